@@ -1,0 +1,35 @@
+#pragma once
+// Failures of file and platform calls carry the error number that the programs' error handlers
+// test for, as the original runtime reported them.
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+
+namespace err {
+inline constexpr int illegal_call = 5;        // illegal function call
+inline constexpr int out_of_range = 9;        // subscript / index out of range
+inline constexpr int system_call = 27;        // failed system call, lost network path
+inline constexpr int file_not_found = 53;
+inline constexpr int bad_file_mode = 54;
+inline constexpr int path_not_found = 63;     // file or path not found
+inline constexpr int permission_denied = 70;
+inline constexpr int access_refused = 75;     // file access refused (held by another program)
+}  // namespace err
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+// The error number for an errno value (one mapping for the whole system).
+int error_code_from_errno(int errno_value) noexcept;
+
+// Throws RuntimeError with the mapped code of errno_value; `what` says which operation and path.
+[[noreturn]] void throw_errno(int errno_value, const std::string& what);
+
+}  // namespace qv
