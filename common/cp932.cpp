@@ -200,4 +200,24 @@ int cp932_code(char32_t c) {
     return code ? code : -1;
 }
 
+char32_t cp932_char(int code) {
+    if (code < 0) return kBadUtf8;
+    if (code < 0x80) return static_cast<char32_t>(code);
+    if (code < 0x100) {
+        const std::uint16_t c = kSingle[code - 0x80];
+        return c ? c : kBadUtf8;
+    }
+    const int row = lead_row(static_cast<unsigned char>(code >> 8));
+    const int trail = code & 0xFF;
+    if (row < 0 || trail < cp932_table::kTrailFirst || trail > cp932_table::kTrailLast) return kBadUtf8;
+    const std::uint16_t c = kDouble[row][trail - cp932_table::kTrailFirst];
+    return c ? c : kBadUtf8;
+}
+
+char32_t cp932_canonical(char32_t c) {
+    if (c < 0x80) return c;
+    const int code = cp932_code(c);
+    return code < 0 ? c : cp932_char(code);
+}
+
 }  // namespace qv

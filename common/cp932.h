@@ -39,4 +39,11 @@ char32_t next_utf8(std::string_view utf8, std::size_t& pos);
 // -1 when it has none.
 int cp932_code(char32_t c);
 
+// The character of a CP932 code (as cp932_code gives it); kBadUtf8 when the code names none.
+char32_t cp932_char(int code);
+
+// The character as CP932 stores it: a character that iconv stores under the code of another
+// (U+301C as "～", U+00A5 as "\\") becomes that other; characters without a CP932 form stay.
+char32_t cp932_canonical(char32_t c);
+
 }  // namespace qv

@@ -115,6 +115,7 @@ TEST(Cp932, EveryCodePointEncodesAsIconv) {
             continue;
         }
         EXPECT_EQ(encoded, *expected) << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(utf8_of(cp932_canonical(c)), cp932_to_utf8(encoded)) << std::hex << static_cast<unsigned>(c);
         EXPECT_EQ(cp932_code(c), encoded.size() == 1 ? static_cast<unsigned char>(encoded[0])
                                                       : static_cast<unsigned char>(encoded[0]) * 256 +
                                                             static_cast<unsigned char>(encoded[1]));
