@@ -120,7 +120,8 @@ bool encode(std::string_view in, std::string& out, OnMissing missing) {
 }  // namespace
 
 void cp932_to_utf8(std::string_view cp932, std::string& out) {
-    char* buf = scratch(cp932.size() * 3);
+    char local[768];  // fields: no thread-local look-up
+    char* buf = cp932.size() <= sizeof local / 3 ? local : scratch(cp932.size() * 3);
     const char* end = decode(reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size(), buf);
     out.assign(buf, static_cast<std::size_t>(end - buf));
 }
