@@ -17,8 +17,11 @@ using cp932_table::lead_row;
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-inline char* put_utf8(char* o, std::uint32_t c) {
-    if (c < 0x80) {
+// Writes the UTF-8 form of a BMP code point, or '?' for 0 (a code that is no character).
+inline char* put_char(char* o, std::uint32_t c) {
+    if (c == 0) {
+        *o++ = '?';
+    } else if (c < 0x80) {
         *o++ = static_cast<char>(c);
     } else if (c < 0x800) {
         *o++ = static_cast<char>(0xC0 | (c >> 6));
@@ -53,8 +56,7 @@ char* decode(const unsigned char* p, std::size_t n, char* o) {
         }
         const int row = lead_row(b);
         if (row < 0) {
-            const std::uint16_t c = kSingle[b - 0x80];
-            o = c ? put_utf8(o, c) : (*o++ = '?', o);
+            o = put_char(o, kSingle[b - 0x80]);
             ++p;
             continue;
         }
@@ -66,8 +68,7 @@ char* decode(const unsigned char* p, std::size_t n, char* o) {
             continue;
         }
         // A well-formed pair that names no character is one bad character, not two.
-        const std::uint16_t c = kDouble[row][trail - cp932_table::kTrailFirst];
-        o = c ? put_utf8(o, c) : (*o++ = '?', o);
+        o = put_char(o, kDouble[row][trail - cp932_table::kTrailFirst]);
         p += 2;
     }
     return o;
@@ -199,6 +200,24 @@ int cp932_code(char32_t c) {
     if (page == 0) return -1;
     const std::uint16_t code = cp932_table::kEncode[page][c & 0xFF];
     return code ? code : -1;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 char32_t cp932_char(int code) {

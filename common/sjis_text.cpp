@@ -1,6 +1,7 @@
 #include "common/sjis_text.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "common/cp932.h"
 #include "common/runtime_error.h"
@@ -23,24 +24,6 @@ constexpr std::string_view kSemiVoiced = "パピプペポ";
 constexpr char32_t kHalfVoicedMark = 0xFF9E;      // ﾞ
 constexpr char32_t kHalfSemiVoicedMark = 0xFF9F;  // ﾟ
 constexpr std::string_view kNoCharacter = "□";   // what the full-width conversion gives a control byte
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // One character of a UTF-8 text: where it is, and its CP932 width. A byte that is no UTF-8 stands
 // for one '?' byte, as the encoder writes it.
@@ -267,14 +250,13 @@ std::string to_half_width(std::string_view utf8) {
 std::string to_full_width(std::string_view utf8) {
     static const std::u32string ascii = code_points(kFullAscii);
     static const std::u32string kana = code_points(kFullKana);
+    std::vector<Char> all;
+    Chars chars(utf8);
+    for (Char ch; chars.next(ch);) all.push_back(ch);
     std::string out;
     out.reserve(utf8.size() * 3);
-    Chars chars(utf8);
-    Char ch;
-    bool pending = false;
-    Char next;
-    while (pending || chars.next(ch)) {
-        if (pending) ch = next, pending = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Char& ch = all[i];
         const int code = ch.c == kBadUtf8 ? -1 : cp932_code(ch.c);
         if (code >= 0x100 || (code < 0 && ch.c != kBadUtf8)) {
             append_kept(out, utf8, ch);  // double-byte, or no CP932 form at all
@@ -283,19 +265,14 @@ std::string to_full_width(std::string_view utf8) {
         } else if (code == 0x7F) {
             out += kFullBlank;
         } else if (code >= 0xA1 && code <= 0xDF) {
-            char32_t full = kana[code - 0xA1];
-            // ｶ-ﾄ and ﾊ-ﾎ take the voiced mark, ﾊ-ﾎ the semi-voiced one, joined into one kana.
-            const bool voices = (code >= 0xB6 && code <= 0xC4) || (code >= 0xCA && code <= 0xCE);
-            const bool semi_voices = code >= 0xCA && code <= 0xCE;
-            if ((voices || semi_voices) && chars.next(next)) {
-                if (voices && next.c == kHalfVoicedMark)
-                    full += 1;
-                else if (semi_voices && next.c == kHalfSemiVoicedMark)
-                    full += 2;
-                else
-                    pending = true;
-            }
-            append_utf8(out, full);
+            // ｶ-ﾄ and ﾊ-ﾎ take the voiced mark, ﾊ-ﾎ the semi-voiced one: joined into one kana, which
+            // follows the plain one in the character set (ガ after カ, バ and パ after ハ).
+            const char32_t next = i + 1 < all.size() ? all[i + 1].c : 0;
+            const bool ha_row = code >= 0xCA && code <= 0xCE;
+            const bool voiced = next == kHalfVoicedMark && ((code >= 0xB6 && code <= 0xC4) || ha_row);
+            const bool semi_voiced = next == kHalfSemiVoicedMark && ha_row;
+            append_utf8(out, kana[code - 0xA1] + (voiced ? 1 : semi_voiced ? 2 : 0));
+            if (voiced || semi_voiced) ++i;
         } else {
             out += kNoCharacter;  // control characters and bytes that are no character
         }
@@ -334,19 +311,15 @@ int sjis_find(std::string_view text, std::string_view key, int from) {
             have = chars.next(ch);
         }
         if (!have) return 0;
-        if (ch.pos == found) {
-            const int position = at + 1;
-            Chars rest(text.substr(found));
-            Char r;
-            std::size_t end = 0;
-            while (end < key.size() && rest.next(r)) end = r.pos + r.len;
-            if (end == key.size()) return position;
-        }
-        // A match that starts or ends inside a character: look further.
-        if (ch.pos == found) {
-            at += ch.width;
-            have = chars.next(ch);
-        }
+        if (ch.pos > found) continue;  // the match starts inside a character
+        // It must end on a character bound too (a key cut inside a character).
+        Chars matched(text.substr(found));
+        Char m;
+        std::size_t end = 0;
+        while (end < key.size() && matched.next(m)) end = m.pos + m.len;
+        if (end == key.size()) return at + 1;
+        at += ch.width;
+        have = chars.next(ch);
     }
     return 0;
 }

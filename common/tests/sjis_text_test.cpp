@@ -178,6 +178,8 @@ TEST(SjisText, FindMatchesWholeCharactersOnly) {
         {"ABAB", "AB", 2, 3},
         {"山AB山AB", "AB", 2, 3},  // from inside 山: the search starts at the next character
         {"山AB山AB", "AB", 4, 7},
+        {"あい", "\x81\x82", 1, 0},  // bytes from inside あ
+        {"あい", "\xE3\x81", 1, 0},  // a key that ends inside あ
         {"AB", "", 1, 1},
         {"AB", "", 3, 3},
         {"AB", "", 4, 0},
