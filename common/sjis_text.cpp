@@ -61,6 +61,14 @@ void require(bool ok, const char* what) {
     if (!ok) throw RuntimeError(err::illegal_call, what);
 }
 
+// Keeps a character as the CP932 form would hold it; bytes that are no UTF-8 stay as they are.
+void append_kept(std::string& out, std::string_view s, const Char& ch) {
+    if (ch.c == kBadUtf8)
+        out += s.substr(ch.pos, ch.len);
+    else
+        append_utf8(out, cp932_canonical(ch.c));
+}
+
 // The text with every character as CP932 stores it; `s` itself when nothing changes.
 std::string_view canonical(std::string_view s, std::string& buffer) {
     Chars chars(s);
@@ -69,12 +77,7 @@ std::string_view canonical(std::string_view s, std::string& buffer) {
         if (ch.c < 0x80 || ch.c == kBadUtf8 || cp932_canonical(ch.c) == ch.c) continue;
         buffer.assign(s.substr(0, ch.pos));
         append_utf8(buffer, cp932_canonical(ch.c));
-        while (chars.next(ch)) {
-            if (ch.c == kBadUtf8)
-                buffer += s.substr(ch.pos, 1);
-            else
-                append_utf8(buffer, cp932_canonical(ch.c));
-        }
+        while (chars.next(ch)) append_kept(buffer, s, ch);
         return buffer;
     }
     return s;
@@ -104,14 +107,6 @@ const std::unordered_map<char32_t, std::string>& half_width_forms() {
         return t;
     }();
     return table;
-}
-
-// Keeps a character as the CP932 form would hold it; bytes that are no UTF-8 stay as they are.
-void append_kept(std::string& out, std::string_view s, const Char& ch) {
-    if (ch.c == kBadUtf8)
-        out += s.substr(ch.pos, ch.len);
-    else
-        append_utf8(out, cp932_canonical(ch.c));
 }
 
 }  // namespace
