@@ -3,6 +3,8 @@
 #include "common/cp932.h"
 #include "common/runtime_error.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -33,6 +35,10 @@ std::string get(std::string_view record, const Field& f, std::size_t i) {
     return cp932_to_utf8(trim_cp932(cp932(record, f, i)));
 }
 
+void get(std::string_view record, const Field& f, std::size_t i, std::string& out) {
+    cp932_to_utf8(trim_cp932(cp932(record, f, i)), out);
+}
+
 std::string raw(std::string_view record, const Field& f, std::size_t i) {
     return cp932_to_utf8(cp932(record, f, i));
 }
@@ -40,21 +46,32 @@ std::string raw(std::string_view record, const Field& f, std::size_t i) {
 }  // namespace field_bytes
 
 std::string_view trim_cp932(std::string_view s) {
-    // Walk forward by characters: a trailing 0x81 0x40 pair is only a full-width blank when 0x81 starts
-    // a character, which only a forward walk can tell.
-    std::size_t begin = std::string_view::npos;
-    std::size_t end = 0;
-    for (std::size_t p = 0; p < s.size();) {
-        const auto c = static_cast<unsigned char>(s[p]);
-        std::size_t len = is_lead(c) && p + 1 < s.size() ? 2 : 1;
-        const bool blank = c == 0x20 || (len == 2 && c == 0x81 && static_cast<unsigned char>(s[p + 1]) == 0x40);
-        if (!blank) {
-            if (begin == std::string_view::npos) begin = p;
-            end = p + len;
+    std::size_t begin = 0;
+    while (begin < s.size()) {
+        if (s[begin] == ' ') {
+            ++begin;
+        } else if (begin + 1 < s.size() && s[begin] == '\x81' && s[begin + 1] == '\x40') {
+            begin += 2;
+        } else {
+            break;
         }
-        p += len;
     }
-    if (begin == std::string_view::npos) return s.substr(0, 0);
+    // 0x20 is never the second byte of a character, so trailing half-width blanks go without a walk.
+    std::size_t end = s.size();
+    while (end > begin && s[end - 1] == ' ') --end;
+    if (end - begin >= 2 && s[end - 2] == '\x81' && s[end - 1] == '\x40') {
+        // A trailing 0x81 0x40 is a full-width blank only when 0x81 starts a character, which only a
+        // forward walk can tell.
+        std::size_t last_end = begin;
+        for (std::size_t p = begin; p < end;) {
+            const auto c = static_cast<unsigned char>(s[p]);
+            const std::size_t len = is_lead(c) && p + 1 < end ? 2 : 1;
+            const bool blank = c == 0x20 || (len == 2 && c == 0x81 && s[p + 1] == '\x40');
+            p += len;
+            if (!blank) last_end = p;
+        }
+        end = last_end;
+    }
     return s.substr(begin, end - begin);
 }
 
@@ -76,7 +93,7 @@ std::string fit_cp932(std::string_view utf8, std::size_t width) {
     return out;
 }
 
-Record::Record(const Layout& layout) : layout_(&layout), bytes_(layout.record_length, ' ') {}
+Record::Record(const Layout& layout) : layout_(&layout) { clear(); }
 
 Record::Record(const Layout& layout, std::string_view bytes) : layout_(&layout), bytes_(bytes) {
     bytes_.resize(layout.record_length, ' ');
@@ -87,6 +104,14 @@ void Record::set(const Field& f, std::string_view utf8, std::size_t i) {
     bytes_.replace(f.offset_of(i), f.width, fit_cp932(utf8, f.width));
 }
 
-void Record::clear() { bytes_.assign(layout_->record_length, ' '); }
+void Record::clear() {
+    bytes_.assign(layout_->record_length, '\0');
+    for (const Field& f : layout_->fields) {
+        for (std::size_t i = 1; i <= f.count; ++i) {
+            const std::size_t at = f.offset_of(i);
+            if (at < bytes_.size()) bytes_.replace(at, std::min(f.width, bytes_.size() - at), std::min(f.width, bytes_.size() - at), ' ');
+        }
+    }
+}
 
 }  // namespace qv

@@ -52,6 +52,8 @@ std::string_view cp932(std::string_view record, const Field& f, std::size_t i = 
 std::string get(std::string_view record, const Field& f, std::size_t i = 1);
 // Decoded to UTF-8 as stored, blanks kept.
 std::string raw(std::string_view record, const Field& f, std::size_t i = 1);
+// As get, into `out` (replaced, its storage reused): for scans.
+void get(std::string_view record, const Field& f, std::size_t i, std::string& out);
 }  // namespace field_bytes
 
 // CP932 bytes trimmed of half-width and full-width blanks at both ends, without splitting a character.
@@ -72,6 +74,7 @@ public:
 
     std::string get(const Field& f, std::size_t i = 1) const { return field_bytes::get(bytes_, f, i); }
     std::string get(std::string_view name, std::size_t i = 1) const { return get(layout_->field(name), i); }
+    void get(const Field& f, std::size_t i, std::string& out) const { field_bytes::get(bytes_, f, i, out); }
     std::string raw(const Field& f, std::size_t i = 1) const { return field_bytes::raw(bytes_, f, i); }
     std::string raw(std::string_view name, std::size_t i = 1) const { return raw(layout_->field(name), i); }
     std::string_view cp932(const Field& f, std::size_t i = 1) const { return field_bytes::cp932(bytes_, f, i); }
@@ -87,7 +90,8 @@ private:
 // One record of a file: record_length bytes of CP932 with its layout.
 class Record {
 public:
-    // A blank record (all half-width blanks).
+    // A blank record: every field half-width blanks, the bytes outside the fields zero, as a record
+    // that the original runtime wrote without reading it first.
     explicit Record(const Layout& layout);
     // A record from bytes read from the file (padded with blanks or cut to the record length).
     Record(const Layout& layout, std::string_view bytes);
@@ -110,7 +114,7 @@ public:
     void set(const Field& f, std::string_view utf8, std::size_t i = 1);
     void set(std::string_view name, std::string_view utf8, std::size_t i = 1) { set(layout_->field(name), utf8, i); }
 
-    // Every byte a half-width blank, as a failed read leaves the record.
+    // Back to the blank record, as a failed read leaves it.
     void clear();
 
 private:
