@@ -1,6 +1,7 @@
 #include "common/layouts_index.h"
 
 #include "common/layouts_visit.h"
+#include "common/numbers.h"
 #include "common/runtime_error.h"
 
 namespace qv {
@@ -16,21 +17,17 @@ Position position(long n) {
 
 }  // namespace reco
 
-long record_number_value(std::string_view field) {
-    std::size_t p = 0;
-    while (p < field.size() && field[p] == ' ') ++p;
-    long value = 0;
-    for (; p < field.size() && field[p] >= '0' && field[p] <= '9'; ++p) {
-        value = value * 10 + (field[p] - '0');
-        if (value > 999'999'999) break;  // wider than any field that holds a record number
-    }
-    return value;
-}
+namespace {
+
+// A record number as the index and chain fields hold it (decimal digits; blank reads 0).
+long record_number(std::string_view cp932_field) { return static_cast<long>(val(cp932_field)); }
+
+}  // namespace
 
 std::vector<long> visit_chain(const RecordView& data_record) {
     std::vector<long> chain;
     for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-        const long entry = record_number_value(data_record.cp932(data_file::VISIT_LINK, i));
+        const long entry = record_number(data_record.cp932(data_file::VISIT_LINK, i));
         if (entry == 0) break;
         chain.push_back(entry);
     }
@@ -40,7 +37,7 @@ std::vector<long> visit_chain(const RecordView& data_record) {
 long highest_issued_id(const std::vector<RecordView>& idno_records) {
     long highest = 0;
     for (const RecordView& r : idno_records) {
-        const long v = record_number_value(r.cp932(idno::INDEX_ID));
+        const long v = record_number(r.cp932(idno::INDEX_ID));
         if (v == 0) break;
         highest = v;
     }

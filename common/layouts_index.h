@@ -39,10 +39,6 @@ struct Position {
 Position position(long examinee_number);
 }  // namespace reco
 
-// A record number as the index and chain fields hold it: decimal digits after leading blanks;
-// 0 when the field is blank or holds no number.
-long record_number_value(std::string_view cp932_field);
-
 // The visit chain of a DATA record: VISIT_LINK(1) to (100) up to the first entry whose value is 0,
 // in chain order (oldest visit first).
 std::vector<long> visit_chain(const RecordView& data_record);

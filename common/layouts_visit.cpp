@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/runtime_error.h"
+#include "common/text_master.h"
 
 namespace qv {
 
@@ -65,16 +66,18 @@ std::string relative_path(long record) {
     return std::string(FOLDER) + "\\WBCC_" + std::to_string(record);
 }
 
-std::string line(const std::vector<std::string>& values) {
-    std::string out;
-    for (std::size_t i = 0; i < VALUE_COUNT; ++i) {
-        if (i > 0) out += ',';
-        out += '"';
-        if (i < values.size()) out += values[i];
-        out += '"';
+std::vector<std::string> read_values(const std::filesystem::path& path) {
+    std::vector<std::string> values;
+    for (const MasterLine& line : read_text_master(path)) {
+        values.insert(values.end(), line.begin(), line.end());
     }
-    out += "\r\n";
-    return out;
+    values.resize(VALUE_COUNT);
+    return values;
+}
+
+void write_values(const std::filesystem::path& path, std::vector<std::string> values) {
+    values.resize(VALUE_COUNT);
+    write_text_master(path, {values});
 }
 
 std::string added_item_value(std::string_view stored) {

@@ -2,6 +2,7 @@
 // The visit record file DATA and its companion files. Record n of every one of them belongs to
 // visit n; every program that touches them uses these tables, so no program lays out a visit itself.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,9 +192,11 @@ inline constexpr std::size_t VALUE_COUNT = 60;
 inline constexpr int ADDED_ITEM_BASE = 18;
 // "WBCC\WBCC_n" below the data folder; n is a record number (from 1), never stored text.
 std::string relative_path(long record);
-// The stored line: every value between double quotes, separated by commas, ended by CR LF. The
-// values are written unchanged; the list is padded with empty values or cut to 60.
-std::string line(const std::vector<std::string>& values);
+// The 60 values of a visit's file (a missing value empty); RuntimeError (53) when the file is missing.
+std::vector<std::string> read_values(const std::filesystem::path& path);
+// Writes the file as one line: every value between double quotes, separated by commas, ended by CR LF;
+// the list is padded with empty values or cut to 60.
+void write_values(const std::filesystem::path& path, std::vector<std::string> values);
 // An added item's value as readers take it: trimmed, with every "%", "L" and "H" dropped.
 std::string added_item_value(std::string_view stored);
 }  // namespace wbcc
