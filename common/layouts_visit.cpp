@@ -88,7 +88,8 @@ std::string added_item_value(std::string_view stored) {
     for (char c : cp932_to_utf8(trim_cp932(bytes))) {
         if (c != '%' && c != 'L' && c != 'H') kept += c;
     }
-    return kept;
+    // The flag leaves a blank behind ("45.2% H"); every reader right-aligns the value, which trims it.
+    return cp932_to_utf8(trim_cp932(to_cp932(kept)));
 }
 
 }  // namespace wbcc

@@ -197,7 +197,7 @@ std::vector<std::string> read_values(const std::filesystem::path& path);
 // Writes the file as one line: every value between double quotes, separated by commas, ended by CR LF;
 // the list is padded with empty values or cut to 60.
 void write_values(const std::filesystem::path& path, std::vector<std::string> values);
-// An added item's value as readers take it: trimmed, with every "%", "L" and "H" dropped.
+// An added item's value as readers take it: every "%", "L" and "H" dropped, blanks trimmed.
 std::string added_item_value(std::string_view stored);
 }  // namespace wbcc
 
