@@ -1,0 +1,198 @@
+// The ordinary examinee list (the main window's start event, and the rebuild that every list action
+// falls back to), with its handling of failing file operations.
+#include "common/data_path.h"
+#include "common/layouts_visit.h"
+#include "common/masters.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "common/text_file.h"
+#include "labedit/data_files.h"
+#include "labedit/labedit_module.h"
+
+#include <algorithm>
+
+namespace qv::labedit {
+
+namespace {
+
+constexpr int MAX_DATES = 151;
+// A file held by another program is waited for this many times, 0.1 s apart, before the run gives up.
+constexpr int MAX_BUSY_RETRIES = 50;
+
+// Sets a flag for the life of a scope.
+struct FlagScope {
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+};
+
+}  // namespace
+
+void Labedit::MAINFORM_START() {
+    ++s_.LIST_START_COUNT;
+    try {
+        ctl("EDIT316").set_font(Font{"ＭＳ 明朝", 20});
+        mainform().show();
+        Surface& s = mainform().surface();
+        s.set_bold(false);
+        s.set_italic(false);
+        s.set_text_colour_number(0);
+        s.line(2, 1, 1261, 1, 1);
+        s.line(3, 2, 1262, 2, 15);
+        ctl("COMBO1").clear_items();
+        if (s_.LIST_START_COUNT == 1 && trimmed(s_.settings.ROW_LIMIT).empty()) {
+            rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
+            return;
+        }
+        busy(true);
+        for (const char* radio : {"RADIO5", "RADIO6"}) ctl(radio).set_font(Font{"ＭＳ 明朝", 14});
+        read_paper_choice();
+        Control& chosen = ctl(report_b4() ? "RADIO5" : "RADIO6");
+        chosen.set_value(1);
+        chosen.set_bold(true);
+    } catch (const RuntimeError&) {
+        busy(false);
+        return;
+    }
+    run_list_stages();
+}
+
+void Labedit::read_paper_choice() {
+    const SettingsFile& file = settings::INSATU_MAIN;
+    const auto record = read_first_record(labfile(s_, file.name), file.layout());
+    s_.PAPER_CHOICE = record ? record->get(file.field) : std::string(file.default_value);
+}
+
+void Labedit::read_comment_master() {
+    const auto path = find_existing(labfile(s_, kome_da::FILE_NAME));
+    if (!path) return;
+    const std::vector<std::string> comments = comment_entries(read_lines(*path));
+    const std::size_t n = std::min(comments.size(), LabeditState::COMMENT_ENTRIES);
+    for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
+}
+
+int Labedit::collect_exam_dates() {
+    Control& combo = ctl("COMBO1");
+    combo.clear_items();
+    std::vector<std::string> dates;
+    {
+        RecordFile data(labfile(s_, data_file::FILE_NAME), data_file::RECORD_LENGTH);
+        RecordScanner scan(data, data_file::LAYOUT, RecordScanner::Order::down);
+        std::string last_bytes;
+        while (scan.next() && static_cast<int>(dates.size()) < MAX_DATES) {
+            const RecordView record = scan.view();
+            if (is_deleted_visit(record)) continue;
+            const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
+            if (date == last_bytes) continue;
+            last_bytes = std::string(date);
+            dates.push_back(record.get(data_file::EXAM_DATE));
+        }
+    }
+    combo.add_item(" ");
+    for (const std::string& d : dates) combo.add_item(" " + d);
+    if (dates.empty()) combo.add_item(" ");
+    combo.set_list_index(0);
+    return static_cast<int>(dates.size());
+}
+
+void Labedit::build_ordinary_list() {
+    ScanSpec spec;
+    spec.window = ScanWindow::RowLimit;
+    spec.blank_repeated_dates = true;
+    spec.report_b4 = report_b4();
+    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit());
+    if (result.total > 0) {
+        s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
+        s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
+        Control& list = ctl("LIST1");
+        for (const ExamineeRow& row : s_.EXAMINEE_ROWS) list.add_item(row.text, row.record);
+    }
+    close_form(FORM8);
+    mainform().enable();
+    busy(false);
+    mainform().show();
+}
+
+void Labedit::SHOW_PREPARED_ROWS(bool rows_prepared) {
+    for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT10", "EDIT12", "EDIT11"}) ctl(field).set_text("");
+    paint_progress_strip();
+    mainform().set_focus();
+    // Rows are shown only when a lookup prepared them; a list with no dated visit stays empty
+    // rather than showing what an earlier builder left.
+    Control& list = ctl("LIST1");
+    if (rows_prepared) {
+        const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(s_.EXAMINEE_ROW_COUNT, 0)),
+                                                 s_.EXAMINEE_ROWS.size());
+        for (std::size_t i = 0; i < count; ++i) list.add_item(s_.EXAMINEE_ROWS[i].text, s_.EXAMINEE_ROWS[i].record);
+        if (count > 0) list.set_top_index(static_cast<int>(count) - 1);
+    }
+    busy(false);
+    s_.PERSON_LIST_READY = 0;
+    s_.EXAMINEE_ROW_COUNT = 0;
+}
+
+void Labedit::run_list_stages() {
+    int dates = 0;
+    auto list_stage = [&] {
+        Control& list = ctl("LIST1");
+        list.clear_items();
+        list.set_underline(true);
+        if (s_.PERSON_LIST_READY > 0 || dates == 0) {
+            SHOW_PREPARED_ROWS(s_.PERSON_LIST_READY > 0);
+        } else {
+            build_ordinary_list();
+        }
+    };
+    // Each stage is redone from its start while a file is held by another program; any other failure
+    // takes the failure path, which ends this run.
+    auto run_stage = [&](auto&& stage) {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                stage();
+                return true;
+            } catch (const RuntimeError& e) {
+                if (e.code() != err::access_refused) {
+                    LIST_BUILD_FAILED(e.code());
+                    return false;
+                }
+                if (attempt >= MAX_BUSY_RETRIES) {
+                    busy(false);
+                    rt().msgbox("現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。", "ＢＵＳＹ");
+                    return false;
+                }
+                rt().sleep(0.1);
+            }
+        }
+    };
+    if (!run_stage([&] { read_comment_master(); })) return;
+    if (!run_stage([&] { dates = collect_exam_dates(); })) return;
+    run_stage(list_stage);
+}
+
+void Labedit::LIST_BUILD_FAILED(int code) {
+    drop_always_on_top();
+    const bool first_run = s_.LIST_START_COUNT == 1;
+    if (code == err::system_call || code == err::path_not_found) {
+        if (first_run) {
+            rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。", "システムエラー");
+        }
+        start_menu("menuhub.EXE", ShowMode::NoActivate);
+        rt().sleep(0.3);
+        rt().end();
+    }
+    if (first_run) {
+        rt().msgbox("エラーが発生しました。\r\n発生原因を確認して下さい。", "エラー(ERR:" + std::to_string(code) + ")");
+    }
+    busy(false);
+    // One new run after a failure, never one from a run that a failure started: a failure that
+    // comes back on every run would otherwise rebuild without end.
+    if (is_window(MAINFORM) && !in_failure_rebuild_) {
+        FlagScope scope(in_failure_rebuild_);
+        MAINFORM_START();
+    }
+}
+
+}  // namespace qv::labedit

@@ -1,0 +1,238 @@
+// The list builders of the main window beside the ordinary list: the examination-date choice, the
+// three visit-kind filters and the kana-name and examination-date searches. Each describes its scan
+// (visit_scan.h); what they do around the scan differs as the window needs it.
+#include "common/cp932.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+#include "labedit/labedit_module.h"
+
+#include <array>
+#include <cmath>
+
+namespace qv::labedit {
+
+namespace {
+
+// The ten-byte date field compared as stored, blanks trimmed.
+std::function<bool(const VisitView&)> date_equals(const std::string& date) {
+    return [key = to_cp932(date)](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
+}
+
+struct KindFilter {
+    Labedit::VisitKind kind;
+    std::array<const char*, 2> requester_chars;  // empty: the check-up test
+    const char* nothing_found;
+};
+
+// In the order of the buttons: 健診, 外来, 入院.
+constexpr KindFilter KIND_FILTERS[] = {
+    {Labedit::VisitKind::CheckUp, {nullptr, nullptr}, "健診データはありません。もう一度検索して下さい。"},
+    {Labedit::VisitKind::Outpatient, {"外", "来"}, "外来データはありません。もう一度検索して下さい。"},
+    {Labedit::VisitKind::Inpatient, {"入", "院"}, "入院データはありません。もう一度検索して下さい。"},
+};
+
+struct SearchMember {
+    Labedit::SearchField field;
+    const char* edit;
+    const char* other;
+    const char* focus_when_empty;
+    ScanProgress progress;
+    const char* nothing_found;
+};
+
+constexpr SearchMember SEARCHES[] = {
+    {Labedit::SearchField::KanaName, "EDIT3", "EDIT5", "EDIT316", {"SEARCH RECORDS ： ", 40, 888},
+     "この名前は登録されていません。もう一度検索して下さい。"},
+    {Labedit::SearchField::ExamDate, "EDIT5", "EDIT3", "EDIT3", {"SEARCH RECORDS ： ", 38, 512},
+     "この日付は登録されていません。もう一度検索して下さい。"},
+};
+
+const SearchMember& member(Labedit::SearchField field) {
+    return SEARCHES[field == Labedit::SearchField::KanaName ? 0 : 1];
+}
+
+// A master index as a visit stores it: the nearest whole number.
+long stored_index(std::string_view cp932) { return std::lround(val(trim_cp932(cp932))); }
+
+}  // namespace
+
+bool Labedit::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(); }
+
+ScanHooks Labedit::scan_hooks() {
+    return ScanHooks{[this] { rt().do_events(); }, [this] { return SCAN_CANCELLED(); },
+                     [this](long k, long total) { UPDATE_SCAN_PROGRESS(k, total); }};
+}
+
+void Labedit::show_rows(const std::vector<ExamineeRow>& rows) {
+    Control& list = ctl("LIST1");
+    list.clear_items();
+    for (const ExamineeRow& row : rows) list.add_item(row.text, row.record);
+    s_.EXAMINEE_ROWS = rows;
+    s_.EXAMINEE_ROW_COUNT = static_cast<int>(rows.size());
+}
+
+void Labedit::COMBO1_CHANGE() {
+    paint_progress_strip();
+    for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
+    busy(true);
+    Control& combo = ctl("COMBO1");
+    const std::string date = combo.list_index() >= 0 ? trimmed(combo.item(combo.list_index())) : std::string();
+    if (date.empty()) {
+        busy(false);
+        MAINFORM_START();
+        return;
+    }
+    ScanSpec spec;
+    spec.matches = date_equals(date);
+    spec.window = ScanWindow::AfterFirstMatch;
+    spec.events = ScanEvents::EveryUndeletedRecord;
+    spec.esc_cancels = true;
+    spec.blank_repeated_dates = true;
+    spec.report_b4 = report_b4();
+    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    if (!result.visits.empty()) {
+        show_rows(rows_of(result, spec, s_.request));
+        mainform().set_focus();
+    }
+    busy(false);
+    if (result.visits.empty()) {
+        rt().msgbox("指定した日付の健診受診者はいません。   ", "NO DATA");
+        MAINFORM_START();
+    }
+}
+
+void Labedit::BUTTON74_ON() { FILTER_BY_VISIT_KIND(VisitKind::CheckUp); }
+void Labedit::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
+void Labedit::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
+
+void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
+    const KindFilter& filter = KIND_FILTERS[static_cast<int>(kind)];
+    close_form(FORM8);
+    busy(true);
+    MAINFORM_START();
+    paint_progress_strip();
+    reset_search_fields();
+    busy(false);
+    paint_progress_strip();
+    mainform().set_focus();
+    busy(true);
+    Control& list = ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
+
+    // The requesting sources of the wanted kind, by line of the master.
+    const auto& requesters = s_.request.MASTER_COL[2];
+    std::vector<bool> wanted(requesters.size(), false);
+    if (filter.requester_chars[0]) {
+        for (std::size_t i = 1; i < requesters.size(); ++i)
+            for (const char* c : filter.requester_chars) wanted[i] = wanted[i] || sjis_contains(requesters[i], c);
+    }
+    ScanSpec spec;
+    spec.matches = [&](const VisitView& v) {
+        if (trim_cp932(v.data.cp932(data_file::KANA_NAME_1)).empty()) return false;
+        if (!filter.requester_chars[0]) return val(trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX))) >= 1;
+        const long i = stored_index(v.data.cp932(data_file::REQUESTER_INDEX));
+        return i >= 0 && static_cast<std::size_t>(i) < wanted.size() && wanted[static_cast<std::size_t>(i)];
+    };
+    spec.window = ScanWindow::RowLimit;
+    spec.events = ScanEvents::EveryRecord;
+    spec.esc_cancels = true;
+    spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
+    spec.report_b4 = report_b4();
+    START_SCAN_PROGRESS(*spec.progress);
+    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    if (!result.visits.empty()) {
+        UPDATE_SCAN_PROGRESS(result.examined, result.total);
+        show_rows(rows_of(result, spec, s_.request));
+        busy(false);
+        return;
+    }
+    busy(false);
+    paint_progress_strip();
+    rt().sleep(0.02);
+    rt().msgbox(std::string(filter.nothing_found) + "\r\n(または、リスト表示件数を増加して再度検索して下さい)", "未登録");
+    rt().sleep(0.02);
+    paint_progress_strip();
+    MAINFORM_START();
+}
+
+void Labedit::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
+void Labedit::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
+void Labedit::EDIT3_SETFOCUS() { search_field_focus(SearchField::KanaName); }
+void Labedit::EDIT5_SETFOCUS() { search_field_focus(SearchField::ExamDate); }
+
+void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
+    const SearchMember& m = member(which);
+    const bool kana = which == SearchField::KanaName;
+    Control& field = ctl(m.edit);
+    ctl(m.other).set_text("");
+    paint_progress_strip();
+    std::string text = field.text();
+    const std::size_t line_break = text.find("\r\n");
+    if (line_break == std::string::npos) return;
+    text.erase(line_break, 2);
+    const std::string key = trimmed(text);
+    field.set_text(key);
+    if (key.empty()) {
+        ctl(m.focus_when_empty).set_focus();
+        return;
+    }
+    if (!typed_text_storable(field)) return;
+    if (!kana && sjis_width(key) != 10) {
+        rt().msgbox("日付の設定が不正です。        ", "bad date");
+        field.set_text("");
+        field.set_focus();
+        MAINFORM_START();
+        return;
+    }
+    mainform().set_focus();
+    busy(true);
+
+    ScanSpec spec;
+    if (kana) {
+        spec.matches = [key_bytes = to_cp932(trimmed(to_half_width(key)))](const VisitView& v) {
+            return kana_text(v).find(key_bytes) != std::string::npos;
+        };
+        spec.reads_tuke_2021 = true;
+    } else {
+        spec.matches = date_equals(key);
+        spec.window = ScanWindow::AfterFirstMatch;
+    }
+    spec.events = ScanEvents::EveryRecord;
+    spec.esc_cancels = true;
+    spec.progress = m.progress;
+    spec.report_b4 = report_b4();
+    START_SCAN_PROGRESS(m.progress);
+    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    if (!kana) rt().sleep(0.02);
+
+    if (result.visits.empty()) {
+        if (!kana) rt().sleep(0.02);
+        busy(false);
+        paint_progress_strip();
+        rt().sleep(0.02);
+        rt().msgbox(m.nothing_found, "未登録");
+        rt().sleep(0.02);
+        paint_progress_strip();
+        field.set_text("");
+        field.set_focus();
+        MAINFORM_START();
+        return;
+    }
+    ctl("LIST1").clear_items();
+    UPDATE_SCAN_PROGRESS(result.examined, result.total);
+    show_rows(rows_of(result, spec, s_.request));
+    busy(false);
+}
+
+void Labedit::search_field_focus(SearchField which) {
+    const SearchMember& m = member(which);
+    close_form(FORM8);
+    mainform().set_ime_mode(which == SearchField::KanaName ? ImeMode::HalfKatakana : ImeMode::Off);
+    paint_progress_strip();
+    for (const char* field : {m.other, "EDIT10", "EDIT11", "EDIT12", "EDIT316"}) ctl(field).set_text("");
+    for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
+}
+
+}  // namespace qv::labedit

@@ -1,0 +1,31 @@
+// Start-up loading of the settings and master files, and the two search lists filled from them.
+#include "labedit/labedit_module.h"
+#include "labedit/master_tables.h"
+
+namespace qv::labedit {
+
+namespace {
+
+void fill_combo(Control& combo, const std::vector<std::string>& entries) {
+    combo.clear_items();
+    for (const std::string& entry : entries) combo.add_item(entry);
+}
+
+}  // namespace
+
+void Labedit::LOAD_MASTER_TABLES() {
+    read_list_count(s_);
+    read_salt_targets(s_);
+    read_pick_list(s_);
+    read_added_item_names(s_);
+    read_added_item_limits(s_);
+    mainform().set_always_on_top(false);
+    read_ecg_masters(s_);
+    read_reference_master(s_);
+    read_request_master(s_);
+    fill_combo(ctl("COMBO18"), checkup_search_entries(s_.request));
+    ctl("COMBO19").set_font(Font{"ＭＳ 明朝", 20});
+    fill_combo(ctl("COMBO19"), comment_search_entries(s_.request));
+}
+
+}  // namespace qv::labedit
