@@ -76,7 +76,7 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
     } else {
         const DialogExpectation& e = script_.front();
         bool text_ok = e.text_is_piece ? record.text.find(e.text) != std::string::npos : record.text == e.text;
-        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || (record.kind == DialogKind::Message && !text_ok)) {
+        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || ((record.kind == DialogKind::Message || !e.text.empty()) && !text_ok)) {
             DialogRecord wanted;
             wanted.kind = e.kind;
             wanted.title = e.title;
