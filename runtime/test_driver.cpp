@@ -129,6 +129,11 @@ void TestDriver::focus(const std::string& c) {
     act("move the focus to " + c, [&] { return ctl.user_focus(); });
 }
 
+void TestDriver::tab() {
+    Form& f = active_form();
+    act("press Tab on " + f.name(), [&] { return f.user_tab(); });
+}
+
 void TestDriver::scroll_to(const std::string& c, int value) {
     Control& ctl = control(c);
     act("scroll " + c + " to " + std::to_string(value), [&] { return ctl.user_scroll_to(value); });

@@ -61,6 +61,7 @@ public:
     void choose(const std::string& control, const std::string& row_text);
     void double_click_row(const std::string& control, int row);
     void focus(const std::string& control);
+    void tab();                                                   // Tab key on the active form
     void scroll_to(const std::string& control, int value);
     void fire_timer(const std::string& timer);                    // one tick
     void menu(const std::string& item);                           // a menu bar item of the active form

@@ -174,6 +174,17 @@ TEST_F(EventRules, TimerFiresOnlyWhileEnabled) {
     EXPECT_EQ(m->log, (Log{"TIMER1_TIMER"}));
 }
 
+TEST_F(EventRules, TabMovesTheFocusInResourceOrderPastWhatCannotTakeIt) {
+    d.focus("VSCROLL1");
+    d.tab();  // PICTURE1 takes the focus; the timer and the hidden BUTTON9 do not, so it wraps after it
+    d.tab();
+    EXPECT_TRUE(d.control("BUTTON1").has_focus());
+    d.rt().main_form()["BUTTON2"].set_enabled(false);
+    d.tab();
+    EXPECT_TRUE(d.control("EDIT1").has_focus());
+    EXPECT_EQ(m->log.back(), "EDIT1_SETFOCUS");
+}
+
 TEST_F(EventRules, MultiSelectionClickTogglesRows) {
     d.choose("LIST2", 0);
     d.choose("LIST2", 2);
