@@ -54,6 +54,12 @@ void Control::notify(ControlProperty what) { form_.notify(*this, what); }
 
 // --- text ---------------------------------------------------------------------------------------
 
+const std::string& Control::text() const {
+    static const std::string none;
+    if (kind_ == ControlKind::List) return list_index_ >= 0 ? items_[list_index_].text : none;
+    return text_;
+}
+
 void Control::set_text(const std::string& text) {
     if (kind_ == ControlKind::Combo && spec_.list_only) {
         // A list-only combo shows a row's text; a text that is no row clears the choice.

@@ -36,7 +36,8 @@ public:
     const ControlSpec& spec() const { return spec_; }
 
     // --- program calls: silent -------------------------------------------------------------
-    const std::string& text() const { return text_; }  // edits and combos; the caption otherwise
+    // Edits and combos: their text; lists: the chosen row's text; other kinds: the caption.
+    const std::string& text() const;
     void set_text(const std::string& text);
     const std::string& caption() const { return text_; }
     void set_caption(const std::string& caption) { set_text(caption); }

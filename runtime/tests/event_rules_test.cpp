@@ -75,6 +75,7 @@ TEST_F(EventRules, DoubleClickRunsAfterTheClickAndWhatTheClickCaused) {
     EXPECT_EQ(m->log, (Log{"LIST1_CLICK", "LIST1_CLICK returns", "BUTTON2_ON", "LIST1_DBLCLICK"}));
     EXPECT_EQ(list.list_index(), 2);
     EXPECT_EQ(list.item_data(list.list_index()), 102);
+    EXPECT_EQ(list.text(), "row 2");
 }
 
 TEST_F(EventRules, QueryCloseMayCancelAndAProgramCloseAsksNothing) {
