@@ -122,9 +122,10 @@ void Control::set_interval(int ms) {
 // --- lists ----------------------------------------------------------------------------------------
 
 void Control::check_index(int index) const {
-    if (index < 0 || index >= item_count())
-        throw RuntimeError(err::out_of_range, name_ + ": no row " + std::to_string(index));
+    if (index < 0 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
 }
+
+int Control::index_error() const { return kind_ == ControlKind::Combo ? err::combo_refused : err::out_of_range; }
 
 const std::string& Control::item(int index) const { check_index(index); return items_[index].text; }
 long Control::item_data(int index) const { check_index(index); return items_[index].data; }
@@ -136,7 +137,7 @@ void Control::add_item(const std::string& text, long data) {
 }
 
 void Control::insert_item(int index, const std::string& text, long data) {
-    if (index < 0 || index > item_count()) throw RuntimeError(err::out_of_range, name_ + ": no place " + std::to_string(index));
+    if (index < 0 || index > item_count()) throw RuntimeError(index_error(), name_ + ": no place " + std::to_string(index));
     items_.insert(items_.begin() + index, ListItem{text, data});
     if (list_index_ >= index) ++list_index_;
     notify(ControlProperty::Items);
@@ -159,8 +160,7 @@ void Control::clear_items() {
 }
 
 void Control::set_list_index(int index) {
-    if (index < -1 || index >= item_count())
-        throw RuntimeError(err::out_of_range, name_ + ": no row " + std::to_string(index));
+    if (index < -1 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
     list_index_ = index;
     if (kind_ == ControlKind::Combo) {
         text_ = index < 0 ? std::string() : items_[index].text;

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+namespace err {
+inline constexpr int combo_refused = 1017;  // a combo box refused to add, choose or count an item
+}
+
 class Form;
 class Runtime;
 
@@ -143,6 +147,7 @@ private:
     std::string filter_typed(const std::string& text) const;
     void replace_selection(const std::string& text);
     void check_index(int index) const;
+    int index_error() const;  // the error a bad row number raises
 
     Form& form_;
     ControlSpec spec_;

@@ -228,7 +228,17 @@ TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
     EXPECT_TRUE(f["BUTTON1"].user_click());
     EXPECT_EQ(m->log, (Log{"FORM3_START", "BUTTON5_ON", "FORM3_END", "BUTTON1_SETFOCUS", "BUTTON1_ON"}));
     EXPECT_THROW(f["BUTTON9"].set_focus(), qv::RuntimeError);
-    EXPECT_THROW(f["LIST1"].item(3), qv::RuntimeError);
+    // A bad row: error 9 from a list, 1017 from a combo box.
+    auto code = [](auto&& call) {
+        try {
+            call();
+        } catch (const qv::RuntimeError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(code([&] { f["LIST1"].item(3); }), qv::err::out_of_range);
+    EXPECT_EQ(code([&] { f["COMBO1"].set_list_index(3); }), qv::err::combo_refused);
 }
 
 TEST_F(EventRules, DoEventsRunsWhatIsQueued) {
