@@ -371,7 +371,7 @@ bool Control::user_type(const std::string& text) {
             continue;
         }
         std::string typed = filter_typed(ch);
-        if (typed.empty()) continue;
+        if (typed.empty() || !rt.typing_allowed(*this, typed)) continue;
         if (spec_.max_length > 0 && utf8_length(text_) - sel_length_ >= spec_.max_length) continue;
         replace_selection(typed);
         rt.post(Event{handler_name(ev::change), &form_, this});
@@ -394,7 +394,7 @@ bool Control::user_press_enter() {
 }
 
 bool Control::user_edit(const std::string& new_text, int caret) {
-    if (!accepts_typing()) return false;
+    if (!accepts_typing() || !form_.runtime().typing_allowed(*this, new_text)) return false;
     text_ = new_text;
     sel_start_ = std::clamp(caret, 0, utf8_length(text_));
     sel_length_ = 0;

@@ -212,6 +212,20 @@ TEST_F(EventRules, EditBoxesAsAPersonMeetsThem) {
     EXPECT_EQ(f["EDIT1"].sel_length(), 0);
 }
 
+TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
+    struct Refusals : qv::RuntimeObserver {
+        std::vector<std::string> texts;
+        void typing_refused(qv::Control&, const std::string& t) override { texts.push_back(t); }
+    } refusals;
+    d.rt().set_observer(&refusals);
+    d.rt().set_typing_check([](const std::string& t) { return t.find("😀") == std::string::npos; });
+    d.type("EDIT2", "a😀b");
+    EXPECT_EQ(d.text("EDIT2"), "ab");
+    EXPECT_FALSE(d.control("EDIT2").user_edit("x😀", 2));
+    EXPECT_EQ(refusals.texts, (std::vector<std::string>{"😀", "x😀"}));
+    d.rt().set_observer(nullptr);
+}
+
 TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
     auto& f = d.rt().main_form();
     EXPECT_FALSE(f["EDIT3"].user_type("x"));    // read-only
