@@ -2,6 +2,8 @@
 
 #include "common/cp932.h"
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "common/text_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,21 +87,7 @@ std::string raw(std::string_view record, const Field& f, std::size_t i) {
 std::string_view trim_cp932(std::string_view s) { return trim(s); }
 
 std::string fit_cp932(std::string_view utf8, std::size_t width) {
-    std::string out;
-    if (!utf8_to_cp932(utf8, out)) {
-        throw RuntimeError(err::illegal_call, "text has no CP932 form");
-    }
-    if (out.size() > width) {
-        std::size_t p = 0;
-        while (p < width) {
-            const std::size_t len = is_lead(static_cast<unsigned char>(out[p])) ? 2 : 1;
-            if (p + len > width) break;
-            p += len;
-        }
-        out.resize(p);
-    }
-    out.resize(width, ' ');
-    return out;
+    return encode_cp932(sjis_pad(utf8, static_cast<int>(width)));
 }
 
 Record::Record(const Layout& layout) : layout_(&layout) { clear(); }
