@@ -17,8 +17,11 @@ using cp932_table::lead_row;
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-inline char* put_utf8(char* o, std::uint32_t c) {
-    if (c < 0x80) {
+// Writes the UTF-8 form of a BMP code point, or '?' for 0 (a code that is no character).
+inline char* put_char(char* o, std::uint32_t c) {
+    if (c == 0) {
+        *o++ = '?';
+    } else if (c < 0x80) {
         *o++ = static_cast<char>(c);
     } else if (c < 0x800) {
         *o++ = static_cast<char>(0xC0 | (c >> 6));
@@ -53,8 +56,7 @@ char* decode(const unsigned char* p, std::size_t n, char* o) {
         }
         const int row = lead_row(b);
         if (row < 0) {
-            const std::uint16_t c = kSingle[b - 0x80];
-            o = c ? put_utf8(o, c) : (*o++ = '?', o);
+            o = put_char(o, kSingle[b - 0x80]);
             ++p;
             continue;
         }
@@ -66,8 +68,7 @@ char* decode(const unsigned char* p, std::size_t n, char* o) {
             continue;
         }
         // A well-formed pair that names no character is one bad character, not two.
-        const std::uint16_t c = kDouble[row][trail - cp932_table::kTrailFirst];
-        o = c ? put_utf8(o, c) : (*o++ = '?', o);
+        o = put_char(o, kDouble[row][trail - cp932_table::kTrailFirst]);
         p += 2;
     }
     return o;
@@ -120,7 +121,8 @@ bool encode(std::string_view in, std::string& out, OnMissing missing) {
 }  // namespace
 
 void cp932_to_utf8(std::string_view cp932, std::string& out) {
-    char* buf = scratch(cp932.size() * 3);
+    char local[768];  // fields: no thread-local look-up
+    char* buf = cp932.size() <= sizeof local / 3 ? local : scratch(cp932.size() * 3);
     const char* end = decode(reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size(), buf);
     out.assign(buf, static_cast<std::size_t>(end - buf));
 }
@@ -198,6 +200,44 @@ int cp932_code(char32_t c) {
     if (page == 0) return -1;
     const std::uint16_t code = cp932_table::kEncode[page][c & 0xFF];
     return code ? code : -1;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t cp932_char(int code) {
+    if (code < 0) return kBadUtf8;
+    if (code < 0x80) return static_cast<char32_t>(code);
+    if (code < 0x100) {
+        const std::uint16_t c = kSingle[code - 0x80];
+        return c ? c : kBadUtf8;
+    }
+    const int row = lead_row(static_cast<unsigned char>(code >> 8));
+    const int trail = code & 0xFF;
+    if (row < 0 || trail < cp932_table::kTrailFirst || trail > cp932_table::kTrailLast) return kBadUtf8;
+    const std::uint16_t c = kDouble[row][trail - cp932_table::kTrailFirst];
+    return c ? c : kBadUtf8;
+}
+
+char32_t cp932_canonical(char32_t c) {
+    if (c < 0x80) return c;
+    const int code = cp932_code(c);
+    return code < 0 ? c : cp932_char(code);
 }
 
 }  // namespace qv

@@ -35,8 +35,18 @@ inline constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
 // moves pos by one byte. pos must be below utf8.size().
 char32_t next_utf8(std::string_view utf8, std::size_t& pos);
 
+// Appends the UTF-8 form of a code point.
+void append_utf8(std::string& out, char32_t c);
+
 // The CP932 code of a character: below 0x100 a single byte, otherwise lead * 256 + trail;
 // -1 when it has none.
 int cp932_code(char32_t c);
+
+// The character of a CP932 code (as cp932_code gives it); kBadUtf8 when the code names none.
+char32_t cp932_char(int code);
+
+// The character as CP932 stores it: a character that iconv stores under the code of another
+// (U+301C as "～", U+00A5 as "\\") becomes that other; characters without a CP932 form stay.
+char32_t cp932_canonical(char32_t c);
 
 }  // namespace qv

@@ -36,21 +36,7 @@ private:
 
 std::string utf8_of(char32_t c) {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    append_utf8(s, c);
     return s;
 }
 
@@ -115,6 +101,7 @@ TEST(Cp932, EveryCodePointEncodesAsIconv) {
             continue;
         }
         EXPECT_EQ(encoded, *expected) << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(utf8_of(cp932_canonical(c)), cp932_to_utf8(encoded)) << std::hex << static_cast<unsigned>(c);
         EXPECT_EQ(cp932_code(c), encoded.size() == 1 ? static_cast<unsigned char>(encoded[0])
                                                       : static_cast<unsigned char>(encoded[0]) * 256 +
                                                             static_cast<unsigned char>(encoded[1]));
@@ -182,13 +169,13 @@ TEST(Cp932, RefusesTextWithoutCp932Form) {
 // Mixed texts of every length, so that the eight-byte ASCII runs start and stop at every offset.
 TEST(Cp932, MixedTextsOfEveryLengthMatchIconv) {
     Iconv iconv_decode("UTF-8", "CP932");
-    const std::string pieces[] = {"A", " ", "\x82\xA0", "\xB1", "\x87\x40", "\x81\x40", "0123456789"};
+    const std::string fragments[] = {"A", " ", "\x82\xA0", "\xB1", "\x87\x40", "\x81\x40", "0123456789"};
     std::mt19937 random(42);
     std::string reused;
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         const int count = static_cast<int>(random() % 24);
-        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        for (int i = 0; i < count; ++i) text += fragments[random() % std::size(fragments)];
         const std::string expected = iconv_decode(text).value();
         cp932_to_utf8(text, reused);
         ASSERT_EQ(reused, expected) << hex(text);
