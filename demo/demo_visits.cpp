@@ -15,6 +15,7 @@
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "common/text_master.h"
 #include "demo/demo_masters.h"
 
@@ -53,20 +54,8 @@ struct NameParts {
     std::string head, tail;
 };
 NameParts split_name(std::string_view utf8) {
-    const std::string bytes = to_cp932(utf8);
-    auto boundary = [&](std::size_t from, std::size_t limit) {
-        std::size_t p = from;
-        while (p < bytes.size()) {
-            const auto c = static_cast<unsigned char>(bytes[p]);
-            const std::size_t len = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
-            if (p + len - from > limit) break;
-            p += len;
-        }
-        return p;
-    };
-    const std::size_t cut = boundary(0, 20);
-    const std::size_t end = boundary(cut, 10);
-    return {cp932_to_utf8(bytes.substr(0, cut)), cp932_to_utf8(bytes.substr(cut, end - cut))};
+    std::string head = sjis_left(utf8, 20);
+    return {head, sjis_left(utf8.substr(head.size()), 10)};
 }
 
 // A result around the range of the examinee's sex: mostly inside it, sometimes below or above.
@@ -246,7 +235,7 @@ void write_rosters(const std::filesystem::path& labfiles, const Plan& plan) {
     for (const Examinee& e : plan.examinees) {
         // The kana name fills its 16 bytes so that the roster windows' columns line up.
         MasterLine line = {std::to_string(e.number), e.kanji_name,
-                           cp932_to_utf8(fit_cp932(e.kana_name, roster::KANA_COLUMN)), std::to_string(e.sex),
+                           sjis_pad(e.kana_name, static_cast<int>(roster::KANA_COLUMN)), std::to_string(e.sex),
                            e.birth_text, std::to_string(e.area)};
         files[roster::Z_ZENT].push_back(line);
         const std::string_view row = roster::row_file(e.kana_name);
