@@ -58,11 +58,6 @@ void write_wav(const std::filesystem::path& path, std::initializer_list<std::pai
     if (!out) throw RuntimeError(err::path_not_found, "cannot write " + path.string());
 }
 
-void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {
-    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
-    f.write_bytes(1, settings_record(file, value));
-}
-
 void write_settings(const std::filesystem::path& program_folder, const std::filesystem::path& labfiles) {
     write_setting(program_folder, settings::SISETUMEI, kFacility);
     write_setting(labfiles, settings::IN_DATA, "1");

@@ -2,6 +2,7 @@
 // result item places, the per-visit WBCC file, settings records, lock records, masters and the roster
 // pick reply.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -116,7 +117,7 @@ TEST(WbccFile, NamesValuesAndAddedItems) {
     EXPECT_EQ(wbcc::relative_path(123), "WBCC\\WBCC_123");
     EXPECT_EQ(error_code_of([] { wbcc::relative_path(0); }), err::illegal_call);
 
-    const auto path = std::filesystem::temp_directory_path() / "qv_wbcc_test";
+    const auto path = std::filesystem::temp_directory_path() / ("qv_wbcc_test_" + std::to_string(::getpid()));
     std::vector<std::string> values(60);
     values[18] = "12.5%";
     values[39] = "ﾘﾝﾊﾟ球, 異型";
@@ -144,6 +145,17 @@ TEST(SettingsFiles, RecordOneHoldsTheFieldThenZeroBytes) {
         EXPECT_EQ(r.substr(f.field.width), std::string(f.record_length - f.field.width, '\0'));
     }
     EXPECT_EQ(settings::IN_DATA.record_length, 2000u);
+
+    const auto folder = std::filesystem::temp_directory_path() / ("qv_settings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "100");  // missing: created empty, the default
+    EXPECT_EQ(std::filesystem::file_size(folder / "KENSUU"), 0u);
+    write_setting(folder, settings::LABEDIT_KENSUU, "");
+    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "");      // a blank field is no default
+    write_setting(folder, settings::IN_DATA, " 2 ");
+    EXPECT_EQ(std::filesystem::file_size(folder / "IN_DATA"), 2000u);
+    EXPECT_EQ(read_setting(folder, settings::IN_DATA), "2");
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(settings::KENSIN_MIKA.record_length, 500u);
     const std::string salt = vorer_mokuhyo::record("8", "7");
     EXPECT_EQ(salt.substr(0, 100), "8" + std::string(9, ' ') + "7" + std::string(89, ' '));

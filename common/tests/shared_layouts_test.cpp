@@ -3,6 +3,7 @@
 // and a record whose bytes are laid out here by hand, at the offsets the file format documents, reads
 // back through the layout.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,7 +144,7 @@ const RecordLength kRecordLengths[] = {
 TEST(SharedLayouts, RecordsLaidOutByHandReadBackThroughTheLayouts) {
     for (const RecordLength& r : kRecordLengths) EXPECT_EQ(r.layout->record_length, r.length) << r.layout->name;
 
-    const auto folder = std::filesystem::temp_directory_path() / "qv_shared_layouts";
+    const auto folder = std::filesystem::temp_directory_path() / ("qv_shared_layouts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const HandPlaced& h : kFixture) {
         SCOPED_TRACE(std::string(h.layout->name) + " " + h.field + "(" + std::to_string(h.index) + ")");
