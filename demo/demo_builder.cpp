@@ -87,6 +87,10 @@ Summary build_demo(const std::filesystem::path& folder, const Options& options) 
     if (!options.data_folder) return summary;
 
     const std::filesystem::path labfiles = folder / "LABFILES";
+    if (options.keep_existing_data && std::filesystem::exists(labfiles / "DATA")) {
+        summary.kept_existing_data = true;
+        return summary;
+    }
     for (const char* sub : {"GAZO", "WBCC", "JOUHOU"}) std::filesystem::create_directories(labfiles / sub);
     write_masters(labfiles);
     write_settings(folder, labfiles);

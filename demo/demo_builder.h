@@ -20,6 +20,8 @@ struct Options {
     std::string prefix;
     // False: only the program folder's own files (DDRR, sounds), no LABFILES.
     bool data_folder = true;
+    // Keep a data folder that already holds visits (what the user entered survives a restart).
+    bool keep_existing_data = false;
     // The examination dates lie in this span.
     Date first_exam{2019, 4, 1};
     Date last_exam{2024, 3, 29};
@@ -29,6 +31,7 @@ struct Summary {
     long examinees = 0;
     long visits = 0;
     long deleted_visits = 0;
+    bool kept_existing_data = false;
 };
 
 Summary build_demo(const std::filesystem::path& folder, const Options& options = {});

@@ -167,6 +167,19 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     EXPECT_FALSE(fs::exists(root / "LABFILES"));
 }
 
+TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {
+    build_demo(root);
+    const fs::path data = root / "LABFILES" / "DATA";
+    fs::resize_file(data, 2000);  // as if the user's own data
+    Options keep;
+    keep.keep_existing_data = true;
+    EXPECT_TRUE(build_demo(root, keep).kept_existing_data);
+    EXPECT_EQ(fs::file_size(data), 2000u);
+    EXPECT_TRUE(fs::is_regular_file(root / "DDRR"));
+    EXPECT_FALSE(build_demo(root).kept_existing_data);
+    EXPECT_GT(fs::file_size(data), 2000u);
+}
+
 TEST_F(DemoFolder, LargeFoldersHaveExactlyTheVisitsAsked) {
     Options o;
     o.visits = 5003;
