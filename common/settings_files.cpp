@@ -24,7 +24,7 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
     RecordFile f(folder / file.name, file.record_length, OpenMode::create);
     if (f.record_count() == 0) return std::string(file.default_value);
-    return f.read(1, file.layout()).get(file.field);
+    return field_bytes::get(f.read_bytes(1), file.field);
 }
 
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {

@@ -5,7 +5,6 @@
 // records). A file without a record means the reader's default.
 #include <cstddef>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,6 @@ struct SettingsFile {
     std::size_t record_length;
     Field field;
     std::string_view default_value;   // what a file without a record stands for
-
-    constexpr Layout layout() const { return Layout{name, record_length, std::span<const Field>(&field, 1)}; }
 };
 
 namespace settings {

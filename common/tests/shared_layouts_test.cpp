@@ -32,11 +32,11 @@ const Layout* const kLayouts[] = {
 
 // A text that fills exactly `width` CP932 bytes with full-width, half-width kana and ASCII characters.
 std::string mixed_text(std::size_t width) {
-    static const char* const pieces[] = {"検", "ｹ", "A", "査", "ﾝ", "7"};
+    static const char* const characters[] = {"検", "ｹ", "A", "査", "ﾝ", "7"};
     std::string text;
     std::size_t used = 0;
     for (std::size_t k = 0; used < width; ++k) {
-        std::string piece = pieces[k % 6];
+        std::string piece = characters[k % 6];
         const std::size_t bytes = to_cp932(piece).size();
         if (used + bytes > width) piece = "ｻ";
         text += piece;
