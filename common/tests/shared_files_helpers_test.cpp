@@ -207,6 +207,24 @@ TEST(RosterFiles, RowFileByTheFirstKana) {
     }
 }
 
+TEST(RosterFiles, LinesUpToTheFirstBlankIdAndTheirListRows) {
+    const auto path = std::filesystem::temp_directory_path() / ("qv_roster_" + std::to_string(::getpid()));
+    write_lines(path, {"\"12\",\"山田　花子\",\"ﾔﾏﾀﾞ ﾊﾅｺ       \",\"2\",\"S45/01/02\",\"3\"",
+                       "7,鈴木　一二三四五六七八九十,ｽｽﾞｷ ﾋﾌﾐ,01,H02/03/04,9",
+                       " ,空,ｶﾗ,1,,1",
+                       "8,後,ｱﾄ,1,,1"});
+    const auto lines = roster::read_lines(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> areas = {"中央区", "北区", "東区の向こうの町"};
+    EXPECT_EQ(roster::list_row(lines[0], areas),
+              "ﾔﾏﾀﾞ ﾊﾅｺ       12山田　花子 女      S45/01/02  東区の向こう" + std::string(17, ' '));
+    // Unquoted, the kana name is not filled up and moves the columns; the kanji name is cut at 20 bytes;
+    // "01" is a man; area 9 lies outside the table.
+    EXPECT_EQ(roster::list_row(lines[1], areas),
+              "ｽｽﾞｷ ﾋﾌﾐ7鈴木　一二三四五六七 男      H02/03/04  " + std::string(17, ' '));
+}
+
 TEST(RosterPick, RepliesAsTheRequesterClassifiesThem) {
     EXPECT_TRUE(roster_pick::is_waiting(std::nullopt));
     EXPECT_TRUE(roster_pick::is_waiting(std::string("XYZ")));
