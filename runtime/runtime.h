@@ -19,6 +19,7 @@
 #include "runtime/platform.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     virtual void control_changed(Control&, ControlProperty) {}
     virtual void surface_changed(Form&) {}
     virtual void program_ended() {}
+    // Typed text that the typing check refused (the front tells the person why).
+    virtual void typing_refused(Control&, const std::string& /*text*/) {}
 };
 
 // Thrown by Runtime::end() to leave every handler at once; caught by the runtime's boundary.
@@ -103,6 +106,11 @@ public:
     bool esc_held() const { return esc_held_; }
     void set_esc_held(bool held) { esc_held_ = held; }
 
+    // Typed text must pass this check (the program sets "has a CP932 form", so that no text that
+    // cannot be stored is ever taken); what fails it is refused and reported to the observer.
+    void set_typing_check(std::function<bool(const std::string&)> check) { typing_check_ = std::move(check); }
+    bool typing_allowed(Control& control, const std::string& text);
+
     // A timer's tick: raises its _TIMER when the timer runs.
     bool timer_tick(Control& timer);
 
@@ -132,6 +140,7 @@ private:
     bool ended_ = false;
     bool esc_held_ = false;
     RuntimeObserver* observer_ = nullptr;
+    std::function<bool(const std::string&)> typing_check_;
 };
 
 }  // namespace qv
