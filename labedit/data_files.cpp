@@ -9,6 +9,8 @@ std::filesystem::path labfile(const LabeditState& state, std::string_view name) 
     return data_path(state.DATA_DRIVE, "LABFILES\\" + std::string(name));
 }
 
+std::filesystem::path data_folder(const LabeditState& state) { return data_path(state.DATA_DRIVE, "LABFILES"); }
+
 std::optional<Record> read_first_record(const std::filesystem::path& path, const Layout& layout) {
     RecordFile file(path, layout);
     const std::uint64_t size = file.size();

@@ -9,6 +9,9 @@
 
 namespace qv::labedit {
 
+// The data folder, DATA_DRIVE + "LABFILES".
+std::filesystem::path data_folder(const LabeditState& state);
+
 // DATA_DRIVE + "LABFILES\" + name.
 std::filesystem::path labfile(const LabeditState& state, std::string_view name);
 

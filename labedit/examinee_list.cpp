@@ -60,9 +60,7 @@ void Labedit::MAINFORM_START() {
 }
 
 void Labedit::read_paper_choice() {
-    const SettingsFile& file = settings::INSATU_MAIN;
-    const auto record = read_first_record(labfile(s_, file.name), file.layout());
-    s_.PAPER_CHOICE = record ? record->get(file.field) : std::string(file.default_value);
+    s_.PAPER_CHOICE = read_setting(data_folder(s_), settings::INSATU_MAIN);
 }
 
 void Labedit::read_comment_master() {

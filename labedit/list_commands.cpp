@@ -47,10 +47,7 @@ void Labedit::KENSUU_ON() {
         break;
     }
     s_.settings.ROW_LIMIT = count;
-    const SettingsFile& file = settings::LABEDIT_KENSUU;
-    Record record(file.layout());
-    record.set(file.field, count);
-    write_first_record(labfile(s_, file.name), record);
+    write_setting(data_folder(s_), settings::LABEDIT_KENSUU, count);
 }
 
 void Labedit::BUTTON57_ON() {
@@ -123,10 +120,7 @@ void Labedit::RADIO5_ON() { choose_paper(true); }
 void Labedit::RADIO6_ON() { choose_paper(false); }
 
 void Labedit::choose_paper(bool b4) {
-    const SettingsFile& file = settings::INSATU_MAIN;
-    Record record(file.layout());
-    record.set(file.field, b4 ? "1" : "2");
-    write_first_record(labfile(s_, file.name), record);
+    write_setting(data_folder(s_), settings::INSATU_MAIN, b4 ? "1" : "2");
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();

@@ -27,9 +27,7 @@ const std::string& value_of(const MasterLine& line, std::size_t k) { return valu
 }  // namespace
 
 void read_list_count(LabeditState& state) {
-    const SettingsFile& file = settings::LABEDIT_KENSUU;
-    const auto record = read_first_record(labfile(state, file.name), file.layout());
-    state.settings.ROW_LIMIT = record ? record->get(file.field) : std::string(file.default_value);
+    state.settings.ROW_LIMIT = read_setting(data_folder(state), settings::LABEDIT_KENSUU);
 }
 
 void read_salt_targets(LabeditState& state) {

@@ -44,9 +44,7 @@ void Labedit::SET_HCV_TEXTS() {
 void Labedit::READ_DATA_DRIVE() { s_.DATA_DRIVE = read_data_drive(program_folder_); }
 
 void Labedit::READ_EDIT_MODE() {
-    const SettingsFile& file = settings::IN_DATA;
-    const auto record = read_first_record(labfile(s_, file.name), file.layout());
-    s_.EDIT_MODE = record ? record->get(file.field) : std::string(file.default_value);
+    s_.EDIT_MODE = read_setting(data_folder(s_), settings::IN_DATA);
     const double mode = val(s_.EDIT_MODE);
     s_.MODE_CAPTION = mode == 1 ? "検査データ編集" : mode == 2 ? "検査データ入力／編集" : "";
     s_.MODE_WORD = mode == 1 ? "編集" : mode == 2 ? "入力／編集" : "";
