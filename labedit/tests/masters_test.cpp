@@ -1,0 +1,104 @@
+// The settings and master files read at start-up into the tables the data-entry windows use.
+#include "labedit_fixture.h"
+
+namespace labedit_test {
+namespace {
+
+qv::MasterLine kijun(std::string low_m, std::string area, std::string v13 = "") {
+    qv::MasterLine line(17);
+    line[1] = std::move(low_m);
+    line[5] = std::move(area);
+    line[12] = std::move(v13);
+    return line;
+}
+
+qv::MasterLine irai(std::string comment, std::string requester, std::string checkup) {
+    qv::MasterLine line(11);
+    line[0] = std::move(comment);
+    line[1] = std::move(requester);
+    line[2] = std::move(checkup);
+    return line;
+}
+
+TEST(Masters, ReferenceRangesKeepLineNumbersAndCaptionsOfTheLastLineThatHasThem) {
+    Folder f;
+    std::vector<qv::MasterLine> lines;
+    lines.push_back(kijun("　3.5　", "A", "first"));
+    lines.push_back(kijun("4", "B", "second"));
+    for (int k = 3; k <= 4; ++k) lines.push_back(kijun("1", "C"));
+    lines.push_back(kijun("2", ""));  // line 5: no list entry
+    lines.push_back(kijun("a,b", "D"));
+    lines.push_back(qv::MasterLine(17));  // the blank line the menu appends
+    f.master("KIJUN.DA", lines);
+    Session s;
+    const auto& m = s.start(f).state().reference;
+    EXPECT_EQ(m.REF_LOW_M[1], "3.5");
+    EXPECT_EQ(m.REF_LOW_M[6], "a,b") << "a quoted comma stays inside its value";
+    EXPECT_EQ(m.COMBO4_ENTRIES[5], "");
+    EXPECT_EQ(m.COMBO4_ENTRIES[6], "D");
+    EXPECT_EQ(m.COMBO4_COUNT, 5);
+    EXPECT_EQ(m.KIJUN_V13, "second") << "the appended blank line does not blank the captions";
+}
+
+TEST(Masters, LongerMastersKeepTheLinesThatFitAndTheProgramRuns) {
+    Folder f;
+    std::vector<qv::MasterLine> kijun_lines(301, kijun("1", "x"));
+    f.master("KIJUN.DA", kijun_lines);
+    std::vector<qv::MasterLine> irai_lines(301, irai("c", "r", "k"));
+    f.master("IRAI.DA", irai_lines);
+    Session s;
+    const auto& st = s.start(f).state();
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_EQ(st.reference.COMBO4_COUNT, 300);
+    EXPECT_EQ(s.d.control("COMBO18").item_count(), 301) << "300 check-up names and the blank entry";
+    EXPECT_EQ(s.d.control("COMBO19").item_count(), 300) << "comments 1 to 299 and the blank entry";
+}
+
+TEST(Masters, SearchListsStopAtTheFirstBlankName) {
+    Folder f;
+    f.master("IRAI.DA", {irai("first", "R1", " 健診Ａ "), irai("", "R2", "健診Ｂ"), irai("x", "R3", ""),
+                         irai("y", "R4", "健診Ｄ")});
+    Session s;
+    s.start(f);
+    EXPECT_EQ(Session::texts(s.d.control("COMBO18")), (std::vector<std::string>{"", " 健診Ａ", " 健診Ｂ"}));
+    EXPECT_EQ(Session::texts(s.d.control("COMBO19")), (std::vector<std::string>{"", "1   first"}));
+}
+
+TEST(Masters, EcgTablesKeepTheirOwnCounts) {
+    Folder f;
+    std::vector<qv::MasterLine> long_lines;
+    for (int k = 1; k <= 20; ++k) long_lines.push_back({k == 10 ? "" : std::to_string(k), "long " + std::to_string(k)});
+    f.master("EKG_LONG", long_lines);
+    f.master("EKG_SHORT", {{"1", "a"}, {"2", "b"}});
+    Session s;
+    const auto& p = s.start(f).state().picks;
+    EXPECT_EQ(p.ECG_COUNT, 9);
+    EXPECT_EQ(p.ECG_SHORT_COUNT, 2);
+    EXPECT_EQ(p.ECG_TEXTS[9], "long 9");
+    EXPECT_EQ(p.ECG_CODES[11], "");
+}
+
+TEST(Masters, SettingsRecordsAndAddedItemCaptions) {
+    Folder f;
+    f.setting(qv::settings::LABEDIT_KENSUU, "  250");
+    f.write_bytes("VORER_MOKUHYO", qv::vorer_mokuhyo::record("8.0", ""));
+    {
+        qv::RecordFile names(f.file("ZOU_TUKETA"), qv::zou_tuketa::RECORD_LENGTH);
+        qv::Record r(qv::zou_tuketa::LAYOUT);
+        r.set(qv::zou_tuketa::EXTRA_NAME, "尿中微量アルブミン", 1);
+        r.set(qv::zou_tuketa::EXTRA_NAME, "CRP", 3);
+        names.write(1, r);
+    }
+    Session s;
+    const auto& st = s.start(f).state().settings;
+    EXPECT_EQ(st.ROW_LIMIT, "250");
+    EXPECT_EQ(st.SALT_TARGET_1, "8.0");
+    EXPECT_EQ(st.EXTRA_LABEL[1], "尿中微量アル") << "the first 13 bytes, no half character";
+    EXPECT_EQ(st.EXTRA_LABEL[2], "OTHER 2");
+    EXPECT_EQ(st.EXTRA_LABEL[3], "CRP");
+    EXPECT_EQ(st.EXTRA_LOW[1], "");
+    EXPECT_FALSE(fs::exists(f.file("ZOU_TUKE_KIJUN"))) << "the added-item files are never created";
+}
+
+}  // namespace
+}  // namespace labedit_test
