@@ -16,6 +16,7 @@
 #include "common/masters.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 #include "common/roster_files.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"
@@ -165,6 +166,10 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     EXPECT_TRUE(fs::is_regular_file(root / "CP.WAV"));
     EXPECT_TRUE(fs::is_regular_file(root / "DP.wav"));
     EXPECT_FALSE(fs::exists(root / "LABFILES"));
+
+    o.prefix = "/" + std::string(50, 'x') + "/";  // would be cut in DDRR and name another folder
+    EXPECT_THROW(build_demo(root / "long", o), RuntimeError);
+    EXPECT_FALSE(fs::exists(root / "long" / "DDRR"));
 }
 
 TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {
