@@ -120,7 +120,9 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
             EXPECT_EQ(visit.get(data_file::PATIENT_ID), std::to_string(n));
             // Each visit's own chain is the examinee's chain up to itself, and the dates do not go back.
             EXPECT_EQ(visit_chain(visit.view()), std::vector<long>(chain.begin(), chain.begin() + j + 1));
-            if (j > 0) EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+            if (j > 0) {
+                EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+            }
             EXPECT_TRUE(seen.insert(chain[j]).second) << chain[j];
             deleted += is_deleted_visit(visit.view()) ? 1 : 0;
         }
