@@ -13,6 +13,7 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
+#include "common/sjis_text.h"
 #include "demo/demo_masters.h"
 #include "demo/demo_people.h"
 #include "demo/demo_visits.h"
@@ -80,6 +81,10 @@ void write_sounds(const std::filesystem::path& program_folder) {
 }
 
 Summary build_demo(const std::filesystem::path& folder, const Options& options) {
+    // DDRR holds 50 bytes: a longer prefix would be cut and name another folder.
+    if (sjis_width(options.prefix) > static_cast<int>(ddrr_fields[0].width)) {
+        throw RuntimeError(err::illegal_call, "the data-drive prefix is longer than 50 bytes: " + options.prefix);
+    }
     std::filesystem::create_directories(folder);
     write_data_drive(folder, options.prefix);
     write_sounds(folder);

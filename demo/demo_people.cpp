@@ -98,7 +98,7 @@ Examinee make_examinee(long number, Random& random) {
     e.area = static_cast<int>(random.between(1, static_cast<long>(area_names().size())));
     e.insurance = static_cast<int>(random.between(1, 4));
     if (random.chance(0.7)) {
-        char buf[16];
+        char buf[24];
         std::snprintf(buf, sizeof buf, "%010ld", 10000 + number * 7);
         e.chart_id = buf;
     }

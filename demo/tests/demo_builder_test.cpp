@@ -16,6 +16,7 @@
 #include "common/masters.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 #include "common/roster_files.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"
@@ -119,7 +120,9 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
             EXPECT_EQ(visit.get(data_file::PATIENT_ID), std::to_string(n));
             // Each visit's own chain is the examinee's chain up to itself, and the dates do not go back.
             EXPECT_EQ(visit_chain(visit.view()), std::vector<long>(chain.begin(), chain.begin() + j + 1));
-            if (j > 0) EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+            if (j > 0) {
+                EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+            }
             EXPECT_TRUE(seen.insert(chain[j]).second) << chain[j];
             deleted += is_deleted_visit(visit.view()) ? 1 : 0;
         }
@@ -165,6 +168,10 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     EXPECT_TRUE(fs::is_regular_file(root / "CP.WAV"));
     EXPECT_TRUE(fs::is_regular_file(root / "DP.wav"));
     EXPECT_FALSE(fs::exists(root / "LABFILES"));
+
+    o.prefix = "/" + std::string(50, 'x') + "/";  // would be cut in DDRR and name another folder
+    EXPECT_THROW(build_demo(root / "long", o), RuntimeError);
+    EXPECT_FALSE(fs::exists(root / "long" / "DDRR"));
 }
 
 TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {
