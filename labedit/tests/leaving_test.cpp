@@ -1,0 +1,134 @@
+// The ways out of labedit: which program is started and whether the in-use lock is released.
+#include "labedit_fixture.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace labedit_test {
+namespace {
+
+using qv::Answer;
+using qv::ShowMode;
+
+// Another program holding a record of a file, as a second workstation would.
+struct HeldRecord {
+    int fd;
+    HeldRecord(const fs::path& path, off_t offset, off_t length) : fd(::open(path.c_str(), O_RDWR)) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = offset;
+        fl.l_len = length;
+        EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+    }
+    ~HeldRecord() { ::close(fd); }
+};
+
+struct Running {
+    Folder f;
+    Session s;
+    explicit Running(bool lock_file = true) {
+        f.visits({Visit{}, Visit{}});
+        if (lock_file) f.lock_bytes("");
+        s.start(f);
+    }
+};
+
+TEST(Leaving, ClosingTheMainWindowOrTheEndButtonReleasesTheLockAndStartsTheMenu) {
+    for (bool by_button : {false, true}) {
+        Running r;
+        ASSERT_FALSE(r.f.lock_is_free());
+        if (by_button) r.s.d.click("BUTTON56");
+        else r.s.d.close("MAINFORM");
+        EXPECT_TRUE(r.s.d.ended());
+        EXPECT_TRUE(r.f.lock_is_free());
+        ASSERT_EQ(r.s.d.started().size(), 1u);
+        EXPECT_EQ(r.s.d.started()[0].requested, "menuhub.EXE ");
+        EXPECT_EQ(r.s.d.started()[0].show, ShowMode::NoActivate);
+        EXPECT_TRUE(r.s.d.platform().clock.sleeps().empty()) << "no pause";
+    }
+}
+
+TEST(Leaving, ReleaseCreatesTheLockFileSoTheNextStartUsesIt) {
+    Running r(false);
+    r.s.d.close("MAINFORM");
+    EXPECT_TRUE(fs::exists(r.f.file("LBQ_CHE")));
+    EXPECT_TRUE(r.f.lock_is_free());
+}
+
+TEST(Leaving, DataEntryFormCloseAsksAndYesEndsWithoutTheMenu) {
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        Running r;
+        qv::FormSpec form4;
+        form4.resource = "form4";
+        form4.name = "FORM4";
+        r.s.d.rt().resources().add(form4);
+        r.s.d.double_click_row("LIST1", 0);
+        r.s.d.form("FORM4").show();  // as the data-entry form's start handler will
+        ASSERT_FALSE(r.s.d.form("MAINFORM").visible()) << "the main window is hidden while the form is open";
+        r.s.d.expect_message("CAUTION!", qv::piece("終了しますか？"), answer);
+        r.s.d.close("FORM4");
+        EXPECT_EQ(r.s.d.ended(), answer == Answer::Yes);
+        EXPECT_EQ(r.f.lock_is_free(), answer == Answer::Yes);
+        EXPECT_TRUE(r.s.d.started().empty()) << "the menu is not started";
+        EXPECT_EQ(r.s.d.dialogs_shown().back().buttons, qv::Buttons::YesNo);
+    }
+}
+
+TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked run" : "unlocked run");
+        Folder f;
+        f.visits({Visit{}, Visit{}});
+        if (locked) f.lock_bytes("");
+        // A DATA file whose last record is cut short cannot be read (error 54).
+        f.write_bytes("DATA", f.bytes("DATA") + "partial");
+        Session s;
+        // The first list run reports the failure and rebuilds once; the rebuild fails quietly.
+        s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。\r\n発生原因を確認して下さい。");
+        s.start(f);
+        EXPECT_FALSE(s.d.ended());
+        EXPECT_EQ(s.d.dialogs_shown().size(), 1u);
+        // The filters have no handling of their own: the program-wide handler ends the program.
+        s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。        \r\n発生原因を確認して下さい。      ");
+        s.d.click("BUTTON76");
+        EXPECT_TRUE(s.d.ended());
+        EXPECT_EQ(s.last_started(), "menuhub.EXE");
+        EXPECT_EQ(s.d.started().back().show, ShowMode::Normal);
+        if (locked) EXPECT_TRUE(f.lock_is_free());
+        else EXPECT_FALSE(fs::exists(f.file("LBQ_CHE"))) << "no lock to release, none made";
+    }
+}
+
+TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
+    Running r;
+    {
+        HeldRecord held(r.f.file("DATA"), 0, 2000);
+        // The list rebuild waits a bounded time, then says the network is busy and goes on.
+        r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
+        // The filter itself fails on the held record: the program-wide handler ends the program.
+        r.s.d.expect_message("ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。");
+        r.s.d.click("BUTTON76");
+    }
+    EXPECT_TRUE(r.s.d.ended());
+    EXPECT_FALSE(r.f.lock_is_free());
+    EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
+    const auto& sleeps = r.s.d.platform().clock.sleeps();
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 49) << "retries 0.1 s apart, bounded";
+}
+
+TEST(Leaving, ListRebuildGivesUpOnAHeldFileWithoutEndingAndRebuildsOnceFree) {
+    Running r;
+    {
+        HeldRecord held(r.f.file("DATA"), 2000, 2000);
+        r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
+        r.s.d.click("BUTTON57");
+        EXPECT_FALSE(r.s.d.ended());
+        EXPECT_FALSE(r.f.lock_is_free());
+    }
+    r.s.d.click("BUTTON57");
+    EXPECT_EQ(r.s.records(), (std::vector<long>{2, 1})) << "every row once";
+}
+
+}  // namespace
+}  // namespace labedit_test
