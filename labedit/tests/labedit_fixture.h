@@ -177,4 +177,17 @@ inline std::string column(const std::string& row, int k) {
     return row.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// True when the progress strip was painted after the last text containing `piece` was drawn.
+inline bool strip_painted_over(const qv::Surface& surface, const std::string& piece) {
+    const auto& ops = surface.ops();
+    std::size_t text_at = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].kind == qv::DrawKind::Text && ops[i].text.find(piece) != std::string::npos) text_at = i;
+    for (std::size_t i = text_at; i < ops.size(); ++i) {
+        const auto& op = ops[i];
+        if (op.kind == qv::DrawKind::FilledBox && op.x1 == 399 && op.y1 == 37 && op.x2 == 1092 && op.y2 == 67) return true;
+    }
+    return false;
+}
+
 }  // namespace labedit_test
