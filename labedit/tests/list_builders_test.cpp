@@ -1,0 +1,236 @@
+// The date choice, the visit-kind filters and the kana-name and date searches.
+#include "labedit_fixture.h"
+
+namespace labedit_test {
+namespace {
+
+Visit named(std::string kana, std::string date = "2024/05/10") {
+    Visit v;
+    v.kana = std::move(kana);
+    v.date = std::move(date);
+    return v;
+}
+
+qv::MasterLine requester(std::string name) {
+    qv::MasterLine line(11);
+    line[1] = std::move(name);
+    return line;
+}
+
+TEST(DateChoice, ListsOnlyThatDaysVisitsWithTheDateOnTheFirstRow) {
+    Folder f;
+    Visit deleted = deleted_visit();
+    deleted.date = "2024/05/09";
+    f.visits({named("A", "2024/05/09"), named("B", "2024/05/10"), named("C", "2024/05/09"), deleted});
+    Session s;
+    s.start(f);
+    s.d.type("EDIT10", "x");
+    s.d.choose("COMBO1", " 2024/05/09");
+    EXPECT_EQ(s.records(), (std::vector<long>{3, 1}));
+    EXPECT_EQ(column(s.rows()[0], 6), " 2024/05/09 ");
+    EXPECT_EQ(column(s.rows()[1], 6), std::string(12, ' '));
+    EXPECT_EQ(s.d.text("EDIT10"), "x") << "the name searches keep their text";
+    s.d.choose("COMBO1", 0);
+    EXPECT_EQ(s.records(), (std::vector<long>{4 - 1, 2, 1})) << "the blank choice brings the ordinary list";
+}
+
+TEST(DateChoice, ScanWindowCountsUndeletedVisitsFromTheNewestMatch) {
+    Folder f;
+    std::vector<Visit> visits;
+    visits.push_back(named("old", "2024/05/01"));  // record 1: too far below the newest match
+    for (int i = 0; i < 3; ++i) visits.push_back(named("x", "2024/05/02"));
+    visits.push_back(deleted_visit());
+    visits.push_back(named("new", "2024/05/01"));  // record 6
+    f.visits(visits);
+    f.setting(qv::settings::LABEDIT_KENSUU, "2");
+    Session s;
+    s.start(f);
+    s.d.choose("COMBO1", " 2024/05/01");
+    EXPECT_EQ(s.records(), std::vector<long>{6});
+}
+
+TEST(DateChoice, EscBeforeTheFirstMatchGivesNoDataAndTheOrdinaryList) {
+    Folder f;
+    f.visits({named("A", "2024/05/09"), named("B", "2024/05/10")});
+    Session s;
+    s.start(f);
+    s.d.hold_esc();
+    s.d.expect_message("NO DATA", "指定した日付の健診受診者はいません。   ");
+    s.d.choose("COMBO1", " 2024/05/09");
+    EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
+}
+
+TEST(Filters, RequesterCharactersAndCheckUpNames) {
+    Folder f;
+    f.master("IRAI.DA", {requester("入院"), requester("外来"), requester("○○医院"), requester("入来"), requester("健診")});
+    std::vector<Visit> visits(8);
+    const char* requesters[] = {"1", "2", "3", "4", "", "1", "5", "1"};
+    const char* checkups[] = {"", "1", "", "", "2", "0", "-1", "3"};
+    for (int i = 0; i < 8; ++i) {
+        visits[i].requester = requesters[i];
+        visits[i].checkup = checkups[i];
+        visits[i].date = "2024/05/10";
+    }
+    visits[5].kana = "";         // a blank kana name is never listed
+    visits[7] = deleted_visit();  // nor a deleted visit
+    visits[7].requester = "1";
+    f.visits(visits);
+    struct Case {
+        const char* button;
+        std::vector<long> records;
+    };
+    const Case cases[] = {{"BUTTON76", {4, 3, 1}}, {"BUTTON75", {4, 2}}, {"BUTTON74", {5, 2}}};
+    for (const Case& c : cases) {
+        Session s;
+        s.start(f);
+        s.d.click(c.button);
+        EXPECT_EQ(s.records(), c.records) << c.button;
+        for (const std::string& row : s.rows()) EXPECT_EQ(column(row, 6), " 2024/05/10 ") << "every row shows its date";
+        EXPECT_NE(s.d.surface("MAINFORM").find_text("SERCH RECORDS ： "), nullptr);
+        EXPECT_NE(s.d.surface("MAINFORM").text_at(565, 40), nullptr);
+        EXPECT_EQ(s.d.surface("MAINFORM").text_at(565, 40)->text, " 8/8");
+    }
+}
+
+TEST(Filters, NothingFoundShowsTheMembersMessageThenTheOrdinaryList) {
+    Folder f;
+    f.visits({Visit{}, Visit{}});
+    Session s;
+    s.start(f);
+    s.d.expect_message("未登録", "外来データはありません。もう一度検索して下さい。\r\n(または、リスト表示件数を増加して再度検索して下さい)");
+    s.d.click("BUTTON75");
+    EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
+}
+
+TEST(Filters, ListCountBoundsTheRows) {
+    Folder f;
+    std::vector<Visit> visits(5);
+    for (auto& v : visits) v.checkup = "1";
+    f.visits(visits);
+    f.setting(qv::settings::LABEDIT_KENSUU, "3");
+    Session s;
+    s.start(f);
+    s.d.click("BUTTON74");
+    EXPECT_EQ(s.records(), (std::vector<long>{5, 4, 3}));
+}
+
+TEST(KanaSearch, HalfWidthKeyFindsHalfAndFullWidthNames) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ ﾀﾛｳ"), named("ｺﾔﾏﾀﾞ ﾊﾅｺ"), named("ｽｽﾞｷ"), named("ヤマダ　ジロウ")});
+    for (const char* key : {"ﾔﾏﾀﾞ", "ヤマダ"}) {
+        Session s;
+        s.start(f);
+        s.d.type_line("EDIT3", key);
+        EXPECT_EQ(s.records(), (std::vector<long>{4, 2, 1})) << key;
+        EXPECT_EQ(s.d.text("EDIT3"), key) << "the field keeps the key";
+        EXPECT_EQ(s.d.text("EDIT316"), "");
+    }
+}
+
+TEST(KanaSearch, HiraganaFindsNothingAndTheFieldIsEmptied) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ ﾀﾛｳ")});
+    Session s;
+    s.start(f);
+    s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
+    s.d.type_line("EDIT3", "やまだ");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.records(), std::vector<long>{1});
+}
+
+TEST(KanaSearch, KeySpanningBothPartsOfTheName) {
+    Folder f;
+    Visit full_first = named("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ");
+    full_first.kana2 = "ﾅﾆﾇ";
+    Visit short_first = named("アイウエオカキクケコ");  // 20 bytes stored, 10 once half-width
+    short_first.kana2 = "ﾅﾆﾇ";
+    f.visits({full_first, short_first});
+    Session s;
+    s.start(f);
+    s.d.type_line("EDIT3", "ﾄﾅﾆ");
+    EXPECT_EQ(s.records(), std::vector<long>{1});
+}
+
+TEST(KanaSearch, TypingWithoutEnterAndEnterOnAnEmptyField) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ"), named("ｽｽﾞｷ")});
+    Session s;
+    s.start(f);
+    s.d.type("EDIT3", "ｽｽﾞｷ");
+    EXPECT_EQ(s.records(), (std::vector<long>{2, 1})) << "typing alone searches nothing";
+    s.d.type("EDIT3", "");
+    s.d.control("EDIT3").set_text("  ");
+    s.d.enter("EDIT3");
+    EXPECT_EQ(s.d.active_form().focused()->name(), "EDIT316");
+    EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
+}
+
+TEST(KanaSearch, EscListsWhatWasFoundSoFar) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ 1"), named("ﾔﾏﾀﾞ 2"), named("ﾔﾏﾀﾞ 3"), named("ﾔﾏﾀﾞ 4")});
+    Session s;
+    s.start(f);
+    s.d.focus("EDIT3");
+    s.d.press_esc_at_pending(3);  // held from the third record on
+    s.d.type_line("EDIT3", "ﾔﾏﾀﾞ");
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 3}));
+}
+
+TEST(KanaSearch, TextWithoutACp932FormIsRefused) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ")});
+    Session s;
+    s.start(f);
+    s.d.expect_message("BAD DATA", qv::piece("入力できない文字"));
+    s.d.type_line("EDIT3", "ﾔﾏ😀");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.d.sounds(), std::vector<std::string>{"CP.WAV"});
+    EXPECT_EQ(s.records(), std::vector<long>{1});
+}
+
+TEST(DateSearch, KeyOfTheWrongLengthIsRefused) {
+    for (const char* key : {"2023/4/1", "２０２３／０４／０１"}) {
+        Folder f;
+        f.visits({Visit{}});
+        Session s;
+        s.start(f);
+        s.d.expect_message("bad date", "日付の設定が不正です。        ");
+        s.d.type_line("EDIT5", key);
+        EXPECT_EQ(s.d.text("EDIT5"), "");
+        EXPECT_TRUE(s.d.sounds().empty()) << "no sound with this message";
+    }
+}
+
+TEST(DateSearch, FindsTheDateAsStoredAndShowsItOnEveryRow) {
+    Folder f;
+    f.visits({named("A", "2023-04-01"), named("B", "2023/04/01"), named("C", "2023-04-01")});
+    Session s;
+    s.start(f);
+    s.d.type_line("EDIT5", "2023-04-01");
+    EXPECT_EQ(s.records(), (std::vector<long>{3, 1}));
+    for (const std::string& row : s.rows()) EXPECT_EQ(column(row, 6), " 2023-04-01 ");
+    EXPECT_NE(s.d.surface("MAINFORM").text_at(450, 38), nullptr);
+    s.d.control("EDIT5").set_text("");  // the user clears the field
+    s.d.expect_message("未登録", "この日付は登録されていません。もう一度検索して下さい。");
+    s.d.type_line("EDIT5", "2099/01/01");
+    EXPECT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
+}
+
+TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
+    Folder f;
+    f.visits({named("ﾔﾏﾀﾞ"), named("ｽｽﾞｷ")});
+    Session s;
+    s.start(f);
+    s.d.type_line("EDIT3", "ｽｽﾞｷ");
+    s.d.type("EDIT12", "memo");
+    s.d.focus("EDIT5");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.d.text("EDIT12"), "");
+    EXPECT_EQ(s.records(), std::vector<long>{2});
+    EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
+    s.d.focus("EDIT3");
+    EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::HalfKatakana);
+}
+
+}  // namespace
+}  // namespace labedit_test
