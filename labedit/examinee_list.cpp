@@ -1,5 +1,6 @@
 // The ordinary examinee list (the main window's start event, and the rebuild that every list action
 // falls back to), with its handling of failing file operations.
+#include "common/cp932.h"
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/masters.h"
@@ -71,23 +72,34 @@ void Labedit::read_comment_master() {
     for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
 }
 
-int Labedit::collect_exam_dates() {
+ScanSpec Labedit::ordinary_list_scan() const {
+    ScanSpec spec;
+    spec.window = ScanWindow::RowLimit;
+    spec.blank_repeated_dates = true;
+    spec.report_b4 = report_b4();
+    return spec;
+}
+
+int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
     Control& combo = ctl("COMBO1");
     combo.clear_items();
+    rows.reset();
+    // One pass from the newest visit down serves both the date choices and, when the list will be
+    // scanned, its rows, so that DATA is read once.
     std::vector<std::string> dates;
-    {
-        RecordFile data(labfile(s_, data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        RecordScanner scan(data, data_file::LAYOUT, RecordScanner::Order::down);
-        std::string last_bytes;
-        while (scan.next() && static_cast<int>(dates.size()) < MAX_DATES) {
-            const RecordView record = scan.view();
-            if (is_deleted_visit(record)) continue;
-            const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
-            if (date == last_bytes) continue;
-            last_bytes = std::string(date);
-            dates.push_back(record.get(data_file::EXAM_DATE));
+    std::string last;
+    ScanSpec spec = ordinary_list_scan();
+    spec.lists_visits = s_.PERSON_LIST_READY == 0;
+    spec.also_each_undeleted = [&](const RecordView& record) {
+        const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
+        if (date != last) {
+            last = std::string(date);
+            dates.push_back(cp932_to_utf8(date));
         }
-    }
+        return static_cast<int>(dates.size()) < MAX_DATES;
+    };
+    ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit());
+    if (spec.lists_visits) rows = std::move(result);
     combo.add_item(" ");
     for (const std::string& d : dates) combo.add_item(" " + d);
     if (dates.empty()) combo.add_item(" ");
@@ -95,12 +107,10 @@ int Labedit::collect_exam_dates() {
     return static_cast<int>(dates.size());
 }
 
-void Labedit::build_ordinary_list() {
-    ScanSpec spec;
-    spec.window = ScanWindow::RowLimit;
-    spec.blank_repeated_dates = true;
-    spec.report_b4 = report_b4();
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit());
+void Labedit::build_ordinary_list(std::optional<ScanResult>& scanned) {
+    const ScanSpec spec = ordinary_list_scan();
+    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(s_.DATA_DRIVE, spec, row_limit());
+    scanned.reset();  // a retry of the stage reads the files again
     if (result.total > 0) {
         s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
         s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
@@ -134,6 +144,7 @@ void Labedit::SHOW_PREPARED_ROWS(bool rows_prepared) {
 
 void Labedit::run_list_stages() {
     int dates = 0;
+    std::optional<ScanResult> scanned;
     auto list_stage = [&] {
         Control& list = ctl("LIST1");
         list.clear_items();
@@ -141,7 +152,7 @@ void Labedit::run_list_stages() {
         if (s_.PERSON_LIST_READY > 0 || dates == 0) {
             SHOW_PREPARED_ROWS(s_.PERSON_LIST_READY > 0);
         } else {
-            build_ordinary_list();
+            build_ordinary_list(scanned);
         }
     };
     // Each stage is redone from its start while a file is held by another program; any other failure
@@ -166,7 +177,7 @@ void Labedit::run_list_stages() {
         }
     };
     if (!run_stage([&] { read_comment_master(); })) return;
-    if (!run_stage([&] { dates = collect_exam_dates(); })) return;
+    if (!run_stage([&] { dates = collect_exam_dates(scanned); })) return;
     run_stage(list_stage);
 }
 

@@ -1,5 +1,6 @@
 #include "labedit/examinee_row.h"
 
+#include "common/cp932.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
@@ -12,11 +13,40 @@ namespace {
 constexpr std::string_view SEP = " | ";
 constexpr std::string_view SEP_WIDE = "  | ";
 
-std::string print_plan(std::string_view status) {
+bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+std::size_t char_bytes(std::string_view s, std::size_t at) {
+    return is_lead_byte(static_cast<unsigned char>(s[at])) && at + 1 < s.size() ? 2 : 1;
+}
+
+// The bytes left-aligned in `width`: blank-padded, or cut where a whole character ends (a blank in
+// place of a double-byte character the cut would split).
+void put_left(std::string& row, std::string_view s, std::size_t width) {
+    std::size_t taken = 0;
+    while (taken < s.size() && taken + char_bytes(s, taken) <= width) taken += char_bytes(s, taken);
+    row.append(s.substr(0, taken));
+    row.append(width - taken, ' ');
+}
+
+// The bytes right-aligned in `width`; of a longer text its last characters that fit.
+void put_right(std::string& row, std::string_view s, std::size_t width) {
+    if (s.size() <= width) {
+        row.append(width - s.size(), ' ');
+        row.append(s);
+        return;
+    }
+    const std::size_t start = s.size() - width;
+    std::size_t pos = 0;
+    while (pos < start) pos += char_bytes(s, pos);
+    row.append(pos - start, ' ');
+    row.append(s.substr(pos));
+}
+
+std::string_view print_plan(std::string_view status) {
     const double v = val(status);
     if (v == 1) return "  READY  ";
     if (v == 2) return " no need ";
-    return std::string(9, ' ');
+    return "         ";
 }
 
 }  // namespace
@@ -30,27 +60,27 @@ std::string master_entry(const Table<RequestMaster::ENTRIES>& column, std::strin
 std::string examinee_row_text(int position, const CollectedVisit& visit, const RequestMaster& master,
                               bool blank_date) {
     std::string row;
-    row.reserve(160);
-    row += right_align(std::to_string(position), 5);
+    row.reserve(128);
+    put_right(row, std::to_string(position), 5);
     row += SEP;
-    row += right_align(std::to_string(visit.record), 8);
+    put_right(row, std::to_string(visit.record), 8);
     row += SEP;
-    row += right_align(visit.patient_id, 6);
+    put_right(row, visit.patient_id, 6);
     row += SEP_WIDE;
-    row += sjis_pad(visit.kanji_name, 14);
+    put_left(row, visit.kanji_name, 14);
     row += SEP;
-    row += sjis_pad(visit.chart_id, 10);
+    put_left(row, visit.chart_id, 10);
     row += SEP;
-    row += blank_date ? std::string(10, ' ') : sjis_pad(visit.exam_date, 10);
+    put_left(row, blank_date ? std::string_view() : std::string_view(visit.exam_date), 10);
     row += SEP;
-    row += sjis_pad(master_entry(master.MASTER_COL[2], visit.requester_index), 12);
+    put_left(row, to_cp932(master_entry(master.MASTER_COL[2], visit.requester_index)), 12);
     row += SEP;
-    row += sjis_pad(master_entry(master.MASTER_COL[3], visit.checkup_index), 12);
+    put_left(row, to_cp932(master_entry(master.MASTER_COL[3], visit.checkup_index)), 12);
     row += SEP;
     row += print_plan(visit.print_status);
     row += SEP;
-    row += val(visit.report_flag) > 0 ? " DONE      " : std::string(10, ' ');
-    return row;
+    row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
+    return cp932_to_utf8(row);
 }
 
 }  // namespace qv::labedit

@@ -8,7 +8,8 @@
 
 namespace qv::labedit {
 
-// The values of one listed visit, as its record files hold them (decoded, blanks trimmed).
+// The values of one listed visit as its record files hold them: CP932 bytes, blanks trimmed. The row
+// is laid out on these bytes, as its widths count them, and decoded once.
 struct CollectedVisit {
     long record = 0;
     std::string patient_id;

@@ -87,8 +87,9 @@ private:
     void run_list_stages();
     void read_paper_choice();
     void read_comment_master();
-    int collect_exam_dates();
-    void build_ordinary_list();
+    ScanSpec ordinary_list_scan() const;
+    int collect_exam_dates(std::optional<ScanResult>& rows);
+    void build_ordinary_list(std::optional<ScanResult>& scanned);
     void SHOW_PREPARED_ROWS(bool rows_prepared);
     void LIST_BUILD_FAILED(int code);
     // List builders (list_builders.cpp).

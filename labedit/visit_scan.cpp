@@ -45,18 +45,22 @@ std::string half_width_cp932(std::string_view cp932) {
     return to_cp932(trimmed(to_half_width(cp932_to_utf8(cp932))));
 }
 
+std::string trimmed_bytes(const RecordView& record, const Field& field) {
+    return std::string(trim_cp932(record.cp932(field)));
+}
+
 CollectedVisit collect(long record, const RecordView& data, const RecordView& tuketa,
                        const std::optional<RecordView>& tuketa_2, bool report_b4) {
     CollectedVisit v;
     v.record = record;
-    v.patient_id = data.get(data_file::PATIENT_ID);
-    v.kanji_name = data.get(data_file::KANJI_NAME_1);
-    v.exam_date = data.get(data_file::EXAM_DATE);
-    v.requester_index = data.get(data_file::REQUESTER_INDEX);
-    v.checkup_index = data.get(data_file::CHECKUP_INDEX);
-    v.chart_id = tuketa.get(tuketa::CHART_ID);
-    v.print_status = tuketa.get(tuketa::PRINT_STATUS);
-    v.report_flag = report_b4 ? tuketa.get(tuketa::REPORTED_B4) : tuketa_2->get(tuketa_2::REPORTED_A4);
+    v.patient_id = trimmed_bytes(data, data_file::PATIENT_ID);
+    v.kanji_name = trimmed_bytes(data, data_file::KANJI_NAME_1);
+    v.exam_date = trimmed_bytes(data, data_file::EXAM_DATE);
+    v.requester_index = trimmed_bytes(data, data_file::REQUESTER_INDEX);
+    v.checkup_index = trimmed_bytes(data, data_file::CHECKUP_INDEX);
+    v.chart_id = trimmed_bytes(tuketa, tuketa::CHART_ID);
+    v.print_status = trimmed_bytes(tuketa, tuketa::PRINT_STATUS);
+    v.report_flag = report_b4 ? trimmed_bytes(tuketa, tuketa::REPORTED_B4) : trimmed_bytes(*tuketa_2, tuketa_2::REPORTED_A4);
     return v;
 }
 
@@ -99,23 +103,11 @@ ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, doub
         if (spec.progress && hooks.show_progress) hooks.show_progress(k, result.total);
     };
     long since_first_match = 0;
+    bool visits_done = !spec.lists_visits;
+    bool also_wants = static_cast<bool>(spec.also_each_undeleted);
 
-    // One visit; false ends the scan.
-    auto examine = [&](long r, const RecordView& data) {
-        if (spec.events == ScanEvents::EveryRecord) {
-            ++result.examined;
-            if (let_run()) return result.cancelled = true, false;
-            const long step = spec.progress ? spec.progress->redraw_step : 1;
-            if (result.total < step || result.examined % step == 0 || result.examined == result.total) {
-                progress(result.examined);
-            }
-        } else {
-            ++result.examined;
-        }
-        if (is_deleted_visit(data)) return true;
-        if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
-        VisitView visit{data, std::nullopt};
-        if (tuke_2021) visit.tuke_2021 = tuke_2021->at(r);
+    // The visit's part of the scan; false when the visits are complete.
+    auto list_visit = [&](long r, const RecordView& data, const VisitView& visit) {
         const bool hit = !spec.matches || spec.matches(visit);
         if (hit) {
             std::optional<RecordView> a4;
@@ -127,14 +119,31 @@ ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, doub
         if (n >= MAX_LISTED) return false;
         switch (spec.window) {
         case ScanWindow::None: break;
-        case ScanWindow::RowLimit:
-            if (hit && static_cast<double>(n) + 1 > row_limit) return false;
-            break;
-        case ScanWindow::AfterFirstMatch:
-            if (n > 0 && static_cast<double>(++since_first_match) > row_limit) return false;
-            break;
+        case ScanWindow::RowLimit: return !(hit && static_cast<double>(n) + 1 > row_limit);
+        case ScanWindow::AfterFirstMatch: return !(n > 0 && static_cast<double>(++since_first_match) > row_limit);
         }
         return true;
+    };
+
+    // One record; false ends the scan.
+    auto examine = [&](long r, const RecordView& data) {
+        ++result.examined;
+        if (spec.events == ScanEvents::EveryRecord) {
+            if (let_run()) return result.cancelled = true, false;
+            const long step = spec.progress ? spec.progress->redraw_step : 1;
+            if (result.total < step || result.examined % step == 0 || result.examined == result.total) {
+                progress(result.examined);
+            }
+        }
+        if (is_deleted_visit(data)) return true;
+        if (also_wants) also_wants = spec.also_each_undeleted(data);
+        if (!visits_done) {
+            if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
+            VisitView visit{data, std::nullopt};
+            if (tuke_2021) visit.tuke_2021 = tuke_2021->at(r);
+            visits_done = !list_visit(r, data, visit);
+        }
+        return !visits_done || also_wants;
     };
 
     if (spec.records) {

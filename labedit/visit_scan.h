@@ -71,6 +71,11 @@ struct ScanSpec {
     std::optional<std::vector<long>> records;
     // The report-done mark: REPORTED_B4 (TUKETA) when true, else REPORTED_A4 (TUKETA_2).
     bool report_b4 = true;
+    // False: the scan lists no visit and reads only for `also_each_undeleted`.
+    bool lists_visits = true;
+    // Called with every undeleted DATA record read, newest first; while it returns true the scan
+    // reads on after its own visits are complete. Lets one pass over DATA serve a second reader.
+    std::function<bool(const RecordView&)> also_each_undeleted;
 };
 
 // What the window does for a scan.
