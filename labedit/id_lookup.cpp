@@ -70,12 +70,9 @@ Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool 
 
 void Labedit::EDIT316_CHANGE() {
     Control& field = ctl("EDIT316");
-    std::string text = field.text();
-    const std::size_t line_break = text.find("\r\n");
-    if (line_break == std::string::npos) return;
-    text.erase(line_break, 2);
-    const std::string key = trimmed(text);
-    field.set_text(key);
+    const std::optional<std::string> entered = entered_key(field);
+    if (!entered) return;
+    const std::string& key = *entered;
     if (key.empty()) {
         ctl("EDIT3").set_focus();
         return;

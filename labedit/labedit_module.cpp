@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/numbers.h"
+#include "common/sjis_text.h"
 
 namespace qv::labedit {
 
@@ -50,6 +51,17 @@ bool Labedit::loadable(std::string_view resource) const {
 double Labedit::row_limit() const { return val(s_.settings.ROW_LIMIT); }
 
 bool Labedit::report_b4() const { return val(s_.PAPER_CHOICE) == 1; }
+
+std::optional<std::string> Labedit::entered_key(Control& field) {
+    std::string text = field.text();
+    const std::size_t line_break = text.find("\r\n");
+    if (line_break == std::string::npos) return std::nullopt;
+    // Only the first line break goes; a second one (pasted text) stays in the key.
+    text.erase(line_break, 2);
+    std::string key = trimmed(text);
+    field.set_text(key);
+    return key;
+}
 
 bool Labedit::typed_text_storable(Control& field) {
     if (has_cp932_form(field.text())) return true;

@@ -9,6 +9,7 @@
 #include "runtime/runtime.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,9 @@ private:
     bool loadable(std::string_view resource) const;
     double row_limit() const;
     bool report_b4() const;
+    // The key of a search field once Enter has put a line break into it (the field then shows the
+    // key, trimmed); nothing while the user is still typing.
+    std::optional<std::string> entered_key(Control& field);
     // Text typed into a search field that has no CP932 form is refused here, with a message.
     bool typed_text_storable(Control& field);
 

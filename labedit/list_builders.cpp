@@ -168,12 +168,9 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
     Control& field = ctl(m.edit);
     ctl(m.other).set_text("");
     paint_progress_strip();
-    std::string text = field.text();
-    const std::size_t line_break = text.find("\r\n");
-    if (line_break == std::string::npos) return;
-    text.erase(line_break, 2);
-    const std::string key = trimmed(text);
-    field.set_text(key);
+    const std::optional<std::string> entered = entered_key(field);
+    if (!entered) return;
+    const std::string& key = *entered;
     if (key.empty()) {
         ctl(m.focus_when_empty).set_focus();
         return;
