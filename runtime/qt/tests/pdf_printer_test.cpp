@@ -179,6 +179,9 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     printer.set_font_name("ＭＳ 明朝");
     printer.set_text_color_number(2, 4);
     printer.print_at(2000, 1500, "血液検査");
+    printer.set_text_direction(3);  // runs down the page, the tops of the characters toward larger x
+    printer.print_at(3000, 300, "判定結果");
+    printer.set_text_direction(0);
     printer.draw_bitmap(qv::frame_picture("WYOKODAI"), {8, 11, 1041, 178}, 100, 2000, 1500, 300);
     printer.end_document();
 
@@ -192,6 +195,13 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     const Word* title = pdf.find(1, "生化学検査報告書");
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->x_max - title->x_min, 8 * 12.0, kPointsPerMm);  // eight full-width cells of 12 points
+    // The turned text's cells lie between x less the character height and x, from y downward.
+    const Word* turned = pdf.find(1, "判定結果");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turned->x_max, 300 * kPointsPerMm, kPointsPerMm);
+    EXPECT_NEAR(turned->x_min, 300 * kPointsPerMm - 12.0, kPointsPerMm);
+    EXPECT_NEAR(turned->y_min, 30 * kPointsPerMm, kPointsPerMm);
+    EXPECT_NEAR(turned->y_max - turned->y_min, 4 * 12.0, kPointsPerMm);
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
