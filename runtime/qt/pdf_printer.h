@@ -25,7 +25,7 @@ public:
     const std::filesystem::path& last_file() const { return last_file_; }
 
 protected:
-    QPagedPaintDevice* paint_device() override { return writer_.get(); }
+    QPagedPaintDevice* paint_device() const override { return writer_.get(); }
     DeviceGeometry device_begin(const DocumentSetup& setup) override;
     void device_end() override;
     void device_abort() override;

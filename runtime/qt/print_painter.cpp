@@ -46,7 +46,7 @@ const PainterPrinter::PaintFont& PainterPrinter::paint_font(const DeviceFont& fo
         return found->second;
     }
     QFont qfont(QString::fromStdString(font.font.family));
-    QPaintDevice* device = const_cast<PainterPrinter*>(this)->paint_device();
+    QPaintDevice* device = paint_device();
     // The em is in device units; QFont sizes in points of the device's resolution.
     qfont.setPointSizeF(font.em * 72.0 / device->logicalDpiY());
     qfont.setBold(font.bold);
@@ -63,7 +63,7 @@ double PainterPrinter::device_text_advance(std::string_view text, const DeviceFo
         return PrinterBase::device_text_advance(text, font);
     }
     const PaintFont& paint = paint_font(font);
-    QPaintDevice* device = const_cast<PainterPrinter*>(this)->paint_device();
+    QPaintDevice* device = paint_device();
     return QFontMetricsF(paint.font, device)
         .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

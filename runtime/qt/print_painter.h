@@ -15,7 +15,7 @@ namespace qv {
 class PainterPrinter : public PrinterBase {
 protected:
     // The device of the open document; painting on it begins with the first page.
-    virtual QPagedPaintDevice* paint_device() = 0;
+    virtual QPagedPaintDevice* paint_device() const = 0;
     // Ends painting; true when anything was painted.
     bool finish_painting();
 

@@ -15,7 +15,7 @@ public:
     ~SystemPrinter() override;
 
 protected:
-    QPagedPaintDevice* paint_device() override { return printer_.get(); }
+    QPagedPaintDevice* paint_device() const override { return printer_.get(); }
     DeviceGeometry device_begin(const DocumentSetup& setup) override;
     void device_end() override;
     void device_abort() override;
