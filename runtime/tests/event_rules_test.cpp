@@ -218,11 +218,14 @@ TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
         void typing_refused(qv::Control&, const std::string& t) override { texts.push_back(t); }
     } refusals;
     d.rt().set_observer(&refusals);
-    d.rt().set_typing_check([](const std::string& t) { return t.find("😀") == std::string::npos; });
-    d.type("EDIT2", "a😀b");
-    EXPECT_EQ(d.text("EDIT2"), "ab");
+    // By default a character that has no CP932 form cannot be typed; ①, Ⅰ and ～ can.
+    d.type("EDIT2", "a😀①Ⅰ～");
+    EXPECT_EQ(d.text("EDIT2"), "a①Ⅰ～");
     EXPECT_FALSE(d.control("EDIT2").user_edit("x😀", 2));
     EXPECT_EQ(refusals.texts, (std::vector<std::string>{"😀", "x😀"}));
+    d.rt().set_typing_check([](const std::string& t) { return t != "b"; });
+    d.type("EDIT1", "abc");
+    EXPECT_EQ(d.text("EDIT1"), "ac");
     d.rt().set_observer(nullptr);
 }
 
