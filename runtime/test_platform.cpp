@@ -1,7 +1,7 @@
 #include "runtime/test_platform.h"
 
 #include "common/runtime_error.h"
-#include "runtime/text_metrics.h"
+#include "common/sjis_text.h"
 
 #include <cmath>
 
@@ -111,17 +111,7 @@ std::string ScriptedDialogs::input_box(const InputRequest& request) {
     script_.pop_front();
     std::string answer = e.answer_text;
     // The box takes no more than its limit.
-    if (!is_cancelled(answer) && request.max_length > 0) {
-        std::string kept;
-        for (std::size_t i = 0; i < answer.size();) {
-            std::size_t next = i + utf8_offset(std::string_view(answer).substr(i), 1);
-            if (next == i) break;
-            if (cell_width(kept + answer.substr(i, next - i)) > request.max_length) break;
-            kept += answer.substr(i, next - i);
-            i = next;
-        }
-        answer = kept;
-    }
+    if (!is_cancelled(answer) && request.max_length > 0) answer = sjis_left(answer, request.max_length);
     shown_.back().answer_text = answer;
     shown_.back().answer = is_cancelled(answer) ? Answer::Cancel : Answer::Ok;
     return answer;
