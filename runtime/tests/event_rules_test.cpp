@@ -2,6 +2,7 @@
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +211,19 @@ TEST_F(EventRules, EditBoxesAsAPersonMeetsThem) {
     EXPECT_EQ(f["EDIT1"].sel_start(), 2);
     f["EDIT1"].select(-1, 0);
     EXPECT_EQ(f["EDIT1"].sel_length(), 0);
+
+    // Select-all on focus, whoever moves the focus.
+    f["EDIT2"].set_text("abc");
+    f["EDIT2"].set_focus();
+    EXPECT_EQ(f["EDIT2"].selected_text(), "abc");
+}
+
+TEST_F(EventRules, KeysGoWhereTheFocusIsAfterTheFocusHandlers) {
+    // A box that must not be typed into gives the focus to the form in its focus handler.
+    m->hooks["EDIT1_SETFOCUS"] = [&](qv::Event&) { d.rt().main_form().set_focus(); };
+    EXPECT_NONFATAL_FAILURE(d.type("EDIT1", "x"), "the user cannot type");
+    EXPECT_EQ(d.text("EDIT1"), "");
+    EXPECT_EQ(d.rt().main_form().focused(), nullptr);
 }
 
 TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
