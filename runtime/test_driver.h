@@ -88,6 +88,7 @@ public:
     void install_program(const std::string& program, std::function<void()> behaviour = {}) {
         platform_.programs.install(program, std::move(behaviour));
     }
+    void install_all_programs() { platform_.programs.install_all(); }  // every start succeeds
     void set_screen_size(int width, int height) { platform_.desktop.set_screen_size({width, height}); }
 
     // --- reading back ------------------------------------------------------------------------
