@@ -102,6 +102,7 @@ public:
     const std::vector<std::string>& opened_documents() const { return platform_.programs.opened(); }
     std::string clipboard() { return platform_.clipboard.text(); }
     const std::vector<std::string>& sounds() const { return platform_.sound.played(); }
+    const std::vector<double>& sleeps() const { return platform_.clock.sleeps(); }  // waits, in seconds
     int beeps() const { return platform_.sound.beeps(); }
     bool ended() const { return runtime_->ended(); }
 

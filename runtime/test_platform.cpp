@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace qv {
@@ -150,6 +151,22 @@ void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode
     started_.push_back(StartRecord{file_name, program, wait, show});
     if (it != installed_.end() && it->second) it->second();
 }
+
+namespace {
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+bool FakeInstanceGuard::acquire(const std::string& program) {
+    std::string name = upper(program);
+    if (running_.count(name)) return false;
+    held_.insert(name);
+    return true;
+}
+
+void FakeInstanceGuard::set_running(const std::string& program) { running_.insert(upper(program)); }
 
 std::string FakeDesktop::make_shortcut(const Shortcut& shortcut) {
     shortcuts_.push_back(shortcut);
