@@ -1,6 +1,5 @@
 #include "runtime/runtime.h"
 
-#include "common/cp932.h"
 #include "common/runtime_error.h"
 
 #include <algorithm>
@@ -24,9 +23,7 @@ bool same_name(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-// Typed text must be storable: the files hold CP932, so a character without a CP932 form is refused.
-Runtime::Runtime(Platform platform)
-    : platform_(platform), typing_check_([](const std::string& text) { return has_cp932_form(text); }) {}
+Runtime::Runtime(Platform platform) : platform_(platform) {}
 Runtime::~Runtime() { observer_ = nullptr; }
 
 Module& Runtime::module() const {

@@ -115,8 +115,9 @@ public:
     bool esc_held() const { return esc_held_; }
     void set_esc_held(bool held) { esc_held_ = held; }
 
-    // Typed text must pass this check (by default: it has a CP932 form, so that no text that cannot
-    // be stored is ever taken); what fails it is refused and reported to the observer.
+    // When set, typed text must pass this check, or it is refused at the keyboard and reported to
+    // the observer. None by default: the programs refuse text without a CP932 form in their handlers,
+    // with their own message.
     void set_typing_check(std::function<bool(const std::string&)> check) { typing_check_ = std::move(check); }
     bool typing_allowed(Control& control, const std::string& text);
 

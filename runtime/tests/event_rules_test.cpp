@@ -1,4 +1,5 @@
 // The event rules every program relies on, shown on the sample module through the test driver.
+#include "common/cp932.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
@@ -232,7 +233,7 @@ TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
         void typing_refused(qv::Control&, const std::string& t) override { texts.push_back(t); }
     } refusals;
     d.rt().set_observer(&refusals);
-    // By default a character that has no CP932 form cannot be typed; ①, Ⅰ and ～ can.
+    d.rt().set_typing_check([](const std::string& t) { return qv::has_cp932_form(t); });
     d.type("EDIT2", "a😀①Ⅰ～");
     EXPECT_EQ(d.text("EDIT2"), "a①Ⅰ～");
     EXPECT_FALSE(d.control("EDIT2").user_edit("x😀", 2));
