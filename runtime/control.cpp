@@ -159,6 +159,14 @@ void Control::clear_items() {
     notify(ControlProperty::Items);
 }
 
+void Control::set_items(std::vector<ListItem> items) {
+    items_ = std::move(items);
+    list_index_ = -1;
+    top_index_ = 0;
+    if (kind_ == ControlKind::Combo) text_.clear();
+    notify(ControlProperty::Items);
+}
+
 void Control::set_list_index(int index) {
     if (index < -1 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
     list_index_ = index;
