@@ -159,6 +159,14 @@ void Control::clear_items() {
     notify(ControlProperty::Items);
 }
 
+void Control::set_items(std::vector<ListItem> items) {
+    items_ = std::move(items);
+    list_index_ = -1;
+    top_index_ = 0;
+    if (kind_ == ControlKind::Combo) text_.clear();
+    notify(ControlProperty::Items);
+}
+
 void Control::set_list_index(int index) {
     if (index < -1 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
     list_index_ = index;
@@ -269,10 +277,7 @@ bool Control::accepts_typing() const {
 
 bool Control::user_focus() {
     if (!can_act() || !can_take_focus()) return false;
-    if (!has_focus()) {
-        form_.move_focus(this);
-        if (spec_.select_on_focus) select(0, -1);
-    }
+    if (!has_focus()) form_.move_focus(this);
     form_.runtime().run_pending();
     return true;
 }
@@ -362,8 +367,8 @@ void Control::replace_selection(const std::string& text) {
 }
 
 bool Control::user_type(const std::string& text) {
-    if (!accepts_typing()) return false;
-    user_focus();
+    // Keys go where the focus is: a box whose focus handler sends the focus away takes nothing.
+    if (!accepts_typing() || !user_focus() || !has_focus()) return false;
     Runtime& rt = form_.runtime();
     for (const auto& ch : characters(text)) {
         if (ch == "\r" || ch == "\n") {
@@ -386,7 +391,7 @@ bool Control::user_press_enter() {
         user_focus();
         return true;  // a single-line box keeps its text
     }
-    user_focus();
+    if (!user_focus() || !has_focus()) return false;
     replace_selection("\r\n");
     form_.runtime().post(Event{handler_name(ev::change), &form_, this});
     form_.runtime().run_pending();

@@ -83,6 +83,7 @@ public:
     void insert_item(int index, const std::string& text, long data = 0);
     void remove_item(int index);
     void clear_items();
+    void set_items(std::vector<ListItem> items);        // all rows at once (one change for a front)
     int list_index() const { return list_index_; }
     void set_list_index(int index);                     // -1 clears the choice
     bool is_selected(int index) const;                  // multi-selection lists

@@ -131,6 +131,7 @@ void Form::move_focus(Control* to) {
     Control* from = focused_;
     focused_ = to;
     if (from) runtime_.post(Event{from->handler_name(ev::killfocus), this, from});
+    if (to && to->spec().select_on_focus) to->select(0, -1);
     if (to) runtime_.post(Event{to->handler_name(ev::setfocus), this, to});
     else runtime_.post(Event{spec_.name + "_" + ev::setfocus, this});
     notify(FormProperty::Focus);

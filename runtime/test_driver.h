@@ -88,6 +88,7 @@ public:
     void install_program(const std::string& program, std::function<void()> behaviour = {}) {
         platform_.programs.install(program, std::move(behaviour));
     }
+    void install_all_programs() { platform_.programs.install_all(); }  // every start succeeds
     void set_screen_size(int width, int height) { platform_.desktop.set_screen_size({width, height}); }
 
     // --- reading back ------------------------------------------------------------------------
@@ -101,6 +102,7 @@ public:
     const std::vector<std::string>& opened_documents() const { return platform_.programs.opened(); }
     std::string clipboard() { return platform_.clipboard.text(); }
     const std::vector<std::string>& sounds() const { return platform_.sound.played(); }
+    const std::vector<double>& sleeps() const { return platform_.clock.sleeps(); }  // waits, in seconds
     int beeps() const { return platform_.sound.beeps(); }
     bool ended() const { return runtime_->ended(); }
 

@@ -95,6 +95,14 @@ TEST_F(DialogScript, FixedClockAndWaits) {
     EXPECT_EQ(d.rt().now(), (qv::DateTime{2025, 1, 1, 0, 0, 0}));
     EXPECT_EQ(d.rt().now().date_text(), "2025/01/01");
     EXPECT_DOUBLE_EQ(d.platform().clock.slept(), 1.0);
+    EXPECT_EQ(d.sleeps(), (std::vector<double>{0.3, 0.7}));
+}
+
+TEST(FakeGuard, AnotherCopyRunsWhateverTheCaseOfItsName) {
+    qv::FakeInstanceGuard guard;
+    guard.set_running("labedit");
+    EXPECT_FALSE(guard.acquire("LABEDIT"));
+    EXPECT_TRUE(guard.acquire("menuhub"));
 }
 
 TEST_F(DialogScript, EscPressedWhileTheProgramLetsEventsRun) {

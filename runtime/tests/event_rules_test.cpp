@@ -1,7 +1,9 @@
 // The event rules every program relies on, shown on the sample module through the test driver.
+#include "common/cp932.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,19 @@ TEST_F(EventRules, EditBoxesAsAPersonMeetsThem) {
     EXPECT_EQ(f["EDIT1"].sel_start(), 2);
     f["EDIT1"].select(-1, 0);
     EXPECT_EQ(f["EDIT1"].sel_length(), 0);
+
+    // Select-all on focus, whoever moves the focus.
+    f["EDIT2"].set_text("abc");
+    f["EDIT2"].set_focus();
+    EXPECT_EQ(f["EDIT2"].selected_text(), "abc");
+}
+
+TEST_F(EventRules, KeysGoWhereTheFocusIsAfterTheFocusHandlers) {
+    // A box that must not be typed into gives the focus to the form in its focus handler.
+    m->hooks["EDIT1_SETFOCUS"] = [&](qv::Event&) { d.rt().main_form().set_focus(); };
+    EXPECT_NONFATAL_FAILURE(d.type("EDIT1", "x"), "the user cannot type");
+    EXPECT_EQ(d.text("EDIT1"), "");
+    EXPECT_EQ(d.rt().main_form().focused(), nullptr);
 }
 
 TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
@@ -218,11 +233,14 @@ TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
         void typing_refused(qv::Control&, const std::string& t) override { texts.push_back(t); }
     } refusals;
     d.rt().set_observer(&refusals);
-    d.rt().set_typing_check([](const std::string& t) { return t.find("😀") == std::string::npos; });
-    d.type("EDIT2", "a😀b");
-    EXPECT_EQ(d.text("EDIT2"), "ab");
+    d.rt().set_typing_check([](const std::string& t) { return qv::has_cp932_form(t); });
+    d.type("EDIT2", "a😀①Ⅰ～");
+    EXPECT_EQ(d.text("EDIT2"), "a①Ⅰ～");
     EXPECT_FALSE(d.control("EDIT2").user_edit("x😀", 2));
     EXPECT_EQ(refusals.texts, (std::vector<std::string>{"😀", "x😀"}));
+    d.rt().set_typing_check([](const std::string& t) { return t != "b"; });
+    d.type("EDIT1", "abc");
+    EXPECT_EQ(d.text("EDIT1"), "ac");
     d.rt().set_observer(nullptr);
 }
 
