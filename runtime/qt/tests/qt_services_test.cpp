@@ -14,8 +14,6 @@
 
 namespace {
 
-[[maybe_unused]] auto* const app_env = ::testing::AddGlobalTestEnvironment(new qtest::AppEnvironment);
-
 TEST(QtServices, TheClipboardFileShowsOnTheDesktopClipboard) {
     testing_support::TempFolder folder;
     std::string path = folder.str() + "/clipboard";

@@ -22,8 +22,6 @@ extern char** environ;
 
 namespace {
 
-[[maybe_unused]] auto* const app_env = ::testing::AddGlobalTestEnvironment(new qtest::AppEnvironment);
-
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 const QColor kBoxColour(255, 0, 0);
 
