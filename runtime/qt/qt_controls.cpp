@@ -1,6 +1,5 @@
 #include "runtime/qt/qt_controls.h"
 
-#include "common/cp932.h"
 #include "common/sjis_text.h"
 #include "runtime/form.h"
 #include "runtime/qt/qt_front.h"
@@ -22,7 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolTip>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -38,17 +37,11 @@ void post_double_click(QtFront& front, Control& c) {
     });
 }
 
-// A typed text as the model takes it, or nothing when the box must refuse it.
-std::optional<std::string> typed_text(const Control& c, std::string text, QWidget* widget) {
+// A typed text as the model takes it (letters made upper case where the box says so), or nothing
+// when it is longer than the box takes. The runtime's typing check, if any, comes after.
+std::optional<std::string> typed_text(const Control& c, std::string text) {
     if (c.spec().upper_case) text = ascii_upper(text);
     if (c.spec().max_length > 0 && utf8_length(text) > c.spec().max_length) return std::nullopt;
-    if (!has_cp932_form(text)) {
-        // Characters that no stored file can hold are refused where they are typed.
-        QApplication::beep();
-        QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())),
-                           QStringLiteral("この文字は入力できません。"), widget);
-        return std::nullopt;
-    }
     return text;
 }
 
@@ -144,7 +137,7 @@ public:
             edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
             if (front().syncing()) return;
-            auto typed = typed_text(control(), model_text(text), edit_);
+            auto typed = typed_text(control(), model_text(text));
             int caret = model_position(text, edit_->cursorPosition());
             if (typed) front().act([&] { type_into(control(), *typed, caret); });
             refresh(ControlProperty::Text);
@@ -233,7 +226,7 @@ public:
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
             QString text = edit_->toPlainText();
-            auto typed = typed_text(control(), model_lines(text), edit_);
+            auto typed = typed_text(control(), model_lines(text));
             int caret = model_position(text, edit_->textCursor().position());
             if (typed) front().act([&] { type_into(control(), *typed, caret); });
             refresh(ControlProperty::Text);
@@ -289,7 +282,7 @@ public:
         if (QLineEdit* edit = combo_->lineEdit()) {
             QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
                 if (front().syncing()) return;
-                auto typed = typed_text(control(), model_text(text), combo_);
+                auto typed = typed_text(control(), model_text(text));
                 int caret = model_position(text, edit->cursorPosition());
                 if (typed) front().act([&] { type_into(control(), *typed, caret); });
                 refresh(ControlProperty::Text);

@@ -1,6 +1,5 @@
 #include "runtime/qt/qt_dialogs.h"
 
-#include "common/cp932.h"
 #include "common/sjis_text.h"
 #include "runtime/print_settings.h"
 #include "runtime/qt/qt_style.h"
@@ -62,14 +61,12 @@ void label_buttons(QDialogButtonBox* box) {
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("キャンセル"));
 }
 
-// The input box takes as many bytes as the stored field has, and only text that the files can hold.
+// The input box takes as many bytes as the stored field has (a full-width character is two).
 class ByteLimit : public QValidator {
 public:
     ByteLimit(int max_bytes, QObject* parent) : QValidator(parent), max_(max_bytes) {}
     State validate(QString& input, int&) const override {
-        std::string text = model_text(input);
-        if (!has_cp932_form(text)) return Invalid;
-        return max_ <= 0 || sjis_width(text) <= max_ ? Acceptable : Invalid;
+        return max_ <= 0 || sjis_width(model_text(input)) <= max_ ? Acceptable : Invalid;
     }
 
 private:

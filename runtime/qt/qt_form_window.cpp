@@ -134,7 +134,9 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::Visible:
         if (form_.visible()) {
             if (form_.modal() && !isVisible()) setWindowModality(Qt::ApplicationModal);
-            show();
+            if (form_.window_state() == WindowState::Minimized) showMinimized();
+            else if (form_.window_state() == WindowState::Maximized) showMaximized();
+            else show();
             raise();
             activateWindow();
             apply_focus();
@@ -158,6 +160,14 @@ void FormWindow::refresh(FormProperty what) {
         for (auto& [name, action] : actions_) action->setEnabled(form_.menu_enabled(name));
         break;
     case FormProperty::Focus: apply_focus(); break;
+    case FormProperty::WindowState:
+        if (!isVisible()) break;
+        switch (form_.window_state()) {
+        case WindowState::Minimized: showMinimized(); break;
+        case WindowState::Maximized: showMaximized(); break;
+        case WindowState::Normal: showNormal(); break;
+        }
+        break;
     case FormProperty::Raised:
         raise();
         activateWindow();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QWidget>
 
 namespace qv {
@@ -144,6 +145,13 @@ void QtFront::program_ended() {
     busy_.clear();
     update_pointer();
     if (on_end_) on_end_(exit_code_);
+}
+
+void QtFront::typing_refused(Control& control, const std::string&) {
+    // The box keeps its text; the person hears and reads why.
+    QApplication::beep();
+    if (QWidget* w = widget(control))
+        QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), QStringLiteral("この文字は入力できません。"), w);
 }
 
 void QtFront::update_pointer() {

@@ -60,6 +60,7 @@ public:
     void control_changed(Control& control, ControlProperty what) override;
     void surface_changed(Form& form) override;
     void program_ended() override;
+    void typing_refused(Control& control, const std::string& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 // The Qt front on the offscreen platform: widgets where the form resource puts them, a person's
 // clicks and keys reaching the program's handlers, and the program's writes showing at once.
+#include "common/cp932.h"
 #include "common/runtime_error.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
@@ -150,7 +151,8 @@ TEST_F(QtFrontTest, TypedTextKeepsTheBoxsLimits) {
     qtest::click(password);
     qtest::type(password, QStringLiteral("abcdefghij"));
     EXPECT_EQ(d.text("EDIT3"), "abcdefgh");
-    // Text that the files cannot hold is refused where it is typed.
+    // With the typing check on, text that the files cannot hold is refused where it is typed.
+    d.rt().set_typing_check([](const std::string& text) { return qv::has_cp932_form(text); });
     auto* edit = as<QLineEdit>("EDIT2");
     qtest::click(edit);
     qtest::type(edit, QString::fromUtf8("\xF0\x9F\x98\x80"));  // an emoji has no Shift-JIS form
