@@ -82,7 +82,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         runtime.start(*module, main_resource);
     } catch (const ProgramEnd&) {
     } catch (const std::exception& e) {
-        report_fatal(e.what());
+        report_fatal(QtFront::error_report(e));
         return 1;
     }
     if (runtime.ended()) return status;

@@ -37,6 +37,13 @@ void post_double_click(QtFront& front, Control& c) {
     });
 }
 
+QStringList row_texts(const Control& c) {
+    QStringList rows;
+    rows.reserve(c.item_count());
+    for (const auto& item : c.items()) rows << qtext(item.text);
+    return rows;
+}
+
 // A typed text as the model takes it (letters made upper case where the box says so), or nothing
 // when it is longer than the box takes. The runtime's typing check, if any, comes after.
 std::optional<std::string> typed_text(const Control& c, std::string text) {
@@ -274,6 +281,7 @@ class ComboView : public ControlView {
 public:
     ComboView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), combo_(new QComboBox(parent)) {
         combo_->setEditable(!c.spec().list_only);
+        combo_->setInsertPolicy(QComboBox::NoInsert);  // rows are the program's alone
         QObject::connect(combo_, &QComboBox::activated, combo_, [this](int row) {
             if (front().syncing()) return;
             front().act([&] { control().user_choose(row); });
@@ -304,7 +312,7 @@ protected:
         }
         case ControlProperty::Items:
             combo_->clear();
-            for (const auto& item : control().items()) combo_->addItem(qtext(item.text));
+            combo_->addItems(row_texts(control()));
             apply(ControlProperty::ListIndex);
             break;
         case ControlProperty::ListIndex:
@@ -374,6 +382,12 @@ public:
         list_->setSelectionMode(c.spec().multi_select ? QAbstractItemView::MultiSelection
                                                       : QAbstractItemView::SingleSelection);
         list_->setUniformItemSizes(true);
+        // The program reads the top row after the person scrolled; it is no event.
+        QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this] {
+            if (front().syncing()) return;
+            int top = list_->indexAt(QPoint(1, 1)).row();
+            if (top >= 0 && top != control().top_index()) control().set_top_index(top);
+        });
     }
     QWidget* widget() const override { return list_; }
 
@@ -382,7 +396,7 @@ protected:
         switch (what) {
         case ControlProperty::Items:
             list_->clear();
-            for (const auto& item : control().items()) list_->addItem(qtext(item.text));
+            list_->addItems(row_texts(control()));
             apply(ControlProperty::Selection);
             break;
         case ControlProperty::ListIndex:

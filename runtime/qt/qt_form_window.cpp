@@ -26,7 +26,8 @@ std::string upper(std::string s) {
 
 ClientArea::ClientArea(QtFront& front, Form& form, QWidget* parent)
     : QWidget(parent), front_(front), form_(form), painter_(front.image_folder()) {
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the form leaves the focus where it was, as on the original windows.
+    setFocusPolicy(Qt::NoFocus);
     // Moves are reported only to a program that handles them.
     setMouseTracking(front.runtime().module().has_handler(form.name() + "_" + ev::mousemove));
 }

@@ -37,22 +37,20 @@ QWidget* QtFront::widget(const Control& control) const {
     return v ? v->widget() : nullptr;
 }
 
+std::string QtFront::error_report(const std::exception& error) {
+    if (auto* e = dynamic_cast<const RuntimeError*>(&error)) return "(" + std::to_string(e->code()) + ") " + e->what();
+    return error.what();
+}
+
 void QtFront::act(const std::function<void()>& action) {
     if (ended_ && runtime_.ended()) return;
     try {
         action();
     } catch (const ProgramEnd&) {
-    } catch (const RuntimeError& e) {
+    } catch (const std::exception& e) {
         // The program's error handler passed the error on: it ends the program.
         exit_code_ = 1;
-        if (on_fatal_) on_fatal_("(" + std::to_string(e.code()) + ") " + e.what());
-        try {
-            runtime_.end();
-        } catch (const ProgramEnd&) {
-        }
-    } catch (const std::exception& e) {
-        exit_code_ = 1;
-        if (on_fatal_) on_fatal_(e.what());
+        if (on_fatal_) on_fatal_(error_report(e));
         try {
             runtime_.end();
         } catch (const ProgramEnd&) {

@@ -20,6 +20,9 @@ class FormWindow;
 
 class QtFront : public QObject, public RuntimeObserver {
 public:
+    // How an error that no handler took is reported: its number and what failed.
+    static std::string error_report(const std::exception& error);
+
     // Observes `runtime` from now on; forms opened later get windows. `image_folder` is where the
     // bitmaps of the drawing surfaces are found.
     explicit QtFront(Runtime& runtime, std::string image_folder = {});

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -24,8 +25,11 @@ namespace qtest {
 // QT_QPA_PLATFORM: offscreen under ctest).
 class AppEnvironment : public ::testing::Environment {
 public:
+    // Set for a test that makes its own application (through the programs' entry point).
+    static constexpr const char* kOwnApplication = "QV_TEST_OWN_APPLICATION";
+
     void SetUp() override {
-        if (QApplication::instance()) return;
+        if (QApplication::instance() || std::getenv(kOwnApplication)) return;
         static int argc = 1;
         static char name[] = "runtime_qt_tests";
         static char* argv[] = {name, nullptr};

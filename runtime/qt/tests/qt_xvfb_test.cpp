@@ -1,6 +1,7 @@
 // A real window on a real X server: the test starts Xvfb, runs the window part of this test
 // program on it, and looks at the screenshot taken there. The screenshot stays in the build
 // folder (qt_front_screenshot.png) for a person to look at.
+#include "runtime/qt/tests/qt_process_support.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
@@ -8,80 +9,15 @@
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 const QColor kBoxColour(255, 0, 0);
-
-// A started process, ended by its id when the test is through with it.
-struct Child {
-    pid_t pid = -1;
-    ~Child() { stop(); }
-    void stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    // The exit status, or -1 when it did not end within the bound (it is then stopped).
-    int wait(std::chrono::seconds bound) {
-        auto until = std::chrono::steady_clock::now() + bound;
-        while (std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        stop();
-        return -1;
-    }
-};
-
-// quiet: the program's complaints go nowhere (Xvfb is talkative).
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (quiet) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-        }
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        std::string key = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const auto& o : overrides) replaced = replaced || o.substr(0, o.find('=')) == key;
-        if (!replaced) env.push_back(entry);
-    }
-    env.insert(env.end(), overrides.begin(), overrides.end());
-    return env;
-}
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     const char* xvfb_path = "/usr/bin/Xvfb";
@@ -90,9 +26,9 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     // Xvfb picks a free display itself and writes its number when it is ready.
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    Child xvfb;
-    xvfb.pid = spawn({xvfb_path, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                     environment_with({}), true);
+    qtest::Child xvfb;
+    xvfb.pid = qtest::spawn({xvfb_path, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                     qtest::environment_with({}), true);
     close(ready[1]);
     std::string display;
     pollfd p{ready[0], POLLIN, 0};
@@ -108,9 +44,9 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
 
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
-    Child window;
-    window.pid = spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindow.*"},
-                       environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", std::string(kShotVariable) + "=" + shot.string()}),
+    qtest::Child window;
+    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindow.*"},
+                       qtest::environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", std::string(kShotVariable) + "=" + shot.string()}),
                        false);
     EXPECT_EQ(window.wait(std::chrono::seconds(60)), 0) << "the window part failed on " << display;
     xvfb.stop();
