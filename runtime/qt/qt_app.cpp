@@ -23,6 +23,8 @@ void prepare_qt_environment() {
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0", 1);
     unsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Point sizes of the forms' fonts as on the screens they were laid out for.
+    setenv("QT_FONT_DPI", "96", 1);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || !*platform) {
         // Wayland does not let a program place its windows; XWayland does. Wayland itself only

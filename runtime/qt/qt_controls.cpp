@@ -175,7 +175,8 @@ protected:
             else edit_->setCursorPosition(start);
             // A click that gives a select-on-focus box the focus would place the caret after the
             // model selected the text: the selection is made again once the click is through.
-            if (control().spec().select_on_focus && end > start && !resync_pending_) {
+            bool all = start == 0 && end == edit_->text().size() && end > 0;
+            if (control().spec().select_on_focus && all && !resync_pending_) {
                 resync_pending_ = true;
                 QTimer::singleShot(0, edit_, [this] {
                     resync_pending_ = false;

@@ -71,7 +71,11 @@ FormWindow::FormWindow(QtFront& front, Form& form)
     apply_geometry();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // Widgets that go now may still signal: nothing of theirs is a person's action.
+    QtFront::Sync sync(front_);
+    delete takeCentralWidget();
+}
 
 ControlView* FormWindow::view(const Control& control) const {
     auto it = views_.find(&control);
@@ -113,11 +117,16 @@ void FormWindow::apply_flags() {
 }
 
 void FormWindow::apply_geometry() {
-    // The form's position is the window's outer corner; its size is the client area's.
-    int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    move(form_.x(), form_.y());
-    resize(form_.width(), form_.height() + menu);
-    client_->resize(form_.width(), form_.height());
+    // The form's position is the window's outer corner; its size is the client area's. Only what
+    // the program changed is applied, so a window the person moved stays where it was put.
+    QRect now(form_.x(), form_.y(), form_.width(), form_.height());
+    if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) move(now.topLeft());
+    if (!applied_.isValid() || now.size() != applied_.size()) {
+        int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(now.width(), now.height() + menu);
+        client_->resize(now.size());
+    }
+    applied_ = now;
 }
 
 void FormWindow::apply_focus() {

@@ -6,6 +6,7 @@
 #include "runtime/qt/qt_surface_painter.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -65,6 +66,7 @@ private:
     std::map<const Control*, std::unique_ptr<ControlView>> views_;
     std::map<std::string, QAction*> actions_;  // key: upper-case item name
     bool model_closed_ = false;
+    QRect applied_;  // the form's geometry as last given to the window
 };
 
 }  // namespace qv

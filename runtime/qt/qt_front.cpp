@@ -24,6 +24,7 @@ QtFront::~QtFront() {
     if (runtime_.observer() == this) runtime_.set_observer(nullptr);
     if (override_cursor_) QApplication::restoreOverrideCursor();
     for (auto& [form, window] : windows_) delete window;
+    for (auto& window : closing_) delete window.data();
 }
 
 FormWindow* QtFront::window(const Form& form) const {
@@ -115,6 +116,7 @@ void QtFront::form_closed(Form& form) {
     busy_.erase(&form);
     update_pointer();
     w->close_by_model();
+    closing_.push_back(w);
 }
 
 void QtFront::form_changed(Form& form, FormProperty what) {
@@ -138,7 +140,10 @@ void QtFront::surface_changed(Form& form) {
 
 void QtFront::program_ended() {
     ended_ = true;
-    for (auto& [form, window] : windows_) window->close_by_model();
+    for (auto& [form, window] : windows_) {
+        window->close_by_model();
+        closing_.push_back(window);
+    }
     windows_.clear();
     busy_.clear();
     update_pointer();

@@ -6,11 +6,13 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -73,7 +75,8 @@ private:
 
     Runtime& runtime_;
     std::string image_folder_;
-    std::map<const Form*, FormWindow*> windows_;  // owned by Qt (deleted later on close)
+    std::map<const Form*, FormWindow*> windows_;
+    std::vector<QPointer<FormWindow>> closing_;   // closed forms' windows, deleted by the event loop
     std::set<const Form*> busy_;
     bool override_cursor_ = false;
     int syncing_ = 0;

@@ -93,6 +93,17 @@ TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
     EXPECT_EQ(widget("PICTURE1")->palette().color(QPalette::Window), QColor(0, 0, 128));
 }
 
+TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKept) {
+    d.control("BUTTON1").move(30, 40, 100, 24);
+    EXPECT_EQ(widget("BUTTON1")->geometry(), QRect(30, 40, 100, 24));
+    main->move(200, 150);                          // the person moves the window
+    d.form("MAINFORM").move(40, 30, 700, 500);     // the program changes the size only
+    EXPECT_EQ(main->pos(), QPoint(200, 150));
+    EXPECT_EQ(main->client()->size(), QSize(700, 500));
+    d.form("MAINFORM").move(10, 20);
+    EXPECT_EQ(main->pos(), QPoint(10, 20));
+}
+
 TEST_F(QtFrontTest, AClickRunsTheHandlerAndItsWritesShowAtOnce) {
     app->hooks["BUTTON1_ON"] = [this](qv::Event&) {
         d.control("EDIT2").set_text("済");

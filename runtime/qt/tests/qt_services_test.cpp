@@ -64,6 +64,7 @@ TEST(QtServices, DisplayIsX11AtScaleOneUnlessThePlatformIsGiven) {
     EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb;wayland");
     EXPECT_STREQ(std::getenv("QT_SCALE_FACTOR"), "1");
     EXPECT_STREQ(std::getenv("QT_ENABLE_HIGHDPI_SCALING"), "0");
+    EXPECT_STREQ(std::getenv("QT_FONT_DPI"), "96");
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qv::prepare_qt_environment();
