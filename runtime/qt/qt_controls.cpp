@@ -21,7 +21,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
-#include <optional>
 #include <utility>
 
 namespace qv {
@@ -44,18 +43,20 @@ QStringList row_texts(const Control& c) {
     return rows;
 }
 
-// A typed text as the model takes it (letters made upper case where the box says so), or nothing
-// when it is longer than the box takes. The runtime's typing check, if any, comes after.
-std::optional<std::string> typed_text(const Control& c, std::string text) {
+// A person's edit of a box (typed, pasted or deleted), which has the focus when it is typed into.
+// Letters become upper case where the box says so; a text longer than the box takes is refused, as
+// is one that the runtime's typing check refuses. The widget then shows what the model holds.
+void take_edit(QtFront& front, ControlView& view, std::string text, int caret) {
+    Control& c = view.control();
     if (c.spec().upper_case) text = ascii_upper(text);
-    if (c.spec().max_length > 0 && utf8_length(text) > c.spec().max_length) return std::nullopt;
-    return text;
-}
-
-// A person's edit of a box, which has the focus when it is typed into.
-void type_into(Control& c, const std::string& text, int caret) {
-    if (!c.has_focus()) c.user_focus();
-    c.user_edit(text, caret);
+    if (c.spec().max_length <= 0 || utf8_length(text) <= c.spec().max_length) {
+        front.act([&] {
+            if (!c.has_focus()) c.user_focus();
+            c.user_edit(text, caret);
+        });
+    }
+    view.refresh(ControlProperty::Text);
+    view.refresh(ControlProperty::Caret);
 }
 
 // Widgets that raise a click on release inside them and a double-click (pictures, labels).
@@ -143,12 +144,7 @@ public:
         if (s.digits_only)
             edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
-            if (front().syncing()) return;
-            auto typed = typed_text(control(), model_text(text));
-            int caret = model_position(text, edit_->cursorPosition());
-            if (typed) front().act([&] { type_into(control(), *typed, caret); });
-            refresh(ControlProperty::Text);
-            refresh(ControlProperty::Caret);
+            if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit_->cursorPosition()));
         });
         QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
             if (!front().syncing()) front().act([this] { control().user_press_enter(); });
@@ -234,11 +230,7 @@ public:
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
             QString text = edit_->toPlainText();
-            auto typed = typed_text(control(), model_lines(text));
-            int caret = model_position(text, edit_->textCursor().position());
-            if (typed) front().act([&] { type_into(control(), *typed, caret); });
-            refresh(ControlProperty::Text);
-            refresh(ControlProperty::Caret);
+            take_edit(front(), *this, model_lines(text), model_position(text, edit_->textCursor().position()));
         });
         QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
             if (front().syncing() || !edit_->hasFocus()) return;
@@ -290,11 +282,7 @@ public:
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
             QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
-                if (front().syncing()) return;
-                auto typed = typed_text(control(), model_text(text));
-                int caret = model_position(text, edit->cursorPosition());
-                if (typed) front().act([&] { type_into(control(), *typed, caret); });
-                refresh(ControlProperty::Text);
+                if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));
             });
         }
     }
