@@ -169,6 +169,20 @@ TEST_F(QtFrontTest, TypedTextKeepsTheBoxsLimits) {
     qtest::type(edit, QString::fromUtf8("\xF0\x9F\x98\x80"));  // an emoji has no Shift-JIS form
     EXPECT_EQ(d.text("EDIT2"), "12345");
     EXPECT_EQ(edit->text(), QStringLiteral("12345"));
+
+    // Letters typed into an upper-case box, and into an editable combo box.
+    qtest::click(widget("EDIT4"));
+    qtest::type(widget("EDIT4"), QStringLiteral("ab1"));
+    EXPECT_EQ(d.text("EDIT4"), "AB1");
+    EXPECT_EQ(as<QLineEdit>("EDIT4")->text(), QStringLiteral("AB1"));
+    auto* combo = as<QComboBox>("COMBO2");
+    qtest::click(combo);
+    app->take_log();
+    qtest::type(combo->lineEdit(), QStringLiteral("C"));
+    qtest::enter(combo->lineEdit());
+    EXPECT_EQ(d.text("COMBO2"), "C");
+    EXPECT_EQ(app->take_log(), (Log{"COMBO2_CHANGE"}));
+    EXPECT_EQ(combo->count(), 2);  // Enter adds no row of its own
 }
 
 TEST_F(QtFrontTest, ListRowsComboChoicesRadiosChecksAndScrolling) {
@@ -188,6 +202,13 @@ TEST_F(QtFrontTest, ListRowsComboChoicesRadiosChecksAndScrolling) {
     EXPECT_EQ(d.control("LIST2").selected_rows(), (std::vector<int>{2}));
     EXPECT_FALSE(multi->item(0)->isSelected());
     EXPECT_TRUE(multi->item(2)->isSelected());
+
+    // The program reads the top row after the person scrolled the list.
+    for (int i = 0; i < 40; ++i) d.control("LIST1").add_item(std::to_string(i));
+    list->verticalScrollBar()->setValue(10);
+    EXPECT_EQ(d.control("LIST1").top_index(), 10);
+    d.control("LIST1").set_top_index(20);
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 20);
 
     auto* combo = as<QComboBox>("COMBO1");
     app->take_log();

@@ -27,6 +27,9 @@ inline qv::FormSpec sample_main_form() {
             {.kind = ControlKind::Edit, .name = "EDIT2", .x = 10, .y = 90, .width = 160, .height = 24, .caption = "12345",
              .font = qv::Font{.face = "ＭＳ 明朝", .size = 12}, .select_on_focus = true},
             {.kind = ControlKind::Edit, .name = "EDIT3", .x = 10, .y = 120, .width = 160, .height = 24, .password = true, .max_length = 8},
+            {.kind = ControlKind::Edit, .name = "EDIT4", .x = 10, .y = 250, .width = 80, .height = 24, .upper_case = true},
+            {.kind = ControlKind::Combo, .name = "COMBO2", .x = 420, .y = 10, .width = 100, .height = 120, .list_only = false,
+             .items = {"A", "B"}},
             {.kind = ControlKind::Combo, .name = "COMBO1", .x = 200, .y = 10, .width = 160, .height = 200, .items = {"男", "女"}},
             {.kind = ControlKind::List, .name = "LIST1", .x = 200, .y = 50, .width = 200, .height = 120, .items = {"一", "二", "三"}},
             {.kind = ControlKind::List, .name = "LIST2", .x = 420, .y = 50, .width = 100, .height = 120, .multi_select = true,
@@ -66,7 +69,7 @@ public:
         for (const char* name :
              {"MAINFORM_START", "MAINFORM_QUERYCLOSE", "MAINFORM_CLICK", "MAINFORM_MOUSEDOWN", "BUTTON1_ON", "BUTTON1_SETFOCUS",
               "EDIT1_CHANGE", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_CHANGE", "EDIT2_SETFOCUS", "EDIT2_KILLFOCUS",
-              "EDIT3_CHANGE", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_DBLCLICK", "LIST2_CLICK", "RADIO1_ON", "RADIO2_ON",
+              "EDIT3_CHANGE", "EDIT4_CHANGE", "COMBO1_CHANGE", "COMBO2_CHANGE", "LIST1_CLICK", "LIST1_DBLCLICK", "LIST2_CLICK", "RADIO1_ON", "RADIO2_ON",
               "CHECK1_ON", "VSCROLL1_CHANGE", "PICTURE1_CLICK", "PICTURE1_DBLCLICK", "LABEL1_CLICK", "TIMER1_TIMER",
               "KENSUU_ON", "FORM3_START", "FORM3_QUERYCLOSE", "BUTTON5_ON"})
             add_handler(name, [this](qv::Event& e) {
