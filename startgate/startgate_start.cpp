@@ -59,17 +59,12 @@ void Startgate::CHECK_RUNTIME_DLLS() {
 }
 
 void Startgate::ENSURE_DATA_DRIVE_FILE() {
+    // A file that cannot be read counts as blank, and the blank rewrite is still tried.
     std::string prefix;
-    bool read = false;
-    skip_failure([&] {
-        prefix = read_data_drive(setup_.program_folder);
-        read = true;
-    });
+    skip_failure([&] { prefix = read_data_drive(setup_.program_folder); });
     if (!prefix.empty()) return;  // a prefix that is set stays as it is
-    skip_failure([&] { ensure_folder(setup_.program_folder / "LABFILES"); });
-    // A file that could not be read is left alone: writing a blank prefix over it would lose the
-    // data drive that it may hold.
-    if (read) skip_failure([&] { write_data_drive(setup_.program_folder, ""); });
+    skip_failure([&] { ensure_folder(setup_.program_folder / data_folder_names[0]); });
+    skip_failure([&] { write_data_drive(setup_.program_folder, ""); });
 }
 
 void Startgate::CHECK_SCREEN_SIZE() {
