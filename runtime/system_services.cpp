@@ -72,10 +72,10 @@ bool FlockInstanceGuard::acquire(const std::string& program) {
     }
     if (name.empty()) throw RuntimeError(err::illegal_call, "no program name for the instance guard");
     static std::mutex mutex;
-    static std::set<std::string> held;
+    static std::set<std::pair<pid_t, std::string>> held;  // by process: a forked child holds nothing
     std::lock_guard lock(mutex);
     std::string path = folder_ + "/" + name + ".instance";
-    if (held.count(path)) return true;
+    if (held.count({getpid(), path})) return true;
     // Closed on exec, so that programs started from here do not hold the guard after we end.
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) throw_errno(errno, "open " + path);
@@ -85,7 +85,7 @@ bool FlockInstanceGuard::acquire(const std::string& program) {
         if (e == EWOULDBLOCK) return false;
         throw_errno(e, "lock " + path);
     }
-    held.insert(path);  // the descriptor stays open for the process's life
+    held.insert({getpid(), path});  // the descriptor stays open for the process's life
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/test_platform.h"
 
 #include "common/runtime_error.h"
+#include "runtime/text_metrics.h"
 
 #include <cmath>
 
@@ -85,6 +86,8 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
         }
     }
     if (!problem.empty()) {
+        // The expectation is used up, so that one mistake gives one failure.
+        if (!script_.empty()) script_.pop_front();
         failures_.push_back(problem);
         throw ScriptFailure{problem};
     }
@@ -106,10 +109,16 @@ std::string ScriptedDialogs::input_box(const InputRequest& request) {
     script_.pop_front();
     std::string answer = e.answer_text;
     // The box takes no more than its limit.
-    if (!is_cancelled(answer) && request.max_length > 0 && static_cast<int>(answer.size()) > request.max_length) {
-        std::size_t cut = static_cast<std::size_t>(request.max_length);
-        while (cut > 0 && (static_cast<unsigned char>(answer[cut]) & 0xC0) == 0x80) --cut;
-        answer.resize(cut);
+    if (!is_cancelled(answer) && request.max_length > 0) {
+        std::string kept;
+        for (std::size_t i = 0; i < answer.size();) {
+            std::size_t next = i + utf8_offset(std::string_view(answer).substr(i), 1);
+            if (next == i) break;
+            if (cell_width(kept + answer.substr(i, next - i)) > request.max_length) break;
+            kept += answer.substr(i, next - i);
+            i = next;
+        }
+        answer = kept;
     }
     shown_.back().answer_text = answer;
     shown_.back().answer = is_cancelled(answer) ? Answer::Cancel : Answer::Ok;
