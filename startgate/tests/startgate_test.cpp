@@ -162,6 +162,16 @@ TEST_F(StartgateTest, DdrrWithoutAPrefixIsRewrittenBlankAndAPrefixIsKept) {
     }
 }
 
+TEST_F(StartgateTest, DdrrThatCannotBeOpenedIsPassedOver) {
+    fs::create_directories(program / "DDRR");
+    start();
+    EXPECT_TRUE(d.dialogs_shown().empty());
+    EXPECT_TRUE(fs::is_directory(program / "DDRR"));
+    EXPECT_TRUE(d.form("MAINFORM").visible());
+    d.click("BUTTON2");
+    EXPECT_TRUE(d.ended());
+}
+
 TEST_F(StartgateTest, AllRunTimeFilesPresentNeedNoInstaller) {
     d.platform().clipboard.set_text("left by another program");
     start();
