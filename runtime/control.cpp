@@ -297,7 +297,11 @@ bool Control::user_click() {
     case ControlKind::Label:
         rt.post(Event{handler_name(ev::click), &form_, this});
         break;
-    default:
+    case ControlKind::Edit:
+    case ControlKind::Combo:
+    case ControlKind::VScroll:
+        return user_focus();  // a click into a box only gives it the focus
+    case ControlKind::Timer:
         return false;
     }
     rt.run_pending();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,6 +30,13 @@ std::string user_runtime_folder() {
     if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0)
         throw RuntimeError(err::permission_denied, folder + " is not this user's private folder");
     return folder;
+}
+
+std::string program_folder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path().string();
+    return exe.parent_path().string();
 }
 
 SystemProgramStarter::SystemProgramStarter(std::string program_folder, Clock& clock)

@@ -105,6 +105,8 @@ Answer ScriptedDialogs::message_box(const MessageRequest& request) {
 std::string ScriptedDialogs::input_box(const InputRequest& request) {
     DialogRecord r{DialogKind::Input, request.title, request.prompt};
     r.default_text = request.default_text;
+    r.max_length = request.max_length;
+    r.password = request.password;
     DialogExpectation e = next(r);
     script_.pop_front();
     std::string answer = e.answer_text;

@@ -52,6 +52,8 @@ struct DialogRecord {
     Icon icon = Icon::None;
     int default_button = 1;
     std::string default_text;  // input box proposal; file dialogs: the proposed name
+    int max_length = 0;        // input box: bytes it takes
+    bool password = false;     // input box: typed characters hidden
     std::string answer_text;   // input and file answers
     Answer answer = Answer::Ok;
 };
