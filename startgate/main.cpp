@@ -1,8 +1,5 @@
-// startgate's executable. The window front is not built yet: until it is, the program says so and
-// ends without touching the program folder.
-#include <cstdio>
+// startgate's executable: the module with real windows.
+#include "runtime/qt/qt_app.h"
+#include "startgate/startgate_module.h"
 
-int main() {
-    std::fputs("startgate: the window front of the suite is not built yet; nothing to show.\n", stderr);
-    return 1;
-}
+int main(int argc, char** argv) { return qv::run_with_qt<qv::Startgate>(argc, argv); }

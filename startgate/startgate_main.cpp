@@ -1,6 +1,7 @@
 // The main line, the drawing of the start window and the module's error handler.
 #include "common/data_folders.h"
 #include "common/runtime_error.h"
+#include "startgate/start_pictures.h"
 #include "startgate/startgate_module.h"
 
 #include <array>
@@ -86,15 +87,15 @@ void Startgate::DRAW_START_WINDOW() {
     form["BUTTON1"].set_caption("ＳＴＡＲＴ");
     form["BUTTON2"].set_caption("ＥＸＩＴ");
 
-    // The picture, stretched, in a sunken frame four dots wide.
-    s.bitmap("TOTO", 15, 15, 370, 385, 1, 1, 286, 308);
+    // The picture in a sunken frame four dots wide, then the badge.
+    draw_start_picture(s, 15, 15, 370, 385);
     for (int d = 0; d < 4; ++d) s.box(15 - d, 15 - d, 380 + d, 395 + d, silver);
     for (int d = 1; d <= 3; ++d) {
         const Rgb edge = d < 3 ? white : silver;
         s.line(380 + d, 15 - d, 380 + d, 395 + d, edge);
         s.line(15 - d, 395 + d, 380 + d, 395 + d, edge);
     }
-    s.bitmap("SOZA05_2", 560, 10, 150, 115, 0, 0, 150, 115);
+    draw_start_badge(s, 560, 10, 150, 115);
 
     s.set_font(Font{.face = mincho, .size = 40, .bold = true, .italic = true});
     print_embossed(s, 21, 37, "Quorvale");

@@ -102,15 +102,28 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
     EXPECT_EQ(bottom->text, "Quorvale ver.2.23");
     EXPECT_EQ(bottom->colour, rgb(0, 0, 128));
 
-    std::vector<const DrawOp*> pictures;
-    for (const DrawOp& op : s.ops())
-        if (op.kind == DrawKind::Bitmap) pictures.push_back(&op);
-    ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures[0]->text, "TOTO");
-    EXPECT_EQ(std::vector<int>({pictures[0]->x1, pictures[0]->y1, pictures[0]->x2, pictures[0]->y2}),
-              std::vector<int>({15, 15, 15 + 370, 15 + 385}));
-    EXPECT_EQ(pictures[1]->text, "SOZA05_2");
-    EXPECT_EQ(pictures[1]->src_w, 150);
+    // The pictures fill their places (the large one under the title, the badge at the upper right)
+    // and stay inside them.
+    struct Place { int left, top, right, bottom; int shapes = 0; };
+    Place picture{15, 15, 384, 399}, badge{560, 10, 709, 124};
+    for (const DrawOp& op : s.ops()) {
+        if (op.kind != DrawKind::FilledBox && op.kind != DrawKind::Disc) continue;
+        const int left = op.kind == DrawKind::Disc ? op.x1 - op.x2 : op.x1;
+        const int top = op.kind == DrawKind::Disc ? op.y1 - op.x2 : op.y1;
+        const int right = op.kind == DrawKind::Disc ? op.x1 + op.x2 : op.x2;
+        const int bottom = op.kind == DrawKind::Disc ? op.y1 + op.x2 : op.y2;
+        Place& in = left >= badge.left ? badge : picture;
+        EXPECT_TRUE(left >= in.left && top >= in.top && right <= in.right && bottom <= in.bottom)
+            << left << "," << top << "-" << right << "," << bottom;
+        ++in.shapes;
+    }
+    EXPECT_GT(picture.shapes, 0);
+    EXPECT_GT(badge.shapes, 0);
+    // The outer frame comes last, silver inside white.
+    const DrawOp& last = s.ops().back();
+    EXPECT_EQ(last.kind, DrawKind::Box);
+    EXPECT_EQ(std::vector<int>({last.x1, last.y1, last.x2, last.y2}), std::vector<int>({5, 5, 710, 438}));
+    EXPECT_EQ(last.colour, rgb(192, 192, 192));
 }
 
 TEST_F(StartgateTest, DataFolderCopiedWithOtherCaseIsUsedNotDoubled) {
