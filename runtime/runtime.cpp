@@ -182,6 +182,12 @@ void Runtime::form_closed(Form& form) {
 
 // --- time, input and platform -------------------------------------------------------------------
 
+bool Runtime::typing_allowed(Control& control, const std::string& text) {
+    if (!typing_check_ || typing_check_(text)) return true;
+    if (observer_) observer_->typing_refused(control, text);
+    return false;
+}
+
 bool Runtime::timer_tick(Control& timer) {
     if (ended_ || !timer.timer_running() || !timer.form().is_window()) return false;
     post(Event{timer.handler_name(ev::timer), &timer.form(), &timer});

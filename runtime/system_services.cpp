@@ -1,4 +1,5 @@
 // Sound and the single-instance guard.
+#include "common/data_path.h"
 #include "common/runtime_error.h"
 #include "runtime/spawn.h"
 #include "runtime/system_platform.h"
@@ -6,7 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -17,29 +18,12 @@
 namespace qv {
 
 namespace {
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
-// A file of the folder by name, matched without regard to case ("CP.WAV" finds cp.wav).
+// A file of the folder by name, matched without regard to case ("CP.WAV" finds cp.wav); "" if none.
 std::string find_in_folder(const std::string& folder, const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos) return {};
-    std::string exact = folder + "/" + name;
-    struct stat st{};
-    if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
-    std::string found;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (same_ignoring_case(entry->d_name, name)) {
-                found = folder + "/" + entry->d_name;
-                break;
-            }
-        closedir(dir);
-    }
-    return found;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+    auto found = find_existing(std::filesystem::path(folder) / name);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec) ? found->string() : std::string();
 }
 }  // namespace
 

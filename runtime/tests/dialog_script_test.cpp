@@ -28,7 +28,7 @@ TEST_F(DialogScript, AnswersComeFromTheScriptInOrderAndEveryDialogIsRecorded) {
         got.push_back(print.accepted ? print.printer : "cancelled");
     };
     d.expect_message("確認", "登録しますか？\r\n  ", Answer::No);
-    d.expect_input("健診実施年度の入力", "令和6年度");  // longer than the box takes
+    d.expect_input("健診実施年度の入力", "年度を入力して下さい", "令和6年度");  // longer than the box takes
     d.expect_input("リスト表示件数", qv::cancelled_text);
     d.expect_open_file("ＤＢ用ファイルの選択", qv::cancelled_text);
     d.expect_print_dialog({.accepted = true, .printer = "PDF"});
@@ -65,6 +65,9 @@ TEST_F(DialogScript, AnUnexpectedDialogFailsTheTestAndStopsTheHandler) {
 
     d.expect_message("OTHER", "x");
     EXPECT_NONFATAL_FAILURE(d.click("BUTTON1"), "the script expects a message box titled \"OTHER\"");
+    m->hooks["BUTTON1_ON"] = [&](qv::Event&) { d.rt().input_box("件数", "リスト表示件数"); };
+    d.expect_input("リスト表示件数", "年度", "1");
+    EXPECT_NONFATAL_FAILURE(d.click("BUTTON1"), "with text \"年度\"");
 }
 
 TEST(DialogScriptEnd, ExpectedDialogsThatNeverCameFailTheTest) {
@@ -92,6 +95,14 @@ TEST_F(DialogScript, FixedClockAndWaits) {
     EXPECT_EQ(d.rt().now(), (qv::DateTime{2025, 1, 1, 0, 0, 0}));
     EXPECT_EQ(d.rt().now().date_text(), "2025/01/01");
     EXPECT_DOUBLE_EQ(d.platform().clock.slept(), 1.0);
+    EXPECT_EQ(d.sleeps(), (std::vector<double>{0.3, 0.7}));
+}
+
+TEST(FakeGuard, AnotherCopyRunsWhateverTheCaseOfItsName) {
+    qv::FakeInstanceGuard guard;
+    guard.set_running("labedit");
+    EXPECT_FALSE(guard.acquire("LABEDIT"));
+    EXPECT_TRUE(guard.acquire("menuhub"));
 }
 
 TEST_F(DialogScript, EscPressedWhileTheProgramLetsEventsRun) {

@@ -1,7 +1,9 @@
 // The event rules every program relies on, shown on the sample module through the test driver.
+#include "common/cp932.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,7 @@ TEST_F(EventRules, DoubleClickRunsAfterTheClickAndWhatTheClickCaused) {
     EXPECT_EQ(m->log, (Log{"LIST1_CLICK", "LIST1_CLICK returns", "BUTTON2_ON", "LIST1_DBLCLICK"}));
     EXPECT_EQ(list.list_index(), 2);
     EXPECT_EQ(list.item_data(list.list_index()), 102);
+    EXPECT_EQ(list.text(), "row 2");
 }
 
 TEST_F(EventRules, QueryCloseMayCancelAndAProgramCloseAsksNothing) {
@@ -174,6 +177,17 @@ TEST_F(EventRules, TimerFiresOnlyWhileEnabled) {
     EXPECT_EQ(m->log, (Log{"TIMER1_TIMER"}));
 }
 
+TEST_F(EventRules, TabMovesTheFocusInResourceOrderPastWhatCannotTakeIt) {
+    d.focus("VSCROLL1");
+    d.tab();  // PICTURE1 takes the focus; the timer and the hidden BUTTON9 do not, so it wraps after it
+    d.tab();
+    EXPECT_TRUE(d.control("BUTTON1").has_focus());
+    d.rt().main_form()["BUTTON2"].set_enabled(false);
+    d.tab();
+    EXPECT_TRUE(d.control("EDIT1").has_focus());
+    EXPECT_EQ(m->log.back(), "EDIT1_SETFOCUS");
+}
+
 TEST_F(EventRules, MultiSelectionClickTogglesRows) {
     d.choose("LIST2", 0);
     d.choose("LIST2", 2);
@@ -198,6 +212,36 @@ TEST_F(EventRules, EditBoxesAsAPersonMeetsThem) {
     EXPECT_EQ(f["EDIT1"].sel_start(), 2);
     f["EDIT1"].select(-1, 0);
     EXPECT_EQ(f["EDIT1"].sel_length(), 0);
+
+    // Select-all on focus, whoever moves the focus.
+    f["EDIT2"].set_text("abc");
+    f["EDIT2"].set_focus();
+    EXPECT_EQ(f["EDIT2"].selected_text(), "abc");
+}
+
+TEST_F(EventRules, KeysGoWhereTheFocusIsAfterTheFocusHandlers) {
+    // A box that must not be typed into gives the focus to the form in its focus handler.
+    m->hooks["EDIT1_SETFOCUS"] = [&](qv::Event&) { d.rt().main_form().set_focus(); };
+    EXPECT_NONFATAL_FAILURE(d.type("EDIT1", "x"), "the user cannot type");
+    EXPECT_EQ(d.text("EDIT1"), "");
+    EXPECT_EQ(d.rt().main_form().focused(), nullptr);
+}
+
+TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
+    struct Refusals : qv::RuntimeObserver {
+        std::vector<std::string> texts;
+        void typing_refused(qv::Control&, const std::string& t) override { texts.push_back(t); }
+    } refusals;
+    d.rt().set_observer(&refusals);
+    d.rt().set_typing_check([](const std::string& t) { return qv::has_cp932_form(t); });
+    d.type("EDIT2", "a😀①Ⅰ～");
+    EXPECT_EQ(d.text("EDIT2"), "a①Ⅰ～");
+    EXPECT_FALSE(d.control("EDIT2").user_edit("x😀", 2));
+    EXPECT_EQ(refusals.texts, (std::vector<std::string>{"😀", "x😀"}));
+    d.rt().set_typing_check([](const std::string& t) { return t != "b"; });
+    d.type("EDIT1", "abc");
+    EXPECT_EQ(d.text("EDIT1"), "ac");
+    d.rt().set_observer(nullptr);
 }
 
 TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
@@ -216,7 +260,17 @@ TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
     EXPECT_TRUE(f["BUTTON1"].user_click());
     EXPECT_EQ(m->log, (Log{"FORM3_START", "BUTTON5_ON", "FORM3_END", "BUTTON1_SETFOCUS", "BUTTON1_ON"}));
     EXPECT_THROW(f["BUTTON9"].set_focus(), qv::RuntimeError);
-    EXPECT_THROW(f["LIST1"].item(3), qv::RuntimeError);
+    // A bad row: error 9 from a list, 1017 from a combo box.
+    auto code = [](auto&& call) {
+        try {
+            call();
+        } catch (const qv::RuntimeError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(code([&] { f["LIST1"].item(3); }), qv::err::out_of_range);
+    EXPECT_EQ(code([&] { f["COMBO1"].set_list_index(3); }), qv::err::combo_refused);
 }
 
 TEST_F(EventRules, DoEventsRunsWhatIsQueued) {

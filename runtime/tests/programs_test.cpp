@@ -4,10 +4,13 @@
 #include "runtime/test_platform.h"
 #include "runtime/tests/temp_folder.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,21 @@ TEST_F(Starter, StartAndWaitReturnsWhenTheProgramHasEndedAndKeepsWindowsResponsi
     EXPECT_EQ(args, "0");
     EXPECT_EQ(fs::canonical(cwd), fs::canonical(folder.path));
     EXPECT_GT(clock.pending_calls(), 0);
+}
+
+TEST_F(Starter, AStartedProgramInheritsNoOpenFile) {
+    // A descriptor left open by mistake (no close-on-exec) would keep its record locks alive in the child.
+    int leaked = ::open((folder.path / "held").c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(leaked, 0);
+    write_program("datafix", "ls /proc/$$/fd > fds.txt\n");
+    qv::SystemProgramStarter starter(folder.str(), clock);
+    starter.start("datafix", true, qv::ShowMode::NoActivate);
+    ::close(leaked);
+    std::ifstream in(folder.path / "fds.txt");
+    std::string fd;
+    std::vector<std::string> fds;
+    while (in >> fd) fds.push_back(fd);
+    EXPECT_EQ(std::count(fds.begin(), fds.end(), std::to_string(leaked)), 0) << "inherited descriptor " << leaked;
 }
 
 TEST_F(Starter, StartWithoutWaitingReturnsAtOnce) {
