@@ -16,8 +16,6 @@
 
 namespace {
 
-[[maybe_unused]] auto* const app_env = ::testing::AddGlobalTestEnvironment(new qtest::AppEnvironment);
-
 QAbstractButton* button_with_text(QWidget* dialog, const QString& text) {
     for (auto* b : dialog->findChildren<QAbstractButton*>())
         if (b->text() == text) return b;

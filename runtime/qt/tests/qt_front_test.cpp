@@ -21,8 +21,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-[[maybe_unused]] auto* const app_env = ::testing::AddGlobalTestEnvironment(new qtest::AppEnvironment);
-
 class QtFrontTest : public ::testing::Test {
 protected:
     void SetUp() override {

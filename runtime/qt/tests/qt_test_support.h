@@ -25,15 +25,25 @@ namespace qtest {
 class AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "runtime_qt_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-            app.setQuitOnLastWindowClosed(false);
-        }
+        if (QApplication::instance()) return;
+        static int argc = 1;
+        static char name[] = "runtime_qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+        app_->setQuitOnLastWindowClosed(false);
     }
+    // Gone before the program's static objects: Qt's own (input devices) must outlive it.
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    QApplication* app_ = nullptr;
 };
+
+// Registered once for the whole test program.
+inline ::testing::Environment* const app_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 inline void settle() {
     for (int i = 0; i < 3; ++i) {
