@@ -1,0 +1,23 @@
+#pragma once
+// The data-drive prefix file DDRR of the program folder: record 1 holds the prefix that every data path
+// is built from (data_path(prefix, "LABFILES\\...")). The file is opened without a record length, so its
+// records are 256 bytes: the 50-byte prefix field, then zero bytes.
+#include "common/layout.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+inline constexpr Field ddrr_fields[] = {{"DATA_DRIVE_PREFIX", 0, 50}};
+inline constexpr Layout ddrr_layout{"DDRR", 256, ddrr_fields};
+
+// The prefix, trimmed of half-width and full-width blanks; "" when the file holds no record. A missing
+// DDRR is created empty.
+std::string read_data_drive(const std::filesystem::path& program_folder);
+
+// Writes record 1 with the prefix (blank-padded; "" writes a blank field).
+void write_data_drive(const std::filesystem::path& program_folder, std::string_view prefix);
+
+}  // namespace qv

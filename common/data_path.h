@@ -1,0 +1,28 @@
+#pragma once
+// Paths of the shared data. Paths are written Windows-style (prefix + "LABFILES\DATA"); on disk every
+// backslash is a slash. Data folders copied from Windows mix the case of names, so an existing file is
+// found case-insensitively when its exact name is missing; new files get the case given.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// prefix + relative, joined as they stand (no separator added), backslashes turned into slashes.
+std::filesystem::path data_path(std::string_view prefix, std::string_view relative);
+
+// The path as it exists on disk: each component that is missing under its exact name is replaced by the
+// one existing entry of its folder that matches it ignoring ASCII case; the components from the first one
+// that matches nothing on are kept as given (a file about to be created).
+std::filesystem::path resolve_path(const std::filesystem::path& path);
+
+// The existing file or folder for `path` (found as resolve_path finds it), or nothing.
+std::optional<std::filesystem::path> find_existing(const std::filesystem::path& path);
+
+// `name` when it is safe as one path component built from stored or typed text (an ID, a check-up name):
+// not empty, not "." or "..", no slash, backslash, colon or control character. Throws RuntimeError (63)
+// otherwise, so that no stored text can point a path outside the data folder.
+std::string checked_name(std::string_view name);
+
+}  // namespace qv

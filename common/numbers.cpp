@@ -1,0 +1,170 @@
+#include "common/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+constexpr double add_0501 = static_cast<double>(0.501f);
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal digits of |x| rounded half up to `keep` significant digits: digits and the decimal exponent of
+// the first one (x = 0.d1d2... * 10^(exp10 + 1)).
+void significant_digits(double x, int keep, std::string& digits, int& exp10) {
+    char buf[128];
+    // 40 digits hold the exact value of every single-precision number in range and enough of a double to
+    // see a tie.
+    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
+    const char* e = std::strchr(buf, 'e');
+    exp10 = std::atoi(e + 1);
+    std::string all;
+    for (const char* p = buf; p < e; ++p) {
+        if (is_digit(*p)) all += *p;
+    }
+    digits = all.substr(0, static_cast<std::size_t>(keep));
+    if (all[static_cast<std::size_t>(keep)] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exp10;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// |x| with exactly `decimals` decimals, rounded half away from zero on the exact binary value.
+std::string fixed_half_away(double x, int decimals) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals + 40, std::fabs(x));
+    std::string s(buf);
+    const std::size_t point = s.find('.');
+    std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
+    const char next = s[point + 1 + static_cast<std::size_t>(decimals)];
+    if (next >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    const std::size_t int_len = digits.size() - static_cast<std::size_t>(decimals);
+    std::string out = digits.substr(0, int_len);
+    if (decimals > 0) out += "." + digits.substr(int_len);
+    return out;
+}
+
+}  // namespace
+
+double val(std::string_view t) {
+    std::size_t p = 0;
+    while (p < t.size() && t[p] == ' ') ++p;
+    if (p + 1 < t.size() && t[p] == '&') {
+        const char kind = t[p + 1];
+        int base = 0;
+        std::size_t q = p + 2;
+        if (kind == 'H' || kind == 'h') {
+            base = 16;
+        } else if (kind == 'O' || kind == 'o') {
+            base = 8;
+        } else if (is_digit(kind)) {
+            base = 8;  // "&17" is octal as well
+            q = p + 1;
+        }
+        if (base == 0) return 0;
+        double v = 0;
+        for (; q < t.size(); ++q) {
+            const char c = t[q];
+            int d;
+            if (is_digit(c)) {
+                d = c - '0';
+            } else if (base == 16 && c >= 'a' && c <= 'f') {
+                d = c - 'a' + 10;
+            } else if (base == 16 && c >= 'A' && c <= 'F') {
+                d = c - 'A' + 10;
+            } else {
+                break;
+            }
+            if (d >= base) break;
+            v = v * base + d;
+        }
+        return v;
+    }
+    std::string number;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) number += t[p++];
+    bool any_digit = false;
+    while (p < t.size() && is_digit(t[p])) {
+        number += t[p++];
+        any_digit = true;
+    }
+    if (p < t.size() && t[p] == '.') {
+        number += t[p++];
+        while (p < t.size() && is_digit(t[p])) {
+            number += t[p++];
+            any_digit = true;
+        }
+    }
+    if (!any_digit) return 0;
+    if (p < t.size() && (t[p] == 'E' || t[p] == 'e' || t[p] == 'D' || t[p] == 'd')) {
+        std::size_t q = p + 1;
+        std::string exponent = "e";
+        if (q < t.size() && (t[q] == '+' || t[q] == '-')) exponent += t[q++];
+        if (q < t.size() && is_digit(t[q])) {
+            while (q < t.size() && is_digit(t[q])) exponent += t[q++];
+            number += exponent;
+        }
+    }
+    const double v = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0;
+}
+
+std::string str(double x, Precision precision) {
+    const int keep = precision == Precision::single ? 6 : 15;
+    if (precision == Precision::single) x = single(x);
+    if (x == 0 || !std::isfinite(x)) return " 0";
+    std::string digits;
+    int exp10 = 0;
+    significant_digits(x, keep, digits, exp10);
+    std::string out = x < 0 ? "-" : " ";
+    const std::size_t n = digits.size();
+    if (exp10 >= keep || exp10 < -3) {
+        // Exponent form: d.ddddE+XX.
+        out += digits[0];
+        if (n > 1) out += "." + digits.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        return out + e;
+    }
+    if (exp10 >= 0) {
+        const std::size_t int_len = static_cast<std::size_t>(exp10) + 1;
+        if (digits.size() <= int_len) return out + digits + std::string(int_len - digits.size(), '0');
+        return out + digits.substr(0, int_len) + "." + digits.substr(int_len);
+    }
+    return out + "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+}
+
+std::string format(double x, std::string_view picture) {
+    const std::size_t point = picture.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+    std::string text = fixed_half_away(x, decimals);
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    if (x < 0 && !zero) text.insert(text.begin(), '-');
+    if (text.size() > picture.size()) return "%" + text;
+    return std::string(picture.size() - text.size(), ' ') + text;
+}
+
+double round_tenth(double x) { return single(std::floor(x * 10 + add_0501) / 10); }
+
+double round_whole(double x) { return single(std::floor(x + add_0501)); }
+
+}  // namespace qv

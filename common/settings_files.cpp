@@ -1,0 +1,32 @@
+#include "common/settings_files.h"
+
+namespace qv {
+
+namespace {
+
+// The writers fill a fresh record buffer: fields first, zero bytes after them.
+std::string zero_record(std::size_t length) { return std::string(length, '\0'); }
+
+void put(std::string& record, const Field& f, std::string_view value, std::size_t i = 1) {
+    record.replace(f.offset_of(i), f.width, fit_cp932(value, f.width));
+}
+
+}  // namespace
+
+std::string settings_record(const SettingsFile& file, std::string_view value) {
+    std::string record = zero_record(file.record_length);
+    put(record, file.field, value);
+    return record;
+}
+
+namespace vorer_mokuhyo {
+
+std::string record(std::string_view men, std::string_view women) {
+    std::string r = zero_record(LAYOUT.record_length);
+    for (std::size_t i = 1; i <= TARGET.count; ++i) put(r, TARGET, i == 1 ? men : i == 2 ? women : "", i);
+    return r;
+}
+
+}  // namespace vorer_mokuhyo
+
+}  // namespace qv

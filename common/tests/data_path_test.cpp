@@ -1,0 +1,82 @@
+#include "common/data_path.h"
+
+#include "common/cp932.h"
+#include "common/data_drive.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/tests/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::get_bytes;
+using test::put_bytes;
+
+TEST(DataPathTest, JoinsAsWrittenWithSlashes) {
+    EXPECT_EQ(data_path("D:\\LAB\\", "LABFILES\\KIJUN.DA"), "D:/LAB/LABFILES/KIJUN.DA");
+    EXPECT_EQ(data_path("", "LABFILES\\DATA"), "LABFILES/DATA");
+    EXPECT_EQ(data_path("/srv/share/", "LABFILES\\WBCC\\WBCC_123"), "/srv/share/LABFILES/WBCC/WBCC_123");
+}
+
+TEST(DataPathTest, ExistingFilesAreFoundIgnoringCase) {
+    test::ScratchDir dir;
+    std::filesystem::create_directories(dir / "LabFiles");
+    put_bytes(dir / "LabFiles" / "kijun.da", "x");
+    EXPECT_EQ(resolve_path(dir / "LABFILES" / "KIJUN.DA"), dir / "LabFiles" / "kijun.da");
+    EXPECT_EQ(find_existing(dir / "labfiles" / "Kijun.Da"), dir / "LabFiles" / "kijun.da");
+    EXPECT_EQ(find_existing(dir / "LABFILES" / "IRAI.DA"), std::nullopt);
+    // A new file goes into the existing folder under the name as spelled.
+    EXPECT_EQ(resolve_path(dir / "LABFILES" / "NEW"), dir / "LabFiles" / "NEW");
+    RecordFile file(dir / "LABFILES" / "kijun.DA", 1, OpenMode::read_only);
+    EXPECT_EQ(file.read_bytes(1), "x");
+
+    // The exact name wins when both exist.
+    put_bytes(dir / "LabFiles" / "KIJUN.DA", "y");
+    EXPECT_EQ(resolve_path(dir / "LabFiles" / "KIJUN.DA"), dir / "LabFiles" / "KIJUN.DA");
+}
+
+TEST(DataPathTest, CheckedNameRefusesAnythingThatLeavesTheFolder) {
+    for (const char* ok : {"12345", "山田", "WBCC_7", "a.b"}) EXPECT_EQ(checked_name(ok), ok);
+    for (const char* bad : {"", ".", "..", "a/b", "..\\x", "C:", "a\nb"}) {
+        try {
+            checked_name(bad);
+            ADD_FAILURE() << bad;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code(), err::path_not_found);
+        }
+    }
+}
+
+TEST(DataPathTest, DataDrivePrefixFile) {
+    test::ScratchDir dir;
+    EXPECT_EQ(read_data_drive(dir.path()), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "DDRR"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "DDRR"), 0u);
+
+    write_data_drive(dir.path(), "D:\\LAB\\");
+    const std::string bytes = get_bytes(dir / "DDRR");
+    ASSERT_EQ(bytes.size(), 256u);
+    EXPECT_EQ(bytes.substr(0, 50), "D:\\LAB\\" + std::string(43, ' '));
+    EXPECT_EQ(bytes.substr(50), std::string(206, '\0'));
+    EXPECT_EQ(read_data_drive(dir.path()), "D:\\LAB\\");
+
+    write_data_drive(dir.path(), "");
+    EXPECT_EQ(get_bytes(dir / "DDRR").substr(0, 50), std::string(50, ' '));
+    EXPECT_EQ(read_data_drive(dir.path()), "");
+
+    struct Case { std::string bytes; const char* prefix; };
+    const Case cases[] = {
+        {to_cp932("\u3000 /srv/lab/ \u3000") + std::string(256 - 14, ' '), "/srv/lab/"},
+        {to_cp932("\u3000\u3000") + std::string(254, ' '), ""},
+        {"E:\\" + std::string(47, ' '), "E:\\"},  // a file of the prefix field alone
+    };
+    for (const auto& c : cases) {
+        put_bytes(dir / "DDRR", c.bytes);
+        EXPECT_EQ(read_data_drive(dir.path()), c.prefix);
+    }
+}
+
+}  // namespace
+}  // namespace qv

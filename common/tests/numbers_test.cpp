@@ -1,0 +1,85 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+TEST(NumbersTest, NumericValueOfAText) {
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"", 0}, {"   ", 0}, {"12.5", 12.5}, {"  12.5   ", 12.5}, {" 2", 2}, {"2.0", 2},
+        {"1 2", 1},             // the number ends at the first blank
+        {"4x", 4}, {"12.5%", 12.5}, {"5% H", 5},
+        {"abc", 0}, {"\u3000" "12", 0},  // a full-width blank is no leading blank
+        {"-3.5", -3.5}, {"+4", 4}, {".5", 0.5}, {"-", 0}, {".", 0},
+        {"1E3", 1000}, {"1D2", 100}, {"2.5e-1", 0.25}, {"1e", 1},
+        {"&H1F", 31}, {"&O17", 15}, {"&x", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumbersTest, PlainNumberTextHasTheBlankOfANonNegativeNumber) {
+    struct Case { double x; Precision p; const char* text; };
+    const Case cases[] = {
+        {5, Precision::single, " 5"},
+        {-5, Precision::single, "-5"},
+        {0, Precision::single, " 0"},
+        {0.5, Precision::single, " .5"},
+        {-0.5, Precision::single, "-.5"},
+        {12.5, Precision::single, " 12.5"},
+        {0.1, Precision::single, " .1"},
+        {1.0 / 3, Precision::single, " .333333"},
+        {2.0 / 3, Precision::single, " .666667"},
+        {123456.7, Precision::single, " 123457"},
+        {999999.6, Precision::single, " 1E+06"},
+        {1234567, Precision::single, " 1.23457E+06"},
+        {0.001, Precision::single, " .001"},
+        {0.0001, Precision::single, " 1E-04"},
+        {1234567, Precision::dual, " 1234567"},
+        {1.0 / 3, Precision::dual, " .333333333333333"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(str(c.x, c.p), c.text) << c.x;
+}
+
+TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
+    struct Case { double x; const char* picture; const char* text; };
+    const Case cases[] = {
+        {0.5, "######.#", "     0.5"},
+        {0, "######.#", "     0.0"},
+        {22.25, "######.#", "    22.3"},
+        {-22.25, "######.#", "   -22.3"},
+        {static_cast<float>(22.45), "######.#", "    22.5"},  // single 22.45 lies just above
+        {22.45, "######.#", "    22.4"},                      // double 22.45 lies just below
+        {-0.04, "######.#", "     0.0"},
+        {1234567, "######.#", "%1234567.0"},
+        {static_cast<float>(2.345), "######.##", "     2.35"},
+        {0.5, "######.##", "     0.50"},
+        {1814.5, "#########", "     1815"},
+        {77.5, "#########", "       78"},
+        {-2.5, "#########", "       -3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format(c.x, c.picture), c.text) << c.x << ' ' << c.picture;
+}
+
+TEST(NumbersTest, DerivedRoundingAdds0501) {
+    const float raw_bmi = 22.44995f;
+    EXPECT_EQ(round_tenth(raw_bmi), single(22.5));
+    EXPECT_EQ(std::floor(raw_bmi * 10.0 + 0.5) / 10, single(224.0) / 10);  // what 0.5 would give
+    EXPECT_EQ(round_tenth(22.4495f), single(22.4));
+    EXPECT_EQ(round_tenth(22.449f), single(22.4));
+
+    // Standard weight and BMI of a height of 170 and a weight of 65.
+    const double height = 170, weight = 65;
+    EXPECT_EQ(round_tenth(single(height / 100 * height / 100 * 22)), single(63.6));
+    EXPECT_EQ(round_tenth(single(weight / (height / 100 * height / 100))), single(22.5));
+
+    struct Case { double x; double whole; };
+    const Case cases[] = {{2.5, 3}, {2.4, 2}, {2.49, 2}, {2.4995, 3}, {1814.6, 1815}, {-0.6, -1}};
+    for (const auto& c : cases) EXPECT_EQ(round_whole(c.x), c.whole) << c.x;
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include "common/record_file.h"
+
+#include "common/runtime_error.h"
+#include "common/tests/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+using test::get_bytes;
+using test::put_bytes;
+
+constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
+constexpr Layout small{"SMALL", 100, fields};
+constexpr Layout visit{"VISIT", 2000, fields};
+
+int code_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+// A file of `count` records of `small`, record n holding NO = n.
+void make_numbered(const std::filesystem::path& path, std::size_t count) {
+    RecordFile file(path, small);
+    for (std::size_t n = 1; n <= count; ++n) {
+        Record r(small);
+        r.set("NO", std::to_string(n));
+        file.write(n, r);
+    }
+}
+
+TEST(RecordFileTest, CreatingModeMakesAnEmptyFileAndDefaultLengthIs256) {
+    test::ScratchDir dir;
+    RecordFile file(dir / "DDRR");
+    EXPECT_TRUE(std::filesystem::exists(dir / "DDRR"));
+    EXPECT_EQ(file.record_length(), 256u);
+    EXPECT_EQ(file.record_count(), 0u);
+
+    Record r(small);  // a layout whose fields end at 26: the rest of the 256 bytes are zero
+    r.set("NAME", "D:\\LAB\\");
+    file.write(1, r);
+    const std::string bytes = get_bytes(dir / "DDRR");
+    ASSERT_EQ(bytes.size(), 256u);
+    EXPECT_EQ(bytes.substr(0, 26), std::string(6, ' ') + "D:\\LAB\\" + std::string(13, ' '));
+    EXPECT_EQ(bytes.substr(26), std::string(230, '\0'));
+}
+
+TEST(RecordFileTest, PartialLastRecordCountsButCannotBeRead) {
+    test::ScratchDir dir;
+    put_bytes(dir / "DATA", std::string(4001, 'a'));
+    RecordFile file(dir / "DATA", visit);
+    EXPECT_EQ(file.record_count(), 3u);
+    EXPECT_EQ(file.read_bytes(2), std::string(2000, 'a'));
+
+    Record r(visit);
+    r.set("NAME", "前の記録");
+    struct Case { std::size_t n; int code; };
+    for (const Case c : {Case{3, err::record_cut_short}, Case{4, err::record_past_end}, Case{0, err::illegal_call}}) {
+        EXPECT_EQ(code_of([&] { file.read(c.n, r); }), c.code) << c.n;
+        EXPECT_EQ(r.get("NAME"), "") << "a failed read leaves a blank record";
+    }
+}
+
+TEST(RecordFileTest, WritePastTheEndExtendsTheFile) {
+    test::ScratchDir dir;
+    make_numbered(dir / "F", 2);
+    RecordFile file(dir / "F", small);
+    Record r(small);
+    r.set("NO", "5");
+    file.write(5, r);
+    EXPECT_EQ(file.record_count(), 5u);
+    EXPECT_EQ(file.read(5, small).get("NO"), "5");
+    EXPECT_EQ(file.read(2, small).get("NO"), "2");
+}
+
+TEST(RecordFileTest, OpenFailuresCarryTheirCodes) {
+    test::ScratchDir dir;
+    EXPECT_EQ(code_of([&] { RecordFile(dir / "MISSING", small, OpenMode::read_only); }), err::file_not_found);
+    EXPECT_EQ(code_of([&] { RecordFile(dir / "MISSING", small, OpenMode::locking); }), err::file_not_found);
+    EXPECT_EQ(code_of([&] { RecordFile(dir / "NOFOLDER" / "DATA", small); }), err::path_not_found);
+    make_numbered(dir / "F", 1);
+    RecordFile reader(dir / "F", small, OpenMode::read_only);
+    EXPECT_EQ(code_of([&] { reader.write(1, Record(small)); }), err::bad_file_mode);
+}
+
+TEST(RecordFileTest, LockedRecordIsRefusedToEveryOtherOpenFile) {
+    test::ScratchDir dir;
+    make_numbered(dir / "DATA", 3);
+    RecordFile writer(dir / "DATA", small, OpenMode::locking);
+    RecordFile other(dir / "DATA", small);
+    RecordFile second_writer(dir / "DATA", small, OpenMode::locking);
+
+    Record r = writer.read(2, small);
+    EXPECT_EQ(code_of([&] { other.read(2, small); }), err::access_refused);
+    EXPECT_EQ(code_of([&] { other.write(2, Record(small)); }), err::access_refused);
+    EXPECT_EQ(code_of([&] { second_writer.read(2, small); }), err::access_refused);
+    EXPECT_EQ(other.read(1, small).get("NO"), "1");  // the other records stay free
+    EXPECT_EQ(other.read(3, small).get("NO"), "3");
+
+    r.set("NAME", "更新");
+    writer.write(2, r);  // the write-back releases the lock
+    EXPECT_EQ(other.read(2, small).get("NAME"), "更新");
+    EXPECT_EQ(second_writer.read(2, small).get("NO"), "2");
+}
+
+TEST(RecordFileTest, LockingModeWritesBackOnlyARecordItRead) {
+    test::ScratchDir dir;
+    make_numbered(dir / "DATA", 2);
+    RecordFile writer(dir / "DATA", small, OpenMode::locking);
+    EXPECT_EQ(code_of([&] { writer.write(1, Record(small)); }), err::illegal_call);
+    // A read that fails leaves nothing to write back, and no lock behind.
+    EXPECT_EQ(code_of([&] { writer.read(3, small); }), err::record_past_end);
+    EXPECT_EQ(code_of([&] { writer.write(3, Record(small)); }), err::illegal_call);
+    EXPECT_EQ(std::filesystem::file_size(dir / "DATA"), 200u);
+
+    writer.read(1, small);
+    RecordFile other(dir / "DATA", small);
+    EXPECT_EQ(code_of([&] { other.read(1, small); }), err::access_refused);
+    writer.close();  // closing releases every lock
+    EXPECT_EQ(other.read(1, small).get("NO"), "1");
+}
+
+std::vector<std::size_t> scan(RecordScanner& s) {
+    std::vector<std::size_t> seen;
+    while (s.next()) {
+        EXPECT_EQ(s.view().get("NO"), std::to_string(s.number()));
+        seen.push_back(s.number());
+    }
+    return seen;
+}
+
+TEST(RecordFileTest, ScannerHandsOutRecordsInEitherOrderAcrossBlocks) {
+    test::ScratchDir dir;
+    make_numbered(dir / "DATA", 10);
+    RecordFile file(dir / "DATA", small, OpenMode::read_only);
+    using V = std::vector<std::size_t>;
+    RecordScanner up(file, small, RecordScanner::Order::up, 1, 0, 300);
+    EXPECT_EQ(scan(up), (V{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    RecordScanner down(file, small, RecordScanner::Order::down, 1, 0, 300);
+    EXPECT_EQ(scan(down), (V{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    RecordScanner part(file, small, RecordScanner::Order::down, 4, 8, 250);
+    EXPECT_EQ(scan(part), (V{8, 7, 6, 5, 4}));
+
+    RecordFile empty(dir / "EMPTY", small);
+    RecordScanner none(empty, small, RecordScanner::Order::down);
+    EXPECT_FALSE(none.next());
+}
+
+TEST(RecordFileTest, ScannerRefusesLockedAndCutShortRecordsWhereTheyAre) {
+    test::ScratchDir dir;
+    make_numbered(dir / "DATA", 6);
+    {
+        std::ofstream out(dir / "DATA", std::ios::binary | std::ios::app);
+        out << "7";  // a partial seventh record
+    }
+    RecordFile writer(dir / "DATA", small, OpenMode::locking);
+    Record r = writer.read(3, small);
+
+    RecordFile file(dir / "DATA", small, OpenMode::read_only);
+    RecordScanner s(file, small, RecordScanner::Order::up, 1, 0, 1000);
+    ASSERT_TRUE(s.next());
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(code_of([&] { s.next(); }), err::access_refused);
+    writer.write(3, r);
+    ASSERT_TRUE(s.next());  // the same record again, now free
+    EXPECT_EQ(s.number(), 3u);
+    while (s.number() < 6) ASSERT_TRUE(s.next());
+    EXPECT_EQ(code_of([&] { s.next(); }), err::record_cut_short);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+// Where printed documents go: the printing settings of the program folder.
+//
+// The file `print.conf` in the program folder holds `key=value` lines:
+//   print_folder=print        the folder for PDF documents, relative to the program folder or absolute
+//   default_printer=          the printer used when no dialog chose one: "PDF", a system (CUPS) queue,
+//                             or empty for the system's default printer, falling back to PDF when the
+//                             system has none
+// A missing file or key gives these defaults.
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct PrintSettings {
+    std::string program;                 // the program's name; it names the PDF files
+    std::filesystem::path print_folder;  // absolute
+    std::string default_printer;
+};
+
+inline constexpr std::string_view kPdfPrinterName = "PDF";
+
+PrintSettings load_print_settings(const std::filesystem::path& program_folder, std::string_view program);
+
+enum class PrinterKind { Pdf, System };
+
+struct PrinterChoice {
+    PrinterKind kind = PrinterKind::Pdf;
+    std::string queue;  // the system printer's queue name
+};
+
+// The printer for a requested name: "" means the default printer setting, "PDF" (any case) the PDF
+// printer. `system_default` is the system's default queue, "" when no printer is configured.
+PrinterChoice choose_printer(std::string_view requested, const PrintSettings& settings,
+                             std::string_view system_default);
+
+// Moves a finished document (written beside its final place, in the print folder) to a name of its
+// own made from program, date and time ("reportone_20240513_093005.pdf"), adding "_2", "_3", ... when
+// a document of the same second exists; never replaces a file. Returns the final path; throws
+// RuntimeError when the file cannot be placed.
+std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
+                                  const std::tm& local_time);
+
+}  // namespace qv
