@@ -1,0 +1,37 @@
+#pragma once
+// Time and waits. Tests fix the clock and run waits at once; the front runs them for real.
+#include <functional>
+#include <string>
+
+namespace qv {
+
+struct DateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+    std::string date_text() const;   // "YYYY/MM/DD"
+    std::string time_text() const;   // "HH:MM:SS"
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() = 0;            // local date and time
+    virtual void sleep(double seconds) = 0;  // a plain wait: no events are handled meanwhile
+    // Lets the window system deliver what is pending (the front's event processing). The runtime
+    // then runs the events that came in.
+    virtual void process_pending() = 0;
+};
+
+// The real clock: local time, real sleeps, and a hook the front sets to process its events.
+class SystemClock : public Clock {
+public:
+    DateTime now() override;
+    void sleep(double seconds) override;
+    void process_pending() override;
+    void set_pending_hook(std::function<void()> hook) { hook_ = std::move(hook); }
+
+private:
+    std::function<void()> hook_;
+};
+
+}  // namespace qv

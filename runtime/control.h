@@ -1,0 +1,164 @@
+#pragma once
+// A control of a form. Program calls (set_text, set_list_index, ...) change it silently; user calls
+// (user_type, user_click, ...) change it the same way and raise the handler the change stands for.
+// Every change is reported to the runtime's observer so that a front can repaint at once.
+#include "runtime/form_resource.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Form;
+class Runtime;
+
+// What changed, for observers.
+enum class ControlProperty {
+    Text, Enabled, Visible, Font, Colours, Geometry, ReadOnly, Items, ListIndex, Selection,
+    TopIndex, Value, Range, Interval, Caret,
+};
+
+struct ListItem {
+    std::string text;
+    long data = 0;   // the value a row carries beside its text (a record number, an index)
+    bool selected = false;  // multi-selection lists
+};
+
+class Control {
+public:
+    Control(Form& form, const ControlSpec& spec);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    const ControlSpec& spec() const { return spec_; }
+
+    // --- program calls: silent -------------------------------------------------------------
+    const std::string& text() const { return text_; }  // edits and combos; the caption otherwise
+    void set_text(const std::string& text);
+    const std::string& caption() const { return text_; }
+    void set_caption(const std::string& caption) { set_text(caption); }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    bool visible() const { return visible_; }
+    void set_visible(bool on);
+    bool read_only() const { return read_only_; }
+    void set_read_only(bool on);
+
+    const Font& font() const { return font_; }
+    void set_font(const Font& font);
+    void set_font_face(const std::string& face);
+    void set_font_size(double size);
+    void set_bold(bool on);
+    void set_italic(bool on);
+    void set_underline(bool on);
+
+    Rgb fore_colour() const { return fore_; }
+    Rgb back_colour() const { return back_; }
+    void set_fore_colour(Rgb colour);
+    void set_back_colour(Rgb colour);
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int x, int y, int width, int height);
+    void resize(int width, int height) { move(x_, y_, width, height); }
+
+    // Lists and combos. Index -1 means no row chosen. A combo's text follows its chosen row.
+    const std::vector<ListItem>& items() const { return items_; }
+    int item_count() const { return static_cast<int>(items_.size()); }
+    const std::string& item(int index) const;           // error 9 (out of range) for a bad index
+    long item_data(int index) const;
+    void set_item_data(int index, long data);
+    void add_item(const std::string& text, long data = 0);
+    void insert_item(int index, const std::string& text, long data = 0);
+    void remove_item(int index);
+    void clear_items();
+    int list_index() const { return list_index_; }
+    void set_list_index(int index);                     // -1 clears the choice
+    bool is_selected(int index) const;                  // multi-selection lists
+    void set_selected(int index, bool on);
+    std::vector<int> selected_rows() const;
+    int top_index() const { return top_index_; }
+    void set_top_index(int index);
+    int find_item(const std::string& text) const;      // first row with exactly this text, or -1
+
+    // Radios and checks: 0 off, 1 on, 2 grey (three-state checks). Scroll bars: the position.
+    int value() const { return value_; }
+    void set_value(int value);                          // a scroll bar clamps to min..max
+    int min() const { return min_; }
+    int max() const { return max_; }
+    int small_change() const { return small_change_; }
+    int large_change() const { return large_change_; }
+    void set_range(int min, int max);
+    void set_steps(int small_change, int large_change);
+
+    // Timers: interval in milliseconds; a timer ticks while enabled with an interval above 0.
+    int interval() const { return interval_; }
+    void set_interval(int ms);
+    bool timer_running() const { return kind_ == ControlKind::Timer && enabled_ && interval_ > 0; }
+
+    // Edit boxes: caret and selection in characters. select(start, end): end -1 = to the end of
+    // the text; start -1 = no selection, caret left where it was.
+    int sel_start() const { return sel_start_; }
+    int sel_length() const { return sel_length_; }
+    std::string selected_text() const;
+    void select(int start, int end);
+    void set_caret(int position) { select(position, position); }
+    bool multi_line() const { return spec_.multi_line; }
+    bool password() const { return spec_.password; }
+
+    // Focus: program moves raise _KILLFOCUS / _SETFOCUS after the running handler has returned.
+    bool has_focus() const;
+    void set_focus();
+    bool can_take_focus() const;  // visible and enabled on a form that takes input, of a kind that can
+
+    // --- user calls: as a person acting on the window ---------------------------------------
+    // Each returns false, changing nothing, when a person could not do it (control hidden or
+    // disabled, form disabled or behind a modal form, box read-only, kind without that action).
+    bool user_focus();
+    bool user_click();                       // buttons, radios, checks, lists (the chosen row), pictures
+    bool user_double_click();
+    bool user_choose(int index);             // lists and combos: a click on row `index`
+    bool user_double_click_row(int index);   // lists: click then double-click on a row
+    bool user_type(const std::string& text); // edits and editable combos: one _CHANGE per character
+    bool user_press_enter();                 // multi-line edits: CR LF at the caret
+    bool user_edit(const std::string& new_text, int caret);  // a whole edit at once (a front's edit)
+    bool user_select(int start, int end);    // caret and selection, no event
+    bool user_scroll_to(int value);          // scroll bars: _CHANGE when the value changes
+    bool user_scroll_by(int delta);
+
+    // For the runtime: builds the handler name of an event of this control ("EDIT3_CHANGE").
+    std::string handler_name(const char* event) const { return name_ + "_" + event; }
+
+private:
+    void notify(ControlProperty what);
+    bool can_act() const;
+    bool accepts_typing() const;
+    std::string filter_typed(const std::string& text) const;
+    void replace_selection(const std::string& text);
+    void check_index(int index) const;
+
+    Form& form_;
+    ControlSpec spec_;
+    std::string name_;
+    ControlKind kind_;
+    std::string text_;
+    bool enabled_, visible_, read_only_;
+    Font font_;
+    Rgb fore_, back_;
+    int x_, y_, width_, height_;
+    std::vector<ListItem> items_;
+    int list_index_ = -1;
+    int top_index_ = 0;
+    int value_ = 0;
+    int min_ = 0, max_ = 100, small_change_ = 1, large_change_ = 10;
+    int interval_ = 0;
+    int sel_start_ = 0, sel_length_ = 0;
+};
+
+}  // namespace qv

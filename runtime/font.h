@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace qv {
+
+// A control's or a surface's font. The size is the form runtime's size unit: on a form surface it is
+// the character height in dots, on a control the point size the resource gives.
+struct Font {
+    std::string face = "ＭＳ ゴシック";
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+}  // namespace qv

@@ -1,0 +1,130 @@
+#pragma once
+// A form: a window built from a form resource, with its controls, its menu bar and its drawing
+// surface. Built by Runtime::load_form; stays valid (but no longer a window) after it is closed, so a
+// program's form variable can always be tested with is_window().
+#include "runtime/control.h"
+#include "runtime/form_resource.h"
+#include "runtime/surface.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Runtime;
+
+enum class FormProperty {
+    Caption, Geometry, Visible, Enabled, AlwaysOnTop, CloseBox, BackColour, Font, ImeMode, Pointer,
+    Menu, Focus, Raised,
+};
+
+// Input-method hint of a window: on Linux a hint to the input method, recorded for tests.
+enum class ImeMode { NoControl, Off, Hiragana, HalfKatakana };
+
+enum class Pointer { Arrow, Busy };
+
+class Form {
+public:
+    Form(Runtime& runtime, const FormSpec& spec);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& name() const { return spec_.name; }         // "FORM3"
+    const std::string& resource() const { return spec_.resource; } // "form3"
+    const FormSpec& spec() const { return spec_; }
+
+    // Controls, in resource order; found by name without regard to case.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(const std::string& name) const;  // nullptr when absent
+    Control& control(const std::string& name) const;  // error 5 (illegal call) when absent
+    Control& operator[](const std::string& name) const { return control(name); }
+
+    // Life cycle. close() by the program raises no _QUERYCLOSE; _END runs as the form goes.
+    bool is_window() const { return open_; }
+    void show();
+    void show_modal();       // shown; other forms take no user input until this one closes
+    void hide();
+    void close();
+    bool modal() const { return modal_; }
+
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    void enable() { set_enabled(true); }
+    void disable() { set_enabled(false); }
+    bool always_on_top() const { return on_top_; }
+    void set_always_on_top(bool on);
+    void bring_to_front();
+    bool close_box() const { return close_box_; }
+    void set_close_box(bool on);  // disabling it also refuses Alt+F4 and the system menu's close
+
+    const std::string& caption() const { return caption_; }
+    void set_caption(const std::string& caption);
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int x, int y);
+    void move(int x, int y, int width, int height);
+
+    Rgb back_colour() const { return surface_.back_colour(); }
+    void set_back_colour(Rgb colour);
+    const Font& font() const { return surface_.font(); }
+
+    ImeMode ime_mode() const { return ime_; }
+    void set_ime_mode(ImeMode mode);
+    Pointer pointer() const { return pointer_; }
+    void set_pointer(Pointer pointer);
+
+    // The drawing surface (painted under the controls).
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    // Menu bar.
+    const std::vector<MenuItemSpec>& menu() const { return spec_.menu; }
+    bool menu_enabled(const std::string& item) const;
+    void set_menu_enabled(const std::string& item, bool on);
+
+    // Focus: the control that has it (nullptr when the form itself has it).
+    Control* focused() const { return focused_; }
+    void set_focus();  // the keyboard focus to the form itself, away from every control
+
+    // --- user calls ------------------------------------------------------------------------
+    bool takes_input() const;                     // open, shown, enabled and not behind a modal form
+    bool user_close();                            // close box: _QUERYCLOSE, which may cancel
+    bool user_choose_menu(const std::string& item);
+    bool user_click(int x, int y);                // on the surface: _MOUSEDOWN then _CLICK
+    bool user_mouse_move(int x, int y);
+    bool user_resize(int width, int height);      // _RESIZE
+
+    // For the runtime and controls.
+    void move_focus(Control* to);  // queues _KILLFOCUS / _SETFOCUS
+    void notify(FormProperty what);
+    void notify(Control& control, ControlProperty what);
+    void mark_closed();
+
+private:
+    Runtime& runtime_;
+    FormSpec spec_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Surface surface_;
+    std::string caption_;
+    int x_, y_, width_, height_;
+    bool open_ = true;
+    bool closing_ = false;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool on_top_ = false;
+    bool close_box_ = true;
+    bool modal_ = false;
+    ImeMode ime_ = ImeMode::NoControl;
+    Pointer pointer_ = Pointer::Arrow;
+    Control* focused_ = nullptr;
+    std::vector<std::string> disabled_menu_;
+};
+
+inline bool is_window(const Form* form) { return form && form->is_window(); }
+
+}  // namespace qv

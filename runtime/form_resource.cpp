@@ -1,0 +1,53 @@
+#include "runtime/form_resource.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qv {
+
+namespace {
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+}  // namespace
+
+const char* control_kind_name(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button: return "button";
+    case ControlKind::Edit: return "edit box";
+    case ControlKind::Combo: return "combo box";
+    case ControlKind::List: return "list box";
+    case ControlKind::Radio: return "radio button";
+    case ControlKind::Check: return "check box";
+    case ControlKind::VScroll: return "scroll bar";
+    case ControlKind::Picture: return "picture";
+    case ControlKind::Timer: return "timer";
+    case ControlKind::Label: return "label";
+    }
+    return "control";
+}
+
+void FormResources::add(FormSpec spec) {
+    if (spec.name.empty()) spec.name = upper(spec.resource);
+    if (spec.resource.empty()) spec.resource = lower(spec.name);
+    std::string key = lower(spec.resource);
+    specs_[key] = std::move(spec);
+}
+
+const FormSpec* FormResources::find(const std::string& resource) const {
+    auto it = specs_.find(lower(resource));
+    return it == specs_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> FormResources::names() const {
+    std::vector<std::string> out;
+    for (const auto& [key, spec] : specs_) out.push_back(spec.resource);
+    return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#pragma once
+// Form resources: each form of a program is a table of controls, registered under its resource name
+// ("form3"). The runtime builds a Form from it; the program then finishes the window by code.
+#include "runtime/colour.h"
+#include "runtime/font.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+enum class ControlKind { Button, Edit, Combo, List, Radio, Check, VScroll, Picture, Timer, Label };
+
+const char* control_kind_name(ControlKind kind);
+
+// One control of a form resource. Only the fields that a kind uses matter for it.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Button;
+    std::string name;              // "BUTTON17", "EDIT247": handlers are found by it
+    int x = 0, y = 0, width = 0, height = 0;  // dots of the form's client area
+    std::string caption;           // caption of buttons, radios, checks, labels; initial text of edits
+    std::optional<Font> font;      // the form's default font when absent
+    std::optional<Rgb> fore;       // text colour
+    std::optional<Rgb> back;       // face / background colour
+    bool visible = true;
+    bool enabled = true;
+    // Edit boxes.
+    bool multi_line = false;       // Enter puts CR LF into the text
+    bool read_only = false;
+    bool select_on_focus = false;  // the whole text is selected when the box gets the focus
+    bool upper_case = false;       // typed letters become upper case
+    bool digits_only = false;      // typed characters other than digits are refused
+    bool password = false;         // shows no typed characters
+    int max_length = 0;            // characters; 0 = no limit
+    // Combo boxes: list only (no typing) or an editable box.
+    bool list_only = true;
+    // List boxes: a click toggles a row instead of choosing one.
+    bool multi_select = false;
+    // Check boxes: three states (0 clear, 1 ticked, 2 grey).
+    bool three_state = false;
+    // Radio buttons of one group exclude one another.
+    int group = 0;
+    // Scroll bars.
+    int min = 0, max = 100, small_change = 1, large_change = 10, value = 0;
+    // Timers: milliseconds, and whether it runs from the start.
+    int interval = 0;
+    // Items of lists and combos given by the resource.
+    std::vector<std::string> items;
+};
+
+// A menu bar entry; an item with children is a pop-up menu, one without raises NAME_ON.
+struct MenuItemSpec {
+    std::string name;              // "KENSUU" raises KENSUU_ON
+    std::string caption;
+    std::vector<MenuItemSpec> children;
+    bool enabled = true;
+};
+
+struct FormSpec {
+    std::string resource;          // "form3", "mainform": the name a program loads it by
+    std::string name;              // "FORM3", "MAINFORM": the prefix of its handlers
+    std::string caption;
+    int x = 0, y = 0, width = 640, height = 480;  // outer position and client size in dots
+    Rgb back = rgb(236, 233, 216);
+    Font font;
+    bool close_box = true;
+    bool always_on_top = false;
+    std::vector<MenuItemSpec> menu;
+    std::vector<ControlSpec> controls;
+};
+
+// The form resources of one program, by resource name (matched without regard to case).
+class FormResources {
+public:
+    void add(FormSpec spec);
+    const FormSpec* find(const std::string& resource) const;  // nullptr when absent
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, FormSpec> specs_;  // key: lower-case resource name
+};
+
+}  // namespace qv

@@ -1,0 +1,137 @@
+#pragma once
+// The form runtime: builds forms from the program's resources, runs the module's main line and
+// dispatches events to its handlers by name.
+//
+// Event rules, the same for every program:
+// - A change made by the program (set_text, set_list_index, set_value, ...) raises nothing.
+// - A change made by the user (the user_* calls, which the front and the tests use) raises the
+//   handler it stands for.
+// - Events caused inside a handler (focus moves, raise()) are queued and run after that handler has
+//   returned, in the order caused. A user action made of several steps (a double-click is a click,
+//   then the double-click) runs each step with everything it caused before the next one.
+// - Loading a form runs its _START and closing it runs its _END at once, within the load or close
+//   call, as procedure calls; a user's close asks _QUERYCLOSE first, which may cancel.
+// - An error that escapes a handler goes to the module's error handler at the dispatch boundary of
+//   the event; the rest of that event's handler chain is abandoned.
+#include "runtime/event.h"
+#include "runtime/form.h"
+#include "runtime/module.h"
+#include "runtime/platform.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What a front observes to keep its widgets in step with the model.
+class RuntimeObserver {
+public:
+    virtual ~RuntimeObserver() = default;
+    virtual void form_opened(Form&) {}
+    virtual void form_closed(Form&) {}
+    virtual void form_changed(Form&, FormProperty) {}
+    virtual void control_changed(Control&, ControlProperty) {}
+    virtual void surface_changed(Form&) {}
+    virtual void program_ended() {}
+};
+
+// Thrown by Runtime::end() to leave every handler at once; caught by the runtime's boundary.
+// Deliberately no std::exception, so that no catch-all of a program swallows it.
+struct ProgramEnd {};
+
+class Runtime {
+public:
+    explicit Runtime(Platform platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    FormResources& resources() { return resources_; }
+    void set_observer(RuntimeObserver* observer) { observer_ = observer; }
+    RuntimeObserver* observer() const { return observer_; }
+
+    // Starts the program: builds the main form from its resource, runs the module's main line,
+    // shows the main form and raises its _START. Returns when the program waits for events (or has
+    // ended). Errors of the main line go to the module's error handler.
+    void start(Module& module, const std::string& main_resource = "mainform");
+    Module& module() const;
+    Form& main_form() const;
+
+    // Builds a form from its resource (error 5 when there is none) and runs its _START.
+    Form& load_form(const std::string& resource);
+    // Open forms (is_window), in the order they were opened; a form by name among them.
+    std::vector<Form*> open_forms() const;
+    Form* find_form(const std::string& name) const;
+    Form* modal_form() const;  // the top modal form that is open and shown, if any
+
+    // --- events ------------------------------------------------------------------------------
+    // Queues a handler by name (a program's explicit raise of a handler); runs after the running
+    // handler returns, or at once when none runs. A name without a handler does nothing.
+    void raise(const std::string& handler);
+    void post(Event event);          // queues an event (used by the user calls)
+    void run_pending();              // runs the queue unless a handler is running
+    void do_events();                // lets pending window events and queued events run now
+    bool in_handler() const { return depth_ > 0; }
+    // Runs one event's handler at once, inside the running one (load, close, close queries).
+    // Errors pass to the caller's boundary; at top level they go to the error handler.
+    void call_now(Event& event);
+
+    // --- ending ------------------------------------------------------------------------------
+    // Ends the program: every form goes without events, and the running handler is left.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+    // The session ends (log-off or shutdown): _QUERYCLOSE with CloseReason::LogOff on every open
+    // form; false when a handler cancelled.
+    bool log_off();
+
+    // --- time, input and platform -----------------------------------------------------------
+    const Platform& platform() const { return platform_; }
+    Clock& clock() const { return platform_.clock; }
+    Dialogs& dialogs() const { return platform_.dialogs; }
+    ProgramStarter& programs() const { return platform_.programs; }
+    Clipboard& clipboard() const { return platform_.clipboard; }
+    Sound& sound() const { return platform_.sound; }
+    InstanceGuard& instance() const { return platform_.instance; }
+    Desktop& desktop() const { return platform_.desktop; }
+
+    DateTime now() const { return platform_.clock.now(); }
+    void sleep(double seconds) const { platform_.clock.sleep(seconds); }
+
+    // The Esc key held down now (the front sets it from key events; tests set it).
+    bool esc_held() const { return esc_held_; }
+    void set_esc_held(bool held) { esc_held_ = held; }
+
+    // A timer's tick: raises its _TIMER when the timer runs.
+    bool timer_tick(Control& timer);
+
+    // Shorthands for the dialogs.
+    Answer msgbox(const std::string& text, const std::string& title, Buttons buttons = Buttons::Ok,
+                  Icon icon = Icon::Information, Form* owner = nullptr);
+    std::string input_box(const std::string& prompt, const std::string& title,
+                          const std::string& default_text = "", int max_length = 64,
+                          bool password = false);
+
+    // For forms and controls.
+    void form_closed(Form& form);
+    void notify_form(Form& form, FormProperty what);
+    void notify_control(Control& control, ControlProperty what);
+    void notify_surface(Form& form);
+
+private:
+    void dispatch(Event& event, bool boundary);
+
+    Platform platform_;
+    FormResources resources_;
+    Module* module_ = nullptr;
+    Form* main_form_ = nullptr;
+    std::vector<std::unique_ptr<Form>> forms_;  // every form built; closed ones stay (not windows)
+    std::deque<Event> queue_;
+    int depth_ = 0;
+    bool ended_ = false;
+    bool esc_held_ = false;
+    RuntimeObserver* observer_ = nullptr;
+};
+
+}  // namespace qv

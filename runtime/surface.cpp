@@ -1,0 +1,110 @@
+#include "runtime/surface.h"
+
+#include "runtime/text_metrics.h"
+
+#include <cmath>
+
+namespace qv {
+
+Surface::Surface(Rgb back) : palette_(&standard_palette()), back_(back) {
+    ops_.push_back(DrawOp{.kind = DrawKind::Clear, .colour = back_});
+}
+
+void Surface::add(DrawOp op) {
+    ops_.push_back(std::move(op));
+    if (on_change_) on_change_();
+}
+
+void Surface::set_back_colour(Rgb colour) {
+    back_ = colour;
+}
+
+void Surface::clear() {
+    ops_.clear();
+    cur_x_ = cur_y_ = 0;
+    add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
+}
+
+int Surface::text_width(const std::string& text) const {
+    return static_cast<int>(std::lround(cell_width(text) * font_.size / 2.0));
+}
+
+int Surface::text_height() const {
+    return static_cast<int>(std::lround(font_.size));
+}
+
+void Surface::print(const std::string& text, bool keep_line) {
+    add(DrawOp{.kind = DrawKind::Text, .x1 = cur_x_, .y1 = cur_y_, .colour = text_, .text = text, .font = font_});
+    if (keep_line) {
+        cur_x_ += text_width(text);
+    } else {
+        cur_x_ = 0;
+        cur_y_ += text_height();
+    }
+}
+
+void Surface::print_at(int x, int y, const std::string& text, bool keep_line) {
+    move_to(x, y);
+    print(text, keep_line);
+}
+
+void Surface::line(int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2, draw_); }
+void Surface::line(int x1, int y1, int x2, int y2, int number) { line(x1, y1, x2, y2, palette_colour(*palette_, number)); }
+void Surface::line(int x1, int y1, int x2, int y2, Rgb colour) {
+    add(DrawOp{.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
+    cur_x_ = x2;
+    cur_y_ = y2;
+}
+
+void Surface::box(int x1, int y1, int x2, int y2) { box(x1, y1, x2, y2, draw_); }
+void Surface::box(int x1, int y1, int x2, int y2, int number) { box(x1, y1, x2, y2, palette_colour(*palette_, number)); }
+void Surface::box(int x1, int y1, int x2, int y2, Rgb colour) {
+    add(DrawOp{.kind = DrawKind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
+    cur_x_ = x2;
+    cur_y_ = y2;
+}
+
+void Surface::filled_box(int x1, int y1, int x2, int y2) {
+    add(DrawOp{.kind = DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = draw_, .fill = fill_});
+    cur_x_ = x2;
+    cur_y_ = y2;
+}
+void Surface::filled_box(int x1, int y1, int x2, int y2, int number) {
+    filled_box(x1, y1, x2, y2, palette_colour(*palette_, number));
+}
+void Surface::filled_box(int x1, int y1, int x2, int y2, Rgb colour) {
+    add(DrawOp{.kind = DrawKind::FilledBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .fill = colour});
+    cur_x_ = x2;
+    cur_y_ = y2;
+}
+
+void Surface::disc(int cx, int cy, int radius) { disc(cx, cy, radius, fill_); }
+void Surface::disc(int cx, int cy, int radius, Rgb colour) {
+    add(DrawOp{.kind = DrawKind::Disc, .x1 = cx, .y1 = cy, .x2 = radius, .colour = colour, .fill = colour});
+}
+
+void Surface::bitmap(const std::string& image, int x, int y, int w, int h, int src_x, int src_y, int src_w, int src_h) {
+    add(DrawOp{.kind = DrawKind::Bitmap, .x1 = x, .y1 = y, .x2 = x + w, .y2 = y + h, .text = image,
+               .src_x = src_x, .src_y = src_y, .src_w = src_w, .src_h = src_h});
+}
+
+std::vector<const DrawOp*> Surface::texts() const {
+    std::vector<const DrawOp*> out;
+    for (const auto& op : ops_)
+        if (op.kind == DrawKind::Text) out.push_back(&op);
+    return out;
+}
+
+const DrawOp* Surface::text_at(int x, int y) const {
+    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it)
+        if (it->kind == DrawKind::Text && it->x1 == x && it->y1 == y) return &*it;
+    return nullptr;
+}
+
+const DrawOp* Surface::find_text(const std::string& piece) const {
+    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it)
+        if (it->kind == DrawKind::Text && it->text.find(piece) != std::string::npos) return &*it;
+    return nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+#pragma once
+// The drawing surface of a form: what the program drew stays, as a display list, until it is cleared
+// or drawn over. Drawing state (colours, fill, font, current position) persists between calls.
+// Text is placed by the top-left corner of its cell and drawn on a transparent background.
+#include "runtime/colour.h"
+#include "runtime/font.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+enum class DrawKind { Clear, Text, Line, Box, FilledBox, Disc, Bitmap };
+
+struct DrawOp {
+    DrawKind kind = DrawKind::Clear;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: its point; box: the two corners (both included);
+                                         // disc: centre (x1, y1) and radius x2
+    Rgb colour;                          // text, line and outline colour; the clear colour
+    Rgb fill;                            // filled boxes and discs
+    std::string text;                    // text; bitmap: the image name
+    Font font;                           // text
+    int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // bitmap: source rectangle (0 width = whole)
+};
+
+class Surface {
+public:
+    explicit Surface(Rgb back = rgb(236, 233, 216));
+
+    // The palette that colour numbers go through (the standard one unless the form says otherwise).
+    void set_palette(const Palette& palette) { palette_ = &palette; }
+    const Palette& palette() const { return *palette_; }
+
+    Rgb back_colour() const { return back_; }
+    void set_back_colour(Rgb colour);       // takes effect at the next clear, as on the original
+    void clear();                           // the whole surface in the back colour; forgets drawings
+
+    // Drawing state.
+    Rgb draw_colour() const { return draw_; }
+    void set_draw_colour(Rgb colour) { draw_ = colour; }
+    void set_draw_colour(int number) { draw_ = palette_colour(*palette_, number); }
+    Rgb fill_colour() const { return fill_; }
+    void set_fill_colour(Rgb colour) { fill_ = colour; }
+    void set_fill_colour(int number) { fill_ = palette_colour(*palette_, number); }
+    Rgb text_colour() const { return text_; }
+    void set_text_colour(Rgb colour) { text_ = colour; }
+    void set_text_colour(int code, bool bright) { text_ = qv::text_colour(code, bright); }
+    void set_text_colour_number(int number) { text_ = palette_colour(*palette_, number); }
+
+    const Font& font() const { return font_; }
+    void set_font(const Font& font) { font_ = font; }
+    void set_font_face(const std::string& face) { font_.face = face; }
+    void set_font_size(double size) { font_.size = size; }
+    void set_bold(bool on) { font_.bold = on; }
+    void set_italic(bool on) { font_.italic = on; }
+    void set_underline(bool on) { font_.underline = on; }
+
+    int current_x() const { return cur_x_; }
+    int current_y() const { return cur_y_; }
+    void move_to(int x, int y) { cur_x_ = x; cur_y_ = y; }
+
+    // Text at the current position. keep_line: the next text continues right after this one;
+    // otherwise the position goes to the start of the next line (x 0, y + one line height).
+    void print(const std::string& text, bool keep_line = false);
+    void print_at(int x, int y, const std::string& text, bool keep_line = false);
+    // Width and height of a text in the current font: half-width characters are half the font
+    // size wide, full-width ones the full size (the fixed-pitch faces the suite uses).
+    int text_width(const std::string& text) const;
+    int text_height() const;
+
+    // Lines, boxes and discs; the overloads without a colour use the drawing colour.
+    void line(int x1, int y1, int x2, int y2);
+    void line(int x1, int y1, int x2, int y2, Rgb colour);
+    void line(int x1, int y1, int x2, int y2, int colour_number);
+    void box(int x1, int y1, int x2, int y2);                    // outline
+    void box(int x1, int y1, int x2, int y2, Rgb colour);
+    void box(int x1, int y1, int x2, int y2, int colour_number);
+    void filled_box(int x1, int y1, int x2, int y2);             // outline in draw, inside in fill
+    void filled_box(int x1, int y1, int x2, int y2, Rgb colour); // outline and inside in one colour
+    void filled_box(int x1, int y1, int x2, int y2, int colour_number);
+    void disc(int cx, int cy, int radius);                       // filled in the fill colour
+    void disc(int cx, int cy, int radius, Rgb colour);
+    // A bitmap (by image name) stretched into the box (x, y, w, h) from a source rectangle.
+    void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0,
+                int src_w = 0, int src_h = 0);
+
+    // The display list since the last clear (the first entry is that clear).
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    // Texts drawn, in order; the last text drawn at a point; whether some text contains a piece.
+    std::vector<const DrawOp*> texts() const;
+    const DrawOp* text_at(int x, int y) const;
+    const DrawOp* find_text(const std::string& piece) const;  // last text containing `piece`
+
+    // Called after every change (the form reports it to the runtime's observer).
+    void set_on_change(std::function<void()> on_change) { on_change_ = std::move(on_change); }
+
+private:
+    void add(DrawOp op);
+
+    const Palette* palette_;
+    Rgb back_;
+    Rgb draw_ = rgb(0, 0, 0);
+    Rgb fill_ = rgb(0, 0, 0);
+    Rgb text_ = rgb(0, 0, 0);
+    Font font_;
+    int cur_x_ = 0, cur_y_ = 0;
+    std::vector<DrawOp> ops_;
+    std::function<void()> on_change_;
+};
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+// Sound and the single-instance guard.
+#include "common/runtime_error.h"
+#include "runtime/spawn.h"
+#include "runtime/system_platform.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// A file of the folder by name, matched without regard to case ("CP.WAV" finds cp.wav).
+std::string find_in_folder(const std::string& folder, const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return {};
+    std::string exact = folder + "/" + name;
+    struct stat st{};
+    if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
+    std::string found;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (same_ignoring_case(entry->d_name, name)) {
+                found = folder + "/" + entry->d_name;
+                break;
+            }
+        closedir(dir);
+    }
+    return found;
+}
+}  // namespace
+
+SystemSound::SystemSound(std::string program_folder) : folder_(std::move(program_folder)) {}
+
+void SystemSound::play(const std::string& file_name) {
+    std::string file = find_in_folder(folder_, file_name);
+    std::string player = find_executable({"/usr/bin/paplay", "/usr/bin/pw-play", "/usr/bin/aplay"});
+    if (file.empty() || player.empty()) return beep();
+    std::string name = player.substr(player.rfind('/') + 1);
+    try {
+        reap_in_background(spawn_process(player, {name, file}, "", true));
+    } catch (const RuntimeError&) {
+        beep();
+    }
+}
+
+void SystemSound::beep() {
+    if (beep_hook_) return beep_hook_();
+    if (isatty(2)) (void)!write(2, "\a", 1);
+}
+
+FlockInstanceGuard::FlockInstanceGuard(std::string folder) : folder_(std::move(folder)) {}
+
+bool FlockInstanceGuard::acquire(const std::string& program) {
+    // The lock file's name is the program's name in upper case, as the original guard named it.
+    std::string name;
+    for (unsigned char c : program) {
+        if (std::isalnum(c) || c == '-' || c == '_') name += static_cast<char>(std::toupper(c));
+    }
+    if (name.empty()) throw RuntimeError(err::illegal_call, "no program name for the instance guard");
+    static std::mutex mutex;
+    static std::set<std::string> held;
+    std::lock_guard lock(mutex);
+    std::string path = folder_ + "/" + name + ".instance";
+    if (held.count(path)) return true;
+    // Closed on exec, so that programs started from here do not hold the guard after we end.
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) throw_errno(errno, "open " + path);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        close(fd);
+        if (e == EWOULDBLOCK) return false;
+        throw_errno(e, "lock " + path);
+    }
+    held.insert(path);  // the descriptor stays open for the process's life
+    return true;
+}
+
+}  // namespace qv

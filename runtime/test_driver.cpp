@@ -1,0 +1,193 @@
+// The test driver reports through GoogleTest: it is linked only into test programs.
+#include "runtime/test_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+
+namespace qv {
+
+TestDriver::TestDriver() : runtime_(std::make_unique<Runtime>(platform_.platform())) {}
+
+TestDriver::~TestDriver() {
+    if (std::uncaught_exceptions() > 0) return;
+    const auto& left = platform_.dialogs.remaining();
+    if (!left.empty()) {
+        std::string list;
+        for (const auto& e : left) list += "\n  " + std::string(dialog_kind_name(e.kind)) + " \"" + e.title + "\"";
+        ADD_FAILURE() << "expected dialogs were not shown:" << list;
+    }
+    // The module goes before the runtime it refers to.
+    module_.reset();
+}
+
+void TestDriver::fail(const std::string& message) { ADD_FAILURE() << message; }
+
+template <class F>
+void TestDriver::act(const std::string& what, F&& action) {
+    try {
+        if (!action()) fail("the user cannot " + what);
+    } catch (const ScriptFailure&) {
+        fail("dialog script failed while the user tried to " + what + ": " + platform_.dialogs.failures().back());
+    } catch (const ProgramEnd&) {
+    }
+}
+
+void TestDriver::run_start(Module& module, const std::string& main_resource) {
+    try {
+        runtime_->start(module, main_resource);
+    } catch (const ScriptFailure&) {
+        fail("dialog script failed while the program started: " + platform_.dialogs.failures().back());
+    } catch (const ProgramEnd&) {
+    }
+}
+
+// --- finding --------------------------------------------------------------------------------------
+
+Form& TestDriver::active_form() {
+    if (Form* modal = runtime_->modal_form()) return *modal;
+    auto open = runtime_->open_forms();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->takes_input()) return **it;
+    if (!open.empty()) return *open.back();
+    throw std::runtime_error("no form is open");
+}
+
+Form& TestDriver::form(const std::string& name) {
+    if (Form* f = runtime_->find_form(name)) return *f;
+    throw std::runtime_error("no open form " + name);
+}
+
+Control& TestDriver::control(const std::string& name) {
+    auto dot = name.find('.');
+    if (dot != std::string::npos) return form(name.substr(0, dot)).control(name.substr(dot + 1));
+    if (runtime_->open_forms().empty()) throw std::runtime_error("no form is open to find " + name);
+    if (Control* c = active_form().find(name)) return *c;
+    auto open = runtime_->open_forms();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (Control* c = (*it)->find(name)) return *c;
+    throw std::runtime_error("no open form has a control " + name);
+}
+
+const DialogRecord* TestDriver::last_dialog() const {
+    const auto& shown = platform_.dialogs.shown();
+    return shown.empty() ? nullptr : &shown.back();
+}
+
+// --- acting ---------------------------------------------------------------------------------------
+
+void TestDriver::type(const std::string& c, const std::string& text) {
+    Control& ctl = control(c);
+    act("type \"" + text + "\" into " + c, [&] { return ctl.user_type(text); });
+}
+
+void TestDriver::enter(const std::string& c) {
+    Control& ctl = control(c);
+    act("press Enter in " + c, [&] { return ctl.user_press_enter(); });
+}
+
+void TestDriver::type_line(const std::string& c, const std::string& text) {
+    type(c, text);
+    enter(c);
+}
+
+void TestDriver::click(const std::string& c) {
+    Control& ctl = control(c);
+    act("click " + c, [&] { return ctl.user_click(); });
+}
+
+void TestDriver::double_click(const std::string& c) {
+    Control& ctl = control(c);
+    act("double-click " + c, [&] { return ctl.user_double_click(); });
+}
+
+void TestDriver::choose(const std::string& c, int row) {
+    Control& ctl = control(c);
+    act("choose row " + std::to_string(row) + " of " + c, [&] { return ctl.user_choose(row); });
+}
+
+void TestDriver::choose(const std::string& c, const std::string& row_text) {
+    Control& ctl = control(c);
+    int row = ctl.find_item(row_text);
+    if (row < 0) return fail(c + " has no row \"" + row_text + "\"");
+    choose(c, row);
+}
+
+void TestDriver::double_click_row(const std::string& c, int row) {
+    Control& ctl = control(c);
+    act("double-click row " + std::to_string(row) + " of " + c, [&] { return ctl.user_double_click_row(row); });
+}
+
+void TestDriver::focus(const std::string& c) {
+    Control& ctl = control(c);
+    act("move the focus to " + c, [&] { return ctl.user_focus(); });
+}
+
+void TestDriver::scroll_to(const std::string& c, int value) {
+    Control& ctl = control(c);
+    act("scroll " + c + " to " + std::to_string(value), [&] { return ctl.user_scroll_to(value); });
+}
+
+void TestDriver::fire_timer(const std::string& timer) {
+    Control& ctl = control(timer);
+    act("let " + timer + " fire (it is not running)", [&] { return runtime_->timer_tick(ctl); });
+}
+
+void TestDriver::menu(const std::string& item) {
+    Form& f = active_form();
+    act("choose the menu item " + item + " of " + f.name(), [&] { return f.user_choose_menu(item); });
+}
+
+void TestDriver::close(const std::string& name) {
+    Form& f = form(name);
+    act("close " + name + " with its close box", [&] { return f.user_close(); });
+}
+
+void TestDriver::click_form(const std::string& name, int x, int y) {
+    Form& f = form(name);
+    act("click " + name, [&] { return f.user_click(x, y); });
+}
+
+void TestDriver::log_off() {
+    act("log off", [&] {
+        runtime_->log_off();
+        return true;
+    });
+}
+
+void TestDriver::press_esc_at_pending(int n) {
+    esc_at_pending_ = platform_.clock.pending_calls() + n;
+    platform_.clock.set_on_pending([this](int call) {
+        if (call == esc_at_pending_) runtime_->set_esc_held(true);
+    });
+}
+
+// --- the script -----------------------------------------------------------------------------------
+
+void TestDriver::expect_message(const std::string& title, const std::string& text, Answer answer) {
+    platform_.dialogs.expect(DialogExpectation{DialogKind::Message, title, text, false, answer});
+}
+
+void TestDriver::expect_message(const std::string& title, const Piece& text, Answer answer) {
+    platform_.dialogs.expect(DialogExpectation{DialogKind::Message, title, text.text, true, answer});
+}
+
+void TestDriver::expect_input(const std::string& title, const std::string& answer) {
+    DialogExpectation e{DialogKind::Input, title};
+    e.answer_text = answer;
+    platform_.dialogs.expect(std::move(e));
+}
+
+void TestDriver::expect_open_file(const std::string& title, const std::string& answer) {
+    DialogExpectation e{DialogKind::OpenFile, title};
+    e.answer_text = answer;
+    platform_.dialogs.expect(std::move(e));
+}
+
+void TestDriver::expect_print_dialog(PrintDialogAnswer answer) {
+    DialogExpectation e{DialogKind::Print};
+    e.print = std::move(answer);
+    platform_.dialogs.expect(std::move(e));
+}
+
+}  // namespace qv

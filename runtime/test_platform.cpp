@@ -1,0 +1,158 @@
+#include "runtime/test_platform.h"
+
+#include "common/runtime_error.h"
+
+#include <cmath>
+
+namespace qv {
+
+// --- clock ----------------------------------------------------------------------------------------
+
+namespace {
+int days_in_month(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : days[m - 1];
+}
+
+void add_seconds(DateTime& t, long seconds) {
+    long s = t.second + seconds;
+    long carry_min = s / 60;
+    t.second = static_cast<int>(s % 60);
+    long m = t.minute + carry_min;
+    t.minute = static_cast<int>(m % 60);
+    long h = t.hour + m / 60;
+    t.hour = static_cast<int>(h % 24);
+    for (long d = h / 24; d > 0; --d) {
+        if (++t.day > days_in_month(t.year, t.month)) {
+            t.day = 1;
+            if (++t.month > 12) { t.month = 1; ++t.year; }
+        }
+    }
+}
+}  // namespace
+
+void FixedClock::sleep(double seconds) {
+    if (seconds <= 0) return;
+    sleeps_.push_back(seconds);
+    slept_ += seconds;
+    fraction_ += seconds;
+    long whole = static_cast<long>(std::floor(fraction_));
+    fraction_ -= static_cast<double>(whole);
+    add_seconds(now_, whole);
+}
+
+void FixedClock::process_pending() {
+    ++pending_calls_;
+    if (on_pending_) on_pending_(pending_calls_);
+}
+
+// --- dialogs --------------------------------------------------------------------------------------
+
+const char* dialog_kind_name(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::Message: return "message box";
+    case DialogKind::Input: return "input box";
+    case DialogKind::OpenFile: return "file-open dialog";
+    case DialogKind::Print: return "print dialog";
+    }
+    return "dialog";
+}
+
+namespace {
+std::string describe(const DialogRecord& r) {
+    std::string s = std::string(dialog_kind_name(r.kind)) + " titled \"" + r.title + "\"";
+    if (!r.text.empty()) s += " with text \"" + r.text + "\"";
+    return s;
+}
+}  // namespace
+
+const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
+    shown_.push_back(record);
+    std::string problem;
+    if (script_.empty()) {
+        problem = "unexpected " + describe(record) + " (the script expects no more dialogs)";
+    } else {
+        const DialogExpectation& e = script_.front();
+        bool text_ok = e.text_is_piece ? record.text.find(e.text) != std::string::npos : record.text == e.text;
+        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || (record.kind == DialogKind::Message && !text_ok)) {
+            DialogRecord wanted;
+            wanted.kind = e.kind;
+            wanted.title = e.title;
+            wanted.text = e.text;
+            problem = "unexpected " + describe(record) + "; the script expects a " + describe(wanted) +
+                      (e.text_is_piece ? " (a piece of the text)" : "");
+        }
+    }
+    if (!problem.empty()) {
+        failures_.push_back(problem);
+        throw ScriptFailure{problem};
+    }
+    return script_.front();
+}
+
+Answer ScriptedDialogs::message_box(const MessageRequest& request) {
+    DialogRecord r{DialogKind::Message, request.title, request.text, request.buttons, request.icon, request.default_button};
+    DialogExpectation e = next(r);
+    script_.pop_front();
+    shown_.back().answer = e.answer;
+    return e.answer;
+}
+
+std::string ScriptedDialogs::input_box(const InputRequest& request) {
+    DialogRecord r{DialogKind::Input, request.title, request.prompt};
+    r.default_text = request.default_text;
+    DialogExpectation e = next(r);
+    script_.pop_front();
+    std::string answer = e.answer_text;
+    // The box takes no more than its limit.
+    if (!is_cancelled(answer) && request.max_length > 0 && static_cast<int>(answer.size()) > request.max_length) {
+        std::size_t cut = static_cast<std::size_t>(request.max_length);
+        while (cut > 0 && (static_cast<unsigned char>(answer[cut]) & 0xC0) == 0x80) --cut;
+        answer.resize(cut);
+    }
+    shown_.back().answer_text = answer;
+    shown_.back().answer = is_cancelled(answer) ? Answer::Cancel : Answer::Ok;
+    return answer;
+}
+
+std::string ScriptedDialogs::open_file(const FileOpenRequest& request) {
+    DialogRecord r{DialogKind::OpenFile, request.title, request.folder};
+    r.default_text = request.file_name;
+    DialogExpectation e = next(r);
+    script_.pop_front();
+    shown_.back().answer_text = e.answer_text;
+    shown_.back().answer = is_cancelled(e.answer_text) ? Answer::Cancel : Answer::Ok;
+    return e.answer_text;
+}
+
+PrintDialogAnswer ScriptedDialogs::print_dialog(const PrintDialogRequest& request) {
+    DialogRecord r{DialogKind::Print, request.title, ""};
+    DialogExpectation e = next(r);
+    script_.pop_front();
+    shown_.back().answer = e.print.accepted ? Answer::Ok : Answer::Cancel;
+    shown_.back().answer_text = e.print.printer;
+    return e.print;
+}
+
+// --- programs -------------------------------------------------------------------------------------
+
+void FakeProgramStarter::install(const std::string& program, std::function<void()> behaviour) {
+    installed_[program] = std::move(behaviour);
+}
+
+void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode show) {
+    std::string program = normalise_program_name(file_name);
+    auto it = installed_.find(program);
+    if (program.empty() || (it == installed_.end() && !install_all_))
+        throw RuntimeError(err::file_not_found, "program not installed: " + file_name);
+    started_.push_back(StartRecord{file_name, program, wait, show});
+    if (it != installed_.end() && it->second) it->second();
+}
+
+std::string FakeDesktop::make_shortcut(const Shortcut& shortcut) {
+    shortcuts_.push_back(shortcut);
+    return shortcut.folder + "/" + shortcut.name + ".desktop";
+}
+
+}  // namespace qv
