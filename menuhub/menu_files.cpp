@@ -17,6 +17,17 @@ void write_first_record(const std::filesystem::path& path, std::size_t record_le
     file.write_bytes(1, fit_cp932(value, width));
 }
 
+void extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records,
+                               const std::function<void(std::size_t)>& before_write) {
+    RecordFile file(path, layout);
+    const Record blank(layout);
+    for (std::size_t n = file.record_count() + 1; n <= records; ++n) {
+        if (before_write) before_write(n);
+        if (file.record_count() >= n) continue;
+        file.write(n, blank);
+    }
+}
+
 std::string trim_right(std::string_view text) {
     static constexpr std::string_view full_blank = "　";
     for (;;) {

@@ -118,13 +118,7 @@ void MenuModule::check_runtime_files() {
 void MenuModule::extend_tuke_2021() {
     const std::size_t records = record_count_of(lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
     if (records == 0) return;
-    RecordFile tuke(lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT);
-    const Record blank(tuke_2021::LAYOUT);
-    for (std::size_t n = tuke.record_count() + 1; n <= records; ++n) {
-        // Another workstation may have added records meanwhile: never write over one.
-        if (tuke.record_count() >= n) continue;
-        tuke.write(n, blank);
-    }
+    extend_with_blank_records(lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, records);
 }
 
 void MenuModule::BUTTON15_ON() {
