@@ -29,6 +29,7 @@ std::string folder_of(const std::string& path) {
 void MenuModule::FORM5_START() {
     Form& form = *rt().find_form("FORM5");
     submenu_start(form);
+    form.show();  // the focus needs the window up
     form["BUTTON70"].set_focus();
 }
 
