@@ -1,16 +1,8 @@
 #include "common/clipboard_messages.h"
 
-#include "common/cp932.h"
-#include "common/layout.h"
+#include "common/sjis_text.h"
 
 namespace qv::roster_pick {
-
-namespace {
-
-// Blanks as the programs trim them (half-width and full-width), on the CP932 form of the text.
-std::string trimmed(std::string_view utf8) { return cp932_to_utf8(trim_cp932(to_cp932(utf8))); }
-
-}  // namespace
 
 bool is_waiting(const std::optional<std::string>& clipboard_text) {
     return !clipboard_text || *clipboard_text == NO_REPLY_YET;

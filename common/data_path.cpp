@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace qv {
@@ -65,6 +66,15 @@ std::optional<std::filesystem::path> find_existing(const std::filesystem::path& 
     std::error_code ec;
     if (std::filesystem::exists(resolved, ec)) return resolved;
     return std::nullopt;
+}
+
+void throw_open_failure(int e, const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    if (e == ENOENT && !std::filesystem::is_directory(folder, ec)) {
+        throw RuntimeError(err::path_not_found, path.string() + ": folder not found");
+    }
+    throw_errno(e, "open " + path.string());
 }
 
 std::string checked_name(std::string_view name) {

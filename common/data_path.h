@@ -20,6 +20,10 @@ std::filesystem::path resolve_path(const std::filesystem::path& path);
 // The existing file or folder for `path` (found as resolve_path finds it), or nothing.
 std::optional<std::filesystem::path> find_existing(const std::filesystem::path& path);
 
+// Throws the RuntimeError for a failed open of `path` with errno `e`: a missing folder (a lost share, a
+// wrong prefix) is a path error (63), a missing file in an existing folder a missing file (53).
+[[noreturn]] void throw_open_failure(int e, const std::filesystem::path& path);
+
 // `name` when it is safe as one path component built from stored or typed text (an ID, a check-up name):
 // not empty, not "." or "..", no slash, backslash, colon or control character. Throws RuntimeError (63)
 // otherwise, so that no stored text can point a path outside the data folder.

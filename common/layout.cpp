@@ -2,8 +2,12 @@
 
 #include "common/cp932.h"
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "common/text_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace qv {
 
@@ -11,42 +15,17 @@ namespace {
 
 constexpr bool is_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-}  // namespace
+constexpr std::uint64_t blanks8 = 0x2020202020202020ull;
 
-const Field& Layout::field(std::string_view field_name) const {
-    for (const Field& f : fields) {
-        if (f.name == field_name) return f;
-    }
-    throw RuntimeError(err::illegal_call, std::string(name) + ": no field " + std::string(field_name));
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
 }
 
-namespace field_bytes {
-
-std::string_view cp932(std::string_view record, const Field& f, std::size_t i) {
-    if (i < 1 || i > f.count) {
-        throw RuntimeError(err::out_of_range, std::string(f.name) + "(" + std::to_string(i) + ")");
-    }
-    const std::size_t at = f.offset_of(i);
-    if (at >= record.size()) return {};
-    return record.substr(at, f.width);
-}
-
-std::string get(std::string_view record, const Field& f, std::size_t i) {
-    return cp932_to_utf8(trim_cp932(cp932(record, f, i)));
-}
-
-void get(std::string_view record, const Field& f, std::size_t i, std::string& out) {
-    cp932_to_utf8(trim_cp932(cp932(record, f, i)), out);
-}
-
-std::string raw(std::string_view record, const Field& f, std::size_t i) {
-    return cp932_to_utf8(cp932(record, f, i));
-}
-
-}  // namespace field_bytes
-
-std::string_view trim_cp932(std::string_view s) {
+std::string_view trim(std::string_view s) {
     std::size_t begin = 0;
+    while (begin + 8 <= s.size() && load8(s.data() + begin) == blanks8) begin += 8;
     while (begin < s.size()) {
         if (s[begin] == ' ') {
             ++begin;
@@ -58,6 +37,7 @@ std::string_view trim_cp932(std::string_view s) {
     }
     // 0x20 is never the second byte of a character, so trailing half-width blanks go without a walk.
     std::size_t end = s.size();
+    while (end >= begin + 8 && load8(s.data() + end - 8) == blanks8) end -= 8;
     while (end > begin && s[end - 1] == ' ') --end;
     if (end - begin >= 2 && s[end - 2] == '\x81' && s[end - 1] == '\x40') {
         // A trailing 0x81 0x40 is a full-width blank only when 0x81 starts a character, which only a
@@ -75,22 +55,39 @@ std::string_view trim_cp932(std::string_view s) {
     return s.substr(begin, end - begin);
 }
 
-std::string fit_cp932(std::string_view utf8, std::size_t width) {
+}  // namespace
+
+const Field& Layout::field(std::string_view field_name) const {
+    for (const Field& f : fields) {
+        if (f.name == field_name) return f;
+    }
+    throw RuntimeError(err::illegal_call, std::string(name) + ": no field " + std::string(field_name));
+}
+
+namespace field_bytes {
+
+void index_out_of_range(const Field& f, std::size_t i) {
+    throw RuntimeError(err::out_of_range, std::string(f.name) + "(" + std::to_string(i) + ")");
+}
+
+void decode_trimmed(std::string_view bytes, std::string& out) { cp932_to_utf8(trim(bytes), out); }
+
+std::string get(std::string_view record, const Field& f, std::size_t i) {
     std::string out;
-    if (!utf8_to_cp932(utf8, out)) {
-        throw RuntimeError(err::illegal_call, "text has no CP932 form");
-    }
-    if (out.size() > width) {
-        std::size_t p = 0;
-        while (p < width) {
-            const std::size_t len = is_lead(static_cast<unsigned char>(out[p])) ? 2 : 1;
-            if (p + len > width) break;
-            p += len;
-        }
-        out.resize(p);
-    }
-    out.resize(width, ' ');
+    get(record, f, i, out);
     return out;
+}
+
+std::string raw(std::string_view record, const Field& f, std::size_t i) {
+    return cp932_to_utf8(cp932(record, f, i));
+}
+
+}  // namespace field_bytes
+
+std::string_view trim_cp932(std::string_view s) { return trim(s); }
+
+std::string fit_cp932(std::string_view utf8, std::size_t width) {
+    return encode_cp932(sjis_pad(utf8, static_cast<int>(width)));
 }
 
 Record::Record(const Layout& layout) : layout_(&layout) { clear(); }

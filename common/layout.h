@@ -2,7 +2,11 @@
 // Record layouts: each record file is a table of named fixed-width text fields. Values are UTF-8 in
 // memory and CP932, left-aligned and blank-padded, on disk. A writer changes only its own fields and
 // writes every other byte of the record back as it read it.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,14 +50,93 @@ struct Layout {
 
 // Field access on raw CP932 record bytes; Record and RecordView share it.
 namespace field_bytes {
+[[noreturn]] void index_out_of_range(const Field& f, std::size_t i);
 // The CP932 bytes of element i; throws RuntimeError (code 9) when i is outside 1..count.
-std::string_view cp932(std::string_view record, const Field& f, std::size_t i = 1);
+inline std::string_view cp932(std::string_view record, const Field& f, std::size_t i = 1) {
+    if (i < 1 || i > f.count) index_out_of_range(f, i);
+    const std::size_t at = f.offset_of(i);
+    return at < record.size() ? record.substr(at, f.width) : std::string_view();
+}
 // Trimmed (half-width and full-width blanks at both ends) and decoded to UTF-8.
 std::string get(std::string_view record, const Field& f, std::size_t i = 1);
 // Decoded to UTF-8 as stored, blanks kept.
 std::string raw(std::string_view record, const Field& f, std::size_t i = 1);
-// As get, into `out` (replaced, its storage reused): for scans.
-void get(std::string_view record, const Field& f, std::size_t i, std::string& out);
+// Trims and decodes any CP932 bytes into `out`.
+void decode_trimmed(std::string_view bytes, std::string& out);
+// As get, for scans: the trimmed UTF-8 text, viewed in the record itself when it is ASCII (most stored
+// values are, and ASCII is its own UTF-8), else decoded into `scratch`. Valid while both live unchanged.
+[[gnu::always_inline]] inline std::string_view text(std::string_view record, const Field& f, std::size_t i,
+                                                  std::string& scratch) {
+    static_assert(std::endian::native == std::endian::little);
+    if (i < 1 || i > f.count) index_out_of_range(f, i);
+    // Blanks are skipped eight bytes at a time; loads may reach past the field but stay in the record.
+    constexpr std::uint64_t blanks8 = 0x2020202020202020ull;
+    const char* base = record.data();
+    const std::size_t n = record.size();
+    auto load = [base](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, base + at, 8);
+        return w;
+    };
+    std::size_t s = std::min(f.offset_of(i), n);
+    std::size_t e = std::min(s + f.width, n);
+    if (e - s <= 8 && s + 8 <= n) {
+        // A short field (most are 7 bytes) is trimmed with one load and no loop.
+        const std::size_t width = e - s;
+        const std::uint64_t mask = width == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * width)) - 1;
+        const std::uint64_t w = load(s);
+        const std::uint64_t x = (w ^ blanks8) & mask;
+        if (x == 0) return record.substr(s, 0);
+        const std::size_t first = static_cast<std::size_t>(std::countr_zero(x)) / 8;
+        const std::size_t last = 7 - static_cast<std::size_t>(std::countl_zero(x)) / 8;
+        const std::string_view b = record.substr(s + first, last - first + 1);
+        if ((w & mask & 0x8080808080808080ull) == 0) return b;
+        decode_trimmed(b, scratch);
+        return scratch;
+    }
+    while (s < e) {
+        if (s + 8 <= n) {
+            const std::uint64_t x = load(s) ^ blanks8;
+            if (x != 0) {
+                s += static_cast<std::size_t>(std::countr_zero(x)) / 8;
+                break;
+            }
+            s += 8;
+        } else {
+            if (base[s] != ' ') break;
+            ++s;
+        }
+    }
+    s = std::min(s, e);
+    while (e > s) {
+        if (e >= 8) {
+            const std::uint64_t x = load(e - 8) ^ blanks8;
+            if (x != 0) {
+                e -= static_cast<std::size_t>(std::countl_zero(x)) / 8;
+                break;
+            }
+            e -= 8;
+        } else {
+            if (base[e - 1] != ' ') break;
+            --e;
+        }
+    }
+    e = std::max(e, s);
+    const std::string_view b = record.substr(s, e - s);
+    unsigned char high = 0;
+    for (char c : b) high |= static_cast<unsigned char>(c);
+    if (high & 0x80) {
+        decode_trimmed(b, scratch);  // full-width blanks, Japanese text
+        return scratch;
+    }
+    return b;
+}
+
+// As get, into `out` (replaced, its storage reused).
+inline void get(std::string_view record, const Field& f, std::size_t i, std::string& out) {
+    const std::string_view t = text(record, f, i, out);
+    if (t.data() != out.data()) out.assign(t);
+}
 }  // namespace field_bytes
 
 // CP932 bytes trimmed of half-width and full-width blanks at both ends, without splitting a character.
@@ -75,6 +158,9 @@ public:
     std::string get(const Field& f, std::size_t i = 1) const { return field_bytes::get(bytes_, f, i); }
     std::string get(std::string_view name, std::size_t i = 1) const { return get(layout_->field(name), i); }
     void get(const Field& f, std::size_t i, std::string& out) const { field_bytes::get(bytes_, f, i, out); }
+    [[gnu::always_inline]] std::string_view text(const Field& f, std::size_t i, std::string& scratch) const {
+        return field_bytes::text(bytes_, f, i, scratch);
+    }
     std::string raw(const Field& f, std::size_t i = 1) const { return field_bytes::raw(bytes_, f, i); }
     std::string raw(std::string_view name, std::size_t i = 1) const { return raw(layout_->field(name), i); }
     std::string_view cp932(const Field& f, std::size_t i = 1) const { return field_bytes::cp932(bytes_, f, i); }

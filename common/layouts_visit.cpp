@@ -1,7 +1,7 @@
 #include "common/layouts_visit.h"
 
-#include "common/cp932.h"
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "common/text_master.h"
 
 namespace qv {
@@ -18,18 +18,14 @@ const Field& choice_field(int combo) {
 }
 
 std::string remarks_text(std::string_view line1, std::string_view line2, std::string_view line3) {
-    std::string bytes = fit_cp932(line1, REMARK_WIDTH) + "," + fit_cp932(line2, REMARK_WIDTH) + "," +
-                        fit_cp932(line3, REMARK_WIDTH);
-    bytes.resize(REMARKS.width, ' ');
-    return cp932_to_utf8(bytes);
+    constexpr int width = static_cast<int>(REMARK_WIDTH);
+    return sjis_pad(sjis_pad(line1, width) + "," + sjis_pad(line2, width) + "," + sjis_pad(line3, width),
+                    static_cast<int>(REMARKS.width));
 }
 
 std::string remark_line(std::string_view remarks, int k) {
     if (k < 1 || k > 3) throw RuntimeError(err::out_of_range, "remark line " + std::to_string(k));
-    const std::string bytes = to_cp932(remarks);
-    const std::size_t at = static_cast<std::size_t>(k - 1) * (REMARK_WIDTH + 1);
-    if (at >= bytes.size()) return {};
-    return cp932_to_utf8(std::string_view(bytes).substr(at, REMARK_WIDTH));
+    return sjis_mid(remarks, (k - 1) * static_cast<int>(REMARK_WIDTH + 1) + 1, static_cast<int>(REMARK_WIDTH));
 }
 
 }  // namespace data_file
@@ -83,13 +79,12 @@ void write_values(const std::filesystem::path& path, std::vector<std::string> va
 std::string added_item_value(std::string_view stored) {
     // Filtered as UTF-8, where an ASCII byte is always a whole character (in CP932 it can be the
     // second byte of a double-byte one).
-    const std::string bytes = to_cp932(stored);
     std::string kept;
-    for (char c : cp932_to_utf8(trim_cp932(bytes))) {
+    for (char c : trimmed(stored)) {
         if (c != '%' && c != 'L' && c != 'H') kept += c;
     }
     // The flag leaves a blank behind ("45.2% H"); every reader right-aligns the value, which trims it.
-    return cp932_to_utf8(trim_cp932(to_cp932(kept)));
+    return trimmed(kept);
 }
 
 }  // namespace wbcc

@@ -1,15 +1,8 @@
 #include "common/masters.h"
 
-#include "common/cp932.h"
-#include "common/layout.h"
+#include "common/sjis_text.h"
 
 namespace qv {
-
-namespace {
-
-std::string trimmed(std::string_view utf8) { return cp932_to_utf8(trim_cp932(to_cp932(utf8))); }
-
-}  // namespace
 
 std::vector<EcgEntry> ecg_entries(const std::vector<MasterLine>& lines) {
     std::vector<EcgEntry> entries;

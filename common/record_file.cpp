@@ -56,15 +56,7 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_len
     case OpenMode::locking: flags |= O_RDWR; break;
     }
     fd_ = ::open(path_.c_str(), flags, 0666);
-    if (fd_ < 0) {
-        const int e = errno;
-        // A missing folder is a path error (network share gone, wrong prefix), a missing file in an
-        // existing folder a missing file.
-        if (e == ENOENT && !std::filesystem::is_directory(path_.parent_path().empty() ? "." : path_.parent_path())) {
-            fail(err::path_not_found, path_, "folder not found");
-        }
-        throw_errno(e, "open " + path_.string());
-    }
+    if (fd_ < 0) throw_open_failure(errno, path_);
 }
 
 RecordFile::~RecordFile() { close(); }

@@ -1,8 +1,28 @@
 #include "common/roster_files.h"
 
 #include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/sjis_text.h"
 
 namespace qv::roster {
+
+std::vector<MasterLine> read_lines(const std::filesystem::path& path) {
+    std::vector<MasterLine> lines = read_text_master(path, VALUE_COUNT);
+    std::size_t keep = 0;
+    while (keep < lines.size() && keep < MAX_LINES && !trimmed(lines[keep][ROSTER_ID - 1]).empty()) ++keep;
+    lines.resize(keep);
+    return lines;
+}
+
+std::string list_row(const MasterLine& line, std::span<const std::string> area_names) {
+    auto v = [&](Value k) -> const std::string& { return line.at(k - 1); };
+    const long area = static_cast<long>(val(v(ROSTER_AREA_CODE)));
+    const std::string area_name =
+        area >= 1 && area <= static_cast<long>(area_names.size()) ? area_names[static_cast<std::size_t>(area - 1)] : "";
+    return sjis_left(v(ROSTER_KANA_NAME), KANA_COLUMN) + sjis_left(v(ROSTER_ID), ID_COLUMN) +
+           sjis_left(v(ROSTER_KANJI_NAME), 20) + " " + (val(v(ROSTER_SEX)) == 1 ? "男" : "女") + std::string(6, ' ') +
+           sjis_left(v(ROSTER_BIRTH_DATE), 13) + "  " + sjis_left(area_name, 12) + std::string(17, ' ');
+}
 
 std::string_view row_file(std::string_view kana_name) {
     if (kana_name.empty()) return {};

@@ -3,9 +3,14 @@
 // n of DATA), and the kana roster text files that the roster windows list.
 #include <array>
 #include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/layout.h"
+#include "common/text_master.h"
 
 namespace qv {
 
@@ -90,6 +95,16 @@ inline constexpr std::size_t MAX_LINES = 200000;
 // Widths of the roster list row's columns, in bytes.
 inline constexpr std::size_t KANA_COLUMN = 16;
 inline constexpr std::size_t ID_COLUMN = 8;
+
+// The lines of a roster file, six values each, up to the first line whose ID is blank once trimmed
+// and at most MAX_LINES. A missing file raises RuntimeError (53).
+std::vector<MasterLine> read_lines(const std::filesystem::path& path);
+
+// The row that every roster window lists for a line: kana name (16 bytes), ID (8), kanji name (20), a
+// blank, 男 or 女, six blanks, birth date (13), two blanks and the area name (12), each value cut to its
+// width but not filled up, then 17 blanks. `area_names` holds the area names of KIJUN.DA by line, from
+// line 1; an area code outside it shows no name.
+std::string list_row(const MasterLine& line, std::span<const std::string> area_names);
 }  // namespace roster
 
 }  // namespace qv

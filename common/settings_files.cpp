@@ -1,5 +1,7 @@
 #include "common/settings_files.h"
 
+#include "common/record_file.h"
+
 namespace qv {
 
 namespace {
@@ -17,6 +19,17 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
     std::string record = zero_record(file.record_length);
     put(record, file.field, value);
     return record;
+}
+
+std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
+    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
+    if (f.record_count() == 0) return std::string(file.default_value);
+    return field_bytes::get(f.read_bytes(1), file.field);
+}
+
+void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {
+    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
+    f.write_bytes(1, settings_record(file, value));
 }
 
 namespace vorer_mokuhyo {

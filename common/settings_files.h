@@ -4,7 +4,7 @@
 // are zero bytes as the writers leave them (a file opened without a record length has 256-byte
 // records). A file without a record means the reader's default.
 #include <cstddef>
-#include <span>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,8 +26,6 @@ struct SettingsFile {
     std::size_t record_length;
     Field field;
     std::string_view default_value;   // what a file without a record stands for
-
-    constexpr Layout layout() const { return Layout{name, record_length, std::span<const Field>(&field, 1)}; }
 };
 
 namespace settings {
@@ -64,6 +62,13 @@ inline constexpr SettingsFile ALL[] = {
 
 // Record 1 of a settings file holding `value` in its field, zero bytes after the field.
 std::string settings_record(const SettingsFile& file, std::string_view value);
+
+// The field of record 1, trimmed, from the file in `folder` (the program folder or the data folder, as
+// the file's place says); the file's default when it holds no record. A missing file is created empty,
+// as the readers' open creates it. A field of blanks gives "", not the default.
+std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file);
+// Writes record 1 with `value` in the field (a missing file is created).
+void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value);
 
 // Salt-intake targets: ten 10-byte fields, the first two for men and women.
 namespace vorer_mokuhyo {

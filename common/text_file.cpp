@@ -44,7 +44,7 @@ void write_all(int fd, std::string_view bytes, const std::string& what) {
 std::string read_all(const std::filesystem::path& path) {
     const std::filesystem::path resolved = resolve_path(path);
     Fd fd(::open(resolved.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw_errno(errno, "open " + resolved.string());
+    if (fd.get() < 0) throw_open_failure(errno, resolved);
     std::string out;
     char buffer[65536];
     for (;;) {
@@ -91,7 +91,7 @@ void append_line(const std::filesystem::path& path, std::string_view line) {
     const std::string bytes = encode_cp932(line) + "\r\n";
     const std::filesystem::path resolved = resolve_path(path);
     Fd fd(::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-    if (fd.get() < 0) throw_errno(errno, "open " + resolved.string());
+    if (fd.get() < 0) throw_open_failure(errno, resolved);
     write_all(fd.get(), bytes, "write " + resolved.string());
     if (::close(fd.release()) != 0) throw_errno(errno, "close " + resolved.string());
 }
@@ -101,7 +101,7 @@ void rewrite_file(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) throw_errno(errno, "create temporary file in " + folder.string());
+    if (fd.get() < 0) throw_open_failure(errno, target);
     try {
         struct stat old {};
         mode_t mode;

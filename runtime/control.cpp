@@ -54,6 +54,12 @@ void Control::notify(ControlProperty what) { form_.notify(*this, what); }
 
 // --- text ---------------------------------------------------------------------------------------
 
+const std::string& Control::text() const {
+    static const std::string none;
+    if (kind_ == ControlKind::List) return list_index_ >= 0 ? items_[list_index_].text : none;
+    return text_;
+}
+
 void Control::set_text(const std::string& text) {
     if (kind_ == ControlKind::Combo && spec_.list_only) {
         // A list-only combo shows a row's text; a text that is no row clears the choice.
@@ -116,9 +122,10 @@ void Control::set_interval(int ms) {
 // --- lists ----------------------------------------------------------------------------------------
 
 void Control::check_index(int index) const {
-    if (index < 0 || index >= item_count())
-        throw RuntimeError(err::out_of_range, name_ + ": no row " + std::to_string(index));
+    if (index < 0 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
 }
+
+int Control::index_error() const { return kind_ == ControlKind::Combo ? err::combo_refused : err::out_of_range; }
 
 const std::string& Control::item(int index) const { check_index(index); return items_[index].text; }
 long Control::item_data(int index) const { check_index(index); return items_[index].data; }
@@ -130,7 +137,7 @@ void Control::add_item(const std::string& text, long data) {
 }
 
 void Control::insert_item(int index, const std::string& text, long data) {
-    if (index < 0 || index > item_count()) throw RuntimeError(err::out_of_range, name_ + ": no place " + std::to_string(index));
+    if (index < 0 || index > item_count()) throw RuntimeError(index_error(), name_ + ": no place " + std::to_string(index));
     items_.insert(items_.begin() + index, ListItem{text, data});
     if (list_index_ >= index) ++list_index_;
     notify(ControlProperty::Items);
@@ -153,8 +160,7 @@ void Control::clear_items() {
 }
 
 void Control::set_list_index(int index) {
-    if (index < -1 || index >= item_count())
-        throw RuntimeError(err::out_of_range, name_ + ": no row " + std::to_string(index));
+    if (index < -1 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
     list_index_ = index;
     if (kind_ == ControlKind::Combo) {
         text_ = index < 0 ? std::string() : items_[index].text;
@@ -263,10 +269,7 @@ bool Control::accepts_typing() const {
 
 bool Control::user_focus() {
     if (!can_act() || !can_take_focus()) return false;
-    if (!has_focus()) {
-        form_.move_focus(this);
-        if (spec_.select_on_focus) select(0, -1);
-    }
+    if (!has_focus()) form_.move_focus(this);
     form_.runtime().run_pending();
     return true;
 }
@@ -297,7 +300,11 @@ bool Control::user_click() {
     case ControlKind::Label:
         rt.post(Event{handler_name(ev::click), &form_, this});
         break;
-    default:
+    case ControlKind::Edit:
+    case ControlKind::Combo:
+    case ControlKind::VScroll:
+        return user_focus();  // a click into a box only gives it the focus
+    case ControlKind::Timer:
         return false;
     }
     rt.run_pending();
@@ -352,8 +359,8 @@ void Control::replace_selection(const std::string& text) {
 }
 
 bool Control::user_type(const std::string& text) {
-    if (!accepts_typing()) return false;
-    user_focus();
+    // Keys go where the focus is: a box whose focus handler sends the focus away takes nothing.
+    if (!accepts_typing() || !user_focus() || !has_focus()) return false;
     Runtime& rt = form_.runtime();
     for (const auto& ch : characters(text)) {
         if (ch == "\r" || ch == "\n") {
@@ -361,7 +368,7 @@ bool Control::user_type(const std::string& text) {
             continue;
         }
         std::string typed = filter_typed(ch);
-        if (typed.empty()) continue;
+        if (typed.empty() || !rt.typing_allowed(*this, typed)) continue;
         if (spec_.max_length > 0 && utf8_length(text_) - sel_length_ >= spec_.max_length) continue;
         replace_selection(typed);
         rt.post(Event{handler_name(ev::change), &form_, this});
@@ -376,7 +383,7 @@ bool Control::user_press_enter() {
         user_focus();
         return true;  // a single-line box keeps its text
     }
-    user_focus();
+    if (!user_focus() || !has_focus()) return false;
     replace_selection("\r\n");
     form_.runtime().post(Event{handler_name(ev::change), &form_, this});
     form_.runtime().run_pending();
@@ -384,7 +391,7 @@ bool Control::user_press_enter() {
 }
 
 bool Control::user_edit(const std::string& new_text, int caret) {
-    if (!accepts_typing()) return false;
+    if (!accepts_typing() || !form_.runtime().typing_allowed(*this, new_text)) return false;
     text_ = new_text;
     sel_start_ = std::clamp(caret, 0, utf8_length(text_));
     sel_length_ = 0;

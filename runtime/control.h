@@ -9,6 +9,10 @@
 
 namespace qv {
 
+namespace err {
+inline constexpr int combo_refused = 1017;  // a combo box refused to add, choose or count an item
+}
+
 class Form;
 class Runtime;
 
@@ -36,7 +40,8 @@ public:
     const ControlSpec& spec() const { return spec_; }
 
     // --- program calls: silent -------------------------------------------------------------
-    const std::string& text() const { return text_; }  // edits and combos; the caption otherwise
+    // Edits and combos: their text; lists: the chosen row's text; other kinds: the caption.
+    const std::string& text() const;
     void set_text(const std::string& text);
     const std::string& caption() const { return text_; }
     void set_caption(const std::string& caption) { set_text(caption); }
@@ -142,6 +147,7 @@ private:
     std::string filter_typed(const std::string& text) const;
     void replace_selection(const std::string& text);
     void check_index(int index) const;
+    int index_error() const;  // the error a bad row number raises
 
     Form& form_;
     ControlSpec spec_;

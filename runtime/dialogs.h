@@ -31,7 +31,7 @@ struct InputRequest {
     std::string prompt;
     std::string title;
     std::string default_text;
-    int max_length = 64;     // characters the box takes
+    int max_length = 64;     // bytes the box takes (a full-width character is two)
     bool password = false;   // shows no typed characters
     Form* owner = nullptr;
 };

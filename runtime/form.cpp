@@ -92,6 +92,13 @@ void Form::mark_closed() {
 void Form::set_enabled(bool on) { if (enabled_ != on) { enabled_ = on; notify(FormProperty::Enabled); } }
 void Form::set_always_on_top(bool on) { on_top_ = on; notify(FormProperty::AlwaysOnTop); }
 void Form::bring_to_front() { notify(FormProperty::Raised); }
+void Form::set_window_state(WindowState state) {
+    if (state_ != state) {
+        state_ = state;
+        notify(FormProperty::WindowState);
+    }
+}
+
 void Form::set_close_box(bool on) { if (close_box_ != on) { close_box_ = on; notify(FormProperty::CloseBox); } }
 void Form::set_caption(const std::string& caption) { caption_ = caption; notify(FormProperty::Caption); }
 void Form::move(int x, int y) { move(x, y, width_, height_); }
@@ -124,6 +131,7 @@ void Form::move_focus(Control* to) {
     Control* from = focused_;
     focused_ = to;
     if (from) runtime_.post(Event{from->handler_name(ev::killfocus), this, from});
+    if (to && to->spec().select_on_focus) to->select(0, -1);
     if (to) runtime_.post(Event{to->handler_name(ev::setfocus), this, to});
     else runtime_.post(Event{spec_.name + "_" + ev::setfocus, this});
     notify(FormProperty::Focus);
@@ -179,6 +187,24 @@ bool Form::user_resize(int width, int height) {
     runtime_.post(Event{spec_.name + "_" + ev::resize, this});
     runtime_.run_pending();
     return true;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+bool Form::user_tab(bool backwards) {
+    if (!takes_input() || controls_.empty()) return false;
+    int n = static_cast<int>(controls_.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (controls_[i].get() == focused_) at = i;
+    for (int step = 1; step <= n; ++step) {
+        int i = backwards ? ((at < 0 ? n : at) - step + 2 * n) % n : (at + step) % n;
+        Control& c = *controls_[i];
+        if (c.can_take_focus()) return c.user_focus();
+    }
+    return false;
 }
 
 }  // namespace qv

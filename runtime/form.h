@@ -16,13 +16,15 @@ class Runtime;
 
 enum class FormProperty {
     Caption, Geometry, Visible, Enabled, AlwaysOnTop, CloseBox, BackColour, Font, ImeMode, Pointer,
-    Menu, Focus, Raised,
+    Menu, Focus, Raised, WindowState,
 };
 
 // Input-method hint of a window: on Linux a hint to the input method, recorded for tests.
 enum class ImeMode { NoControl, Off, Hiragana, HalfKatakana };
 
 enum class Pointer { Arrow, Busy };
+
+enum class WindowState { Normal, Minimized, Maximized };
 
 class Form {
 public:
@@ -57,6 +59,9 @@ public:
     bool always_on_top() const { return on_top_; }
     void set_always_on_top(bool on);
     void bring_to_front();
+    WindowState window_state() const { return state_; }
+    void set_window_state(WindowState state);
+    void minimize() { set_window_state(WindowState::Minimized); }
     bool close_box() const { return close_box_; }
     void set_close_box(bool on);  // disabling it also refuses Alt+F4 and the system menu's close
 
@@ -98,6 +103,7 @@ public:
     bool user_click(int x, int y);                // on the surface: _MOUSEDOWN then _CLICK
     bool user_mouse_move(int x, int y);
     bool user_resize(int width, int height);      // _RESIZE
+    bool user_tab(bool backwards = false);        // the focus to the next control in resource order
 
     // For the runtime and controls.
     void move_focus(Control* to);  // queues _KILLFOCUS / _SETFOCUS
@@ -121,6 +127,7 @@ private:
     bool modal_ = false;
     ImeMode ime_ = ImeMode::NoControl;
     Pointer pointer_ = Pointer::Arrow;
+    WindowState state_ = WindowState::Normal;
     Control* focused_ = nullptr;
     std::vector<std::string> disabled_menu_;
 };

@@ -1,5 +1,6 @@
 #include "runtime/runtime.h"
 
+#include "common/cp932.h"
 #include "common/runtime_error.h"
 
 #include <algorithm>
@@ -23,7 +24,9 @@ bool same_name(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-Runtime::Runtime(Platform platform) : platform_(platform) {}
+// Typed text must be storable: the files hold CP932, so a character without a CP932 form is refused.
+Runtime::Runtime(Platform platform)
+    : platform_(platform), typing_check_([](const std::string& text) { return has_cp932_form(text); }) {}
 Runtime::~Runtime() { observer_ = nullptr; }
 
 Module& Runtime::module() const {
@@ -181,6 +184,12 @@ void Runtime::form_closed(Form& form) {
 }
 
 // --- time, input and platform -------------------------------------------------------------------
+
+bool Runtime::typing_allowed(Control& control, const std::string& text) {
+    if (!typing_check_ || typing_check_(text)) return true;
+    if (observer_) observer_->typing_refused(control, text);
+    return false;
+}
 
 bool Runtime::timer_tick(Control& timer) {
     if (ended_ || !timer.timer_running() || !timer.form().is_window()) return false;

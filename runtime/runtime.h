@@ -13,12 +13,22 @@
 //   call, as procedure calls; a user's close asks _QUERYCLOSE first, which may cancel.
 // - An error that escapes a handler goes to the module's error handler at the dispatch boundary of
 //   the event; the rest of that event's handler chain is abandoned.
+//
+// A front (the Qt one, or the test driver) drives it so:
+// - set an observer and keep its widgets in step with what it reports;
+// - turn what the person does into the user_* calls of Control and Form, never the program calls;
+// - tick running timers through timer_tick(), report the Esc key through set_esc_held();
+// - give SystemClock a pending hook that processes its events (do_events and waits for programs),
+//   SystemDesktop the screen size, and mirror FileClipboard changes to the desktop clipboard;
+// - catch what a user call lets through (an error the module's handler rethrew): that is the
+//   runtime's own error report, after which the program ends.
 #include "runtime/event.h"
 #include "runtime/form.h"
 #include "runtime/module.h"
 #include "runtime/platform.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +45,8 @@ public:
     virtual void control_changed(Control&, ControlProperty) {}
     virtual void surface_changed(Form&) {}
     virtual void program_ended() {}
+    // Typed text that the typing check refused (the front tells the person why).
+    virtual void typing_refused(Control&, const std::string& /*text*/) {}
 };
 
 // Thrown by Runtime::end() to leave every handler at once; caught by the runtime's boundary.
@@ -103,6 +115,11 @@ public:
     bool esc_held() const { return esc_held_; }
     void set_esc_held(bool held) { esc_held_ = held; }
 
+    // Typed text must pass this check (by default: it has a CP932 form, so that no text that cannot
+    // be stored is ever taken); what fails it is refused and reported to the observer.
+    void set_typing_check(std::function<bool(const std::string&)> check) { typing_check_ = std::move(check); }
+    bool typing_allowed(Control& control, const std::string& text);
+
     // A timer's tick: raises its _TIMER when the timer runs.
     bool timer_tick(Control& timer);
 
@@ -132,6 +149,7 @@ private:
     bool ended_ = false;
     bool esc_held_ = false;
     RuntimeObserver* observer_ = nullptr;
+    std::function<bool(const std::string&)> typing_check_;
 };
 
 }  // namespace qv

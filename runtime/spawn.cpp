@@ -34,6 +34,10 @@ pid_t spawn_process(const std::string& path, const std::vector<std::string>& arg
                 dup2(null, 2);
             }
         }
+        // A started program inherits no open file of ours: a held record lock must not outlive us in it.
+        unsigned keep = static_cast<unsigned>(report[1]);
+        if (keep > 3) close_range(3, keep - 1, 0);
+        close_range(keep + 1, ~0U, 0);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
             int e = errno;
             (void)!write(report[1], &e, sizeof e);

@@ -1,6 +1,6 @@
 #include "runtime/surface.h"
 
-#include "runtime/text_metrics.h"
+#include "common/sjis_text.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ void Surface::clear() {
 }
 
 int Surface::text_width(const std::string& text) const {
-    return static_cast<int>(std::lround(cell_width(text) * font_.size / 2.0));
+    return static_cast<int>(std::lround(sjis_width(text) * font_.size / 2.0));
 }
 
 int Surface::text_height() const {

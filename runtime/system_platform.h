@@ -86,6 +86,23 @@ private:
     std::string os_release_ = "/etc/os-release";
 };
 
+// The folder of the running program's executable: where the suite's programs, sounds and settings lie.
+std::string program_folder();
+
+// All real services of one program; the front supplies the dialogs.
+struct SystemPlatform {
+    SystemPlatform(const std::string& folder, Dialogs& dialogs)
+        : dialogs(dialogs), programs(folder, clock), sound(folder) {}
+    Dialogs& dialogs;
+    SystemClock clock;
+    SystemProgramStarter programs;
+    FileClipboard clipboard;
+    SystemSound sound;
+    FlockInstanceGuard instance;
+    SystemDesktop desktop;
+    Platform platform() { return Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}; }
+};
+
 // The distribution's name from os-release text (PRETTY_NAME, else NAME); "" when neither is there.
 std::string os_line_from_release(const std::string& os_release_text);
 // The desktop folder from the text of user-dirs.dirs and the home folder ("$HOME/Desktop" by default).

@@ -1,12 +1,12 @@
+#include "common/data_path.h"
 #include "common/runtime_error.h"
 #include "runtime/spawn.h"
 #include "runtime/system_platform.h"
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <dirent.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -31,41 +31,25 @@ std::string user_runtime_folder() {
     return folder;
 }
 
+std::string program_folder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path().string();
+    return exe.parent_path().string();
+}
+
 SystemProgramStarter::SystemProgramStarter(std::string program_folder, Clock& clock)
     : folder_(std::move(program_folder)), clock_(clock) {}
-
-namespace {
-bool is_program(const std::string& path) {
-    struct stat st{};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-}  // namespace
 
 std::string SystemProgramStarter::resolve(const std::string& file_name) const {
     std::string name = normalise_program_name(file_name);
     if (name.empty()) throw RuntimeError(err::file_not_found, "no program named \"" + file_name + "\"");
-    std::string exact = folder_ + "/" + name;
-    if (is_program(exact)) return exact;
-    if (DIR* dir = opendir(folder_.c_str())) {
-        std::string found;
-        while (dirent* entry = readdir(dir)) {
-            std::string candidate = entry->d_name;
-            if (same_ignoring_case(candidate, name) && is_program(folder_ + "/" + candidate)) {
-                found = folder_ + "/" + candidate;
-                break;
-            }
-        }
-        closedir(dir);
-        if (!found.empty()) return found;
-    }
-    throw RuntimeError(err::file_not_found, "program not installed: " + name);
+    // Program folders copied from Windows mix the case of names.
+    auto found = find_existing(std::filesystem::path(folder_) / name);
+    std::error_code ec;
+    if (!found || !std::filesystem::is_regular_file(*found, ec))
+        throw RuntimeError(err::file_not_found, "program not installed: " + name);
+    return found->string();
 }
 
 void SystemProgramStarter::start(const std::string& file_name, bool wait, ShowMode) {

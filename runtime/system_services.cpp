@@ -1,4 +1,5 @@
 // Sound and the single-instance guard.
+#include "common/data_path.h"
 #include "common/runtime_error.h"
 #include "runtime/spawn.h"
 #include "runtime/system_platform.h"
@@ -6,7 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -17,29 +18,12 @@
 namespace qv {
 
 namespace {
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
-// A file of the folder by name, matched without regard to case ("CP.WAV" finds cp.wav).
+// A file of the folder by name, matched without regard to case ("CP.WAV" finds cp.wav); "" if none.
 std::string find_in_folder(const std::string& folder, const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos) return {};
-    std::string exact = folder + "/" + name;
-    struct stat st{};
-    if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
-    std::string found;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (same_ignoring_case(entry->d_name, name)) {
-                found = folder + "/" + entry->d_name;
-                break;
-            }
-        closedir(dir);
-    }
-    return found;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+    auto found = find_existing(std::filesystem::path(folder) / name);
+    std::error_code ec;
+    return found && std::filesystem::is_regular_file(*found, ec) ? found->string() : std::string();
 }
 }  // namespace
 
@@ -72,10 +56,10 @@ bool FlockInstanceGuard::acquire(const std::string& program) {
     }
     if (name.empty()) throw RuntimeError(err::illegal_call, "no program name for the instance guard");
     static std::mutex mutex;
-    static std::set<std::string> held;
+    static std::set<std::pair<pid_t, std::string>> held;  // by process: a forked child holds nothing
     std::lock_guard lock(mutex);
     std::string path = folder_ + "/" + name + ".instance";
-    if (held.count(path)) return true;
+    if (held.count({getpid(), path})) return true;
     // Closed on exec, so that programs started from here do not hold the guard after we end.
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) throw_errno(errno, "open " + path);
@@ -85,7 +69,7 @@ bool FlockInstanceGuard::acquire(const std::string& program) {
         if (e == EWOULDBLOCK) return false;
         throw_errno(e, "lock " + path);
     }
-    held.insert(path);  // the descriptor stays open for the process's life
+    held.insert({getpid(), path});  // the descriptor stays open for the process's life
     return true;
 }
 

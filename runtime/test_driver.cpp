@@ -69,6 +69,12 @@ Control& TestDriver::control(const std::string& name) {
     throw std::runtime_error("no open form has a control " + name);
 }
 
+std::vector<std::string> TestDriver::rows(const std::string& list) {
+    std::vector<std::string> out;
+    for (const auto& item : control(list).items()) out.push_back(item.text);
+    return out;
+}
+
 const DialogRecord* TestDriver::last_dialog() const {
     const auto& shown = platform_.dialogs.shown();
     return shown.empty() ? nullptr : &shown.back();
@@ -123,6 +129,11 @@ void TestDriver::focus(const std::string& c) {
     act("move the focus to " + c, [&] { return ctl.user_focus(); });
 }
 
+void TestDriver::tab() {
+    Form& f = active_form();
+    act("press Tab on " + f.name(), [&] { return f.user_tab(); });
+}
+
 void TestDriver::scroll_to(const std::string& c, int value) {
     Control& ctl = control(c);
     act("scroll " + c + " to " + std::to_string(value), [&] { return ctl.user_scroll_to(value); });
@@ -174,6 +185,12 @@ void TestDriver::expect_message(const std::string& title, const Piece& text, Ans
 
 void TestDriver::expect_input(const std::string& title, const std::string& answer) {
     DialogExpectation e{DialogKind::Input, title};
+    e.answer_text = answer;
+    platform_.dialogs.expect(std::move(e));
+}
+
+void TestDriver::expect_input(const std::string& title, const std::string& prompt, const std::string& answer) {
+    DialogExpectation e{DialogKind::Input, title, prompt};
     e.answer_text = answer;
     platform_.dialogs.expect(std::move(e));
 }

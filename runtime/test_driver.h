@@ -61,6 +61,7 @@ public:
     void choose(const std::string& control, const std::string& row_text);
     void double_click_row(const std::string& control, int row);
     void focus(const std::string& control);
+    void tab();                                                   // Tab key on the active form
     void scroll_to(const std::string& control, int value);
     void fire_timer(const std::string& timer);                    // one tick
     void menu(const std::string& item);                           // a menu bar item of the active form
@@ -76,6 +77,7 @@ public:
     void expect_message(const std::string& title, const std::string& text, Answer answer = Answer::Ok);
     void expect_message(const std::string& title, const Piece& text, Answer answer = Answer::Ok);
     void expect_input(const std::string& title, const std::string& answer);  // cancelled_text = Cancel
+    void expect_input(const std::string& title, const std::string& prompt, const std::string& answer);
     void expect_open_file(const std::string& title, const std::string& answer);
     void expect_print_dialog(PrintDialogAnswer answer);
     const std::vector<DialogRecord>& dialogs_shown() const { return platform_.dialogs.shown(); }
@@ -86,6 +88,7 @@ public:
     void install_program(const std::string& program, std::function<void()> behaviour = {}) {
         platform_.programs.install(program, std::move(behaviour));
     }
+    void install_all_programs() { platform_.programs.install_all(); }  // every start succeeds
     void set_screen_size(int width, int height) { platform_.desktop.set_screen_size({width, height}); }
 
     // --- reading back ------------------------------------------------------------------------
@@ -93,11 +96,13 @@ public:
     Form& active_form();
     Control& control(const std::string& name);           // "EDIT3" or "FORM4.EDIT3"
     std::string text(const std::string& control) { return this->control(control).text(); }
+    std::vector<std::string> rows(const std::string& list);  // the texts of a list's or combo's rows
     const Surface& surface(const std::string& form) { return this->form(form).surface(); }
     const std::vector<StartRecord>& started() const { return platform_.programs.started(); }
     const std::vector<std::string>& opened_documents() const { return platform_.programs.opened(); }
     std::string clipboard() { return platform_.clipboard.text(); }
     const std::vector<std::string>& sounds() const { return platform_.sound.played(); }
+    const std::vector<double>& sleeps() const { return platform_.clock.sleeps(); }  // waits, in seconds
     int beeps() const { return platform_.sound.beeps(); }
     bool ended() const { return runtime_->ended(); }
 

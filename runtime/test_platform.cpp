@@ -1,7 +1,9 @@
 #include "runtime/test_platform.h"
 
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace qv {
@@ -75,7 +77,7 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
     } else {
         const DialogExpectation& e = script_.front();
         bool text_ok = e.text_is_piece ? record.text.find(e.text) != std::string::npos : record.text == e.text;
-        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || (record.kind == DialogKind::Message && !text_ok)) {
+        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || ((record.kind == DialogKind::Message || !e.text.empty()) && !text_ok)) {
             DialogRecord wanted;
             wanted.kind = e.kind;
             wanted.title = e.title;
@@ -85,6 +87,8 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
         }
     }
     if (!problem.empty()) {
+        // The expectation is used up, so that one mistake gives one failure.
+        if (!script_.empty()) script_.pop_front();
         failures_.push_back(problem);
         throw ScriptFailure{problem};
     }
@@ -102,15 +106,13 @@ Answer ScriptedDialogs::message_box(const MessageRequest& request) {
 std::string ScriptedDialogs::input_box(const InputRequest& request) {
     DialogRecord r{DialogKind::Input, request.title, request.prompt};
     r.default_text = request.default_text;
+    r.max_length = request.max_length;
+    r.password = request.password;
     DialogExpectation e = next(r);
     script_.pop_front();
     std::string answer = e.answer_text;
     // The box takes no more than its limit.
-    if (!is_cancelled(answer) && request.max_length > 0 && static_cast<int>(answer.size()) > request.max_length) {
-        std::size_t cut = static_cast<std::size_t>(request.max_length);
-        while (cut > 0 && (static_cast<unsigned char>(answer[cut]) & 0xC0) == 0x80) --cut;
-        answer.resize(cut);
-    }
+    if (!is_cancelled(answer) && request.max_length > 0) answer = sjis_left(answer, request.max_length);
     shown_.back().answer_text = answer;
     shown_.back().answer = is_cancelled(answer) ? Answer::Cancel : Answer::Ok;
     return answer;
@@ -149,6 +151,22 @@ void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode
     started_.push_back(StartRecord{file_name, program, wait, show});
     if (it != installed_.end() && it->second) it->second();
 }
+
+namespace {
+std::string upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+bool FakeInstanceGuard::acquire(const std::string& program) {
+    std::string name = upper(program);
+    if (running_.count(name)) return false;
+    held_.insert(name);
+    return true;
+}
+
+void FakeInstanceGuard::set_running(const std::string& program) { running_.insert(upper(program)); }
 
 std::string FakeDesktop::make_shortcut(const Shortcut& shortcut) {
     shortcuts_.push_back(shortcut);

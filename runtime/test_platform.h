@@ -52,6 +52,8 @@ struct DialogRecord {
     Icon icon = Icon::None;
     int default_button = 1;
     std::string default_text;  // input box proposal; file dialogs: the proposed name
+    int max_length = 0;        // input box: bytes it takes
+    bool password = false;     // input box: typed characters hidden
     std::string answer_text;   // input and file answers
     Answer answer = Answer::Ok;
 };
@@ -136,11 +138,12 @@ private:
     int beeps_ = 0;
 };
 
+// Program names are matched without regard to case, as the real guard's lock file names are.
 class FakeInstanceGuard : public InstanceGuard {
 public:
-    bool acquire(const std::string& program) override { return !running_.count(program) && held_.insert(program).second; }
+    bool acquire(const std::string& program) override;
     // Another copy of `program` is running.
-    void set_running(const std::string& program) { running_.insert(program); }
+    void set_running(const std::string& program);
 
 private:
     std::set<std::string> running_;

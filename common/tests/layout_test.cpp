@@ -13,6 +13,7 @@ constexpr Field fields[] = {
     {"SHORT", 30, 5},
     {"ITEM", 40, 7, 3, 14},
     {"LINK", 47, 7, 3, 14},
+    {"TAIL", 96, 4},  // ends the record: no eight-byte load past it
 };
 constexpr Layout layout{"TEST", 100, fields};
 static_assert(layout.valid());
@@ -42,6 +43,11 @@ TEST(LayoutTest, SetCutsAtACharacterBoundaryAndPadsWithBlanks) {
         {"SHORT", "", "     ", ""},
         {"NAME", "\u3000 abc \u3000", "\u3000 abc \u3000           ", "abc"},  // trimmed of both blanks
         {"NAME", "①Ⅰ～－", "①Ⅰ～－            ", "①Ⅰ～－"},
+        {"SHORT", "\u3000ab", "\u3000ab ", "ab"},
+        {"SHORT", " a b", " a b ", "a b"},
+        {"TAIL", " ab", " ab ", "ab"},
+        {"TAIL", "ｱ\u3000", "ｱ\u3000 ", "ｱ"},
+        {"TAIL", "", "    ", ""},
     };
     for (const auto& c : cases) {
         Record r(layout);
@@ -60,6 +66,10 @@ TEST(LayoutTest, SetChangesOnlyItsOwnBytes) {
     EXPECT_EQ(r.bytes(), expected);
     EXPECT_EQ(r.get("ITEM", 2), "12.5");
     EXPECT_EQ(r.get("LINK", 1), "xxxxxxx");
+    std::string scratch;
+    const std::string_view ascii = r.view().text(layout.field("ITEM"), 2, scratch);
+    EXPECT_EQ(ascii, "12.5");
+    EXPECT_EQ(ascii.data(), r.bytes().data() + 54) << "ASCII is viewed in place";
 
     EXPECT_EQ(code_of([&] { r.set("ITEM", "1", 4); }), err::out_of_range);
     EXPECT_EQ(code_of([&] { (void)r.get("ITEM", 0); }), err::out_of_range);
@@ -75,7 +85,8 @@ TEST(LayoutTest, BlankRecordHasBlankFieldsAndZeroGaps) {
     EXPECT_EQ(r.bytes().substr(0, 35), std::string(35, ' '));
     EXPECT_EQ(r.bytes().substr(35, 5), std::string(5, '\0'));
     EXPECT_EQ(r.bytes().substr(40, 42), std::string(42, ' '));
-    EXPECT_EQ(r.bytes().substr(82), std::string(18, '\0'));
+    EXPECT_EQ(r.bytes().substr(82, 14), std::string(14, '\0'));
+    EXPECT_EQ(r.bytes().substr(96), "    ");
 }
 
 TEST(LayoutTest, TrimKeepsAFullWidthCharacterWhoseSecondByteLooksLikeABlank) {

@@ -2,6 +2,7 @@
 // result item places, the per-visit WBCC file, settings records, lock records, masters and the roster
 // pick reply.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -116,7 +117,7 @@ TEST(WbccFile, NamesValuesAndAddedItems) {
     EXPECT_EQ(wbcc::relative_path(123), "WBCC\\WBCC_123");
     EXPECT_EQ(error_code_of([] { wbcc::relative_path(0); }), err::illegal_call);
 
-    const auto path = std::filesystem::temp_directory_path() / "qv_wbcc_test";
+    const auto path = std::filesystem::temp_directory_path() / ("qv_wbcc_test_" + std::to_string(::getpid()));
     std::vector<std::string> values(60);
     values[18] = "12.5%";
     values[39] = "ﾘﾝﾊﾟ球, 異型";
@@ -144,6 +145,17 @@ TEST(SettingsFiles, RecordOneHoldsTheFieldThenZeroBytes) {
         EXPECT_EQ(r.substr(f.field.width), std::string(f.record_length - f.field.width, '\0'));
     }
     EXPECT_EQ(settings::IN_DATA.record_length, 2000u);
+
+    const auto folder = std::filesystem::temp_directory_path() / ("qv_settings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "100");  // missing: created empty, the default
+    EXPECT_EQ(std::filesystem::file_size(folder / "KENSUU"), 0u);
+    write_setting(folder, settings::LABEDIT_KENSUU, "");
+    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "");      // a blank field is no default
+    write_setting(folder, settings::IN_DATA, " 2 ");
+    EXPECT_EQ(std::filesystem::file_size(folder / "IN_DATA"), 2000u);
+    EXPECT_EQ(read_setting(folder, settings::IN_DATA), "2");
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(settings::KENSIN_MIKA.record_length, 500u);
     const std::string salt = vorer_mokuhyo::record("8", "7");
     EXPECT_EQ(salt.substr(0, 100), "8" + std::string(9, ' ') + "7" + std::string(89, ' '));
@@ -193,6 +205,24 @@ TEST(RosterFiles, RowFileByTheFirstKana) {
                          Case{"ﾜﾀﾞ", "Z_JWGY"}, Case{"山田", ""}, Case{"", ""}}) {
         EXPECT_EQ(roster::row_file(c.name), c.file) << c.name;
     }
+}
+
+TEST(RosterFiles, LinesUpToTheFirstBlankIdAndTheirListRows) {
+    const auto path = std::filesystem::temp_directory_path() / ("qv_roster_" + std::to_string(::getpid()));
+    write_lines(path, {"\"12\",\"山田　花子\",\"ﾔﾏﾀﾞ ﾊﾅｺ       \",\"2\",\"S45/01/02\",\"3\"",
+                       "7,鈴木　一二三四五六七八九十,ｽｽﾞｷ ﾋﾌﾐ,01,H02/03/04,9",
+                       " ,空,ｶﾗ,1,,1",
+                       "8,後,ｱﾄ,1,,1"});
+    const auto lines = roster::read_lines(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> areas = {"中央区", "北区", "東区の向こうの町"};
+    EXPECT_EQ(roster::list_row(lines[0], areas),
+              "ﾔﾏﾀﾞ ﾊﾅｺ       12山田　花子 女      S45/01/02  東区の向こう" + std::string(17, ' '));
+    // Unquoted, the kana name is not filled up and moves the columns; the kanji name is cut at 20 bytes;
+    // "01" is a man; area 9 lies outside the table.
+    EXPECT_EQ(roster::list_row(lines[1], areas),
+              "ｽｽﾞｷ ﾋﾌﾐ7鈴木　一二三四五六七 男      H02/03/04  " + std::string(17, ' '));
 }
 
 TEST(RosterPick, RepliesAsTheRequesterClassifiesThem) {

@@ -3,6 +3,7 @@
 // and a record whose bytes are laid out here by hand, at the offsets the file format documents, reads
 // back through the layout.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,11 +32,11 @@ const Layout* const kLayouts[] = {
 
 // A text that fills exactly `width` CP932 bytes with full-width, half-width kana and ASCII characters.
 std::string mixed_text(std::size_t width) {
-    static const char* const pieces[] = {"検", "ｹ", "A", "査", "ﾝ", "7"};
+    static const char* const characters[] = {"検", "ｹ", "A", "査", "ﾝ", "7"};
     std::string text;
     std::size_t used = 0;
     for (std::size_t k = 0; used < width; ++k) {
-        std::string piece = pieces[k % 6];
+        std::string piece = characters[k % 6];
         const std::size_t bytes = to_cp932(piece).size();
         if (used + bytes > width) piece = "ｻ";
         text += piece;
@@ -143,7 +144,7 @@ const RecordLength kRecordLengths[] = {
 TEST(SharedLayouts, RecordsLaidOutByHandReadBackThroughTheLayouts) {
     for (const RecordLength& r : kRecordLengths) EXPECT_EQ(r.layout->record_length, r.length) << r.layout->name;
 
-    const auto folder = std::filesystem::temp_directory_path() / "qv_shared_layouts";
+    const auto folder = std::filesystem::temp_directory_path() / ("qv_shared_layouts_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const HandPlaced& h : kFixture) {
         SCOPED_TRACE(std::string(h.layout->name) + " " + h.field + "(" + std::to_string(h.index) + ")");

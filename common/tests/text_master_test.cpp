@@ -64,7 +64,15 @@ TEST(TextMasterTest, WholeLineReaderTakesCommasAndQuotesAsText) {
     EXPECT_EQ(read_lines(dir / "KOME.DA").back(), "four五");  // the last line had no line end
     append_line(dir / "NEW.DA", "一");
     EXPECT_EQ(get_bytes(dir / "NEW.DA"), to_cp932("一\r\n"));
-    EXPECT_THROW(read_lines(dir / "MISSING"), RuntimeError);
+    for (const auto& [path, code] : {std::pair{dir / "MISSING", err::file_not_found},
+                                      std::pair{dir / "NOFOLDER" / "KOME.DA", err::path_not_found}}) {
+        try {
+            read_lines(path);
+            ADD_FAILURE() << path;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code(), code) << path;
+        }
+    }
 }
 
 TEST(TextMasterTest, RewriteReplacesWholeAndKeepsPermissions) {

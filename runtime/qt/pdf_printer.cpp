@@ -1,0 +1,68 @@
+#include "runtime/qt/pdf_printer.h"
+
+#include "common/runtime_error.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace qv {
+
+QPageLayout page_layout(const DocumentSetup& setup) {
+    const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB4);
+    const auto orientation =
+        setup.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+PdfPrinter::PdfPrinter(PrintSettings settings) : settings_(std::move(settings)) {}
+
+PdfPrinter::~PdfPrinter() { abort_document(); }
+
+DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
+    std::error_code error;
+    std::filesystem::create_directories(settings_.print_folder, error);
+    if (error) {
+        throw RuntimeError(err::path_not_found, "print folder " + settings_.print_folder.string() + ": " +
+                                                    error.message());
+    }
+    static std::atomic<int> serial{0};
+    partial_ = settings_.print_folder /
+               ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) +
+                ".pdf.part");
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(partial_.string()));
+    writer_->setPageLayout(page_layout(setup));
+    writer_->setResolution(static_cast<int>(kResolution));
+    writer_->setTitle(QString::fromStdString(setup.name));
+    writer_->setCreator(QStringLiteral("Quorvale"));
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &started_);
+
+    DeviceGeometry geometry;
+    geometry.dpi = kResolution;
+    geometry.printable_left = geometry.printable_top = kPrintableMarginMm / 25.4 * kResolution;
+    return geometry;
+}
+
+void PdfPrinter::discard() {
+    writer_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(partial_, ignored);
+}
+
+void PdfPrinter::device_end() {
+    const bool painted = finish_painting();
+    writer_.reset();  // flushes and closes the file
+    if (!painted) {
+        discard();
+        last_file_.clear();
+        return;
+    }
+    last_file_ = publish_pdf(partial_, settings_, started_);
+}
+
+void PdfPrinter::device_abort() {
+    finish_painting();
+    discard();
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// The page model drawn with QPainter on a paged device (a PDF file or a system printer). The
+// subclass opens the device for each document; this class paints the device-level primitives.
+#include "runtime/page_model_base.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <map>
+#include <tuple>
+
+namespace qv {
+
+class PainterPrinter : public PrinterBase {
+protected:
+    // The device of the open document; painting on it begins with the first page.
+    virtual QPagedPaintDevice* paint_device() const = 0;
+    // Ends painting; true when anything was painted.
+    bool finish_painting();
+
+    void device_start_page() override;
+    void device_end_page() override {}
+    void device_text(const DeviceText& text) override;
+    void device_line(double x1, double y1, double x2, double y2, const DevicePen& pen) override;
+    void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline,
+                     const Rgb* fill) override;
+    void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
+                       double height) override;
+    double device_text_advance(std::string_view text, const DeviceFont& font) const override;
+
+private:
+    struct PaintFont {
+        QFont font;
+        double ascent;
+    };
+    const PaintFont& paint_font(const DeviceFont& font) const;
+    QPen make_pen(const DevicePen& pen) const;
+    const QImage& image_part(const BitmapRef& bitmap, PixelRect source);
+
+    QPainter painter_;
+    bool painting_ = false;
+    using FontKey = std::tuple<std::string, double, bool, bool, bool>;
+    mutable std::map<FontKey, PaintFont> fonts_;
+    FontKey current_font_key_;
+    bool font_set_ = false;
+    // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
+    // image (a PDF stores it once).
+    using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;
+    std::map<ImageKey, std::pair<BitmapRef, QImage>> images_;
+};
+
+}  // namespace qv

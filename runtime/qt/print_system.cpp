@@ -1,0 +1,48 @@
+#include "runtime/qt/print_system.h"
+
+#include "common/runtime_error.h"
+#include "runtime/qt/pdf_printer.h"
+
+namespace qv {
+
+SystemPrinter::SystemPrinter(std::string queue, int copies) : queue_(std::move(queue)), copies_(copies) {}
+
+SystemPrinter::~SystemPrinter() { abort_document(); }
+
+DeviceGeometry SystemPrinter::device_begin(const DocumentSetup& setup) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPrinterName(QString::fromStdString(queue_));
+    if (!printer_->isValid()) {
+        printer_.reset();
+        throw RuntimeError(err::illegal_call, "printer not available: " + queue_);
+    }
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setFullPage(true);  // paint from the paper's corner; the model adds the margins
+    printer_->setPageLayout(page_layout(setup));
+    printer_->setDocName(QString::fromStdString(setup.name));
+    printer_->setCopyCount(std::max(copies_, 1));
+
+    QPageLayout layout = printer_->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF margins = layout.minimumMargins();
+    DeviceGeometry geometry;
+    geometry.dpi = printer_->resolution();
+    geometry.printable_left = margins.left() / 25.4 * geometry.dpi;
+    geometry.printable_top = margins.top() / 25.4 * geometry.dpi;
+    return geometry;
+}
+
+void SystemPrinter::device_end() {
+    finish_painting();
+    printer_.reset();
+}
+
+void SystemPrinter::device_abort() {
+    if (printer_) {
+        printer_->abort();
+    }
+    finish_painting();
+    printer_.reset();
+}
+
+}  // namespace qv

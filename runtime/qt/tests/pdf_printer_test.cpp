@@ -1,0 +1,225 @@
+#include "common/runtime_error.h"
+#include "runtime/print_frames.h"
+#include "runtime/qt/pdf_printer.h"
+#include "runtime/qt/print_factory.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kMarginPt = qv::PdfPrinter::kPrintableMarginMm * kPointsPerMm;
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return out;
+    }
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, n);
+    }
+    ::pclose(pipe);
+    return out;
+}
+
+struct Word {
+    int page;
+    double x_min, y_min, x_max, y_max;
+    std::string text;
+};
+
+struct PdfText {
+    std::vector<std::pair<double, double>> page_sizes;  // points
+    std::vector<Word> words;
+
+    const Word* find(int page, const std::string& text) const {
+        for (const auto& w : words) {
+            if (w.page == page && w.text == text) {
+                return &w;
+            }
+        }
+        return nullptr;
+    }
+};
+
+PdfText read_pdf(const fs::path& file) {
+    const std::string html = run("pdftotext -bbox '" + file.string() + "' -");
+    PdfText pdf;
+    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::istringstream lines(html);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, page)) {
+            pdf.page_sizes.emplace_back(std::stod(m[1]), std::stod(m[2]));
+        } else if (std::regex_search(line, m, word)) {
+            pdf.words.push_back(Word{static_cast<int>(pdf.page_sizes.size()), std::stod(m[1]), std::stod(m[2]),
+                                     std::stod(m[3]), std::stod(m[4]), m[5]});
+        }
+    }
+    return pdf;
+}
+
+class PdfPrinterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "pdf_printer_test";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+    }
+
+    qv::PrintSettings settings(const char* folder) {
+        qv::PrintSettings s;
+        s.program = "reportone";
+        s.print_folder = fs::current_path() / "pdf_printer_test" / folder;
+        fs::remove_all(s.print_folder);
+        return s;
+    }
+
+    static std::vector<fs::path> files_in(const fs::path& folder) {
+        std::vector<fs::path> out;
+        if (fs::exists(folder)) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                out.push_back(entry.path());
+            }
+        }
+        return out;
+    }
+};
+
+// Expects the word's top-left corner at (x, y) points within a millimetre.
+void expect_at(const PdfText& pdf, int page, const std::string& text, double x, double y) {
+    const Word* word = pdf.find(page, text);
+    ASSERT_NE(word, nullptr) << text << " not on page " << page;
+    EXPECT_NEAR(word->x_min, x, kPointsPerMm) << text;
+    EXPECT_NEAR(word->y_min, y, kPointsPerMm) << text;
+}
+
+TEST_F(PdfPrinterTest, AnA4ReportOfTwoPagesFromThePrintableAreasCorner) {
+    const auto s = settings("a4");
+    auto printer = qv::make_printer("PDF", s);
+    printer->begin_document(qv::DocumentSetup{});  // A4 portrait, 0.01 inch, printable area
+    for (int page = 1; page <= 2; ++page) {
+        printer->new_page();
+        printer->set_font_name("ＭＳ 明朝");
+        printer->set_font_size(12);
+        printer->set_bold(true);
+        printer->print_at(40, 66, "検査結果");
+        printer->set_bold(false);
+        printer->set_font_size(10);
+        printer->print_at(700, 5, "Page:", qv::LineEnd::Keep);
+        printer->print(std::to_string(page) + "頁");
+        printer->set_fill_color({232, 232, 232});
+        printer->set_line_color({232, 232, 232});
+        printer->filled_box(10, 141, 369, 1106);  // shading under the item names stays under them
+        printer->set_line_color(qv::kBlack);
+        printer->set_font_name("ＭＳ ゴシック");
+        printer->print_at(20, 190, "総蛋白");
+        printer->print_at(440, 190, "  ７.２", qv::LineEnd::Keep);  // a full-width digit and half-width text
+        printer->set_text_color({128, 128, 128});
+        printer->print(" 再検");  // as the grey " A" after a value
+        printer->set_text_color(qv::kBlack);
+        printer->set_line_style(qv::LineStyle::Dotted);
+        printer->line(10, 205, 785, 205);
+        printer->set_line_style(qv::LineStyle::Solid);
+    }
+    printer->end_document();
+
+    const auto files = files_in(s.print_folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0].filename().string(), std::regex(R"(reportone_\d{8}_\d{6}\.pdf)")))
+        << files[0];
+    const PdfText pdf = read_pdf(files[0]);
+    ASSERT_EQ(pdf.page_sizes.size(), 2u);
+    for (const auto& size : pdf.page_sizes) {
+        EXPECT_NEAR(size.first, 210 * kPointsPerMm, 0.5);
+        EXPECT_NEAR(size.second, 297 * kPointsPerMm, 0.5);
+    }
+    const auto at = [](double units) { return kMarginPt + units / 100.0 * kPointsPerInch; };
+    const double half_cell_10pt = 5.0;  // half of a 10-point em, in points
+    for (int page = 1; page <= 2; ++page) {
+        expect_at(pdf, page, "検査結果", at(40), at(66));
+        expect_at(pdf, page, "総蛋白", at(20), at(190));
+        // "Page:" is 5 half-width cells; the page number continues right after it.
+        expect_at(pdf, page, "Page:" + std::to_string(page) + "頁", at(700), at(5));
+        // Two blanks, a full-width digit and ".２" are 7 cells; the grey mark's blank makes the 8th.
+        expect_at(pdf, page, "７.２", at(440) + 2 * half_cell_10pt, at(190));
+        expect_at(pdf, page, "再検", at(440) + 8 * half_cell_10pt, at(190));
+    }
+    const std::string fonts = run("pdffonts '" + files[0].string() + "'");
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAMincho\S*\s+CID TrueType\s+Identity-H\s+yes)")))
+        << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAGothic\S*\s+CID TrueType\s+Identity-H\s+yes)")))
+        << fonts;
+}
+
+TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
+    const auto s = settings("b4");
+    qv::PdfPrinter printer(s);
+    printer.begin_document({"PRINTER", qv::Paper::B4, qv::Orientation::Landscape, qv::PageUnit::Mm10,
+                            qv::PageOrigin::PageEdge});
+    printer.set_font_name("ＭＳ ゴシック");
+    printer.set_font_size(12);
+    printer.print_at(500, 300, "生化学検査報告書");
+    printer.set_font_name("ＭＳ 明朝");
+    printer.set_text_color_number(2, 4);
+    printer.print_at(2000, 1500, "血液検査");
+    printer.set_text_direction(3);  // runs down the page, the tops of the characters toward larger x
+    printer.print_at(3000, 300, "判定結果");
+    printer.set_text_direction(0);
+    printer.draw_bitmap(qv::frame_picture("WYOKODAI"), {8, 11, 1041, 178}, 100, 2000, 1500, 300);
+    printer.end_document();
+
+    ASSERT_FALSE(printer.last_file().empty());
+    const PdfText pdf = read_pdf(printer.last_file());
+    ASSERT_EQ(pdf.page_sizes.size(), 1u);
+    EXPECT_NEAR(pdf.page_sizes[0].first, 364 * kPointsPerMm, 0.5);
+    EXPECT_NEAR(pdf.page_sizes[0].second, 257 * kPointsPerMm, 0.5);
+    expect_at(pdf, 1, "生化学検査報告書", 50 * kPointsPerMm, 30 * kPointsPerMm);
+    expect_at(pdf, 1, "血液検査", 200 * kPointsPerMm, 150 * kPointsPerMm);
+    const Word* title = pdf.find(1, "生化学検査報告書");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x_max - title->x_min, 8 * 12.0, kPointsPerMm);  // eight full-width cells of 12 points
+    // The turned text's cells lie between x less the character height and x, from y downward.
+    const Word* turned = pdf.find(1, "判定結果");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NEAR(turned->x_max, 300 * kPointsPerMm, kPointsPerMm);
+    EXPECT_NEAR(turned->x_min, 300 * kPointsPerMm - 12.0, kPointsPerMm);
+    EXPECT_NEAR(turned->y_min, 30 * kPointsPerMm, kPointsPerMm);
+    EXPECT_NEAR(turned->y_max - turned->y_min, 4 * 12.0, kPointsPerMm);
+}
+
+TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
+    const auto s = settings("none");
+    qv::PdfPrinter printer(s);
+    printer.begin_document({});
+    printer.print_at(10, 10, "途中");
+    printer.abort_document();
+    printer.begin_document({});
+    printer.end_document();
+    EXPECT_TRUE(printer.last_file().empty());
+    {
+        qv::PdfPrinter dropped(s);  // a printer dropped in the middle of a document delivers nothing
+        dropped.begin_document({});
+        dropped.print_at(10, 10, "途中");
+    }
+    EXPECT_TRUE(files_in(s.print_folder).empty());
+    EXPECT_THROW(qv::make_printer("no-such-queue", s), qv::RuntimeError);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The drawing surface keeps what the program drew, with the palettes the programs name colours by.
+#include "runtime/surface.h"
+#include "runtime/test_driver.h"
+#include "runtime/tests/sample_module.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qv::rgb;
+
+TEST(Palettes, ColourNumbersOfTheThreePalettes) {
+    struct Case { const qv::Palette& palette; int n; qv::Rgb colour; };
+    const Case cases[] = {
+        {qv::standard_palette(), 0, rgb(0, 0, 0)},         {qv::standard_palette(), 1, rgb(0, 0, 128)},
+        {qv::standard_palette(), 2, rgb(0, 128, 0)},       {qv::standard_palette(), 7, rgb(192, 192, 192)},
+        {qv::standard_palette(), 14, rgb(255, 255, 0)},    {qv::standard_palette(), 15, rgb(255, 255, 255)},
+        {qv::form_line_palette(), 1, rgb(128, 128, 128)},  {qv::form_line_palette(), 2, rgb(0, 0, 128)},
+        {qv::form_line_palette(), 14, rgb(192, 192, 192)}, {qv::form_line_palette(), 13, rgb(255, 255, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qv::palette_colour(c.palette, c.n), c.colour) << c.n;
+    // Text colours: a code and a brightness; code 0 without brightness is grey, not black.
+    EXPECT_EQ(qv::text_colour(0, false), rgb(128, 128, 128));
+    EXPECT_EQ(qv::text_colour(0, true), rgb(0, 0, 0));
+    EXPECT_EQ(qv::text_colour(1, true), rgb(0, 0, 255));
+    EXPECT_EQ(qv::text_colour(2, true), rgb(255, 0, 0));
+    EXPECT_EQ(qv::text_colour(7, true), rgb(255, 255, 255));
+    EXPECT_EQ(qv::text_colour(7, false), rgb(192, 192, 192));
+}
+
+TEST(Surface, TextKeepsItsFontAndColourAndTheCurrentPositionFollowsIt) {
+    qv::Surface s(rgb(236, 233, 216));
+    s.set_font({"ＭＳ 明朝", 20, true});
+    s.set_text_colour_number(1);
+    s.print_at(12, 45, "検査実施日", true);
+    s.set_text_colour(rgb(0, 0, 0));
+    s.print("で検索");
+    s.print("次の行");
+    ASSERT_EQ(s.texts().size(), 3u);
+    const qv::DrawOp* tail = s.find_text("で検索");
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(tail->x1, 12 + 100);  // five full-width characters of 20 dots
+    EXPECT_EQ(tail->y1, 45);
+    EXPECT_EQ(tail->colour, rgb(0, 0, 0));
+    EXPECT_TRUE(s.text_at(12, 45)->font.bold);
+    EXPECT_EQ(s.text_at(12, 45)->colour, rgb(0, 0, 128));
+    EXPECT_NE(s.text_at(0, 65), nullptr);  // a print that ends its line goes to the next
+}
+
+TEST(Surface, ShapesAndClear) {
+    qv::Surface s;
+    s.set_palette(qv::form_line_palette());
+    s.set_draw_colour(rgb(0, 0, 128));
+    s.set_fill_colour(rgb(222, 222, 234));
+    s.filled_box(921, 17, 974, 44);
+    s.line(921, 44, 974, 44, 15);
+    s.box(1, 2, 3, 4, 1);
+    s.disc(50, 50, 4, rgb(255, 0, 0));
+    s.bitmap("frame.png", 0, 0, 200, 100, 10, 10, 50, 25);
+    const auto& ops = s.ops();
+    ASSERT_EQ(ops.size(), 6u);
+    EXPECT_EQ(ops[1].kind, qv::DrawKind::FilledBox);
+    EXPECT_EQ(ops[1].colour, rgb(0, 0, 128));
+    EXPECT_EQ(ops[1].fill, rgb(222, 222, 234));
+    EXPECT_EQ(ops[2].colour, rgb(255, 255, 255));
+    EXPECT_EQ(ops[3].colour, rgb(128, 128, 128));
+    EXPECT_EQ(ops[5].src_w, 50);
+
+    s.set_back_colour(rgb(241, 245, 250));
+    s.clear();
+    ASSERT_EQ(s.ops().size(), 1u);
+    EXPECT_EQ(s.ops()[0].kind, qv::DrawKind::Clear);
+    EXPECT_EQ(s.ops()[0].colour, rgb(241, 245, 250));
+}
+
+// What a front sees: every change of the model reaches the observer.
+struct Recorder : qv::RuntimeObserver {
+    std::vector<std::string> seen;
+    void form_opened(qv::Form& f) override { seen.push_back("opened " + f.name()); }
+    void form_closed(qv::Form& f) override { seen.push_back("closed " + f.name()); }
+    void form_changed(qv::Form& f, qv::FormProperty p) override { seen.push_back(f.name() + " " + std::to_string(int(p))); }
+    void control_changed(qv::Control& c, qv::ControlProperty p) override { seen.push_back(c.name() + " " + std::to_string(int(p))); }
+    void surface_changed(qv::Form& f) override { seen.push_back("drawn " + f.name()); }
+};
+
+TEST(Observer, FrontSeesFormsControlsAndDrawings) {
+    qv::TestDriver d;
+    Recorder r;
+    d.rt().set_observer(&r);
+    d.start<sample::Module>();
+    auto& f = d.rt().main_form();
+    r.seen.clear();
+    f["EDIT1"].set_text("x");
+    f.surface().print_at(1, 1, "t");
+    f.set_always_on_top(true);
+    d.rt().load_form("form3").close();
+    using P = qv::ControlProperty;
+    using F = qv::FormProperty;
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"EDIT1 " + std::to_string(int(P::Text)), "drawn MAINFORM",
+                                                "MAINFORM " + std::to_string(int(F::AlwaysOnTop)), "opened FORM3",
+                                                "closed FORM3"}));
+}
+
+}  // namespace
