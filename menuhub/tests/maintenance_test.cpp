@@ -64,14 +64,19 @@ TEST_F(Maintenance, PasswordIsAskedInPasswordModeUntilRightOrCancelled) {
     d->expect_input(title, "　75068 ");
     d->click("BUTTON9");
     EXPECT_TRUE(d->ended());
-    for (const DialogRecord& shown : d->dialogs_shown())
-        if (shown.kind == DialogKind::Input) EXPECT_EQ(shown.default_text, "");
+    for (const DialogRecord& shown : d->dialogs_shown()) {
+        if (shown.kind != DialogKind::Input) continue;
+        EXPECT_EQ(shown.text, "パスワ－ドをどうぞ");
+        EXPECT_EQ(shown.default_text, "");
+        EXPECT_TRUE(shown.password);
+        EXPECT_EQ(shown.max_length, 64);
+        EXPECT_EQ(shown.icon, Icon::None);
+    }
     EXPECT_EQ(d->started().back().program, "datahome");
 }
 
 TEST_F(Maintenance, CancelOnThePasswordLeavesSilently) {
     start();
-    d->clipboard();
     d->platform().clipboard.set_text("before");
     d->install_program("datafix");
     d->expect_input("データの補正(ファイル保護の為パスワ－ドが必要です)", cancelled_text);
