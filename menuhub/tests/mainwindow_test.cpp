@@ -87,6 +87,30 @@ TEST_F(MainWindow, FailingSaveOnCloseReportsAndKeepsTheMenu) {
     EXPECT_TRUE(d->form("MAINFORM").is_window());
 }
 
+// The files the process holds open under `folder`.
+std::vector<std::string> open_files_under(const fs::path& folder) {
+    std::vector<std::string> open;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const auto target = fs::read_symlink(fd.path(), ec);
+        if (!ec && target.string().starts_with(fs::absolute(folder).string())) open.push_back(target.string());
+    }
+    return open;
+}
+
+TEST_F(MainWindow, ErrorHandlerLeavesNoFileOpenAndTheMenuUsable) {
+    start();
+    d->click("BUTTON72");
+    // A target that cannot be stored (no CP932 form) fails the write after its file was opened.
+    d->control("EDIT9").set_text("7.5\xF0\x9F\x98\x80");
+    d->expect_message("ERROR", piece("プログラムを閉じます！"));
+    d->click("BUTTON71");
+    EXPECT_EQ(open_files_under(folder), std::vector<std::string>{});
+    EXPECT_EQ(d->rt().find_form("FORM3"), nullptr);
+    EXPECT_TRUE(d->form("MAINFORM").enabled());
+    EXPECT_FALSE(d->ended());
+}
+
 TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
     make_records(lab / "DATA", 2000, 7);  // makes LABFILES
     put_bytes(lab / "IDNO", "0000012345" + std::string(790, ' '));
