@@ -28,6 +28,10 @@ struct ControlRow {
 
 inline constexpr const char* MINCHO = "ＭＳ 明朝";
 inline constexpr const char* GOTHIC = "ＭＳ ゴシック";
+// The data-entry button's caption in the online and the manual entry mode.
+inline constexpr const char* ONLINE_CAPTION = "検査データ編集";
+inline constexpr const char* MANUAL_CAPTION = "検査データ入力／編集";
+
 inline constexpr Rgb MENU_BACK = rgb(241, 245, 250);
 inline constexpr Rgb BUTTON_FACE = rgb(192, 192, 192);
 
@@ -47,6 +51,9 @@ struct FormTable {
     std::span<const ControlRow> rows;
     Banner banner;         // sub-menus only
 };
+
+// The main window's rows (forms_main.cpp).
+std::span<const ControlRow> main_rows();
 
 // Every form of the menu: "mainform", then "form2" to "form8".
 std::span<const FormTable> menu_forms();

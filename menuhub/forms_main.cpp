@@ -5,8 +5,7 @@ namespace qv::menuhub {
 
 using enum ControlKind;
 
-extern const ControlRow MAIN_ROWS[];
-extern const std::size_t MAIN_ROW_COUNT;
+namespace {
 
 const ControlRow MAIN_ROWS[] = {
     // "main menu"
@@ -74,6 +73,8 @@ const ControlRow MAIN_ROWS[] = {
     {Edit, "EDIT8", 896, 664, 104, 24, "", GOTHIC, 18, DISPLAY},
     {Edit, "EDIT2", 120, 696, 438, 27, "", MINCHO, 20, MULTI_LINE},
 };
-const std::size_t MAIN_ROW_COUNT = std::size(MAIN_ROWS);
+}  // namespace
+
+std::span<const ControlRow> main_rows() { return MAIN_ROWS; }
 
 }  // namespace qv::menuhub

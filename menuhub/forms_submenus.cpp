@@ -10,9 +10,6 @@ namespace qv::menuhub {
 
 using enum ControlKind;
 
-extern const ControlRow MAIN_ROWS[];
-extern const std::size_t MAIN_ROW_COUNT;
-
 namespace {
 
 const ControlRow FORM2_ROWS[] = {
@@ -90,7 +87,7 @@ const ControlRow FORM8_ROWS[] = {
 };
 
 const FormTable FORMS[] = {
-    {"mainform", "MAINFORM", "Quorvale", 167, 180, 1024, 768, {MAIN_ROWS, MAIN_ROW_COUNT}, {}},
+    {"mainform", "MAINFORM", "Quorvale", 167, 180, 1024, 768, main_rows(), {}},
     {"form2", "FORM2", "Quorvale_印刷ルーティン", 392, 300, 579, 600, FORM2_ROWS,
      {120, 18, 455, 61, 168, 21, 34, "印刷ルーティン"}},
     {"form3", "FORM3", "Quorvale_健診業務", 395, 35, 501, 890, FORM3_ROWS,

@@ -200,14 +200,7 @@ void MenuModule::FORM2_START() {
                                         settings::INSATU_MAIN.field)
                     .value_or("1");
     } catch (const RuntimeError& e) {
-        if (e.code() == err::path_not_found)
-            rt().msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
-                        "データ・ドライブなどを確認して下さい。     ",
-                        "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, &form);
-        else
-            rt().msgbox("エラ－が発生しました！またはシステムが切断されている可能性があります。ネットワ－クを確認して下さい！\r\n"
-                        "または、「データ･ドライブの設定」メニュー実行して下さい。",
-                        "ERROR", Buttons::Ok, Icon::Exclamation, &form);
+        report_error(e.code(), &form, false);
         close_submenu("FORM2");
         return;
     }

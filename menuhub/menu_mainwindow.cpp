@@ -26,8 +26,6 @@ constexpr Label LABELS[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {
 // The counter waits this many times 0.1 s for a file another workstation holds, then reports.
 constexpr int COUNTER_RETRIES = 50;
 
-constexpr const char* ONLINE_CAPTION = "検査データ編集";
-constexpr const char* MANUAL_CAPTION = "検査データ入力／編集";
 
 std::size_t record_count_of(const std::filesystem::path& path, std::size_t record_length) {
     return RecordFile(path, record_length).record_count();

@@ -46,8 +46,6 @@ constexpr const char* FORM3_NOTES[] = {
     "　」などの基本設定事項を事前に設定してから実行して下さい。",
 };
 
-constexpr const char* ONLINE_CAPTION = "検査データ編集";
-constexpr const char* MANUAL_CAPTION = "検査データ入力／編集";
 
 }  // namespace
 

@@ -66,17 +66,22 @@ Form& MenuModule::form_of(Event& event) const { return event.form ? *event.form 
 
 void MenuModule::end_menu() { rt().end(); }
 
-void MenuModule::on_error(const RuntimeError& error) {
-    if (error.code() == err::path_not_found) {
+void MenuModule::report_error(int code, Form* owner, bool closing_line) {
+    if (code == err::path_not_found) {
         rt().msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
                     "データ・ドライブなどを確認して下さい。     ",
-                    "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation);
-    } else {
-        rt().msgbox("エラ－が発生しました！またはシステムが切断されている可能性があります。ネットワ－クを確認して下さい！\r\n"
-                    "または、「データ･ドライブの設定」メニュー実行して下さい。\r\n\r\n"
-                    "プログラムを閉じます！",
-                    "ERROR", Buttons::Ok, Icon::Exclamation);
+                    "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, owner);
+        return;
     }
+    std::string text =
+        "エラ－が発生しました！またはシステムが切断されている可能性があります。ネットワ－クを確認して下さい！\r\n"
+        "または、「データ･ドライブの設定」メニュー実行して下さい。";
+    if (closing_line) text += "\r\n\r\nプログラムを閉じます！";
+    rt().msgbox(text, "ERROR", Buttons::Ok, Icon::Exclamation, owner);
+}
+
+void MenuModule::on_error(const RuntimeError& error) {
+    report_error(error.code(), nullptr, true);
     // Files are closed as the failed handler unwinds; the menu waits for the user again.
     menu_event_loop();
 }

@@ -118,7 +118,6 @@ private:
     void check_runtime_files();
     void extend_tuke_2021();
     void save_facility_name();
-    void leave_menu();
 
     // Launchers and sub-menus (menu_launch.cpp).
     void register_launch_entries();
@@ -149,6 +148,8 @@ private:
     Form& form_of(Event& event) const;
     void busy(Form& form, bool on) { form.set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
     void end_menu();
+    // The menu's message for a failure: the file message for 63, the general one otherwise.
+    void report_error(int code, Form* owner, bool closing_line);
 
     MenuEnvironment env_;
     MenuConfig config_;
