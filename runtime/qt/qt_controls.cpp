@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <utility>
 
 namespace qv {
 
@@ -51,6 +52,12 @@ std::optional<std::string> typed_text(const Control& c, std::string text, QWidge
     return text;
 }
 
+// A person's edit of a box, which has the focus when it is typed into.
+void type_into(Control& c, const std::string& text, int caret) {
+    if (!c.has_focus()) c.user_focus();
+    c.user_edit(text, caret);
+}
+
 // Widgets that raise a click on release inside them and a double-click (pictures, labels).
 template <class Base>
 class Clickable : public Base {
@@ -58,17 +65,23 @@ public:
     Clickable(QtFront& front, Control& c, QWidget* parent) : Base(parent), front_(front), c_(c) {}
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }  // the form under it gets nothing
     void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no further click.
+        if (std::exchange(after_double_, false)) return;
         if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
             front_.act([&] { c_.user_click(); });
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) post_double_click(front_, c_);
+        if (e->button() != Qt::LeftButton) return;
+        after_double_ = true;
+        post_double_click(front_, c_);
     }
 
 private:
     QtFront& front_;
     Control& c_;
+    bool after_double_ = false;
 };
 
 // --- buttons, radio buttons and check boxes ---------------------------------------------------------
@@ -133,7 +146,7 @@ public:
             if (front().syncing()) return;
             auto typed = typed_text(control(), model_text(text), edit_);
             int caret = model_position(text, edit_->cursorPosition());
-            if (typed) front().act([&] { control().user_edit(*typed, caret); });
+            if (typed) front().act([&] { type_into(control(), *typed, caret); });
             refresh(ControlProperty::Text);
             refresh(ControlProperty::Caret);
         });
@@ -160,6 +173,15 @@ protected:
             int end = widget_position(text, control().sel_start() + control().sel_length());
             if (end > start) edit_->setSelection(start, end - start);
             else edit_->setCursorPosition(start);
+            // A click that gives a select-on-focus box the focus would place the caret after the
+            // model selected the text: the selection is made again once the click is through.
+            if (control().spec().select_on_focus && end > start && !resync_pending_) {
+                resync_pending_ = true;
+                QTimer::singleShot(0, edit_, [this] {
+                    resync_pending_ = false;
+                    refresh(ControlProperty::Caret);
+                });
+            }
             break;
         }
         default:
@@ -169,7 +191,7 @@ protected:
 
 private:
     void caret_moved() {
-        if (front().syncing() || !edit_->hasFocus()) return;
+        if (front().syncing() || resync_pending_ || !edit_->hasFocus()) return;
         QString text = edit_->text();
         int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
         int end = edit_->hasSelectedText() ? edit_->selectionEnd() : start;
@@ -178,6 +200,7 @@ private:
     }
 
     QLineEdit* edit_;
+    bool resync_pending_ = false;
 };
 
 // --- multi-line edit boxes ----------------------------------------------------------------------
@@ -212,7 +235,7 @@ public:
             QString text = edit_->toPlainText();
             auto typed = typed_text(control(), model_lines(text), edit_);
             int caret = model_position(text, edit_->textCursor().position());
-            if (typed) front().act([&] { control().user_edit(*typed, caret); });
+            if (typed) front().act([&] { type_into(control(), *typed, caret); });
             refresh(ControlProperty::Text);
             refresh(ControlProperty::Caret);
         });
@@ -268,7 +291,7 @@ public:
                 if (front().syncing()) return;
                 auto typed = typed_text(control(), model_text(text), combo_);
                 int caret = model_position(text, edit->cursorPosition());
-                if (typed) front().act([&] { control().user_edit(*typed, caret); });
+                if (typed) front().act([&] { type_into(control(), *typed, caret); });
                 refresh(ControlProperty::Text);
             });
         }
