@@ -1,6 +1,5 @@
 // menuhub: the menu module in real windows.
 #include "menuhub/menuhub_module.h"
-#include "menuhub/runtime_files.h"
 #include "runtime/qt/print_factory.h"
 #include "runtime/qt/qt_app.h"
 #include "runtime/system_platform.h"
@@ -13,7 +12,7 @@ int main(int argc, char** argv) {
             [folder](const qv::PrintDialogAnswer& answer) -> std::shared_ptr<qv::Printer> {
                 return qv::make_printer(answer.printer, qv::load_print_settings(folder, "menuhub"), answer.copies);
             },
-            qv::menuhub::default_runtime_files(),
+            "/",
         };
         return std::make_unique<qv::menuhub::MenuModule>(rt, std::move(environment));
     });

@@ -15,7 +15,6 @@ MenuConfig load_menu_config(const std::filesystem::path& program_folder) {
         {"EXCHANGE_TOKEN", &MenuConfig::exchange_token},
         {"STOREWIPE_TOKEN", &MenuConfig::storewipe_token},
         {"TABLECOPY_TOKEN", &MenuConfig::tablecopy_token},
-        {"INSTALLER_TOKEN", &MenuConfig::installer_token},
     };
     std::ifstream in(program_folder / CONFIG_FILE);
     std::string line;

@@ -15,7 +15,6 @@ struct MenuConfig {
     std::string exchange_token = "QVXCHNG";              // 7
     std::string storewipe_token = "QVSTORE-WIPE-GO";     // 15
     std::string tablecopy_token = "QVTABCOPY";           // 9
-    std::string installer_token = "QVMENUHUB";           // 9, for runtimesetup
 };
 
 // Reads the settings file of the program folder. Unknown keys and lines without "=" are ignored;

@@ -3,13 +3,13 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/runtime_support.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
 #include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
-#include "menuhub/runtime_files.h"
 
 #include <cstdio>
 
@@ -95,7 +95,7 @@ void MenuModule::read_facility_name() {
 }
 
 void MenuModule::check_runtime_files() {
-    if (missing_runtime_files(env_.runtime_files) == 0) return;
+    if (runtime_support::count_missing(env_.system_root) == 0) return;
     Form& window = main_window();
     skip_failure([&] {
         rt().msgbox("\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。\r\n\r\n"
@@ -105,8 +105,8 @@ void MenuModule::check_runtime_files() {
         window.set_always_on_top(false);
         rt().sleep(0.05);
         rt().clipboard().clear();
-        rt().clipboard().set_text(config_.installer_token);
-        rt().programs().start("runtimesetup", true);
+        rt().clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
+        rt().programs().start(std::string(runtime_support::INSTALLER_PROGRAM), true);
         rt().sleep(0.05);
     });
     // The menu carries on whether or not the installer could run.

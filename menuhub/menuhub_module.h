@@ -32,7 +32,7 @@ using PrinterFactory = std::function<std::shared_ptr<Printer>(const PrintDialogA
 struct MenuEnvironment {
     std::filesystem::path program_folder;   // the current folder of every program of the suite
     PrinterFactory make_printer;            // for the guide print; none = the guide prints nothing
-    std::vector<std::filesystem::path> runtime_files;  // checked at start; see runtime_files.h
+    std::filesystem::path system_root = "/";  // under which the run-time files are looked for
 };
 
 class MenuModule : public Module {

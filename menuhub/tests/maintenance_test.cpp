@@ -49,7 +49,6 @@ TEST_F(Maintenance, TokensHaveTheAgreedLengths) {
     EXPECT_EQ(config.exchange_token.size(), 7u);
     EXPECT_EQ(config.storewipe_token.size(), 15u);
     EXPECT_EQ(config.tablecopy_token.size(), 9u);
-    EXPECT_EQ(config.installer_token.size(), 9u);
 }
 
 TEST_F(Maintenance, PasswordIsAskedInPasswordModeUntilRightOrCancelled) {

@@ -2,6 +2,7 @@
 // A program folder for the menu in a scratch folder, and the menu started on it through the
 // headless runtime.
 #include "common/record_file.h"
+#include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "menuhub/menuhub_module.h"
 #include "runtime/test_driver.h"
@@ -41,17 +42,22 @@ protected:
     std::unique_ptr<TestDriver> d = std::make_unique<TestDriver>();
     MenuModule* menu = nullptr;
     PrinterFactory printer_factory;
-    std::vector<fs::path> runtime_files;
+    fs::path system_root = dir / "system";  // holds the run-time files (SetUp)
 
     // KOTAIHENDOU holds the four masters; LABFILES is made by the menu's start.
     void SetUp() override {
+        for (const auto& support : runtime_support::files()) {
+            const fs::path file = runtime_support::candidates(support, system_root).front();
+            fs::create_directories(file.parent_path());
+            put_bytes(file, "");
+        }
         fs::create_directories(folder / "KOTAIHENDOU");
         for (const char* name : MASTER_NAMES)
             put_bytes(folder / "KOTAIHENDOU" / name, name == std::string("KIJUN.DA") ? kijun_lines(157) : std::string(name) + " master");
     }
 
     MenuModule& start() {
-        menu = &d->start<MenuModule>(MenuEnvironment{folder, printer_factory, runtime_files});
+        menu = &d->start<MenuModule>(MenuEnvironment{folder, printer_factory, system_root});
         return *menu;
     }
 

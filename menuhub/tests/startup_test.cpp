@@ -1,6 +1,7 @@
 // The menu's start on fixture folders: data folders, master copies, the prefix, the companion file,
 // the screen and second-instance checks and the runtime-file hand-over.
 #include "common/layouts_visit.h"
+#include "common/runtime_support.h"
 #include "common/text_file.h"
 #include "menuhub/menu_files.h"
 #include "menuhub/tests/menu_fixture.h"
@@ -150,8 +151,7 @@ TEST_F(StartUp, SecondCopyIsRefused) {
 }
 
 TEST_F(StartUp, MissingRuntimeFileHandsOverToTheInstallerAndTheMenuCarriesOn) {
-    runtime_files = {folder / "present.ttf", folder / "missing.so"};
-    put_bytes(folder / "present.ttf", "x");
+    system_root = dir / "root";  // a system without the fonts and Qt files
     std::string clipboard_seen;
     install("runtimesetup", [&] {
         clipboard_seen = d->clipboard();
@@ -162,12 +162,12 @@ TEST_F(StartUp, MissingRuntimeFileHandsOverToTheInstallerAndTheMenuCarriesOn) {
     ASSERT_EQ(d->started().size(), 1u);
     EXPECT_EQ(d->started()[0].program, "runtimesetup");
     EXPECT_TRUE(d->started()[0].waited);
-    EXPECT_EQ(clipboard_seen, menu->config().installer_token);
+    EXPECT_EQ(clipboard_seen, runtime_support::INSTALLER_TOKEN);
     EXPECT_TRUE(d->form("MAINFORM").enabled());
 }
 
 TEST_F(StartUp, InstallerThatCannotStartLeavesTheMenuUsable) {
-    runtime_files = {folder / "missing.so"};
+    system_root = dir / "root";
     d->expect_message("Quorvale_システムの初期設定", piece("ランタイム"));
     start();
     EXPECT_TRUE(d->started().empty());
