@@ -87,7 +87,8 @@ void MenuModule::on_error(const RuntimeError& error) {
 }
 
 void MenuModule::menu_event_loop() {
-    main_window().set_pointer(Pointer::Arrow);
+    // The arrow on every window: a launch from a sub-menu that failed left the hourglass there.
+    for (Form* form : rt().open_forms()) form->set_pointer(Pointer::Arrow);
     main_window().set_always_on_top(false);
 }
 

@@ -63,6 +63,7 @@ TEST_F(Launch, ProgramNotInstalledIsReportedAndTheMenuStaysUsable) {
     d->click("BUTTON33");
     EXPECT_FALSE(d->ended());
     EXPECT_TRUE(d->form("FORM7").is_window());
+    EXPECT_EQ(d->form("FORM7").pointer(), Pointer::Arrow);
 }
 
 TEST_F(Launch, WhiteCellEntryPassesOverARefusedStartSilently) {
