@@ -95,6 +95,7 @@ void MenuModule::register_launch_entries() {
         add_handler(std::string(submenu.cancel) + "_ON", [this, &submenu](Event&) { close_submenu(submenu.form); });
         // A sub-menu closed by its title bar returns to the main window as its return button does.
         add_handler(std::string(submenu.form) + "_QUERYCLOSE", [this, &submenu](Event& e) {
+            if (e.reason == CloseReason::LogOff) return;  // the session ends: let it go
             e.cancel = true;
             close_submenu(submenu.form);
         });
