@@ -1,6 +1,6 @@
 #pragma once
-// The recording printer seen through plain values, for tests that also drive the menu's windows
-// (the page model and the window model are kept out of one another's sources).
+// Page 1 of the recording printer's last document as plain values, with the look-ups the guide
+// tests need.
 #include <memory>
 #include <string>
 #include <vector>
