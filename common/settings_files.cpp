@@ -1,0 +1,45 @@
+#include "common/settings_files.h"
+
+#include "common/record_file.h"
+
+namespace qv {
+
+namespace {
+
+// The writers fill a fresh record buffer: fields first, zero bytes after them.
+std::string zero_record(std::size_t length) { return std::string(length, '\0'); }
+
+void put(std::string& record, const Field& f, std::string_view value, std::size_t i = 1) {
+    record.replace(f.offset_of(i), f.width, fit_cp932(value, f.width));
+}
+
+}  // namespace
+
+std::string settings_record(const SettingsFile& file, std::string_view value) {
+    std::string record = zero_record(file.record_length);
+    put(record, file.field, value);
+    return record;
+}
+
+std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
+    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
+    if (f.record_count() == 0) return std::string(file.default_value);
+    return field_bytes::get(f.read_bytes(1), file.field);
+}
+
+void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {
+    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
+    f.write_bytes(1, settings_record(file, value));
+}
+
+namespace vorer_mokuhyo {
+
+std::string record(std::string_view men, std::string_view women) {
+    std::string r = zero_record(LAYOUT.record_length);
+    for (std::size_t i = 1; i <= TARGET.count; ++i) put(r, TARGET, i == 1 ? men : i == 2 ? women : "", i);
+    return r;
+}
+
+}  // namespace vorer_mokuhyo
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+#include "demo/demo_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/data_drive.h"
+#include "common/lock_records.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "demo/demo_masters.h"
+#include "demo/demo_people.h"
+#include "demo/demo_visits.h"
+
+namespace qv::demo {
+
+namespace {
+
+inline constexpr std::string_view kFacility = "みどり台内科クリニック";
+
+// A short tone as 16-bit mono PCM, faded in and out so that it does not click.
+void write_wav(const std::filesystem::path& path, std::initializer_list<std::pair<double, double>> notes) {
+    constexpr int rate = 22050;
+    std::vector<std::int16_t> samples;
+    for (const auto& [frequency, seconds] : notes) {
+        const int n = static_cast<int>(seconds * rate);
+        const int fade = rate / 200;
+        for (int i = 0; i < n; ++i) {
+            const double envelope = std::min({1.0, double(i) / fade, double(n - 1 - i) / fade});
+            const double x = std::sin(2 * std::numbers::pi * frequency * i / rate) * envelope * 0.5;
+            samples.push_back(static_cast<std::int16_t>(std::lround(x * 32767)));
+        }
+    }
+    std::string bytes;
+    auto u32 = [&](std::uint32_t v) { for (int b = 0; b < 4; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF); };
+    auto u16 = [&](std::uint16_t v) { for (int b = 0; b < 2; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF); };
+    const auto data_size = static_cast<std::uint32_t>(samples.size() * 2);
+    bytes += "RIFF";
+    u32(36 + data_size);
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(1);         // PCM
+    u16(1);         // mono
+    u32(rate);
+    u32(rate * 2);  // bytes a second
+    u16(2);         // bytes a frame
+    u16(16);        // bits a sample
+    bytes += "data";
+    u32(data_size);
+    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw RuntimeError(err::path_not_found, "cannot write " + path.string());
+}
+
+void write_settings(const std::filesystem::path& program_folder, const std::filesystem::path& labfiles) {
+    write_setting(program_folder, settings::SISETUMEI, kFacility);
+    write_setting(labfiles, settings::IN_DATA, "1");
+    write_setting(labfiles, settings::INSATU_MAIN, "2");
+    write_setting(labfiles, settings::KENSIN_MIKA, "1");
+    write_setting(labfiles, settings::LABEDIT_KENSUU, "100");
+    RecordFile salt(labfiles / vorer_mokuhyo::FILE_NAME, vorer_mokuhyo::LAYOUT, OpenMode::create);
+    salt.write_bytes(1, vorer_mokuhyo::record("7.5", "6.5"));
+    // Empty lock files: free, and from now on the programs that run for one user at a time use them.
+    for (std::string_view lock : {lock_files::LABEDIT, lock_files::SHEETGEN, lock_files::SHEETSPEC, lock_files::SHEETWORK}) {
+        std::ofstream(labfiles / lock, std::ios::binary | std::ios::trunc);
+    }
+}
+
+}  // namespace
+
+void write_sounds(const std::filesystem::path& program_folder) {
+    write_wav(program_folder / CP_WAV, {{988.0, 0.09}, {659.0, 0.14}});
+    write_wav(program_folder / DP_WAV, {{880.0, 0.12}});
+}
+
+Summary build_demo(const std::filesystem::path& folder, const Options& options) {
+    // DDRR holds 50 bytes: a longer prefix would be cut and name another folder.
+    if (sjis_width(options.prefix) > static_cast<int>(ddrr_fields[0].width)) {
+        throw RuntimeError(err::illegal_call, "the data-drive prefix is longer than 50 bytes: " + options.prefix);
+    }
+    std::filesystem::create_directories(folder);
+    write_data_drive(folder, options.prefix);
+    write_sounds(folder);
+    write_first_run_masters(folder / "KOTAIHENDOU");
+    Summary summary;
+    if (!options.data_folder) return summary;
+
+    const std::filesystem::path labfiles = folder / "LABFILES";
+    if (options.keep_existing_data && std::filesystem::exists(labfiles / "DATA")) {
+        summary.kept_existing_data = true;
+        return summary;
+    }
+    for (const char* sub : {"GAZO", "WBCC", "JOUHOU"}) std::filesystem::create_directories(labfiles / sub);
+    write_masters(labfiles);
+    write_settings(folder, labfiles);
+
+    Random random(options.seed);
+    const Plan plan = make_plan(options, random);
+    summary.examinees = static_cast<long>(plan.examinees.size());
+    summary.visits = static_cast<long>(plan.visits.size());
+    summary.deleted_visits = write_visit_files(labfiles, plan, random);
+    return summary;
+}
+
+}  // namespace qv::demo

@@ -1,0 +1,257 @@
+#include "demo/demo_masters.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/layout.h"
+#include "common/masters.h"
+#include "common/masters_criteria.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/text_file.h"
+#include "common/text_master.h"
+
+namespace qv::demo {
+
+namespace {
+
+// Chemistry ranges of the grid's first page; LDH has its own range from the age of 60 (105).
+constexpr ReferenceRange kRanges[] = {
+    {1, 13, 30, 13, 30, 0, "U/L"},          {2, 10, 42, 7, 23, 0, "U/L"},
+    {3, 124, 222, 124, 222, 0, "U/L"},      {4, 38, 113, 38, 113, 0, "U/L"},
+    {5, 59, 248, 41, 153, 0, "U/L"},        {6, 13, 64, 9, 32, 0, "U/L"},
+    {7, 30, 70, 30, 70, 0, "U/L"},          {8, 240, 486, 201, 421, 0, "U/L"},
+    {9, 44, 132, 44, 132, 0, "U/L"},        {10, 4.0, 12.0, 4.0, 12.0, 1, "KU"},
+    {11, 0.4, 1.5, 0.4, 1.5, 1, "mg/dL"},   {12, 142, 248, 142, 248, 0, "mg/dL"},
+    {13, 38, 90, 48, 103, 0, "mg/dL"},      {14, 40, 234, 30, 117, 0, "mg/dL"},
+    {15, 6.6, 8.1, 6.6, 8.1, 1, "g/dL"},    {16, 4.1, 5.1, 4.1, 5.1, 1, "g/dL"},
+    {17, 1.32, 2.23, 1.32, 2.23, 2, ""},    {18, 8, 20, 8, 20, 0, "mg/dL"},
+    {19, 3.7, 7.8, 2.6, 5.5, 1, "mg/dL"},   {20, 0.65, 1.07, 0.46, 0.79, 2, "mg/dL"},
+    {21, 138, 145, 138, 145, 0, "mEq/L"},   {22, 3.6, 4.8, 3.6, 4.8, 1, "mEq/L"},
+    {48, 0.0, 4.0, 0.0, 4.0, 1, "KU"},      {49, 65, 139, 65, 139, 0, "mg/dL"},
+    {50, 0.0, 0.4, 0.0, 0.4, 1, "mg/dL"},   {105, 130, 250, 130, 250, 0, "U/L"},
+};
+
+constexpr DemoItem kItems[] = {
+    {1, "GOT(AST)", 1, 0}, {2, "GPT(ALT)", 2, 0}, {3, "LDH", 3, 105}, {4, "ALP", 4, 0},   {5, "CPK", 5, 0},
+    {6, "gGTP", 6, 0},     {7, "LAP", 7, 0},      {8, "ChE", 8, 0},    {9, "AMY", 9, 0},   {75, "TTT", 48, 0},
+    {10, "ZTT", 10, 0},    {11, "T-Bil", 11, 0},  {77, "D-Bil", 50, 0}, {12, "T C", 12, 0}, {13, "HDLc", 13, 0},
+    {14, "T G", 14, 0},    {76, "LDLc", 49, 0},   {15, "T P", 15, 0},  {16, "ALB", 16, 0}, {17, "A/G", 17, 0},
+    {18, "BUN", 18, 0},    {19, "U A", 19, 0},    {20, "CREA", 20, 0}, {21, "N a", 21, 0}, {22, "K", 22, 0},
+};
+
+constexpr std::string_view kRequesters[] = {
+    "外来", "入院", "内科外来", "健診センター", "東工業(株)", "みどり市役所", "訪問診療",
+};
+constexpr std::string_view kCheckups[] = {"特定健診", "事業所健診", "人間ドック", "生活習慣病健診", "雇入時健診"};
+constexpr std::string_view kAreas[] = {"中央区", "北区", "東区", "西区", "南区", "緑区", "港区", "市外"};
+constexpr std::string_view kComments[] = {
+    "特に異常を認めません。",   "脂質異常症の疑いがあります。", "肝機能障害の疑いがあります。",
+    "腎機能の低下を認めます。", "血糖値が高めです。",           "3ヶ月後の再検査をお勧めします。",
+    "食事療法をお勧めします。", "運動療法をお勧めします。",     "精密検査を受けて下さい。",
+    "引き続き経過観察して下さい。",
+};
+
+constexpr AddedItem kAdded[] = {{1, "ﾌｪﾘﾁﾝ", 20, 250, 0}, {3, "ﾍﾞｰﾀ2MG", 0.9, 2.0, 1}};
+
+std::string number_text(double x, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    return buf;
+}
+
+// KIJUN.DA: the reference ranges by line, with the option lists of the data-entry form on the first
+// lines and the list titles on every line (the readers take them from the last one).
+void write_kijun(const std::filesystem::path& labfiles) {
+    static constexpr std::string_view insurance[] = {"社保", "国保", "後期高齢", "自費"};
+    static constexpr std::string_view lists[4][4] = {
+        {"1病棟", "2病棟", "3病棟", ""}, {"内科", "外科", "整形外科", "小児科"},
+        {"血清", "血漿", "全血", "尿"},   {"A班", "B班", "", ""},
+    };
+    static constexpr std::string_view titles[] = {"病棟", "診療科", "検体", "採血"};
+    int last = 0;
+    for (const ReferenceRange& r : kRanges) last = std::max(last, r.number);
+    std::vector<MasterLine> lines;
+    for (int k = 1; k <= last; ++k) {
+        MasterLine v(kijun_da::FORMAT.value_count);
+        v[kijun_da::KIJUN_V1 - 1] = std::to_string(k);
+        for (const ReferenceRange& r : kRanges) {
+            if (r.number != k) continue;
+            v[kijun_da::LOW_MALE - 1] = number_text(r.low_male, r.decimals);
+            v[kijun_da::HIGH_MALE - 1] = number_text(r.high_male, r.decimals);
+            v[kijun_da::LOW_FEMALE - 1] = number_text(r.low_female, r.decimals);
+            v[kijun_da::HIGH_FEMALE - 1] = number_text(r.high_female, r.decimals);
+            v[kijun_da::UNIT - 1] = std::string(r.unit);
+        }
+        if (k <= static_cast<int>(std::size(kAreas))) v[kijun_da::AREA_NAME - 1] = kAreas[k - 1];
+        if (k <= static_cast<int>(std::size(insurance))) v[kijun_da::KIJUN_V8 - 1] = insurance[k - 1];
+        for (int list = 0; list < 4; ++list) {
+            if (k <= 4) v[kijun_da::KIJUN_V9 - 1 + list] = lists[list][k - 1];
+            v[kijun_da::KIJUN_V13 - 1 + list] = titles[list];
+        }
+        lines.push_back(std::move(v));
+    }
+    write_text_master(labfiles / kijun_da::FORMAT.name, lines);
+}
+
+void write_irai(const std::filesystem::path& labfiles) {
+    static constexpr std::string_view crystals[] = {"シュウ酸Ca", "尿酸", "リン酸Ca", "ビリルビン", "シスチン"};
+    static constexpr std::string_view stains[] = {"(-)", "(±)", "(+)", "(2+)", "(3+)"};
+    static constexpr std::string_view salts[] = {"無晶性尿酸塩", "無晶性リン酸塩", "炭酸Ca"};
+    static constexpr std::string_view others[] = {"少数", "中等量", "多数"};
+    static constexpr std::string_view materials[] = {"喀痰", "尿", "咽頭ぬぐい液", "膿", "便"};
+    static constexpr std::string_view grams[] = {"GPC(ｸﾗｽﾀｰ)", "GPC(連鎖)", "GNR", "GPR", "GNC"};
+    static constexpr std::string_view stool_states[] = {"普通便", "軟便", "泥状便", "水様便", "硬便"};
+    static constexpr std::string_view stool_colours[] = {"黄褐色", "茶褐色", "緑色", "灰白色", "黒色"};
+    const std::span<const std::string_view> columns[] = {
+        kComments, kRequesters, kCheckups, crystals, stains, salts, others, materials, grams, stool_states, stool_colours,
+    };
+    std::size_t rows = 0;
+    for (const auto& c : columns) rows = std::max(rows, c.size());
+    std::vector<MasterLine> lines;
+    for (std::size_t k = 0; k < rows; ++k) {
+        MasterLine v;
+        for (const auto& c : columns) v.emplace_back(k < c.size() ? c[k] : std::string_view());
+        lines.push_back(std::move(v));
+    }
+    write_text_master(labfiles / irai_da::FORMAT.name, lines);
+}
+
+void write_pick_list(const std::filesystem::path& labfiles) {
+    static constexpr std::string_view counts[] = {"<1/HPF", "1-4/HPF", "5-9/HPF", "10-19", "20-29", "30-49", "50-99", "100以上"};
+    static constexpr std::string_view grades[] = {"(-)", "(±)", "(+)", "(2+)", "(3+)"};
+    static constexpr std::string_view amounts[] = {"少数", "中等量", "多数"};
+    std::vector<MasterLine> lines;
+    for (std::size_t k = 0; k < std::size(counts); ++k) {
+        MasterLine v(c_kei_da::FORMAT.value_count);
+        v[0] = counts[k];
+        if (k < std::size(grades)) v[1] = grades[k];
+        if (k < std::size(amounts)) v[2] = amounts[k];
+        lines.push_back(std::move(v));
+    }
+    write_text_master(labfiles / c_kei_da::FORMAT.name, lines);
+}
+
+void write_ecg(const std::filesystem::path& labfiles) {
+    struct Finding { std::string_view long_text, short_text; };
+    static constexpr Finding findings[] = {
+        {"正常範囲", "正常"},           {"洞性徐脈", "洞徐脈"},         {"洞性頻脈", "洞頻脈"},
+        {"洞性不整脈", "洞不整"},       {"心室性期外収縮", "VPC"},      {"上室性期外収縮", "SVPC"},
+        {"完全右脚ブロック", "CRBBB"},  {"不完全右脚ブロック", "IRBBB"}, {"左室肥大", "LVH"},
+        {"ST-T変化", "ST-T"},           {"左軸偏位", "左軸"},           {"右軸偏位", "右軸"},
+        {"心房細動", "Af"},             {"Ⅰ度房室ブロック", "Ⅰ°AVB"},  {"低電位差", "低電位"},
+        {"陰性T波", "陰性T"},
+    };
+    std::vector<MasterLine> long_lines, short_lines;
+    for (std::size_t k = 0; k < std::size(findings); ++k) {
+        long_lines.push_back({std::to_string(k + 1), std::string(findings[k].long_text)});
+        short_lines.push_back({std::to_string(k + 1), std::string(findings[k].short_text)});
+    }
+    write_text_master(labfiles / ekg::EKG_LONG.name, long_lines);
+    write_text_master(labfiles / ekg::EKG_SHORT.name, short_lines);
+}
+
+void write_names(const std::filesystem::path& labfiles) {
+    write_lines(labfiles / names_list::TANTOUI_SYA, names_list_lines({"山本 健一", "佐藤 恵子", "ﾐﾗｰ ｼﾞｮﾝ"}));
+    write_lines(labfiles / names_list::KENSASYA, names_list_lines({"高橋 由美", "中村 誠"}));
+    write_lines(labfiles / names_list::HAN_ISI, names_list_lines({"山本 健一", "佐藤 恵子"}));
+    std::vector<std::string> comments(std::begin(kComments), std::end(kComments));
+    write_lines(labfiles / kome_da::FILE_NAME, comments);
+}
+
+void write_record(const std::filesystem::path& path, const Record& record) {
+    RecordFile file(path, record.layout(), OpenMode::create);
+    file.write(1, record);
+}
+
+void write_added_items(const std::filesystem::path& labfiles) {
+    Record names(zou_tuketa::LAYOUT), limits(zou_tuke_kijun::LAYOUT);
+    for (const AddedItem& a : kAdded) {
+        names.set(zou_tuketa::EXTRA_NAME, a.name, a.number);
+        limits.set(zou_tuke_kijun::EXTRA_LOW, number_text(a.low, a.decimals), a.number);
+        limits.set(zou_tuke_kijun::EXTRA_HIGH, number_text(a.high, a.decimals), a.number);
+    }
+    write_record(labfiles / zou_tuketa::FILE_NAME, names);
+    write_record(labfiles / zou_tuke_kijun::FILE_NAME, limits);
+}
+
+// Check-up grading limits: a range, then up to two b ranges; "20000" is an open upper end.
+void write_criteria(const std::filesystem::path& labfiles) {
+    struct Criterion { int number; std::string_view limits[6]; };
+    static constexpr Criterion hantei[] = {
+        {1, {"0", "129", "130", "159", "", ""}},      {2, {"0", "84", "85", "99", "", ""}},
+        {3, {"-1", "-1", "0.5", "0.5", "", ""}},      {4, {"-1", "-1", "0.5", "0.5", "", ""}},
+        {8, {"400", "539", "360", "399", "540", "599"}}, {9, {"360", "489", "330", "359", "490", "549"}},
+        {10, {"13.1", "16.6", "12.1", "13.0", "16.7", "18.0"}}, {11, {"12.1", "14.6", "11.1", "12.0", "14.7", "16.0"}},
+        {12, {"38.5", "48.9", "35.4", "38.4", "49.0", "50.9"}}, {13, {"35.5", "43.9", "32.4", "35.4", "44.0", "47.9"}},
+        {14, {"80", "100", "79", "79", "101", "102"}}, {17, {"0", "30", "31", "50", "", ""}},
+        {18, {"0", "30", "31", "50", "", ""}},        {19, {"0", "50", "51", "100", "", ""}},
+        {24, {"0", "1.29", "1.30", "2.66", "", ""}},  {29, {"60", "119", "120", "139", "", ""}},
+        {30, {"30", "149", "150", "299", "", ""}},    {32, {"0", "99", "100", "125", "", ""}},
+        {54, {"30", "174", "175", "299", "", ""}},
+    };
+    static constexpr Criterion hantei_2[] = {{1, {"0", "139", "140", "199", "", ""}}};
+    auto write = [&](const Layout& layout, std::span<const Criterion> criteria) {
+        Record r(layout);
+        for (const Criterion& c : criteria) {
+            for (std::size_t k = 1; k <= hantei::LIMITS; ++k) {
+                r.set(hantei::CRITERION, c.limits[k - 1], hantei::element(c.number, k));
+            }
+        }
+        write_record(labfiles / layout.name, r);
+    };
+    write(hantei::LAYOUT, hantei);
+    write(hantei::LAYOUT_2, hantei_2);
+
+    static constexpr std::string_view metabolic[] = {
+        "85", "90", "110", "6.0", "150", "40", "130", "85",       // judgement set
+        "85", "90", "25", "25", "100", "5.6", "150", "40", "130", "85",  // guidance set
+        "1", "1", "1", "25", "25", "0", "0",
+    };
+    Record t(tokutei_h::LAYOUT);
+    for (std::size_t s = 0; s < std::size(metabolic); ++s) t.set(tokutei_h::CRITERION_FIELD, metabolic[s], s + 1);
+    write_record(labfiles / tokutei_h::FILE_NAME, t);
+}
+
+}  // namespace
+
+std::span<const ReferenceRange> reference_ranges() { return kRanges; }
+std::span<const DemoItem> demo_items() { return kItems; }
+std::span<const std::string_view> requesters() { return kRequesters; }
+std::span<const std::string_view> checkup_names() { return kCheckups; }
+std::span<const std::string_view> area_names() { return kAreas; }
+std::span<const std::string_view> comment_lines() { return kComments; }
+std::span<const AddedItem> added_items() { return kAdded; }
+
+const ReferenceRange& reference_range(int number) {
+    for (const ReferenceRange& r : kRanges) {
+        if (r.number == number) return r;
+    }
+    throw RuntimeError(err::out_of_range, "reference range " + std::to_string(number));
+}
+
+void write_first_run_masters(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    write_kijun(folder);
+    write_criteria(folder);
+    std::filesystem::remove(folder / tokutei_h::FILE_NAME);
+    // The analyser links' item master: none of the suite's programs here reads it, so it starts empty.
+    std::ofstream(folder / KOUMOKU_HL7, std::ios::binary | std::ios::trunc);
+}
+
+void write_masters(const std::filesystem::path& labfiles) {
+    write_kijun(labfiles);
+    write_irai(labfiles);
+    write_pick_list(labfiles);
+    write_ecg(labfiles);
+    write_names(labfiles);
+    write_added_items(labfiles);
+    write_criteria(labfiles);
+    std::ofstream(labfiles / KOUMOKU_HL7, std::ios::binary | std::ios::trunc);
+}
+
+}  // namespace qv::demo

@@ -1,0 +1,287 @@
+#include "demo/demo_visits.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/data_path.h"
+#include "common/layouts_index.h"
+#include "common/layouts_visit.h"
+#include "common/roster_files.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "common/text_master.h"
+#include "demo/demo_masters.h"
+
+namespace qv::demo {
+
+namespace {
+
+// Appends whole records to a new file through a large buffer (a benchmark folder is written in seconds).
+class RecordSink {
+public:
+    explicit RecordSink(const std::filesystem::path& path) : buffer_(std::make_unique<char[]>(kBuffer)) {
+        out_.rdbuf()->pubsetbuf(buffer_.get(), kBuffer);
+        out_.open(path, std::ios::binary | std::ios::trunc);
+        if (!out_) throw RuntimeError(err::path_not_found, "cannot create " + path.string());
+    }
+    void put(const Record& r) { out_.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size())); }
+    void close() {
+        out_.close();
+        if (out_.fail()) throw RuntimeError(err::system_call, "cannot write a visit file");
+    }
+
+private:
+    static constexpr std::size_t kBuffer = std::size_t{1} << 20;
+    std::unique_ptr<char[]> buffer_;
+    std::ofstream out_;
+};
+
+std::string number_text(double x, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    return buf;
+}
+
+// The name's first 20 bytes for DATA and the next 10 for TUKE_2021, cut between characters.
+struct NameParts {
+    std::string head, tail;
+};
+NameParts split_name(std::string_view utf8) {
+    std::string head = sjis_left(utf8, 20);
+    return {head, sjis_left(utf8.substr(head.size()), 10)};
+}
+
+// A result around the range of the examinee's sex: mostly inside it, sometimes below or above.
+double result_value(Random& random, const ReferenceRange& r, int sex) {
+    const double low = sex == 1 ? r.low_male : r.low_female;
+    const double high = sex == 1 ? r.high_male : r.high_female;
+    const double span = high - low;
+    const double u = random.unit();
+    double x;
+    if (u < 0.08 && low > 0) {
+        x = low - span * (0.05 + 0.3 * random.unit());
+    } else if (u > 0.90) {
+        x = high + span * (0.05 + 0.6 * random.unit());
+    } else {
+        x = low + span * (0.1 + 0.8 * random.unit());
+    }
+    return x < 0 ? 0 : x;
+}
+
+std::string fiscal_year_text(const Date& d) {
+    const int year = d.month >= 4 ? d.year : d.year - 1;
+    const Era& era = era_of_date(Date{year, 4, 1});
+    return std::string(era.name) + std::to_string(year - era.offset) + "年度";
+}
+
+struct VisitRecords {
+    Record data{data_file::LAYOUT};
+    Record tuketa{tuketa::LAYOUT};
+    Record tuketa_2{tuketa_2::LAYOUT};
+    Record tuke_2021{tuke_2021::LAYOUT};
+    Record kens{kens::LAYOUT};
+    Record kaigo{kaigo_dat::LAYOUT};
+    Record sind2{sind2::LAYOUT};
+    Record toku{toku::LAYOUT};
+    Record toku_2{toku::LAYOUT_2};
+    std::vector<std::string> wbcc;  // empty: the visit has no per-visit file
+
+    void clear() {
+        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) r->clear();
+        wbcc.clear();
+    }
+};
+
+void fill_results(VisitRecords& v, const Examinee& e, int age, Random& random) {
+    std::map<int, double> values;
+    for (const DemoItem& item : demo_items()) {
+        if (random.chance(0.06)) continue;  // not measured this time
+        const int range = item.range_from_60 != 0 && age >= 60 ? item.range_from_60 : item.range;
+        const ReferenceRange& r = reference_range(range);
+        values[item.item] = result_value(random, r, e.sex);
+    }
+    // A/G follows total protein and albumin.
+    if (values.contains(15) && values.contains(16)) {
+        if (values[16] > values[15] - 1.0) values[16] = values[15] * 0.6;
+        values[17] = values[16] / (values[15] - values[16]);
+    } else {
+        values.erase(17);
+    }
+    for (const DemoItem& item : demo_items()) {
+        const auto found = values.find(item.item);
+        if (found == values.end()) continue;
+        const ReferenceRange& r = reference_range(item.range);
+        v.data.set(data_file::ITEM_VALUE, number_text(found->second, r.decimals), static_cast<std::size_t>(item.item));
+    }
+}
+
+void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& recent, Random& random) {
+    using namespace data_file;
+    const Visit& visit = plan.visits[k];
+    const Examinee& e = plan.examinees[static_cast<std::size_t>(visit.examinee_index)];
+    const long record = static_cast<long>(k + 1);
+    const int age = age_in_years(e.birth, visit.date);
+    const bool checkup = age >= 18 && random.chance(0.35);
+    const bool settled = visit.date < recent;  // printed and reported by now
+
+    // DATA
+    fill_results(v, e, age, random);
+    std::size_t i = 1;
+    for (long r : e.records) {
+        v.data.set(VISIT_LINK, std::to_string(r), i++);
+        if (r == record) break;
+    }
+    v.data.set(PATIENT_ID, std::to_string(e.number));
+    const NameParts kanji = split_name(e.kanji_name), kana = split_name(e.kana_name);
+    v.data.set(KANJI_NAME_1, kanji.head);
+    v.data.set(KANA_NAME_1, visit.deleted ? std::string(DELETED_MARK) + kana.head : kana.head);
+    v.data.set(SEX, std::to_string(e.sex));
+    v.data.set(BIRTH_DATE, e.birth_text);
+    v.data.set(AGE, std::to_string(age));
+    const double height = e.height + (random.unit() - 0.5);
+    const double weight = e.weight * (0.95 + 0.1 * random.unit());
+    v.data.set(HEIGHT, number_text(height, 1));
+    v.data.set(WEIGHT, number_text(weight, 1));
+    v.data.set(BMI, number_text(weight / (height / 100) / (height / 100), 1));
+    v.data.set(SEL_COMBO4, std::to_string(e.area));
+    v.data.set(SEL_COMBO5, std::to_string(e.insurance));
+    const long requester = checkup ? random.between(4, 6) : std::array<long, 4>{1, 2, 3, 7}[random.between(0, 3)];
+    const long checkup_name = checkup ? random.between(1, static_cast<long>(checkup_names().size())) : 0;
+    v.data.set(REQUESTER_INDEX, std::to_string(requester));
+    v.data.set(CHECKUP_INDEX, std::to_string(checkup_name));
+    const long comment = random.chance(0.3) ? random.between(1, static_cast<long>(comment_lines().size())) : 0;
+    v.data.set(SEL_COMBO8, std::to_string(comment));
+    for (int combo = 9; combo <= 15; ++combo) v.data.set(choice_field(combo), combo == 13 && !checkup ? std::to_string(random.between(1, 4)) : "0");
+    v.data.set(EXAM_DATE, format_date(visit.date));
+    if (random.chance(0.1)) v.data.set(REMARKS, remarks_text("次回は空腹で来院して下さい。", "", "服薬中"));
+    v.data.set(URINE_SG, number_text(1.005 + 0.001 * static_cast<double>(random.between(0, 25)), 3));
+    if (checkup) v.data.set(ECG_GRADE, std::to_string(random.chance(0.7) ? 1 : random.between(2, 4)));
+
+    // TUKETA, TUKETA_2, TUKE_2021
+    v.tuketa.set(tuketa::CHART_ID, e.chart_id);
+    const bool printable = random.chance(0.85);
+    v.tuketa.set(tuketa::PRINT_STATUS, settled ? (printable ? "1" : "2") : (random.chance(0.5) ? "0" : ""));
+    if (settled && printable && random.chance(0.4)) v.tuketa.set(tuketa::REPORTED_B4, "1");
+    if (comment > 0) v.tuketa.set(companion::COMMENT_LINE, comment_lines()[static_cast<std::size_t>(comment - 1)], 1);
+    if (random.chance(0.05)) v.tuketa.set(companion::TEXT_1, "シュウ酸Ca");
+    if (settled && printable && random.chance(0.7)) v.tuketa_2.set(tuketa_2::REPORTED_A4, "1");
+    v.tuketa_2.set(tuketa_2::BIRTH_YEAR_WESTERN, std::to_string(e.birth.year));
+    v.tuke_2021.set(tuke_2021::KANJI_NAME_2, kanji.tail);
+    v.tuke_2021.set(tuke_2021::KANA_NAME_2, kana.tail);
+
+    // KENS, KAIGO_DAT
+    const double meal = random.unit();
+    v.kens.set(kens::MEAL_TIMING, meal < 0.7 ? "1" : meal < 0.9 ? "2" : "0");
+    v.kens.set(kens::KENS_NOTE30, e.kanji_name);
+    v.kaigo.set(kaigo_dat::KAIGO_NOTE50, e.kanji_name);
+    if (checkup) {
+        v.kens.set(kens::KENS_TEXT_15, fiscal_year_text(visit.date));
+        v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 15)), 1);  // drinking habit
+        v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 3)), 5);   // smoking
+        if (random.chance(0.2)) v.kens.set(kens::KENS_CODE, "1", static_cast<std::size_t>(random.between(1, 25)));
+        v.kens.set(kens::OVERALL_JUDGEMENT, std::to_string(random.chance(0.5) ? 1 : random.between(2, 5)));
+        if (random.chance(0.3)) v.kaigo.set(kaigo_dat::ANSWER, std::to_string(random.between(1, 4)), static_cast<std::size_t>(random.between(28, 37)));
+    }
+
+    // SIND2, TOKU_2
+    if (random.chance(0.03)) v.sind2.set(sind2::MEMO_LINE, "次回、空腹で採血予定", 1);
+    if (checkup) {
+        v.toku_2.set(toku::TOKU_FLAG, "1", toku::JUDGING_DOCTOR_NO);
+        v.toku_2.set(toku::TOKU_FLAG, "2", toku::OPINION_DOCTOR_NO);
+        if (settled) v.toku_2.set(toku::TOKU_FLAG, "1", toku::PRINTABLE_MARK);
+        if (settled && random.chance(0.5)) v.toku_2.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
+        if (requester == 5) v.toku_2.set(toku::TOKU_TEXT20, "製造部", toku::DEPARTMENT);
+    }
+
+    // WBCC: the named added items, with their flags
+    if (random.chance(0.08)) {
+        v.wbcc.assign(wbcc::VALUE_COUNT, "");
+        for (const AddedItem& a : added_items()) {
+            const double x = a.low + (a.high - a.low) * (random.unit() * 1.4 - 0.2);
+            const std::string flag = x < a.low ? " L" : x > a.high ? " H" : "";
+            v.wbcc[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + a.number - 1)] = number_text(x < 0 ? 0 : x, a.decimals) + "%" + flag;
+        }
+    }
+}
+
+void write_index(const std::filesystem::path& labfiles, const Plan& plan) {
+    RecordSink idno_file(labfiles / idno::FILE_NAME), reco_file(labfiles / reco::FILE_NAME);
+    Record id(idno::LAYOUT), heads(reco::LAYOUT);
+    for (const Examinee& e : plan.examinees) {
+        id.set(idno::INDEX_ID, std::to_string(e.number));
+        idno_file.put(id);
+        const reco::Position at = reco::position(e.number);
+        heads.set(reco::VISIT_RECNO, e.records.empty() ? "" : std::to_string(e.records.back()), at.slot);
+        if (at.slot == reco::SLOTS_PER_RECORD || e.number == plan.examinees.back().number) {
+            reco_file.put(heads);
+            heads.clear();
+        }
+    }
+    idno_file.close();
+    reco_file.close();
+}
+
+void write_rosters(const std::filesystem::path& labfiles, const Plan& plan) {
+    std::map<std::string_view, std::vector<MasterLine>> files;
+    files[roster::Z_ZENT];
+    for (std::string_view f : roster::ROW_FILES) files[f];
+    for (const Examinee& e : plan.examinees) {
+        // The kana name fills its 16 bytes so that the roster windows' columns line up.
+        MasterLine line = {std::to_string(e.number), e.kanji_name,
+                           sjis_pad(e.kana_name, static_cast<int>(roster::KANA_COLUMN)), std::to_string(e.sex),
+                           e.birth_text, std::to_string(e.area)};
+        files[roster::Z_ZENT].push_back(line);
+        const std::string_view row = roster::row_file(e.kana_name);
+        if (!row.empty()) files[row].push_back(line);
+    }
+    for (const auto& [name, lines] : files) write_text_master(labfiles / name, lines);
+}
+
+}  // namespace
+
+long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, Random& random) {
+    RecordSink data(labfiles / data_file::FILE_NAME), tuketa_file(labfiles / tuketa::FILE_NAME),
+        tuketa_2_file(labfiles / tuketa_2::FILE_NAME), tuke_2021_file(labfiles / tuke_2021::FILE_NAME),
+        kens_file(labfiles / kens::FILE_NAME), kaigo_file(labfiles / kaigo_dat::FILE_NAME),
+        sind2_file(labfiles / sind2::FILE_NAME), toku_file(labfiles / toku::FILE_NAME),
+        toku_2_file(labfiles / toku::FILE_NAME_2);
+    std::filesystem::create_directories(labfiles / wbcc::FOLDER);
+    const Date recent = plan.visits.empty() ? Date{} : date_of_day(day_number(plan.visits.back().date) - 60);
+    long deleted = 0;
+    VisitRecords v;
+    for (std::size_t k = 0; k < plan.visits.size(); ++k) {
+        v.clear();
+        fill_visit(v, plan, k, recent, random);
+        deleted += plan.visits[k].deleted ? 1 : 0;
+        data.put(v.data);
+        tuketa_file.put(v.tuketa);
+        tuketa_2_file.put(v.tuketa_2);
+        tuke_2021_file.put(v.tuke_2021);
+        kens_file.put(v.kens);
+        kaigo_file.put(v.kaigo);
+        sind2_file.put(v.sind2);
+        toku_file.put(v.toku);
+        toku_2_file.put(v.toku_2);
+        if (!v.wbcc.empty()) {
+            std::ofstream out(data_path(labfiles.string() + "/", wbcc::relative_path(static_cast<long>(k + 1))),
+                              std::ios::binary | std::ios::trunc);
+            out << to_cp932(format_master_line(v.wbcc)) << "\r\n";
+        }
+    }
+    for (RecordSink* s : {&data, &tuketa_file, &tuketa_2_file, &tuke_2021_file, &kens_file, &kaigo_file, &sind2_file,
+                          &toku_file, &toku_2_file}) {
+        s->close();
+    }
+    write_index(labfiles, plan);
+    write_rosters(labfiles, plan);
+    return deleted;
+}
+
+}  // namespace qv::demo

@@ -1,0 +1,207 @@
+// The demonstration folder as the programs will meet it: every file present, the same bytes from the
+// same seed, and visit chains and index files that agree with each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "common/data_drive.h"
+#include "common/layouts_index.h"
+#include "common/layouts_visit.h"
+#include "common/masters.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/roster_files.h"
+#include "demo/demo_builder.h"
+#include "demo/demo_masters.h"
+
+namespace qv::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoFolder : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / ("qv_demo_test_" + std::to_string(::getpid()));
+    void TearDown() override { fs::remove_all(root); }
+};
+
+std::string file_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = file_bytes(entry.path());
+    }
+    return files;
+}
+
+TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
+    const Summary s = build_demo(root);
+    EXPECT_EQ(s.examinees, 300);
+    EXPECT_GT(s.visits, 600);
+    EXPECT_GT(s.deleted_visits, 0);
+    const fs::path lab = root / "LABFILES";
+    for (const char* f : {"DDRR", "CP.WAV", "DP.wav", "SISETUMEI"}) EXPECT_TRUE(fs::is_regular_file(root / f)) << f;
+    for (const char* f : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021", "KENS", "KAIGO_DAT", "SIND2", "TOKU", "TOKU_2",
+                          "IDNO", "RECO", "KIJUN.DA", "IRAI.DA", "C_KEI.da", "EKG_LONG", "EKG_SHORT", "KOME.DA",
+                          "ZOU_TUKETA", "ZOU_TUKE_KIJUN", "HANTEI", "HANTEI_2", "TOKUTEI_H", "TANTOUI_SYA", "KENSASYA",
+                          "HAN_ISI", "IN_DATA", "INSATU_MAIN", "VORER_MOKUHYO", "KENSIN_MIKA", "KENSUU", "LBQ_CHE",
+                          "PSLOCK", "PSLOCK_4", "PSLOCK_5", "Z_ZENT", "Z_AAGY", "Z_JWGY", "KOUMOKU_HL7"}) {
+        EXPECT_TRUE(fs::is_regular_file(lab / f)) << f;
+    }
+    for (const char* d : {"GAZO", "WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(lab / d)) << d;
+    // The menu's first-run copies of a new data folder are the masters the data folder starts with.
+    for (const char* f : {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"}) {
+        EXPECT_EQ(file_bytes(root / "KOTAIHENDOU" / f), file_bytes(lab / f)) << f;
+    }
+    EXPECT_EQ(read_data_drive(root), "");
+    const std::string wav = file_bytes(root / "CP.WAV");
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_GT(wav.size(), 1000u);
+
+    // Every companion file holds a record for every visit.
+    const RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
+    EXPECT_EQ(data.record_count(), static_cast<std::size_t>(s.visits));
+    for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT}) {
+        const RecordFile f(lab / l->name, *l, OpenMode::read_only);
+        EXPECT_EQ(f.record_count(), data.record_count()) << l->name;
+        EXPECT_EQ(f.size() % l->record_length, 0u) << l->name;
+    }
+}
+
+TEST_F(DemoFolder, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherVisits) {
+    build_demo(root / "a");
+    build_demo(root / "b");
+    Options other;
+    other.seed = 7;
+    build_demo(root / "c", other);
+    const auto a = folder_bytes(root / "a"), b = folder_bytes(root / "b"), c = folder_bytes(root / "c");
+    EXPECT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) EXPECT_TRUE(b.contains(name) && b.at(name) == bytes) << name;
+    EXPECT_NE(a.at("LABFILES/DATA"), c.at("LABFILES/DATA"));
+    EXPECT_EQ(a.at("LABFILES/KIJUN.DA"), c.at("LABFILES/KIJUN.DA"));
+}
+
+TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
+    const Summary s = build_demo(root);
+    const fs::path lab = root / "LABFILES";
+    RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
+    RecordFile idno_file(lab / "IDNO", idno::LAYOUT, OpenMode::read_only);
+    RecordFile reco_file(lab / "RECO", reco::LAYOUT, OpenMode::read_only);
+    ASSERT_EQ(idno_file.record_count(), static_cast<std::size_t>(s.examinees));
+
+    std::vector<Record> ids;
+    for (std::size_t k = 1; k <= idno_file.record_count(); ++k) ids.push_back(idno_file.read(k, idno::LAYOUT));
+    std::vector<RecordView> id_views;
+    for (const Record& r : ids) id_views.push_back(r.view());
+    EXPECT_EQ(highest_issued_id(id_views), s.examinees);
+
+    std::set<long> seen;
+    long deleted = 0;
+    for (long n = 1; n <= s.examinees; ++n) {
+        const reco::Position at = reco::position(n);
+        const long head = static_cast<long>(val(reco_file.read(at.record, reco::LAYOUT).cp932(reco::VISIT_RECNO, at.slot)));
+        if (head == 0) continue;
+        const Record head_record = data.read(head, data_file::LAYOUT);
+        const std::vector<long> chain = visit_chain(head_record.view());
+        ASSERT_FALSE(chain.empty()) << n;
+        EXPECT_EQ(chain.back(), head) << n;
+        for (std::size_t j = 0; j < chain.size(); ++j) {
+            const Record visit = data.read(chain[j], data_file::LAYOUT);
+            EXPECT_EQ(visit.get(data_file::PATIENT_ID), std::to_string(n));
+            // Each visit's own chain is the examinee's chain up to itself, and the dates do not go back.
+            EXPECT_EQ(visit_chain(visit.view()), std::vector<long>(chain.begin(), chain.begin() + j + 1));
+            if (j > 0) {
+                EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+            }
+            EXPECT_TRUE(seen.insert(chain[j]).second) << chain[j];
+            deleted += is_deleted_visit(visit.view()) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(static_cast<long>(seen.size()), s.visits);
+    EXPECT_EQ(deleted, s.deleted_visits);
+}
+
+TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEras) {
+    const Summary s = build_demo(root);
+    const fs::path lab = root / "LABFILES";
+    const auto kijun = read_master(lab / "KIJUN.DA", kijun_da::FORMAT);
+    RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
+    RecordFile tuke(lab / "TUKE_2021", tuke_2021::LAYOUT, OpenMode::read_only);
+    int low = 0, high = 0, tails = 0;
+    std::set<std::string> eras;
+    for (long r = 1; r <= s.visits; ++r) {
+        const Record visit = data.read(r, data_file::LAYOUT);
+        const bool man = val(visit.get(data_file::SEX)) == 1;
+        for (const DemoItem& item : demo_items()) {
+            const std::string text = visit.get(data_file::ITEM_VALUE, item.item);
+            if (text.empty() || item.range_from_60 != 0) continue;
+            const MasterLine& line = kijun.at(item.range - 1);
+            const double v = val(text);
+            low += v < val(value(line, man ? kijun_da::LOW_MALE : kijun_da::LOW_FEMALE)) ? 1 : 0;
+            high += v > val(value(line, man ? kijun_da::HIGH_MALE : kijun_da::HIGH_FEMALE)) ? 1 : 0;
+        }
+        eras.insert(visit.get(data_file::BIRTH_DATE).substr(0, 1));
+        tails += tuke.read(r, tuke_2021::LAYOUT).get(tuke_2021::KANJI_NAME_2).empty() ? 0 : 1;
+    }
+    EXPECT_GT(low, 100);
+    EXPECT_GT(high, 100);
+    EXPECT_EQ(eras, (std::set<std::string>{"M", "T", "S", "H", "R"}));
+    EXPECT_GT(tails, 0);
+}
+
+TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
+    Options o;
+    o.prefix = "/srv/lab/";
+    o.data_folder = false;
+    build_demo(root, o);
+    EXPECT_EQ(read_data_drive(root), "/srv/lab/");
+    EXPECT_TRUE(fs::is_regular_file(root / "CP.WAV"));
+    EXPECT_TRUE(fs::is_regular_file(root / "DP.wav"));
+    EXPECT_FALSE(fs::exists(root / "LABFILES"));
+    for (const char* f : {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"}) {
+        EXPECT_TRUE(fs::is_regular_file(root / "KOTAIHENDOU" / f)) << f;
+    }
+
+    o.prefix = "/" + std::string(50, 'x') + "/";  // would be cut in DDRR and name another folder
+    EXPECT_THROW(build_demo(root / "long", o), RuntimeError);
+    EXPECT_FALSE(fs::exists(root / "long" / "DDRR"));
+}
+
+TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {
+    build_demo(root);
+    const fs::path data = root / "LABFILES" / "DATA";
+    fs::resize_file(data, 2000);  // as if the user's own data
+    Options keep;
+    keep.keep_existing_data = true;
+    EXPECT_TRUE(build_demo(root, keep).kept_existing_data);
+    EXPECT_EQ(fs::file_size(data), 2000u);
+    EXPECT_TRUE(fs::is_regular_file(root / "DDRR"));
+    EXPECT_FALSE(build_demo(root).kept_existing_data);
+    EXPECT_GT(fs::file_size(data), 2000u);
+}
+
+TEST_F(DemoFolder, LargeFoldersHaveExactlyTheVisitsAsked) {
+    Options o;
+    o.visits = 5003;
+    const Summary s = build_demo(root, o);
+    EXPECT_EQ(s.visits, 5003);
+    const RecordFile data(root / "LABFILES" / "DATA", data_file::LAYOUT, OpenMode::read_only);
+    EXPECT_EQ(data.record_count(), 5003u);
+}
+
+}  // namespace
+}  // namespace qv::demo
