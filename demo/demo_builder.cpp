@@ -88,6 +88,7 @@ Summary build_demo(const std::filesystem::path& folder, const Options& options) 
     std::filesystem::create_directories(folder);
     write_data_drive(folder, options.prefix);
     write_sounds(folder);
+    write_first_run_masters(folder / "KOTAIHENDOU");
     Summary summary;
     if (!options.data_folder) return summary;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,15 @@ const ReferenceRange& reference_range(int number) {
     throw RuntimeError(err::out_of_range, "reference range " + std::to_string(number));
 }
 
+void write_first_run_masters(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    write_kijun(folder);
+    write_criteria(folder);
+    std::filesystem::remove(folder / tokutei_h::FILE_NAME);
+    // The analyser links' item master: none of the suite's programs here reads it, so it starts empty.
+    std::ofstream(folder / KOUMOKU_HL7, std::ios::binary | std::ios::trunc);
+}
+
 void write_masters(const std::filesystem::path& labfiles) {
     write_kijun(labfiles);
     write_irai(labfiles);
@@ -241,6 +251,7 @@ void write_masters(const std::filesystem::path& labfiles) {
     write_names(labfiles);
     write_added_items(labfiles);
     write_criteria(labfiles);
+    std::ofstream(labfiles / KOUMOKU_HL7, std::ios::binary | std::ios::trunc);
 }
 
 }  // namespace qv::demo

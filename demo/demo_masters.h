@@ -23,6 +23,10 @@ struct DemoItem {
     int range_from_60;  // 0: the same range at every age
 };
 
+// The masters that the menu copies from the program folder's KOTAIHENDOU into a new data folder.
+inline constexpr const char* KOUMOKU_HL7 = "KOUMOKU_HL7";
+void write_first_run_masters(const std::filesystem::path& folder);
+
 std::span<const ReferenceRange> reference_ranges();
 const ReferenceRange& reference_range(int number);
 std::span<const DemoItem> demo_items();

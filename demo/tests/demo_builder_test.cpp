@@ -58,10 +58,14 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
                           "IDNO", "RECO", "KIJUN.DA", "IRAI.DA", "C_KEI.da", "EKG_LONG", "EKG_SHORT", "KOME.DA",
                           "ZOU_TUKETA", "ZOU_TUKE_KIJUN", "HANTEI", "HANTEI_2", "TOKUTEI_H", "TANTOUI_SYA", "KENSASYA",
                           "HAN_ISI", "IN_DATA", "INSATU_MAIN", "VORER_MOKUHYO", "KENSIN_MIKA", "KENSUU", "LBQ_CHE",
-                          "PSLOCK", "PSLOCK_4", "PSLOCK_5", "Z_ZENT", "Z_AAGY", "Z_JWGY"}) {
+                          "PSLOCK", "PSLOCK_4", "PSLOCK_5", "Z_ZENT", "Z_AAGY", "Z_JWGY", "KOUMOKU_HL7"}) {
         EXPECT_TRUE(fs::is_regular_file(lab / f)) << f;
     }
     for (const char* d : {"GAZO", "WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(lab / d)) << d;
+    // The menu's first-run copies of a new data folder are the masters the data folder starts with.
+    for (const char* f : {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"}) {
+        EXPECT_EQ(file_bytes(root / "KOTAIHENDOU" / f), file_bytes(lab / f)) << f;
+    }
     EXPECT_EQ(read_data_drive(root), "");
     const std::string wav = file_bytes(root / "CP.WAV");
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
@@ -168,6 +172,9 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     EXPECT_TRUE(fs::is_regular_file(root / "CP.WAV"));
     EXPECT_TRUE(fs::is_regular_file(root / "DP.wav"));
     EXPECT_FALSE(fs::exists(root / "LABFILES"));
+    for (const char* f : {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"}) {
+        EXPECT_TRUE(fs::is_regular_file(root / "KOTAIHENDOU" / f)) << f;
+    }
 
     o.prefix = "/" + std::string(50, 'x') + "/";  // would be cut in DDRR and name another folder
     EXPECT_THROW(build_demo(root / "long", o), RuntimeError);

@@ -1,0 +1,19 @@
+// menuhub: the menu module in real windows.
+#include "menuhub/menuhub_module.h"
+#include "runtime/qt/print_factory.h"
+#include "runtime/qt/qt_app.h"
+#include "runtime/system_platform.h"
+
+int main(int argc, char** argv) {
+    return qv::run_with_qt(argc, argv, [](qv::Runtime& rt) -> std::unique_ptr<qv::Module> {
+        const std::filesystem::path folder = qv::program_folder();
+        qv::menuhub::MenuEnvironment environment{
+            folder,
+            [folder](const qv::PrintDialogAnswer& answer) -> std::shared_ptr<qv::Printer> {
+                return qv::make_printer(answer.printer, qv::load_print_settings(folder, "menuhub"), answer.copies);
+            },
+            "/",
+        };
+        return std::make_unique<qv::menuhub::MenuModule>(rt, std::move(environment));
+    });
+}

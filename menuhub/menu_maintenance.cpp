@@ -1,0 +1,151 @@
+// Maintenance entries, the password step and the wait for the database deletion and master copy.
+#include "menuhub/menu_maintenance.h"
+
+#include "common/sjis_text.h"
+#include "menuhub/menuhub_module.h"
+
+namespace qv::menuhub {
+
+namespace {
+
+constexpr const char* WIPE_TITLE = "デ－タベースの消去";
+constexpr Notice WIPE_BEFORE[] = {
+    {WIPE_TITLE,
+     "現在デ－タベースに記録されている全てのデ－タを消去します(マスタは消去されません)。\r\n"
+     "それによって蓄積されたデ－タが全て使用できなくなりますがよろしいですか？",
+     true},
+};
+constexpr Notice WIPE_AFTER[] = {
+    {WIPE_TITLE,
+     "デ－タベースを消去します。本当によろしいですか ？\r\n\r\n"
+     "可能であればデータベースの存在する「ＬＡＢＦＩＬＥＳ」フォル\r\n"
+     "ダを他の場所にコピーした後、この操作を実施することを強くおす\r\n"
+     "すめ致します。",
+     true},
+    {WIPE_TITLE, "ＷＡＲＮＩＮＧ！\r\n\r\n本当によろしいですか ？　　　", true, true},
+};
+
+constexpr const char* COPY_TITLE = "マスタ・ファイルのコピー";
+constexpr Notice COPY_BEFORE[] = {
+    {COPY_TITLE,
+     "サーバーのマスタ等に変更があった場合、または新規にマスタが作成\r\n"
+     "された場合、それぞれのマスタをクライアントのフォルダにコピーす\r\n"
+     "る必要があります。各クライアントのフォルダを開いてこの作業を実\r\n"
+     "行して下さい(ネットワーク利用でない場合は必要ありません)。",
+     false},
+    {COPY_TITLE,
+     "クライアント・フォルダ内の｢startgate.EXE｣、｢tractorforms.EXE｣、\r\n"
+     "｢sedimententry.EXE｣、｢wbcentry.EXE｣ 上記のいずれかひとつを\r\n"
+     "任意に選択して上書き保存することで、マスタ・ファイルが\r\n"
+     "コピーされます。",
+     false},
+};
+
+using enum Token;
+using enum Ending;
+
+const MaintenanceEntry ENTRIES[] = {
+    {"BUTTON9", "MAINFORM", "datahome", Maintenance, A, "デ－タ・ドライブの設定(ファイル保護の為パスワ－ドが必要です)",
+     "デ－タ・ドライブの設定"},
+    {"BUTTON13", "MAINFORM", "rosterbuild", Maintenance, B},
+    {"BUTTON26", "MAINFORM", "datafix", Maintenance, C, "データの補正(ファイル保護の為パスワ－ドが必要です)", "データの補正"},
+    {"BUTTON14", "MAINFORM", "storewipe", StoreWipe, D, "デ－タベースの消去(ファイル保護の為パスワ－ドが必要です)",
+     "デ－タベースの消去", WIPE_BEFORE, WIPE_AFTER},
+    {"BUTTON97", "MAINFORM", "exchangelink", Exchange, C},
+    {"BUTTON16", "MAINFORM", "tablesync", TableCopy, D, "マスタ・ファイルのコピー(ファイル保護の為パスワ－ドが必要です)",
+     "運用ファイルのコピー", COPY_BEFORE},
+    {"BUTTON10", "FORM4", "rangemaster", Maintenance, B},
+    {"BUTTON39", "FORM4", "addressmaster", Maintenance, B},
+    {"BUTTON11", "FORM4", "commentmaster", Maintenance, B},
+    {"BUTTON38", "FORM4", "bacteriamaster", Maintenance, B},
+    {"BUTTON12", "FORM4", "heartcodes", Maintenance, B},
+    {"BUTTON45", "FORM4", "sedimenttables", Maintenance, B},
+};
+
+}  // namespace
+
+std::span<const MaintenanceEntry> maintenance_entries() { return ENTRIES; }
+
+const std::string& token_text(const MenuConfig& config, Token token) {
+    switch (token) {
+    case Exchange: return config.exchange_token;
+    case StoreWipe: return config.storewipe_token;
+    case TableCopy: return config.tablecopy_token;
+    case Maintenance: break;
+    }
+    return config.maintenance_token;
+}
+
+void MenuModule::register_maintenance_entries() {
+    for (const MaintenanceEntry& entry : ENTRIES)
+        add_handler(std::string(entry.control) + "_ON",
+                    [this, &entry](Event& e) { run_maintenance_entry(entry, form_of(e)); });
+}
+
+void MenuModule::run_maintenance_entry(const MaintenanceEntry& entry, Form& form) {
+    form.set_ime_mode(ImeMode::Off);
+    auto confirmed = [&](std::span<const Notice> notices) {
+        for (const Notice& n : notices) {
+            const Answer answer =
+                rt().msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
+                            n.warning ? Icon::Exclamation : n.yes_no ? Icon::Question : Icon::Information, &form);
+            if (answer != (n.yes_no ? Answer::Yes : Answer::Ok)) return false;
+        }
+        return true;
+    };
+    if (!confirmed(entry.before)) return;
+    if (entry.input_title && !ask_maintenance_password(entry)) return;
+    if (!confirmed(entry.after)) return;
+
+    const std::string& token = token_text(config_, entry.token);
+    Clipboard& clipboard = rt().clipboard();
+    switch (entry.ending) {
+    case A:
+        clipboard.set_text(token);
+        rt().programs().start(entry.program, false);
+        end_menu();
+        return;
+    case B:
+        clipboard.set_text(token);
+        rt().programs().start(entry.program, false);
+        rt().sleep(0.3);
+        end_menu();
+        return;
+    case C:
+        busy(form, true);
+        clipboard.set_text(token);
+        rt().programs().start(entry.program, false);
+        rt().sleep(0.3);
+        busy(form, false);
+        end_menu();
+        return;
+    case D:
+        run_and_wait(entry);
+        return;
+    }
+}
+
+bool MenuModule::ask_maintenance_password(const MaintenanceEntry& entry) {
+    for (;;) {
+        const std::string answer = trimmed(rt().input_box("パスワ－ドをどうぞ", entry.input_title, "", 64, true));
+        if (is_cancelled(answer)) return false;
+        if (answer == config_.maintenance_password) return true;
+        rt().msgbox("パスワ－ドが違います ！", entry.wrong_title, Buttons::Ok, Icon::Exclamation);
+    }
+}
+
+// The database deletion and the master copy pass over their failures: a program that cannot be
+// started leaves the menu as it was, without a message.
+void MenuModule::run_and_wait(const MaintenanceEntry& entry) {
+    Form& window = main_window();
+    window.disable();
+    window.set_always_on_top(false);
+    skip_failure([&] {
+        rt().clipboard().clear();
+        rt().clipboard().set_text(token_text(config_, entry.token));
+        rt().programs().start(entry.program, true);
+    });
+    window.enable();
+}
+
+}  // namespace qv::menuhub

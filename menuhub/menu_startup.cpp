@@ -1,0 +1,183 @@
+// The menu's start-up: the drawn main window, the data-drive prefix, the data folders, the first-run
+// copies of the master files and the operating-system line.
+#include "common/data_drive.h"
+#include "common/data_path.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "common/text_file.h"
+#include "common/text_master.h"
+#include "menuhub/forms.h"
+#include "menuhub/menuhub_module.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace qv::menuhub {
+
+namespace {
+
+struct Panel {
+    const char* heading;
+    int x1, y1, x2, y2;   // the yellow frame; the white one lies one dot right and down
+    int hx1, hy1, hx2, hy2;  // the heading box
+    int x, y;             // heading anchor
+    double size;
+};
+
+constexpr Panel PANELS[] = {
+    {"main menu", 20, 68, 340, 655, 80, 45, 280, 70, 90, 43, 36},
+    {"reference", 375, 68, 660, 655, 415, 45, 615, 70, 425, 43, 36},
+    {"maintenance", 700, 68, 995, 360, 735, 45, 965, 70, 740, 43, 36},
+    {"online system", 700, 390, 995, 605, 735, 370, 965, 395, 740, 368, 30},
+};
+
+// Master files copied from the program folder's KOTAIHENDOU at the first start.
+constexpr const char* MASTERS[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
+
+// A reference-range master of 157 lines gets a blank range 158, which newer programs expect.
+constexpr std::size_t KIJUN_OLD_LINES = 157;
+
+void print_colour(Surface& s, int x, int y, const std::string& text, int colour) {
+    s.set_text_colour_number(colour);
+    s.print_at(x, y, text);
+}
+
+void print_colour(Surface& s, int x, int y, const std::string& text, Rgb colour) {
+    s.set_text_colour(colour);
+    s.print_at(x, y, text);
+}
+
+}  // namespace
+
+void MenuModule::main() {
+    Form& window = main_window();
+    busy(window, true);
+    const ScreenSize screen = rt().desktop().screen_size();
+    if (screen.width > 0 && screen.height > 0) {
+        screen_width_ = screen.width;
+        screen_height_ = screen.height;
+    }
+    desktop_folder_ = trimmed(rt().desktop().desktop_folder());
+    config_ = load_menu_config(env_.program_folder);
+    draw_title_lines();
+    window["TIMER1"].set_enabled(true);
+    draw_panels();
+    const auto manifest = program_file("wbcentry.exe.manifest");
+    if (std::filesystem::is_regular_file(manifest)) {
+        std::filesystem::remove(manifest);
+        rt().sleep(0.02);
+    }
+    apply_captions(window);
+    Surface& s = window.surface();
+    for (const Panel& p : PANELS) {
+        s.set_font(Font{MINCHO, p.size, true, true});
+        s.filled_box(p.hx1, p.hy1, p.hx2, p.hy2, MENU_BACK);
+        print_colour(s, p.x, p.y, p.heading, 15);
+        print_colour(s, p.x + 1, p.y + 1, p.heading, 7);
+        print_colour(s, p.x + 4, p.y + 3, p.heading, 0);
+        print_colour(s, p.x + 2, p.y + 2, p.heading, MENU_BACK);
+    }
+    s.set_font(Font{MINCHO, 36});
+    read_data_drive();
+    make_data_folders();
+    copy_missing_masters();
+    upgrade_masters();
+    show_os_version();
+    menu_event_loop();
+}
+
+void MenuModule::draw_title_lines() {
+    Surface& s = main_window().surface();
+    s.set_back_colour(MENU_BACK);
+    s.clear();
+    const std::string title = "Quorvale ver." + std::string(VERSION_TEXT);
+    s.set_font(Font{MINCHO, 34, true, true});
+    print_colour(s, 18, 1, title, 15);
+    print_colour(s, 19, 2, title, 7);
+    print_colour(s, 22, 4, title, 0);
+    print_colour(s, 20, 3, title, MENU_BACK);
+    s.set_font_size(14);
+    print_colour(s, 596, 696, title, 15);
+    print_colour(s, 595, 695, title, 1);
+    print_colour(s, 594, 694, title, 7);
+    s.set_bold(false);
+    s.set_italic(false);
+}
+
+void MenuModule::draw_panels() {
+    Surface& s = main_window().surface();
+    for (const Panel& p : PANELS) {
+        s.box(p.x1 + 1, p.y1 + 1, p.x2 + 1, p.y2 + 1, 15);
+        s.box(p.x1, p.y1, p.x2, p.y2, 14);
+    }
+    // The note stands below the maintenance entries, under the master file copy.
+    s.set_font(Font{MINCHO, 13});
+    print_colour(s, 866, 347, "* need password", 15);
+    print_colour(s, 865, 346, "* need password", 0);
+}
+
+void MenuModule::apply_captions(Form& form) {
+    for (const ControlRow& row : form_table(form.name()).rows) {
+        if (!row.face) continue;
+        Control& control = form[row.name];
+        control.set_font(Font{row.face, row.size});
+        if (row.kind != ControlKind::Edit) control.set_caption(row.caption);
+    }
+}
+
+void MenuModule::read_data_drive() { data_drive_ = qv::read_data_drive(env_.program_folder); }
+
+void MenuModule::make_data_folders() {
+    for (const char* folder : {"LABFILES", "LABFILES\\GAZO", "LABFILES\\WBCC", "LABFILES\\JOUHOU"}) {
+        const auto path = program_file(folder);
+        if (find_existing(path)) {
+            if (!std::filesystem::is_directory(*find_existing(path)))
+                throw RuntimeError(err::path_not_found, path.string() + " is not a folder");
+            continue;
+        }
+        std::error_code ec;
+        if (!std::filesystem::create_directory(path, ec)) throw_errno(ec.value(), "make folder " + path.string());
+    }
+}
+
+void MenuModule::copy_missing_masters() {
+    for (const char* name : MASTERS) {
+        const auto target = lab_file(name);
+        if (!find_existing(target)) {
+            const auto source = find_existing(program_file(std::string("KOTAIHENDOU\\") + name));
+            if (!source) throw RuntimeError(err::path_not_found, "no master " + std::string(name) + " to copy");
+            if (!std::filesystem::is_directory(target.parent_path()))
+                throw RuntimeError(err::path_not_found, "no folder " + target.parent_path().string());
+            std::ifstream in(*source, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            if (!in && !in.eof()) throw_errno(EIO, "read " + source->string());
+            rewrite_file(target, bytes);
+        }
+        rt().sleep(0.02);
+    }
+}
+
+void MenuModule::upgrade_masters() {
+    const auto kijun = find_existing(lab_file("KIJUN.DA"));
+    if (!kijun || read_lines(*kijun).size() != KIJUN_OLD_LINES) return;
+    std::ifstream in(*kijun, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+    const MasterLine blank = {"   ", "   ", "   ", "   ", "   ", "", "    ", "", "", "", "", "", "", "", "", "", ""};
+    bytes += encode_cp932(format_master_line(blank)) + "\r\n";
+    rewrite_file(*kijun, bytes);
+}
+
+void MenuModule::show_os_version() {
+    os_text_ = rt().desktop().os_line();
+    Surface& s = main_window().surface();
+    s.set_font(Font{MINCHO, 14, false, true, true});
+    print_colour(s, 53, 33, os_text_, 15);
+    print_colour(s, 52, 32, os_text_, 7);
+    s.set_italic(false);
+    s.set_underline(false);
+}
+
+}  // namespace qv::menuhub

@@ -1,0 +1,164 @@
+// The printed check-up result guide on the recording printer.
+#include "common/masters_criteria.h"
+#include "menuhub/guide_print.h"
+#include "menuhub/tests/menu_fixture.h"
+#include "menuhub/tests/recorded_page.h"
+
+namespace qv::menuhub::test {
+namespace {
+
+// A criteria record with the given (item, lower, upper) bounds.
+std::string criteria(std::initializer_list<std::tuple<int, const char*, const char*>> items) {
+    std::string record(hantei::RECORD_LENGTH, ' ');
+    for (const auto& [item, lower, upper] : items) {
+        record.replace(36 * item, 6, fit_cp932(lower, 6));
+        record.replace(36 * item + 6, 6, fit_cp932(upper, 6));
+    }
+    return record;
+}
+
+class Guide : public MenuTest {
+protected:
+    std::shared_ptr<Printer> printer;
+
+    void SetUp() override {
+        MenuTest::SetUp();
+        printer_factory = [this](const PrintDialogAnswer&) { return printer = make_recording_printer(); };
+    }
+    // Opens the check-up work sub-menu and prints the guide, answering the dialogs.
+    RecordedPage print(bool accept_print_dialog = true) {
+        if (!d->rt().find_form("FORM3")) d->click("BUTTON72");
+        d->expect_message("健診結果の見方", "「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", Answer::Yes);
+        d->expect_print_dialog(PrintDialogAnswer{accept_print_dialog, "PDF", 1});
+        d->click("BUTTON105");
+        EXPECT_TRUE(d->form("FORM3").visible());
+        return printer ? recorded(*printer) : RecordedPage{};
+    }
+    std::string text_at(const RecordedPage& page, double x, double y) {
+        const PageText* t = page.text_at(x, y);
+        return t ? t->text : "<none>";
+    }
+};
+
+TEST(GuideReference, BoundsMakeTheReferenceText) {
+    struct Case {
+        const char* lower;
+        const char* upper;
+        const char* printed;
+    } cases[] = {
+        {"3.5", "5.0", " 3.5～5.0"},
+        {"0", "99", " 99 以下"},
+        {"", "99", " 99 以下"},
+        {"40", "20000", " 40 以上"},
+        {"20000", "", " 20000 以上"},
+        {"", "", ""},
+        {"-5", "10", ""},
+        {"40", "abc", ""},
+        {"0", "abc", " abc 以下"},
+        {"abc", "7", " 7 以下"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reference_text(c.lower, c.upper), c.printed) << c.lower << "/" << c.upper;
+}
+
+TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
+    start();
+    put_bytes(lab / "HANTEI", criteria({{1, "　", "129"}, {8, "410", "530"}, {17, " 0", "30 "}, {29, "60", "119"},
+                                        {15, "", "4.0"}, {16, "0", "20000"}, {42, "60.0", "20000"}}));
+    put_bytes(lab / "HANTEI_2", criteria({{1, "", "139"}}));
+    const RecordedPage page = print();
+    ASSERT_EQ(page.documents, 1);
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.ended);
+    EXPECT_EQ(page.name, "PRINTER");
+    EXPECT_TRUE(page.a4_portrait);
+
+    const PageText* title = page.text_at(281, 44);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "健診結果の見方");
+    EXPECT_EQ(title->points, 26);
+    EXPECT_TRUE(title->bold);
+    ASSERT_EQ(page.bitmaps.size(), 2u);
+    EXPECT_EQ(page.bitmaps[1].x, 540);
+    EXPECT_EQ(page.bitmaps[1].width, 230);
+    EXPECT_EQ(page.bitmaps[1].src_x, 1);
+    EXPECT_EQ(page.bitmaps[1].src_width, 970);
+
+    // Criteria texts where the reference column puts them.
+    EXPECT_EQ(text_at(page, 260, 130), " 129 以下");
+    EXPECT_EQ(text_at(page, 225, 223), " 410～530");
+    EXPECT_EQ(text_at(page, 225, 360), " 30 以下");
+    EXPECT_EQ(text_at(page, 225, 441), " 60～119");
+    EXPECT_EQ(text_at(page, 250, 589), " 139 以下");  // from HANTEI_2
+    EXPECT_EQ(text_at(page, 253, 982), " 4.0 以下");
+    EXPECT_EQ(page.text_at(253, 1001), nullptr);       // both bounds absent
+    EXPECT_EQ(text_at(page, 225, 740), " 60.0 以上");
+    EXPECT_EQ(page.text_at(225, 244), nullptr);        // item 9 blank ...
+    EXPECT_EQ(text_at(page, 200, 244), "女：");         // ... its row label stays
+    EXPECT_EQ(text_at(page, 225, 821), " 7.5 未満");
+    EXPECT_EQ(text_at(page, 225, 842), " 6.5 未満");
+    EXPECT_EQ(text_at(page, 241, 784), "（－）");
+    EXPECT_EQ(text_at(page, 470, 101), "この検査でわかること");
+    EXPECT_EQ(text_at(page, 75, 614), "ヘモグロビンＡ1C");
+    EXPECT_EQ(page.text_at(75, 614)->points, 8);
+    EXPECT_EQ(text_at(page, 41, 187), "検");
+    EXPECT_EQ(text_at(page, 42, 1054), "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
+    EXPECT_EQ(page.text_at(35, 1104), nullptr);        // no facility line without the option
+
+    // Rules: the thick frame lines, the thin ones, the double rules.
+    EXPECT_TRUE(page.has_line(30, 125, 780, 125, 2));
+    EXPECT_TRUE(page.has_line(190, 95, 190, 1020, 2));
+    EXPECT_TRUE(page.has_line(340, 95, 340, 1020, 1));
+    EXPECT_TRUE(page.has_line(65, 171, 65, 768, 1));
+    EXPECT_TRUE(page.has_line(30, 355, 779, 355, 1));
+    EXPECT_TRUE(page.has_line(65, 194, 779, 194, 1));
+    EXPECT_TRUE(page.has_line(65, 263, 339, 263, 1));
+    EXPECT_TRUE(page.has_line(30, 768, 779, 768, 1));
+    EXPECT_TRUE(page.has_line(30, 770, 779, 770, 1));
+    EXPECT_FALSE(page.has_line(30, 769, 779, 769, 1));  // white between the two
+    bool frame = false, band = false;
+    for (const PageBox& b : page.boxes) {
+        frame |= b.x1 == 30 && b.y1 == 95 && b.x2 == 780 && b.y2 == 1020 && !b.filled;
+        band |= b.x1 == 30 && b.y1 == 1042 && b.filled && b.r == 237 && b.g == 234 && b.b == 247;
+    }
+    EXPECT_TRUE(frame);
+    EXPECT_TRUE(band);
+}
+
+TEST_F(Guide, MissingCriteriaFilesPrintEmptyCellsAndAreNotCreated) {
+    start();
+    fs::remove(lab / "HANTEI");
+    fs::remove(lab / "HANTEI_2");
+    const RecordedPage page = print();
+    EXPECT_FALSE(fs::exists(lab / "HANTEI"));
+    EXPECT_FALSE(fs::exists(lab / "HANTEI_2"));
+    EXPECT_EQ(page.text_at(260, 130), nullptr);
+    EXPECT_EQ(page.text_at(250, 589), nullptr);
+    EXPECT_EQ(text_at(page, 241, 174), "（－）");
+    EXPECT_EQ(text_at(page, 225, 821), " 7.5 未満");
+}
+
+TEST_F(Guide, FacilityLineCarriesTheNameTakenWhenTheSubMenuOpened) {
+    start();
+    d->type_line("EDIT2", "  さくら健診センター  ");
+    d->click("BUTTON72");
+    d->click("CHECK1");
+    d->focus("EDIT9");
+    d->control("EDIT9").user_edit("", 0);  // the box as it stands is printed
+    const RecordedPage page = print();
+    EXPECT_EQ(text_at(page, 35, 1104), "健診機関： さくら健診センター");
+    EXPECT_EQ(text_at(page, 225, 821), "  未満");
+}
+
+TEST_F(Guide, NoOrCancelPrintsNothing) {
+    start();
+    d->click("BUTTON72");
+    d->expect_message("健診結果の見方", piece("印刷します。"), Answer::No);
+    d->click("BUTTON105");
+    EXPECT_EQ(printer, nullptr);
+    d->click("BUTTON71");
+    print(false);
+    EXPECT_EQ(printer, nullptr);
+}
+
+}  // namespace
+}  // namespace qv::menuhub::test

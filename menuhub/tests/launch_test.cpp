@@ -1,0 +1,172 @@
+// Every launch entry from its table, programs that are not installed, the online links, the text
+// files and the sub-menus.
+#include "menuhub/forms.h"
+#include "menuhub/menu_launch.h"
+#include "menuhub/tests/menu_fixture.h"
+
+namespace qv::menuhub::test {
+namespace {
+
+using Launch = MenuTest;
+
+// Opens the sub-menu that holds `form` (nothing for the main window).
+void open_form_of(TestDriver& d, std::string_view form) {
+    for (const SubmenuButton& s : submenu_buttons())
+        if (form == s.form) d.click(s.control);
+}
+
+TEST_F(Launch, EveryEntryStartsItsProgramPausesAndEndsTheMenu) {
+    fs::create_directories(lab);
+    for (const LaunchEntry& entry : launch_entries()) {
+        SCOPED_TRACE(std::string(entry.form) + "." + entry.control);
+        restart();
+        const std::string program = normalise_program_name(entry.program);
+        d->install_program(program);
+        open_form_of(*d, entry.form);
+        if (entry.confirm_title) d->expect_message(entry.confirm_title, entry.confirm_text, Answer::Ok);
+        d->click(entry.control);
+        ASSERT_EQ(d->started().size(), 1u);
+        EXPECT_EQ(d->started()[0].requested, entry.program);
+        EXPECT_EQ(d->started()[0].program, program);
+        EXPECT_FALSE(d->started()[0].waited);
+        EXPECT_EQ(d->started()[0].show, ShowMode::NoActivate);
+        EXPECT_EQ(d->platform().clock.sleeps().back(), entry.pause);
+        EXPECT_TRUE(d->ended());
+    }
+}
+
+TEST_F(Launch, ReceptionFollowsTheEntryMode) {
+    start();
+    d->install_program("receptdesk");
+    d->install_program("receptmanual");
+    d->click("RADIO2");
+    d->click("BUTTON7");
+    EXPECT_EQ(d->started().back().requested, "receptmanual.EXE");
+    restart();  // the mode stays manual until changed
+    d->install_program("receptdesk");
+    d->click("RADIO1");
+    d->click("BUTTON7");
+    EXPECT_EQ(d->started().back().requested, "receptdesk.EXE");
+}
+
+TEST_F(Launch, ProgramNotInstalledIsReportedAndTheMenuStaysUsable) {
+    start();
+    d->expect_message("ERROR", piece("エラ－が発生しました！"));
+    d->click("BUTTON98");
+    EXPECT_FALSE(d->ended());
+    EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
+    d->click("BUTTON15");  // the menu goes on
+    EXPECT_EQ(d->text("EDIT8"), "0");
+    // The same from a sub-menu: it stays open.
+    d->click("BUTTON75");
+    d->expect_message("ERROR", piece("ネットワ－ク"));
+    d->click("BUTTON33");
+    EXPECT_FALSE(d->ended());
+    EXPECT_TRUE(d->form("FORM7").is_window());
+    EXPECT_EQ(d->form("FORM7").pointer(), Pointer::Arrow);
+}
+
+TEST_F(Launch, WhiteCellEntryPassesOverARefusedStartSilently) {
+    start();
+    d->click("BUTTON41");
+    EXPECT_FALSE(d->ended());
+    EXPECT_TRUE(d->dialogs_shown().empty());
+    EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
+}
+
+TEST_F(Launch, OnlineLinkCancelledStartsNothing) {
+    start();
+    d->install_program("chemlink");
+    d->expect_message("CHEM-480 ONLINE SYSTEM", piece("CHEM-480 ONLINE SYSTEM を開始します。"), Answer::Cancel);
+    d->click("BUTTON83");
+    EXPECT_TRUE(d->started().empty());
+    EXPECT_FALSE(d->ended());
+}
+
+TEST_F(Launch, TextFilesOpenWhenPresent) {
+    start();
+    d->click("BUTTON77");
+    EXPECT_TRUE(d->opened_documents().empty());
+    put_bytes(folder / "readme.txt", "read me");
+    put_bytes(folder / "CHEM-480.txt", "chem");
+    d->click("BUTTON77");
+    d->click("BUTTON102");
+    ASSERT_EQ(d->opened_documents().size(), 2u);
+    EXPECT_EQ(fs::path(d->opened_documents()[0]).filename(), "readme.txt");
+    EXPECT_EQ(fs::path(d->opened_documents()[1]).filename(), "CHEM-480.txt");
+    EXPECT_FALSE(d->ended());
+}
+
+TEST_F(Launch, SubMenusDisableTheMainWindowUntilTheyAreLeftByEitherWay) {
+    start();
+    for (const SubmenuButton& s : submenu_buttons()) {
+        SCOPED_TRACE(s.form);
+        for (const bool close_box : {false, true}) {
+            d->click(s.control);
+            Form& sub = d->form(s.form);
+            EXPECT_FALSE(d->form("MAINFORM").enabled());
+            EXPECT_TRUE(sub.always_on_top());
+            EXPECT_EQ(sub.caption(), form_table(s.form).caption);
+            if (close_box) d->close(s.form);
+            else d->click(s.cancel);
+            EXPECT_FALSE(sub.is_window());
+            EXPECT_TRUE(d->form("MAINFORM").enabled());
+            EXPECT_FALSE(d->form("MAINFORM").always_on_top());
+        }
+    }
+}
+
+TEST_F(Launch, SubMenuDrawsItsBannerAndCaptions) {
+    start();
+    d->click("BUTTON74");
+    EXPECT_EQ(d->text("BUTTON27"), "健診結果集計表");
+    const DrawOp* title = d->surface("FORM6").text_at(83, 13);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "健診結果集計(総合)");
+    EXPECT_TRUE(title->font.bold);
+}
+
+TEST_F(Launch, PrintSubMenuShowsTheStoredMainPaper) {
+    start();
+    d->click("BUTTON42");
+    EXPECT_EQ(d->control("RADIO3").value(), 1);
+    EXPECT_TRUE(d->control("BUTTON46").font().bold);
+    EXPECT_FALSE(d->control("BUTTON47").font().bold);
+    d->click("RADIO4");
+    const std::string expected = "2" + std::string(9, ' ') + std::string(246, '\0');
+    EXPECT_EQ(file(lab / "INSATU_MAIN"), expected);
+    EXPECT_TRUE(d->control("BUTTON47").font().bold);
+    EXPECT_FALSE(d->control("BUTTON46").font().bold);
+    EXPECT_TRUE(d->control("RADIO4").font().bold);
+    d->click("BUTTON44");
+    d->click("BUTTON42");
+    EXPECT_EQ(d->control("RADIO4").value(), 1);
+    EXPECT_EQ(d->control("RADIO3").value(), 0);
+    EXPECT_TRUE(d->control("BUTTON47").font().bold);
+}
+
+TEST_F(Launch, PrintSubMenuThatCannotReadItsSettingClosesAgain) {
+    start();
+    fs::create_directory(lab / "INSATU_MAIN");
+    d->expect_message("ERROR", piece("「データ･ドライブの設定」"));
+    d->click("BUTTON42");
+    EXPECT_EQ(d->rt().find_form("FORM2"), nullptr);
+    EXPECT_TRUE(d->form("MAINFORM").enabled());
+}
+
+}  // namespace
+}  // namespace qv::menuhub::test
+
+namespace qv::menuhub::test {
+namespace {
+
+TEST_F(Launch, EveryVisibleButtonOfEveryFormDoesSomething) {
+    start();
+    for (const FormTable& form : menu_forms())
+        for (const ControlRow& row : form.rows)
+            if (row.kind == ControlKind::Button && !(row.flags & HIDDEN))
+                EXPECT_TRUE(menu->has_handler(std::string(row.name) + "_ON")) << form.name << "." << row.name;
+}
+
+}  // namespace
+}  // namespace qv::menuhub::test

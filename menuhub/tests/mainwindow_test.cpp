@@ -1,0 +1,158 @@
+// The main window: entry mode, facility name, counter, clock, leaving the menu.
+#include "common/settings_files.h"
+#include "menuhub/tests/menu_fixture.h"
+
+namespace qv::menuhub::test {
+namespace {
+
+using MainWindow = MenuTest;
+
+TEST_F(MainWindow, EntryModeFromInDataSetsTheRadiosAndTheDataEntryCaption) {
+    struct Case {
+        const char* stored;  // nullptr: no IN_DATA file
+        int radio1, radio2;
+        const char* caption;
+    } cases[] = {
+        {nullptr, 1, 0, "検査データ編集"},
+        {"", 1, 0, "検査データ編集"},  // an empty file
+        {"2", 0, 1, "検査データ入力／編集"},
+        {"3", 0, 0, "検査データ編集"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(lab);
+        if (c.stored) {
+            fs::create_directories(lab);
+            put_bytes(lab / "IN_DATA", *c.stored ? settings_record(settings::IN_DATA, c.stored) : "");
+        }
+        restart();
+        EXPECT_EQ(d->control("RADIO1").value(), c.radio1) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(d->control("RADIO2").value(), c.radio2);
+        EXPECT_EQ(d->text("BUTTON6"), c.caption);
+    }
+}
+
+TEST_F(MainWindow, EntryModeRadiosWriteInDataForTheOtherPrograms) {
+    start();
+    d->click("RADIO2");
+    std::string expected = "2" + std::string(9, ' ') + std::string(1990, '\0');
+    EXPECT_EQ(file(lab / "IN_DATA"), expected);
+    EXPECT_EQ(d->text("BUTTON6"), "検査データ入力／編集");
+    EXPECT_EQ(d->control("RADIO1").value(), 0);
+    d->click("RADIO1");
+    expected[0] = '1';
+    EXPECT_EQ(file(lab / "IN_DATA"), expected);
+    EXPECT_EQ(d->text("BUTTON6"), "検査データ編集");
+    restart();
+    EXPECT_EQ(d->control("RADIO1").value(), 1);
+}
+
+TEST_F(MainWindow, FacilityNameIsSavedOnEnterCutAt100Bytes) {
+    start();
+    EXPECT_EQ(d->text("EDIT2"), "");
+    d->focus("EDIT2");
+    EXPECT_FALSE(d->control("TIMER1").enabled());  // typing stops the clock
+    d->type("EDIT2", "山田クリニック  ");
+    EXPECT_EQ(file(folder / "SISETUMEI"), "");  // typing alone saves nothing
+    d->enter("EDIT2");
+    EXPECT_EQ(d->text("EDIT2"), "山田クリニック  ");
+    EXPECT_TRUE(d->control("TIMER1").enabled());
+    const std::string saved = file(folder / "SISETUMEI");
+    ASSERT_EQ(saved.size(), 256u);
+    EXPECT_EQ(saved.substr(0, 100), fit_cp932("山田クリニック", 100));
+    EXPECT_EQ(saved.substr(100), std::string(156, '\0'));
+    restart();
+    EXPECT_EQ(d->text("EDIT2"), std::string("山田クリニック") + std::string(86, ' '));  // read as stored
+
+    d->control("EDIT2").user_edit(std::string(120, 'N'), 120);
+    d->click("BUTTON5");
+    EXPECT_TRUE(d->ended());
+    EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 100).find(' '), std::string::npos);
+}
+
+TEST_F(MainWindow, ClosingTheWindowSavesTheNameAndEnds) {
+    start();
+    d->type("EDIT2", "Clinic");
+    d->close("MAINFORM");
+    EXPECT_TRUE(d->ended());
+    EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 6), "Clinic");
+}
+
+TEST_F(MainWindow, FailingSaveOnCloseReportsAndKeepsTheMenu) {
+    start();
+    fs::remove(folder / "SISETUMEI");
+    fs::create_directory(folder / "SISETUMEI");  // cannot be opened as a file
+    d->expect_message("ERROR", piece("プログラムを閉じます！"));
+    d->close("MAINFORM");
+    EXPECT_FALSE(d->ended());
+    EXPECT_TRUE(d->form("MAINFORM").is_window());
+}
+
+// The files the process holds open under `folder`.
+std::vector<std::string> open_files_under(const fs::path& folder) {
+    std::vector<std::string> open;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const auto target = fs::read_symlink(fd.path(), ec);
+        if (!ec && target.string().starts_with(fs::absolute(folder).string())) open.push_back(target.string());
+    }
+    return open;
+}
+
+TEST_F(MainWindow, ErrorHandlerLeavesNoFileOpenAndTheMenuUsable) {
+    start();
+    d->click("BUTTON72");
+    // A target that cannot be stored (no CP932 form) fails the write after its file was opened.
+    d->control("EDIT9").set_text("7.5\xF0\x9F\x98\x80");
+    d->expect_message("ERROR", piece("プログラムを閉じます！"));
+    d->click("BUTTON71");
+    EXPECT_EQ(open_files_under(folder), std::vector<std::string>{});
+    EXPECT_EQ(d->rt().find_form("FORM3"), nullptr);
+    EXPECT_TRUE(d->form("MAINFORM").enabled());
+    EXPECT_FALSE(d->ended());
+}
+
+TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
+    make_records(lab / "DATA", 2000, 7);  // makes LABFILES
+    put_bytes(lab / "IDNO", "0000012345" + std::string(790, ' '));
+    start();
+    d->click("BUTTON15");
+    EXPECT_EQ(d->text("EDIT6"), "12345");
+    EXPECT_EQ(d->text("EDIT8"), "7");
+    fs::remove(lab / "IDNO");
+    d->click("BUTTON15");
+    EXPECT_EQ(d->text("EDIT6"), "0");
+    EXPECT_TRUE(fs::exists(lab / "IDNO"));
+}
+
+TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
+    fs::create_directories(lab);
+    put_bytes(lab / "IDNO", "0000000042" + std::string(790, ' '));
+    start();
+    RecordFile holder(lab / "IDNO", 800, OpenMode::locking);  // another workstation reads it for update
+    holder.read_bytes(1);
+    d->expect_message("ERROR", piece("ネットワ－クを確認して下さい！"));
+    d->click("BUTTON15");
+    const auto& sleeps = d->platform().clock.sleeps();
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 50);
+    EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
+    holder.unlock(1);
+    d->click("BUTTON15");
+    EXPECT_EQ(d->text("EDIT6"), "42");
+}
+
+TEST_F(MainWindow, ClockShowsDateAndMinutes) {
+    d->now({2026, 3, 9, 7, 5, 59});
+    start();
+    d->fire_timer("TIMER1");
+    EXPECT_EQ(d->text("EDIT4"), " 2026/03/09 ( 07:05 )");
+}
+
+TEST_F(MainWindow, ResizingSnapsBack) {
+    start();
+    d->form("MAINFORM").user_resize(1200, 900);
+    EXPECT_EQ(d->form("MAINFORM").width(), 1024);
+    EXPECT_EQ(d->form("MAINFORM").height(), 768);
+}
+
+}  // namespace
+}  // namespace qv::menuhub::test

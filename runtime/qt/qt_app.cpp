@@ -1,0 +1,95 @@
+#include "runtime/qt/qt_app.h"
+
+#include "common/runtime_error.h"
+#include "runtime/qt/qt_dialogs.h"
+#include "runtime/qt/qt_form_window.h"
+#include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_services.h"
+#include "runtime/qt/qt_style.h"
+#include "runtime/runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qv {
+
+void prepare_qt_environment() {
+    // Positions and sizes of the forms are dots of the screen: no scaling of any kind.
+    setenv("QT_SCALE_FACTOR", "1", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0", 1);
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Point sizes of the forms' fonts as on the screens they were laid out for.
+    setenv("QT_FONT_DPI", "96", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform) {
+        // Wayland does not let a program place its windows; XWayland does. Wayland itself only
+        // when there is no X server at all.
+        setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+    }
+}
+
+namespace {
+
+struct QtPlatform {
+    QtPlatform(const std::string& folder) : programs(folder, clock), sound(folder) {}
+    QtDialogs dialogs;
+    QtClock clock;
+    SystemProgramStarter programs;
+    FileClipboard clipboard;
+    SystemSound sound;
+    FlockInstanceGuard instance;
+    SystemDesktop desktop;
+    Platform platform() { return Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}; }
+};
+
+void report_fatal(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), qtext(message), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const std::string& main_resource) {
+    prepare_qt_environment();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // the program ends when its last form is closed in the model
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+
+    QtPlatform services(program_folder());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        services.desktop.set_screen_size({screen->geometry().width(), screen->geometry().height()});
+    services.sound.set_beep_hook([] { QApplication::beep(); });
+    ClipboardMirror mirror(services.clipboard);
+
+    Runtime runtime(services.platform());
+    QtFront front(runtime, program_folder());
+    services.dialogs.set_owner_lookup([&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
+    services.clock.set_pending_hook([&front] { front.process_events(); });
+    front.set_on_fatal(report_fatal);
+    int status = 0;
+    front.set_on_end([&status](int code) {
+        status = code;
+        QCoreApplication::exit(code);
+    });
+
+    std::unique_ptr<Module> module;
+    try {
+        module = make_module(runtime);
+        runtime.start(*module, main_resource);
+    } catch (const ProgramEnd&) {
+    } catch (const std::exception& e) {
+        report_fatal(QtFront::error_report(e));
+        return 1;
+    }
+    if (runtime.ended()) return status;
+    app.exec();
+    return status;
+}
+
+}  // namespace qv

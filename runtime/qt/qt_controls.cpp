@@ -1,0 +1,576 @@
+#include "runtime/qt/qt_controls.h"
+
+#include "common/sjis_text.h"
+#include "runtime/form.h"
+#include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_style.h"
+#include "runtime/runtime.h"
+#include "runtime/text_metrics.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTimer>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// The second click of a double-click: only _DBLCLICK, since the first click has raised its own events.
+void post_double_click(QtFront& front, Control& c) {
+    if (!c.visible() || !c.enabled() || !c.form().takes_input()) return;
+    front.act([&] {
+        c.form().runtime().post(Event{c.handler_name(ev::dblclick), &c.form(), &c});
+        c.form().runtime().run_pending();
+    });
+}
+
+QStringList row_texts(const Control& c) {
+    QStringList rows;
+    rows.reserve(c.item_count());
+    for (const auto& item : c.items()) rows << qtext(item.text);
+    return rows;
+}
+
+// A person's edit of a box (typed, pasted or deleted), which has the focus when it is typed into.
+// Letters become upper case where the box says so; a text longer than the box takes is refused, as
+// is one that the runtime's typing check refuses. The widget then shows what the model holds.
+void take_edit(QtFront& front, ControlView& view, std::string text, int caret) {
+    Control& c = view.control();
+    if (c.spec().upper_case) text = ascii_upper(text);
+    if (c.spec().max_length <= 0 || utf8_length(text) <= c.spec().max_length) {
+        front.act([&] {
+            if (!c.has_focus()) c.user_focus();
+            c.user_edit(text, caret);
+        });
+    }
+    view.refresh(ControlProperty::Text);
+    view.refresh(ControlProperty::Caret);
+}
+
+// Widgets that raise a click on release inside them and a double-click (pictures, labels).
+template <class Base>
+class Clickable : public Base {
+public:
+    Clickable(QtFront& front, Control& c, QWidget* parent) : Base(parent), front_(front), c_(c) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }  // the form under it gets nothing
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no further click.
+        if (std::exchange(after_double_, false)) return;
+        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
+            front_.act([&] { c_.user_click(); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        after_double_ = true;
+        post_double_click(front_, c_);
+    }
+
+private:
+    QtFront& front_;
+    Control& c_;
+    bool after_double_ = false;
+};
+
+// --- buttons, radio buttons and check boxes ---------------------------------------------------------
+
+class ButtonView : public ControlView {
+public:
+    ButtonView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c) {
+        switch (c.kind()) {
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(parent);
+            radio->setAutoExclusive(false);  // the model keeps the groups
+            button_ = radio;
+            break;
+        }
+        case ControlKind::Check: {
+            auto* check = new QCheckBox(parent);
+            check->setTristate(c.spec().three_state);
+            button_ = check;
+            break;
+        }
+        default:
+            button_ = new QPushButton(parent);
+            static_cast<QPushButton*>(button_)->setAutoDefault(false);
+            break;
+        }
+        button_->setAutoFillBackground(c.kind() != ControlKind::Button);
+        QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
+            if (front().syncing()) return;
+            front().act([this] { control().user_click(); });
+            refresh(ControlProperty::Value);  // the model may have refused the click
+        });
+    }
+    QWidget* widget() const override { return button_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        if (what == ControlProperty::Text) button_->setText(qtext(control().caption()));
+        if (what != ControlProperty::Value) return;
+        if (auto* check = qobject_cast<QCheckBox*>(button_)) {
+            static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+            check->setCheckState(states[std::clamp(control().value(), 0, 2)]);
+        } else if (button_->isCheckable()) {
+            button_->setChecked(control().value() != 0);
+        }
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+// --- single-line edit boxes ---------------------------------------------------------------------
+
+class EditView : public ControlView {
+public:
+    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new QLineEdit(parent)) {
+        const ControlSpec& s = c.spec();
+        if (s.max_length > 0) edit_->setMaxLength(s.max_length);
+        if (s.password) edit_->setEchoMode(QLineEdit::Password);
+        if (s.digits_only)
+            edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
+        QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
+            if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit_->cursorPosition()));
+        });
+        QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
+            if (!front().syncing()) front().act([this] { control().user_press_enter(); });
+        });
+        QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] { caret_moved(); });
+        QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { caret_moved(); });
+    }
+    QWidget* widget() const override { return edit_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        const std::string& text = control().text();
+        switch (what) {
+        case ControlProperty::Text:
+            if (edit_->text() != qtext(text)) edit_->setText(qtext(text));
+            break;
+        case ControlProperty::ReadOnly:
+            edit_->setReadOnly(control().read_only());
+            break;
+        case ControlProperty::Caret: {
+            int start = widget_position(text, control().sel_start());
+            int end = widget_position(text, control().sel_start() + control().sel_length());
+            if (end > start) edit_->setSelection(start, end - start);
+            else edit_->setCursorPosition(start);
+            // A click that gives a select-on-focus box the focus would place the caret after the
+            // model selected the text: the selection is made again once the click is through.
+            bool all = start == 0 && end == edit_->text().size() && end > 0;
+            if (control().spec().select_on_focus && all && !resync_pending_) {
+                resync_pending_ = true;
+                QTimer::singleShot(0, edit_, [this] {
+                    resync_pending_ = false;
+                    refresh(ControlProperty::Caret);
+                });
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    void caret_moved() {
+        if (front().syncing() || resync_pending_ || !edit_->hasFocus()) return;
+        QString text = edit_->text();
+        int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        int end = edit_->hasSelectedText() ? edit_->selectionEnd() : start;
+        if (model_text(text) != control().text()) return;  // an edit on its way to the model
+        control().user_select(model_position(text, start), model_position(text, end));
+    }
+
+    QLineEdit* edit_;
+    bool resync_pending_ = false;
+};
+
+// --- multi-line edit boxes ----------------------------------------------------------------------
+
+class MemoEdit : public QPlainTextEdit {
+public:
+    MemoEdit(QtFront& front, Control& c, QWidget* parent) : QPlainTextEdit(parent), front_(front), c_(c) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Enter puts CR LF into the box's text, which the program's handlers look for.
+            front_.act([this] { c_.user_press_enter(); });
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+
+private:
+    QtFront& front_;
+    Control& c_;
+};
+
+class MemoView : public ControlView {
+public:
+    MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
+        edit_->setTabChangesFocus(true);
+        edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+            if (front().syncing()) return;
+            QString text = edit_->toPlainText();
+            take_edit(front(), *this, model_lines(text), model_position(text, edit_->textCursor().position()));
+        });
+        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
+            if (front().syncing() || !edit_->hasFocus()) return;
+            QString text = edit_->toPlainText();
+            if (model_lines(text) != control().text()) return;
+            QTextCursor cursor = edit_->textCursor();
+            control().user_select(model_position(text, cursor.selectionStart()), model_position(text, cursor.selectionEnd()));
+        });
+    }
+    QWidget* widget() const override { return edit_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        const std::string& text = control().text();
+        switch (what) {
+        case ControlProperty::Text:
+            if (model_lines(edit_->toPlainText()) != text) edit_->setPlainText(widget_lines(text));
+            break;
+        case ControlProperty::ReadOnly:
+            edit_->setReadOnly(control().read_only());
+            break;
+        case ControlProperty::Caret: {
+            QTextCursor cursor = edit_->textCursor();
+            cursor.setPosition(widget_position(text, control().sel_start()));
+            cursor.setPosition(widget_position(text, control().sel_start() + control().sel_length()), QTextCursor::KeepAnchor);
+            edit_->setTextCursor(cursor);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+private:
+    MemoEdit* edit_;
+};
+
+// --- combo boxes --------------------------------------------------------------------------------
+
+class ComboView : public ControlView {
+public:
+    ComboView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), combo_(new QComboBox(parent)) {
+        combo_->setEditable(!c.spec().list_only);
+        combo_->setInsertPolicy(QComboBox::NoInsert);  // rows are the program's alone
+        QObject::connect(combo_, &QComboBox::activated, combo_, [this](int row) {
+            if (front().syncing()) return;
+            front().act([&] { control().user_choose(row); });
+            refresh(ControlProperty::ListIndex);
+        });
+        if (QLineEdit* edit = combo_->lineEdit()) {
+            QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
+                if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));
+            });
+        }
+    }
+    QWidget* widget() const override { return combo_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        switch (what) {
+        case ControlProperty::Geometry: {
+            // The resource's height includes the dropped-down list.
+            int box = combo_->sizeHint().height();
+            combo_->setGeometry(control().x(), control().y(), control().width(), box);
+            int row = std::max(1, combo_->fontMetrics().height());
+            combo_->setMaxVisibleItems(std::max(1, (control().height() - box) / row));
+            break;
+        }
+        case ControlProperty::Items:
+            combo_->clear();
+            combo_->addItems(row_texts(control()));
+            apply(ControlProperty::ListIndex);
+            break;
+        case ControlProperty::ListIndex:
+            combo_->setCurrentIndex(control().list_index());
+            if (combo_->isEditable()) apply(ControlProperty::Text);
+            break;
+        case ControlProperty::Text:
+            if (combo_->isEditable() && combo_->currentText() != qtext(control().text()))
+                combo_->setEditText(qtext(control().text()));
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+// --- list boxes ---------------------------------------------------------------------------------
+
+// Rows are chosen by the model: a click chooses (or, in a multi-selection list, toggles) one row and
+// the widget then shows what the model holds.
+class ListBox : public QListWidget {
+public:
+    ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        int row = indexAt(e->position().toPoint()).row();
+        if (e->button() != Qt::LeftButton || row < 0) return QListWidget::mousePressEvent(e);
+        setFocus(Qt::MouseFocusReason);
+        front_.act([&] { c_.user_choose(row); });
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}  // no drag-selection
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        int row = indexAt(e->position().toPoint()).row();
+        if (e->button() == Qt::LeftButton && row >= 0) post_double_click(front_, c_);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        int row = c_.list_index();
+        int rows = c_.item_count();
+        int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
+        int to = -1;
+        switch (e->key()) {
+        case Qt::Key_Up: to = row - 1; break;
+        case Qt::Key_Down: to = row + 1; break;
+        case Qt::Key_PageUp: to = row - page; break;
+        case Qt::Key_PageDown: to = row + page; break;
+        case Qt::Key_Home: to = 0; break;
+        case Qt::Key_End: to = rows - 1; break;
+        case Qt::Key_Space: if (c_.spec().multi_select) to = row; break;
+        default: return QListWidget::keyPressEvent(e);
+        }
+        to = std::clamp(to, 0, rows - 1);
+        if (rows > 0 && (to != row || c_.spec().multi_select)) front_.act([&] { c_.user_choose(to); });
+    }
+
+private:
+    QtFront& front_;
+    Control& c_;
+};
+
+class ListView : public ControlView {
+public:
+    ListView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), list_(new ListBox(f, c, parent)) {
+        list_->setSelectionMode(c.spec().multi_select ? QAbstractItemView::MultiSelection
+                                                      : QAbstractItemView::SingleSelection);
+        list_->setUniformItemSizes(true);
+        // The program reads the top row after the person scrolled; it is no event.
+        QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this] {
+            if (front().syncing()) return;
+            int top = list_->indexAt(QPoint(1, 1)).row();
+            if (top >= 0 && top != control().top_index()) control().set_top_index(top);
+        });
+    }
+    QWidget* widget() const override { return list_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        switch (what) {
+        case ControlProperty::Items:
+            list_->clear();
+            list_->addItems(row_texts(control()));
+            apply(ControlProperty::Selection);
+            break;
+        case ControlProperty::ListIndex:
+        case ControlProperty::Selection: {
+            const auto& items = control().items();
+            for (int i = 0; i < list_->count() && i < static_cast<int>(items.size()); ++i)
+                list_->item(i)->setSelected(control().spec().multi_select ? items[i].selected : i == control().list_index());
+            if (control().list_index() >= 0) {
+                list_->setCurrentRow(control().list_index(), QItemSelectionModel::NoUpdate);
+                list_->scrollToItem(list_->item(control().list_index()));
+            }
+            break;
+        }
+        case ControlProperty::TopIndex:
+            if (QListWidgetItem* item = list_->item(control().top_index()))
+                list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    ListBox* list_;
+};
+
+// --- scroll bars --------------------------------------------------------------------------------
+
+class ScrollView : public ControlView {
+public:
+    ScrollView(QtFront& f, Control& c, QWidget* parent)
+        : ControlView(f, c), bar_(new QScrollBar(Qt::Vertical, parent)) {
+        QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) {
+            if (front().syncing()) return;
+            front().act([&] { control().user_scroll_to(value); });
+            refresh(ControlProperty::Value);
+        });
+    }
+    QWidget* widget() const override { return bar_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        const Control& c = control();
+        switch (what) {
+        case ControlProperty::Range:
+            // A bar whose minimum is above its maximum runs the other way.
+            bar_->setRange(std::min(c.min(), c.max()), std::max(c.min(), c.max()));
+            bar_->setInvertedAppearance(c.min() > c.max());
+            bar_->setInvertedControls(c.min() > c.max());
+            bar_->setSingleStep(c.small_change());
+            bar_->setPageStep(std::max(1, c.large_change()));
+            apply(ControlProperty::Value);
+            break;
+        case ControlProperty::Value:
+            bar_->setValue(c.value());
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
+// --- pictures and labels ------------------------------------------------------------------------
+
+class PictureView : public ControlView {
+public:
+    PictureView(QtFront& f, Control& c, QWidget* parent)
+        : ControlView(f, c), widget_(new Clickable<QWidget>(f, c, parent)) {
+        widget_->setAutoFillBackground(true);
+    }
+    QWidget* widget() const override { return widget_; }
+
+protected:
+    void apply(ControlProperty) override {}
+
+private:
+    QWidget* widget_;
+};
+
+class LabelView : public ControlView {
+public:
+    LabelView(QtFront& f, Control& c, QWidget* parent)
+        : ControlView(f, c), label_(new Clickable<QLabel>(f, c, parent)) {
+        label_->setAutoFillBackground(true);
+        label_->setTextFormat(Qt::PlainText);
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QWidget* widget() const override { return label_; }
+
+protected:
+    void apply(ControlProperty what) override {
+        if (what == ControlProperty::Text) label_->setText(widget_lines(control().caption()));
+    }
+
+private:
+    QLabel* label_;
+};
+
+// --- timers -------------------------------------------------------------------------------------
+
+class TimerView : public ControlView {
+public:
+    TimerView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), timer_(new QTimer(parent)) {
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+            front().act([this] { control().form().runtime().timer_tick(control()); });
+        });
+    }
+    QWidget* widget() const override { return nullptr; }
+
+protected:
+    void apply(ControlProperty what) override {
+        if (what != ControlProperty::Enabled && what != ControlProperty::Interval) return;
+        if (!control().timer_running() || !control().form().is_window()) timer_->stop();
+        else if (!timer_->isActive() || timer_->interval() != control().interval()) timer_->start(control().interval());
+    }
+
+private:
+    QTimer* timer_;
+};
+
+void set_colours(QWidget* w, Rgb fore, Rgb back) {
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(group, role, qcolor(back));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(group, role, qcolor(fore));
+    }
+    w->setPalette(p);
+}
+
+}  // namespace
+
+// --- common properties --------------------------------------------------------------------------
+
+void ControlView::refresh(ControlProperty what) {
+    QtFront::Sync sync(front_);
+    if (QWidget* w = widget()) {
+        switch (what) {
+        case ControlProperty::Geometry: w->setGeometry(control_.x(), control_.y(), control_.width(), control_.height()); break;
+        case ControlProperty::Visible: w->setVisible(control_.visible()); break;
+        case ControlProperty::Enabled: w->setEnabled(control_.enabled()); break;
+        case ControlProperty::Font: w->setFont(control_font(control_.font())); break;
+        case ControlProperty::Colours: set_colours(w, control_.fore_colour(), control_.back_colour()); break;
+        default: break;
+        }
+    }
+    apply(what);
+}
+
+void ControlView::refresh_all() {
+    // Font before geometry: a combo box's height follows its font.
+    for (auto what : {ControlProperty::Font, ControlProperty::Colours, ControlProperty::Geometry, ControlProperty::Text,
+                      ControlProperty::ReadOnly, ControlProperty::Items, ControlProperty::Range, ControlProperty::Value,
+                      ControlProperty::Selection, ControlProperty::TopIndex, ControlProperty::Interval,
+                      ControlProperty::Enabled, ControlProperty::Visible})
+        refresh(what);
+}
+
+std::unique_ptr<ControlView> make_control_view(QtFront& front, Control& c, QWidget* parent) {
+    std::unique_ptr<ControlView> view;
+    switch (c.kind()) {
+    case ControlKind::Button:
+    case ControlKind::Radio:
+    case ControlKind::Check: view = std::make_unique<ButtonView>(front, c, parent); break;
+    case ControlKind::Edit:
+        if (c.multi_line()) view = std::make_unique<MemoView>(front, c, parent);
+        else view = std::make_unique<EditView>(front, c, parent);
+        break;
+    case ControlKind::Combo: view = std::make_unique<ComboView>(front, c, parent); break;
+    case ControlKind::List: view = std::make_unique<ListView>(front, c, parent); break;
+    case ControlKind::VScroll: view = std::make_unique<ScrollView>(front, c, parent); break;
+    case ControlKind::Picture: view = std::make_unique<PictureView>(front, c, parent); break;
+    case ControlKind::Label: view = std::make_unique<LabelView>(front, c, parent); break;
+    case ControlKind::Timer: view = std::make_unique<TimerView>(front, c, parent); break;
+    }
+    if (QWidget* w = view->widget()) {
+        // The front finds the control of a widget that gets the focus by this mark.
+        w->setProperty("qv_control", QVariant::fromValue(static_cast<void*>(&c)));
+        bool focusable = c.kind() != ControlKind::Picture && c.kind() != ControlKind::Label;
+        w->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    view->refresh_all();
+    return view;
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#include "runtime/qt/qt_dialogs.h"
+
+#include "common/sjis_text.h"
+#include "runtime/print_settings.h"
+#include "runtime/qt/qt_style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <array>
+
+namespace qv {
+
+namespace {
+
+struct ButtonRow {
+    QMessageBox::StandardButton button;
+    Answer answer;
+    const char* label;
+};
+
+constexpr ButtonRow kOk{QMessageBox::Ok, Answer::Ok, "OK"};
+constexpr ButtonRow kCancel{QMessageBox::Cancel, Answer::Cancel, "キャンセル"};
+constexpr ButtonRow kYes{QMessageBox::Yes, Answer::Yes, "はい(&Y)"};
+constexpr ButtonRow kNo{QMessageBox::No, Answer::No, "いいえ(&N)"};
+
+std::vector<ButtonRow> button_rows(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: return {kOk};
+    case Buttons::OkCancel: return {kOk, kCancel};
+    case Buttons::YesNo: return {kYes, kNo};
+    case Buttons::YesNoCancel: return {kYes, kNo, kCancel};
+    }
+    return {kOk};
+}
+
+QMessageBox::Icon message_icon(Icon icon) {
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void label_buttons(QDialogButtonBox* box) {
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("キャンセル"));
+}
+
+// The input box takes as many bytes as the stored field has (a full-width character is two).
+class ByteLimit : public QValidator {
+public:
+    ByteLimit(int max_bytes, QObject* parent) : QValidator(parent), max_(max_bytes) {}
+    State validate(QString& input, int&) const override {
+        return max_ <= 0 || sjis_width(model_text(input)) <= max_ ? Acceptable : Invalid;
+    }
+
+private:
+    int max_;
+};
+
+}  // namespace
+
+QWidget* QtDialogs::parent(Form* owner) const {
+    if (owner && owner_lookup_)
+        if (QWidget* w = owner_lookup_(owner)) return w;
+    return QApplication::activeWindow();
+}
+
+Answer QtDialogs::message_box(const MessageRequest& request) {
+    QMessageBox box(parent(request.owner));
+    box.setWindowTitle(qtext(request.title));
+    box.setTextFormat(Qt::PlainText);  // blanks and line breaks as the program wrote them
+    box.setText(widget_lines(request.text));
+    box.setIcon(message_icon(request.icon));
+    auto rows = button_rows(request.buttons);
+    std::vector<QAbstractButton*> buttons;
+    for (const auto& row : rows) {
+        QPushButton* b = box.addButton(row.button);
+        b->setText(QString::fromUtf8(row.label));
+        buttons.push_back(b);
+    }
+    int index = std::clamp(request.default_button, 1, static_cast<int>(rows.size())) - 1;
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[index]));
+    box.exec();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return rows[i].answer;
+    // Closed without a button: what Esc means for these buttons.
+    return request.buttons == Buttons::Ok ? Answer::Ok : request.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+}
+
+std::string QtDialogs::input_box(const InputRequest& request) {
+    QDialog dialog(parent(request.owner));
+    dialog.setWindowTitle(qtext(request.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* prompt = new QLabel(widget_lines(request.prompt), &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(QStringLiteral("qv_input_edit"));
+    if (request.password) edit->setEchoMode(QLineEdit::Password);
+    edit->setValidator(new ByteLimit(request.max_length, edit));
+    std::string proposal = request.max_length > 0 ? sjis_left(request.default_text, request.max_length) : request.default_text;
+    edit->setText(qtext(proposal));
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    label_buttons(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(prompt);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    dialog.setMinimumWidth(360);
+    // Cancel, Esc and the close box all reject.
+    if (dialog.exec() != QDialog::Accepted) return cancelled_text;
+    return model_text(edit->text());
+}
+
+std::string QtDialogs::open_file(const FileOpenRequest& request) {
+    QFileDialog dialog(parent(request.owner), qtext(request.title), qtext(request.folder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // the filter and folder as given, on every desktop
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.filter_pattern.empty())
+        dialog.setNameFilter(qtext(request.filter_description + " (" + request.filter_pattern + ")"));
+    if (!request.file_name.empty()) dialog.selectFile(qtext(request.file_name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
+    return model_text(dialog.selectedFiles().first());
+}
+
+PrintDialogAnswer QtDialogs::print_dialog(const PrintDialogRequest& request) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title.empty() ? QStringLiteral("印刷") : qtext(request.title));
+    auto* form = new QFormLayout(&dialog);
+    auto* printers = new QComboBox(&dialog);
+    printers->setObjectName(QStringLiteral("qv_print_printer"));
+    // The system's queues, and the PDF printer that writes into the print folder.
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) printers->addItem(name, name);
+    printers->addItem(QStringLiteral("PDF"), QString::fromUtf8(kPdfPrinterName.data(), kPdfPrinterName.size()));
+    int preferred = printers->findData(QPrinterInfo::defaultPrinterName());
+    printers->setCurrentIndex(preferred >= 0 ? preferred : printers->count() - 1);
+    auto* copies = new QSpinBox(&dialog);
+    copies->setObjectName(QStringLiteral("qv_print_copies"));
+    copies->setRange(1, 99);
+    copies->setValue(std::clamp(request.copies, 1, 99));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    label_buttons(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(QStringLiteral("プリンタ名"), printers);
+    form->addRow(QStringLiteral("部数"), copies);
+    form->addRow(buttons);
+    PrintDialogAnswer answer;
+    answer.copies = request.copies;
+    if (dialog.exec() != QDialog::Accepted) return answer;
+    answer.accepted = true;
+    answer.printer = model_text(printers->currentData().toString());
+    answer.copies = copies->value();
+    return answer;
+}
+
+}  // namespace qv

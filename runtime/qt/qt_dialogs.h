@@ -1,0 +1,28 @@
+#pragma once
+// The real dialogs: message boxes, the input box, the file-open dialog and the print dialog.
+#include "runtime/dialogs.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+class QtDialogs : public Dialogs {
+public:
+    // The window a dialog belongs to: the owner form's window when the front knows it, else the
+    // active window.
+    void set_owner_lookup(std::function<QWidget*(Form*)> lookup) { owner_lookup_ = std::move(lookup); }
+
+    Answer message_box(const MessageRequest& request) override;
+    std::string input_box(const InputRequest& request) override;
+    std::string open_file(const FileOpenRequest& request) override;
+    PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override;
+
+private:
+    QWidget* parent(Form* owner) const;
+
+    std::function<QWidget*(Form*)> owner_lookup_;
+};
+
+}  // namespace qv

@@ -1,0 +1,203 @@
+#include "runtime/qt/qt_form_window.h"
+
+#include "runtime/qt/qt_controls.h"
+#include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_style.h"
+#include "runtime/runtime.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cctype>
+
+namespace qv {
+
+namespace {
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+// --- client area --------------------------------------------------------------------------------
+
+ClientArea::ClientArea(QtFront& front, Form& form, QWidget* parent)
+    : QWidget(parent), front_(front), form_(form), painter_(front.image_folder()) {
+    // A click on the form leaves the focus where it was, as on the original windows.
+    setFocusPolicy(Qt::NoFocus);
+    // Moves are reported only to a program that handles them.
+    setMouseTracking(front.runtime().module().has_handler(form.name() + "_" + ev::mousemove));
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    painter_.paint(p, form_.surface());
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* e) {
+    QPoint at = e->position().toPoint();
+    front_.act([&] { form_.user_click(at.x(), at.y()); });
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* e) {
+    QPoint at = e->position().toPoint();
+    front_.act([&] { form_.user_mouse_move(at.x(), at.y()); });
+}
+
+void ClientArea::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Only a person's resize raises _RESIZE; the front's own follows the model already.
+    if (!e->spontaneous() || front_.syncing() || !form_.is_window()) return;
+    if (width() != form_.width() || height() != form_.height())
+        front_.act([&] { form_.user_resize(width(), height()); });
+}
+
+// --- window -------------------------------------------------------------------------------------
+
+FormWindow::FormWindow(QtFront& front, Form& form)
+    : QMainWindow(nullptr), front_(front), form_(form), client_(new ClientArea(front, form, this)) {
+    QtFront::Sync sync(front_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(client_);
+    if (!form.menu().empty()) build_menu(nullptr, form.menu());
+    for (const auto& c : form.controls()) views_[c.get()] = make_control_view(front_, *c, client_);
+    setFont(control_font(form.font()));
+    for (auto what : {FormProperty::Caption, FormProperty::Menu, FormProperty::Enabled, FormProperty::ImeMode})
+        refresh(what);
+    apply_flags();
+    apply_geometry();
+}
+
+FormWindow::~FormWindow() {
+    // Widgets that go now may still signal: nothing of theirs is a person's action.
+    QtFront::Sync sync(front_);
+    delete takeCentralWidget();
+}
+
+ControlView* FormWindow::view(const Control& control) const {
+    auto it = views_.find(&control);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+QAction* FormWindow::menu_action(const std::string& item) const {
+    auto it = actions_.find(upper(item));
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::build_menu(QMenu* into, const std::vector<MenuItemSpec>& items) {
+    for (const auto& item : items) {
+        QAction* action;
+        if (!item.children.empty()) {
+            QMenu* sub = into ? into->addMenu(qtext(item.caption)) : menuBar()->addMenu(qtext(item.caption));
+            build_menu(sub, item.children);
+            action = sub->menuAction();
+        } else {
+            action = into ? into->addAction(qtext(item.caption)) : menuBar()->addAction(qtext(item.caption));
+            std::string name = item.name;
+            connect(action, &QAction::triggered, this, [this, name] {
+                if (!front_.syncing()) front_.act([&] { form_.user_choose_menu(name); });
+            });
+        }
+        actions_[upper(item.name)] = action;
+    }
+}
+
+void FormWindow::apply_flags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint;
+    if (form_.close_box()) flags |= Qt::WindowCloseButtonHint;
+    if (form_.always_on_top()) flags |= Qt::WindowStaysOnTopHint;
+    if (flags == windowFlags()) return;
+    bool shown = isVisible();
+    setWindowFlags(flags);  // hides the window
+    if (shown) show();
+}
+
+void FormWindow::apply_geometry() {
+    // The form's position is the window's outer corner; its size is the client area's. Only what
+    // the program changed is applied, so a window the person moved stays where it was put.
+    QRect now(form_.x(), form_.y(), form_.width(), form_.height());
+    if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) move(now.topLeft());
+    if (!applied_.isValid() || now.size() != applied_.size()) {
+        int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(now.width(), now.height() + menu);
+        client_->resize(now.size());
+    }
+    applied_ = now;
+}
+
+void FormWindow::apply_focus() {
+    Control* focused = form_.focused();
+    ControlView* v = focused ? view(*focused) : nullptr;
+    if (v && v->widget()) v->widget()->setFocus(Qt::OtherFocusReason);
+    else client_->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::refresh(FormProperty what) {
+    QtFront::Sync sync(front_);
+    switch (what) {
+    case FormProperty::Caption: setWindowTitle(qtext(form_.caption())); break;
+    case FormProperty::Geometry: apply_geometry(); break;
+    case FormProperty::Visible:
+        if (form_.visible()) {
+            if (form_.modal() && !isVisible()) setWindowModality(Qt::ApplicationModal);
+            if (form_.window_state() == WindowState::Minimized) showMinimized();
+            else if (form_.window_state() == WindowState::Maximized) showMaximized();
+            else show();
+            raise();
+            activateWindow();
+            apply_focus();
+        } else {
+            hide();
+        }
+        break;
+    case FormProperty::Enabled: setEnabled(form_.enabled()); break;
+    case FormProperty::AlwaysOnTop:
+    case FormProperty::CloseBox: apply_flags(); break;
+    case FormProperty::BackColour: client_->update(); break;
+    case FormProperty::Font: setFont(control_font(form_.font())); break;
+    case FormProperty::ImeMode:
+        // On Linux the mode is a hint: "off" keeps the input method away from the form's boxes.
+        for (const auto& [control, v] : views_)
+            if (QWidget* w = v->widget(); w && (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Combo))
+                w->setAttribute(Qt::WA_InputMethodEnabled, form_.ime_mode() != ImeMode::Off);
+        break;
+    case FormProperty::Pointer: break;  // the front sets the pointer for every window at once
+    case FormProperty::Menu:
+        for (auto& [name, action] : actions_) action->setEnabled(form_.menu_enabled(name));
+        break;
+    case FormProperty::Focus: apply_focus(); break;
+    case FormProperty::WindowState:
+        if (!isVisible()) break;
+        switch (form_.window_state()) {
+        case WindowState::Minimized: showMinimized(); break;
+        case WindowState::Maximized: showMaximized(); break;
+        case WindowState::Normal: showNormal(); break;
+        }
+        break;
+    case FormProperty::Raised:
+        raise();
+        activateWindow();
+        break;
+    }
+}
+
+void FormWindow::close_by_model() {
+    model_closed_ = true;
+    for (auto& [control, v] : views_)
+        if (control->kind() == ControlKind::Timer) v->refresh(ControlProperty::Enabled);
+    hide();
+    deleteLater();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (model_closed_) return e->accept();
+    // The close box asks the program (_QUERYCLOSE), which may keep the form; the model closes it.
+    e->ignore();
+    front_.act([this] { form_.user_close(); });
+}
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+#include "runtime/qt/qt_front.h"
+
+#include "common/runtime_error.h"
+#include "runtime/qt/qt_controls.h"
+#include "runtime/qt/qt_form_window.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace qv {
+
+QtFront::QtFront(Runtime& runtime, std::string image_folder)
+    : runtime_(runtime), image_folder_(std::move(image_folder)) {
+    runtime_.set_observer(this);
+    qApp->installEventFilter(this);
+    for (Form* form : runtime_.open_forms()) form_opened(*form);
+}
+
+QtFront::~QtFront() {
+    qApp->removeEventFilter(this);
+    if (runtime_.observer() == this) runtime_.set_observer(nullptr);
+    if (override_cursor_) QApplication::restoreOverrideCursor();
+    for (auto& [form, window] : windows_) delete window;
+    for (auto& window : closing_) delete window.data();
+}
+
+FormWindow* QtFront::window(const Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* QtFront::widget(const Control& control) const {
+    FormWindow* w = window(control.form());
+    ControlView* v = w ? w->view(control) : nullptr;
+    return v ? v->widget() : nullptr;
+}
+
+std::string QtFront::error_report(const std::exception& error) {
+    if (auto* e = dynamic_cast<const RuntimeError*>(&error)) return "(" + std::to_string(e->code()) + ") " + e->what();
+    return error.what();
+}
+
+void QtFront::act(const std::function<void()>& action) {
+    if (ended_ && runtime_.ended()) return;
+    try {
+        action();
+    } catch (const ProgramEnd&) {
+    } catch (const std::exception& e) {
+        // The program's error handler passed the error on: it ends the program.
+        exit_code_ = 1;
+        if (on_fatal_) on_fatal_(error_report(e));
+        try {
+            runtime_.end();
+        } catch (const ProgramEnd&) {
+        }
+    }
+}
+
+void QtFront::process_events(QEventLoop::ProcessEventsFlags flags) {
+    ++processing_;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(flags);
+    --processing_;
+    // A press that came and went while the events ran still counts as Esc down for this look.
+    runtime_.set_esc_held(esc_down_ || esc_pressed_);
+    esc_pressed_ = false;
+}
+
+bool QtFront::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) break;
+        esc_down_ = event->type() == QEvent::KeyPress;
+        if (esc_down_) esc_pressed_ = true;
+        if (esc_down_ || processing_ == 0) runtime_.set_esc_held(esc_down_);
+        break;
+    }
+    case QEvent::FocusIn: {
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (syncing() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            break;
+        // The control whose widget (or a part of it) got the focus from the user.
+        for (auto* w = qobject_cast<QWidget*>(watched); w && !w->isWindow(); w = w->parentWidget()) {
+            QVariant mark = w->property("qv_control");
+            if (!mark.isValid()) continue;
+            auto* control = static_cast<Control*>(mark.value<void*>());
+            if (!control->has_focus() && window(control->form())) act([control] { control->user_focus(); });
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- the model's changes ------------------------------------------------------------------------
+
+void QtFront::form_opened(Form& form) {
+    if (window(form)) return;
+    windows_[&form] = new FormWindow(*this, form);
+}
+
+void QtFront::form_closed(Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    busy_.erase(&form);
+    update_pointer();
+    w->close_by_model();
+    closing_.push_back(w);
+}
+
+void QtFront::form_changed(Form& form, FormProperty what) {
+    if (what == FormProperty::Pointer) {
+        if (form.pointer() == Pointer::Busy) busy_.insert(&form);
+        else busy_.erase(&form);
+        update_pointer();
+        return;
+    }
+    if (FormWindow* w = window(form)) w->refresh(what);
+}
+
+void QtFront::control_changed(Control& control, ControlProperty what) {
+    FormWindow* w = window(control.form());
+    if (ControlView* v = w ? w->view(control) : nullptr) v->refresh(what);
+}
+
+void QtFront::surface_changed(Form& form) {
+    if (FormWindow* w = window(form)) w->client()->update();
+}
+
+void QtFront::program_ended() {
+    ended_ = true;
+    for (auto& [form, window] : windows_) {
+        window->close_by_model();
+        closing_.push_back(window);
+    }
+    windows_.clear();
+    busy_.clear();
+    update_pointer();
+    if (on_end_) on_end_(exit_code_);
+}
+
+void QtFront::typing_refused(Control& control, const std::string&) {
+    // The box keeps its text; the person hears and reads why.
+    QApplication::beep();
+    if (QWidget* w = widget(control))
+        QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), QStringLiteral("この文字は入力できません。"), w);
+}
+
+void QtFront::update_pointer() {
+    // The busy pointer shows over every window of the program while any form asks for it.
+    bool busy = !busy_.empty();
+    if (busy == override_cursor_) return;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+    override_cursor_ = busy;
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#pragma once
+// The Qt front of the form runtime: one real top-level window per open form, kept in step with the
+// model through the runtime's observer, and the user's actions on the widgets passed to the model's
+// user calls (never its program calls), so that the event rules hold as in the tests.
+#include "runtime/runtime.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qv {
+
+class FormWindow;
+
+class QtFront : public QObject, public RuntimeObserver {
+public:
+    // How an error that no handler took is reported: its number and what failed.
+    static std::string error_report(const std::exception& error);
+
+    // Observes `runtime` from now on; forms opened later get windows. `image_folder` is where the
+    // bitmaps of the drawing surfaces are found.
+    explicit QtFront(Runtime& runtime, std::string image_folder = {});
+    ~QtFront() override;
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& image_folder() const { return image_folder_; }
+
+    // The window of an open form and the widget of a control (nullptr for none, e.g. timers).
+    FormWindow* window(const Form& form) const;
+    QWidget* widget(const Control& control) const;
+
+    // Runs a user action on the model. An error that the program's own handler passes on ends the
+    // program (the front reports it first), as an unhandled error ended the original.
+    void act(const std::function<void()>& action);
+
+    // True while the front copies model changes into widgets: widget signals are then no user's.
+    bool syncing() const { return syncing_ > 0; }
+    struct Sync {
+        QtFront& front;
+        explicit Sync(QtFront& f) : front(f) { ++front.syncing_; }
+        ~Sync() { --front.syncing_; }
+    };
+
+    // Lets pending window events run (the clock's hook for "let pending events run"); the Esc state
+    // the program then reads includes a press that came and went within the batch.
+    void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+
+    // Called once when the program has ended (every form gone), with the exit status.
+    void set_on_end(std::function<void(int)> on_end) { on_end_ = std::move(on_end); }
+    // Shows an error no handler took, as the last thing the program does.
+    void set_on_fatal(std::function<void(const std::string&)> on_fatal) { on_fatal_ = std::move(on_fatal); }
+
+    // RuntimeObserver
+    void form_opened(Form& form) override;
+    void form_closed(Form& form) override;
+    void form_changed(Form& form, FormProperty what) override;
+    void control_changed(Control& control, ControlProperty what) override;
+    void surface_changed(Form& form) override;
+    void program_ended() override;
+    void typing_refused(Control& control, const std::string& text) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update_pointer();
+
+    Runtime& runtime_;
+    std::string image_folder_;
+    std::map<const Form*, FormWindow*> windows_;
+    std::vector<QPointer<FormWindow>> closing_;   // closed forms' windows, deleted by the event loop
+    std::set<const Form*> busy_;
+    bool override_cursor_ = false;
+    int syncing_ = 0;
+    bool esc_down_ = false;
+    bool esc_pressed_ = false;   // pressed since the program last looked
+    int processing_ = 0;
+    int exit_code_ = 0;
+    bool ended_ = false;
+    std::function<void(int)> on_end_;
+    std::function<void(const std::string&)> on_fatal_;
+};
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+// The programs' entry point, run whole in a process of its own: the main form shows, the program's
+// handlers run from the event loop, and the run's status is what main() returns.
+#include "common/runtime_error.h"
+#include "runtime/qt/qt_app.h"
+#include "runtime/qt/tests/qt_process_support.h"
+#include "runtime/qt/tests/qt_sample.h"
+#include "runtime/qt/tests/qt_test_support.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+namespace {
+
+constexpr const char* kModeVariable = "QV_RUN_WITH_QT_MODE";
+
+int run_mode(const char* mode) {
+    qtest::Child child;
+    child.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=RunWithQtChild.*"},
+                             qtest::environment_with({"QT_QPA_PLATFORM=offscreen", std::string(kModeVariable) + "=" + mode,
+                                                      std::string(qtest::AppEnvironment::kOwnApplication) + "=1"}),
+                             false);
+    return child.wait(std::chrono::seconds(60));
+}
+
+TEST(RunWithQt, RunsTheProgramUntilItsLastFormCloses) { EXPECT_EQ(run_mode("close"), 0); }
+
+TEST(RunWithQt, AnErrorNoHandlerTakesIsReportedAndFailsTheRun) { EXPECT_EQ(run_mode("error"), 0); }
+
+// A program whose timer, started by the main form's _START, looks at its window and closes the form.
+class Closer : public qtest::Sample {
+public:
+    explicit Closer(qv::Runtime& rt) : Sample(rt) {
+        hooks["MAINFORM_START"] = [this](qv::Event&) { this->rt().main_form()["TIMER1"].set_enabled(true); };
+        hooks["TIMER1_TIMER"] = [this](qv::Event&) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMainWindow*>(w) && w->isVisible() && w->windowTitle() == QStringLiteral("検査結果"))
+                    window_seen = true;
+            this->rt().main_form().close();
+        };
+    }
+    static inline bool window_seen = false;
+};
+
+// A program whose _START fails with an error that its error handler passes on.
+class Failer : public qtest::Sample {
+public:
+    explicit Failer(qv::Runtime& rt) : Sample(rt) {
+        hooks["MAINFORM_START"] = [](qv::Event&) {
+            // The person reads the report and presses OK.
+            qtest::answer_next_dialog([](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) reported = message->text();
+                qtest::key(box, Qt::Key_Return, QStringLiteral("\r"));
+            });
+            throw qv::RuntimeError(53, "DATA");
+        };
+    }
+    static inline QString reported;
+};
+
+TEST(RunWithQtChild, Runs) {
+    const char* mode = std::getenv(kModeVariable);
+    if (!mode) GTEST_SKIP() << "runs inside the RunWithQt tests";
+    static char name[] = "menuhub";
+    char* argv[] = {name, nullptr};
+    if (std::string(mode) == "close") {
+        EXPECT_EQ(qv::run_with_qt<Closer>(1, argv), 0);
+        EXPECT_TRUE(Closer::window_seen);
+        EXPECT_STREQ(std::getenv("QT_SCALE_FACTOR"), "1");
+    } else {
+        EXPECT_EQ(qv::run_with_qt<Failer>(1, argv), 1);
+        EXPECT_TRUE(Failer::reported.contains(QStringLiteral("(53) DATA"))) << Failer::reported.toStdString();
+    }
+}
+
+}  // namespace

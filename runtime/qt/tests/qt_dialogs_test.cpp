@@ -1,0 +1,144 @@
+// The real dialogs, answered as a person would: the texts as the program gave them, the buttons'
+// answers, Esc and Cancel, the input box's limits, the file and print dialogs.
+#include "runtime/qt/qt_dialogs.h"
+#include "runtime/qt/tests/qt_test_support.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QAbstractButton* button_with_text(QWidget* dialog, const QString& text) {
+    for (auto* b : dialog->findChildren<QAbstractButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+TEST(QtDialogs, MessageBoxShowsTheTextAsWrittenAndAnswersByButton) {
+    qv::QtDialogs dialogs;
+    QString shown_text, title, default_text;
+    QMessageBox::Icon icon{};
+    qtest::answer_next_dialog([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        shown_text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        default_text = box->defaultButton()->text();
+        button_with_text(box, QStringLiteral("いいえ(&N)"))->click();
+    });
+    qv::MessageRequest request{.text = "登録します。\r\n  よろしいですか？", .title = "確認", .buttons = qv::Buttons::YesNoCancel,
+                               .icon = qv::Icon::Question, .default_button = 2};
+    EXPECT_EQ(dialogs.message_box(request), qv::Answer::No);
+    EXPECT_EQ(shown_text, QStringLiteral("登録します。\n  よろしいですか？"));
+    EXPECT_EQ(title, QStringLiteral("確認"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(default_text, QStringLiteral("いいえ(&N)"));
+
+    // Esc answers Cancel where there is one, OK on a box with OK alone.
+    struct Row {
+        qv::Buttons buttons;
+        qv::Answer on_esc;
+    };
+    for (Row row : {Row{qv::Buttons::OkCancel, qv::Answer::Cancel}, Row{qv::Buttons::Ok, qv::Answer::Ok},
+                    Row{qv::Buttons::YesNoCancel, qv::Answer::Cancel}}) {
+        qtest::answer_next_dialog([](QWidget* w) { qtest::key(w, Qt::Key_Escape); });
+        EXPECT_EQ(dialogs.message_box({.text = "x", .title = "t", .buttons = row.buttons}), row.on_esc);
+    }
+    // Enter takes the default button.
+    qtest::answer_next_dialog([](QWidget* w) { qtest::key(w, Qt::Key_Return, QStringLiteral("\r")); });
+    EXPECT_EQ(dialogs.message_box({.text = "x", .title = "t", .buttons = qv::Buttons::OkCancel, .default_button = 2}),
+              qv::Answer::Cancel);
+}
+
+TEST(QtDialogs, InputBoxReturnsTheTextOrEscAndKeepsItsByteLimit) {
+    qv::QtDialogs dialogs;
+    QString prompt;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        prompt = w->findChild<QLabel*>()->text();
+        auto* edit = w->findChild<QLineEdit*>(QStringLiteral("qv_input_edit"));
+        EXPECT_EQ(edit->text(), QStringLiteral("山田"));  // the proposal, selected
+        qtest::type(edit, QStringLiteral("あいうえおか"));  // 12 bytes into a box of 8
+        qtest::enter(edit);
+    });
+    EXPECT_EQ(dialogs.input_box({.prompt = "氏名を入力", .title = "入力", .default_text = "山田", .max_length = 8}), "あいうえ");
+    EXPECT_EQ(prompt, QStringLiteral("氏名を入力"));
+
+    // Esc, the Cancel button and the close box all give the single character ESC.
+    using Answer = std::function<void(QWidget*)>;
+    for (const Answer& cancel : {Answer([](QWidget* w) { qtest::key(w->findChild<QLineEdit*>(), Qt::Key_Escape); }),
+                                 Answer([](QWidget* w) { button_with_text(w, QStringLiteral("キャンセル"))->click(); }),
+                                 Answer([](QWidget* w) { w->close(); })}) {
+        qtest::answer_next_dialog(cancel);
+        EXPECT_EQ(dialogs.input_box({.prompt = "p", .title = "t", .default_text = "abc"}), qv::cancelled_text);
+    }
+
+    // A password box shows no typed characters; an empty answer is no cancel.
+    QLineEdit::EchoMode echo{};
+    qtest::answer_next_dialog([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        echo = edit->echoMode();
+        edit->clear();
+        qtest::enter(edit);
+    });
+    EXPECT_EQ(dialogs.input_box({.prompt = "p", .title = "t", .password = true}), "");
+    EXPECT_EQ(echo, QLineEdit::Password);
+}
+
+TEST(QtDialogs, FileDialogReturnsThePathOrEsc) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::current_path() / "qt_dialogs_test_files";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "DATA") << "x";
+    std::ofstream(folder / "OTHER") << "x";
+
+    qv::QtDialogs dialogs;
+    qv::FileOpenRequest request{.title = "データファイルの選択", .folder = folder.string(), .file_name = "DATA",
+                                .filter_description = "(DATA)", .filter_pattern = "DATA"};
+    QStringList filters;
+    QString title;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        static_cast<QDialog*>(dialog)->accept();  // Open on the proposed file
+    });
+    EXPECT_EQ(dialogs.open_file(request), (folder / "DATA").string());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("(DATA) (DATA)")});
+    EXPECT_EQ(title, QStringLiteral("データファイルの選択"));
+
+    qtest::answer_next_dialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(dialogs.open_file(request), qv::cancelled_text);
+}
+
+TEST(QtDialogs, PrintDialogOffersThePdfPrinter) {
+    qv::QtDialogs dialogs;
+    QStringList offered;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        auto* printers = w->findChild<QComboBox*>(QStringLiteral("qv_print_printer"));
+        for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("PDF")));
+        w->findChild<QSpinBox*>(QStringLiteral("qv_print_copies"))->setValue(2);
+        button_with_text(w, QStringLiteral("OK"))->click();
+    });
+    qv::PrintDialogAnswer answer = dialogs.print_dialog({.title = "印刷"});
+    EXPECT_TRUE(offered.contains(QStringLiteral("PDF")));
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.printer, "PDF");
+    EXPECT_EQ(answer.copies, 2);
+
+    qtest::answer_next_dialog([](QWidget* w) { qtest::key(w, Qt::Key_Escape); });
+    EXPECT_FALSE(dialogs.print_dialog({.title = "印刷"}).accepted);
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The Qt front on the offscreen platform: widgets where the form resource puts them, a person's
+// clicks and keys reaching the program's handlers, and the program's writes showing at once.
+#include "common/cp932.h"
+#include "common/runtime_error.h"
+#include "runtime/qt/tests/qt_sample.h"
+#include "runtime/qt/tests/qt_test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class QtFrontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        front = std::make_unique<qv::QtFront>(d.rt());
+        app = &d.start<qtest::Sample>();
+        main = front->window(d.form("MAINFORM"));
+        ASSERT_NE(main, nullptr);
+        qtest::activate(main);
+        app->take_log();
+    }
+
+    QWidget* widget(const char* name) { return front->widget(d.control(name)); }
+    template <class W>
+    W* as(const char* name) {
+        auto* w = qobject_cast<W*>(widget(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    qv::TestDriver d;
+    std::unique_ptr<qv::QtFront> front;
+    qtest::Sample* app = nullptr;
+    qv::FormWindow* main = nullptr;
+};
+
+TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("検査結果"));
+    EXPECT_EQ(main->pos(), QPoint(40, 30));
+    EXPECT_EQ(main->client()->size(), QSize(640, 480));
+    EXPECT_EQ(main->menuBar()->actions().first()->text(), QStringLiteral("初期設定"));
+
+    struct Row {
+        const char* control;
+        QRect geometry;
+        const char* meta_class;
+    };
+    const Row rows[] = {
+        {"BUTTON1", {10, 10, 80, 30}, "QPushButton"}, {"EDIT1", {10, 50, 160, 29}, "QPlainTextEdit"},
+        {"EDIT2", {10, 90, 160, 24}, "QLineEdit"},    {"LIST1", {200, 50, 200, 120}, "QListWidget"},
+        {"RADIO1", {10, 160, 80, 20}, "QRadioButton"}, {"CHECK1", {10, 190, 120, 20}, "QCheckBox"},
+        {"VSCROLL1", {600, 10, 17, 200}, "QScrollBar"}, {"PICTURE1", {200, 200, 64, 48}, "QWidget"},
+        {"LABEL1", {10, 220, 160, 20}, "QLabel"},
+    };
+    for (const Row& row : rows) {
+        QWidget* w = widget(row.control);
+        ASSERT_NE(w, nullptr) << row.control;
+        EXPECT_EQ(w->geometry(), row.geometry) << row.control;
+        EXPECT_TRUE(w->inherits(row.meta_class)) << row.control;
+        EXPECT_EQ(w->parentWidget(), main->client()) << row.control;
+    }
+    // A combo box keeps its position and width; its height is the closed box's.
+    EXPECT_EQ(widget("COMBO1")->geometry().topLeft(), QPoint(200, 10));
+    EXPECT_EQ(widget("COMBO1")->width(), 160);
+    EXPECT_EQ(widget("TIMER1"), nullptr);
+    EXPECT_FALSE(widget("BUTTON9")->isVisible());
+
+    EXPECT_EQ(as<QPushButton>("BUTTON1")->text(), QStringLiteral("登録"));
+    EXPECT_EQ(as<QLineEdit>("EDIT2")->text(), QStringLiteral("12345"));
+    EXPECT_EQ(as<QLineEdit>("EDIT3")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(as<QLabel>("LABEL1")->text(), QStringLiteral("氏名"));
+    EXPECT_EQ(as<QComboBox>("COMBO1")->itemText(1), QStringLiteral("女"));
+    EXPECT_EQ(as<QListWidget>("LIST1")->count(), 3);
+    EXPECT_EQ(as<QScrollBar>("VSCROLL1")->maximum(), 11);
+    EXPECT_TRUE(as<QCheckBox>("CHECK1")->isTristate());
+    // The faces the forms name are the IPA fonts.
+    EXPECT_EQ(QFontInfo(widget("EDIT2")->font()).family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(QFontInfo(widget("BUTTON1")->font()).family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(widget("PICTURE1")->palette().color(QPalette::Window), QColor(0, 0, 128));
+}
+
+TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKept) {
+    d.control("BUTTON1").move(30, 40, 100, 24);
+    EXPECT_EQ(widget("BUTTON1")->geometry(), QRect(30, 40, 100, 24));
+    main->move(200, 150);                          // the person moves the window
+    d.form("MAINFORM").move(40, 30, 700, 500);     // the program changes the size only
+    EXPECT_EQ(main->pos(), QPoint(200, 150));
+    EXPECT_EQ(main->client()->size(), QSize(700, 500));
+    d.form("MAINFORM").move(10, 20);
+    EXPECT_EQ(main->pos(), QPoint(10, 20));
+}
+
+TEST_F(QtFrontTest, AClickRunsTheHandlerAndItsWritesShowAtOnce) {
+    app->hooks["BUTTON1_ON"] = [this](qv::Event&) {
+        d.control("EDIT2").set_text("済");
+        d.control("LIST1").add_item("四");
+        d.control("BUTTON9").set_visible(true);
+        d.control("EDIT3").set_enabled(false);
+        d.control("CHECK1").set_value(2);
+        d.control("VSCROLL1").set_value(5);
+        d.control("LABEL1").set_caption("山田");
+        d.form("MAINFORM").set_caption("結果");
+    };
+    qtest::click(widget("BUTTON1"));
+    EXPECT_EQ(app->take_log(), (Log{"BUTTON1_SETFOCUS", "BUTTON1_ON"}));
+    EXPECT_EQ(as<QLineEdit>("EDIT2")->text(), QStringLiteral("済"));
+    EXPECT_EQ(as<QListWidget>("LIST1")->item(3)->text(), QStringLiteral("四"));
+    EXPECT_TRUE(widget("BUTTON9")->isVisible());
+    EXPECT_FALSE(widget("EDIT3")->isEnabled());
+    EXPECT_EQ(as<QCheckBox>("CHECK1")->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(as<QScrollBar>("VSCROLL1")->value(), 5);
+    EXPECT_EQ(as<QLabel>("LABEL1")->text(), QStringLiteral("山田"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("結果"));
+    // The program's writes raised nothing.
+    EXPECT_TRUE(app->log.empty());
+}
+
+TEST_F(QtFrontTest, TypingAndEnterReachTheModelAsAPersonsEdits) {
+    QWidget* memo = widget("EDIT1");
+    qtest::click(memo);
+    qtest::type(memo, QStringLiteral("ab"));
+    qtest::enter(memo);
+    EXPECT_EQ(app->take_log(), (Log{"EDIT1_SETFOCUS", "EDIT1_CHANGE", "EDIT1_CHANGE", "EDIT1_CHANGE"}));
+    // The handlers see CR LF; the box shows a line break.
+    EXPECT_EQ(d.text("EDIT1"), "ab\r\n");
+    EXPECT_EQ(as<QPlainTextEdit>("EDIT1")->toPlainText(), QStringLiteral("ab\n"));
+
+    // A handler that clears the box on Enter leaves it empty on screen too.
+    app->hooks["EDIT1_CHANGE"] = [this](qv::Event&) {
+        if (d.text("EDIT1").find("\r\n") != std::string::npos) d.control("EDIT1").set_text("");
+    };
+    qtest::enter(memo);
+    EXPECT_EQ(as<QPlainTextEdit>("EDIT1")->toPlainText(), QString());
+
+    // Moving on: _KILLFOCUS of the box, then _SETFOCUS of the next; select-on-focus marks the text.
+    app->take_log();
+    qtest::click(widget("EDIT2"));
+    EXPECT_EQ(app->take_log(), (Log{"EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}));
+    qtest::settle();
+    EXPECT_EQ(as<QLineEdit>("EDIT2")->selectedText(), QStringLiteral("12345"));
+    qtest::type(widget("EDIT2"), QStringLiteral("9"));
+    EXPECT_EQ(d.text("EDIT2"), "9");
+    EXPECT_EQ(app->take_log(), (Log{"EDIT2_CHANGE"}));
+}
+
+TEST_F(QtFrontTest, TypedTextKeepsTheBoxsLimits) {
+    QWidget* password = widget("EDIT3");
+    qtest::click(password);
+    qtest::type(password, QStringLiteral("abcdefghij"));
+    EXPECT_EQ(d.text("EDIT3"), "abcdefgh");
+    // With the typing check on, text that the files cannot hold is refused where it is typed.
+    d.rt().set_typing_check([](const std::string& text) { return qv::has_cp932_form(text); });
+    auto* edit = as<QLineEdit>("EDIT2");
+    qtest::click(edit);
+    qtest::type(edit, QString::fromUtf8("\xF0\x9F\x98\x80"));  // an emoji has no Shift-JIS form
+    EXPECT_EQ(d.text("EDIT2"), "12345");
+    EXPECT_EQ(edit->text(), QStringLiteral("12345"));
+
+    // Letters typed into an upper-case box, and into an editable combo box.
+    qtest::click(widget("EDIT4"));
+    qtest::type(widget("EDIT4"), QStringLiteral("ab1"));
+    EXPECT_EQ(d.text("EDIT4"), "AB1");
+    EXPECT_EQ(as<QLineEdit>("EDIT4")->text(), QStringLiteral("AB1"));
+    auto* combo = as<QComboBox>("COMBO2");
+    qtest::click(combo);
+    app->take_log();
+    qtest::type(combo->lineEdit(), QStringLiteral("C"));
+    qtest::enter(combo->lineEdit());
+    EXPECT_EQ(d.text("COMBO2"), "C");
+    EXPECT_EQ(app->take_log(), (Log{"COMBO2_CHANGE"}));
+    EXPECT_EQ(combo->count(), 2);  // Enter adds no row of its own
+}
+
+TEST_F(QtFrontTest, ListRowsComboChoicesRadiosChecksAndScrolling) {
+    auto* list = as<QListWidget>("LIST1");
+    qtest::click(list, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(d.control("LIST1").list_index(), 1);
+    EXPECT_EQ(list->selectedItems().value(0), list->item(1));
+    qtest::double_click(list, list->visualItemRect(list->item(2)).center());
+    // A double-click: the first click's events, then _DBLCLICK.
+    EXPECT_EQ(app->take_log(), (Log{"LIST1_CLICK", "LIST1_CLICK", "LIST1_DBLCLICK"}));
+    EXPECT_EQ(d.control("LIST1").list_index(), 2);
+
+    auto* multi = as<QListWidget>("LIST2");
+    qtest::click(multi, multi->visualItemRect(multi->item(0)).center());
+    qtest::click(multi, multi->visualItemRect(multi->item(2)).center());
+    qtest::click(multi, multi->visualItemRect(multi->item(0)).center());
+    EXPECT_EQ(d.control("LIST2").selected_rows(), (std::vector<int>{2}));
+    EXPECT_FALSE(multi->item(0)->isSelected());
+    EXPECT_TRUE(multi->item(2)->isSelected());
+
+    // The program reads the top row after the person scrolled the list.
+    for (int i = 0; i < 40; ++i) d.control("LIST1").add_item(std::to_string(i));
+    list->verticalScrollBar()->setValue(10);
+    EXPECT_EQ(d.control("LIST1").top_index(), 10);
+    d.control("LIST1").set_top_index(20);
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 20);
+
+    auto* combo = as<QComboBox>("COMBO1");
+    app->take_log();
+    emit combo->activated(1);  // the person's choice in the dropped list
+    EXPECT_EQ(d.text("COMBO1"), "女");
+    EXPECT_EQ(app->take_log(), (Log{"COMBO1_CHANGE"}));
+
+    qtest::click(widget("RADIO2"), {6, 10});  // on the round mark
+    qtest::click(widget("RADIO1"), {6, 10});
+    EXPECT_EQ(d.control("RADIO1").value(), 1);
+    EXPECT_FALSE(as<QRadioButton>("RADIO2")->isChecked());
+    EXPECT_TRUE(as<QRadioButton>("RADIO1")->isChecked());
+    qtest::click(widget("CHECK1"), {6, 10});
+    qtest::click(widget("CHECK1"), {6, 10});
+    EXPECT_EQ(d.control("CHECK1").value(), 2);
+    EXPECT_EQ(as<QCheckBox>("CHECK1")->checkState(), Qt::PartiallyChecked);
+
+    app->take_log();
+    as<QScrollBar>("VSCROLL1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(d.control("VSCROLL1").value(), 1);
+    EXPECT_EQ(app->take_log(), (Log{"VSCROLL1_CHANGE"}));
+
+    qtest::double_click(widget("PICTURE1"));
+    EXPECT_EQ(app->take_log(), (Log{"PICTURE1_CLICK", "PICTURE1_DBLCLICK"}));
+}
+
+TEST_F(QtFrontTest, MenuSurfaceClicksAndTimers) {
+    main->menu_action("KENSUU")->trigger();
+    EXPECT_EQ(app->take_log(), (Log{"KENSUU_ON"}));
+    d.form("MAINFORM").set_menu_enabled("KENSUU", false);
+    EXPECT_FALSE(main->menu_action("KENSUU")->isEnabled());
+
+    qtest::click(main->client(), {300, 400});
+    EXPECT_EQ(app->take_log(), (Log{"MAINFORM_MOUSEDOWN", "MAINFORM_CLICK"}));
+
+    d.control("TIMER1").set_enabled(true);
+    EXPECT_TRUE(qtest::wait_until([&] { return !app->log.empty(); }));
+    EXPECT_EQ(app->log.front(), "TIMER1_TIMER");
+    d.control("TIMER1").set_enabled(false);
+    qtest::settle();
+    app->take_log();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(app->log.empty());
+}
+
+TEST_F(QtFrontTest, TheCloseBoxAsksTheProgramWhichMayCancel) {
+    bool cancel = true;
+    app->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) { e.cancel = cancel; };
+    int ended = -1;
+    front->set_on_end([&](int code) { ended = code; });
+    qv::Form& form = d.form("MAINFORM");
+    main->close();
+    qtest::settle();
+    EXPECT_EQ(app->take_log(), (Log{"MAINFORM_QUERYCLOSE"}));
+    EXPECT_TRUE(d.form("MAINFORM").is_window());
+    EXPECT_TRUE(main->isVisible());
+
+    cancel = false;
+    main->close();
+    EXPECT_FALSE(form.is_window());
+    EXPECT_EQ(front->window(form), nullptr);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(QtFrontTest, SubFormWithoutCloseBoxOnTopAndModal) {
+    qv::Form* sub = nullptr;
+    app->hooks["BUTTON1_ON"] = [&](qv::Event&) {
+        sub = &d.rt().load_form("form3");
+        sub->show_modal();
+    };
+    qtest::click(widget("BUTTON1"));
+    ASSERT_NE(sub, nullptr);
+    qv::FormWindow* w = front->window(*sub);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The close box is not there: a close request changes nothing.
+    w->close();
+    qtest::settle();
+    EXPECT_TRUE(sub->is_window());
+    // The main form takes no input behind the modal one.
+    app->take_log();
+    qtest::click(widget("BUTTON1"));
+    EXPECT_TRUE(app->log.empty());
+    sub->set_always_on_top(false);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
+    sub->close();
+    qtest::settle();
+    EXPECT_EQ(front->window(*sub), nullptr);
+}
+
+TEST_F(QtFrontTest, TheDrawingSurfaceIsPaintedUnderTheControls) {
+    qv::Surface& s = d.form("MAINFORM").surface();
+    s.filled_box(420, 300, 479, 339, qv::rgb(255, 0, 0));
+    s.set_font(qv::Font{.face = "ＭＳ ゴシック", .size = 24});
+    s.set_text_colour(qv::rgb(0, 0, 0));
+    s.print_at(420, 360, "検査");
+    s.disc(600, 400, 10, qv::rgb(0, 128, 0));
+    qtest::settle();
+    QImage shot = main->client()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(450, 320), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(481, 320), QColor(236, 233, 216));  // the box ends at its corner
+    EXPECT_EQ(shot.pixelColor(600, 400), QColor(0, 128, 0));
+    int dark = 0;
+    for (int y = 360; y < 384; ++y)
+        for (int x = 420; x < 468; ++x) dark += shot.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 30);  // the text is there, inside its cells
+    // A control covers the surface under it.
+    EXPECT_EQ(shot.pixelColor(230, 220), QColor(0, 0, 128));
+
+    s.clear();
+    qtest::settle();
+    EXPECT_EQ(main->client()->grab().toImage().pixelColor(450, 320), QColor(236, 233, 216));
+}
+
+TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
+    d.control("EDIT2").set_focus();
+    EXPECT_EQ(main->focusWidget(), widget("EDIT2"));
+    EXPECT_EQ(app->take_log(), (Log{"EDIT2_SETFOCUS"}));
+
+    d.form("MAINFORM").set_pointer(qv::Pointer::Busy);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    d.form("MAINFORM").set_pointer(qv::Pointer::Arrow);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget("EDIT2"), &press);
+    EXPECT_TRUE(d.rt().esc_held());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget("EDIT2"), &release);
+    EXPECT_FALSE(d.rt().esc_held());
+
+    // A tap that comes and goes while the program lets events run is seen by its next look.
+    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    front->process_events();
+    EXPECT_TRUE(d.rt().esc_held());
+    front->process_events();
+    EXPECT_FALSE(d.rt().esc_held());
+}
+
+TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
+    app->hooks["BUTTON1_ON"] = [](qv::Event&) { throw qv::RuntimeError(53, "DATA missing"); };
+    qv::Form& form = d.form("MAINFORM");
+    std::string reported;
+    int ended = -1;
+    front->set_on_fatal([&](const std::string& message) { reported = message; });
+    front->set_on_end([&](int code) { ended = code; });
+    qtest::click(widget("BUTTON1"));
+    EXPECT_NE(reported.find("53"), std::string::npos);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(front->window(form), nullptr);
+}
+
+}  // namespace
