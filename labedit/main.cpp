@@ -1,8 +1,6 @@
-// labedit's executable. The Qt front that shows the module's windows has not joined the build yet, so
-// this entry only says so; once it has, this file joins the module to it.
-#include <cstdio>
+// labedit with real windows: the module joined to the Qt front. Started from the program folder, where
+// DDRR and the sound files lie.
+#include "labedit/labedit_module.h"
+#include "runtime/qt/qt_app.h"
 
-int main() {
-    std::fprintf(stderr, "labedit: the window front is not part of this build yet.\n");
-    return 1;
-}
+int main(int argc, char** argv) { return qv::run_with_qt<qv::labedit::Labedit>(argc, argv); }
