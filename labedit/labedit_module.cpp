@@ -65,7 +65,7 @@ std::optional<std::string> Labedit::entered_key(Control& field) {
 
 bool Labedit::typed_text_storable(Control& field) {
     if (has_cp932_form(field.text())) return true;
-    rt().msgbox("入力できない文字が含まれています。\r\n半角カナ・全角文字で入力し直して下さい。", "BAD DATA");
+    rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
     refuse();
     field.set_text("");
     field.set_focus();
