@@ -51,14 +51,16 @@ std::string_view print_plan(std::string_view status) {
 
 }  // namespace
 
-std::string master_entry(const Table<RequestMaster::ENTRIES>& column, std::string_view index_text) {
-    const double index = std::round(val(trimmed(index_text)));
-    if (index < 0 || index >= static_cast<double>(column.size())) return {};
-    return trimmed(column[static_cast<std::size_t>(index)]);
+const std::string& ExamineeRowFormatter::name(std::size_t column, std::string_view index_text) {
+    static const std::string none;
+    const double index = std::round(val(index_text));
+    if (index < 0 || index > static_cast<double>(RequestMaster::ENTRIES)) return none;
+    std::optional<std::string>& cached = names_[column - 2][static_cast<std::size_t>(index)];
+    if (!cached) cached = to_cp932(trimmed(master_.MASTER_COL[column][static_cast<std::size_t>(index)]));
+    return *cached;
 }
 
-std::string examinee_row_text(int position, const CollectedVisit& visit, const RequestMaster& master,
-                              bool blank_date) {
+std::string ExamineeRowFormatter::text(int position, const CollectedVisit& visit, bool blank_date) {
     std::string row;
     row.reserve(128);
     put_right(row, std::to_string(position), 5);
@@ -73,9 +75,9 @@ std::string examinee_row_text(int position, const CollectedVisit& visit, const R
     row += SEP;
     put_left(row, blank_date ? std::string_view() : std::string_view(visit.exam_date), 10);
     row += SEP;
-    put_left(row, to_cp932(master_entry(master.MASTER_COL[2], visit.requester_index)), 12);
+    put_left(row, name(2, visit.requester_index), 12);
     row += SEP;
-    put_left(row, to_cp932(master_entry(master.MASTER_COL[3], visit.checkup_index)), 12);
+    put_left(row, name(3, visit.checkup_index), 12);
     row += SEP;
     row += print_plan(visit.print_status);
     row += SEP;

@@ -3,6 +3,8 @@
 // builder filled the list; the record number travels beside the text in ExamineeRow.
 #include "labedit/labedit_state.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,13 +24,20 @@ struct CollectedVisit {
     std::string report_flag;  // the report-done mark of the main report paper
 };
 
-// Entry `index_text` of a master column (the index rounded to a whole number), trimmed; blank for an
-// index the table does not have.
-std::string master_entry(const Table<RequestMaster::ENTRIES>& column, std::string_view index_text);
+// Lays out the rows of one list; the master names are encoded once per list.
+class ExamineeRowFormatter {
+public:
+    explicit ExamineeRowFormatter(const RequestMaster& master) : master_(master) {}
+    // Row `position` of the list. blank_date: the date column shows ten blanks (the row above has
+    // the same date).
+    std::string text(int position, const CollectedVisit& visit, bool blank_date);
 
-// Row `position` of the list. blank_date: the date column shows ten blanks (the row above has the
-// same date).
-std::string examinee_row_text(int position, const CollectedVisit& visit, const RequestMaster& master,
-                              bool blank_date);
+private:
+    // The CP932 form of a requester (column 2) or check-up name (column 3).
+    const std::string& name(std::size_t column, std::string_view index_text);
+
+    const RequestMaster& master_;
+    std::array<std::array<std::optional<std::string>, RequestMaster::ENTRIES + 1>, 2> names_;
+};
 
 }  // namespace qv::labedit

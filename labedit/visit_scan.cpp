@@ -164,11 +164,12 @@ ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, doub
 std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master) {
     std::vector<ExamineeRow> rows;
     rows.reserve(result.visits.size());
+    ExamineeRowFormatter format(master);
     std::string previous_date;
     int position = 0;
     for (const CollectedVisit& v : result.visits) {
         const bool blank = spec.blank_repeated_dates && v.exam_date == previous_date;
-        rows.push_back({examinee_row_text(++position, v, master, blank), v.record});
+        rows.push_back({format.text(++position, v, blank), v.record});
         previous_date = v.exam_date;
     }
     return rows;
