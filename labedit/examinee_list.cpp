@@ -114,8 +114,7 @@ void Labedit::build_ordinary_list(std::optional<ScanResult>& scanned) {
     if (result.total > 0) {
         s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
         s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
-        Control& list = ctl("LIST1");
-        for (const ExamineeRow& row : s_.EXAMINEE_ROWS) list.add_item(row.text, row.record);
+        fill_list(s_.EXAMINEE_ROWS, s_.EXAMINEE_ROWS.size());
     }
     close_form(FORM8);
     mainform().enable();
@@ -134,7 +133,7 @@ void Labedit::SHOW_PREPARED_ROWS(bool rows_prepared) {
     if (rows_prepared) {
         const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(s_.EXAMINEE_ROW_COUNT, 0)),
                                                  s_.EXAMINEE_ROWS.size());
-        for (std::size_t i = 0; i < count; ++i) list.add_item(s_.EXAMINEE_ROWS[i].text, s_.EXAMINEE_ROWS[i].record);
+        fill_list(s_.EXAMINEE_ROWS, count);
         if (count > 0) list.set_top_index(static_cast<int>(count) - 1);
     }
     busy(false);

@@ -98,7 +98,9 @@ private:
     void SEARCH_EXAMINEE_LIST(SearchField field);
     void search_field_focus(SearchField field);
     ScanHooks scan_hooks();
-    void show_rows(const std::vector<ExamineeRow>& rows);
+    void show_rows(std::vector<ExamineeRow> rows);
+    // LIST1 holds these rows, each with its record number, replaced in one change.
+    void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
     bool SCAN_CANCELLED();
     // ID lookup and roster pick (id_lookup.cpp).
     long READ_IDNO_FILE();

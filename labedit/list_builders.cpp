@@ -64,12 +64,17 @@ ScanHooks Labedit::scan_hooks() {
                      [this](long k, long total) { UPDATE_SCAN_PROGRESS(k, total); }};
 }
 
-void Labedit::show_rows(const std::vector<ExamineeRow>& rows) {
-    Control& list = ctl("LIST1");
-    list.clear_items();
-    for (const ExamineeRow& row : rows) list.add_item(row.text, row.record);
-    s_.EXAMINEE_ROWS = rows;
+void Labedit::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
+    std::vector<ListItem> items;
+    items.reserve(count);
+    for (std::size_t i = 0; i < count && i < rows.size(); ++i) items.push_back(ListItem{rows[i].text, rows[i].record});
+    ctl("LIST1").set_items(std::move(items));
+}
+
+void Labedit::show_rows(std::vector<ExamineeRow> rows) {
+    fill_list(rows, rows.size());
     s_.EXAMINEE_ROW_COUNT = static_cast<int>(rows.size());
+    s_.EXAMINEE_ROWS = std::move(rows);
 }
 
 void Labedit::COMBO1_CHANGE() {
@@ -217,7 +222,6 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
         MAINFORM_START();
         return;
     }
-    ctl("LIST1").clear_items();
     UPDATE_SCAN_PROGRESS(result.examined, result.total);
     show_rows(rows_of(result, spec, s_.request));
     busy(false);
