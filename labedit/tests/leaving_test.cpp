@@ -86,9 +86,10 @@ TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
         Session s;
         // The first list run reports the failure and rebuilds once; the rebuild fails quietly.
         s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。\r\n発生原因を確認して下さい。");
-        s.start(f);
+        const Labedit& m = s.start(f);
         EXPECT_FALSE(s.d.ended());
         EXPECT_EQ(s.d.dialogs_shown().size(), 1u);
+        EXPECT_EQ(m.state().LIST_START_COUNT, 2) << "one rebuild after the failure, not one per failure";
         // The filters have no handling of their own: the program-wide handler ends the program.
         s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。        \r\n発生原因を確認して下さい。      ");
         s.d.click("BUTTON76");
