@@ -22,12 +22,14 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 long Labedit::READ_IDNO_FILE() {
     RecordFile file(labfile(s_, idno::FILE_NAME), idno::RECORD_LENGTH);
     if (file.record_count() == 0) return 0;
-    std::vector<std::string> records;
+    std::string bytes;
+    bytes.reserve(file.record_count() * idno::RECORD_LENGTH);
     RecordScanner scan(file, idno::LAYOUT);
-    while (scan.next()) records.emplace_back(scan.view().bytes());
+    while (scan.next()) bytes += scan.view().bytes();
     std::vector<RecordView> views;
-    views.reserve(records.size());
-    for (const std::string& r : records) views.emplace_back(idno::LAYOUT, r);
+    views.reserve(bytes.size() / idno::RECORD_LENGTH);
+    for (std::size_t at = 0; at < bytes.size(); at += idno::RECORD_LENGTH)
+        views.emplace_back(idno::LAYOUT, std::string_view(bytes).substr(at, idno::RECORD_LENGTH));
     return highest_issued_id(views) + 1;
 }
 
