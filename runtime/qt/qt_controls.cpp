@@ -227,6 +227,10 @@ public:
     MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
         edit_->setTabChangesFocus(true);
         edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // A box of the forms shows its text and no scroll bars, with the small margin of a line box.
+        edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit_->document()->setDocumentMargin(2);
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
             QString text = edit_->toPlainText();
