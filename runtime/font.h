@@ -4,7 +4,7 @@
 namespace qv {
 
 // A control's or a surface's font. The size is the form runtime's size unit: on a form surface it is
-// the character height in dots, on a control the point size the resource gives.
+// the character height in dots, on a control too (the Qt front draws both in dots).
 struct Font {
     std::string face = "ＭＳ ゴシック";
     double size = 12;

@@ -87,6 +87,18 @@ private:
 
 // --- buttons, radio buttons and check boxes ---------------------------------------------------------
 
+// Enter on a button that has the focus presses it, as Space does.
+class FormButton : public QPushButton {
+public:
+    explicit FormButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) return click();
+        QPushButton::keyPressEvent(e);
+    }
+};
+
 class ButtonView : public ControlView {
 public:
     ButtonView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c) {
@@ -104,8 +116,7 @@ public:
             break;
         }
         default:
-            button_ = new QPushButton(parent);
-            static_cast<QPushButton*>(button_)->setAutoDefault(false);
+            button_ = new FormButton(parent);
             break;
         }
         button_->setAutoFillBackground(c.kind() != ControlKind::Button);
@@ -227,6 +238,10 @@ public:
     MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
         edit_->setTabChangesFocus(true);
         edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // A box of the forms shows its text and no scroll bars, with the small margin of a line box.
+        edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit_->document()->setDocumentMargin(2);
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
             QString text = edit_->toPlainText();

@@ -143,7 +143,7 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::Geometry: apply_geometry(); break;
     case FormProperty::Visible:
         if (form_.visible()) {
-            if (form_.modal() && !isVisible()) setWindowModality(Qt::ApplicationModal);
+            if (!isVisible()) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
             if (form_.window_state() == WindowState::Minimized) showMinimized();
             else if (form_.window_state() == WindowState::Maximized) showMaximized();
             else show();

@@ -19,15 +19,11 @@ QFont base_font(const Font& font) {
 
 QFont control_font(const Font& font) {
     QFont f = base_font(font);
-    if (font.size > 0) f.setPointSizeF(font.size);
-    return f;
-}
-
-QFont surface_font(const Font& font) {
-    QFont f = base_font(font);
     f.setPixelSize(font.size > 0 ? static_cast<int>(font.size + 0.5) : 12);
     return f;
 }
+
+QFont surface_font(const Font& font) { return control_font(font); }
 
 QString widget_lines(const std::string& model) {
     QString s = qtext(model);

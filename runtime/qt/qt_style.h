@@ -14,9 +14,10 @@ inline QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 inline QString qtext(const std::string& utf8) { return QString::fromStdString(utf8); }
 inline std::string model_text(const QString& text) { return text.toStdString(); }
 
-// A control's font: the resource gives a point size (the screen runs at 96 dots an inch, scale 1).
+// The font of a control or a drawing. The forms' sizes are character heights in dots: the captions
+// the forms were laid out with fit their boxes only so (a 16 of eleven full-width characters in a
+// 232-dot button), and the drawings measure text the same way.
 QFont control_font(const Font& font);
-// A drawing's font: the size is the character height in dots.
 QFont surface_font(const Font& font);
 
 // Multi-line boxes hold CR LF in the model and a bare LF in the widget.

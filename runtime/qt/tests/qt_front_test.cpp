@@ -127,6 +127,10 @@ TEST_F(QtFrontTest, AClickRunsTheHandlerAndItsWritesShowAtOnce) {
     EXPECT_EQ(main->windowTitle(), QStringLiteral("結果"));
     // The program's writes raised nothing.
     EXPECT_TRUE(app->log.empty());
+
+    // Enter on the button that has the focus presses it.
+    qtest::enter(widget("BUTTON1"));
+    EXPECT_EQ(app->take_log(), (Log{"BUTTON1_ON"}));
 }
 
 TEST_F(QtFrontTest, TypingAndEnterReachTheModelAsAPersonsEdits) {
