@@ -1,7 +1,7 @@
 #include "runtime/page_model_base.h"
 
 #include "common/runtime_error.h"
-#include "runtime/print_colors.h"
+#include "runtime/colour.h"
 
 #include <algorithm>
 

@@ -1,19 +1,11 @@
 #pragma once
-// Value types of the printing page model: paper, units, colours, pens.
+// Value types of the printing page model: paper, units, pens.
+#include "runtime/colour.h"  // Rgb: one colour type for forms and pages
+
 #include <cstdint>
 #include <string>
 
 namespace qv {
-
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
 
 // JIS B4 (257 x 364 mm), not ISO B4: the clinic's perforated report paper.
 enum class Paper { A4, B4 };

@@ -1,5 +1,5 @@
 #include "common/runtime_error.h"
-#include "runtime/print_colors.h"
+#include "runtime/colour.h"
 #include "runtime/print_frames.h"
 #include "runtime/recording_printer.h"
 
