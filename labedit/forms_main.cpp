@@ -7,16 +7,12 @@ namespace {
 
 using K = ControlKind;
 
-struct Row {
-    K kind;
-    const char* name;
-    int x, y, width, height;
-    bool visible = true;
-    const char* caption = "";
-};
+constexpr unsigned HIDDEN = control_flag::hidden;
+// The help texts: shown, but neither enabled nor editable.
+constexpr unsigned HELP_TEXT = control_flag::disabled | control_flag::read_only;
 
 // In the order of the resource. Button captions are set by the start-up; the resource leaves them empty.
-constexpr Row MAINFORM_CONTROLS[] = {
+constexpr ControlRow MAINFORM_CONTROLS[] = {
     {K::Combo, "COMBO1", 248, 40, 160, 772},
     {K::Edit, "EDIT3", 248, 72, 160, 29},
     {K::Edit, "EDIT316", 248, 104, 160, 29},
@@ -32,24 +28,21 @@ constexpr Row MAINFORM_CONTROLS[] = {
     {K::Button, "BUTTON57", 896, 72, 80, 56},
     {K::Button, "BUTTON3", 984, 72, 160, 56},
     {K::Button, "BUTTON17", 1152, 72, 104, 56},
-    {K::Edit, "EDIT9", 984, 136, 272, 60},
+    {K::Edit, "EDIT9", 984, 136, 272, 60, "", nullptr, 0, HELP_TEXT},
     {K::List, "LIST1", 8, 240, 1248, 630},
-    {K::Edit, "EDIT336", 8, 888, 528, 62},
+    {K::Edit, "EDIT336", 8, 888, 528, 62, "", nullptr, 0, HELP_TEXT},
     {K::Button, "BUTTON56", 1016, 888, 240, 64},
-    {K::Radio, "RADIO5", 560, 904, 424, 16, true, " 報告用紙はＢ４単票用紙(ミシン目入り)をメインに用いる"},
-    {K::Radio, "RADIO6", 560, 928, 328, 16, true, " 報告用紙はＡ４単票用紙をメインに用いる"},
-    {K::Edit, "EDIT1", 536, 8, 24, 24, false},
-    {K::Edit, "EDIT2", 496, 8, 24, 24, false},
-    {K::Edit, "EDIT4", 576, 8, 24, 24, false},
-    {K::Edit, "EDIT6", 456, 8, 24, 24, false},
-    {K::Edit, "EDIT8", 416, 8, 24, 24, false},
-    {K::Edit, "EDIT13", 304, 8, 48, 16, false},
-    {K::Edit, "EDIT14", 200, 8, 32, 16, false},
-    {K::Edit, "EDIT335", 136, 8, 48, 16, false},
+    {K::Radio, "RADIO5", 560, 904, 424, 16, " 報告用紙はＢ４単票用紙(ミシン目入り)をメインに用いる"},
+    {K::Radio, "RADIO6", 560, 928, 328, 16, " 報告用紙はＡ４単票用紙をメインに用いる"},
+    {K::Edit, "EDIT1", 536, 8, 24, 24, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT2", 496, 8, 24, 24, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT4", 576, 8, 24, 24, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT6", 456, 8, 24, 24, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT8", 416, 8, 24, 24, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT13", 304, 8, 48, 16, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT14", 200, 8, 32, 16, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT335", 136, 8, 48, 16, "", nullptr, 0, HIDDEN},
 };
-
-// The help texts: shown, but neither enabled nor editable.
-bool is_help_text(const std::string& name) { return name == "EDIT9" || name == "EDIT336"; }
 
 FormSpec mainform_spec() {
     FormSpec spec;
@@ -61,23 +54,11 @@ FormSpec mainform_spec() {
     spec.width = 1270;
     spec.height = 1017;
     spec.menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}};
-    for (const Row& row : MAINFORM_CONTROLS) {
-        ControlSpec c;
-        c.kind = row.kind;
-        c.name = row.name;
-        c.x = row.x;
-        c.y = row.y;
-        c.width = row.width;
-        c.height = row.height;
-        c.visible = row.visible;
-        c.caption = row.caption;
+    for (const ControlRow& row : MAINFORM_CONTROLS) {
+        // Every edit box of the window is multi-line; the two radios are one group.
+        ControlSpec c = control_spec(row);
         c.multi_line = row.kind == K::Edit;
-        c.list_only = true;
         c.group = row.kind == K::Radio ? 1 : 0;
-        if (is_help_text(c.name)) {
-            c.enabled = false;
-            c.read_only = true;
-        }
         spec.controls.push_back(std::move(c));
     }
     return spec;

@@ -9,21 +9,13 @@
 
 namespace qv::menuhub {
 
+// The rows are the runtime's ControlRow; a button's caption is set at start, other kinds' captions
+// are in the resource.
 enum RowFlags : unsigned {
     NONE = 0,
-    DISPLAY = 1,     // read-only and disabled display box
-    MULTI_LINE = 2,  // Enter puts a line break into the text
-    HIDDEN = 4,      // hidden and disabled, never shown
-};
-
-struct ControlRow {
-    ControlKind kind;
-    const char* name;
-    int x, y, width, height;
-    const char* caption;  // buttons: set at start; other kinds: in the resource
-    const char* face;
-    double size;
-    unsigned flags = NONE;
+    DISPLAY = control_flag::read_only | control_flag::disabled,  // read-only and disabled display box
+    MULTI_LINE = control_flag::multi_line,                        // Enter puts a line break into the text
+    HIDDEN = control_flag::hidden | control_flag::disabled,       // hidden and disabled, never shown
 };
 
 inline constexpr const char* MINCHO = "ＭＳ 明朝";

@@ -104,18 +104,12 @@ const FormTable FORMS[] = {
      {45, 7, 380, 50, 98, 13, 28, "パラメータの抽出"}},
 };
 
-ControlSpec control_spec(const ControlRow& row) {
-    ControlSpec spec;
-    spec.kind = row.kind;
-    spec.name = row.name;
-    spec.x = row.x;
-    spec.y = row.y;
-    spec.width = row.width;
-    spec.height = row.height;
-    if (row.face) spec.font = Font{row.face, row.size};
+ControlSpec menu_control_spec(const ControlRow& row) {
+    ControlSpec spec = control_spec(row);
     switch (row.kind) {
     case Button:
-        spec.back = BUTTON_FACE;  // the caption comes at start
+        spec.caption.clear();  // the caption comes at start
+        spec.back = BUTTON_FACE;
         break;
     case Timer:
         spec.interval = 10;
@@ -123,7 +117,6 @@ ControlSpec control_spec(const ControlRow& row) {
         spec.visible = false;
         break;
     case Radio:
-        spec.caption = row.caption;
         spec.back = rgb(241, 246, 250);
         spec.group = 1;
         break;
@@ -131,17 +124,7 @@ ControlSpec control_spec(const ControlRow& row) {
         spec.back = rgb(255, 255, 255);
         break;
     default:
-        spec.caption = row.caption;
         break;
-    }
-    if (row.flags & DISPLAY) {
-        spec.read_only = true;
-        spec.enabled = false;
-    }
-    if (row.flags & MULTI_LINE) spec.multi_line = true;
-    if (row.flags & HIDDEN) {
-        spec.visible = false;
-        spec.enabled = false;
     }
     return spec;
 }
@@ -169,7 +152,7 @@ void register_menu_forms(FormResources& resources) {
         spec.height = table.height;
         spec.back = MENU_BACK;
         spec.font = Font{GOTHIC, 18};
-        for (const ControlRow& row : table.rows) spec.controls.push_back(control_spec(row));
+        for (const ControlRow& row : table.rows) spec.controls.push_back(menu_control_spec(row));
         resources.add(std::move(spec));
     }
 }

@@ -32,6 +32,31 @@ const char* control_kind_name(ControlKind kind) {
     return "control";
 }
 
+ControlSpec control_spec(const ControlRow& row) {
+    const auto has = [&](unsigned flag) { return (row.flags & flag) != 0; };
+    ControlSpec spec;
+    spec.kind = row.kind;
+    spec.name = row.name;
+    spec.x = row.x;
+    spec.y = row.y;
+    spec.width = row.width;
+    spec.height = row.height;
+    spec.caption = row.caption ? row.caption : "";
+    if (row.face) spec.font = Font{row.face, row.size};
+    spec.visible = !has(control_flag::hidden);
+    spec.enabled = !has(control_flag::disabled);
+    spec.read_only = has(control_flag::read_only);
+    spec.multi_line = has(control_flag::multi_line);
+    spec.select_on_focus = has(control_flag::select_on_focus);
+    spec.upper_case = has(control_flag::upper_case);
+    spec.digits_only = has(control_flag::digits_only);
+    spec.password = has(control_flag::password);
+    spec.list_only = !has(control_flag::editable);
+    spec.multi_select = has(control_flag::multi_select);
+    spec.three_state = has(control_flag::three_state);
+    return spec;
+}
+
 void FormResources::add(FormSpec spec) {
     if (spec.name.empty()) spec.name = upper(spec.resource);
     if (spec.resource.empty()) spec.resource = lower(spec.name);

@@ -50,6 +50,37 @@ struct ControlSpec {
     std::vector<std::string> items;
 };
 
+// A control as one compact, constexpr row of a program's resource table; control_spec() makes the
+// ControlSpec. What a form gives every control of a kind (a face colour, a timer's interval) the
+// program adds to the spec it gets back.
+namespace control_flag {
+enum : unsigned {
+    hidden = 1u << 0,
+    disabled = 1u << 1,
+    read_only = 1u << 2,
+    multi_line = 1u << 3,
+    select_on_focus = 1u << 4,
+    upper_case = 1u << 5,
+    digits_only = 1u << 6,
+    password = 1u << 7,
+    editable = 1u << 8,  // a combo box that takes typing
+    multi_select = 1u << 9,
+    three_state = 1u << 10,
+};
+}  // namespace control_flag
+
+struct ControlRow {
+    ControlKind kind;
+    const char* name;
+    int x, y, width, height;
+    const char* caption = "";
+    const char* face = nullptr;  // with size: the control's font; the form's font when null
+    double size = 0;
+    unsigned flags = 0;          // control_flag bits
+};
+
+ControlSpec control_spec(const ControlRow& row);
+
 // A menu bar entry; an item with children is a pop-up menu, one without raises NAME_ON.
 struct MenuItemSpec {
     std::string name;              // "KENSUU" raises KENSUU_ON

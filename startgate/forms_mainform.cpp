@@ -12,15 +12,11 @@ void add_startgate_forms(FormResources& resources) {
         .x = 250, .y = 250, .width = 724, .height = 452,
         .back = rgb(241, 245, 250),
     };
-    struct ButtonRow { const char* name; int x, y, width, height; };
-    static constexpr ButtonRow buttons[] = {
-        {"BUTTON1", 424, 320, 256, 40},  // START
-        {"BUTTON2", 424, 368, 256, 40},  // EXIT
+    static constexpr ControlRow buttons[] = {
+        {ControlKind::Button, "BUTTON1", 424, 320, 256, 40, "BUTTON1"},  // START
+        {ControlKind::Button, "BUTTON2", 424, 368, 256, 40, "BUTTON2"},  // EXIT
     };
-    for (const ButtonRow& b : buttons) {
-        form.controls.push_back(ControlSpec{.kind = ControlKind::Button, .name = b.name, .x = b.x, .y = b.y,
-                                            .width = b.width, .height = b.height, .caption = b.name});
-    }
+    for (const ControlRow& row : buttons) form.controls.push_back(control_spec(row));
     resources.add(std::move(form));
 }
 
