@@ -189,9 +189,14 @@ bool Form::user_resize(int width, int height) {
     return true;
 }
 
-}  // namespace qv
-
-namespace qv {
+bool Form::user_move(int x, int y) {
+    if (!open_ || !visible_) return false;
+    if (x == x_ && y == y_) return true;
+    x_ = x;
+    y_ = y;
+    notify(FormProperty::Geometry);
+    return true;
+}
 
 bool Form::user_tab(bool backwards) {
     if (!takes_input() || controls_.empty()) return false;

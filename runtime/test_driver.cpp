@@ -11,6 +11,10 @@ TestDriver::TestDriver() : runtime_(std::make_unique<Runtime>(platform_.platform
 
 TestDriver::~TestDriver() {
     if (std::uncaught_exceptions() > 0) return;
+    // Failures that no user call of the driver saw: thrown under a front's own event handling, or
+    // caught by the program on their way out.
+    const auto& failures = platform_.dialogs.failures();
+    for (auto i = reported_failures_; i < failures.size(); ++i) ADD_FAILURE() << "dialog script failed: " << failures[i];
     const auto& left = platform_.dialogs.remaining();
     if (!left.empty()) {
         std::string list;
@@ -23,12 +27,17 @@ TestDriver::~TestDriver() {
 
 void TestDriver::fail(const std::string& message) { ADD_FAILURE() << message; }
 
+void TestDriver::script_failed(const std::string& when) {
+    fail("dialog script failed while " + when + ": " + platform_.dialogs.failures().back());
+    reported_failures_ = platform_.dialogs.failures().size();
+}
+
 template <class F>
 void TestDriver::act(const std::string& what, F&& action) {
     try {
         if (!action()) fail("the user cannot " + what);
     } catch (const ScriptFailure&) {
-        fail("dialog script failed while the user tried to " + what + ": " + platform_.dialogs.failures().back());
+        script_failed("the user tried to " + what);
     } catch (const ProgramEnd&) {
     }
 }
@@ -37,7 +46,7 @@ void TestDriver::run_start(Module& module, const std::string& main_resource) {
     try {
         runtime_->start(module, main_resource);
     } catch (const ScriptFailure&) {
-        fail("dialog script failed while the program started: " + platform_.dialogs.failures().back());
+        script_failed("the program started");
     } catch (const ProgramEnd&) {
     }
 }

@@ -112,11 +112,13 @@ private:
     template <class F>
     void act(const std::string& what, F&& action);
     void fail(const std::string& message);
+    void script_failed(const std::string& when);
 
     TestPlatform platform_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Module> module_;
     int esc_at_pending_ = 0;
+    std::size_t reported_failures_ = 0;  // script failures already reported as the test's
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <cctype>
 
@@ -191,6 +192,17 @@ void FormWindow::close_by_model() {
         if (control->kind() == ControlKind::Timer) v->refresh(ControlProperty::Enabled);
     hide();
     deleteLater();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A person (or the window manager) put the window elsewhere: the program reads its new place.
+    // The window's own moves to the model's place change nothing.
+    const QPoint at = pos();
+    if (front_.syncing() || model_closed_ || !form_.is_window() || !isVisible()) return;
+    if (at == QPoint(form_.x(), form_.y())) return;
+    applied_.moveTopLeft(at);
+    front_.act([&] { form_.user_move(at.x(), at.y()); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

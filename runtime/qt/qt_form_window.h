@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    void moveEvent(QMoveEvent*) override;
 
 private:
     void build_menu(QMenu* into, const std::vector<MenuItemSpec>& items);

@@ -45,17 +45,25 @@ std::string QtFront::error_report(const std::exception& error) {
 
 void QtFront::act(const std::function<void()>& action) {
     if (ended_ && runtime_.ended()) return;
+    const auto end_program = [this](const std::string& report) {
+        exit_code_ = 1;
+        if (on_fatal_) on_fatal_(report);
+        try {
+            runtime_.end();
+        } catch (const ProgramEnd&) {
+        }
+    };
     try {
         action();
     } catch (const ProgramEnd&) {
     } catch (const std::exception& e) {
         // The program's error handler passed the error on: it ends the program.
-        exit_code_ = 1;
-        if (on_fatal_) on_fatal_(error_report(e));
-        try {
-            runtime_.end();
-        } catch (const ProgramEnd&) {
-        }
+        end_program(error_report(e));
+    } catch (...) {
+        // Nothing of the program's (a test's dialog script that failed, which the script records):
+        // it must not cross Qt's event loop, which would end the process. The program ends as
+        // after an error no handler took.
+        end_program("the program was stopped by a failure outside it");
     }
 }
 
@@ -74,6 +82,7 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && tab_key(watched, *key)) return true;
         if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) break;
         esc_down_ = event->type() == QEvent::KeyPress;
         if (esc_down_) esc_pressed_ = true;
@@ -99,6 +108,22 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool QtFront::tab_key(QObject* watched, const QKeyEvent& key) {
+    const bool back = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    // Tab goes through the form's controls in resource order, as the model orders them, not
+    // through Qt's chain (which skips radios of a group and enters a combo's parts).
+    for (auto& [form, window] : windows_) {
+        if (w->window() != window) continue;
+        act([window, back] { window->form().user_tab(back); });
+        return true;
+    }
+    return false;
 }
 
 // --- the model's changes ------------------------------------------------------------------------

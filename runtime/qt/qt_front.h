@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 namespace qv {
@@ -72,6 +73,8 @@ protected:
 
 private:
     void update_pointer();
+    // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
+    bool tab_key(QObject* watched, const QKeyEvent& key);
 
     Runtime& runtime_;
     std::string image_folder_;

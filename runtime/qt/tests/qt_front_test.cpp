@@ -5,6 +5,8 @@
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,11 +95,14 @@ TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
     EXPECT_EQ(widget("PICTURE1")->palette().color(QPalette::Window), QColor(0, 0, 128));
 }
 
-TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKept) {
+TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKeptAndReported) {
     d.control("BUTTON1").move(30, 40, 100, 24);
     EXPECT_EQ(widget("BUTTON1")->geometry(), QRect(30, 40, 100, 24));
     main->move(200, 150);                          // the person moves the window
-    d.form("MAINFORM").move(40, 30, 700, 500);     // the program changes the size only
+    qtest::settle();
+    qv::Form& form = d.form("MAINFORM");
+    EXPECT_EQ((std::pair{form.x(), form.y()}), (std::pair{200, 150})) << "the program reads where it was put";
+    form.move(form.x(), form.y(), 700, 500);       // the program changes the size only
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->client()->size(), QSize(700, 500));
     d.form("MAINFORM").move(10, 20);
@@ -370,6 +375,43 @@ TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(front->window(form), nullptr);
+}
+
+TEST_F(QtFrontTest, TabFollowsTheFormsOrderNotQts) {
+    // Resource order: ... EDIT4, COMBO2 (editable), COMBO1, LIST1, LIST2, RADIO1, RADIO2, CHECK1,
+    // VSCROLL1, PICTURE1 (a picture takes the focus, as in the model), then round to BUTTON1.
+    d.control("EDIT4").set_focus();
+    app->take_log();
+    const char* forward[] = {"COMBO2", "COMBO1", "LIST1", "LIST2", "RADIO1", "RADIO2", "CHECK1", "VSCROLL1", "PICTURE1", "BUTTON1"};
+    for (const char* name : forward) {
+        qtest::key(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_Tab);
+        EXPECT_EQ(d.form("MAINFORM").focused(), &d.control(name)) << name;
+        EXPECT_TRUE(widget(name)->isAncestorOf(main->focusWidget()) || widget(name) == main->focusWidget()) << name;
+    }
+    qtest::key(main->focusWidget(), Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(d.form("MAINFORM").focused(), &d.control("PICTURE1"));
+    // The one from a multi-line box moves on too, with its _KILLFOCUS first.
+    d.control("EDIT1").set_focus();
+    app->take_log();
+    qtest::key(widget("EDIT1"), Qt::Key_Tab);
+    EXPECT_EQ(app->take_log(), (Log{"EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}));
+    EXPECT_EQ(d.text("EDIT1"), "") << "no tab character typed";
+}
+
+// A dialog the script does not expect, shown from a handler that a real widget ran, fails the test
+// and ends the program; it does not end the test process by crossing Qt's event loop.
+void click_into_an_unexpected_dialog() {
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    auto& app = d.start<qtest::Sample>();
+    app.hooks["BUTTON1_ON"] = [&d](qv::Event&) { d.rt().msgbox("データがありません", "NO DATA"); };
+    qtest::activate(front.window(d.form("MAINFORM")));
+    qtest::click(front.widget(d.control("BUTTON1")));
+    EXPECT_TRUE(d.ended());
+}
+
+TEST(QtFrontScriptTest, AnUnexpectedDialogFailsTheTestNotTheProcess) {
+    EXPECT_NONFATAL_FAILURE(click_into_an_unexpected_dialog(), "unexpected message box titled \"NO DATA\"");
 }
 
 }  // namespace
