@@ -1,20 +1,14 @@
 #include "runtime/form.h"
 
 #include "common/runtime_error.h"
+#include "runtime/names.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace qv {
 
 namespace {
-bool same_name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
-}
-
 const MenuItemSpec* find_menu(const std::vector<MenuItemSpec>& items, const std::string& name) {
     for (const auto& item : items) {
         if (same_name(item.name, name)) return &item;

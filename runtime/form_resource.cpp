@@ -1,20 +1,10 @@
 #include "runtime/form_resource.h"
 
+#include "common/sjis_text.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace qv {
-
-namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-}  // namespace
 
 const char* control_kind_name(ControlKind kind) {
     switch (kind) {
@@ -58,14 +48,14 @@ ControlSpec control_spec(const ControlRow& row) {
 }
 
 void FormResources::add(FormSpec spec) {
-    if (spec.name.empty()) spec.name = upper(spec.resource);
-    if (spec.resource.empty()) spec.resource = lower(spec.name);
-    std::string key = lower(spec.resource);
+    if (spec.name.empty()) spec.name = ascii_upper(spec.resource);
+    if (spec.resource.empty()) spec.resource = spec.name;
+    std::string key = ascii_upper(spec.resource);
     specs_[key] = std::move(spec);
 }
 
 const FormSpec* FormResources::find(const std::string& resource) const {
-    auto it = specs_.find(lower(resource));
+    auto it = specs_.find(ascii_upper(resource));
     return it == specs_.end() ? nullptr : &it->second;
 }
 

@@ -110,7 +110,7 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    std::map<std::string, FormSpec> specs_;  // key: lower-case resource name
+    std::map<std::string, FormSpec> specs_;  // key: upper-case resource name
 };
 
 }  // namespace qv

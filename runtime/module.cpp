@@ -1,18 +1,11 @@
 #include "runtime/module.h"
 
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace qv {
-
-namespace {
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-}  // namespace
 
 void Module::on_error(const RuntimeError& error) { throw error; }
 
@@ -21,10 +14,10 @@ void Module::on_unexpected(const std::exception& error) {
 }
 
 const Handler* Module::find_handler(const std::string& name) const {
-    auto it = handlers_.find(upper(name));
+    auto it = handlers_.find(ascii_upper(name));
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
-void Module::add_handler(const std::string& name, Handler handler) { handlers_[upper(name)] = std::move(handler); }
+void Module::add_handler(const std::string& name, Handler handler) { handlers_[ascii_upper(name)] = std::move(handler); }
 
 }  // namespace qv

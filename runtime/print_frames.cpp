@@ -1,5 +1,7 @@
 #include "runtime/print_frames.h"
 
+#include "runtime/names.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -235,12 +237,6 @@ const std::array<NamedPicture, 20>& pictures() {
         {"SOZA05_2", start_badge},
     }};
     return table;
-}
-
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace

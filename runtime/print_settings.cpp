@@ -1,6 +1,7 @@
 #include "runtime/print_settings.h"
 
 #include "common/runtime_error.h"
+#include "runtime/names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,11 +23,7 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool is_pdf(std::string_view name) {
-    return name.size() == kPdfPrinterName.size() &&
-           std::equal(name.begin(), name.end(), kPdfPrinterName.begin(),
-                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
-}
+bool is_pdf(std::string_view name) { return same_name(name, kPdfPrinterName); }
 
 // File names carry only letters, digits, '-' and '_'.
 std::string file_stem(std::string_view program) {

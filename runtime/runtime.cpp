@@ -1,9 +1,9 @@
 #include "runtime/runtime.h"
 
 #include "common/runtime_error.h"
+#include "runtime/names.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace qv {
 
@@ -14,12 +14,6 @@ struct DepthGuard {
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
 };
-
-bool same_name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
-}
 
 }  // namespace
 

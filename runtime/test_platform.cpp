@@ -152,21 +152,14 @@ void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode
     if (it != installed_.end() && it->second) it->second();
 }
 
-namespace {
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
-
 bool FakeInstanceGuard::acquire(const std::string& program) {
-    std::string name = upper(program);
+    std::string name = ascii_upper(program);
     if (running_.count(name)) return false;
     held_.insert(name);
     return true;
 }
 
-void FakeInstanceGuard::set_running(const std::string& program) { running_.insert(upper(program)); }
+void FakeInstanceGuard::set_running(const std::string& program) { running_.insert(ascii_upper(program)); }
 
 std::string FakeDesktop::make_shortcut(const Shortcut& shortcut) {
     shortcuts_.push_back(shortcut);

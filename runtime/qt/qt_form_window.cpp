@@ -1,5 +1,6 @@
 #include "runtime/qt/qt_form_window.h"
 
+#include "common/sjis_text.h"
 #include "runtime/qt/qt_controls.h"
 #include "runtime/qt/qt_front.h"
 #include "runtime/qt/qt_style.h"
@@ -12,16 +13,8 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <cctype>
 
 namespace qv {
-
-namespace {
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
 
 // --- client area --------------------------------------------------------------------------------
 
@@ -84,7 +77,7 @@ ControlView* FormWindow::view(const Control& control) const {
 }
 
 QAction* FormWindow::menu_action(const std::string& item) const {
-    auto it = actions_.find(upper(item));
+    auto it = actions_.find(ascii_upper(item));
     return it == actions_.end() ? nullptr : it->second;
 }
 
@@ -102,7 +95,7 @@ void FormWindow::build_menu(QMenu* into, const std::vector<MenuItemSpec>& items)
                 if (!front_.syncing()) front_.act([&] { form_.user_choose_menu(name); });
             });
         }
-        actions_[upper(item.name)] = action;
+        actions_[ascii_upper(item.name)] = action;
     }
 }
 
