@@ -1,6 +1,7 @@
 #include "runtime/page_model_base.h"
 
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "runtime/colour.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ double PrinterBase::text_width(std::string_view text) const {
 double PrinterBase::text_height() const { return font_.em / scale_; }
 
 double PrinterBase::device_text_advance(std::string_view text, const DeviceFont& font) const {
-    return text_cells(text) * font.em / 2.0;
+    return sjis_width(text) * font.em / 2.0;  // half an em a CP932 byte
 }
 
 void PrinterBase::print(std::string_view text, LineEnd end) {

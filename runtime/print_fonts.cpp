@@ -50,30 +50,4 @@ FontFace font_face(std::string_view face) {
     return FontFace{"IPAGothic", true};
 }
 
-int text_cells(std::string_view utf8) {
-    int cells = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        }
-        for (size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        const bool single_byte = code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F);
-        cells += single_byte ? 1 : 2;
-    }
-    return cells;
-}
-
 }  // namespace qv

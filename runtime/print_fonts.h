@@ -18,8 +18,4 @@ struct FontFace {
 // IPAGothic, as a printer substitutes a font it does not have.
 FontFace font_face(std::string_view face);
 
-// Half-width cells of a UTF-8 text: 1 for a character that is one Shift-JIS byte (ASCII and
-// half-width katakana), 2 for any other.
-int text_cells(std::string_view utf8);
-
 }  // namespace qv
