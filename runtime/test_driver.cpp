@@ -28,8 +28,11 @@ TestDriver::~TestDriver() {
 void TestDriver::fail(const std::string& message) { ADD_FAILURE() << message; }
 
 void TestDriver::script_failed(const std::string& when) {
-    fail("dialog script failed while " + when + ": " + platform_.dialogs.failures().back());
-    reported_failures_ = platform_.dialogs.failures().size();
+    const auto& failures = platform_.dialogs.failures();
+    // Earlier ones that the program caught on their way out are failures all the same.
+    for (auto i = reported_failures_; i + 1 < failures.size(); ++i) fail("dialog script failed: " + failures[i]);
+    fail("dialog script failed while " + when + ": " + failures.back());
+    reported_failures_ = failures.size();
 }
 
 template <class F>

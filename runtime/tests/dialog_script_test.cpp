@@ -80,6 +80,23 @@ TEST(DialogScriptEnd, ExpectedDialogsThatNeverCameFailTheTest) {
         "expected dialogs were not shown");
 }
 
+// A program that swallows everything its handler throws still fails the test at the script's end.
+void swallow_an_unexpected_dialog() {
+    qv::TestDriver d;
+    auto& m = d.start<sample::Module>();
+    m.hooks["BUTTON1_ON"] = [&d](qv::Event&) {
+        try {
+            d.rt().msgbox("該当データがありません。", "NO DATA");
+        } catch (...) {
+        }
+    };
+    d.click("BUTTON1");
+}
+
+TEST(DialogScriptEnd, AFailureTheProgramCaughtStillFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(swallow_an_unexpected_dialog(), "dialog script failed: unexpected message box titled \"NO DATA\"");
+}
+
 TEST_F(DialogScript, ActionsAPersonCannotMakeFailTheTest) {
     EXPECT_NONFATAL_FAILURE(d.type("EDIT3", "x"), "the user cannot type \"x\" into EDIT3");
     EXPECT_NONFATAL_FAILURE(d.fire_timer("TIMER1"), "it is not running");
