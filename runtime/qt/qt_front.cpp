@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QSessionManager>
 #include <QToolTip>
 #include <QWidget>
 
@@ -17,6 +18,21 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
     runtime_.set_observer(this);
     qApp->installEventFilter(this);
     for (Form* form : runtime_.open_forms()) form_opened(*form);
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        // The handlers may ask the person something; a session that allows no questions still
+        // lets them run, but cannot be cancelled.
+        const bool may_ask = session.allowsInteraction();
+        if (!session_ending() && may_ask) session.cancel();
+        if (may_ask) session.release();
+    });
+#endif
+}
+
+bool QtFront::session_ending() {
+    bool may_end = true;
+    act([&] { may_end = runtime_.log_off(); });
+    return may_end;
 }
 
 QtFront::~QtFront() {

@@ -54,6 +54,10 @@ public:
     // the program then reads includes a press that came and went within the batch.
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
+    // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
+    // reason; false when a handler kept its form, which asks the session to cancel.
+    bool session_ending();
+
     // Called once when the program has ended (every form gone), with the exit status.
     void set_on_end(std::function<void(int)> on_end) { on_end_ = std::move(on_end); }
     // Shows an error no handler took, as the last thing the program does.

@@ -377,6 +377,19 @@ TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
     EXPECT_EQ(front->window(form), nullptr);
 }
 
+TEST_F(QtFrontTest, TheSessionsEndAsksEveryFormWhichMayKeepIt) {
+    bool keep = true;
+    app->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) {
+        EXPECT_EQ(e.reason, qv::CloseReason::LogOff);
+        e.cancel = keep;
+    };
+    EXPECT_FALSE(front->session_ending());
+    EXPECT_TRUE(main->isVisible());
+    keep = false;
+    EXPECT_TRUE(front->session_ending());
+    EXPECT_TRUE(d.ended());
+}
+
 TEST_F(QtFrontTest, TabFollowsTheFormsOrderNotQts) {
     // Resource order: ... EDIT4, COMBO2 (editable), COMBO1, LIST1, LIST2, RADIO1, RADIO2, CHECK1,
     // VSCROLL1, PICTURE1 (a picture takes the focus, as in the model), then round to BUTTON1.
