@@ -45,15 +45,13 @@ constexpr ControlRow MAINFORM_CONTROLS[] = {
 };
 
 FormSpec mainform_spec() {
-    FormSpec spec;
-    spec.resource = "mainform";
-    spec.name = "MAINFORM";
-    spec.caption = "Quorvale";
-    spec.x = 4;
-    spec.y = 12;
-    spec.width = 1270;
-    spec.height = 1017;
-    spec.menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}};
+    FormSpec spec{
+        .resource = "mainform",
+        .name = "MAINFORM",
+        .caption = "Quorvale",
+        .x = 4, .y = 12, .width = 1270, .height = 1017,
+        .menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
+    };
     for (const ControlRow& row : MAINFORM_CONTROLS) {
         // Every edit box of the window is multi-line; the two radios are one group.
         ControlSpec c = control_spec(row);

@@ -142,16 +142,14 @@ const FormTable& form_table(std::string_view form_name) {
 
 void register_menu_forms(FormResources& resources) {
     for (const FormTable& table : FORMS) {
-        FormSpec spec;
-        spec.resource = table.resource;
-        spec.name = table.name;
-        spec.caption = table.caption;
-        spec.x = table.x;
-        spec.y = table.y;
-        spec.width = table.width;
-        spec.height = table.height;
-        spec.back = MENU_BACK;
-        spec.font = Font{GOTHIC, 18};
+        FormSpec spec{
+            .resource = table.resource,
+            .name = table.name,
+            .caption = table.caption,
+            .x = table.x, .y = table.y, .width = table.width, .height = table.height,
+            .back = MENU_BACK,
+            .font = Font{GOTHIC, 18},
+        };
         for (const ControlRow& row : table.rows) spec.controls.push_back(menu_control_spec(row));
         resources.add(std::move(spec));
     }
