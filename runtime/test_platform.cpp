@@ -2,8 +2,9 @@
 
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "runtime/names.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -145,9 +146,11 @@ void FakeProgramStarter::install(const std::string& program, std::function<void(
 
 void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode show) {
     std::string program = normalise_program_name(file_name);
-    auto it = installed_.find(program);
+    // Found without regard to case, as the program folder's executables are.
+    auto it = std::find_if(installed_.begin(), installed_.end(), [&](const auto& entry) { return same_name(entry.first, program); });
     if (program.empty() || (it == installed_.end() && !install_all_))
         throw RuntimeError(err::file_not_found, "program not installed: " + file_name);
+    if (it != installed_.end()) program = it->first;
     started_.push_back(StartRecord{file_name, program, wait, show});
     if (it != installed_.end() && it->second) it->second();
 }

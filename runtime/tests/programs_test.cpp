@@ -107,6 +107,10 @@ TEST(FakeStarter, RecordsStartsAndRefusesWhatIsNotInstalled) {
     EXPECT_THROW(starter.start("menuhub.EXE", false, qv::ShowMode::Normal), qv::RuntimeError);
     ASSERT_EQ(starter.started().size(), 1u);
     EXPECT_EQ(starter.started()[0].program, "rosterpick");
+    // The case of the name does not matter, as in the program folder; the record names the program.
+    starter.install("saltreport");
+    starter.start("SaltReport.EXE ", false, qv::ShowMode::Normal);
+    EXPECT_EQ(starter.started().back().program, "saltreport");
 }
 
 }  // namespace
