@@ -409,6 +409,8 @@ TEST_F(QtFrontTest, TabFollowsTheFormsOrderNotQts) {
     qtest::key(widget("EDIT1"), Qt::Key_Tab);
     EXPECT_EQ(app->take_log(), (Log{"EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}));
     EXPECT_EQ(d.text("EDIT1"), "") << "no tab character typed";
+    qtest::settle();
+    EXPECT_EQ(as<QLineEdit>("EDIT2")->selectedText(), QStringLiteral("12345")) << "select-on-focus";
 }
 
 // A dialog the script does not expect, shown from a handler that a real widget ran, fails the test
