@@ -67,7 +67,9 @@ Form& MenuModule::form_of(Event& event) const { return event.form ? *event.form 
 void MenuModule::end_menu() { rt().end(); }
 
 void MenuModule::report_error(int code, Form* owner, bool closing_line) {
-    if (code == err::path_not_found) {
+    // A missing file (a program that is not installed included) is the file message, as a missing
+    // path is.
+    if (code == err::path_not_found || code == err::file_not_found) {
         rt().msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
                     "データ・ドライブなどを確認して下さい。     ",
                     "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, owner);

@@ -51,15 +51,20 @@ TEST_F(Launch, ReceptionFollowsTheEntryMode) {
 
 TEST_F(Launch, ProgramNotInstalledIsReportedAndTheMenuStaysUsable) {
     start();
-    d->expect_message("ERROR", piece("エラ－が発生しました！"));
+    // A missing program file is a missing file: the file message, not the one that says the
+    // program closes.
+    d->expect_message("ファイルディスクリプタエラー",
+                      "ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
+                      "データ・ドライブなどを確認して下さい。     ");
     d->click("BUTTON98");
+    EXPECT_EQ(d->dialogs_shown().back().icon, Icon::Exclamation);
     EXPECT_FALSE(d->ended());
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     d->click("BUTTON15");  // the menu goes on
     EXPECT_EQ(d->text("EDIT8"), "0");
     // The same from a sub-menu: it stays open.
     d->click("BUTTON75");
-    d->expect_message("ERROR", piece("ネットワ－ク"));
+    d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
     d->click("BUTTON33");
     EXPECT_FALSE(d->ended());
     EXPECT_TRUE(d->form("FORM7").is_window());
