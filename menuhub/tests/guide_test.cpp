@@ -160,5 +160,21 @@ TEST_F(Guide, NoOrCancelPrintsNothing) {
     EXPECT_EQ(printer, nullptr);
 }
 
+TEST_F(Guide, FailingPrinterPrintsNothingAndTheSubMenuComesBack) {
+    start();
+    // A queue that has gone, and a failure the page model does not know.
+    for (const bool runtime_error : {true, false}) {
+        printer_factory = [runtime_error](const PrintDialogAnswer&) -> std::shared_ptr<Printer> {
+            if (runtime_error) throw RuntimeError(err::illegal_call, "printer not available");
+            throw std::runtime_error("print folder cannot be made");
+        };
+        restart();
+        print();  // no message besides the confirmation and the print dialog
+        EXPECT_EQ(printer, nullptr);
+        EXPECT_TRUE(d->form("FORM3").visible());
+        EXPECT_EQ(d->dialogs_shown().size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace qv::menuhub::test
