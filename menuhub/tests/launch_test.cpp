@@ -35,6 +35,30 @@ TEST_F(Launch, EveryEntryStartsItsProgramPausesAndEndsTheMenu) {
     }
 }
 
+TEST_F(Launch, SearchPausesLongerAndTheMetabolicCriteriaHaveNoExtension) {
+    struct Case {
+        const char* form;
+        const char* control;
+        const char* requested;
+        double pause;
+    } cases[] = {
+        {"MAINFORM", "BUTTON19", "recordsearch.EXE", 0.5},
+        {"FORM3", "BUTTON82", "metabocriteria", 0.3},
+        {"MAINFORM", "BUTTON104", "startgate.EXE", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        restart();
+        d->install_program(normalise_program_name(c.requested));
+        open_form_of(*d, c.form);
+        d->click(c.control);
+        ASSERT_EQ(d->started().size(), 1u);
+        EXPECT_EQ(d->started()[0].requested, c.requested);
+        EXPECT_EQ(d->platform().clock.sleeps().back(), c.pause);
+        EXPECT_TRUE(d->ended());
+    }
+}
+
 TEST_F(Launch, ReceptionFollowsTheEntryMode) {
     start();
     d->install_program("receptdesk");
