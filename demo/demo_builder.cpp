@@ -82,7 +82,7 @@ void write_sounds(const std::filesystem::path& program_folder) {
 
 Summary build_demo(const std::filesystem::path& folder, const Options& options) {
     // DDRR holds 50 bytes: a longer prefix would be cut and name another folder.
-    if (sjis_width(options.prefix) > static_cast<int>(ddrr_fields[0].width)) {
+    if (sjis_width(options.prefix) > static_cast<int>(settings::DDRR.field.width)) {
         throw RuntimeError(err::illegal_call, "the data-drive prefix is longer than 50 bytes: " + options.prefix);
     }
     std::filesystem::create_directories(folder);
