@@ -93,8 +93,11 @@ struct VisitRecords {
     Record toku_2{toku::LAYOUT_2};
     std::vector<std::string> wbcc;  // empty: the visit has no per-visit file
 
+    // The reception programs create a visit's records blank, the byte ranges outside the fields too.
     void clear() {
-        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) r->clear();
+        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) {
+            r->bytes().assign(r->layout().record_length, ' ');
+        }
         wbcc.clear();
     }
 };
