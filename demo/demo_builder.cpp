@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_drive.h"
+#include "common/data_folders.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -97,7 +98,7 @@ Summary build_demo(const std::filesystem::path& folder, const Options& options) 
         summary.kept_existing_data = true;
         return summary;
     }
-    for (const char* sub : {"GAZO", "WBCC", "JOUHOU"}) std::filesystem::create_directories(labfiles / sub);
+    ensure_data_folders(folder);
     write_masters(labfiles);
     write_settings(folder, labfiles);
 
