@@ -154,6 +154,8 @@ std::string str(double x, Precision precision) {
 }
 
 std::string format(double x, std::string_view picture) {
+    // A value that no formula can give (a root of a negative, 0 / 0) is shown as no value.
+    if (!std::isfinite(x)) return std::string(picture.size(), ' ');
     const std::size_t point = picture.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
     std::string text = fixed_half_away(x, decimals);

@@ -25,7 +25,7 @@ std::string str(double x, Precision precision = Precision::single);
 // The number written by a picture of '#' digit positions and at most one '.', such as "######.#",
 // "######.##" or "#########": rounded half away from zero on the exact value given, at least one digit
 // before the point, exactly as many decimals as the picture has, right-aligned in the picture's width.
-// A number too wide for the picture is written whole with '%' in front.
+// A number too wide for the picture is written whole with '%' in front. NaN and infinities give blanks.
 std::string format(double x, std::string_view picture);
 
 // Derived-value rounding: INT(x * 10 + 0.501) / 10 and INT(x + 0.501), 0.501 a single-precision constant,

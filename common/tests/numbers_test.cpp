@@ -60,6 +60,9 @@ TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
         {1814.5, "#########", "     1815"},
         {77.5, "#########", "       78"},
         {-2.5, "#########", "       -3"},
+        {std::nan(""), "######.#", "        "},  // no value rather than a text made of "nan"
+        {HUGE_VAL, "######.##", "         "},
+        {-HUGE_VAL, "#########", "         "},
     };
     for (const auto& c : cases) EXPECT_EQ(format(c.x, c.picture), c.text) << c.x << ' ' << c.picture;
 }
