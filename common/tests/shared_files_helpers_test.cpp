@@ -14,6 +14,7 @@
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/masters.h"
+#include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
@@ -117,6 +118,18 @@ TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
     EXPECT_EQ(highest_issued_id({}), 0);
     records[100].set(idno::INDEX_ID, "");  // a blank record ends the issued numbers
     EXPECT_EQ(highest_issued_id(views()), 100);
+
+    // Read from the file: the same numbers.
+    const auto path = std::filesystem::temp_directory_path() / ("qv_idno_test_" + std::to_string(::getpid()));
+    {
+        RecordFile file(path, idno::LAYOUT);
+        EXPECT_EQ(highest_issued_id(file), 0);
+        for (std::size_t n = 1; n <= records.size(); ++n) file.write(n, records[n - 1]);
+        EXPECT_EQ(highest_issued_id(file), 100);
+        file.write(101, records[0]);
+        EXPECT_EQ(highest_issued_id(file), 250);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(ResultItems, PlacesInTheVisitFiles) {
