@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/text_file.h"
 #include "common/text_master.h"
 
 namespace qv {
@@ -80,9 +81,13 @@ std::vector<std::string> read_values(const std::filesystem::path& path) {
     return values;
 }
 
-void write_values(const std::filesystem::path& path, std::vector<std::string> values) {
+std::string file_bytes(std::vector<std::string> values) {
     values.resize(VALUE_COUNT);
-    write_text_master(path, {values});
+    return encode_cp932(format_master_line(values)) + "\r\n";
+}
+
+void write_values(const std::filesystem::path& path, std::vector<std::string> values) {
+    rewrite_file(path, file_bytes(std::move(values)));
 }
 
 std::string added_item_value(std::string_view stored) {

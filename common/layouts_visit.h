@@ -200,8 +200,10 @@ inline constexpr int ADDED_ITEM_BASE = 18;
 std::string relative_path(long record);
 // The 60 values of a visit's file (a missing value empty); RuntimeError (53) when the file is missing.
 std::vector<std::string> read_values(const std::filesystem::path& path);
-// Writes the file as one line: every value between double quotes, separated by commas, ended by CR LF;
+// The file's bytes: one line, every value between double quotes, separated by commas, ended by CR LF;
 // the list is padded with empty values or cut to 60.
+std::string file_bytes(std::vector<std::string> values);
+// Rewrites the file whole with these bytes.
 void write_values(const std::filesystem::path& path, std::vector<std::string> values);
 // An added item's value as readers take it: every "%", "L" and "H" dropped, blanks trimmed.
 std::string added_item_value(std::string_view stored);
