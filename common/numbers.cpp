@@ -131,7 +131,8 @@ double val(std::string_view t) {
 std::string str(double x, Precision precision) {
     const int keep = precision == Precision::single ? 6 : 15;
     if (precision == Precision::single) x = single(x);
-    if (x == 0 || !std::isfinite(x)) return " 0";
+    if (!std::isfinite(x)) return "";  // no value, rather than a wrong number
+    if (x == 0) return " 0";
     std::string digits;
     int exp10 = 0;
     significant_digits(x, keep, digits, exp10);

@@ -42,6 +42,7 @@ TEST(NumbersTest, PlainNumberTextHasTheBlankOfANonNegativeNumber) {
         {1.0 / 3, Precision::dual, " .333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(str(c.x, c.p), c.text) << c.x;
+    for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(str(x), "") << x;
 }
 
 TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
