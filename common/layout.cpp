@@ -70,7 +70,17 @@ void index_out_of_range(const Field& f, std::size_t i) {
     throw RuntimeError(err::out_of_range, std::string(f.name) + "(" + std::to_string(i) + ")");
 }
 
-void decode_trimmed(std::string_view bytes, std::string& out) { cp932_to_utf8(trim(bytes), out); }
+void decode_trimmed(std::string_view bytes, std::string& out) {
+    std::string_view t = trim(bytes);
+    // A field that ends in the first byte of a double-byte character holds a text that a writer counting
+    // bytes cut there (the other suite cuts long names so); the half character reads as nothing, not '?'.
+    if (!t.empty() && is_lead(static_cast<unsigned char>(t.back()))) {
+        std::size_t p = 0;
+        while (p + 1 < t.size()) p += is_lead(static_cast<unsigned char>(t[p])) ? 2 : 1;
+        if (p == t.size() - 1) t = trim(t.substr(0, p));
+    }
+    cp932_to_utf8(t, out);
+}
 
 std::string get(std::string_view record, const Field& f, std::size_t i) {
     std::string out;
