@@ -259,6 +259,13 @@ TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
     EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
     s.d.focus("EDIT3");
     EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::HalfKatakana);
+    s.d.type("EDIT3", "ｽｽﾞｷ");
+    s.d.type("EDIT10", "y");
+    s.d.focus("EDIT316");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.d.text("EDIT10"), "");
+    EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
+    EXPECT_EQ(s.records(), std::vector<long>{2}) << "the ID field keeps the list too";
 }
 
 }  // namespace
