@@ -99,6 +99,7 @@ private:
     // List builders (list_builders.cpp).
     void FILTER_BY_VISIT_KIND(VisitKind kind);
     void SEARCH_EXAMINEE_LIST(SearchField field);
+    void tell_nothing_found(const std::string& message);
     void search_field_focus(std::string_view field, ImeMode ime);
     ScanHooks scan_hooks();
     void show_rows(std::vector<ExamineeRow> rows);

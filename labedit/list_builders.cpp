@@ -153,13 +153,18 @@ void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
         busy(false);
         return;
     }
+    tell_nothing_found(std::string(filter.nothing_found) + "\r\n(または、リスト表示件数を増加して再度検索して下さい)");
+    MAINFORM_START();
+}
+
+// The message of a filter or search that found nothing, the progress display wiped before and after.
+void Labedit::tell_nothing_found(const std::string& message) {
     busy(false);
     paint_progress_strip();
     rt().sleep(0.02);
-    rt().msgbox(std::string(filter.nothing_found) + "\r\n(または、リスト表示件数を増加して再度検索して下さい)", "未登録");
+    rt().msgbox(message, "未登録");
     rt().sleep(0.02);
     paint_progress_strip();
-    MAINFORM_START();
 }
 
 void Labedit::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
@@ -211,12 +216,7 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
 
     if (result.visits.empty()) {
         if (!kana) rt().sleep(0.02);
-        busy(false);
-        paint_progress_strip();
-        rt().sleep(0.02);
-        rt().msgbox(m.nothing_found, "未登録");
-        rt().sleep(0.02);
-        paint_progress_strip();
+        tell_nothing_found(m.nothing_found);
         field.set_text("");
         field.set_focus();
         MAINFORM_START();

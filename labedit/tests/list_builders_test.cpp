@@ -116,6 +116,20 @@ TEST(Filters, ListCountBoundsTheRows) {
     EXPECT_EQ(s.records(), (std::vector<long>{5, 4, 3}));
 }
 
+TEST(Filters, EscListsWhatWasFoundSoFar) {
+    Folder f;
+    std::vector<Visit> visits(4);
+    for (auto& v : visits) v.checkup = "1";
+    f.visits(visits);
+    Session s;
+    s.start(f);
+    s.d.press_esc_at_pending(3);  // held from the third record on
+    s.d.click("BUTTON74");
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 3}));
+    ASSERT_NE(s.d.surface("MAINFORM").text_at(565, 40), nullptr);
+    EXPECT_EQ(s.d.surface("MAINFORM").text_at(565, 40)->text, " 3/4");
+}
+
 TEST(KanaSearch, HalfWidthKeyFindsHalfAndFullWidthNames) {
     Folder f;
     f.visits({named("ﾔﾏﾀﾞ ﾀﾛｳ"), named("ｺﾔﾏﾀﾞ ﾊﾅｺ"), named("ｽｽﾞｷ"), named("ヤマダ　ジロウ")});
