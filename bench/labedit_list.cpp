@@ -16,6 +16,7 @@
 
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
+#include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
 #include "demo/demo_builder.h"
@@ -147,10 +148,16 @@ void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
     const std::uint64_t data_size = fs::file_size(labfile("DATA"));
     const std::uint64_t companion_size = fs::file_size(labfile("TUKETA"));
     const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;
+    const bool b4_paper = qv::val(qv::read_setting(folder() / "LABFILES", qv::settings::INSATU_MAIN)) == 1;
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = plain_read(labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         bytes += plain_read(labfile("TUKETA"), companion_size - std::min(companion_size, companion_tail), companion_size);
+        // The printed mark of the A4 paper lies in TUKETA_2, which the list then reads as well.
+        if (!b4_paper) {
+            bytes += plain_read(labfile("TUKETA_2"), companion_size - std::min(companion_size, companion_tail),
+                                companion_size);
+        }
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;

@@ -49,4 +49,12 @@ char32_t cp932_char(int code);
 // (U+301C as "～", U+00A5 as "\\") becomes that other; characters without a CP932 form stay.
 char32_t cp932_canonical(char32_t c);
 
+// On CP932 bytes: true for a byte that starts a double-byte character.
+constexpr bool is_cp932_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// On CP932 bytes: the length of the character at bytes[at] (2 for a lead byte with a byte after it).
+constexpr std::size_t cp932_char_length(std::string_view bytes, std::size_t at) {
+    return is_cp932_lead(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() ? 2 : 1;
+}
+
 }  // namespace qv

@@ -2,29 +2,24 @@
 
 #include "common/record_file.h"
 
+#include <algorithm>
+
 namespace qv {
 
-namespace {
-const std::filesystem::path ddrr_name = "DDRR";
-}
-
 std::string read_data_drive(const std::filesystem::path& program_folder) {
-    RecordFile file(program_folder / ddrr_name, ddrr_layout);
-    if (file.size() == 0) return {};
+    const SettingsFile& ddrr = settings::DDRR;
+    RecordFile file(program_folder / ddrr.name, ddrr.record_length);
+    const std::uint64_t size = file.size();
+    if (size == 0) return std::string(ddrr.default_value);
     // Only the prefix carries meaning: a file shorter than a record (written by another tool) still
     // gives its prefix.
-    if (file.size() < ddrr_layout.record_length) {
-        RecordFile whole(file.path(), static_cast<std::size_t>(file.size()), OpenMode::read_only);
-        return Record(ddrr_layout, whole.read_bytes(1)).get(ddrr_fields[0]);
-    }
-    return file.read(1, ddrr_layout).get(ddrr_fields[0]);
+    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(size, ddrr.record_length));
+    RecordFile whole(file.path(), length, OpenMode::read_only);
+    return field_bytes::get(whole.read_bytes(1), ddrr.field);
 }
 
 void write_data_drive(const std::filesystem::path& program_folder, std::string_view prefix) {
-    RecordFile file(program_folder / ddrr_name, ddrr_layout);
-    Record record(ddrr_layout);
-    record.set(ddrr_fields[0], prefix);
-    file.write(1, record);
+    write_setting(program_folder, settings::DDRR, prefix);
 }
 
 }  // namespace qv

@@ -1,17 +1,14 @@
 #pragma once
-// The data-drive prefix file DDRR of the program folder: record 1 holds the prefix that every data path
-// is built from (data_path(prefix, "LABFILES\\...")). The file is opened without a record length, so its
-// records are 256 bytes: the 50-byte prefix field, then zero bytes.
-#include "common/layout.h"
+// The data-drive prefix file DDRR of the program folder (settings::DDRR): record 1 holds the prefix that
+// every data path is built from. The file is opened without a record length, so its records are 256
+// bytes: the 50-byte prefix field, then zero bytes.
+#include "common/settings_files.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace qv {
-
-inline constexpr Field ddrr_fields[] = {{"DATA_DRIVE_PREFIX", 0, 50}};
-inline constexpr Layout ddrr_layout{"DDRR", 256, ddrr_fields};
 
 // The prefix, trimmed of half-width and full-width blanks; "" when the file holds no record. A missing
 // DDRR is created empty.

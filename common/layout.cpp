@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr bool is_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 constexpr std::uint64_t blanks8 = 0x2020202020202020ull;
 
@@ -45,7 +44,7 @@ std::string_view trim(std::string_view s) {
         std::size_t last_end = begin;
         for (std::size_t p = begin; p < end;) {
             const auto c = static_cast<unsigned char>(s[p]);
-            const std::size_t len = is_lead(c) && p + 1 < end ? 2 : 1;
+            const std::size_t len = is_cp932_lead(c) && p + 1 < end ? 2 : 1;
             const bool blank = c == 0x20 || (len == 2 && c == 0x81 && s[p + 1] == '\x40');
             p += len;
             if (!blank) last_end = p;
@@ -70,7 +69,17 @@ void index_out_of_range(const Field& f, std::size_t i) {
     throw RuntimeError(err::out_of_range, std::string(f.name) + "(" + std::to_string(i) + ")");
 }
 
-void decode_trimmed(std::string_view bytes, std::string& out) { cp932_to_utf8(trim(bytes), out); }
+void decode_trimmed(std::string_view bytes, std::string& out) {
+    std::string_view t = trim(bytes);
+    // A field that ends in the first byte of a double-byte character holds a text that a writer counting
+    // bytes cut there (the other suite cuts long names so); the half character reads as nothing, not '?'.
+    if (!t.empty() && is_cp932_lead(static_cast<unsigned char>(t.back()))) {
+        std::size_t p = 0;
+        while (p + 1 < t.size()) p += is_cp932_lead(static_cast<unsigned char>(t[p])) ? 2 : 1;
+        if (p == t.size() - 1) t = trim(t.substr(0, p));
+    }
+    cp932_to_utf8(t, out);
+}
 
 std::string get(std::string_view record, const Field& f, std::size_t i) {
     std::string out;

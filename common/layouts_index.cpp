@@ -1,7 +1,10 @@
 #include "common/layouts_index.h"
 
+#include <optional>
+
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/record_file.h"
 #include "common/runtime_error.h"
 
 namespace qv {
@@ -34,14 +37,36 @@ std::vector<long> visit_chain(const RecordView& data_record) {
     return chain;
 }
 
-long highest_issued_id(const std::vector<RecordView>& idno_records) {
+namespace {
+
+// The issued numbers in record order up to the first of value 0; `next` hands out the next record.
+template <class Next>
+long highest_of(Next&& next) {
     long highest = 0;
-    for (const RecordView& r : idno_records) {
-        const long v = record_number(r.cp932(idno::INDEX_ID));
+    while (const std::optional<RecordView> r = next()) {
+        const long v = record_number(r->cp932(idno::INDEX_ID));
         if (v == 0) break;
         highest = v;
     }
     return highest;
+}
+
+}  // namespace
+
+long highest_issued_id(const std::vector<RecordView>& idno_records) {
+    auto it = idno_records.begin();
+    return highest_of([&]() -> std::optional<RecordView> {
+        if (it == idno_records.end()) return std::nullopt;
+        return *it++;
+    });
+}
+
+long highest_issued_id(const RecordFile& idno_file) {
+    RecordScanner scan(idno_file, idno::LAYOUT);
+    return highest_of([&]() -> std::optional<RecordView> {
+        if (!scan.next()) return std::nullopt;
+        return scan.view();
+    });
 }
 
 }  // namespace qv

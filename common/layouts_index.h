@@ -46,5 +46,8 @@ std::vector<long> visit_chain(const RecordView& data_record);
 // The highest issued examinee number from the INDEX_ID fields of IDNO in record order: the scan
 // stops at a blank or zero record, so a blank record ends the issued numbers. 0 for an empty file.
 long highest_issued_id(const std::vector<RecordView>& idno_records);
+// The same, read from IDNO itself up to that record.
+class RecordFile;
+long highest_issued_id(const RecordFile& idno_file);
 
 }  // namespace qv

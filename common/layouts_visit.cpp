@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/text_file.h"
 #include "common/text_master.h"
 
 namespace qv {
@@ -32,6 +33,15 @@ std::string remark_line(std::string_view remarks, int k) {
 
 bool is_deleted_visit(const RecordView& data_record) {
     return trim_cp932(data_record.cp932(data_file::KANA_NAME_1)).starts_with(DELETED_MARK);
+}
+
+std::string whole_name(std::string_view head_cp932, std::string_view tail_cp932) {
+    std::string bytes(trim_cp932(head_cp932));
+    if (bytes.size() < head_cp932.size()) bytes.resize(head_cp932.size(), ' ');
+    bytes += trim_cp932(tail_cp932);
+    std::string name;
+    field_bytes::decode_trimmed(bytes, name);
+    return name;
 }
 
 namespace companion {
@@ -71,9 +81,13 @@ std::vector<std::string> read_values(const std::filesystem::path& path) {
     return values;
 }
 
-void write_values(const std::filesystem::path& path, std::vector<std::string> values) {
+std::string file_bytes(std::vector<std::string> values) {
     values.resize(VALUE_COUNT);
-    write_text_master(path, {values});
+    return encode_cp932(format_master_line(values)) + "\r\n";
+}
+
+void write_values(const std::filesystem::path& path, std::vector<std::string> values) {
+    rewrite_file(path, file_bytes(std::move(values)));
 }
 
 std::string added_item_value(std::string_view stored) {

@@ -68,6 +68,12 @@ std::string remark_line(std::string_view remarks, int k);
 inline constexpr std::string_view DELETED_MARK = "del";
 bool is_deleted_visit(const RecordView& data_record);
 
+// A name stored in two parts, its first 20 bytes in DATA (KANJI_NAME_1, KANA_NAME_1) and the rest in
+// TUKE_2021 (KANJI_NAME_2, KANA_NAME_2), as every reader shows it: the first part trimmed and
+// blank-padded back to its width, then the second part trimmed; the whole trimmed and decoded. The parts
+// are joined as stored bytes, so a character that a writer counting bytes cut at the join is whole again.
+std::string whole_name(std::string_view head_cp932, std::string_view tail_cp932);
+
 // ---- TUKETA, TUKETA_2, TUKE_2021: one shape, 2010 bytes ----------------------------------------
 namespace companion {
 inline constexpr std::size_t RECORD_LENGTH = 2010;
@@ -194,8 +200,10 @@ inline constexpr int ADDED_ITEM_BASE = 18;
 std::string relative_path(long record);
 // The 60 values of a visit's file (a missing value empty); RuntimeError (53) when the file is missing.
 std::vector<std::string> read_values(const std::filesystem::path& path);
-// Writes the file as one line: every value between double quotes, separated by commas, ended by CR LF;
+// The file's bytes: one line, every value between double quotes, separated by commas, ended by CR LF;
 // the list is padded with empty values or cut to 60.
+std::string file_bytes(std::vector<std::string> values);
+// Rewrites the file whole with these bytes.
 void write_values(const std::filesystem::path& path, std::vector<std::string> values);
 // An added item's value as readers take it: every "%", "L" and "H" dropped, blanks trimmed.
 std::string added_item_value(std::string_view stored);

@@ -131,7 +131,8 @@ double val(std::string_view t) {
 std::string str(double x, Precision precision) {
     const int keep = precision == Precision::single ? 6 : 15;
     if (precision == Precision::single) x = single(x);
-    if (x == 0 || !std::isfinite(x)) return " 0";
+    if (!std::isfinite(x)) return "";  // no value, rather than a wrong number
+    if (x == 0) return " 0";
     std::string digits;
     int exp10 = 0;
     significant_digits(x, keep, digits, exp10);
@@ -154,6 +155,8 @@ std::string str(double x, Precision precision) {
 }
 
 std::string format(double x, std::string_view picture) {
+    // A value that no formula can give (a root of a negative, 0 / 0) is shown as no value.
+    if (!std::isfinite(x)) return std::string(picture.size(), ' ');
     const std::size_t point = picture.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
     std::string text = fixed_half_away(x, decimals);

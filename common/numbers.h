@@ -19,13 +19,13 @@ enum class Precision { single, dual };
 // Plain number text: a blank before a value of 0 or more, a minus sign before a negative one; at most
 // 6 (single) or 15 (double) significant digits, rounded half up; no trailing zeros, no point for a whole
 // number, no 0 before the point of a value below 1 (" .5"); exponent form (" 1.5E+07") where the digits
-// do not fit.
+// do not fit. NaN and infinities (which no formula of the programs should give) give "".
 std::string str(double x, Precision precision = Precision::single);
 
 // The number written by a picture of '#' digit positions and at most one '.', such as "######.#",
 // "######.##" or "#########": rounded half away from zero on the exact value given, at least one digit
 // before the point, exactly as many decimals as the picture has, right-aligned in the picture's width.
-// A number too wide for the picture is written whole with '%' in front.
+// A number too wide for the picture is written whole with '%' in front. NaN and infinities give blanks.
 std::string format(double x, std::string_view picture);
 
 // Derived-value rounding: INT(x * 10 + 0.501) / 10 and INT(x + 0.501), 0.501 a single-precision constant,

@@ -33,6 +33,8 @@ using enum SettingsPlace;
 inline constexpr std::size_t POINTER_WIDTH = 200;
 
 // Program folder.
+// The data-drive prefix that every data path is built from (data_path(prefix, "LABFILES\\...")).
+inline constexpr SettingsFile DDRR{"DDRR", ProgramFolder, DEFAULT_RECORD_LENGTH, {"DATA_DRIVE_PREFIX", 0, 50}, ""};
 inline constexpr SettingsFile SISETUMEI{"SISETUMEI", ProgramFolder, DEFAULT_RECORD_LENGTH, {"FACILITY_FIELD", 0, 100}, ""};
 inline constexpr SettingsFile DATA_P{"DATA_P", ProgramFolder, DEFAULT_RECORD_LENGTH, {"DB_FOLDER", 0, POINTER_WIDTH}, ""};
 inline constexpr SettingsFile DATA_B{"DATA_B", ProgramFolder, DEFAULT_RECORD_LENGTH, {"WBC_FOLDER", 0, POINTER_WIDTH}, ""};
@@ -55,7 +57,7 @@ inline constexpr SettingsFile INSATU_MAIN{"INSATU_MAIN", DataFolder, DEFAULT_REC
 inline constexpr SettingsFile KENSIN_MIKA{"KENSIN_MIKA", DataFolder, 500, {"GUIDE_FACILITY_OPTION", 0, 10}, ""};
 
 inline constexpr SettingsFile ALL[] = {
-    SISETUMEI, DATA_P, DATA_B, DATA_C, DATA_T, DATA_K, REPORT_KENSUU, KENSUU_EN,
+    DDRR, SISETUMEI, DATA_P, DATA_B, DATA_C, DATA_T, DATA_K, REPORT_KENSUU, KENSUU_EN,
     LABEDIT_KENSUU, KENSUU_JIG, KENSUU_KEN, IN_DATA, INSATU_MAIN, KENSIN_MIKA,
 };
 }  // namespace settings

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_drive.h"
+#include "common/data_folders.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -82,7 +83,7 @@ void write_sounds(const std::filesystem::path& program_folder) {
 
 Summary build_demo(const std::filesystem::path& folder, const Options& options) {
     // DDRR holds 50 bytes: a longer prefix would be cut and name another folder.
-    if (sjis_width(options.prefix) > static_cast<int>(ddrr_fields[0].width)) {
+    if (sjis_width(options.prefix) > static_cast<int>(settings::DDRR.field.width)) {
         throw RuntimeError(err::illegal_call, "the data-drive prefix is longer than 50 bytes: " + options.prefix);
     }
     std::filesystem::create_directories(folder);
@@ -97,7 +98,7 @@ Summary build_demo(const std::filesystem::path& folder, const Options& options) 
         summary.kept_existing_data = true;
         return summary;
     }
-    for (const char* sub : {"GAZO", "WBCC", "JOUHOU"}) std::filesystem::create_directories(labfiles / sub);
+    ensure_data_folders(folder);
     write_masters(labfiles);
     write_settings(folder, labfiles);
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp932.h"
 #include "common/data_path.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
@@ -93,8 +92,11 @@ struct VisitRecords {
     Record toku_2{toku::LAYOUT_2};
     std::vector<std::string> wbcc;  // empty: the visit has no per-visit file
 
+    // The reception programs create a visit's records blank, the byte ranges outside the fields too.
     void clear() {
-        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) r->clear();
+        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) {
+            r->bytes().assign(r->layout().record_length, ' ');
+        }
         wbcc.clear();
     }
 };
@@ -272,7 +274,9 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         if (!v.wbcc.empty()) {
             std::ofstream out(data_path(labfiles.string() + "/", wbcc::relative_path(static_cast<long>(k + 1))),
                               std::ios::binary | std::ios::trunc);
-            out << to_cp932(format_master_line(v.wbcc)) << "\r\n";
+            // Written plainly rather than through the synced rewrite: a benchmark folder has thousands.
+            out << wbcc::file_bytes(v.wbcc);
+            if (!out) throw RuntimeError(err::system_call, "cannot write a WBCC file");
         }
     }
     for (RecordSink* s : {&data, &tuketa_file, &tuketa_2_file, &tuke_2021_file, &kens_file, &kaigo_file, &sind2_file,

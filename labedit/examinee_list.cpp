@@ -168,7 +168,7 @@ void Labedit::run_list_stages() {
                 }
                 if (attempt >= MAX_BUSY_RETRIES) {
                     busy(false);
-                    rt().msgbox("現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。", "ＢＵＳＹ");
+                    tell_network_busy();
                     return false;
                 }
                 rt().sleep(0.1);

@@ -13,17 +13,11 @@ namespace {
 constexpr std::string_view SEP = " | ";
 constexpr std::string_view SEP_WIDE = "  | ";
 
-bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-std::size_t char_bytes(std::string_view s, std::size_t at) {
-    return is_lead_byte(static_cast<unsigned char>(s[at])) && at + 1 < s.size() ? 2 : 1;
-}
-
 // The bytes left-aligned in `width`: blank-padded, or cut where a whole character ends (a blank in
 // place of a double-byte character the cut would split).
 void put_left(std::string& row, std::string_view s, std::size_t width) {
     std::size_t taken = 0;
-    while (taken < s.size() && taken + char_bytes(s, taken) <= width) taken += char_bytes(s, taken);
+    while (taken < s.size() && taken + cp932_char_length(s, taken) <= width) taken += cp932_char_length(s, taken);
     row.append(s.substr(0, taken));
     row.append(width - taken, ' ');
 }
@@ -37,7 +31,7 @@ void put_right(std::string& row, std::string_view s, std::size_t width) {
     }
     const std::size_t start = s.size() - width;
     std::size_t pos = 0;
-    while (pos < start) pos += char_bytes(s, pos);
+    while (pos < start) pos += cp932_char_length(s, pos);
     row.append(pos - start, ' ');
     row.append(s.substr(pos));
 }

@@ -111,13 +111,7 @@ void Labedit::EDIT316_CHANGE() {
     }
 }
 
-void Labedit::EDIT316_SETFOCUS() {
-    close_form(FORM8);
-    mainform().set_ime_mode(ImeMode::Off);
-    paint_progress_strip();
-    for (const char* field : {"EDIT3", "EDIT5", "EDIT10", "EDIT11", "EDIT12"}) ctl(field).set_text("");
-    for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
-}
+void Labedit::EDIT316_SETFOCUS() { search_field_focus("EDIT316", ImeMode::Off); }
 
 bool Labedit::ROSTER_PICK(std::string& chosen_id_text) {
     Clipboard& clipboard = rt().clipboard();

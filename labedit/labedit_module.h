@@ -81,7 +81,10 @@ private:
     void RELEASE_USE_LOCK();
     void SECOND_INSTANCE_CHECK();
     void start_menu(std::string_view file_name, ShowMode show);
+    // The lock released, the menu started, the program ended: the main window's close and end button.
+    [[noreturn]] void leave_to_menu();
     void drop_always_on_top();
+    void tell_network_busy();  // the message of a file held by another program
     // Master files (master_loading.cpp).
     void LOAD_MASTER_TABLES();
     // Examinee list (examinee_list.cpp).
@@ -96,7 +99,8 @@ private:
     // List builders (list_builders.cpp).
     void FILTER_BY_VISIT_KIND(VisitKind kind);
     void SEARCH_EXAMINEE_LIST(SearchField field);
-    void search_field_focus(SearchField field);
+    void tell_nothing_found(const std::string& message);
+    void search_field_focus(std::string_view field, ImeMode ime);
     ScanHooks scan_hooks();
     void show_rows(std::vector<ExamineeRow> rows);
     // LIST1 holds these rows, each with its record number, replaced in one change.

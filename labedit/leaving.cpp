@@ -19,6 +19,10 @@ void Labedit::start_menu(std::string_view file_name, ShowMode show) {
     rt().programs().start(std::string(file_name), false, show);
 }
 
+void Labedit::tell_network_busy() {
+    rt().msgbox("現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。", "ＢＵＳＹ");
+}
+
 void Labedit::drop_always_on_top() {
     for (Form* form : {MAINFORM, FORM3, FORM4, FORM5, FORM6, FORM7})
         if (is_window(form)) form->set_always_on_top(false);
@@ -28,7 +32,7 @@ void Labedit::on_error(const RuntimeError& error) {
     drop_always_on_top();
     const int code = error.code();
     if (code == err::access_refused) {
-        rt().msgbox("現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。", "ＢＵＳＹ");
+        tell_network_busy();
         start_menu("menuhub.EXE", ShowMode::NoActivate);
     } else if (is_system_error(code)) {
         rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
@@ -53,18 +57,16 @@ void Labedit::on_error(const RuntimeError& error) {
     rt().end();
 }
 
-void Labedit::MAINFORM_QUERYCLOSE(Event&) {
+void Labedit::leave_to_menu() {
     RELEASE_USE_LOCK();
     start_menu("menuhub.EXE ", ShowMode::NoActivate);
     rt().end();
 }
 
+void Labedit::MAINFORM_QUERYCLOSE(Event&) { leave_to_menu(); }
+
 // The leave button does what closing the main window does.
-void Labedit::BUTTON56_ON() {
-    RELEASE_USE_LOCK();
-    start_menu("menuhub.EXE ", ShowMode::NoActivate);
-    rt().end();
-}
+void Labedit::BUTTON56_ON() { leave_to_menu(); }
 
 void Labedit::FORM4_QUERYCLOSE(Event& event) {
     close_form(FORM9);

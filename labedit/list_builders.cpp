@@ -153,19 +153,24 @@ void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
         busy(false);
         return;
     }
+    tell_nothing_found(std::string(filter.nothing_found) + "\r\n(または、リスト表示件数を増加して再度検索して下さい)");
+    MAINFORM_START();
+}
+
+// The message of a filter or search that found nothing, the progress display wiped before and after.
+void Labedit::tell_nothing_found(const std::string& message) {
     busy(false);
     paint_progress_strip();
     rt().sleep(0.02);
-    rt().msgbox(std::string(filter.nothing_found) + "\r\n(または、リスト表示件数を増加して再度検索して下さい)", "未登録");
+    rt().msgbox(message, "未登録");
     rt().sleep(0.02);
     paint_progress_strip();
-    MAINFORM_START();
 }
 
 void Labedit::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
 void Labedit::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
-void Labedit::EDIT3_SETFOCUS() { search_field_focus(SearchField::KanaName); }
-void Labedit::EDIT5_SETFOCUS() { search_field_focus(SearchField::ExamDate); }
+void Labedit::EDIT3_SETFOCUS() { search_field_focus("EDIT3", ImeMode::HalfKatakana); }
+void Labedit::EDIT5_SETFOCUS() { search_field_focus("EDIT5", ImeMode::Off); }
 
 void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
     const SearchMember& m = member(which);
@@ -211,12 +216,7 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
 
     if (result.visits.empty()) {
         if (!kana) rt().sleep(0.02);
-        busy(false);
-        paint_progress_strip();
-        rt().sleep(0.02);
-        rt().msgbox(m.nothing_found, "未登録");
-        rt().sleep(0.02);
-        paint_progress_strip();
+        tell_nothing_found(m.nothing_found);
         field.set_text("");
         field.set_focus();
         MAINFORM_START();
@@ -227,12 +227,14 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
     busy(false);
 }
 
-void Labedit::search_field_focus(SearchField which) {
-    const SearchMember& m = member(which);
+// Entering one of the kana, date and ID fields starts a new search: the other searches of the window
+// are emptied; the list and the field's own text stay.
+void Labedit::search_field_focus(std::string_view field, ImeMode ime) {
     close_form(FORM8);
-    mainform().set_ime_mode(which == SearchField::KanaName ? ImeMode::HalfKatakana : ImeMode::Off);
+    mainform().set_ime_mode(ime);
     paint_progress_strip();
-    for (const char* field : {m.other, "EDIT10", "EDIT11", "EDIT12", "EDIT316"}) ctl(field).set_text("");
+    for (const char* other : {"EDIT3", "EDIT5", "EDIT316", "EDIT10", "EDIT11", "EDIT12"})
+        if (other != field) ctl(other).set_text("");
     for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
 }
 

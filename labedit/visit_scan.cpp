@@ -15,14 +15,23 @@ VisitFileReader::VisitFileReader(const RecordFile& file, const Layout& layout, s
 std::optional<RecordView> VisitFileReader::find(long record) {
     if (record < 1 || static_cast<std::size_t>(record) > whole_records_) return std::nullopt;
     const auto n = static_cast<std::size_t>(record);
-    const bool cached = scanner_ && n >= low_ && n <= scanner_->number();
-    if (!cached) {
-        low_ = n > block_records_ ? n - block_records_ + 1 : 1;
-        scanner_.emplace(*file_, *layout_, RecordScanner::Order::down, low_, n, block_records_ * file_->record_length());
+    // The scanner reads blocks downwards from high_. A record in its current block or the next one down
+    // is reached by stepping on, which reads no more than a new scanner would and keeps its buffer; a
+    // record further down (or above) starts a new scanner there.
+    const bool reachable = scanner_ && n <= scanner_->number() && n + block_records_ >= block_low(scanner_->number());
+    if (!reachable) {
+        high_ = n;
+        scanner_.emplace(*file_, *layout_, RecordScanner::Order::down, 1, n, block_records_ * file_->record_length());
         scanner_->next();
     }
     while (scanner_->number() > n) scanner_->next();
     return scanner_->view();
+}
+
+std::size_t VisitFileReader::block_low(std::size_t current) const {
+    const std::size_t blocks_above = (high_ - current) / block_records_;
+    const std::size_t top = high_ - blocks_above * block_records_;
+    return top > block_records_ ? top - block_records_ + 1 : 1;
 }
 
 RecordView VisitFileReader::at(long record) {

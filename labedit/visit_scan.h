@@ -27,12 +27,14 @@ public:
     RecordView at(long record);
 
 private:
+    std::size_t block_low(std::size_t current) const;  // first record of the block holding `current`
+
     const RecordFile* file_;
     const Layout* layout_;
     std::size_t block_records_;
     std::size_t whole_records_;
     std::optional<RecordScanner> scanner_;
-    std::size_t low_ = 0;
+    std::size_t high_ = 0;  // the record the scanner started from
     Record blank_;
 };
 

@@ -9,6 +9,8 @@
 #include "runtime/page_model.h"
 #include "runtime/print_frames.h"
 
+#include <exception>
+
 namespace qv::menuhub {
 
 namespace {
@@ -139,69 +141,93 @@ std::string reference_text(const std::string& lower, const std::string& upper) {
 }
 
 void print_guide(Printer& p, const GuideInput& input) {
-    DocumentSetup setup;
-    setup.name = "PRINTER";
-    setup.paper = Paper::A4;
-    setup.orientation = Orientation::Portrait;
-    setup.unit = PageUnit::Inch100;
-    setup.origin = PageOrigin::PrintableArea;
-    p.begin_document(setup);
-    p.set_font_name("ＭＳ ゴシック");
-    p.set_text_color(kBlack);
-    p.set_line_color(kBlack);
-
-    p.set_font_size(26);
-    p.set_bold(true);
-    p.print_at(281, 44, "健診結果の見方");
-    p.set_bold(false);
-    if (const BitmapRef sakura = frame_picture("SAKURA")) {
-        for (const double x : {40.0, 540.0}) p.draw_bitmap(sakura, PixelRect{1, 1, 970, 183}, x, 38, 230, 50);
-    }
-
-    p.set_line_width(2);
-    p.box(30, 95, 780, 1020);
-    for (const Rule& r : THICK_RULES) p.line(r.x1, r.y1, r.x2, r.y2);
-    p.set_line_width(1);
-    p.line(340, 95, 340, 1020);
-    p.line(65, 171, 65, 768);
-    for (const int y : FULL_RULES) p.line(30, y, 779, y);
-    for (const int y : INNER_RULES) p.line(65, y, 779, y);
-    for (const int y : CAPTION_RULES) p.line(65, y, 339, y);
-    for (const int y : DOUBLE_RULES) {
-        p.line(30, y, 779, y, kBlack);
-        p.line(30, y + 1, 779, y + 1, kWhite);
-        p.line(30, y + 2, 779, y + 2, kBlack);
-    }
-
-    for (const GuideText& t : TEXTS) {
-        p.set_font_size(t.size);
-        p.print_at(t.x, t.y, t.text);
-    }
-    p.set_font_size(10);
-    for (const ReferenceCell& cell : REFERENCES) {
-        std::string text;
-        switch (cell.source) {
-        case Source::Hantei:
-        case Source::Hantei2: {
-            const CriteriaTable& table = cell.source == Source::Hantei ? input.hantei : input.hantei_2;
-            const auto& item = table.at(static_cast<std::size_t>(cell.item - 1));
-            text = reference_text(item[0], item[1]);
-            break;
+    // Each part of the page is a step of its own: a printer that fails in one leaves that part out,
+    // and the page and the job are still ended, so that what could be printed comes out.
+    auto step = [](auto&& body) {
+        try {
+            body();
+        } catch (const std::exception&) {
         }
-        case Source::SaltMen: text = " " + trimmed(input.salt_men) + " 未満"; break;
-        case Source::SaltWomen: text = " " + trimmed(input.salt_women) + " 未満"; break;
-        }
-        if (!text.empty()) p.print_at(cell.x, cell.y, text);
-    }
+    };
+    step([&] {
+        DocumentSetup setup;
+        setup.name = "PRINTER";
+        setup.paper = Paper::A4;
+        setup.orientation = Orientation::Portrait;
+        setup.unit = PageUnit::Inch100;
+        setup.origin = PageOrigin::PrintableArea;
+        p.begin_document(setup);
+        p.set_font_name("ＭＳ ゴシック");
+        p.set_text_color(kBlack);
+        p.set_line_color(kBlack);
+    });
 
-    p.filled_box(30, 1042, 780, 1087, BAND, BAND);
-    p.set_font_size(16);
-    p.print_at(42, 1054, "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
-    if (val(input.facility_option) > 0) {
+    step([&] {
+        p.set_font_size(26);
+        p.set_bold(true);
+        p.print_at(281, 44, "健診結果の見方");
+        p.set_bold(false);
+    });
+    step([&] {
+        if (const BitmapRef sakura = frame_picture("SAKURA")) {
+            for (const double x : {40.0, 540.0}) p.draw_bitmap(sakura, PixelRect{1, 1, 970, 183}, x, 38, 230, 50);
+        }
+    });
+
+    step([&] {
+        p.set_line_width(2);
+        p.box(30, 95, 780, 1020);
+        for (const Rule& r : THICK_RULES) p.line(r.x1, r.y1, r.x2, r.y2);
+        p.set_line_width(1);
+        p.line(340, 95, 340, 1020);
+        p.line(65, 171, 65, 768);
+        for (const int y : FULL_RULES) p.line(30, y, 779, y);
+        for (const int y : INNER_RULES) p.line(65, y, 779, y);
+        for (const int y : CAPTION_RULES) p.line(65, y, 339, y);
+        for (const int y : DOUBLE_RULES) {
+            p.line(30, y, 779, y, kBlack);
+            p.line(30, y + 1, 779, y + 1, kWhite);
+            p.line(30, y + 2, 779, y + 2, kBlack);
+        }
+    });
+
+    step([&] {
+        for (const GuideText& t : TEXTS) {
+            p.set_font_size(t.size);
+            p.print_at(t.x, t.y, t.text);
+        }
+    });
+    step([&] {
         p.set_font_size(10);
-        p.print_at(35, 1104, "健診機関： " + trimmed(input.facility_name));
-    }
-    p.end_document();
+        for (const ReferenceCell& cell : REFERENCES) {
+            std::string text;
+            switch (cell.source) {
+            case Source::Hantei:
+            case Source::Hantei2: {
+                const CriteriaTable& table = cell.source == Source::Hantei ? input.hantei : input.hantei_2;
+                const auto& item = table.at(static_cast<std::size_t>(cell.item - 1));
+                text = reference_text(item[0], item[1]);
+                break;
+            }
+            case Source::SaltMen: text = " " + trimmed(input.salt_men) + " 未満"; break;
+            case Source::SaltWomen: text = " " + trimmed(input.salt_women) + " 未満"; break;
+            }
+            if (!text.empty()) p.print_at(cell.x, cell.y, text);
+        }
+    });
+
+    step([&] {
+        p.filled_box(30, 1042, 780, 1087, BAND, BAND);
+        p.set_font_size(16);
+        p.print_at(42, 1054, "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
+    });
+    step([&] {
+        if (val(input.facility_option) > 0) {
+            p.set_font_size(10);
+            p.print_at(35, 1104, "健診機関： " + trimmed(input.facility_name));
+        }
+    });
+    step([&] { p.end_document(); });
 }
 
 }  // namespace qv::menuhub

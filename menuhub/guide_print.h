@@ -30,7 +30,8 @@ struct GuideInput {
 // The reference text of a criteria item from its lower and upper bound (" 3.5～5.0", " 99 以下", ...).
 std::string reference_text(const std::string& lower, const std::string& upper);
 
-// Draws the whole page as one document on `printer`.
+// Draws the whole page as one document on `printer`. A part that the printer fails to draw is left out
+// and the document is still ended; nothing is thrown.
 void print_guide(Printer& printer, const GuideInput& input);
 
 }  // namespace menuhub

@@ -5,7 +5,6 @@
 #include "common/record_file.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
@@ -51,10 +50,8 @@ void MenuModule::BUTTON8_ON() {
                 return;
             }
             const SettingsFile& pointer = lock.place == LockPlace::DataBFolder ? settings::DATA_B : settings::DATA_C;
-            const auto pointer_file = find_existing(program_file(pointer.name));
-            if (!pointer_file) return;
-            const std::string folder =
-                read_first_record_field(*pointer_file, pointer.record_length, pointer.field).value_or("");
+            if (!find_existing(program_file(pointer.name))) return;
+            const std::string folder = read_setting(pointer);
             // A blank pointer names no folder; and a folder taken from a file only gets its lock
             // blanked when the lock file is there, never a new file.
             if (folder.empty()) return;
@@ -85,9 +82,7 @@ void MenuModule::BUTTON17_ON() {
         ROUTINE_TITLE, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     busy(form, true);
-    const auto& data_t = settings::DATA_T;
-    const std::string current =
-        read_first_record_field(program_file(data_t.name), data_t.record_length, data_t.field).value_or("");
+    const std::string current = read_setting(settings::DATA_T);
     FileOpenRequest request;
     request.title = ROUTINE_DIALOG_TITLE;
     request.folder = current;
@@ -96,7 +91,7 @@ void MenuModule::BUTTON17_ON() {
     request.owner = &form;
     const std::string chosen = rt().dialogs().open_file(request);
     if (!is_cancelled(chosen)) {
-        write_first_record(program_file(data_t.name), data_t.record_length, data_t.field.width, folder_of(chosen));
+        write_setting(settings::DATA_T, folder_of(chosen));
         busy(form, false);
         rt().msgbox("転送先が再設定されました。      ", ROUTINE_DIALOG_TITLE, Buttons::Ok, Icon::Information, &form);
     }
@@ -115,8 +110,7 @@ void MenuModule::BUTTON66_ON() {
         "実行してよろしいですか？     ",
         "ルーティン運用ファイルの転送先の初期化", Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    const auto& data_t = settings::DATA_T;
-    write_first_record(program_file(data_t.name), data_t.record_length, data_t.field.width, "");
+    write_setting(settings::DATA_T, "");
     rt().msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
@@ -134,7 +128,7 @@ void MenuModule::BUTTON89_ON() {
     if (answer != Answer::Yes) return;
     write_data_drive(env_.program_folder, "");
     for (const SettingsFile* pointer : {&settings::DATA_P, &settings::DATA_C, &settings::DATA_B})
-        write_first_record(program_file(pointer->name), pointer->record_length, pointer->field.width, "");
+        write_setting(*pointer, "");
     busy(form, false);
     rt().msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
                 Icon::Information, &form);

@@ -4,19 +4,6 @@
 
 namespace qv::menuhub {
 
-std::optional<std::string> read_first_record_field(const std::filesystem::path& path, std::size_t record_length,
-                                                   const Field& field) {
-    RecordFile file(path, record_length);
-    if (file.record_count() == 0) return std::nullopt;
-    return field_bytes::get(file.read_bytes(1), field);
-}
-
-void write_first_record(const std::filesystem::path& path, std::size_t record_length, std::size_t width,
-                        std::string_view value) {
-    RecordFile file(path, record_length);
-    file.write_bytes(1, fit_cp932(value, width));
-}
-
 void extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records,
                                const std::function<void(std::size_t)>& before_write) {
     RecordFile file(path, layout);

@@ -2,6 +2,8 @@
 #include "menuhub/guide_print.h"
 #include "menuhub/menuhub_module.h"
 
+#include <exception>
+
 namespace qv::menuhub {
 
 void MenuModule::BUTTON105_ON() {
@@ -18,13 +20,17 @@ void MenuModule::BUTTON105_ON() {
     input.salt_women = form["EDIT10"].text();
     input.facility_option = guide_facility_option_;
     input.facility_name = guide_facility_name_;
-    skip_failure([&] {
+    try {
         PrintDialogRequest request;
         request.title = "健診結果の見方";
         const PrintDialogAnswer answer = rt().dialogs().print_dialog(request);
-        if (!answer.accepted || !env_.make_printer) return;
-        if (const auto printer = env_.make_printer(answer)) print_guide(*printer, input);
-    });
+        if (answer.accepted && env_.make_printer) {
+            if (const auto printer = env_.make_printer(answer)) print_guide(*printer, input);
+        }
+    } catch (const std::exception&) {
+        // A printer that fails in any way leaves the page unprinted, silently; the sub-menu must
+        // come back all the same, or the disabled main window would leave the user stuck.
+    }
     form.show();
 }
 

@@ -7,7 +7,6 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
-#include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
@@ -197,9 +196,7 @@ void MenuModule::FORM2_START() {
     submenu_start(form);
     std::string paper;
     try {
-        paper = read_first_record_field(lab_file(settings::INSATU_MAIN.name), settings::INSATU_MAIN.record_length,
-                                        settings::INSATU_MAIN.field)
-                    .value_or("1");
+        paper = read_setting(settings::INSATU_MAIN);
     } catch (const RuntimeError& e) {
         report_error(e.code(), &form, false);
         close_submenu("FORM2");

@@ -75,9 +75,7 @@ void MenuModule::MAINFORM_START() {
 }
 
 void MenuModule::read_entry_mode() {
-    const auto mode = read_first_record_field(lab_file("IN_DATA"), settings::IN_DATA.record_length,
-                                              settings::IN_DATA.field);
-    const std::string entry_mode = mode.value_or("1");
+    const std::string entry_mode = read_setting(settings::IN_DATA);
     Form& window = main_window();
     const double value = val(entry_mode);
     if (value == 1 || value == 2) {
@@ -186,8 +184,7 @@ void MenuModule::EDIT2_SETFOCUS() {
 void MenuModule::EDIT2_KILLFOCUS() { main_window()["TIMER1"].set_enabled(true); }
 
 void MenuModule::save_facility_name() {
-    RecordFile file(program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
-    file.write_bytes(1, settings_record(settings::SISETUMEI, facility_name_));
+    write_setting(settings::SISETUMEI, facility_name_);
 }
 
 void MenuModule::BUTTON5_ON() {

@@ -5,7 +5,6 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
-#include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
@@ -50,8 +49,7 @@ constexpr const char* FORM3_NOTES[] = {
 }  // namespace
 
 void MenuModule::write_entry_mode(std::string_view mode) {
-    write_first_record(lab_file(settings::IN_DATA.name), settings::IN_DATA.record_length,
-                       settings::IN_DATA.field.width, mode);
+    write_setting(settings::IN_DATA, mode);
 }
 
 void MenuModule::RADIO1_ON() {
@@ -74,8 +72,7 @@ void MenuModule::write_paper_choice(bool b4) {
     Form& form = *rt().find_form("FORM2");
     form["BUTTON46"].set_bold(b4);
     form["BUTTON47"].set_bold(!b4);
-    write_first_record(lab_file(settings::INSATU_MAIN.name), settings::INSATU_MAIN.record_length,
-                       settings::INSATU_MAIN.field.width, b4 ? "1" : "2");
+    write_setting(settings::INSATU_MAIN, b4 ? "1" : "2");
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form.set_focus();
@@ -118,9 +115,7 @@ void MenuModule::FORM3_START() {
     std::string notes;
     for (const char* line : FORM3_NOTES) notes.append(line).append("\r\n");
     form["EDIT5"].set_text(notes + "  ");
-    guide_facility_option_ = read_first_record_field(lab_file(settings::KENSIN_MIKA.name),
-                                                     settings::KENSIN_MIKA.record_length, settings::KENSIN_MIKA.field)
-                                 .value_or("");
+    guide_facility_option_ = read_setting(settings::KENSIN_MIKA);
     form["CHECK1"].set_value(val(guide_facility_option_) > 0 ? 1 : 0);
 }
 
@@ -158,8 +153,7 @@ void MenuModule::EDIT10_SETFOCUS() {
 void MenuModule::CHECK1_ON() {
     Form& form = *rt().find_form("FORM3");
     guide_facility_option_ = form["CHECK1"].value() == 1 ? "1" : "0";
-    write_first_record(lab_file(settings::KENSIN_MIKA.name), settings::KENSIN_MIKA.record_length,
-                       settings::KENSIN_MIKA.field.width, guide_facility_option_);
+    write_setting(settings::KENSIN_MIKA, guide_facility_option_);
     form.set_focus();
 }
 

@@ -1,6 +1,7 @@
 // The menu's start-up: the drawn main window, the data-drive prefix, the data folders, the first-run
 // copies of the master files and the operating-system line.
 #include "common/data_drive.h"
+#include "common/data_folders.h"
 #include "common/data_path.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
@@ -128,22 +129,12 @@ void MenuModule::apply_captions(Form& form) {
 
 void MenuModule::read_data_drive() { data_drive_ = qv::read_data_drive(env_.program_folder); }
 
-void MenuModule::make_data_folders() {
-    for (const char* folder : {"LABFILES", "LABFILES\\GAZO", "LABFILES\\WBCC", "LABFILES\\JOUHOU"}) {
-        const auto path = program_file(folder);
-        if (find_existing(path)) {
-            if (!std::filesystem::is_directory(*find_existing(path)))
-                throw RuntimeError(err::path_not_found, path.string() + " is not a folder");
-            continue;
-        }
-        std::error_code ec;
-        if (!std::filesystem::create_directory(path, ec)) throw_errno(ec.value(), "make folder " + path.string());
-    }
-}
+void MenuModule::make_data_folders() { ensure_data_folders(env_.program_folder); }
 
 void MenuModule::copy_missing_masters() {
     for (const char* name : MASTERS) {
-        const auto target = lab_file(name);
+        // A data folder copied from Windows may spell LABFILES in another case.
+        const auto target = resolve_path(lab_file(name));
         if (!find_existing(target)) {
             const auto source = find_existing(program_file(std::string("KOTAIHENDOU\\") + name));
             if (!source) throw RuntimeError(err::path_not_found, "no master " + std::string(name) + " to copy");

@@ -62,12 +62,22 @@ std::filesystem::path MenuModule::lab_file(std::string_view name) const {
     return path.is_absolute() ? path : env_.program_folder / path;
 }
 
+std::string MenuModule::read_setting(const SettingsFile& file) const {
+    return qv::read_setting(file.place == SettingsPlace::ProgramFolder ? env_.program_folder : lab_file(""), file);
+}
+
+void MenuModule::write_setting(const SettingsFile& file, std::string_view value) const {
+    qv::write_setting(file.place == SettingsPlace::ProgramFolder ? env_.program_folder : lab_file(""), file, value);
+}
+
 Form& MenuModule::form_of(Event& event) const { return event.form ? *event.form : main_window(); }
 
 void MenuModule::end_menu() { rt().end(); }
 
 void MenuModule::report_error(int code, Form* owner, bool closing_line) {
-    if (code == err::path_not_found) {
+    // A missing file (a program that is not installed included) is the file message, as a missing
+    // path is.
+    if (code == err::path_not_found || code == err::file_not_found) {
         rt().msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
                     "データ・ドライブなどを確認して下さい。     ",
                     "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, owner);

@@ -3,6 +3,7 @@
 // maintenance and repair entries, the settings it writes for the other programs and the printed guide.
 // State that the handlers share lives here; the handlers are spread over the sources by concern.
 #include "common/runtime_error.h"
+#include "common/settings_files.h"
 #include "menuhub/menu_config.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -99,6 +100,9 @@ public:
     // A file of the program folder, and a shared data file (prefix + "LABFILES\" + name).
     std::filesystem::path program_file(std::string_view name) const;
     std::filesystem::path lab_file(std::string_view name) const;
+    // The one-record settings and pointer files, in the program folder or the data folder as each lies.
+    std::string read_setting(const SettingsFile& file) const;
+    void write_setting(const SettingsFile& file, std::string_view value) const;
 
 private:
     // Start-up steps (menu_startup.cpp).

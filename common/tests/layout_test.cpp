@@ -97,5 +97,25 @@ TEST(LayoutTest, TrimKeepsAFullWidthCharacterWhoseSecondByteLooksLikeABlank) {
     EXPECT_EQ(trim_cp932("  "), "");
 }
 
+// A name cut at a byte count by the other suite's writers ends in half a character: it reads without it,
+// while its bytes stay as stored for a reader that joins the name's two parts.
+TEST(LayoutTest, AFieldEndingInHalfACharacterReadsWithoutIt) {
+    struct Case { std::string bytes; const char* text; };
+    const Case cases[] = {
+        {"\x8e\x52\x93\x63\x91", "山田"},            // 山田 and the first byte of 太
+        {"\x8e\x52\x93\x63 \x91", "山田"},
+        {"\x8e\x52\x93\x63", "山田"},                 // 田 ends in 0x63: a whole character
+        {"AB\x8e\x52\x91\x91", "AB山荘"},             // 0x91 0x91 is one character
+        {"\xB1\xB2", "ｱｲ"},                             // half-width katakana lead nothing
+    };
+    for (const Case& c : cases) {
+        Record r(layout, c.bytes + std::string(100 - c.bytes.size(), ' '));
+        EXPECT_EQ(r.get("ID"), c.text);
+        EXPECT_EQ(r.view().cp932(layout.field("ID")).substr(0, c.bytes.size()), c.bytes);
+        std::string scratch;
+        EXPECT_EQ(r.view().text(layout.field("ID"), 1, scratch), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace qv

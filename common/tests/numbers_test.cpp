@@ -42,6 +42,7 @@ TEST(NumbersTest, PlainNumberTextHasTheBlankOfANonNegativeNumber) {
         {1.0 / 3, Precision::dual, " .333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(str(c.x, c.p), c.text) << c.x;
+    for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(str(x), "") << x;
 }
 
 TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
@@ -60,6 +61,9 @@ TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
         {1814.5, "#########", "     1815"},
         {77.5, "#########", "       78"},
         {-2.5, "#########", "       -3"},
+        {std::nan(""), "######.#", "        "},  // no value rather than a text made of "nan"
+        {HUGE_VAL, "######.##", "         "},
+        {-HUGE_VAL, "#########", "         "},
     };
     for (const auto& c : cases) EXPECT_EQ(format(c.x, c.picture), c.text) << c.x << ' ' << c.picture;
 }

@@ -82,6 +82,34 @@ TEST(SjisText, CutPadAndRightAlignGiveExactWidths) {
     EXPECT_EQ(right_align("12.5", 10), "      12.5");
 }
 
+// Every cut of a mixed text at every byte position: the pieces are whole characters (valid UTF-8 with
+// a CP932 form) of the widths promised, and the left and right pieces are the text's own start and end.
+TEST(SjisText, NoCutAtAnyPositionSplitsACharacter) {
+    const std::string text = "山ﾀA①　ｶﾞ検X～";
+    const int width = sjis_width(text);
+    ASSERT_EQ(width, 15);
+    for (int n = 0; n <= width + 1; ++n) {
+        SCOPED_TRACE(n);
+        const std::string left = sjis_left(text, n), right = sjis_right(text, n);
+        for (const std::string& piece : {left, right, sjis_cut(text, n), sjis_pad(text, n), right_align(text, n)})
+            EXPECT_TRUE(has_cp932_form(piece)) << piece;
+        EXPECT_TRUE(text.starts_with(left));
+        EXPECT_TRUE(text.ends_with(right));
+        EXPECT_GE(sjis_width(left), std::min(n, width) - 1);
+        EXPECT_LE(sjis_width(left), n);
+        EXPECT_GE(sjis_width(right), std::min(n, width) - 1);
+        EXPECT_LE(sjis_width(right), n);
+        EXPECT_EQ(sjis_width(sjis_cut(text, n)), std::min(n, width));
+        EXPECT_EQ(sjis_width(sjis_pad(text, n)), n);
+        EXPECT_EQ(sjis_width(right_align(text, n)), n);
+        for (int start = 1; start <= width + 1; ++start) {
+            const std::string mid = sjis_mid(text, start, n);
+            EXPECT_TRUE(has_cp932_form(mid) && text.find(mid) != std::string::npos) << start << " " << mid;
+            EXPECT_LE(sjis_width(mid), n);
+        }
+    }
+}
+
 TEST(SjisText, NegativeCountsAreIllegalCalls) {
     for (auto call : {+[] { sjis_left("A", -1); }, +[] { sjis_mid("A", 0); }, +[] { sjis_right("A", -1); },
                       +[] { sjis_pad("A", -2); }, +[] { sjis_find("A", "A", 0); }}) {

@@ -80,6 +80,11 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
         EXPECT_EQ(f.record_count(), data.record_count()) << l->name;
         EXPECT_EQ(f.size() % l->record_length, 0u) << l->name;
     }
+    // A new visit's byte ranges outside the fields are blank, as the reception programs leave them.
+    const std::string first = file_bytes(lab / "DATA").substr(0, 2000);
+    EXPECT_EQ(first.substr(0, 14), std::string(14, ' '));
+    EXPECT_EQ(first.substr(1414, 6), std::string(6, ' '));
+    EXPECT_EQ(first.substr(1830), std::string(170, ' '));
 }
 
 TEST_F(DemoFolder, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherVisits) {

@@ -96,9 +96,24 @@ TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
         EXPECT_TRUE(s.d.ended());
         EXPECT_EQ(s.last_started(), "menuhub.EXE");
         EXPECT_EQ(s.d.started().back().show, ShowMode::Normal);
+        EXPECT_EQ(s.d.platform().clock.sleeps().back(), 0.3) << "the menu gets 0.3 s before labedit ends";
         if (locked) EXPECT_TRUE(f.lock_is_free());
         else EXPECT_FALSE(fs::exists(f.file("LBQ_CHE"))) << "no lock to release, none made";
     }
+}
+
+TEST(Leaving, LostDataFolderGivesTheNetworkMessageAndKeepsTheLock) {
+    Running r;
+    fs::rename(r.f.labfiles(), r.f.program() / "away");  // the share is gone
+    r.s.d.expect_message("システムエラー", "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
+                                       "( 場合によっては「データ・ドライブの設定」を再度行って下さい )");
+    r.s.d.click("BUTTON76");
+    EXPECT_TRUE(r.s.d.ended());
+    EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
+    EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
+    EXPECT_EQ(r.s.d.platform().clock.sleeps().back(), 0.3);
+    fs::rename(r.f.program() / "away", r.f.labfiles());
+    EXPECT_FALSE(r.f.lock_is_free());
 }
 
 TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
@@ -114,7 +129,9 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     EXPECT_TRUE(r.s.d.ended());
     EXPECT_FALSE(r.f.lock_is_free());
     EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
+    EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
     const auto& sleeps = r.s.d.platform().clock.sleeps();
+    EXPECT_EQ(sleeps.back(), 0.3);
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 49) << "retries 0.1 s apart, bounded";
 }
 

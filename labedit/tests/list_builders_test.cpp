@@ -47,6 +47,8 @@ TEST(DateChoice, ScanWindowCountsUndeletedVisitsFromTheNewestMatch) {
     s.start(f);
     s.d.choose("COMBO1", " 2024/05/01");
     EXPECT_EQ(s.records(), std::vector<long>{6});
+    s.d.type_line("EDIT5", "2024/05/01");
+    EXPECT_EQ(s.records(), std::vector<long>{6}) << "the date search has the same window";
 }
 
 TEST(DateChoice, EscBeforeTheFirstMatchGivesNoDataAndTheOrdinaryList) {
@@ -112,6 +114,20 @@ TEST(Filters, ListCountBoundsTheRows) {
     s.start(f);
     s.d.click("BUTTON74");
     EXPECT_EQ(s.records(), (std::vector<long>{5, 4, 3}));
+}
+
+TEST(Filters, EscListsWhatWasFoundSoFar) {
+    Folder f;
+    std::vector<Visit> visits(4);
+    for (auto& v : visits) v.checkup = "1";
+    f.visits(visits);
+    Session s;
+    s.start(f);
+    s.d.press_esc_at_pending(3);  // held from the third record on
+    s.d.click("BUTTON74");
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 3}));
+    ASSERT_NE(s.d.surface("MAINFORM").text_at(565, 40), nullptr);
+    EXPECT_EQ(s.d.surface("MAINFORM").text_at(565, 40)->text, " 3/4");
 }
 
 TEST(KanaSearch, HalfWidthKeyFindsHalfAndFullWidthNames) {
@@ -216,6 +232,33 @@ TEST(DateSearch, FindsTheDateAsStoredAndShowsItOnEveryRow) {
     EXPECT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
 }
 
+TEST(DateSearch, EscListsWhatWasFoundSoFar) {
+    Folder f;
+    f.visits({named("A"), named("B"), named("C"), named("D")});
+    Session s;
+    s.start(f);
+    s.d.focus("EDIT5");
+    s.d.press_esc_at_pending(3);  // held from the third record on
+    s.d.type_line("EDIT5", "2024/05/10");
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 3}));
+    EXPECT_EQ(s.d.text("EDIT5"), "2024/05/10");
+    ASSERT_NE(s.d.surface("MAINFORM").text_at(565, 40), nullptr);
+    EXPECT_EQ(s.d.surface("MAINFORM").text_at(565, 40)->text, " 3/4") << "the count stays at the record reached";
+}
+
+TEST(DateSearch, EscBeforeTheFirstMatchGivesTheMessageAndTheOrdinaryList) {
+    Folder f;
+    f.visits({named("A", "2024/05/09"), named("B"), named("C")});
+    Session s;
+    s.start(f);
+    s.d.focus("EDIT5");
+    s.d.press_esc_at_pending(3);  // the two newest visits are of another date
+    s.d.expect_message("未登録", "この日付は登録されていません。もう一度検索して下さい。");
+    s.d.type_line("EDIT5", "2024/05/09");
+    EXPECT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
+    EXPECT_EQ(s.d.text("EDIT5"), "");
+}
+
 TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
     Folder f;
     f.visits({named("ﾔﾏﾀﾞ"), named("ｽｽﾞｷ")});
@@ -230,6 +273,13 @@ TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
     EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
     s.d.focus("EDIT3");
     EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::HalfKatakana);
+    s.d.type("EDIT3", "ｽｽﾞｷ");
+    s.d.type("EDIT10", "y");
+    s.d.focus("EDIT316");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.d.text("EDIT10"), "");
+    EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
+    EXPECT_EQ(s.records(), std::vector<long>{2}) << "the ID field keeps the list too";
 }
 
 }  // namespace

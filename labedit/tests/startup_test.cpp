@@ -13,6 +13,7 @@ using qv::ShowMode;
 TEST(Startup, ListsTheVisitsOfTheFolderThatDdrrNames) {
     Folder f;
     f.visits({Visit{}, Visit{}});
+    qv::write_data_drive(f.program(), "　 " + f.prefix() + " 　");  // blanks of both widths are not the prefix's
     Session s;
     s.start(f);
     EXPECT_FALSE(s.d.ended());
@@ -21,6 +22,9 @@ TEST(Startup, ListsTheVisitsOfTheFolderThatDdrrNames) {
     EXPECT_FALSE(fs::exists(f.file("LBQ_CHE"))) << "no lock file: labedit runs unlocked and creates none";
     EXPECT_TRUE(fs::exists(f.file("KENSUU")));
     EXPECT_EQ(f.bytes("KENSUU"), "") << "a missing list count is created empty";
+    EXPECT_EQ(f.bytes("IN_DATA"), "") << "a missing mode file is created empty";
+    ASSERT_NE(s.d.surface("MAINFORM").text_at(130, 11), nullptr);
+    EXPECT_EQ(s.d.surface("MAINFORM").text_at(130, 11)->text, "検査データ編集") << "and the mode is online";
 }
 
 // Restores the current folder when the test ends.

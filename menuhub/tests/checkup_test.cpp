@@ -15,6 +15,8 @@ TEST_F(CheckupMenu, SaltTargetsDefaultAndAreWrittenOnEveryClose) {
     EXPECT_NE(d->surface("FORM3").find_text("推定塩分摂取量目標量(g/日)："), nullptr);
     d->click("BUTTON71");
     EXPECT_EQ(file(lab / "VORER_MOKUHYO"), vorer_mokuhyo::record("7.5", "6.5"));
+    // Ten 10-byte fields, the last eight blank, then zero bytes to the end of the 256-byte record.
+    EXPECT_EQ(file(lab / "VORER_MOKUHYO"), "7.5       6.5       " + std::string(80, ' ') + std::string(156, '\0'));
 
     d->click("BUTTON72");
     d->focus("EDIT9");

@@ -3,6 +3,7 @@
 #include "menuhub/guide_print.h"
 #include "menuhub/tests/menu_fixture.h"
 #include "menuhub/tests/recorded_page.h"
+#include "runtime/recording_printer.h"
 
 namespace qv::menuhub::test {
 namespace {
@@ -158,6 +159,42 @@ TEST_F(Guide, NoOrCancelPrintsNothing) {
     d->click("BUTTON71");
     print(false);
     EXPECT_EQ(printer, nullptr);
+}
+
+// A printer that cannot draw pictures (a driver without bitmap support).
+class NoPicturePrinter : public RecordingPrinter {
+public:
+    void draw_bitmap(const BitmapRef&, PixelRect, double, double, double, double) override {
+        throw RuntimeError(err::system_call, "the driver refused the picture");
+    }
+};
+
+TEST_F(Guide, PartThePrinterCannotDrawIsLeftOutAndThePageStillComesOut) {
+    printer_factory = [this](const PrintDialogAnswer&) { return printer = std::make_shared<NoPicturePrinter>(); };
+    start();
+    const RecordedPage page = print();
+    EXPECT_TRUE(page.ended);
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.bitmaps.empty());
+    EXPECT_EQ(text_at(page, 281, 44), "健診結果の見方");
+    EXPECT_TRUE(page.has_line(30, 125, 780, 125, 2));  // the steps after the pictures ran
+    EXPECT_EQ(text_at(page, 42, 1054), "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
+}
+
+TEST_F(Guide, FailingPrinterPrintsNothingAndTheSubMenuComesBack) {
+    start();
+    // A queue that has gone, and a failure the page model does not know.
+    for (const bool runtime_error : {true, false}) {
+        printer_factory = [runtime_error](const PrintDialogAnswer&) -> std::shared_ptr<Printer> {
+            if (runtime_error) throw RuntimeError(err::illegal_call, "printer not available");
+            throw std::runtime_error("print folder cannot be made");
+        };
+        restart();
+        print();  // no message besides the confirmation and the print dialog
+        EXPECT_EQ(printer, nullptr);
+        EXPECT_TRUE(d->form("FORM3").visible());
+        EXPECT_EQ(d->dialogs_shown().size(), 2u);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,30 @@ TEST_F(Launch, EveryEntryStartsItsProgramPausesAndEndsTheMenu) {
     }
 }
 
+TEST_F(Launch, SearchPausesLongerAndTheMetabolicCriteriaHaveNoExtension) {
+    struct Case {
+        const char* form;
+        const char* control;
+        const char* requested;
+        double pause;
+    } cases[] = {
+        {"MAINFORM", "BUTTON19", "recordsearch.EXE", 0.5},
+        {"FORM3", "BUTTON82", "metabocriteria", 0.3},
+        {"MAINFORM", "BUTTON104", "startgate.EXE", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        restart();
+        d->install_program(normalise_program_name(c.requested));
+        open_form_of(*d, c.form);
+        d->click(c.control);
+        ASSERT_EQ(d->started().size(), 1u);
+        EXPECT_EQ(d->started()[0].requested, c.requested);
+        EXPECT_EQ(d->platform().clock.sleeps().back(), c.pause);
+        EXPECT_TRUE(d->ended());
+    }
+}
+
 TEST_F(Launch, ReceptionFollowsTheEntryMode) {
     start();
     d->install_program("receptdesk");
@@ -51,15 +75,20 @@ TEST_F(Launch, ReceptionFollowsTheEntryMode) {
 
 TEST_F(Launch, ProgramNotInstalledIsReportedAndTheMenuStaysUsable) {
     start();
-    d->expect_message("ERROR", piece("エラ－が発生しました！"));
+    // A missing program file is a missing file: the file message, not the one that says the
+    // program closes.
+    d->expect_message("ファイルディスクリプタエラー",
+                      "ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
+                      "データ・ドライブなどを確認して下さい。     ");
     d->click("BUTTON98");
+    EXPECT_EQ(d->dialogs_shown().back().icon, Icon::Exclamation);
     EXPECT_FALSE(d->ended());
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     d->click("BUTTON15");  // the menu goes on
     EXPECT_EQ(d->text("EDIT8"), "0");
     // The same from a sub-menu: it stays open.
     d->click("BUTTON75");
-    d->expect_message("ERROR", piece("ネットワ－ク"));
+    d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
     d->click("BUTTON33");
     EXPECT_FALSE(d->ended());
     EXPECT_TRUE(d->form("FORM7").is_window());
@@ -164,8 +193,9 @@ TEST_F(Launch, EveryVisibleButtonOfEveryFormDoesSomething) {
     start();
     for (const FormTable& form : menu_forms())
         for (const ControlRow& row : form.rows)
-            if (row.kind == ControlKind::Button && !(row.flags & HIDDEN))
+            if (row.kind == ControlKind::Button && !(row.flags & HIDDEN)) {
                 EXPECT_TRUE(menu->has_handler(std::string(row.name) + "_ON")) << form.name << "." << row.name;
+            }
 }
 
 }  // namespace

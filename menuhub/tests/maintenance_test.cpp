@@ -43,6 +43,22 @@ TEST_F(Maintenance, EveryEntryPutsItsTokenStartsItsProgramAndEndsAsItsRowSays) {
     }
 }
 
+TEST_F(Maintenance, EntryWhoseProgramIsNotInstalledReportsAndTheMenuStays) {
+    fs::create_directories(lab);
+    for (const MaintenanceEntry& entry : maintenance_entries()) {
+        if (entry.ending == Ending::D) continue;  // those pass over it silently (test below)
+        SCOPED_TRACE(entry.control);
+        restart();
+        if (std::string_view(entry.form) == "FORM4") d->click("BUTTON67");
+        expect_way_in(*d, entry, "75068");
+        d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
+        d->click(entry.control);
+        EXPECT_TRUE(d->started().empty());
+        EXPECT_FALSE(d->ended());
+        for (Form* form : d->rt().open_forms()) EXPECT_EQ(form->pointer(), Pointer::Arrow) << form->name();
+    }
+}
+
 TEST_F(Maintenance, TokensHaveTheAgreedLengths) {
     const MenuConfig config;
     EXPECT_EQ(config.maintenance_token.size(), 10u);

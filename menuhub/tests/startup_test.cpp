@@ -34,6 +34,16 @@ TEST_F(StartUp, FirstStartMakesFoldersCopiesMastersAndGivesTheReferenceMasterIts
     EXPECT_EQ(d->text("EDIT6"), "");  // the counter is not filled at start
 }
 
+TEST_F(StartUp, DataFolderCopiedWithOtherCaseIsUsedNotDoubled) {
+    fs::create_directories(folder / "LabFiles" / "Gazo");
+    start();  // no message: the folders and the masters find their place
+    EXPECT_FALSE(fs::exists(lab));
+    for (const char* sub : {"WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(folder / "LabFiles" / sub)) << sub;
+    EXPECT_FALSE(fs::exists(folder / "LabFiles" / "GAZO"));
+    EXPECT_EQ(file(folder / "LabFiles" / "HANTEI"), "HANTEI master");
+    EXPECT_EQ(menu->os_text(), "Debian GNU/Linux 12 (bookworm)");  // the start ran to its end
+}
+
 TEST_F(StartUp, LaterStartsLeaveExistingMastersAlone) {
     start();
     put_bytes(folder / "KOTAIHENDOU" / "HANTEI", "newer");
