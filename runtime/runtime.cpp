@@ -150,6 +150,7 @@ void Runtime::end() {
 
 bool Runtime::log_off() {
     for (Form* f : open_forms()) {
+        if (!f->is_window()) continue;  // closed by an earlier form's handler
         Event query{f->name() + "_" + ev::queryclose, f};
         query.reason = CloseReason::LogOff;
         try {

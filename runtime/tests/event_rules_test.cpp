@@ -108,6 +108,16 @@ TEST_F(EventRules, LogOffAsksEveryFormWithItsReason) {
     EXPECT_TRUE(d.ended());
 }
 
+TEST_F(EventRules, LogOffAsksNoFormThatAnEarlierOneClosed) {
+    qv::Form& sub = d.rt().load_form("form3");
+    sub.show();
+    m->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event&) { sub.close(); };
+    m->log.clear();
+    EXPECT_TRUE(d.rt().log_off());
+    EXPECT_EQ(m->log, (Log{"MAINFORM_QUERYCLOSE (log-off)", "FORM3_END"}));
+    EXPECT_TRUE(d.ended());
+}
+
 TEST_F(EventRules, ErrorsEscapingAHandlerGoToTheModuleErrorHandlerAndAbandonTheChain) {
     m->hooks["BUTTON1_ON"] = [&](qv::Event&) {
         d.rt().raise("BUTTON2_ON");

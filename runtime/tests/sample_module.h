@@ -109,6 +109,7 @@ public:
     void query_close(qv::Event& e) {
         log.push_back(e.handler + (e.reason == qv::CloseReason::LogOff ? " (log-off)" : ""));
         e.cancel = cancel_close;
+        if (auto it = hooks.find(e.handler); it != hooks.end()) it->second(e);
     }
 
     void on_error(const qv::RuntimeError& error) override {
