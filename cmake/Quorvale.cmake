@@ -28,3 +28,17 @@ function(qv_add_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# qv_add_program(NAME): a program folder's module as NAME_core (every .cpp but main.cpp), the executable
+# NAME (main.cpp joins the module to the Qt front) and the tests of NAME/tests, which may build their
+# fixture folders with the demonstration builder.
+function(qv_add_program name)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  qv_sources(srcs ${dir})
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_core STATIC ${srcs})
+  target_link_libraries(${name}_core PUBLIC runtime common)
+  add_executable(${name} ${dir}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_core runtime_qt)
+  qv_add_tests(${name}_tests ${dir}/tests ${name}_core $<TARGET_NAME_IF_EXISTS:demo_data>)
+endfunction()
