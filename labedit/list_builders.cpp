@@ -113,12 +113,7 @@ void Labedit::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 
 void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
     const KindFilter& filter = KIND_FILTERS[static_cast<int>(kind)];
-    close_form(FORM8);
-    busy(true);
-    MAINFORM_START();
-    paint_progress_strip();
-    reset_search_fields();
-    busy(false);
+    reset_list_window();
     paint_progress_strip();
     mainform().set_focus();
     busy(true);
