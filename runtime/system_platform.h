@@ -89,12 +89,13 @@ private:
 // The folder of the running program's executable: where the suite's programs, sounds and settings lie.
 std::string program_folder();
 
-// All real services of one program; the front supplies the dialogs.
+// All real services of one program; the front supplies the dialogs and may supply a clock of its own
+// (one whose waits keep its windows painted).
+template <class DialogsType, class ClockType = SystemClock>
 struct SystemPlatform {
-    SystemPlatform(const std::string& folder, Dialogs& dialogs)
-        : dialogs(dialogs), programs(folder, clock), sound(folder) {}
-    Dialogs& dialogs;
-    SystemClock clock;
+    explicit SystemPlatform(const std::string& folder) : programs(folder, clock), sound(folder) {}
+    DialogsType dialogs;
+    ClockType clock;
     SystemProgramStarter programs;
     FileClipboard clipboard;
     SystemSound sound;

@@ -35,17 +35,7 @@ void prepare_qt_environment() {
 
 namespace {
 
-struct QtPlatform {
-    QtPlatform(const std::string& folder) : programs(folder, clock), sound(folder) {}
-    QtDialogs dialogs;
-    QtClock clock;
-    SystemProgramStarter programs;
-    FileClipboard clipboard;
-    SystemSound sound;
-    FlockInstanceGuard instance;
-    SystemDesktop desktop;
-    Platform platform() { return Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}; }
-};
+using QtPlatform = SystemPlatform<QtDialogs, QtClock>;
 
 void report_fatal(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
