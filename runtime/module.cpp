@@ -4,6 +4,7 @@
 #include "common/sjis_text.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qv {
 
@@ -18,6 +19,16 @@ const Handler* Module::find_handler(const std::string& name) const {
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
-void Module::add_handler(const std::string& name, Handler handler) { handlers_[ascii_upper(name)] = std::move(handler); }
+std::vector<std::string> Module::handler_names() const {
+    std::vector<std::string> names;
+    names.reserve(handlers_.size());
+    for (const auto& [name, handler] : handlers_) names.push_back(name);
+    return names;
+}
+
+void Module::add_handler(const std::string& name, Handler handler) {
+    if (!handlers_.emplace(ascii_upper(name), std::move(handler)).second)
+        throw std::logic_error("handler " + name + " is registered twice");
+}
 
 }  // namespace qv

@@ -1,15 +1,21 @@
 #pragma once
-// A program's module: its state, its main line and its handlers. Handlers are member functions named
-// as the program's design names them, registered once in one table from name to member:
+// A program's module: its main line, its error handler and the table of its handlers. Handlers are
+// member functions named as the program's design names them. A program is one context (its state and
+// the services every window uses) and one handler class per window or subsystem; each class registers
+// its own handlers with the module, so that a window's handlers, helpers and state stay together:
 //
-//   class Menu : public qv::Module {
+//   class ListWindow {
 //   public:
-//       explicit Menu(qv::Runtime& rt) : Module(rt) {
-//           handlers<Menu>({{"BUTTON5_ON", &Menu::BUTTON5_ON}, {"FORM4_QUERYCLOSE", &Menu::FORM4_QUERYCLOSE}});
+//       ListWindow(Module& module, Context& cx) : cx_(cx) {
+//           module.bind(*this, {{"BUTTON5_ON", &ListWindow::BUTTON5_ON},
+//                               {"FORM4_QUERYCLOSE", &ListWindow::FORM4_QUERYCLOSE}});
 //       }
 //       void BUTTON5_ON();
 //       void FORM4_QUERYCLOSE(qv::Event& e);   // handlers that need the event's arguments take it
 //   };
+//
+// A small program may register members of the module itself with handlers<M>(...). A name registered
+// twice is a programming fault and is refused at once (std::logic_error), whichever class registers it.
 #include "runtime/event.h"
 
 #include <exception>
@@ -18,6 +24,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace qv {
 
@@ -56,16 +63,18 @@ public:
     // The handler of this name, or nullptr: an event without a handler is not raised.
     const Handler* find_handler(const std::string& name) const;
     bool has_handler(const std::string& name) const { return find_handler(name) != nullptr; }
+    // Every registered name, upper case, in order.
+    std::vector<std::string> handler_names() const;
 
-protected:
-    template <class M>
-    void handlers(std::initializer_list<HandlerEntry<M>> entries) {
-        M* self = static_cast<M*>(this);
+    // Registers handlers that are members of `owner`, a handler class that lives as long as the module.
+    template <class W>
+    void bind(W& owner, std::initializer_list<HandlerEntry<W>> entries) {
+        W* self = &owner;
         for (const auto& entry : entries) {
             Handler h = std::visit(
                 [self](auto member) -> Handler {
                     using Member = decltype(member);
-                    if constexpr (std::is_same_v<Member, void (M::*)()>) {
+                    if constexpr (std::is_same_v<Member, void (W::*)()>) {
                         return [self, member](Event&) { (self->*member)(); };
                     } else {
                         return [self, member](Event& e) { (self->*member)(e); };
@@ -74,6 +83,13 @@ protected:
                 entry.member);
             add_handler(entry.name, std::move(h));
         }
+    }
+
+protected:
+    // Registers handlers that are members of the module itself.
+    template <class M>
+    void handlers(std::initializer_list<HandlerEntry<M>> entries) {
+        bind(*static_cast<M*>(this), entries);
     }
     void add_handler(const std::string& name, Handler handler);
 

@@ -90,6 +90,11 @@ Form* Runtime::find_form(const std::string& name) const {
     return nullptr;
 }
 
+Form& Runtime::form(const std::string& name) const {
+    if (Form* found = find_form(name)) return *found;
+    throw RuntimeError(err::illegal_call, "form " + name + " is not loaded");
+}
+
 Form* Runtime::modal_form() const {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         if ((*it)->is_window() && (*it)->modal() && (*it)->visible()) return it->get();

@@ -76,6 +76,8 @@ public:
     // Open forms (is_window), in the order they were opened; a form by name among them.
     std::vector<Form*> open_forms() const;
     Form* find_form(const std::string& name) const;
+    // An open form by name: error 5 when it is not loaded, never a null form.
+    Form& form(const std::string& name) const;
     Form* modal_form() const;  // the top modal form that is open and shown, if any
 
     // --- events ------------------------------------------------------------------------------
