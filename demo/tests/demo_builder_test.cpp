@@ -186,6 +186,22 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     EXPECT_FALSE(fs::exists(root / "long" / "DDRR"));
 }
 
+TEST_F(DemoFolder, APrefixFolderWithoutADataFolderGetsAnEmptyOne) {
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared);
+    EXPECT_TRUE(lay_out_empty_data_folder(shared));
+    for (const char* sub : {"LABFILES", "LABFILES/GAZO", "LABFILES/WBCC", "LABFILES/JOUHOU"})
+        EXPECT_TRUE(fs::is_directory(shared / sub)) << sub;
+    EXPECT_TRUE(folder_bytes(shared).empty()) << "no file: the menu copies the first-run masters";
+
+    // A data folder of any case is the clinic's: nothing is added to it.
+    const fs::path copied = root / "copied";
+    fs::create_directories(copied / "LabFiles");
+    EXPECT_FALSE(lay_out_empty_data_folder(copied));
+    EXPECT_FALSE(fs::exists(copied / "LABFILES"));
+    EXPECT_FALSE(fs::exists(copied / "LabFiles" / "GAZO"));
+}
+
 TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {
     build_demo(root);
     const fs::path data = root / "LABFILES" / "DATA";
