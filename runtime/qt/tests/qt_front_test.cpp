@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QInputMethodEvent>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -485,6 +486,18 @@ TEST_F(QtFrontTest, AMultiLineBoxSizedForItsLinesShowsItsWholeText) {
     end.movePosition(QTextCursor::End);
     EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << "the fifth line is cut";
     EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "the first line is in sight";
+}
+
+TEST_F(QtFrontTest, WhatIsCommittedIntoAHalfWidthKatakanaFieldIsTakenAsThatMode) {
+    d.form("MAINFORM").set_ime_mode(qv::ImeMode::HalfKatakana);
+    auto* edit = as<QLineEdit>("EDIT4");
+    qtest::click(edit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("やまだ"));
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(d.text("EDIT4"), "ﾔﾏﾀﾞ");
+    EXPECT_EQ(edit->text(), QStringLiteral("ﾔﾏﾀﾞ"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
 TEST_F(QtFrontTest, EveryWindowHasTheProgramsIconAndQtsDialogsSpeakJapanese) {
