@@ -10,6 +10,7 @@
 
 #include "common/data_drive.h"
 #include "common/data_folders.h"
+#include "common/data_path.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -75,6 +76,12 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
 }
 
 }  // namespace
+
+bool lay_out_empty_data_folder(const std::filesystem::path& prefix_folder) {
+    if (std::filesystem::is_directory(resolve_path(prefix_folder / data_folder_names.front()))) return false;
+    ensure_data_folders(prefix_folder);
+    return true;
+}
 
 void write_sounds(const std::filesystem::path& program_folder) {
     write_wav(program_folder / CP_WAV, {{988.0, 0.09}, {659.0, 0.14}});

@@ -36,6 +36,12 @@ struct Summary {
 
 Summary build_demo(const std::filesystem::path& folder, const Options& options = {});
 
+// For a data-drive prefix folder without a data folder: lays out an empty LABFILES with its
+// sub-folders, as the start-up makes them, so that the programs find their data folder and the menu's
+// first start copies its first-run masters into it. False, changing nothing, when the folder has a
+// data folder (whatever the case of its name).
+bool lay_out_empty_data_folder(const std::filesystem::path& prefix_folder);
+
 // The sound files of the program folder: CP.WAV (a refused entry) and DP.wav.
 inline constexpr const char* CP_WAV = "CP.WAV";
 inline constexpr const char* DP_WAV = "DP.wav";

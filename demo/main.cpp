@@ -1,8 +1,10 @@
 // demo_builder FOLDER                  program folder with the demonstration data folder LABFILES
-// demo_builder --prefix PREFIX FOLDER  only the program folder's own files, DDRR holding PREFIX
+// demo_builder --prefix PREFIX FOLDER  only the program folder's own files, DDRR holding PREFIX; a
+//                                      PREFIX without a data folder gets an empty one
 // demo_builder --visits N FOLDER       a large data folder of N visits (for benchmarks)
 // demo_builder --seed S ...            another demonstration data set
 // A data folder that already holds visits is kept (what was entered survives); --fresh rebuilds it.
+// A program folder without print.conf gets one with the defaults, commented.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "demo/demo_builder.h"
+#include "runtime/print_settings.h"
 
 namespace {
 
@@ -52,7 +55,15 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return usage();
     try {
+        if (!options.prefix.empty() && qv::demo::lay_out_empty_data_folder(options.prefix)) {
+            std::printf("%s has no data folder LABFILES: an empty one is laid out there; the menu copies its "
+                        "first masters into it at its first start.\n",
+                        options.prefix.c_str());
+        }
         const qv::demo::Summary s = qv::demo::build_demo(folder, options);
+        if (qv::write_default_print_conf(folder)) {
+            std::printf("%s: print.conf written with the default printing settings\n", folder.c_str());
+        }
         if (s.kept_existing_data) {
             std::printf("%s: the data folder LABFILES is kept (--fresh rebuilds it)\n", folder.c_str());
         } else if (options.data_folder) {

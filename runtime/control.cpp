@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "runtime/form.h"
+#include "runtime/input_mode.h"
 #include "runtime/runtime.h"
 #include "runtime/text_metrics.h"
 
@@ -34,6 +35,28 @@ std::vector<std::string> characters(const std::string& text) {
         i = next;
     }
     return out;
+}
+
+// A front's whole edit: the characters it put in place of old ones (between the parts that stayed)
+// are taken as the input mode makes them; the caret keeps its place after them.
+std::string edit_in_mode(ImeMode mode, const std::string& before, const std::string& after, int& caret) {
+    if (mode != ImeMode::HalfKatakana) return after;
+    const auto old_chars = characters(before);
+    const auto new_chars = characters(after);
+    std::size_t head = 0;
+    while (head < old_chars.size() && head < new_chars.size() && old_chars[head] == new_chars[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < old_chars.size() - head && tail < new_chars.size() - head &&
+           old_chars[old_chars.size() - 1 - tail] == new_chars[new_chars.size() - 1 - tail])
+        ++tail;
+    std::string kept_head, inserted, kept_tail;
+    for (std::size_t i = 0; i < new_chars.size(); ++i)
+        (i < head ? kept_head : i < new_chars.size() - tail ? inserted : kept_tail) += new_chars[i];
+    const std::string converted = half_katakana_input(inserted);
+    const int inserted_end = static_cast<int>(new_chars.size() - tail);
+    if (caret >= inserted_end) caret += utf8_length(converted) - utf8_length(inserted);
+    else if (caret > static_cast<int>(head)) caret = static_cast<int>(head) + utf8_length(converted);
+    return kept_head + converted + kept_tail;
 }
 
 }  // namespace
@@ -370,17 +393,20 @@ bool Control::user_type(const std::string& text) {
     // Keys go where the focus is: a box whose focus handler sends the focus away takes nothing.
     if (!accepts_typing() || !user_focus() || !has_focus()) return false;
     Runtime& rt = form_.runtime();
-    for (const auto& ch : characters(text)) {
-        if (ch == "\r" || ch == "\n") {
+    for (const auto& key : characters(text)) {
+        if (key == "\r" || key == "\n") {
             user_press_enter();
             continue;
         }
-        std::string typed = filter_typed(ch);
-        if (typed.empty() || !rt.typing_allowed(*this, typed)) continue;
-        if (spec_.max_length > 0 && utf8_length(text_) - sel_length_ >= spec_.max_length) continue;
-        replace_selection(typed);
-        rt.post(Event{handler_name(ev::change), &form_, this});
-        rt.run_pending();
+        // The input mode may make two characters of one key (が is ｶ and ﾞ in half-width katakana).
+        for (const auto& ch : characters(typed_in_mode(form_.ime_mode(), key))) {
+            std::string typed = filter_typed(ch);
+            if (typed.empty() || !rt.typing_allowed(*this, typed)) continue;
+            if (spec_.max_length > 0 && utf8_length(text_) - sel_length_ >= spec_.max_length) continue;
+            replace_selection(typed);
+            rt.post(Event{handler_name(ev::change), &form_, this});
+            rt.run_pending();
+        }
     }
     return true;
 }
@@ -398,8 +424,11 @@ bool Control::user_press_enter() {
     return true;
 }
 
-bool Control::user_edit(const std::string& new_text, int caret) {
-    if (!accepts_typing() || !form_.runtime().typing_allowed(*this, new_text)) return false;
+bool Control::user_edit(const std::string& edited, int caret) {
+    if (!accepts_typing()) return false;
+    const std::string new_text = edit_in_mode(form_.ime_mode(), text_, edited, caret);
+    if (spec_.max_length > 0 && utf8_length(new_text) > spec_.max_length && new_text != edited) return false;
+    if (!form_.runtime().typing_allowed(*this, new_text)) return false;
     text_ = new_text;
     sel_start_ = std::clamp(caret, 0, utf8_length(text_));
     sel_length_ = 0;

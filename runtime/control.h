@@ -134,6 +134,7 @@ public:
     bool user_type(const std::string& text); // edits and editable combos: one _CHANGE per character
     bool user_press_enter();                 // multi-line edits: CR LF at the caret
     bool user_edit(const std::string& new_text, int caret);  // a whole edit at once (a front's edit)
+    // Typing and edits take the text as the form's input mode makes it (runtime/input_mode.h).
     bool user_select(int start, int end);    // caret and selection, no event
     bool user_scroll_to(int value);          // scroll bars: _CHANGE when the value changes
     bool user_scroll_by(int delta);

@@ -45,6 +45,16 @@ struct FileOpenRequest {
     Form* owner = nullptr;
 };
 
+struct FileSaveRequest {
+    std::string title;
+    std::string folder;       // initial folder
+    std::string file_name;    // proposed name
+    std::string filter_description;  // "PDF"
+    std::string filter_pattern;      // "*.pdf"
+    std::string suffix;              // added to a name typed without one ("pdf")
+    Form* owner = nullptr;
+};
+
 struct PrintDialogRequest {
     std::string title;
     int copies = 1;
@@ -54,6 +64,7 @@ struct PrintDialogAnswer {
     bool accepted = false;
     std::string printer;   // "" the default printer setting, "PDF" the PDF printer, else a queue name
     int copies = 1;
+    std::string pdf_file;  // the PDF choice's file, chosen in a save dialog; "" = a name in the print folder
 };
 
 class Dialogs {
@@ -64,6 +75,8 @@ public:
     virtual std::string input_box(const InputRequest& request) = 0;
     // The chosen file's full path, or cancelled_text.
     virtual std::string open_file(const FileOpenRequest& request) = 0;
+    // The file to write, or cancelled_text. Replacing an existing file is confirmed in the dialog.
+    virtual std::string save_file(const FileSaveRequest& request) = 0;
     virtual PrintDialogAnswer print_dialog(const PrintDialogRequest& request) = 0;
 };
 

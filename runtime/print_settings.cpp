@@ -74,15 +74,52 @@ PrinterChoice choose_printer(std::string_view requested, const PrintSettings& se
     return PrinterChoice{PrinterKind::System, name};
 }
 
-std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
-                                  const std::tm& local_time) {
-    char stamp[32];
+std::string default_print_conf() {
+    return "# Printing settings of this program folder: key=value lines; a line starting with # is a comment.\n"
+           "#\n"
+           "# print_folder: the folder for PDF documents, relative to the program folder or absolute. A document\n"
+           "# printed without a dialog, or with the PDF choice of a dialog, is named after the program, date and\n"
+           "# time there (the print dialog's PDF choice proposes that name and folder and lets you choose).\n"
+           "print_folder=print\n"
+           "#\n"
+           "# default_printer: the printer used when no print dialog chose one: PDF, a system (CUPS) queue\n"
+           "# name, or empty for the system's default printer (PDF when the system has no printer).\n"
+           "default_printer=\n";
+}
+
+bool write_default_print_conf(const std::filesystem::path& program_folder) {
+    const auto path = program_folder / "print.conf";
+    if (std::filesystem::exists(path)) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << default_print_conf();
+    out.flush();
+    if (!out) {
+        throw RuntimeError(err::path_not_found, "cannot write " + path.string());
+    }
+    return true;
+}
+
+std::string pdf_file_name(const PrintSettings& settings, const std::tm& local_time, int n) {
+    char stamp[64];  // room for any int the fields hold
     std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", local_time.tm_year + 1900,
                   local_time.tm_mon + 1, local_time.tm_mday, local_time.tm_hour, local_time.tm_min,
                   local_time.tm_sec);
-    const std::string base = file_stem(settings.program) + stamp;
+    return file_stem(settings.program) + stamp + (n > 1 ? "_" + std::to_string(n) : "") + ".pdf";
+}
+
+std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
+                                  const std::tm& local_time) {
+    if (!settings.pdf_file.empty()) {
+        // The person chose this file and agreed to replace one of that name.
+        if (std::rename(written.c_str(), settings.pdf_file.c_str()) != 0) {
+            throw_errno(errno, "place printed document " + settings.pdf_file.string());
+        }
+        return settings.pdf_file;
+    }
     for (int n = 1;; ++n) {
-        const auto path = settings.print_folder / (base + (n > 1 ? "_" + std::to_string(n) : "") + ".pdf");
+        const auto path = settings.print_folder / pdf_file_name(settings, local_time, n);
         // A hard link fails on an existing name, so two programs printing in the same second
         // never overwrite each other's documents.
         if (::link(written.c_str(), path.c_str()) == 0) {

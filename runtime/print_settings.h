@@ -18,11 +18,19 @@ struct PrintSettings {
     std::string program;                 // the program's name; it names the PDF files
     std::filesystem::path print_folder;  // absolute
     std::string default_printer;
+    // A file chosen in the print dialog's save dialog: the document becomes this file (replacing
+    // one the person agreed to replace). Empty: a name of its own in the print folder.
+    std::filesystem::path pdf_file;
 };
 
 inline constexpr std::string_view kPdfPrinterName = "PDF";
 
 PrintSettings load_print_settings(const std::filesystem::path& program_folder, std::string_view program);
+
+// The settings file with the defaults, every key explained in a comment.
+std::string default_print_conf();
+// Writes default_print_conf() as the program folder's print.conf unless it has one; true when written.
+bool write_default_print_conf(const std::filesystem::path& program_folder);
 
 enum class PrinterKind { Pdf, System };
 
@@ -36,10 +44,14 @@ struct PrinterChoice {
 PrinterChoice choose_printer(std::string_view requested, const PrintSettings& settings,
                              std::string_view system_default);
 
-// Moves a finished document (written beside its final place, in the print folder) to a name of its
-// own made from program, date and time ("reportone_20240513_093005.pdf"), adding "_2", "_3", ... when
-// a document of the same second exists; never replaces a file. Returns the final path; throws
-// RuntimeError when the file cannot be placed.
+// The name a document of the program gets in the print folder: program, date and time
+// ("reportone_20240513_093005.pdf"); the n-th of the same second with "_n" (n above 1).
+std::string pdf_file_name(const PrintSettings& settings, const std::tm& local_time, int n = 1);
+
+// Moves a finished document (written beside its final place) to settings.pdf_file when one was
+// chosen, otherwise into the print folder under pdf_file_name, taking the next free "_2", "_3", ...
+// when a document of the same second exists, so that no document replaces another. Returns the
+// final path; throws RuntimeError when the file cannot be placed.
 std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
                                   const std::tm& local_time);
 

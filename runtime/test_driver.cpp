@@ -213,6 +213,12 @@ void TestDriver::expect_open_file(const std::string& title, const std::string& a
     platform_.dialogs.expect(std::move(e));
 }
 
+void TestDriver::expect_save_file(const std::string& title, const std::string& answer) {
+    DialogExpectation e{DialogKind::SaveFile, title};
+    e.answer_text = answer;
+    platform_.dialogs.expect(std::move(e));
+}
+
 void TestDriver::expect_print_dialog(PrintDialogAnswer answer) {
     DialogExpectation e{DialogKind::Print};
     e.print = std::move(answer);

@@ -79,6 +79,7 @@ public:
     void expect_input(const std::string& title, const std::string& answer);  // cancelled_text = Cancel
     void expect_input(const std::string& title, const std::string& prompt, const std::string& answer);
     void expect_open_file(const std::string& title, const std::string& answer);
+    void expect_save_file(const std::string& title, const std::string& answer);
     void expect_print_dialog(PrintDialogAnswer answer);
     const std::vector<DialogRecord>& dialogs_shown() const { return platform_.dialogs.shown(); }
     const DialogRecord* last_dialog() const;

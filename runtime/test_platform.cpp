@@ -57,6 +57,7 @@ const char* dialog_kind_name(DialogKind kind) {
     case DialogKind::Message: return "message box";
     case DialogKind::Input: return "input box";
     case DialogKind::OpenFile: return "file-open dialog";
+    case DialogKind::SaveFile: return "file-save dialog";
     case DialogKind::Print: return "print dialog";
     }
     return "dialog";
@@ -121,6 +122,16 @@ std::string ScriptedDialogs::input_box(const InputRequest& request) {
 
 std::string ScriptedDialogs::open_file(const FileOpenRequest& request) {
     DialogRecord r{DialogKind::OpenFile, request.title, request.folder};
+    r.default_text = request.file_name;
+    DialogExpectation e = next(r);
+    script_.pop_front();
+    shown_.back().answer_text = e.answer_text;
+    shown_.back().answer = is_cancelled(e.answer_text) ? Answer::Cancel : Answer::Ok;
+    return e.answer_text;
+}
+
+std::string ScriptedDialogs::save_file(const FileSaveRequest& request) {
+    DialogRecord r{DialogKind::SaveFile, request.title, request.folder};
     r.default_text = request.file_name;
     DialogExpectation e = next(r);
     script_.pop_front();

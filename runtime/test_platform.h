@@ -40,7 +40,7 @@ private:
     std::function<void(int)> on_pending_;
 };
 
-enum class DialogKind { Message, Input, OpenFile, Print };
+enum class DialogKind { Message, Input, OpenFile, SaveFile, Print };
 const char* dialog_kind_name(DialogKind kind);
 
 // A dialog as it was shown, with the answer the script gave.
@@ -75,6 +75,7 @@ public:
     Answer message_box(const MessageRequest& request) override;
     std::string input_box(const InputRequest& request) override;
     std::string open_file(const FileOpenRequest& request) override;
+    std::string save_file(const FileSaveRequest& request) override;
     PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override;
 
     const std::vector<DialogRecord>& shown() const { return shown_; }

@@ -4,7 +4,7 @@ set -euo pipefail
 QV_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libcups2-dev
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libcups2-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   poppler-utils xvfb xauth x11-utils
 )

@@ -13,6 +13,8 @@
 #include "common/data_drive.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
+#include "common/masters_criteria.h"
+#include "common/sjis_text.h"
 #include "common/masters.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -184,6 +186,41 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
     o.prefix = "/" + std::string(50, 'x') + "/";  // would be cut in DDRR and name another folder
     EXPECT_THROW(build_demo(root / "long", o), RuntimeError);
     EXPECT_FALSE(fs::exists(root / "long" / "DDRR"));
+}
+
+TEST_F(DemoFolder, EveryCriterionThatASheetGradesOrTheGuidePrintsIsFilled) {
+    build_demo(root);
+    // HANTEI: blood pressure, urine, blood counts, liver, lipids, glucose, HbA1c, kidney, PSA by age,
+    // BMI, waist, occult blood, FIB-4; HANTEI_2: the glucose of a visit that is not fasting.
+    const std::size_t hantei_used[] = {1,  2,  3,  4,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 27,
+                                       28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 44, 46, 47, 54};
+    const auto criteria = [&](std::string_view file) {
+        RecordFile f(root / "LABFILES" / file, hantei::RECORD_LENGTH, OpenMode::read_only);
+        return f.read_bytes(1);
+    };
+    const std::string hantei_record = criteria(hantei::FILE_NAME);
+    for (std::size_t item : hantei_used) {
+        const std::string high = trimmed(field_bytes::get(hantei_record, hantei::CRITERION, hantei::element(item, 2)));
+        EXPECT_FALSE(high.empty()) << "HANTEI item " << item << " has no a range";
+    }
+    const std::string hantei_2 = criteria(hantei::FILE_NAME_2);
+    EXPECT_FALSE(trimmed(field_bytes::get(hantei_2, hantei::CRITERION, hantei::element(1, 2))).empty());
+}
+
+TEST_F(DemoFolder, APrefixFolderWithoutADataFolderGetsAnEmptyOne) {
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared);
+    EXPECT_TRUE(lay_out_empty_data_folder(shared));
+    for (const char* sub : {"LABFILES", "LABFILES/GAZO", "LABFILES/WBCC", "LABFILES/JOUHOU"})
+        EXPECT_TRUE(fs::is_directory(shared / sub)) << sub;
+    EXPECT_TRUE(folder_bytes(shared).empty()) << "no file: the menu copies the first-run masters";
+
+    // A data folder of any case is the clinic's: nothing is added to it.
+    const fs::path copied = root / "copied";
+    fs::create_directories(copied / "LabFiles");
+    EXPECT_FALSE(lay_out_empty_data_folder(copied));
+    EXPECT_FALSE(fs::exists(copied / "LABFILES"));
+    EXPECT_FALSE(fs::exists(copied / "LabFiles" / "GAZO"));
 }
 
 TEST_F(DemoFolder, AnExistingDataFolderIsKeptWhenAsked) {

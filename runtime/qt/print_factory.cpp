@@ -21,4 +21,8 @@ std::unique_ptr<Printer> make_printer(std::string_view printer, const PrintSetti
     return std::make_unique<SystemPrinter>(choice.queue, copies);
 }
 
+std::unique_ptr<Printer> make_printer(const PrintDialogAnswer& answer, const PrintSettings& settings) {
+    return make_printer(answer.printer, settings_for(answer, settings), answer.copies);
+}
+
 }  // namespace qv

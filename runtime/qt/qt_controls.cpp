@@ -238,10 +238,12 @@ public:
     MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
         edit_->setTabChangesFocus(true);
         edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        // A box of the forms shows its text and no scroll bars, with the small margin of a line box.
+        // A box of the forms shows its text and no scroll bars. Its lines follow one another at the
+        // font's own height, with no margin but the frame's, as the Windows edit box sets them: the
+        // boxes were sized to hold so many lines of their font.
         edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit_->document()->setDocumentMargin(2);
+        edit_->document()->setDocumentMargin(0);
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
             QString text = edit_->toPlainText();
@@ -386,6 +388,11 @@ public:
         list_->setSelectionMode(c.spec().multi_select ? QAbstractItemView::MultiSelection
                                                       : QAbstractItemView::SingleSelection);
         list_->setUniformItemSizes(true);
+        // Rows longer than the box are cut at its edge, as the Windows list box shows them: no "…"
+        // and no sideways scrolling.
+        list_->setTextElideMode(Qt::ElideNone);
+        list_->setWordWrap(false);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The program reads the top row after the person scrolled; it is no event.
         QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this] {
             if (front().syncing()) return;

@@ -5,6 +5,8 @@
 #include "runtime/qt/qt_style.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +17,8 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -23,6 +27,9 @@
 namespace qv {
 
 namespace {
+
+// What a title bar takes besides its text: the icon and the close button, with their spacing.
+constexpr int kTitleBarButtonsRoom = 120;
 
 struct ButtonRow {
     QMessageBox::StandardButton button;
@@ -73,6 +80,54 @@ private:
     int max_;
 };
 
+// A message box breaks its lines where the text breaks them, as the Windows message box did; only a
+// line wider than the screen is wrapped. Qt's own box wraps at half the screen, anywhere within a
+// Japanese sentence, which has no blanks to wrap at; it sizes itself to at least its text label's
+// minimum width, so the label asks for its longest line.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        ask_for_whole_lines();
+        QMessageBox::showEvent(e);  // Qt sizes the box here ...
+        widen();
+    }
+    bool event(QEvent* e) override {
+        const bool taken = QMessageBox::event(e);  // ... and again on every layout request
+        if (e->type() == QEvent::LayoutRequest) widen();
+        return taken;
+    }
+
+private:
+    QLabel* text_label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+
+    void ask_for_whole_lines() {
+        QLabel* label = text_label();
+        if (!label) return;
+        const QScreen* shown_on = screen();
+        const int room = (shown_on ? shown_on->availableGeometry().width() : 1024) - kMessageBoxChrome;
+        const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::TextExpandTabs,
+                                                               label->text());
+        label->setMinimumWidth(lines.width() <= room ? lines.width() : 0);
+    }
+
+    // Qt caps a box at 1000 dots on a wide screen; a line up to the screen's width still stays whole.
+    void widen() {
+        QLabel* label = text_label();
+        if (!label || label->width() >= label->minimumWidth()) return;
+        const int width = this->width() + label->minimumWidth() - label->width();
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : this->height();
+        setFixedSize(width, height);
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);  // as Qt's own sizing does
+    }
+
+    static constexpr int kMessageBoxChrome = 120;  // icon, margins and the window frame
+    static constexpr int kUnbounded = 1 << 20;
+};
+
 }  // namespace
 
 QWidget* QtDialogs::parent(Form* owner) const {
@@ -82,7 +137,7 @@ QWidget* QtDialogs::parent(Form* owner) const {
 }
 
 Answer QtDialogs::message_box(const MessageRequest& request) {
-    QMessageBox box(parent(request.owner));
+    MessageBox box(parent(request.owner));
     box.setWindowTitle(qtext(request.title));
     box.setTextFormat(Qt::PlainText);  // blanks and line breaks as the program wrote them
     box.setText(widget_lines(request.text));
@@ -124,7 +179,9 @@ std::string QtDialogs::input_box(const InputRequest& request) {
     layout->addWidget(prompt);
     layout->addWidget(edit);
     layout->addWidget(buttons);
-    dialog.setMinimumWidth(360);
+    // Wide enough for its title, which the window manager would otherwise cut ("パスワードの入…").
+    const int title_room = dialog.fontMetrics().horizontalAdvance(qtext(request.title)) + kTitleBarButtonsRoom;
+    dialog.setMinimumWidth(std::max(360, title_room));
     // Cancel, Esc and the close box all reject.
     if (dialog.exec() != QDialog::Accepted) return cancelled_text;
     return model_text(edit->text());
@@ -137,6 +194,20 @@ std::string QtDialogs::open_file(const FileOpenRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.filter_pattern.empty())
         dialog.setNameFilter(qtext(request.filter_description + " (" + request.filter_pattern + ")"));
+    if (!request.file_name.empty()) dialog.selectFile(qtext(request.file_name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
+    return model_text(dialog.selectedFiles().first());
+}
+
+std::string QtDialogs::save_file(const FileSaveRequest& request) {
+    QFileDialog dialog(parent(request.owner), qtext(request.title), qtext(request.folder));
+    dialog.setObjectName(QStringLiteral("qv_save_dialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
+    if (!request.filter_pattern.empty())
+        dialog.setNameFilter(qtext(request.filter_description + " (" + request.filter_pattern + ")"));
+    if (!request.suffix.empty()) dialog.setDefaultSuffix(qtext(request.suffix));
     if (!request.file_name.empty()) dialog.selectFile(qtext(request.file_name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
     return model_text(dialog.selectedFiles().first());

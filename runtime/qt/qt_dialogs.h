@@ -17,6 +17,7 @@ public:
     Answer message_box(const MessageRequest& request) override;
     std::string input_box(const InputRequest& request) override;
     std::string open_file(const FileOpenRequest& request) override;
+    std::string save_file(const FileSaveRequest& request) override;
     PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override;
 
 private:

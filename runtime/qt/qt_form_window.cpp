@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace qv {
 
@@ -39,14 +40,6 @@ void ClientArea::mousePressEvent(QMouseEvent* e) {
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     QPoint at = e->position().toPoint();
     front_.act([&] { form_.user_mouse_move(at.x(), at.y()); });
-}
-
-void ClientArea::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    // Only a person's resize raises _RESIZE; the front's own follows the model already.
-    if (!e->spontaneous() || front_.syncing() || !form_.is_window()) return;
-    if (width() != form_.width() || height() != form_.height())
-        front_.act([&] { form_.user_resize(width(), height()); });
 }
 
 // --- window -------------------------------------------------------------------------------------
@@ -185,6 +178,18 @@ void FormWindow::close_by_model() {
         if (control->kind() == ControlKind::Timer) v->refresh(ControlProperty::Enabled);
     hide();
     deleteLater();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);  // the client area has its new size by now
+    // A person (or the window manager, maximising) resized the window: the program learns the new
+    // client size through _RESIZE. Only the window gets such an event from the window system; the
+    // client area follows it by layout. The window's own resizes to the model's size change nothing.
+    if (!e->spontaneous() || front_.syncing() || model_closed_ || !form_.is_window() || !isVisible()) return;
+    const QSize client = client_->size();
+    if (client == QSize(form_.width(), form_.height())) return;
+    applied_.setSize(client);
+    front_.act([&] { form_.user_resize(client.width(), client.height()); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

@@ -29,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
 
 private:
     QtFront& front_;
@@ -54,6 +53,7 @@ public:
 protected:
     void closeEvent(QCloseEvent*) override;
     void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     void build_menu(QMenu* into, const std::vector<MenuItemSpec>& items);

@@ -1,6 +1,7 @@
 #include "runtime/qt/qt_front.h"
 
 #include "common/runtime_error.h"
+#include "runtime/qt/qt_app_look.h"
 #include "runtime/qt/qt_controls.h"
 #include "runtime/qt/qt_form_window.h"
 
@@ -16,6 +17,8 @@ namespace qv {
 QtFront::QtFront(Runtime& runtime, std::string image_folder)
     : runtime_(runtime), image_folder_(std::move(image_folder)) {
     runtime_.set_observer(this);
+    install_qt_translations();
+    QApplication::setWindowIcon(program_icon());  // every window of the program, dialogs too
     qApp->installEventFilter(this);
     for (Form* form : runtime_.open_forms()) form_opened(*form);
 #if QT_CONFIG(sessionmanager)

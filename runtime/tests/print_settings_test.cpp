@@ -1,4 +1,7 @@
+#include "runtime/print_choice.h"
 #include "runtime/print_settings.h"
+#include "runtime/test_driver.h"
+#include "runtime/tests/sample_module.h"
 
 #include <filesystem>
 #include <fstream>
@@ -74,6 +77,78 @@ TEST(PrintSettingsTest, DocumentsOfTheSameSecondGetNamesOfTheirOwn) {
     std::string text;
     std::getline(first, text);
     EXPECT_EQ(text, "document 0");
+}
+
+TEST(PrintSettingsTest, TheDefaultSettingsFileIsWrittenOnceAndReadsAsTheDefaults) {
+    const auto folder = fresh_folder("default_conf");
+    EXPECT_TRUE(qv::write_default_print_conf(folder));
+    std::ifstream written(folder / "print.conf");
+    std::string first_line;
+    std::getline(written, first_line);
+    EXPECT_EQ(first_line.front(), '#') << "the file explains itself";
+    const auto settings = qv::load_print_settings(folder, "menuhub");
+    EXPECT_EQ(settings.print_folder, folder / "print");
+    EXPECT_EQ(settings.default_printer, "");
+
+    std::ofstream(folder / "print.conf") << "default_printer=Desk\n";  // the clinic's own stays
+    EXPECT_FALSE(qv::write_default_print_conf(folder));
+    EXPECT_EQ(qv::load_print_settings(folder, "menuhub").default_printer, "Desk");
+}
+
+struct PrintChoice : ::testing::Test {
+    qv::TestDriver d;
+    qv::PrintSettings settings;
+    void SetUp() override {
+        d.start<sample::Module>();
+        d.now({2024, 5, 13, 9, 30, 5});
+        settings.program = "menuhub";
+        settings.print_folder = fresh_folder("choice");
+    }
+};
+
+TEST_F(PrintChoice, ThePdfChoiceAsksWhereToSaveProposingThePrintFolderAndTheGeneratedName) {
+    d.expect_print_dialog({.accepted = true, .printer = "PDF", .copies = 1});
+    const auto chosen = (settings.print_folder / "guide.pdf").string();
+    d.expect_save_file("名前を付けて保存", chosen);
+    const auto answer = qv::ask_printer(d.rt(), {.title = "健診結果の見方"}, settings);
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.pdf_file, chosen);
+    const qv::DialogRecord& save = d.dialogs_shown().back();
+    EXPECT_EQ(save.text, settings.print_folder.string());       // the folder proposed
+    EXPECT_EQ(save.default_text, "menuhub_20240513_093005.pdf");  // the name proposed
+
+    // The document becomes that file, also in place of one the person agreed to replace.
+    std::ofstream(chosen) << "older";
+    const auto run = qv::settings_for(answer, settings);
+    EXPECT_EQ(run.print_folder, settings.print_folder);
+    const auto written = run.print_folder / ".printing.part";
+    std::ofstream(written) << "document";
+    EXPECT_EQ(qv::publish_pdf(written, run, std::tm{}), fs::path(chosen));
+    std::ifstream placed(chosen);
+    std::string text;
+    std::getline(placed, text);
+    EXPECT_EQ(text, "document");
+    EXPECT_FALSE(fs::exists(written));
+}
+
+TEST_F(PrintChoice, CancellingTheSaveDialogCancelsThePrint) {
+    d.expect_print_dialog({.accepted = true, .printer = "pdf"});
+    d.expect_save_file("名前を付けて保存", qv::cancelled_text);
+    EXPECT_FALSE(qv::ask_printer(d.rt(), {}, settings).accepted);
+}
+
+TEST_F(PrintChoice, OtherChoicesAskNoFileAndPrintAsTheSettingsSay) {
+    for (const char* printer : {"", "Desk"}) {
+        d.expect_print_dialog({.accepted = true, .printer = printer});
+        const auto answer = qv::ask_printer(d.rt(), {}, settings);
+        EXPECT_TRUE(answer.accepted);
+        EXPECT_TRUE(answer.pdf_file.empty());
+        EXPECT_EQ(qv::settings_for(answer, settings).print_folder, settings.print_folder);
+        EXPECT_TRUE(qv::settings_for(answer, settings).pdf_file.empty());
+    }
+    d.expect_print_dialog({.accepted = false, .printer = "PDF"});
+    EXPECT_FALSE(qv::ask_printer(d.rt(), {}, settings).accepted);
+    EXPECT_EQ(d.dialogs_shown().size(), 3u) << "no save dialog for a cancelled print";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,78 @@ TEST(QtDialogs, PrintDialogOffersThePdfPrinter) {
 
     qtest::answer_next_dialog([](QWidget* w) { qtest::key(w, Qt::Key_Escape); });
     EXPECT_FALSE(dialogs.print_dialog({.title = "印刷"}).accepted);
+}
+
+TEST(QtDialogs, AMessageBoxBreaksLinesOnlyWhereTheTextDoesUnlessALineIsWiderThanTheScreen) {
+    qv::QtDialogs dialogs;
+    struct Seen {
+        int label_width = 0, line_width = 0, lines_shown = 0, box_width = 0;
+    };
+    const auto look = [](Seen& seen) {
+        return [&seen](QWidget* w) {
+            qtest::settle();
+            auto* label = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            seen.label_width = label->width();
+            seen.line_width = label->fontMetrics().horizontalAdvance(label->text().section(QLatin1Char('\n'), 0, 0));
+            seen.lines_shown = label->height() / label->fontMetrics().lineSpacing();
+            seen.box_width = w->width();
+            qtest::key(w, Qt::Key_Escape);
+        };
+    };
+    // A line well over half the screen (where Qt's own box wraps) stays whole: two lines as written.
+    Seen one;
+    qtest::answer_next_dialog(look(one));
+    dialogs.message_box({.text = "データベースを消去しました。バックアップのないデータは元に戻せません。消去されません。\r\n次へ",
+                         .title = "消去"});
+    EXPECT_GE(one.label_width, one.line_width);
+    EXPECT_EQ(one.lines_shown, 2);
+    // A line wider than the screen is wrapped to fit it.
+    Seen wide;
+    qtest::answer_next_dialog(look(wide));
+    std::string over_the_screen;
+    for (int i = 0; i < 100; ++i) over_the_screen += "消去";
+    dialogs.message_box({.text = over_the_screen, .title = "長い行"});
+    EXPECT_LT(wide.label_width, wide.line_width);
+    EXPECT_GT(wide.lines_shown, 1);
+    EXPECT_LE(wide.box_width, QApplication::primaryScreen()->availableGeometry().width());
+}
+
+TEST(QtDialogs, TheInputBoxIsWideEnoughForItsTitle) {
+    qv::QtDialogs dialogs;
+    const std::string title = "パスワードを入力してください（マスタ・ファイルのコピーとデータベースの消去）";
+    int width = 0, title_width = 0;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        width = w->width();
+        title_width = w->fontMetrics().horizontalAdvance(w->windowTitle());
+        qtest::key(w->findChild<QLineEdit*>(), Qt::Key_Escape);
+    });
+    dialogs.input_box({.prompt = "パスワード", .title = title, .password = true});
+    EXPECT_GT(width, title_width);
+}
+
+TEST(QtDialogs, TheSaveDialogProposesFolderAndNameAndReturnsThePathOrEsc) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::current_path() / "qt_dialogs_test_save";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    qv::QtDialogs dialogs;
+    const qv::FileSaveRequest request{.title = "名前を付けて保存", .folder = folder.string(),
+                                      .file_name = "menuhub_20240513_093005.pdf", .filter_description = "PDF",
+                                      .filter_pattern = "*.pdf", .suffix = "pdf"};
+    QString proposed;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        static_cast<QDialog*>(dialog)->accept();  // Save under the proposed name
+    });
+    EXPECT_EQ(dialogs.save_file(request), (folder / "menuhub_20240513_093005.pdf").string());
+    EXPECT_EQ(proposed, QStringLiteral("menuhub_20240513_093005.pdf"));
+
+    qtest::answer_next_dialog([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(dialogs.save_file(request), qv::cancelled_text);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QInputMethodEvent>
+#include <QTextCursor>
+#include <QWindow>
 
 namespace {
 
@@ -47,6 +50,7 @@ protected:
     std::unique_ptr<qv::QtFront> front;
     qtest::Sample* app = nullptr;
     qv::FormWindow* main = nullptr;
+    std::vector<std::pair<int, int>> resized_to;  // the form's size as each _RESIZE saw it
 };
 
 TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
@@ -411,6 +415,102 @@ TEST_F(QtFrontTest, TabFollowsTheFormsOrderNotQts) {
     EXPECT_EQ(d.text("EDIT1"), "") << "no tab character typed";
     qtest::settle();
     EXPECT_EQ(as<QLineEdit>("EDIT2")->selectedText(), QStringLiteral("12345")) << "select-on-focus";
+}
+
+TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
+    app->hooks["MAINFORM_RESIZE"] = [this](qv::Event&) {
+        qv::Form& form = d.form("MAINFORM");
+        resized_to.emplace_back(form.width(), form.height());
+    };
+    const int menu = main->height() - main->client()->height();
+    // The window system resizes the window; its client area follows by layout.
+    main->windowHandle()->resize(700, 500 + menu);
+    ASSERT_TRUE(qtest::wait_until([&] { return !resized_to.empty(); }));
+    EXPECT_EQ(resized_to.back(), (std::pair{700, 500}));
+    EXPECT_EQ(main->client()->size(), QSize(700, 500));
+
+    // A handler that puts the form back to its size is obeyed (the menu snaps back so).
+    app->hooks["MAINFORM_RESIZE"] = [this](qv::Event&) {
+        qv::Form& form = d.form("MAINFORM");
+        resized_to.emplace_back(form.width(), form.height());
+        form.move(form.x(), form.y(), 640, 480);
+    };
+    resized_to.clear();
+    main->showMaximized();
+    ASSERT_TRUE(qtest::wait_until([&] { return !resized_to.empty(); }));
+    EXPECT_NE(resized_to.front(), (std::pair{640, 480})) << "the maximised size reached the handler";
+    qtest::settle();
+    EXPECT_EQ(main->client()->size(), QSize(640, 480));
+
+    // The program's own size changes raise nothing.
+    app->take_log();
+    resized_to.clear();
+    d.form("MAINFORM").move(40, 30, 600, 400);
+    qtest::settle();
+    EXPECT_TRUE(resized_to.empty());
+}
+
+TEST_F(QtFrontTest, ListRowsAreCutAtTheBoxsEdgeNotShortened) {
+    const std::string row(60, 'W');
+    d.control("LIST1").set_items({{row}});
+    qtest::settle();
+    auto* list = as<QListWidget>("LIST1");
+    // The same row in a list wide enough to show it whole: the narrow list must show its start as is.
+    QListWidget wide;
+    wide.setFont(list->font());
+    wide.setFrameStyle(list->frameStyle());
+    wide.resize(2000, list->height());
+    wide.addItem(QString::fromStdString(row));
+    wide.show();
+    qtest::settle();
+    const QRect shown = list->visualItemRect(list->item(0)).intersected(list->viewport()->rect());
+    const QImage narrow_row = list->viewport()->grab(shown).toImage();
+    QRect wide_rect = wide.visualItemRect(wide.item(0));
+    wide_rect.setWidth(narrow_row.width());
+    const QImage wide_row = wide.viewport()->grab(wide_rect).toImage();
+    ASSERT_EQ(narrow_row.size(), wide_row.size());
+    EXPECT_EQ(narrow_row, wide_row)
+        << "the row is cut at the edge, with no \"…\" in place of its end";
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(QtFrontTest, AMultiLineBoxSizedForItsLinesShowsItsWholeText) {
+    auto* memo = as<QPlainTextEdit>("EDIT1");
+    const int lines = 5;
+    // A box the form sized for five lines of its font: the lines and the frame's edges.
+    const int height = lines * memo->fontMetrics().height() + 2 * memo->frameWidth();
+    d.control("EDIT1").move(10, 50, 300, height);
+    d.control("EDIT1").set_text("一行目\r\n二行目\r\n三行目\r\n四行目\r\n五行目");
+    qtest::settle();
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << "the fifth line is cut";
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "the first line is in sight";
+}
+
+TEST_F(QtFrontTest, WhatIsCommittedIntoAHalfWidthKatakanaFieldIsTakenAsThatMode) {
+    d.form("MAINFORM").set_ime_mode(qv::ImeMode::HalfKatakana);
+    auto* edit = as<QLineEdit>("EDIT4");
+    qtest::click(edit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("やまだ"));
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(d.text("EDIT4"), "ﾔﾏﾀﾞ");
+    EXPECT_EQ(edit->text(), QStringLiteral("ﾔﾏﾀﾞ"));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+TEST_F(QtFrontTest, EveryWindowHasTheProgramsIconAndQtsDialogsSpeakJapanese) {
+    EXPECT_FALSE(main->windowIcon().isNull());
+    EXPECT_FALSE(main->windowIcon().pixmap(32).toImage().isNull());
+    EXPECT_EQ(main->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    d.rt().load_form("form3");
+    qv::FormWindow* sub = front->window(d.form("FORM3"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowIcon().cacheKey(), main->windowIcon().cacheKey());
+    // Qt's own texts, as its file and print dialogs show them.
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
 }
 
 // A dialog the script does not expect, shown from a handler that a real widget ran, fails the test
