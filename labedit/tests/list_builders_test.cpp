@@ -138,20 +138,24 @@ TEST(KanaSearch, HalfWidthKeyFindsHalfAndFullWidthNames) {
         s.start(f);
         s.d.type_line("EDIT3", key);
         EXPECT_EQ(s.records(), (std::vector<long>{4, 2, 1})) << key;
-        EXPECT_EQ(s.d.text("EDIT3"), key) << "the field keeps the key";
+        EXPECT_EQ(s.d.text("EDIT3"), "ﾔﾏﾀﾞ") << "the field keeps the key, as the half-width mode typed it";
         EXPECT_EQ(s.d.text("EDIT316"), "");
     }
 }
 
-TEST(KanaSearch, HiraganaFindsNothingAndTheFieldIsEmptied) {
+TEST(KanaSearch, HiraganaIsTypedAsTheHalfWidthModeMakesIt) {
     Folder f;
-    f.visits({named("ﾔﾏﾀﾞ ﾀﾛｳ")});
+    f.visits({named("ﾔﾏﾀﾞ ﾀﾛｳ"), named("ｽｽﾞｷ")});
     Session s;
     s.start(f);
-    s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
     s.d.type_line("EDIT3", "やまだ");
-    EXPECT_EQ(s.d.text("EDIT3"), "");
+    EXPECT_EQ(s.d.text("EDIT3"), "ﾔﾏﾀﾞ");
     EXPECT_EQ(s.records(), std::vector<long>{1});
+    // A name nobody has: the message, and the field is emptied for the next key.
+    s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
+    s.d.type("EDIT3", "");
+    s.d.type_line("EDIT3", "さとう");
+    EXPECT_EQ(s.d.text("EDIT3"), "");
 }
 
 TEST(KanaSearch, KeySpanningBothPartsOfTheName) {
