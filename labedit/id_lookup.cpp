@@ -1,6 +1,7 @@
 // Finding an examinee's visits by examinee number: the index files IDNO and RECO, the ID search
 // field and the roster pick through the suite's roster program.
 #include "common/clipboard_messages.h"
+#include "common/id_lookup.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
@@ -19,19 +20,7 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 
 }  // namespace
 
-long Labedit::READ_IDNO_FILE() {
-    RecordFile file(labfile(s_, idno::FILE_NAME), idno::RECORD_LENGTH);
-    if (file.record_count() == 0) return 0;
-    std::string bytes;
-    bytes.reserve(file.record_count() * idno::RECORD_LENGTH);
-    RecordScanner scan(file, idno::LAYOUT);
-    while (scan.next()) bytes += scan.view().bytes();
-    std::vector<RecordView> views;
-    views.reserve(bytes.size() / idno::RECORD_LENGTH);
-    for (std::size_t at = 0; at < bytes.size(); at += idno::RECORD_LENGTH)
-        views.emplace_back(idno::LAYOUT, std::string_view(bytes).substr(at, idno::RECORD_LENGTH));
-    return highest_issued_id(views) + 1;
-}
+long Labedit::READ_IDNO_FILE() { return read_highest_issued_id(data_folder(s_)) + 1; }
 
 Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool events_per_visit) {
     const long n = std::lround(number);
