@@ -20,35 +20,14 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 
 }  // namespace
 
-long Labedit::READ_IDNO_FILE() { return read_highest_issued_id(data_folder(s_)) + 1; }
-
 Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool events_per_visit) {
-    const long n = std::lround(number);
-    // A number below 1 and an issued number without a head record name no examinee: refused like an
-    // unknown number rather than asking the record files for record 0.
-    if (n < 1 || n > READ_IDNO_FILE() - 1) return Lookup::Refused;
-    const reco::Position at = reco::position(n);
-    long head = 0;
-    {
-        RecordFile reco_file(labfile(s_, reco::FILE_NAME), reco::RECORD_LENGTH);
-        VisitFileReader reader(reco_file, reco::LAYOUT, 1);
-        if (const auto record = reader.find(at.record)) {
-            head = static_cast<long>(val(record->cp932(reco::VISIT_RECNO, at.slot)));
-        }
-    }
-    if (head < 1) return Lookup::Refused;
-
-    std::vector<long> chain;
-    {
-        RecordFile data(labfile(s_, data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        VisitFileReader reader(data, data_file::LAYOUT, 1);
-        if (const auto record = reader.find(head)) chain = visit_chain(*record);
-    }
+    std::optional<std::vector<long>> chain = visits_of_examinee(data_folder(s_), std::lround(number));
+    if (!chain) return Lookup::Refused;
     ScanSpec spec;
-    spec.records = std::move(chain);
+    spec.records = std::move(*chain);
     spec.events = events_per_visit ? ScanEvents::EveryListedVisit : ScanEvents::Never;
     spec.report_b4 = report_by_paper ? report_b4() : true;
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
     if (result.visits.empty()) {
         s_.EXAMINEE_ROW_COUNT = 0;
         return Lookup::NoVisits;
