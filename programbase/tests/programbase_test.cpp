@@ -9,11 +9,12 @@
 #include "programbase/program_environment.h"
 #include "programbase/roster_pick.h"
 #include "runtime/test_driver.h"
+#include "testsupport/program_dialogs.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace qv {
@@ -21,17 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "qv-programbase-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using Scratch = testsupport::ScratchFolder;
 
 TEST(ProgramEnvironment, DataPathsComeFromTheProgramFoldersDdrrNotTheCurrentFolder) {
     Scratch program, elsewhere;
@@ -78,7 +69,7 @@ TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {
     TestDriver d;
     EXPECT_FALSE(second_instance_refused(d.rt(), "labedit"));
     d.platform().instance.set_running("LABEDIT");
-    d.expect_message("PREVINSTANCE !", "既に同じアプリケ－ションが起動されています。");
+    testsupport::expect_second_instance(d);
     EXPECT_TRUE(second_instance_refused(d.rt(), "labedit"));
     EXPECT_EQ(d.last_dialog()->icon, Icon::Information);
 }
