@@ -1,6 +1,7 @@
 #include "programbase/roster_pick.h"
 
 #include "common/clipboard_messages.h"
+#include "runtime/program_start.h"
 #include "runtime/runtime.h"
 
 namespace qv {
@@ -8,7 +9,8 @@ namespace qv {
 std::optional<std::string> pick_from_roster(Runtime& rt) {
     Clipboard& clipboard = rt.clipboard();
     clipboard.clear();
-    rt.programs().start(std::string(roster_pick::PICKER_PROGRAM), true, ShowMode::NoActivate);
+    // A roster program that is not installed is named in a message, and nothing is chosen.
+    if (!start_program(rt, std::string(roster_pick::PICKER_PROGRAM), true, ShowMode::NoActivate)) return std::nullopt;
     // rosterpick has ended: what it left is read once more, and nothing there means nothing chosen
     // (waiting on would never end).
     std::optional<std::string> reply;

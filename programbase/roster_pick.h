@@ -9,7 +9,8 @@ namespace qv {
 class Runtime;
 
 // Clears the clipboard, runs rosterpick and waits for it to end, then reads its reply once: the chosen
-// examinee number text, or nothing (no choice, or no reply). The clipboard is left empty.
+// examinee number text, or nothing (no choice, no reply, or no roster program installed, which a
+// message names). The clipboard is left empty.
 std::optional<std::string> pick_from_roster(Runtime& rt);
 
 }  // namespace qv

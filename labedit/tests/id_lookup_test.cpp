@@ -153,6 +153,20 @@ TEST(RosterPick, NothingChosenKeepsTheOrdinaryList) {
     }
 }
 
+TEST(RosterPick, AMissingRosterProgramIsNamedAndTheListWindowComesBack) {
+    Index x;
+    Session s;
+    s.start(x.f);
+    s.d.expect_message("エラー", "rosterpick はインストールされていません。");
+    s.d.click("BUTTON17");
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_TRUE(s.d.form("MAINFORM").visible());
+    EXPECT_EQ(s.rows().size(), 5u);
+    s.d.expect_message("エラー", "rosterpick はインストールされていません。");
+    s.d.click("BUTTON17");  // and again, with the same message
+    EXPECT_FALSE(s.d.ended());
+}
+
 TEST(RosterPick, RefusedNumbersPlayTheSoundWithoutAMessage) {
     for (const char* reply : {"321", "3210", "321251"}) {
         Roster r(reply);
