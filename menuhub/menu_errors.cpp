@@ -11,10 +11,10 @@ namespace qv::menuhub {
 
 namespace {
 
-constexpr const char* LOCK_TITLE = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
-constexpr const char* ROUTINE_TITLE = "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の再設定";
-constexpr const char* ROUTINE_DIALOG_TITLE = "ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定";
-constexpr const char* RESET_TITLE = "データ・ドライブの初期化";
+constexpr const char* kLockTitle = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
+constexpr const char* kRoutineTitle = "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の再設定";
+constexpr const char* kRoutineDialogTitle = "ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定";
+constexpr const char* kResetTitle = "データ・ドライブの初期化";
 
 // The folder part of a chosen file, ending in its separator: "C:\QC\chemlink" gives "C:\QC\",
 // "/srv/qc/chemlink" gives "/srv/qc/".
@@ -37,7 +37,7 @@ void MenuModule::BUTTON8_ON() {
     const Answer answer = rt().msgbox(
         "エラーなどでチェックイン・チェックアウトのロックが\r\n解除できない場合(各種実行ファイルが開けない、ネット\r\n"
         "ワーク BUSY など)、この操作を行って下さい。\r\n\r\n実行してよろしいですか？     ",
-        LOCK_TITLE, Buttons::YesNo, Icon::Question, &form);
+        kLockTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     busy(form, true);
     const std::string blank_lock = lock_record::record(false);
@@ -63,7 +63,7 @@ void MenuModule::BUTTON8_ON() {
         });
     }
     busy(form, false);
-    rt().msgbox("ロックは解除されました。      ", LOCK_TITLE, Buttons::Ok, Icon::Information, &form);
+    rt().msgbox("ロックは解除されました。      ", kLockTitle, Buttons::Ok, Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
 
@@ -79,12 +79,12 @@ void MenuModule::BUTTON17_ON() {
         "( 場合によっては、「ルーティン運用ファイルの転送先の初期化」\r\n"
         "  を実施してから、この操作を行うことをお奨めします )\r\n\r\n"
         "実行してよろしいですか？     ",
-        ROUTINE_TITLE, Buttons::YesNo, Icon::Question, &form);
+        kRoutineTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     busy(form, true);
     const std::string current = read_setting(settings::DATA_T);
     FileOpenRequest request;
-    request.title = ROUTINE_DIALOG_TITLE;
+    request.title = kRoutineDialogTitle;
     request.folder = current;
     request.filter_description = "AU400ｵﾝﾗｲﾝ(chemlink)";
     request.filter_pattern = "chemlink";
@@ -93,7 +93,7 @@ void MenuModule::BUTTON17_ON() {
     if (!is_cancelled(chosen)) {
         write_setting(settings::DATA_T, folder_of(chosen));
         busy(form, false);
-        rt().msgbox("転送先が再設定されました。      ", ROUTINE_DIALOG_TITLE, Buttons::Ok, Icon::Information, &form);
+        rt().msgbox("転送先が再設定されました。      ", kRoutineDialogTitle, Buttons::Ok, Icon::Information, &form);
     }
     busy(form, false);
     form["BUTTON70"].set_focus();
@@ -124,7 +124,7 @@ void MenuModule::BUTTON89_ON() {
         "「LABFILES」フォルダに設定します。\r\n"
         "(ネットワーク･システム変更などによるトラブル改善)\r\n\r\n"
         "実行してよろしいですか？",
-        RESET_TITLE, Buttons::YesNo, Icon::Question, &form);
+        kResetTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     write_data_drive(env_.program_folder, "");
     for (const SettingsFile* pointer : {&settings::DATA_P, &settings::DATA_C, &settings::DATA_B})

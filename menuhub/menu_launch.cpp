@@ -13,19 +13,19 @@ namespace qv::menuhub {
 
 namespace {
 
-constexpr const char* CHEM_TEXT =
+constexpr const char* kChemText =
     "CHEM-480 ONLINE SYSTEM を開始します。        \r\n\r\n\r\n\r\n(CHEM-480 は、分析装置メーカー(株)の製品です)          ";
-constexpr const char* HEMA_TEXT =
+constexpr const char* kHemaText =
     "HEMA-661 ONLINE SYSTEM を開始します。\r\n\r\nHEMA-661 ONLINE SYSTEM は、タスクバーに最小化されます。 "
     "\r\n\r\n\r\n(HEMA-661 は、分析装置メーカー(株)の製品です)";
-constexpr const char* CBC_TEXT =
+constexpr const char* kCbcText =
     "CBC-60 ONLINE SYSTEM を開始します。\r\n\r\nCBC-60 ONLINE SYSTEM は、タスクバーに最小化されます。 "
     "\r\n\r\n\r\n(CBC-60 は、分析装置メーカー(株)の製品です)";
-constexpr const char* STRIP_TEXT =
+constexpr const char* kStripText =
     "STRIP-T ONLINE SYSTEM を開始します。\r\n\r\nSTRIP-T ONLINE SYSTEM は、タスクバーに最小化されます。 "
     "\r\n\r\n\r\n(STRIP-T は、分析装置メーカー(株)の製品です)";
 
-const LaunchEntry LAUNCH_ENTRIES[] = {
+const LaunchEntry kLaunchEntries[] = {
     {"MAINFORM", "BUTTON7", "receptdesk.EXE", 0.3, "receptmanual.EXE"},
     {"MAINFORM", "BUTTON6", "labedit.EXE", 0.3},
     {"MAINFORM", "BUTTON1", "patientbook.exe", 0.3},
@@ -40,10 +40,10 @@ const LaunchEntry LAUNCH_ENTRIES[] = {
     {"MAINFORM", "BUTTON50", "routinewatch.EXE", 0.3},
     {"MAINFORM", "BUTTON41", "wbcentry.EXE", 0.3, nullptr, nullptr, nullptr, true},
     {"MAINFORM", "BUTTON40", "sedimententry.EXE", 0.3},
-    {"MAINFORM", "BUTTON83", "chemlink.exe", 0.3, nullptr, "CHEM-480 ONLINE SYSTEM", CHEM_TEXT},
-    {"MAINFORM", "BUTTON93", "hemalink.EXE", 0.3, nullptr, "HEMA-661 ONLINE SYSTEM", HEMA_TEXT},
-    {"MAINFORM", "BUTTON84", "cbclink.exe", 0.3, nullptr, "CBC-60 ONLINE SYSTEM", CBC_TEXT},
-    {"MAINFORM", "BUTTON85", "striplink.exe", 0.3, nullptr, "STRIP-T ONLINE SYSTEM", STRIP_TEXT},
+    {"MAINFORM", "BUTTON83", "chemlink.exe", 0.3, nullptr, "CHEM-480 ONLINE SYSTEM", kChemText},
+    {"MAINFORM", "BUTTON93", "hemalink.EXE", 0.3, nullptr, "HEMA-661 ONLINE SYSTEM", kHemaText},
+    {"MAINFORM", "BUTTON84", "cbclink.exe", 0.3, nullptr, "CBC-60 ONLINE SYSTEM", kCbcText},
+    {"MAINFORM", "BUTTON85", "striplink.exe", 0.3, nullptr, "STRIP-T ONLINE SYSTEM", kStripText},
     {"MAINFORM", "BUTTON104", "startgate.EXE", 0.3},
     {"FORM2", "BUTTON46", "reportwide.EXE", 0.3},
     {"FORM2", "BUTTON47", "reportone.EXE", 0.3},
@@ -67,7 +67,7 @@ const LaunchEntry LAUNCH_ENTRIES[] = {
     {"FORM8", "BUTTON99", "deltaextract.exe", 0.3},
 };
 
-const SubmenuButton SUBMENUS[] = {
+const SubmenuButton kSubmenus[] = {
     {"BUTTON42", "form2", "FORM2", "BUTTON44"},  {"BUTTON72", "form3", "FORM3", "BUTTON71"},
     {"BUTTON67", "form4", "FORM4", "BUTTON68"},  {"BUTTON69", "form5", "FORM5", "BUTTON70"},
     {"BUTTON74", "form6", "FORM6", "BUTTON73"},  {"BUTTON75", "form7", "FORM7", "BUTTON76"},
@@ -75,19 +75,19 @@ const SubmenuButton SUBMENUS[] = {
 };
 
 // The text-file entries: the button and the file of the program folder it opens.
-constexpr std::pair<const char*, const char*> TEXT_FILES[] = {{"BUTTON77", "readme.txt"}, {"BUTTON102", "CHEM-480.txt"}};
+constexpr std::pair<const char*, const char*> kTextFiles[] = {{"BUTTON77", "readme.txt"}, {"BUTTON102", "CHEM-480.txt"}};
 
 }  // namespace
 
-std::span<const LaunchEntry> launch_entries() { return LAUNCH_ENTRIES; }
-std::span<const SubmenuButton> submenu_buttons() { return SUBMENUS; }
+std::span<const LaunchEntry> launch_entries() { return kLaunchEntries; }
+std::span<const SubmenuButton> submenu_buttons() { return kSubmenus; }
 
 void MenuModule::register_launch_entries() {
-    for (const LaunchEntry& entry : LAUNCH_ENTRIES)
+    for (const LaunchEntry& entry : kLaunchEntries)
         add_handler(std::string(entry.control) + "_ON", [this, &entry](Event&) { run_launch_entry(entry); });
-    for (const auto& [control, file] : TEXT_FILES)
+    for (const auto& [control, file] : kTextFiles)
         add_handler(std::string(control) + "_ON", [this, file = file](Event&) { open_text_file(file); });
-    for (const SubmenuButton& submenu : SUBMENUS) {
+    for (const SubmenuButton& submenu : kSubmenus) {
         // BUTTON72 (the check-up work sub-menu) has its own handler: it takes the facility name first.
         if (std::string_view(submenu.control) != "BUTTON72")
             add_handler(std::string(submenu.control) + "_ON", [this, &submenu](Event&) { open_submenu(submenu.resource); });
@@ -169,7 +169,7 @@ void MenuModule::draw_submenu_title(Form& form) {
     s.line(b.x1, b.y2, b.x2, b.y2, 15);
     s.line(b.x2 + 1, b.y1, b.x2 + 1, b.y2, 15);
     s.line(b.x1, b.y2 + 1, b.x2, b.y2 + 1, 15);
-    s.set_font(Font{GOTHIC, b.size, true});
+    s.set_font(Font{kGothic, b.size, true});
     const struct {
         int dx, dy, colour;
     } layers[] = {{0, 0, 15}, {1, 1, 7}, {3, 3, 0}};
@@ -177,14 +177,14 @@ void MenuModule::draw_submenu_title(Form& form) {
         s.set_text_colour_number(layer.colour);
         s.print_at(b.x + layer.dx, b.y + layer.dy, b.text);
     }
-    s.set_text_colour(MENU_BACK);
+    s.set_text_colour(kMenuBack);
     s.print_at(b.x + 2, b.y + 2, b.text);
-    s.set_font(Font{MINCHO, b.size});
+    s.set_font(Font{kMincho, b.size});
 }
 
 // The common start of every sub-menu: background, always on top, banner, captions.
 void MenuModule::submenu_start(Form& form) {
-    form.surface().set_back_colour(MENU_BACK);
+    form.surface().set_back_colour(kMenuBack);
     form.surface().clear();
     form.set_always_on_top(true);
     draw_submenu_title(form);

@@ -8,32 +8,32 @@ namespace qv::menuhub {
 
 namespace {
 
-constexpr const char* WIPE_TITLE = "デ－タベースの消去";
-constexpr Notice WIPE_BEFORE[] = {
-    {WIPE_TITLE,
+constexpr const char* kWipeTitle = "デ－タベースの消去";
+constexpr Notice kWipeBefore[] = {
+    {kWipeTitle,
      "現在デ－タベースに記録されている全てのデ－タを消去します(マスタは消去されません)。\r\n"
      "それによって蓄積されたデ－タが全て使用できなくなりますがよろしいですか？",
      true},
 };
-constexpr Notice WIPE_AFTER[] = {
-    {WIPE_TITLE,
+constexpr Notice kWipeAfter[] = {
+    {kWipeTitle,
      "デ－タベースを消去します。本当によろしいですか ？\r\n\r\n"
      "可能であればデータベースの存在する「ＬＡＢＦＩＬＥＳ」フォル\r\n"
      "ダを他の場所にコピーした後、この操作を実施することを強くおす\r\n"
      "すめ致します。",
      true},
-    {WIPE_TITLE, "ＷＡＲＮＩＮＧ！\r\n\r\n本当によろしいですか ？　　　", true, true},
+    {kWipeTitle, "ＷＡＲＮＩＮＧ！\r\n\r\n本当によろしいですか ？　　　", true, true},
 };
 
-constexpr const char* COPY_TITLE = "マスタ・ファイルのコピー";
-constexpr Notice COPY_BEFORE[] = {
-    {COPY_TITLE,
+constexpr const char* kCopyTitle = "マスタ・ファイルのコピー";
+constexpr Notice kCopyBefore[] = {
+    {kCopyTitle,
      "サーバーのマスタ等に変更があった場合、または新規にマスタが作成\r\n"
      "された場合、それぞれのマスタをクライアントのフォルダにコピーす\r\n"
      "る必要があります。各クライアントのフォルダを開いてこの作業を実\r\n"
      "行して下さい(ネットワーク利用でない場合は必要ありません)。",
      false},
-    {COPY_TITLE,
+    {kCopyTitle,
      "クライアント・フォルダ内の｢startgate.EXE｣、｢tractorforms.EXE｣、\r\n"
      "｢sedimententry.EXE｣、｢wbcentry.EXE｣ 上記のいずれかひとつを\r\n"
      "任意に選択して上書き保存することで、マスタ・ファイルが\r\n"
@@ -44,16 +44,16 @@ constexpr Notice COPY_BEFORE[] = {
 using enum Token;
 using enum Ending;
 
-const MaintenanceEntry ENTRIES[] = {
+const MaintenanceEntry kEntries[] = {
     {"BUTTON9", "MAINFORM", "datahome", Maintenance, A, "デ－タ・ドライブの設定(ファイル保護の為パスワ－ドが必要です)",
      "デ－タ・ドライブの設定"},
     {"BUTTON13", "MAINFORM", "rosterbuild", Maintenance, B},
     {"BUTTON26", "MAINFORM", "datafix", Maintenance, C, "データの補正(ファイル保護の為パスワ－ドが必要です)", "データの補正"},
     {"BUTTON14", "MAINFORM", "storewipe", StoreWipe, D, "デ－タベースの消去(ファイル保護の為パスワ－ドが必要です)",
-     "デ－タベースの消去", WIPE_BEFORE, WIPE_AFTER},
+     "デ－タベースの消去", kWipeBefore, kWipeAfter},
     {"BUTTON97", "MAINFORM", "exchangelink", Exchange, C},
     {"BUTTON16", "MAINFORM", "tablesync", TableCopy, D, "マスタ・ファイルのコピー(ファイル保護の為パスワ－ドが必要です)",
-     "運用ファイルのコピー", COPY_BEFORE},
+     "運用ファイルのコピー", kCopyBefore},
     {"BUTTON10", "FORM4", "rangemaster", Maintenance, B},
     {"BUTTON39", "FORM4", "addressmaster", Maintenance, B},
     {"BUTTON11", "FORM4", "commentmaster", Maintenance, B},
@@ -64,7 +64,7 @@ const MaintenanceEntry ENTRIES[] = {
 
 }  // namespace
 
-std::span<const MaintenanceEntry> maintenance_entries() { return ENTRIES; }
+std::span<const MaintenanceEntry> maintenance_entries() { return kEntries; }
 
 const std::string& token_text(const MenuConfig& config, Token token) {
     switch (token) {
@@ -77,7 +77,7 @@ const std::string& token_text(const MenuConfig& config, Token token) {
 }
 
 void MenuModule::register_maintenance_entries() {
-    for (const MaintenanceEntry& entry : ENTRIES)
+    for (const MaintenanceEntry& entry : kEntries)
         add_handler(std::string(entry.control) + "_ON",
                     [this, &entry](Event& e) { run_maintenance_entry(entry, form_of(e)); });
 }

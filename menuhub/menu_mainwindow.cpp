@@ -21,10 +21,10 @@ struct Label {
     const char* text;
     int x, y;
 };
-constexpr Label LABELS[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
+constexpr Label kLabels[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
 
 // The counter waits this many times 0.1 s for a file another workstation holds, then reports.
-constexpr int COUNTER_RETRIES = 50;
+constexpr int kCounterRetries = 50;
 
 
 std::size_t record_count_of(const std::filesystem::path& path, std::size_t record_length) {
@@ -39,16 +39,16 @@ void MenuModule::MAINFORM_START() {
     window["TIMER1"].set_enabled(true);
     // From here a failing step is passed over and the next one runs.
     skip_failure([&] {
-        window["EDIT2"].set_font(Font{MINCHO, 20, true});
-        for (const char* radio : {"RADIO1", "RADIO2"}) window[radio].set_font(Font{GOTHIC, 14});
+        window["EDIT2"].set_font(Font{kMincho, 20, true});
+        for (const char* radio : {"RADIO1", "RADIO2"}) window[radio].set_font(Font{kGothic, 14});
         window["RADIO1"].set_caption("オンライン");
         window["RADIO2"].set_caption("マニュアル");
     });
     skip_failure([&] { read_entry_mode(); });
     busy(window, true);
     Surface& s = window.surface();
-    s.set_font(Font{MINCHO, 20});
-    for (const Label& label : LABELS) {
+    s.set_font(Font{kMincho, 20});
+    for (const Label& label : kLabels) {
         s.set_text_colour_number(15);
         s.print_at(label.x + 1, label.y + 1, label.text);
         s.set_text_colour_number(1);
@@ -81,7 +81,7 @@ void MenuModule::read_entry_mode() {
     if (value == 1 || value == 2) {
         window["RADIO1"].set_value(value == 1 ? 1 : 0);
         window["RADIO2"].set_value(value == 2 ? 1 : 0);
-        window["BUTTON6"].set_caption(value == 1 ? ONLINE_CAPTION : MANUAL_CAPTION);
+        window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
     }
 }
 
@@ -143,7 +143,7 @@ void MenuModule::BUTTON15_ON() {
             });
             break;
         } catch (const RuntimeError&) {
-            if (attempt == COUNTER_RETRIES) {
+            if (attempt == kCounterRetries) {
                 busy(window, false);
                 throw;
             }

@@ -18,7 +18,7 @@ struct FixedText {
     bool raised = true;  // drawn first in light grey one dot right and down
 };
 
-constexpr FixedText FORM3_TEXTS[] = {
+constexpr FixedText kForm3Texts[] = {
     {"※健診の判定基準は、ａ評価、ｂ評価、ｃ評価など、上記の「健診判", 14, 20, 435},
     {"  定基準」を実行して設定して下さい", 14, 20, 451},
     {"推定塩分摂取量目標量(g/日)：", 14, 20, 498},
@@ -30,7 +30,7 @@ constexpr FixedText FORM3_TEXTS[] = {
     {"　を採用しています", 14, 20, 602},
 };
 
-constexpr const char* FORM3_NOTES[] = {
+constexpr const char* kForm3Notes[] = {
     "                   << 健診業務について >>",
     "",
     "* 健診業務の入力、判定などは、基本的には、上記の「健診結果個",
@@ -54,7 +54,7 @@ void MenuModule::write_entry_mode(std::string_view mode) {
 
 void MenuModule::RADIO1_ON() {
     Form& window = main_window();
-    window["BUTTON6"].set_caption(ONLINE_CAPTION);
+    window["BUTTON6"].set_caption(kOnlineCaption);
     const bool online = window["RADIO1"].value() == 1;
     window["RADIO2"].set_value(online ? 0 : 1);
     write_entry_mode(online ? "1" : "2");
@@ -62,7 +62,7 @@ void MenuModule::RADIO1_ON() {
 
 void MenuModule::RADIO2_ON() {
     Form& window = main_window();
-    window["BUTTON6"].set_caption(MANUAL_CAPTION);
+    window["BUTTON6"].set_caption(kManualCaption);
     const bool manual = window["RADIO2"].value() == 1;
     window["RADIO1"].set_value(manual ? 0 : 1);
     write_entry_mode(manual ? "2" : "1");
@@ -90,8 +90,8 @@ void MenuModule::FORM3_START() {
     Form& form = *rt().find_form("FORM3");
     submenu_start(form);
     Surface& s = form.surface();
-    for (const FixedText& t : FORM3_TEXTS) {
-        s.set_font(Font{GOTHIC, t.size});
+    for (const FixedText& t : kForm3Texts) {
+        s.set_font(Font{kGothic, t.size});
         if (t.raised) {
             s.set_text_colour_number(7);
             s.print_at(t.x + 1, t.y + 1, t.text);
@@ -108,12 +108,12 @@ void MenuModule::FORM3_START() {
             women = field_bytes::get(record, vorer_mokuhyo::SALT_TARGET_2);
         }
     }
-    form["EDIT9"].set_font(Font{GOTHIC, 18});
-    form["EDIT10"].set_font(Font{GOTHIC, 18});
+    form["EDIT9"].set_font(Font{kGothic, 18});
+    form["EDIT10"].set_font(Font{kGothic, 18});
     form["EDIT9"].set_text(men.empty() ? std::string(vorer_mokuhyo::MEN_DEFAULT) : men);
     form["EDIT10"].set_text(women.empty() ? std::string(vorer_mokuhyo::WOMEN_DEFAULT) : women);
     std::string notes;
-    for (const char* line : FORM3_NOTES) notes.append(line).append("\r\n");
+    for (const char* line : kForm3Notes) notes.append(line).append("\r\n");
     form["EDIT5"].set_text(notes + "  ");
     guide_facility_option_ = read_setting(settings::KENSIN_MIKA);
     form["CHECK1"].set_value(val(guide_facility_option_) > 0 ? 1 : 0);

@@ -17,7 +17,7 @@ struct ShortcutEntry {
 
 namespace {
 
-const ShortcutEntry SHORTCUTS[] = {
+const ShortcutEntry kShortcuts[] = {
     {"BUTTON51", "受付(新規／再診)", "receptdesk.EXE", nullptr, "receptmanual.EXE"},
     {"BUTTON52", "検査データ編集", "labedit.EXE", "検査データ入力／編集"},
     {"BUTTON65", "個人別検査データ一覧", "patientbook.EXE"},
@@ -42,12 +42,12 @@ const ShortcutEntry SHORTCUTS[] = {
     {"BUTTON54", "介護予防のための生活機能評価", "frailtysheet.EXE"},
 };
 
-constexpr std::string_view SELF = "BUTTON103";
+constexpr std::string_view kSelf = "BUTTON103";
 
 }  // namespace
 
 void MenuModule::register_shortcuts() {
-    for (const ShortcutEntry& entry : SHORTCUTS)
+    for (const ShortcutEntry& entry : kShortcuts)
         add_handler(std::string(entry.control) + "_ON",
                     [this, &entry](Event& e) { make_desktop_shortcut(entry, form_of(e)); });
 }
@@ -57,7 +57,7 @@ void MenuModule::make_desktop_shortcut(const ShortcutEntry& entry, Form& form) {
     const std::string link_name = !online && entry.manual_link_name ? entry.manual_link_name : entry.link_name;
     const char* target = !online && entry.manual_target ? entry.manual_target : entry.target;
     const std::string text =
-        entry.control == SELF
+        entry.control == kSelf
             ? "「 " + link_name + " 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？   "
             : "「 " + link_name + " 」\r\n\r\nデスクトップにショートカットを作成します。      \r\nよろしですか？   ";
     if (rt().msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;

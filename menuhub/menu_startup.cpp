@@ -26,7 +26,7 @@ struct Panel {
     double size;
 };
 
-constexpr Panel PANELS[] = {
+constexpr Panel kPanels[] = {
     {"main menu", 20, 68, 340, 655, 80, 45, 280, 70, 90, 43, 36},
     {"reference", 375, 68, 660, 655, 415, 45, 615, 70, 425, 43, 36},
     {"maintenance", 700, 68, 995, 360, 735, 45, 965, 70, 740, 43, 36},
@@ -34,10 +34,10 @@ constexpr Panel PANELS[] = {
 };
 
 // Master files copied from the program folder's KOTAIHENDOU at the first start.
-constexpr const char* MASTERS[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
+constexpr const char* kMasters[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
 
 // A reference-range master of 157 lines gets a blank range 158, which newer programs expect.
-constexpr std::size_t KIJUN_OLD_LINES = 157;
+constexpr std::size_t kKijunOldLines = 157;
 
 void print_colour(Surface& s, int x, int y, const std::string& text, int colour) {
     s.set_text_colour_number(colour);
@@ -71,15 +71,15 @@ void MenuModule::main() {
     }
     apply_captions(window);
     Surface& s = window.surface();
-    for (const Panel& p : PANELS) {
-        s.set_font(Font{MINCHO, p.size, true, true});
-        s.filled_box(p.hx1, p.hy1, p.hx2, p.hy2, MENU_BACK);
+    for (const Panel& p : kPanels) {
+        s.set_font(Font{kMincho, p.size, true, true});
+        s.filled_box(p.hx1, p.hy1, p.hx2, p.hy2, kMenuBack);
         print_colour(s, p.x, p.y, p.heading, 15);
         print_colour(s, p.x + 1, p.y + 1, p.heading, 7);
         print_colour(s, p.x + 4, p.y + 3, p.heading, 0);
-        print_colour(s, p.x + 2, p.y + 2, p.heading, MENU_BACK);
+        print_colour(s, p.x + 2, p.y + 2, p.heading, kMenuBack);
     }
-    s.set_font(Font{MINCHO, 36});
+    s.set_font(Font{kMincho, 36});
     read_data_drive();
     make_data_folders();
     copy_missing_masters();
@@ -90,14 +90,14 @@ void MenuModule::main() {
 
 void MenuModule::draw_title_lines() {
     Surface& s = main_window().surface();
-    s.set_back_colour(MENU_BACK);
+    s.set_back_colour(kMenuBack);
     s.clear();
     const std::string title = "Quorvale ver." + std::string(VERSION_TEXT);
-    s.set_font(Font{MINCHO, 34, true, true});
+    s.set_font(Font{kMincho, 34, true, true});
     print_colour(s, 18, 1, title, 15);
     print_colour(s, 19, 2, title, 7);
     print_colour(s, 22, 4, title, 0);
-    print_colour(s, 20, 3, title, MENU_BACK);
+    print_colour(s, 20, 3, title, kMenuBack);
     s.set_font_size(14);
     print_colour(s, 596, 696, title, 15);
     print_colour(s, 595, 695, title, 1);
@@ -108,12 +108,12 @@ void MenuModule::draw_title_lines() {
 
 void MenuModule::draw_panels() {
     Surface& s = main_window().surface();
-    for (const Panel& p : PANELS) {
+    for (const Panel& p : kPanels) {
         s.box(p.x1 + 1, p.y1 + 1, p.x2 + 1, p.y2 + 1, 15);
         s.box(p.x1, p.y1, p.x2, p.y2, 14);
     }
     // The note stands below the maintenance entries, under the master file copy.
-    s.set_font(Font{MINCHO, 13});
+    s.set_font(Font{kMincho, 13});
     print_colour(s, 866, 347, "* need password", 15);
     print_colour(s, 865, 346, "* need password", 0);
 }
@@ -132,7 +132,7 @@ void MenuModule::read_data_drive() { data_drive_ = qv::read_data_drive(env_.prog
 void MenuModule::make_data_folders() { ensure_data_folders(env_.program_folder); }
 
 void MenuModule::copy_missing_masters() {
-    for (const char* name : MASTERS) {
+    for (const char* name : kMasters) {
         // A data folder copied from Windows may spell LABFILES in another case.
         const auto target = resolve_path(lab_file(name));
         if (!find_existing(target)) {
@@ -151,7 +151,7 @@ void MenuModule::copy_missing_masters() {
 
 void MenuModule::upgrade_masters() {
     const auto kijun = find_existing(lab_file("KIJUN.DA"));
-    if (!kijun || read_lines(*kijun).size() != KIJUN_OLD_LINES) return;
+    if (!kijun || read_lines(*kijun).size() != kKijunOldLines) return;
     std::ifstream in(*kijun, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     in.close();
@@ -164,7 +164,7 @@ void MenuModule::upgrade_masters() {
 void MenuModule::show_os_version() {
     os_text_ = rt().desktop().os_line();
     Surface& s = main_window().surface();
-    s.set_font(Font{MINCHO, 14, false, true, true});
+    s.set_font(Font{kMincho, 14, false, true, true});
     print_colour(s, 53, 33, os_text_, 15);
     print_colour(s, 52, 32, os_text_, 7);
     s.set_italic(false);

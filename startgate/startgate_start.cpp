@@ -21,10 +21,10 @@ void skip_failure(F&& step) {
 }
 
 // The size that the screen message names, less two dots of tolerance.
-constexpr int min_screen_width = 1278;
-constexpr int min_screen_height = 1022;
+constexpr int kMinScreenWidth = 1278;
+constexpr int kMinScreenHeight = 1022;
 
-const std::string crlf = "\r\n";
+const std::string kCrlf = "\r\n";
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void Startgate::MAINFORM_START() {
 
 void Startgate::CHECK_RUNTIME_DLLS() {
     if (runtime_support::count_missing(setup_.system_root) == 0) return;
-    rt().msgbox(crlf + "本プログラムを良好に稼動するためにシステムの初期設定" + crlf + "(ランタイムのインストール)を行います。" +
-                    crlf + crlf + "(この操作は１度実施すれば次回から必要ありません) ",
+    rt().msgbox(kCrlf + "本プログラムを良好に稼動するためにシステムの初期設定" + kCrlf + "(ランタイムのインストール)を行います。" +
+                    kCrlf + kCrlf + "(この操作は１度実施すれば次回から必要ありません) ",
                 "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
     window().disable();
     window().set_always_on_top(false);
@@ -70,8 +70,8 @@ void Startgate::ENSURE_DATA_DRIVE_FILE() {
 void Startgate::CHECK_SCREEN_SIZE() {
     const ScreenSize screen = rt().desktop().screen_size();
     if (screen.width == 0 && screen.height == 0) return;  // not known: nothing to warn about
-    if (screen.width >= min_screen_width && screen.height >= min_screen_height) return;
-    rt().msgbox("現在のディスプレイの解像度ではこのプログラムは使用できません。" + crlf +
+    if (screen.width >= kMinScreenWidth && screen.height >= kMinScreenHeight) return;
+    rt().msgbox("現在のディスプレイの解像度ではこのプログラムは使用できません。" + kCrlf +
                     "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" + std::string(18, ' '),
                 "Bad PC-system for this program", Buttons::Ok, Icon::Information);
 }

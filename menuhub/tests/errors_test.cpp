@@ -6,7 +6,7 @@
 namespace qv::menuhub::test {
 namespace {
 
-constexpr const char* LOCK_TITLE = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
+constexpr const char* kLockTitle = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
 
 class ErrorMenu : public MenuTest {
 protected:
@@ -15,8 +15,8 @@ protected:
         d->click("BUTTON69");
     }
     void release() {
-        d->expect_message(LOCK_TITLE, piece("実行してよろしいですか？"), Answer::Yes);
-        d->expect_message(LOCK_TITLE, "ロックは解除されました。      ");
+        d->expect_message(kLockTitle, piece("実行してよろしいですか？"), Answer::Yes);
+        d->expect_message(kLockTitle, "ロックは解除されました。      ");
         d->click("BUTTON8");
     }
     std::string pointer(const fs::path& folder_named) {
@@ -43,7 +43,7 @@ TEST_F(ErrorMenu, LockReleaseAnsweredNoChangesNothing) {
     fs::create_directories(lab);
     put_bytes(lab / "LBQ_CHE", lock_record::record(true));
     open();
-    d->expect_message(LOCK_TITLE, piece("ロックが"), Answer::No);
+    d->expect_message(kLockTitle, piece("ロックが"), Answer::No);
     d->click("BUTTON8");
     EXPECT_EQ(file(lab / "LBQ_CHE"), lock_record::record(true));
     EXPECT_FALSE(fs::exists(lab / "CHEC"));

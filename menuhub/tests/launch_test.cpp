@@ -193,7 +193,7 @@ TEST_F(Launch, EveryVisibleButtonOfEveryFormDoesSomething) {
     start();
     for (const FormTable& form : menu_forms())
         for (const ControlRow& row : form.rows)
-            if (row.kind == ControlKind::Button && !(row.flags & HIDDEN)) {
+            if (row.kind == ControlKind::Button && !(row.flags & kHidden)) {
                 EXPECT_TRUE(menu->has_handler(std::string(row.name) + "_ON")) << form.name << "." << row.name;
             }
 }

@@ -20,7 +20,7 @@ using qv::test::put_bytes;
 namespace fs = std::filesystem;
 
 // The masters kept in KOTAIHENDOU for the first start.
-inline const char* const MASTER_NAMES[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
+inline const char* const kMasterNames[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
 
 // A reference-range master of n lines.
 inline std::string kijun_lines(int n) {
@@ -52,7 +52,7 @@ protected:
             put_bytes(file, "");
         }
         fs::create_directories(folder / "KOTAIHENDOU");
-        for (const char* name : MASTER_NAMES)
+        for (const char* name : kMasterNames)
             put_bytes(folder / "KOTAIHENDOU" / name, name == std::string("KIJUN.DA") ? kijun_lines(157) : std::string(name) + " master");
     }
 

@@ -20,21 +20,21 @@ using test::get_bytes;
 using test::put_bytes;
 
 // Where Debian installs the four run-time files.
-const std::vector<std::string> debian_runtime_files = {
+const std::vector<std::string> kDebianRuntimeFiles = {
     "usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
     "usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so",
     "usr/lib/x86_64-linux-gnu/libQt6PrintSupport.so.6",
 };
 
-const std::string blank_ddrr = std::string(50, ' ') + std::string(206, '\0');
-const std::string installer_title = "Quorvale_システムの初期設定";
+const std::string kBlankDdrr = std::string(50, ' ') + std::string(206, '\0');
+const std::string kInstallerTitle = "Quorvale_システムの初期設定";
 
 class StartgateTest : public ::testing::Test {
 protected:
     StartgateTest() {
         fs::create_directories(program);
-        for (const auto& f : debian_runtime_files) add_system_file(f);
+        for (const auto& f : kDebianRuntimeFiles) add_system_file(f);
     }
 
     void add_system_file(const std::string& relative) {
@@ -60,7 +60,7 @@ TEST_F(StartgateTest, FirstStartMakesTheFoldersAndABlankDdrrAndWaitsAtTheStartWi
     start();
     for (const char* folder : {"LABFILES", "LABFILES/GAZO", "LABFILES/WBCC", "LABFILES/JOUHOU"})
         EXPECT_TRUE(fs::is_directory(program / folder)) << folder;
-    EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);
+    EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);
     EXPECT_TRUE(d.dialogs_shown().empty());
     EXPECT_TRUE(d.started().empty());
     EXPECT_FALSE(d.ended());
@@ -156,10 +156,10 @@ TEST_F(StartgateTest, DdrrWithoutAPrefixIsRewrittenBlankAndAPrefixIsKept) {
     }();
     const std::string server = "  //server/share/  " + std::string(31, ' ') + std::string(206, '\0');
     const std::vector<Case> cases = {
-        {"missing", false, "", blank_ddrr},
-        {"empty", true, "", blank_ddrr},
-        {"half-width blanks", true, std::string(50, ' ') + std::string(206, 'z'), blank_ddrr},
-        {"full-width blanks", true, full_width_blanks + std::string(206, '\0'), blank_ddrr},
+        {"missing", false, "", kBlankDdrr},
+        {"empty", true, "", kBlankDdrr},
+        {"half-width blanks", true, std::string(50, ' ') + std::string(206, 'z'), kBlankDdrr},
+        {"full-width blanks", true, full_width_blanks + std::string(206, '\0'), kBlankDdrr},
         {"prefix", true, server, server},
     };
     for (const Case& c : cases) {
@@ -196,11 +196,11 @@ TEST_F(StartgateTest, AllRunTimeFilesPresentNeedNoInstaller) {
 
 TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
     // Gone, or a folder in its place: both count as missing.
-    for (const auto& file : debian_runtime_files) {
+    for (const auto& file : kDebianRuntimeFiles) {
         for (bool folder_in_place : {false, true}) {
             SCOPED_TRACE(file + (folder_in_place ? " (a folder)" : ""));
             fs::remove_all(root);
-            for (const auto& f : debian_runtime_files)
+            for (const auto& f : kDebianRuntimeFiles)
                 if (f != file) add_system_file(f);
             if (folder_in_place) fs::create_directories(root / file);
 
@@ -210,7 +210,7 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
                 Form& w = run.form("MAINFORM");
                 seen = {w.enabled(), w.always_on_top(), run.clipboard()};
             });
-            run.expect_message(installer_title,
+            run.expect_message(kInstallerTitle,
                                "\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。"
                                "\r\n\r\n(この操作は１度実施すれば次回から必要ありません) ");
             run.start<Startgate>(StartgateSetup{program, root});
@@ -226,18 +226,18 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
             EXPECT_TRUE(w.enabled());
             EXPECT_TRUE(w.always_on_top());
             EXPECT_EQ(run.platform().clock.sleeps(), std::vector<double>({0.05, 0.05}));
-            EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);  // the start goes on with the prefix file
+            EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);  // the start goes on with the prefix file
         }
     }
 }
 
 TEST_F(StartgateTest, InstallerThatCannotBeStartedIsPassedOverAndTheWindowStaysUsable) {
-    fs::remove(root / debian_runtime_files[2]);
-    d.expect_message(installer_title, piece("ランタイムのインストール"));
+    fs::remove(root / kDebianRuntimeFiles[2]);
+    d.expect_message(kInstallerTitle, piece("ランタイムのインストール"));
     start();
     EXPECT_EQ(d.clipboard(), runtime_support::INSTALLER_TOKEN);
     EXPECT_TRUE(d.form("MAINFORM").enabled());
-    EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);
+    EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);
     d.click("BUTTON2");
     EXPECT_TRUE(d.ended());
 }
@@ -262,7 +262,7 @@ TEST_F(StartgateTest, ScreenBelowTheNamedSizeLessTwoDotsIsWarnedAboutOnce) {
 }
 
 TEST_F(StartgateTest, SecondInstanceMakesFoldersShowsItsBoxAndEndsWithoutChecks) {
-    fs::remove(root / debian_runtime_files[0]);  // would ask for the installer in a first instance
+    fs::remove(root / kDebianRuntimeFiles[0]);  // would ask for the installer in a first instance
     d.platform().instance.set_running("startgate");
     d.set_screen_size(800, 600);
     d.expect_message("PREVINSTANCE !", "既に同じアプリケ－ションが起動されています。");
