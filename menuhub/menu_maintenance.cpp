@@ -2,6 +2,7 @@
 #include "menuhub/menu_maintenance.h"
 
 #include "common/sjis_text.h"
+#include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
@@ -76,74 +77,74 @@ const std::string& token_text(const MenuConfig& config, Token token) {
     return config.maintenance_token;
 }
 
-void MenuModule::register_maintenance_entries() {
+MaintenanceEntries::MaintenanceEntries(MenuModule& module, MenuContext& cx) : cx_(cx) {
     for (const MaintenanceEntry& entry : kEntries)
-        add_handler(std::string(entry.control) + "_ON",
-                    [this, &entry](Event& e) { run_maintenance_entry(entry, form_of(e)); });
+        module.add_entry_handler(std::string(entry.control) + "_ON",
+                                 [this, &entry](Event& e) { run_maintenance_entry(entry, cx_.form_of(e)); });
 }
 
-void MenuModule::run_maintenance_entry(const MaintenanceEntry& entry, Form& form) {
+void MaintenanceEntries::run_maintenance_entry(const MaintenanceEntry& entry, Form& form) {
     form.set_ime_mode(ImeMode::Off);
     auto confirmed = [&](std::span<const Notice> notices) {
         for (const Notice& n : notices) {
             const Answer answer =
-                rt().msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
+                cx_.rt.msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
                             n.warning ? Icon::Exclamation : n.yes_no ? Icon::Question : Icon::Information, &form);
             if (answer != (n.yes_no ? Answer::Yes : Answer::Ok)) return false;
         }
         return true;
     };
     if (!confirmed(entry.before)) return;
-    if (entry.input_title && !ask_maintenance_password(entry)) return;
+    if (entry.input_title && !ASK_MAINTENANCE_PASSWORD(entry)) return;
     if (!confirmed(entry.after)) return;
 
-    const std::string& token = token_text(config_, entry.token);
-    Clipboard& clipboard = rt().clipboard();
+    const std::string& token = token_text(cx_.config, entry.token);
+    Clipboard& clipboard = cx_.rt.clipboard();
     switch (entry.ending) {
     case A:
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.end_menu();
         return;
     case B:
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        rt().sleep(0.3);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.rt.sleep(0.3);
+        cx_.end_menu();
         return;
     case C:
-        busy(form, true);
+        form.set_pointer(Pointer::Busy);
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        rt().sleep(0.3);
-        busy(form, false);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.rt.sleep(0.3);
+        form.set_pointer(Pointer::Arrow);
+        cx_.end_menu();
         return;
     case D:
-        run_and_wait(entry);
+        RUN_AND_WAIT(entry);
         return;
     }
 }
 
-bool MenuModule::ask_maintenance_password(const MaintenanceEntry& entry) {
+bool MaintenanceEntries::ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry) {
     for (;;) {
-        const std::string answer = trimmed(rt().input_box("パスワ－ドをどうぞ", entry.input_title, "", 64, true));
+        const std::string answer = trimmed(cx_.rt.input_box("パスワ－ドをどうぞ", entry.input_title, "", 64, true));
         if (is_cancelled(answer)) return false;
-        if (answer == config_.maintenance_password) return true;
-        rt().msgbox("パスワ－ドが違います ！", entry.wrong_title, Buttons::Ok, Icon::Exclamation);
+        if (answer == cx_.config.maintenance_password) return true;
+        cx_.rt.msgbox("パスワ－ドが違います ！", entry.wrong_title, Buttons::Ok, Icon::Exclamation);
     }
 }
 
 // The database deletion and the master copy pass over their failures: a program that cannot be
 // started leaves the menu as it was, without a message.
-void MenuModule::run_and_wait(const MaintenanceEntry& entry) {
-    Form& window = main_window();
+void MaintenanceEntries::RUN_AND_WAIT(const MaintenanceEntry& entry) {
+    Form& window = cx_.main_window();
     window.disable();
     window.set_always_on_top(false);
     skip_failure([&] {
-        rt().clipboard().clear();
-        rt().clipboard().set_text(token_text(config_, entry.token));
-        rt().programs().start(entry.program, true);
+        cx_.rt.clipboard().clear();
+        cx_.rt.clipboard().set_text(token_text(cx_.config, entry.token));
+        cx_.rt.programs().start(entry.program, true);
     });
     window.enable();
 }

@@ -61,12 +61,30 @@ TEST_F(MainWindow, FacilityNameIsSavedOnEnterCutAt100Bytes) {
     EXPECT_EQ(saved.substr(0, 100), fit_cp932("山田クリニック", 100));
     EXPECT_EQ(saved.substr(100), std::string(156, '\0'));
     restart();
-    EXPECT_EQ(d->text("EDIT2"), std::string("山田クリニック") + std::string(86, ' '));  // read as stored
+    EXPECT_EQ(d->text("EDIT2"), "山田クリニック");  // shown without the field's padding
 
     d->control("EDIT2").user_edit(std::string(120, 'N'), 120);
     d->click("BUTTON5");
     EXPECT_TRUE(d->ended());
     EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 100).find(' '), std::string::npos);
+}
+
+// The box shows the stored name trimmed, so that text typed at its end follows the name; leaving the
+// menu saves it padded again, byte for byte as it was stored.
+TEST_F(MainWindow, FacilityNameRoundTripKeepsTheStoredBytes) {
+    const std::string stored = fit_cp932("　中央健診センター　本館", 100) + std::string(156, '\0');
+    put_bytes(folder / "SISETUMEI", stored);
+    start();
+    EXPECT_EQ(d->text("EDIT2"), "　中央健診センター　本館");
+    d->click("BUTTON5");
+    EXPECT_EQ(file(folder / "SISETUMEI"), stored);
+
+    restart();
+    d->focus("EDIT2");
+    d->control("EDIT2").user_select(12, 12);  // the caret after the name's last character
+    d->type("EDIT2", "分室");
+    d->enter("EDIT2");
+    EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 100), fit_cp932("　中央健診センター　本館分室", 100));
 }
 
 TEST_F(MainWindow, ClosingTheWindowSavesTheNameAndEnds) {

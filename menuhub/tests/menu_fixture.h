@@ -67,6 +67,13 @@ protected:
         return start();
     }
 
+    // The same, with the fresh driver's platform prepared before the start.
+    MenuModule& restart_with(const std::function<void(TestDriver&)>& prepare) {
+        d = std::make_unique<TestDriver>();
+        prepare(*d);
+        return start();
+    }
+
     // A program of the suite in the program folder, and known to the fake starter.
     void install(const std::string& program, std::function<void()> behaviour = {}) {
         put_bytes(folder / program, "#!/bin/sh\n");

@@ -97,10 +97,10 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
     EXPECT_EQ(version->text, "for Linux ver.2.23");
     EXPECT_EQ(version->font.size, 42);
     EXPECT_EQ(s.find_text("Windows"), nullptr);
-    const DrawOp* bottom = s.text_at(14, 410);
-    ASSERT_NE(bottom, nullptr);
-    EXPECT_EQ(bottom->text, "Quorvale ver.2.23");
-    EXPECT_EQ(bottom->colour, rgb(0, 0, 128));
+    const DrawOp* footer = s.text_at(14, 410);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->text, "Quorvale ver.2.23");
+    EXPECT_EQ(footer->colour, rgb(0, 0, 128));
 
     // The pictures fill their places (the large one under the title, the badge at the upper right)
     // and stay inside them.

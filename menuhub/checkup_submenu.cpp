@@ -1,10 +1,12 @@
-// The settings the menu writes for the other programs: entry mode, main report paper, salt-intake
-// targets and the guide option; and the check-up work sub-menu that holds the last two.
+// The check-up work sub-menu: the salt-intake targets and the guide option it writes for the other
+// programs.
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
+#include "menuhub/checkup_submenu.h"
+#include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
@@ -48,47 +50,30 @@ constexpr const char* kForm3Notes[] = {
 
 }  // namespace
 
-void MenuModule::write_entry_mode(std::string_view mode) {
-    write_setting(settings::IN_DATA, mode);
+CheckupSubmenu::CheckupSubmenu(MenuModule& module, MenuContext& cx) : cx_(cx) {
+    module.bind(*this, {
+                           {"BUTTON72_ON", &CheckupSubmenu::BUTTON72_ON},
+                           {"FORM3_START", &CheckupSubmenu::FORM3_START},
+                           {"FORM3_END", &CheckupSubmenu::FORM3_END},
+                           {"EDIT9_CHANGE", &CheckupSubmenu::EDIT9_CHANGE},
+                           {"EDIT10_CHANGE", &CheckupSubmenu::EDIT10_CHANGE},
+                           {"EDIT9_SETFOCUS", &CheckupSubmenu::EDIT9_SETFOCUS},
+                           {"EDIT10_SETFOCUS", &CheckupSubmenu::EDIT10_SETFOCUS},
+                           {"EDIT5_SETFOCUS", &CheckupSubmenu::EDIT5_SETFOCUS},
+                           {"CHECK1_ON", &CheckupSubmenu::CHECK1_ON},
+                       });
 }
 
-void MenuModule::RADIO1_ON() {
-    Form& window = main_window();
-    window["BUTTON6"].set_caption(kOnlineCaption);
-    const bool online = window["RADIO1"].value() == 1;
-    window["RADIO2"].set_value(online ? 0 : 1);
-    write_entry_mode(online ? "1" : "2");
+Form& CheckupSubmenu::form() const { return cx_.rt.form("FORM3"); }
+
+void CheckupSubmenu::BUTTON72_ON() {
+    cx_.state.GUIDE_FACILITY_NAME = trimmed(cx_.main_window()["EDIT2"].text());
+    cx_.OPEN_SUBMENU("form3");
 }
 
-void MenuModule::RADIO2_ON() {
-    Form& window = main_window();
-    window["BUTTON6"].set_caption(kManualCaption);
-    const bool manual = window["RADIO2"].value() == 1;
-    window["RADIO1"].set_value(manual ? 0 : 1);
-    write_entry_mode(manual ? "2" : "1");
-}
-
-void MenuModule::write_paper_choice(bool b4) {
-    Form& form = *rt().find_form("FORM2");
-    form["BUTTON46"].set_bold(b4);
-    form["BUTTON47"].set_bold(!b4);
-    write_setting(settings::INSATU_MAIN, b4 ? "1" : "2");
-    form["RADIO3"].set_bold(b4);
-    form["RADIO4"].set_bold(!b4);
-    form.set_focus();
-}
-
-void MenuModule::RADIO3_ON() { write_paper_choice(true); }
-void MenuModule::RADIO4_ON() { write_paper_choice(false); }
-
-void MenuModule::BUTTON72_ON() {
-    guide_facility_name_ = trimmed(main_window()["EDIT2"].text());
-    open_submenu("form3");
-}
-
-void MenuModule::FORM3_START() {
-    Form& form = *rt().find_form("FORM3");
-    submenu_start(form);
+void CheckupSubmenu::FORM3_START() {
+    Form& form = this->form();
+    cx_.start_submenu(form);
     Surface& s = form.surface();
     for (const FixedText& t : kForm3Texts) {
         s.set_font(Font{kGothic, t.size});
@@ -101,7 +86,7 @@ void MenuModule::FORM3_START() {
     }
     std::string men, women;
     {
-        RecordFile file(lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
+        RecordFile file(cx_.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
         if (file.record_count() > 0) {
             const std::string record = file.read_bytes(1);
             men = field_bytes::get(record, vorer_mokuhyo::SALT_TARGET_1);
@@ -115,18 +100,18 @@ void MenuModule::FORM3_START() {
     std::string notes;
     for (const char* line : kForm3Notes) notes.append(line).append("\r\n");
     form["EDIT5"].set_text(notes + "  ");
-    guide_facility_option_ = read_setting(settings::KENSIN_MIKA);
-    form["CHECK1"].set_value(val(guide_facility_option_) > 0 ? 1 : 0);
+    cx_.state.GUIDE_FACILITY_OPTION = cx_.read_setting(settings::KENSIN_MIKA);
+    form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
 }
 
-void MenuModule::FORM3_END() {
-    Form& form = *rt().find_form("FORM3");
-    RecordFile file(lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
+void CheckupSubmenu::FORM3_END() {
+    Form& form = this->form();
+    RecordFile file(cx_.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
     file.write_bytes(1, vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text())));
 }
 
-void MenuModule::salt_box_change(const char* box, const char* other) {
-    Form& form = *rt().find_form("FORM3");
+void CheckupSubmenu::salt_box_change(const char* box, const char* other) {
+    Form& form = this->form();
     std::string text = form[box].text();
     const auto crlf = text.find("\r\n");
     if (crlf == std::string::npos) return;
@@ -135,25 +120,22 @@ void MenuModule::salt_box_change(const char* box, const char* other) {
     form[other].set_focus();
 }
 
-void MenuModule::EDIT9_CHANGE() { salt_box_change("EDIT9", "EDIT10"); }
-void MenuModule::EDIT10_CHANGE() { salt_box_change("EDIT10", "EDIT9"); }
+void CheckupSubmenu::EDIT9_CHANGE() { salt_box_change("EDIT9", "EDIT10"); }
+void CheckupSubmenu::EDIT10_CHANGE() { salt_box_change("EDIT10", "EDIT9"); }
 
-void MenuModule::EDIT9_SETFOCUS() {
-    Form& form = *rt().find_form("FORM3");
+void CheckupSubmenu::salt_box_focus(const char* box) {
+    Form& form = this->form();
     form.set_ime_mode(ImeMode::Off);
-    form["EDIT9"].select(0, -1);
+    form[box].select(0, -1);
 }
 
-void MenuModule::EDIT10_SETFOCUS() {
-    Form& form = *rt().find_form("FORM3");
-    form.set_ime_mode(ImeMode::Off);
-    form["EDIT10"].select(0, -1);
-}
+void CheckupSubmenu::EDIT9_SETFOCUS() { salt_box_focus("EDIT9"); }
+void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 
-void MenuModule::CHECK1_ON() {
-    Form& form = *rt().find_form("FORM3");
-    guide_facility_option_ = form["CHECK1"].value() == 1 ? "1" : "0";
-    write_setting(settings::KENSIN_MIKA, guide_facility_option_);
+void CheckupSubmenu::CHECK1_ON() {
+    Form& form = this->form();
+    cx_.state.GUIDE_FACILITY_OPTION = form["CHECK1"].value() == 1 ? "1" : "0";
+    cx_.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
     form.set_focus();
 }
 
