@@ -4,6 +4,7 @@
 #include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "runtime/test_driver.h"
+#include "runtime/test_handler_check.h"
 #include "startgate/startgate_module.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,11 @@ protected:
     fs::path root = scratch / "system";
     TestDriver d;
 };
+
+TEST_F(StartgateTest, EveryHandlerNamesAControlAndAnEventOfTheStartWindow) {
+    const Startgate& startgate = start();
+    EXPECT_EQ(handlers_without_control(startgate, d.rt().resources()), std::vector<std::string>{});
+}
 
 TEST_F(StartgateTest, FirstStartMakesTheFoldersAndABlankDdrrAndWaitsAtTheStartWindow) {
     start();
