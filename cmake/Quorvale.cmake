@@ -6,7 +6,8 @@ function(qv_sources var dir)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# qv_add_tests(NAME DIR LIBS...): one GoogleTest executable from DIR/*.cpp, registered with CTest.
+# qv_add_tests(NAME DIR LIBS...): one GoogleTest executable from DIR/*.cpp, registered with CTest, with
+# testsupport/ (scratch and program folders, the visit writer, dialog-script helpers) linked.
 # Tests run in their own build folder so that fixture files never land in the source tree.
 function(qv_add_tests name dir)
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -14,7 +15,7 @@ function(qv_add_tests name dir)
     return()
   endif()
   add_executable(${name} ${test_sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} $<TARGET_NAME_IF_EXISTS:runtime_testing> GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARGN} $<TARGET_NAME_IF_EXISTS:testsupport> $<TARGET_NAME_IF_EXISTS:runtime_testing> GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -37,7 +38,7 @@ function(qv_add_program name)
   qv_sources(srcs ${dir})
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}_core STATIC ${srcs})
-  target_link_libraries(${name}_core PUBLIC runtime common)
+  target_link_libraries(${name}_core PUBLIC programbase runtime common)
   add_executable(${name} ${dir}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_core runtime_qt)
   qv_add_tests(${name}_tests ${dir}/tests ${name}_core $<TARGET_NAME_IF_EXISTS:demo_data>)

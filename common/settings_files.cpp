@@ -21,10 +21,32 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
     return record;
 }
 
+std::optional<std::string> read_record_one(const std::filesystem::path& path, std::size_t record_length, OpenMode mode) {
+    RecordFile file(path, record_length, mode);
+    const std::uint64_t size = file.size();
+    if (size == 0) return std::nullopt;
+    if (size >= record_length) return file.read_bytes(1);
+    RecordFile whole(file.path(), static_cast<std::size_t>(size), OpenMode::read_only);
+    std::string bytes = whole.read_bytes(1);
+    bytes.resize(record_length, ' ');
+    return bytes;
+}
+
+std::optional<Record> read_first_record(const std::filesystem::path& path, const Layout& layout) {
+    std::optional<std::string> bytes = read_record_one(path, layout.record_length);
+    if (!bytes) return std::nullopt;
+    return Record(layout, *bytes);
+}
+
+void write_first_record(const std::filesystem::path& path, const Record& record) {
+    RecordFile file(path, record.layout());
+    file.write(1, record);
+}
+
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
-    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
-    if (f.record_count() == 0) return std::string(file.default_value);
-    return field_bytes::get(f.read_bytes(1), file.field);
+    const std::optional<std::string> record = read_record_one(folder / file.name, file.record_length);
+    if (!record) return std::string(file.default_value);
+    return field_bytes::get(*record, file.field);
 }
 
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {

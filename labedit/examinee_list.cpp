@@ -98,7 +98,7 @@ int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
         }
         return static_cast<int>(dates.size()) < MAX_DATES;
     };
-    ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit());
+    ScanResult result = scan_visits(data_folder(s_), spec, row_limit());
     if (spec.lists_visits) rows = std::move(result);
     combo.add_item(" ");
     for (const std::string& d : dates) combo.add_item(" " + d);
@@ -109,7 +109,7 @@ int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
 
 void Labedit::build_ordinary_list(std::optional<ScanResult>& scanned) {
     const ScanSpec spec = ordinary_list_scan();
-    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(s_.DATA_DRIVE, spec, row_limit());
+    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(data_folder(s_), spec, row_limit());
     scanned.reset();  // a retry of the stage reads the files again
     if (result.total > 0) {
         s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);

@@ -79,4 +79,18 @@ std::string ExamineeRowFormatter::text(int position, const CollectedVisit& visit
     return cp932_to_utf8(row);
 }
 
+std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master) {
+    std::vector<ExamineeRow> rows;
+    rows.reserve(result.visits.size());
+    ExamineeRowFormatter format(master);
+    std::string previous_date;
+    int position = 0;
+    for (const CollectedVisit& v : result.visits) {
+        const bool blank = spec.blank_repeated_dates && v.exam_date == previous_date;
+        rows.push_back({format.text(++position, v, blank), v.record});
+        previous_date = v.exam_date;
+    }
+    return rows;
+}
+
 }  // namespace qv::labedit

@@ -1,28 +1,16 @@
 #pragma once
 // The row format of the examinee list. Every list builder writes it, so the columns line up whichever
 // builder filled the list; the record number travels beside the text in ExamineeRow.
+#include "common/visit_scan.h"
 #include "labedit/labedit_state.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::labedit {
-
-// The values of one listed visit as its record files hold them: CP932 bytes, blanks trimmed. The row
-// is laid out on these bytes, as its widths count them, and decoded once.
-struct CollectedVisit {
-    long record = 0;
-    std::string patient_id;
-    std::string kanji_name;
-    std::string chart_id;
-    std::string exam_date;
-    std::string requester_index;
-    std::string checkup_index;
-    std::string print_status;
-    std::string report_flag;  // the report-done mark of the main report paper
-};
 
 // Lays out the rows of one list; the master names are encoded once per list.
 class ExamineeRowFormatter {
@@ -39,5 +27,8 @@ private:
     const RequestMaster& master_;
     std::array<std::array<std::optional<std::string>, RequestMaster::ENTRIES + 1>, 2> names_;
 };
+
+// The list rows of a scan's visits, numbered from 1.
+std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master);
 
 }  // namespace qv::labedit

@@ -1,6 +1,7 @@
 // Finding an examinee's visits by examinee number: the index files IDNO and RECO, the ID search
 // field and the roster pick through the suite's roster program.
 #include "common/clipboard_messages.h"
+#include "common/id_lookup.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
@@ -19,47 +20,14 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 
 }  // namespace
 
-long Labedit::READ_IDNO_FILE() {
-    RecordFile file(labfile(s_, idno::FILE_NAME), idno::RECORD_LENGTH);
-    if (file.record_count() == 0) return 0;
-    std::string bytes;
-    bytes.reserve(file.record_count() * idno::RECORD_LENGTH);
-    RecordScanner scan(file, idno::LAYOUT);
-    while (scan.next()) bytes += scan.view().bytes();
-    std::vector<RecordView> views;
-    views.reserve(bytes.size() / idno::RECORD_LENGTH);
-    for (std::size_t at = 0; at < bytes.size(); at += idno::RECORD_LENGTH)
-        views.emplace_back(idno::LAYOUT, std::string_view(bytes).substr(at, idno::RECORD_LENGTH));
-    return highest_issued_id(views) + 1;
-}
-
 Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool events_per_visit) {
-    const long n = std::lround(number);
-    // A number below 1 and an issued number without a head record name no examinee: refused like an
-    // unknown number rather than asking the record files for record 0.
-    if (n < 1 || n > READ_IDNO_FILE() - 1) return Lookup::Refused;
-    const reco::Position at = reco::position(n);
-    long head = 0;
-    {
-        RecordFile reco_file(labfile(s_, reco::FILE_NAME), reco::RECORD_LENGTH);
-        VisitFileReader reader(reco_file, reco::LAYOUT, 1);
-        if (const auto record = reader.find(at.record)) {
-            head = static_cast<long>(val(record->cp932(reco::VISIT_RECNO, at.slot)));
-        }
-    }
-    if (head < 1) return Lookup::Refused;
-
-    std::vector<long> chain;
-    {
-        RecordFile data(labfile(s_, data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        VisitFileReader reader(data, data_file::LAYOUT, 1);
-        if (const auto record = reader.find(head)) chain = visit_chain(*record);
-    }
+    std::optional<std::vector<long>> chain = visits_of_examinee(data_folder(s_), std::lround(number));
+    if (!chain) return Lookup::Refused;
     ScanSpec spec;
-    spec.records = std::move(chain);
+    spec.records = std::move(*chain);
     spec.events = events_per_visit ? ScanEvents::EveryListedVisit : ScanEvents::Never;
     spec.report_b4 = report_by_paper ? report_b4() : true;
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
     if (result.visits.empty()) {
         s_.EXAMINEE_ROW_COUNT = 0;
         return Lookup::NoVisits;

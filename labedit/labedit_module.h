@@ -4,7 +4,8 @@
 // subsystem: start-up and leaving, the master tables, the examinee list and its builders, the ID
 // lookup and the list-window commands.
 #include "labedit/labedit_state.h"
-#include "labedit/visit_scan.h"
+#include "common/visit_scan.h"
+#include "labedit/examinee_row.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -107,7 +108,6 @@ private:
     void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
     bool SCAN_CANCELLED();
     // ID lookup and roster pick (id_lookup.cpp).
-    long READ_IDNO_FILE();
     Lookup LOOKUP_BY_ID(double number, bool report_by_paper, bool events_per_visit);
     bool ROSTER_PICK(std::string& chosen_id_text);
     // List-window commands (list_commands.cpp).

@@ -5,6 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
+#include "labedit/data_files.h"
 #include "labedit/labedit_module.h"
 
 #include <array>
@@ -95,7 +96,7 @@ void Labedit::COMBO1_CHANGE() {
     spec.esc_cancels = true;
     spec.blank_repeated_dates = true;
     spec.report_b4 = report_b4();
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         show_rows(rows_of(result, spec, s_.request));
         mainform().set_focus();
@@ -141,7 +142,7 @@ void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
     spec.report_b4 = report_b4();
     START_SCAN_PROGRESS(*spec.progress);
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         UPDATE_SCAN_PROGRESS(result.examined, result.total);
         show_rows(rows_of(result, spec, s_.request));
@@ -206,7 +207,7 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
     spec.progress = m.progress;
     spec.report_b4 = report_b4();
     START_SCAN_PROGRESS(m.progress);
-    const ScanResult result = scan_visits(s_.DATA_DRIVE, spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
     if (!kana) rt().sleep(0.02);
 
     if (result.visits.empty()) {

@@ -1,6 +1,7 @@
 // The in-use lock: one workstation at a time uses labedit on a data folder.
 #include "common/data_path.h"
 #include "common/lock_records.h"
+#include "common/settings_files.h"
 #include "labedit/data_files.h"
 #include "labedit/labedit_module.h"
 

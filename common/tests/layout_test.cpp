@@ -1,6 +1,7 @@
 #include "common/layout.h"
 
 #include "common/runtime_error.h"
+#include "testsupport/code_of.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,7 @@ constexpr Layout layout{"TEST", 100, fields};
 static_assert(layout.valid());
 static_assert(!Layout{"BAD", 80, fields}.valid());  // ITEM(3)/LINK(3) end at 89
 
-int code_of(auto&& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testsupport::code_of;
 
 TEST(LayoutTest, SetCutsAtACharacterBoundaryAndPadsWithBlanks) {
     struct Case { const char* field; const char* text; const char* stored; const char* got; };

@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "common/tests/scratch_dir.h"
+#include "testsupport/code_of.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
 constexpr Layout small{"SMALL", 100, fields};
 constexpr Layout visit{"VISIT", 2000, fields};
 
-int code_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testsupport::code_of;
 
 // A file of `count` records of `small`, record n holding NO = n.
 void make_numbered(const std::filesystem::path& path, std::size_t count) {

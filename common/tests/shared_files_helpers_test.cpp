@@ -19,19 +19,12 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/text_file.h"
+#include "testsupport/code_of.h"
 
 namespace qv {
 namespace {
 
-template <class F>
-int error_code_of(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.code();
-    }
-    return 0;
-}
+using testsupport::code_of;
 
 TEST(VisitRecord, RemarksKeepTheirCommasAndPlaces) {
     Record data(data_file::LAYOUT);
@@ -101,8 +94,8 @@ TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
     for (const Case c : {Case{1, {1, 1}}, Case{20, {1, 20}}, Case{21, {2, 1}}, Case{40, {2, 20}}, Case{41, {3, 1}}}) {
         EXPECT_EQ(reco::position(c.n), c.at) << c.n;
     }
-    EXPECT_EQ(error_code_of([] { reco::position(0); }), err::illegal_call);
-    EXPECT_EQ(error_code_of([] { reco::position(-3); }), err::illegal_call);
+    EXPECT_EQ(code_of([] { reco::position(0); }), err::illegal_call);
+    EXPECT_EQ(code_of([] { reco::position(-3); }), err::illegal_call);
 
     std::vector<Record> records;
     for (int id = 1; id <= 250; ++id) {
@@ -141,8 +134,8 @@ TEST(ResultItems, PlacesInTheVisitFiles) {
         EXPECT_EQ(p.layout, c.layout) << c.item;
         EXPECT_EQ(p.index, c.index) << c.item;
     }
-    EXPECT_EQ(error_code_of([] { item_place(0); }), err::out_of_range);
-    EXPECT_EQ(error_code_of([] { item_place(301); }), err::out_of_range);
+    EXPECT_EQ(code_of([] { item_place(0); }), err::out_of_range);
+    EXPECT_EQ(code_of([] { item_place(301); }), err::out_of_range);
     for (int item : {63, 71, 141, 142, 272, 282}) EXPECT_TRUE(is_sediment_item(item)) << item;
     for (int item : {62, 72, 140, 143, 271, 283}) EXPECT_FALSE(is_sediment_item(item)) << item;
 }
@@ -150,7 +143,7 @@ TEST(ResultItems, PlacesInTheVisitFiles) {
 TEST(WbccFile, NamesValuesAndAddedItems) {
     EXPECT_EQ(wbcc::relative_path(7), "WBCC\\WBCC_7");
     EXPECT_EQ(wbcc::relative_path(123), "WBCC\\WBCC_123");
-    EXPECT_EQ(error_code_of([] { wbcc::relative_path(0); }), err::illegal_call);
+    EXPECT_EQ(code_of([] { wbcc::relative_path(0); }), err::illegal_call);
 
     const auto path = std::filesystem::temp_directory_path() / ("qv_wbcc_test_" + std::to_string(::getpid()));
     std::vector<std::string> values(60);

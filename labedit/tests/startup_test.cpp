@@ -52,17 +52,20 @@ TEST(Startup, DataEntryModeSetsTitleAndInstruction) {
         const char* caption;
         int caption_x;
         const char* instruction;
+        bool short_file = false;  // in_data is the whole file, as another tool wrote it
     };
     const Case cases[] = {
         {nullptr, "検査データ編集", 130, "データを編集して下さい。"},
         {" 2", "検査データ入力／編集", 96, "データを入力／編集して下さい。"},
         {"2.0", "検査データ入力／編集", 96, "データを入力／編集して下さい。"},
         {"x", "", 96, "データをして下さい。"},
+        {"2         ", "検査データ入力／編集", 96, "データを入力／編集して下さい。", true},  // 10 bytes: blanks after them
     };
     for (const Case& c : cases) {
         Folder f;
-        if (c.in_data) f.setting(qv::settings::IN_DATA, c.in_data);
-        else f.write_bytes("IN_DATA", "");
+        if (!c.in_data) f.write_bytes("IN_DATA", "");
+        else if (c.short_file) f.write_bytes("IN_DATA", c.in_data);
+        else f.setting(qv::settings::IN_DATA, c.in_data);
         Session s;
         s.start(f);
         SCOPED_TRACE(c.caption);

@@ -2,7 +2,7 @@
 #include "common/runtime_error.h"
 #include "runtime/system_platform.h"
 #include "runtime/test_platform.h"
-#include "runtime/tests/temp_folder.h"
+#include "testsupport/scratch_folder.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -29,7 +29,7 @@ TEST(ProgramName, NamesThePartsUseMeanTheExecutable) {
 }
 
 struct Starter : ::testing::Test {
-    testing_support::TempFolder folder;
+    qv::testsupport::ScratchFolder folder;
     qv::FixedClock clock;
     void write_program(const std::string& name, const std::string& script) {
         std::ofstream(folder.path / name) << "#!/bin/sh\n" << script;

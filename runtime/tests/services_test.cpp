@@ -1,7 +1,7 @@
 // Platform services across processes: the single-instance guard, the suite's clipboard, shortcuts.
 #include "common/runtime_error.h"
 #include "runtime/system_platform.h"
-#include "runtime/tests/temp_folder.h"
+#include "testsupport/scratch_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ std::string read_all(const fs::path& p) {
 }
 
 TEST(InstanceGuard, OneCopyPerProgramAcrossProcesses) {
-    testing_support::TempFolder folder;
+    qv::testsupport::ScratchFolder folder;
     qv::FlockInstanceGuard guard(folder.str());
     ASSERT_TRUE(guard.acquire("reportone"));
     EXPECT_TRUE(guard.acquire("reportone"));  // this process holds it already
@@ -62,7 +62,7 @@ TEST(InstanceGuard, OneCopyPerProgramAcrossProcesses) {
 }
 
 TEST(Clipboard, TextOutlivesTheProgramThatWroteIt) {
-    testing_support::TempFolder folder;
+    qv::testsupport::ScratchFolder folder;
     std::string path = folder.str() + "/clipboard";
     qv::FileClipboard reader(path);
     EXPECT_FALSE(reader.has_text());
@@ -93,7 +93,7 @@ TEST(RuntimeFolder, IsTheUsersOwnPrivateFolder) {
 }
 
 TEST(Shortcut, DesktopFileStartsTheProgramAndIsReplacedWhole) {
-    testing_support::TempFolder folder;
+    qv::testsupport::ScratchFolder folder;
     qv::SystemDesktop desktop;
     qv::Shortcut s{folder.str(), "検査データ編集", "/opt/quorvale suite/labedit", "/opt/quorvale suite"};
     std::string file = desktop.make_shortcut(s);
@@ -134,7 +134,7 @@ TEST(DesktopInfo, OsLineAndDesktopFolder) {
 }
 
 TEST(SystemSound, MissingFileBeeps) {
-    testing_support::TempFolder folder;
+    qv::testsupport::ScratchFolder folder;
     qv::SystemSound sound(folder.str());
     int beeps = 0;
     sound.set_beep_hook([&] { ++beeps; });

@@ -1,23 +1,29 @@
 // The block reader behind the companion files: whatever order the records are asked for in, each
 // read gives that record, and a record the file does not hold gives nothing.
-#include "labedit_fixture.h"
+#include "common/tests/scratch_dir.h"
+#include "common/visit_file_reader.h"
 
-namespace labedit_test {
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace qv {
 namespace {
 
 TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
-    TempFolder tmp;
-    static constexpr qv::Field NUMBER{"NUMBER", 0, 16};
-    static constexpr qv::Field FIELDS[] = {NUMBER};
-    const qv::Layout layout{"N", 16, FIELDS};
-    qv::RecordFile file(tmp.path / "F", layout);
+    test::ScratchDir tmp;
+    static constexpr Field NUMBER{"NUMBER", 0, 16};
+    static constexpr Field FIELDS[] = {NUMBER};
+    const Layout layout{"N", 16, FIELDS};
+    RecordFile file(tmp / "F", layout);
     for (std::size_t n = 1; n <= 300; ++n) {
-        qv::Record r(layout);
+        Record r(layout);
         r.set(NUMBER, std::to_string(n));
         file.write(n, r);
     }
-    std::ofstream(tmp.path / "F", std::ios::binary | std::ios::app) << "30";  // a partial record is not held
-    qv::labedit::VisitFileReader reader(file, layout, 8);
+    std::ofstream(tmp / "F", std::ios::binary | std::ios::app) << "30";  // a partial record is not held
+    VisitFileReader reader(file, layout, 8);
     // Down within a block, into the next block, past a block boundary, far down, up again, the ends.
     const long asked[] = {300, 299, 293, 292, 285, 284, 200, 201, 150, 142, 141, 9, 8, 1, 300, 301, 0, -4, 120};
     for (long n : asked) {
@@ -33,4 +39,4 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
 }
 
 }  // namespace
-}  // namespace labedit_test
+}  // namespace qv

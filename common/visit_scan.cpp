@@ -1,43 +1,11 @@
-#include "labedit/visit_scan.h"
+#include "common/visit_scan.h"
 
 #include "common/cp932.h"
-#include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
-namespace qv::labedit {
-
-VisitFileReader::VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records)
-    : file_(&file), layout_(&layout), block_records_(block_records),
-      whole_records_(static_cast<std::size_t>(file.size() / file.record_length())), blank_(layout) {}
-
-std::optional<RecordView> VisitFileReader::find(long record) {
-    if (record < 1 || static_cast<std::size_t>(record) > whole_records_) return std::nullopt;
-    const auto n = static_cast<std::size_t>(record);
-    // The scanner reads blocks downwards from high_. A record in its current block or the next one down
-    // is reached by stepping on, which reads no more than a new scanner would and keeps its buffer; a
-    // record further down (or above) starts a new scanner there.
-    const bool reachable = scanner_ && n <= scanner_->number() && n + block_records_ >= block_low(scanner_->number());
-    if (!reachable) {
-        high_ = n;
-        scanner_.emplace(*file_, *layout_, RecordScanner::Order::down, 1, n, block_records_ * file_->record_length());
-        scanner_->next();
-    }
-    while (scanner_->number() > n) scanner_->next();
-    return scanner_->view();
-}
-
-std::size_t VisitFileReader::block_low(std::size_t current) const {
-    const std::size_t blocks_above = (high_ - current) / block_records_;
-    const std::size_t top = high_ - blocks_above * block_records_;
-    return top > block_records_ ? top - block_records_ + 1 : 1;
-}
-
-RecordView VisitFileReader::at(long record) {
-    if (auto view = find(record)) return *view;
-    return blank_.view();
-}
+namespace qv {
 
 namespace {
 
@@ -73,10 +41,6 @@ CollectedVisit collect(long record, const RecordView& data, const RecordView& tu
     return v;
 }
 
-std::filesystem::path visit_file(const std::string& data_drive, std::string_view name) {
-    return data_path(data_drive, "LABFILES\\" + std::string(name));
-}
-
 }  // namespace
 
 std::string kana_text(const VisitView& visit) {
@@ -86,14 +50,14 @@ std::string kana_text(const VisitView& visit) {
     return std::string(trim_cp932(text));
 }
 
-ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, double row_limit, const ScanHooks& hooks) {
-    RecordFile tuketa_file(visit_file(data_drive, tuketa::FILE_NAME), companion::RECORD_LENGTH);
+ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit, const ScanHooks& hooks) {
+    RecordFile tuketa_file(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
     std::optional<RecordFile> tuketa_2_file;
-    if (!spec.report_b4) tuketa_2_file.emplace(visit_file(data_drive, tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
-    RecordFile data_file(visit_file(data_drive, data_file::FILE_NAME), data_file::RECORD_LENGTH);
+    if (!spec.report_b4) tuketa_2_file.emplace(data_folder / tuketa_2::FILE_NAME, companion::RECORD_LENGTH);
+    RecordFile data_file(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     std::optional<RecordFile> tuke_2021_file;
     if (spec.reads_tuke_2021) {
-        tuke_2021_file.emplace(visit_file(data_drive, tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
+        tuke_2021_file.emplace(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
     }
 
     VisitFileReader tuketa(tuketa_file, tuketa::LAYOUT);
@@ -170,18 +134,4 @@ ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, doub
     return result;
 }
 
-std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master) {
-    std::vector<ExamineeRow> rows;
-    rows.reserve(result.visits.size());
-    ExamineeRowFormatter format(master);
-    std::string previous_date;
-    int position = 0;
-    for (const CollectedVisit& v : result.visits) {
-        const bool blank = spec.blank_repeated_dates && v.exam_date == previous_date;
-        rows.push_back({format.text(++position, v, blank), v.record});
-        previous_date = v.exam_date;
-    }
-    return rows;
-}
-
-}  // namespace qv::labedit
+}  // namespace qv

@@ -1,42 +1,21 @@
 #pragma once
-// The one scan behind every builder of the examinee list. A builder is a small description: which
-// visits it takes, how far it reads, whether it lets the window run and can be cancelled with Esc,
-// and whether it shows its progress. The scan reads DATA in large blocks from its last record down
+// The one scan behind every list of visits. A builder is a small description: which visits it takes,
+// how far it reads, whether it lets the window run and can be cancelled with Esc, and whether it shows
+// its progress (the window's part comes in as hooks). The scan reads DATA in large blocks from its last record down
 // (or follows an examinee's visit chain), decodes only the fields it tests, and reads the companion
 // files only for the visits it lists.
 #include "common/layout.h"
 #include "common/record_file.h"
-#include "labedit/examinee_row.h"
+#include "common/visit_file_reader.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qv::labedit {
-
-// Random access to one visit file through a small block cache, for reads that mostly go downwards.
-// A record the file does not hold (a companion file shorter than DATA) reads as a blank record.
-class VisitFileReader {
-public:
-    VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records = 64);
-    // The record's bytes, valid until the next call; nothing when the file does not hold it.
-    std::optional<RecordView> find(long record);
-    // The record, or a blank record when the file does not hold it.
-    RecordView at(long record);
-
-private:
-    std::size_t block_low(std::size_t current) const;  // first record of the block holding `current`
-
-    const RecordFile* file_;
-    const Layout* layout_;
-    std::size_t block_records_;
-    std::size_t whole_records_;
-    std::optional<RecordScanner> scanner_;
-    std::size_t high_ = 0;  // the record the scanner started from
-    Record blank_;
-};
+namespace qv {
 
 // A visit as the predicate sees it: its DATA record and, where the builder asks for it, its
 // TUKE_2021 record (blank when the file does not hold it).
@@ -87,6 +66,20 @@ struct ScanHooks {
     std::function<void(long k, long total)> show_progress;
 };
 
+// The values of one listed visit as its record files hold them: CP932 bytes, blanks trimmed. A list
+// row is laid out on these bytes, as its widths count them, and decoded once.
+struct CollectedVisit {
+    long record = 0;
+    std::string patient_id;
+    std::string kanji_name;
+    std::string chart_id;
+    std::string exam_date;
+    std::string requester_index;
+    std::string checkup_index;
+    std::string print_status;
+    std::string report_flag;  // the report-done mark of the main report paper
+};
+
 struct ScanResult {
     std::vector<CollectedVisit> visits;
     long examined = 0;  // records examined (deleted ones included)
@@ -96,16 +89,13 @@ struct ScanResult {
 
 inline constexpr std::size_t MAX_LISTED = 2000;
 
-// Runs the scan over the visit files of the data folder under `data_drive`. row_limit is the
-// numeric value of the list count. Missing files are created empty; file errors pass to the caller.
-ScanResult scan_visits(const std::string& data_drive, const ScanSpec& spec, double row_limit,
+// Runs the scan over the visit files of `data_folder` (LABFILES). row_limit is the numeric value of
+// the list count. Missing files are created empty; file errors pass to the caller.
+ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks = {});
-
-// The list rows of a scan's visits, numbered from 1.
-std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master);
 
 // The CP932 form of a visit's kana name as the kana search compares it: the half-width forms of both
 // parts, the first padded to 20 bytes.
 std::string kana_text(const VisitView& visit);
 
-}  // namespace qv::labedit
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "common/id_lookup.h"
+
+#include "common/layouts_index.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/visit_file_reader.h"
+
+namespace qv {
+
+long read_highest_issued_id(const std::filesystem::path& data_folder) {
+    const RecordFile idno_file(data_folder / idno::FILE_NAME, idno::RECORD_LENGTH);
+    return highest_issued_id(idno_file);
+}
+
+std::optional<std::vector<long>> visits_of_examinee(const std::filesystem::path& data_folder, long number) {
+    // A number below 1 and an issued number without a head record name no examinee: refused like an
+    // unknown number rather than asking the record files for record 0.
+    if (number < 1 || number > read_highest_issued_id(data_folder)) return std::nullopt;
+    const reco::Position at = reco::position(number);
+    long head = 0;
+    {
+        const RecordFile reco_file(data_folder / reco::FILE_NAME, reco::RECORD_LENGTH);
+        VisitFileReader reader(reco_file, reco::LAYOUT, 1);
+        if (const auto record = reader.find(at.record)) head = static_cast<long>(val(record->cp932(reco::VISIT_RECNO, at.slot)));
+    }
+    if (head < 1) return std::nullopt;
+    std::vector<long> chain;
+    const RecordFile data(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
+    VisitFileReader reader(data, data_file::LAYOUT, 1);
+    if (const auto record = reader.find(head)) chain = visit_chain(*record);
+    return chain;
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// Random access to the records of a visit file for reads that mostly go downwards (the companion
+// files beside a scan of DATA, a visit chain).
+#include "common/layout.h"
+#include "common/record_file.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace qv {
+
+// Random access to one visit file through a small block cache, for reads that mostly go downwards.
+// A record the file does not hold (a companion file shorter than DATA) reads as a blank record.
+class VisitFileReader {
+public:
+    VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records = 64);
+    // The record's bytes, valid until the next call; nothing when the file does not hold it.
+    std::optional<RecordView> find(long record);
+    // The record, or a blank record when the file does not hold it.
+    RecordView at(long record);
+
+private:
+    std::size_t block_low(std::size_t current) const;  // first record of the block holding `current`
+
+    const RecordFile* file_;
+    const Layout* layout_;
+    std::size_t block_records_;
+    std::size_t whole_records_;
+    std::optional<RecordScanner> scanner_;
+    std::size_t high_ = 0;  // the record the scanner started from
+    Record blank_;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// The two ways a step meets a failing file: a file that another workstation holds (error 75) is tried
+// again for a bounded time, and the steps that their program passes over are skipped one by one.
+#include "common/runtime_error.h"
+#include "runtime/runtime.h"
+
+namespace qv {
+
+// A held file is tried this many times in all, kBusyWait seconds apart.
+inline constexpr int kBusyAttempts = 50;
+inline constexpr double kBusyWait = 0.1;
+
+// Runs `step`; while it fails with a refused access it runs again after kBusyWait, kBusyAttempts times
+// in all. The last refusal, and every other failure at once, pass to the caller.
+template <class F>
+void retry_while_busy(Runtime& rt, F&& step) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            step();
+            return;
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::access_refused || attempt >= kBusyAttempts) throw;
+        }
+        rt.sleep(kBusyWait);
+    }
+}
+
+// The message of a file that another workstation holds: the network is busy.
+void tell_network_busy(Runtime& rt);
+
+// Runs `step` and passes over a file or platform failure. Ending the program passes through.
+template <class F>
+void skip_failure(F&& step) {
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
+// Runs `step`; a failure goes to `on_failure` (the program's error handler, which decides whether the
+// run goes on), and the next step runs when it returns.
+template <class F, class H>
+void skip_failure(F&& step, H&& on_failure) {
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        on_failure(e);
+    }
+}
+
+}  // namespace qv

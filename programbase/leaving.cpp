@@ -1,0 +1,25 @@
+#include "programbase/leaving.h"
+
+#include "runtime/runtime.h"
+
+#include <string>
+
+namespace qv {
+
+void start_menu(Runtime& rt, const MenuStart& how) { rt.programs().start(std::string(how.file), false, how.show); }
+
+void leave_to_menu(Runtime& rt, const MenuStart& how) {
+    start_menu(rt, how);
+    if (how.pause > 0) rt.sleep(how.pause);
+    rt.end();
+}
+
+bool second_instance_refused(Runtime& rt, std::string_view program) {
+    if (rt.instance().acquire(std::string(program))) return false;
+    rt.msgbox("既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", Buttons::Ok, Icon::Information);
+    return true;
+}
+
+void play_refusal(Runtime& rt) { rt.sound().play("CP.WAV"); }
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// Leaving a program for the menu, and the refusal of a second copy of a program.
+#include "runtime/platform.h"
+
+#include <string_view>
+
+namespace qv {
+
+class Runtime;
+
+// The menu's file name as the programs start it; some steps write it with one trailing blank.
+inline constexpr std::string_view kMenuFile = "menuhub.EXE";
+inline constexpr std::string_view kMenuFileBlank = "menuhub.EXE ";
+
+struct MenuStart {
+    ShowMode show = ShowMode::NoActivate;
+    std::string_view file = kMenuFile;
+    double pause = 0;  // seconds waited after the start, before the program ends
+};
+
+// Starts the menu without waiting for it.
+void start_menu(Runtime& rt, const MenuStart& how = {});
+// Starts the menu, waits the pause, and ends the program.
+[[noreturn]] void leave_to_menu(Runtime& rt, const MenuStart& how = {});
+
+// True when another copy of `program` runs on this computer; the message "PREVINSTANCE !" has then been
+// shown, and the caller ends as its program does. Otherwise this copy holds the program's guard.
+bool second_instance_refused(Runtime& rt, std::string_view program);
+
+// The sound of a refused action or input.
+void play_refusal(Runtime& rt);
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+// What the programs share with windows: the program folder and data paths, leaving to the menu, the
+// second-instance refusal, the bounded busy retry, the roster pick and the list count.
+#include "common/clipboard_messages.h"
+#include "common/data_drive.h"
+#include "common/runtime_error.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
+#include "programbase/list_count.h"
+#include "programbase/program_environment.h"
+#include "programbase/roster_pick.h"
+#include "runtime/test_driver.h"
+#include "testsupport/program_dialogs.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Scratch = testsupport::ScratchFolder;
+
+TEST(ProgramEnvironment, DataPathsComeFromTheProgramFoldersDdrrNotTheCurrentFolder) {
+    Scratch program, elsewhere;
+    struct Case {
+        std::string prefix;
+        fs::path data_folder;
+    };
+    const Case cases[] = {
+        {"", program.path / "LABFILES"},                          // the demonstration folder's empty prefix
+        {"share\\", program.path / "share/LABFILES"},             // relative: under the program folder
+        {elsewhere.path.string() + "/", elsewhere.path / "LABFILES"},  // absolute: as it stands
+    };
+    const fs::path current = fs::current_path();
+    fs::current_path(elsewhere.path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("prefix \"" + c.prefix + "\"");
+        write_data_drive(program.path, c.prefix);
+        ProgramEnvironment env(program.path);
+        EXPECT_EQ(env.read_data_drive(), c.prefix);
+        EXPECT_EQ(env.data_folder(), c.data_folder);
+        EXPECT_EQ(env.lab_file("IDNO"), c.data_folder / "IDNO");
+        EXPECT_EQ(env.folder_of(settings::IN_DATA), c.data_folder);
+        EXPECT_EQ(env.folder_of(settings::DDRR), program.path);
+    }
+    fs::current_path(current);
+    EXPECT_FALSE(fs::exists(elsewhere.path / "DDRR")) << "nothing is written into the current folder";
+}
+
+TEST(Leaving, StartsTheMenuAsAskedThenEnds) {
+    TestDriver d;
+    d.install_program("menuhub");
+    start_menu(d.rt(), {.show = ShowMode::Normal});
+    EXPECT_EQ(d.started().back().requested, "menuhub.EXE");
+    EXPECT_EQ(d.started().back().show, ShowMode::Normal);
+    EXPECT_FALSE(d.started().back().waited);
+    EXPECT_THROW(leave_to_menu(d.rt(), {.file = kMenuFileBlank, .pause = 0.3}), ProgramEnd);
+    EXPECT_EQ(d.started().back().requested, "menuhub.EXE ");
+    EXPECT_EQ(d.started().back().show, ShowMode::NoActivate);
+    EXPECT_EQ(d.sleeps(), std::vector<double>{0.3});
+    EXPECT_TRUE(d.ended());
+}
+
+TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {
+    TestDriver d;
+    EXPECT_FALSE(second_instance_refused(d.rt(), "labedit"));
+    d.platform().instance.set_running("LABEDIT");
+    testsupport::expect_second_instance(d);
+    EXPECT_TRUE(second_instance_refused(d.rt(), "labedit"));
+    EXPECT_EQ(d.last_dialog()->icon, Icon::Information);
+}
+
+TEST(BusyRetry, AHeldFileIsTriedFiftyTimesATenthOfASecondApartAndOtherFailuresPassAtOnce) {
+    struct Case {
+        int refusals;      // how often the step is refused before it succeeds
+        int other_code;    // 0: none; else the step fails with it after the refusals
+        int attempts;
+        int thrown;        // the code that reaches the caller; 0 for success
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0},
+        {3, 0, 4, 0},
+        {49, 0, 50, 0},
+        {50, 0, 50, err::access_refused},
+        {2, err::file_not_found, 3, err::file_not_found},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.refusals) + " refusals");
+        TestDriver d;
+        int attempts = 0;
+        int thrown = 0;
+        try {
+            retry_while_busy(d.rt(), [&] {
+                ++attempts;
+                if (attempts <= c.refusals) throw RuntimeError(err::access_refused, "held");
+                if (c.other_code) throw RuntimeError(c.other_code, "other");
+            });
+        } catch (const RuntimeError& e) {
+            thrown = e.code();
+        }
+        EXPECT_EQ(attempts, c.attempts);
+        EXPECT_EQ(thrown, c.thrown);
+        EXPECT_EQ(d.sleeps(), std::vector<double>(static_cast<std::size_t>(c.attempts - 1), 0.1));
+    }
+}
+
+TEST(SkipFailure, PassesOverAFailureOrHandsItToTheHandler) {
+    int after = 0;
+    skip_failure([] { throw RuntimeError(err::file_not_found, "x"); });
+    ++after;
+    int handled = 0;
+    skip_failure([] { throw RuntimeError(err::path_not_found, "x"); }, [&](const RuntimeError& e) { handled = e.code(); });
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(handled, err::path_not_found);
+    EXPECT_THROW(skip_failure([] { throw ProgramEnd{}; }), ProgramEnd) << "ending the program passes through";
+}
+
+TEST(RosterPick, ReadsTheReplyOnceThePickerHasEnded) {
+    struct Case {
+        std::optional<std::string> reply;
+        std::optional<std::string> chosen;
+    };
+    const Case cases[] = {
+        {roster_pick::reply_for(42), "42"},
+        {std::string(roster_pick::NO_REPLY_YET), std::nullopt},
+        {std::nullopt, std::nullopt},
+        {"cancelled", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TestDriver d;
+        d.platform().clipboard.set_text("left over");
+        d.install_program("rosterpick", [&] {
+            EXPECT_FALSE(d.platform().clipboard.has_text()) << "the clipboard is cleared before the picker runs";
+            if (c.reply) d.platform().clipboard.set_text(*c.reply);
+        });
+        EXPECT_EQ(pick_from_roster(d.rt()), c.chosen);
+        EXPECT_TRUE(d.started().back().waited);
+        EXPECT_FALSE(d.platform().clipboard.has_text());
+    }
+}
+
+TEST(ListCount, BoundsTheValueAsTypedAndRefusesAnEmptyAnswer) {
+    struct Case {
+        std::string answer;
+        std::string count;
+    };
+    const Case cases[] = {{"300", "300"}, {"2001", "2000"}, {"0.7", "50"}, {"-5", "50"}, {"12.5", "13"}, {" 99 ", "99"}};
+    for (const Case& c : cases) {
+        TestDriver d;
+        d.expect_input("リスト表示件数", "リストに表示する最大件数を入力して下さい。", c.answer);
+        EXPECT_EQ(ask_list_count(d.rt(), "100"), c.count) << c.answer;
+    }
+    TestDriver d;
+    d.expect_input("リスト表示件数", "");
+    d.expect_input("リスト表示件数", cancelled_text);
+    EXPECT_EQ(ask_list_count(d.rt(), " 100 "), "100") << "Cancel keeps the count";
+    EXPECT_EQ(d.sounds(), std::vector<std::string>{"CP.WAV"});
+}
+
+}  // namespace
+}  // namespace qv

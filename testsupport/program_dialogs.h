@@ -1,0 +1,13 @@
+#pragma once
+// The dialog script entries of the messages that programbase shows for every program, so that each
+// program's tests expect them without repeating their texts.
+#include "runtime/test_driver.h"
+
+namespace qv::testsupport {
+
+// "PREVINSTANCE !": another copy of the program runs.
+void expect_second_instance(TestDriver& d);
+// "ＢＵＳＹ": a file stayed held by another workstation.
+void expect_network_busy(TestDriver& d);
+
+}  // namespace qv::testsupport
