@@ -85,13 +85,10 @@ void CheckupSubmenu::FORM3_START() {
         s.print_at(t.x, t.y, t.text);
     }
     std::string men, women;
-    {
-        RecordFile file(cx_.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
-        if (file.record_count() > 0) {
-            const std::string record = file.read_bytes(1);
-            men = field_bytes::get(record, vorer_mokuhyo::SALT_TARGET_1);
-            women = field_bytes::get(record, vorer_mokuhyo::SALT_TARGET_2);
-        }
+    if (const auto record =
+            read_record_one(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT.record_length)) {
+        men = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_1);
+        women = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_2);
     }
     form["EDIT9"].set_font(Font{kGothic, 18});
     form["EDIT10"].set_font(Font{kGothic, 18});
@@ -100,13 +97,13 @@ void CheckupSubmenu::FORM3_START() {
     std::string notes;
     for (const char* line : kForm3Notes) notes.append(line).append("\r\n");
     form["EDIT5"].set_text(notes + "  ");
-    cx_.state.GUIDE_FACILITY_OPTION = cx_.read_setting(settings::KENSIN_MIKA);
+    cx_.state.GUIDE_FACILITY_OPTION = cx_.program.read_setting(settings::KENSIN_MIKA);
     form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
 }
 
 void CheckupSubmenu::FORM3_END() {
     Form& form = this->form();
-    RecordFile file(cx_.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
+    RecordFile file(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
     file.write_bytes(1, vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text())));
 }
 
@@ -135,7 +132,7 @@ void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 void CheckupSubmenu::CHECK1_ON() {
     Form& form = this->form();
     cx_.state.GUIDE_FACILITY_OPTION = form["CHECK1"].value() == 1 ? "1" : "0";
-    cx_.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
+    cx_.program.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
     form.set_focus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/data_drive.h"
 #include "common/data_path.h"
+#include "common/runtime_error.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
@@ -44,13 +45,13 @@ Form& ErrorSubmenu::form() const { return cx_.rt.form("FORM5"); }
 
 std::optional<std::filesystem::path> ErrorSubmenu::pointed_lock_file(const SuiteLock& lock) const {
     const SettingsFile& pointer = lock.place == LockPlace::DataBFolder ? settings::DATA_B : settings::DATA_C;
-    if (!find_existing(cx_.program_file(pointer.name))) return std::nullopt;
-    const std::string folder = cx_.read_setting(pointer);
+    if (!find_existing(cx_.program.program_file(pointer.name))) return std::nullopt;
+    const std::string folder = cx_.program.read_setting(pointer);
     // A blank pointer names no folder; and a folder taken from a file only gets its lock blanked
     // when the lock file is there, never a new file.
     if (folder.empty()) return std::nullopt;
     auto path = data_path(folder, "\\" + std::string(lock.name));
-    if (path.is_relative()) path = cx_.env.program_folder / path;
+    if (path.is_relative()) path = cx_.program.program_folder() / path;
     const auto existing = find_existing(path);
     if (!existing || !std::filesystem::is_regular_file(*existing)) return std::nullopt;
     return existing;
@@ -79,8 +80,8 @@ void ErrorSubmenu::BUTTON8_ON() {
         std::string where(lock.name);
         try {
             if (lock.place == LockPlace::DataFolder) {
-                where = cx_.lab_file(lock.name).string();
-                RecordFile file(cx_.lab_file(lock.name), lock_record::RECORD_LENGTH);
+                where = cx_.program.lab_file(lock.name).string();
+                RecordFile file(cx_.program.lab_file(lock.name), lock_record::RECORD_LENGTH);
                 if (file.size() > 0) file.write_bytes(1, blank_lock);
             } else if (const auto path = pointed_lock_file(lock)) {
                 where = path->string();
@@ -116,7 +117,7 @@ void ErrorSubmenu::BUTTON17_ON() {
         kRoutineTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     form.set_pointer(Pointer::Busy);
-    const std::string current = cx_.read_setting(settings::DATA_T);
+    const std::string current = cx_.program.read_setting(settings::DATA_T);
     FileOpenRequest request;
     request.title = kRoutineDialogTitle;
     request.folder = current;
@@ -125,7 +126,7 @@ void ErrorSubmenu::BUTTON17_ON() {
     request.owner = &form;
     const std::string chosen = cx_.rt.dialogs().open_file(request);
     if (!is_cancelled(chosen)) {
-        cx_.write_setting(settings::DATA_T, folder_of(chosen));
+        cx_.program.write_setting(settings::DATA_T, folder_of(chosen));
         form.set_pointer(Pointer::Arrow);
         cx_.rt.msgbox("転送先が再設定されました。      ", kRoutineDialogTitle, Buttons::Ok, Icon::Information, &form);
     }
@@ -144,7 +145,7 @@ void ErrorSubmenu::BUTTON66_ON() {
         "実行してよろしいですか？     ",
         "ルーティン運用ファイルの転送先の初期化", Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    cx_.write_setting(settings::DATA_T, "");
+    cx_.program.write_setting(settings::DATA_T, "");
     cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
@@ -160,9 +161,9 @@ void ErrorSubmenu::BUTTON89_ON() {
         "実行してよろしいですか？",
         kResetTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    write_data_drive(cx_.env.program_folder, "");
+    write_data_drive(cx_.program.program_folder(), "");
     for (const SettingsFile* pointer : {&settings::DATA_P, &settings::DATA_C, &settings::DATA_B})
-        cx_.write_setting(*pointer, "");
+        cx_.program.write_setting(*pointer, "");
     form.set_pointer(Pointer::Arrow);
     cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
                 Icon::Information, &form);

@@ -20,8 +20,8 @@ void GuideButton::BUTTON105_ON() {
     // From here a failing step is passed over; the sub-menu comes back in every case.
     form.hide();
     GuideInput input;
-    input.hantei = read_criteria(cx_.lab_file("HANTEI"));
-    input.hantei_2 = read_criteria(cx_.lab_file("HANTEI_2"));
+    input.hantei = read_criteria(cx_.program.lab_file("HANTEI"));
+    input.hantei_2 = read_criteria(cx_.program.lab_file("HANTEI_2"));
     input.salt_men = form["EDIT9"].text();
     input.salt_women = form["EDIT10"].text();
     input.facility_option = cx_.state.GUIDE_FACILITY_OPTION;

@@ -1,27 +1,10 @@
 // The services that every window of the menu shares.
 #include "menuhub/menu_context.h"
 
-#include "common/data_path.h"
+#include "common/runtime_error.h"
 #include "menuhub/forms.h"
 
 namespace qv::menuhub {
-
-std::filesystem::path MenuContext::program_file(std::string_view name) const {
-    return env.program_folder / data_path("", name);
-}
-
-std::filesystem::path MenuContext::lab_file(std::string_view name) const {
-    const std::filesystem::path path = data_path(state.DATA_DRIVE, "LABFILES\\" + std::string(name));
-    return path.is_absolute() ? path : env.program_folder / path;
-}
-
-std::string MenuContext::read_setting(const SettingsFile& file) const {
-    return qv::read_setting(file.place == SettingsPlace::ProgramFolder ? env.program_folder : lab_file(""), file);
-}
-
-void MenuContext::write_setting(const SettingsFile& file, std::string_view value) const {
-    qv::write_setting(file.place == SettingsPlace::ProgramFolder ? env.program_folder : lab_file(""), file, value);
-}
 
 void MenuContext::apply_captions(Form& form) const {
     for (const ControlRow& row : form_table(form.name()).rows) {

@@ -2,9 +2,8 @@
 // The menu's context: the state that every window of the menu reads, and the services they share
 // (paths of the program and data folders, the one-record settings, the sub-menus' opening and
 // closing, the menu's error message). Each window's handlers live in their own class over it.
-#include "common/runtime_error.h"
-#include "common/settings_files.h"
 #include "menuhub/menu_config.h"
+#include "programbase/program_environment.h"
 #include "runtime/runtime.h"
 
 #include <filesystem>
@@ -32,9 +31,8 @@ struct MenuEnvironment {
 
 inline constexpr std::string_view VERSION_TEXT = "2.27";
 
-// The module state that the start-up sets and the handlers read for the whole run.
+// The module state that the start-up sets (DATA_DRIVE is the program environment's) and the handlers read for the whole run.
 struct MenuState {
-    std::string DATA_DRIVE;
     std::string DESKTOP_FOLDER;
     std::string OS_TEXT;
     int SCREEN_WIDTH = 0;
@@ -50,25 +48,19 @@ enum class ClosingLine { Without, With };
 class MenuContext {
 public:
     MenuContext(Runtime& runtime, MenuEnvironment environment)
-        : rt(runtime), env(std::move(environment)) {}
+        : rt(runtime), env(std::move(environment)), program(env.program_folder) {}
     MenuContext(const MenuContext&) = delete;
     MenuContext& operator=(const MenuContext&) = delete;
 
     Runtime& rt;
     const MenuEnvironment env;
+    ProgramEnvironment program;  // the program folder, DATA_DRIVE and the paths and settings built on them
     MenuConfig config;
     MenuState state;
 
     Form& main_window() const { return rt.main_form(); }
     // The form that raised `event`, the main window when none did.
     Form& form_of(const Event& event) const { return event.form ? *event.form : main_window(); }
-
-    // A file of the program folder, and a shared data file (prefix + "LABFILES\" + name).
-    std::filesystem::path program_file(std::string_view name) const;
-    std::filesystem::path lab_file(std::string_view name) const;
-    // The one-record settings and pointer files, in the program folder or the data folder as each lies.
-    std::string read_setting(const SettingsFile& file) const;
-    void write_setting(const SettingsFile& file, std::string_view value) const;
 
     // Fonts and captions of a form's controls from its table, as the windows are finished by code.
     void apply_captions(Form& form) const;
@@ -89,16 +81,6 @@ public:
 private:
     void DRAW_SUBMENU_TITLE(Form& form) const;
 };
-
-// Runs `step` and passes over a file or platform failure, for the handlers whose steps are skipped
-// one by one when they fail. Ending the program passes through.
-template <class F>
-void skip_failure(F&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
 
 }  // namespace menuhub
 }  // namespace qv

@@ -139,7 +139,7 @@ void Launchers::LAUNCH_PROGRAM(Form& form, const std::string& file_name, double 
 }
 
 void Launchers::OPEN_TEXT_FILE(const char* name) {
-    const auto file = find_existing(cx_.program_file(name));
+    const auto file = find_existing(cx_.program.program_file(name));
     if (!file || !std::filesystem::is_regular_file(*file)) return;
     cx_.main_window().set_always_on_top(false);
     cx_.rt.programs().open_document(file->string());

@@ -3,6 +3,7 @@
 
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {

@@ -1,5 +1,5 @@
 // The main window's own handlers: start, counter, clock, facility name and leaving the menu.
-#include "common/layouts_index.h"
+#include "common/id_lookup.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -11,7 +11,9 @@
 #include "menuhub/menu_files.h"
 #include "menuhub/main_window.h"
 #include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/leaving.h"
 
 #include <cstdio>
 
@@ -25,8 +27,6 @@ struct Label {
 };
 constexpr Label kLabels[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
 
-// The counter waits this many times 0.1 s for a file another workstation holds, then reports.
-constexpr int kCounterRetries = 50;
 
 
 std::size_t record_count_of(const std::filesystem::path& path, std::size_t record_length) {
@@ -83,11 +83,9 @@ void MainWindow::MAINFORM_START() {
                     "sorry!", Buttons::Ok, Icon::Information);
         cx_.end_menu();
     }
-    if (!cx_.rt.instance().acquire("MENUHUB")) {
-        window.set_pointer(Pointer::Arrow);
-        cx_.rt.msgbox("既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", Buttons::Ok, Icon::Information);
-        cx_.end_menu();
-    }
+    window.set_pointer(Pointer::Arrow);  // a refusal's message under the normal pointer
+    if (second_instance_refused(cx_.rt, "MENUHUB")) cx_.end_menu();
+    window.set_pointer(Pointer::Busy);
     skip_failure([&] { read_facility_name(); });
     window.set_pointer(Pointer::Arrow);
     CHECK_RUNTIME_DLLS();
@@ -97,7 +95,7 @@ void MainWindow::MAINFORM_START() {
 }
 
 void MainWindow::read_entry_mode() {
-    const std::string ENTRY_MODE = cx_.read_setting(settings::IN_DATA);
+    const std::string ENTRY_MODE = cx_.program.read_setting(settings::IN_DATA);
     Form& window = this->window();
     const double value = val(ENTRY_MODE);
     if (value == 1 || value == 2) {
@@ -108,12 +106,11 @@ void MainWindow::read_entry_mode() {
 }
 
 void MainWindow::read_facility_name() {
-    RecordFile file(cx_.program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
+    const auto record =
+        read_record_one(cx_.program.program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
     // The box shows the name without the field's padding, so that typing at its end stays in sight
     // and within the field; the save pads it again.
-    if (file.record_count() > 0)
-        cx_.state.FACILITY_NAME = trim_right(field_bytes::raw(file.read_bytes(1), settings::SISETUMEI.field));
-    file.close();
+    if (record) cx_.state.FACILITY_NAME = trim_right(field_bytes::raw(*record, settings::SISETUMEI.field));
     window()["EDIT2"].set_text(cx_.state.FACILITY_NAME);
 }
 
@@ -137,18 +134,18 @@ void MainWindow::CHECK_RUNTIME_DLLS() {
 }
 
 void MainWindow::EXTEND_TUKE_2021() {
-    const std::size_t records = record_count_of(cx_.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+    const std::size_t records = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
     if (records == 0) return;
-    extend_with_blank_records(cx_.lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, records);
+    extend_with_blank_records(cx_.program.lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, records);
 }
 
 void MainWindow::BUTTON15_ON() {
     Form& window = this->window();
     window.set_pointer(Pointer::Busy);
     std::size_t RECORD_COUNT = 0;
-    long long LAST_ID = 0;
-    // A refused access (another workstation holds the file) starts the count again; anything else
-    // leaves the value at 0.
+    long LAST_ID = 0;
+    // A refused access (another workstation holds the file) starts the count again, for a while;
+    // anything else leaves the value at 0.
     auto step = [](auto&& body) {
         try {
             body();
@@ -156,24 +153,16 @@ void MainWindow::BUTTON15_ON() {
             if (e.code() == err::access_refused) throw;
         }
     };
-    for (int attempt = 0;; ++attempt) {
-        try {
+    try {
+        retry_while_busy(cx_.rt, [&] {
             RECORD_COUNT = 0;
             LAST_ID = 0;
-            step([&] { RECORD_COUNT = record_count_of(cx_.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
-            step([&] {
-                RecordFile idno(cx_.lab_file(idno::FILE_NAME), idno::RECORD_LENGTH);
-                if (idno.record_count() > 0)
-                    LAST_ID = static_cast<long long>(val(field_bytes::get(idno.read_bytes(1), idno::INDEX_ID)));
-            });
-            break;
-        } catch (const RuntimeError&) {
-            if (attempt == kCounterRetries) {
-                window.set_pointer(Pointer::Arrow);
-                throw;
-            }
-            cx_.rt.sleep(0.1);
-        }
+            step([&] { RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
+            step([&] { LAST_ID = read_highest_issued_id(cx_.program.data_folder()); });
+        });
+    } catch (const RuntimeError&) {
+        window.set_pointer(Pointer::Arrow);
+        throw;
     }
     window["EDIT6"].set_text(std::to_string(LAST_ID));
     window["EDIT8"].set_text(std::to_string(RECORD_COUNT));
@@ -209,7 +198,7 @@ void MainWindow::EDIT2_SETFOCUS() {
 void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
 void MainWindow::SAVE_FACILITY_NAME() {
-    cx_.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME);
+    cx_.program.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME);
 }
 
 void MainWindow::BUTTON5_ON() {
@@ -232,7 +221,7 @@ void MainWindow::MAINFORM_RESIZE() {
     if (window.width() != 1024 || window.height() != 768) window.move(window.x(), window.y(), 1024, 768);
 }
 
-void MainWindow::write_entry_mode(std::string_view mode) { cx_.write_setting(settings::IN_DATA, mode); }
+void MainWindow::write_entry_mode(std::string_view mode) { cx_.program.write_setting(settings::IN_DATA, mode); }
 
 void MainWindow::RADIO1_ON() {
     Form& window = this->window();

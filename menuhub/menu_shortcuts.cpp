@@ -1,6 +1,7 @@
 // The "Ｓ" buttons: desktop shortcuts to the entries' programs and to the menu itself.
 #include "common/data_path.h"
 #include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
 #include "menuhub/menu_shortcuts.h"
 #include "menuhub/menuhub_module.h"
 
@@ -63,7 +64,7 @@ void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
             ? "「 " + link_name + " 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？   "
             : "「 " + link_name + " 」\r\n\r\nデスクトップにショートカットを作成します。      \r\nよろしですか？   ";
     if (cx_.rt.msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;
-    const auto folder = std::filesystem::absolute(cx_.env.program_folder);
+    const auto folder = std::filesystem::absolute(cx_.program.program_folder());
     // On Linux the programs are executables without the extension.
     const auto target_path = folder / normalise_program_name(target);
     // Without a desktop folder or the program, no shortcut is made and nothing is said.

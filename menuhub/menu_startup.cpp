@@ -1,6 +1,5 @@
 // The menu's start-up: the drawn main window, the data-drive prefix, the data folders, the first-run
 // copies of the master files and the operating-system line.
-#include "common/data_drive.h"
 #include "common/data_folders.h"
 #include "common/data_path.h"
 #include "common/runtime_error.h"
@@ -70,11 +69,11 @@ void MainWindow::MODULE_MAIN() {
         cx_.state.SCREEN_HEIGHT = screen.height;
     }
     cx_.state.DESKTOP_FOLDER = trimmed(cx_.rt.desktop().desktop_folder());
-    cx_.config = load_menu_config(cx_.env.program_folder);
+    cx_.config = load_menu_config(cx_.program.program_folder());
     draw_title_lines();
     form["TIMER1"].set_enabled(true);
     draw_panels();
-    const auto manifest = cx_.program_file("wbcentry.exe.manifest");
+    const auto manifest = cx_.program.program_file("wbcentry.exe.manifest");
     if (std::filesystem::is_regular_file(manifest)) {
         std::filesystem::remove(manifest);
         cx_.rt.sleep(0.02);
@@ -121,16 +120,16 @@ void MainWindow::draw_panels() {
     print_colour(s, 865, 346, "* need password", 0);
 }
 
-void MainWindow::READ_DATA_DRIVE() { cx_.state.DATA_DRIVE = read_data_drive(cx_.env.program_folder); }
+void MainWindow::READ_DATA_DRIVE() { cx_.program.read_data_drive(); }
 
-void MainWindow::MAKE_DATA_FOLDERS() { ensure_data_folders(cx_.env.program_folder); }
+void MainWindow::MAKE_DATA_FOLDERS() { ensure_data_folders(cx_.program.program_folder()); }
 
 void MainWindow::COPY_MISSING_MASTERS() {
     for (const char* name : kMasters) {
         // A data folder copied from Windows may spell LABFILES in another case.
-        const auto target = resolve_path(cx_.lab_file(name));
+        const auto target = resolve_path(cx_.program.lab_file(name));
         if (!find_existing(target)) {
-            const auto source = find_existing(cx_.program_file(std::string("KOTAIHENDOU\\") + name));
+            const auto source = find_existing(cx_.program.program_file(std::string("KOTAIHENDOU\\") + name));
             if (!source) throw RuntimeError(err::path_not_found, "no master " + std::string(name) + " to copy");
             if (!std::filesystem::is_directory(target.parent_path()))
                 throw RuntimeError(err::path_not_found, "no folder " + target.parent_path().string());
@@ -144,7 +143,7 @@ void MainWindow::COPY_MISSING_MASTERS() {
 }
 
 void MainWindow::upgrade_masters() {
-    const auto kijun = find_existing(cx_.lab_file("KIJUN.DA"));
+    const auto kijun = find_existing(cx_.program.lab_file("KIJUN.DA"));
     if (!kijun || read_lines(*kijun).size() != kKijunOldLines) return;
     std::ifstream in(*kijun, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -1,6 +1,7 @@
 // The menu module: its forms, its handler classes and its error handler.
 #include "menuhub/menuhub_module.h"
 
+#include "common/runtime_error.h"
 #include "menuhub/checkup_submenu.h"
 #include "menuhub/error_submenu.h"
 #include "menuhub/forms.h"

@@ -44,6 +44,7 @@ public:
 
     // State, read by tests as the next program would see it.
     const MenuState& state() const { return cx_.state; }
+    const ProgramEnvironment& environment() const { return cx_.program; }
     const MenuConfig& config() const { return cx_.config; }
 
 private:

@@ -1,6 +1,7 @@
 #include "menuhub/print_submenu.h"
 
 #include "common/numbers.h"
+#include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
@@ -22,7 +23,7 @@ void PrintSubmenu::FORM2_START() {
     cx_.start_submenu(form);
     std::string paper;
     try {
-        paper = cx_.read_setting(settings::INSATU_MAIN);
+        paper = cx_.program.read_setting(settings::INSATU_MAIN);
     } catch (const RuntimeError& e) {
         cx_.report_error(e.code(), &form, ClosingLine::Without);
         cx_.CLOSE_SUBMENU("FORM2");
@@ -40,7 +41,7 @@ void PrintSubmenu::write_paper_choice(Paper paper) {
     const bool b4 = paper == Paper::B4;
     form["BUTTON46"].set_bold(b4);
     form["BUTTON47"].set_bold(!b4);
-    cx_.write_setting(settings::INSATU_MAIN, b4 ? "1" : "2");
+    cx_.program.write_setting(settings::INSATU_MAIN, b4 ? "1" : "2");
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form.set_focus();

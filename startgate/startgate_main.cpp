@@ -1,6 +1,8 @@
 // The main line, the drawing of the start window and the module's error handler.
 #include "common/data_folders.h"
 #include "common/runtime_error.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
 #include "startgate/start_pictures.h"
 #include "startgate/startgate_module.h"
 
@@ -35,22 +37,14 @@ void print_embossed(Surface& s, int x, int y, const std::string& text) {
 
 }  // namespace
 
-Startgate::Startgate(Runtime& rt, StartgateSetup setup) : Module(rt), setup_(std::move(setup)) {
+Startgate::Startgate(Runtime& rt, StartgateSetup setup)
+    : Module(rt), setup_(std::move(setup)), program_(setup_.program_folder) {
     add_startgate_forms(rt.resources());
     handlers<Startgate>({
         {"MAINFORM_START", &Startgate::MAINFORM_START},
         {"BUTTON1_ON", &Startgate::BUTTON1_ON},
         {"BUTTON2_ON", &Startgate::BUTTON2_ON},
     });
-}
-
-template <class F>
-void Startgate::resume_next(F&& step) {
-    try {
-        step();
-    } catch (const RuntimeError& e) {
-        ON_ERROR_HANDLER(e);  // ends the program unless the error may be passed over
-    }
 }
 
 void Startgate::MODULE_MAIN() {
@@ -61,17 +55,17 @@ void Startgate::MODULE_MAIN() {
     PROGRAM_VERSION = "2.23";
     error_handler_installed_ = true;
 
-    resume_next([&] { DRAW_START_WINDOW(); });
-    resume_next([&] {
-        if (!rt().instance().acquire("startgate")) {
-            rt().msgbox("既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", Buttons::Ok, Icon::Information);
-            rt().end();
-        }
-    });
+    // From here a failing step goes to the error handler, which ends the program unless the error
+    // may be passed over, and the line goes on with the next step.
+    const auto handler = [this](const RuntimeError& e) { ON_ERROR_HANDLER(e); };
+    skip_failure([&] { DRAW_START_WINDOW(); }, handler);
+    skip_failure([&] {
+        if (second_instance_refused(rt(), "startgate")) rt().end();
+    }, handler);
     // The runtime waits for events from here; the start window's open event runs the checks.
 }
 
-void Startgate::ENSURE_DATA_FOLDERS() { ensure_data_folders(setup_.program_folder); }
+void Startgate::ENSURE_DATA_FOLDERS() { ensure_data_folders(program_.program_folder()); }
 
 void Startgate::DRAW_START_WINDOW() {
     Form& form = window();

@@ -3,6 +3,8 @@
 #include "common/data_folders.h"
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
 #include "startgate/startgate_module.h"
 
 #include <string>
@@ -10,15 +12,6 @@
 namespace qv {
 
 namespace {
-
-// The start window's checks skip a failing step and go on with the next.
-template <class F>
-void skip_failure(F&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
 
 // The size that the screen message names, less two dots of tolerance.
 constexpr int kMinScreenWidth = 1278;
@@ -61,10 +54,10 @@ void Startgate::CHECK_RUNTIME_DLLS() {
 void Startgate::ENSURE_DATA_DRIVE_FILE() {
     // A file that cannot be read counts as blank, and the blank rewrite is still tried.
     std::string prefix;
-    skip_failure([&] { prefix = read_data_drive(setup_.program_folder); });
+    skip_failure([&] { prefix = program_.read_data_drive(); });
     if (!prefix.empty()) return;  // a prefix that is set stays as it is
-    skip_failure([&] { ensure_folder(setup_.program_folder / data_folder_names[0]); });
-    skip_failure([&] { write_data_drive(setup_.program_folder, ""); });
+    skip_failure([&] { ensure_folder(program_.program_folder() / data_folder_names[0]); });
+    skip_failure([&] { write_data_drive(program_.program_folder(), ""); });
 }
 
 void Startgate::CHECK_SCREEN_SIZE() {
@@ -77,8 +70,7 @@ void Startgate::CHECK_SCREEN_SIZE() {
 }
 
 void Startgate::BUTTON1_ON() {
-    rt().programs().start("menuhub", false, ShowMode::Normal);
-    rt().end();
+    leave_to_menu(rt(), MenuStart{.show = ShowMode::Normal, .file = "menuhub"});
 }
 
 void Startgate::BUTTON2_ON() { rt().end(); }

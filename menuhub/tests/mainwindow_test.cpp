@@ -1,6 +1,8 @@
 // The main window: entry mode, facility name, counter, clock, leaving the menu.
 #include "common/settings_files.h"
 #include "menuhub/tests/menu_fixture.h"
+#include "programbase/busy_retry.h"
+#include "testsupport/visit_writer.h"
 
 namespace qv::menuhub::test {
 namespace {
@@ -142,6 +144,19 @@ TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
     EXPECT_TRUE(fs::exists(lab / "IDNO"));
 }
 
+// IDNO as reception writes it: record n holds the number n, so the highest issued number is the
+// last filled record, not record 1.
+TEST_F(MainWindow, CounterShowsTheHighestIssuedIdOfAFilledIndex) {
+    fs::create_directories(lab);
+    for (const long highest : {1L, 300L}) {
+        SCOPED_TRACE(highest);
+        qv::testsupport::write_index(lab, highest, {});
+        restart();
+        d->click("BUTTON15");
+        EXPECT_EQ(d->text("EDIT6"), std::to_string(highest));
+    }
+}
+
 TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     fs::create_directories(lab);
     put_bytes(lab / "IDNO", "0000000042" + std::string(790, ' '));
@@ -151,7 +166,8 @@ TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     d->expect_message("ERROR", piece("ネットワ－クを確認して下さい！"));
     d->click("BUTTON15");
     const auto& sleeps = d->platform().clock.sleeps();
-    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 50);
+    // The suite's bounded busy retry: its attempts in all, a wait between two.
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), kBusyWait), kBusyAttempts - 1);
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     holder.unlock(1);
     d->click("BUTTON15");

@@ -5,6 +5,7 @@
 #include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "menuhub/menuhub_module.h"
+#include "common/runtime_error.h"
 #include "runtime/test_driver.h"
 
 #include <gtest/gtest.h>

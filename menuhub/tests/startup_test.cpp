@@ -26,7 +26,7 @@ TEST_F(StartUp, FirstStartMakesFoldersCopiesMastersAndGivesTheReferenceMasterIts
     EXPECT_EQ(file(folder / "DDRR"), "");       // created empty: no prefix
     EXPECT_EQ(file(folder / "SISETUMEI"), "");
     EXPECT_FALSE(fs::exists(folder / "wbcentry.exe.manifest"));
-    EXPECT_EQ(menu->state().DATA_DRIVE, "");
+    EXPECT_EQ(menu->environment().data_drive(), "");
     EXPECT_EQ(d->text("BUTTON16"), "マスタ・ファイルのコピー *");
     EXPECT_TRUE(d->form("MAINFORM").enabled());
     EXPECT_EQ(d->text("EDIT6"), "");  // the counter is not filled at start
@@ -89,7 +89,7 @@ TEST_F(StartUp, PrefixPointsTheSharedFilesElsewhereButNotTheFoldersMadeAtStart) 
     } remove{share};
     put_bytes(folder / "DDRR", "  " + share.string() + "/   ");
     start();
-    EXPECT_EQ(menu->state().DATA_DRIVE, share.string() + "/");
+    EXPECT_EQ(menu->environment().data_drive(), share.string() + "/");
     EXPECT_EQ(file(share / "LABFILES" / "HANTEI"), "HANTEI master");
     EXPECT_TRUE(fs::is_directory(lab / "WBCC"));     // made in the program folder
     EXPECT_FALSE(fs::exists(lab / "HANTEI"));
