@@ -9,8 +9,9 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "common/text_file.h"
-#include "labedit/data_files.h"
-#include "labedit/labedit_module.h"
+#include "labedit/list_window.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
 
 #include <algorithm>
 
@@ -19,8 +20,6 @@ namespace qv::labedit {
 namespace {
 
 constexpr int MAX_DATES = 151;
-// A file held by another program is waited for this many times, 0.1 s apart, before the run gives up.
-constexpr int MAX_BUSY_RETRIES = 50;
 
 // Sets a flag for the life of a scope.
 struct FlagScope {
@@ -31,7 +30,7 @@ struct FlagScope {
 
 }  // namespace
 
-void Labedit::MAINFORM_START() {
+void ListWindow::MAINFORM_START() {
     ++s_.LIST_START_COUNT;
     try {
         ctl("EDIT316").set_font(Font{"ＭＳ 明朝", 20});
@@ -60,19 +59,19 @@ void Labedit::MAINFORM_START() {
     run_list_stages();
 }
 
-void Labedit::read_paper_choice() {
-    s_.PAPER_CHOICE = read_setting(data_folder(s_), settings::INSATU_MAIN);
+void ListWindow::read_paper_choice() {
+    s_.PAPER_CHOICE = cx_.env.read_setting(settings::INSATU_MAIN);
 }
 
-void Labedit::read_comment_master() {
-    const auto path = find_existing(labfile(s_, kome_da::FILE_NAME));
+void ListWindow::read_comment_master() {
+    const auto path = find_existing(cx_.labfile(kome_da::FILE_NAME));
     if (!path) return;
     const std::vector<std::string> comments = comment_entries(read_lines(*path));
     const std::size_t n = std::min(comments.size(), LabeditState::COMMENT_ENTRIES);
     for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
 }
 
-ScanSpec Labedit::ordinary_list_scan() const {
+ScanSpec ListWindow::ordinary_list_scan() const {
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
     spec.blank_repeated_dates = true;
@@ -80,7 +79,7 @@ ScanSpec Labedit::ordinary_list_scan() const {
     return spec;
 }
 
-int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
+int ListWindow::collect_exam_dates(std::optional<ScanResult>& rows) {
     Control& combo = ctl("COMBO1");
     combo.clear_items();
     rows.reset();
@@ -98,7 +97,7 @@ int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
         }
         return static_cast<int>(dates.size()) < MAX_DATES;
     };
-    ScanResult result = scan_visits(data_folder(s_), spec, row_limit());
+    ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit());
     if (spec.lists_visits) rows = std::move(result);
     combo.add_item(" ");
     for (const std::string& d : dates) combo.add_item(" " + d);
@@ -107,9 +106,9 @@ int Labedit::collect_exam_dates(std::optional<ScanResult>& rows) {
     return static_cast<int>(dates.size());
 }
 
-void Labedit::build_ordinary_list(std::optional<ScanResult>& scanned) {
+void ListWindow::build_ordinary_list(std::optional<ScanResult>& scanned) {
     const ScanSpec spec = ordinary_list_scan();
-    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(data_folder(s_), spec, row_limit());
+    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(cx_.data_folder(), spec, row_limit());
     scanned.reset();  // a retry of the stage reads the files again
     if (result.total > 0) {
         s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
@@ -122,7 +121,7 @@ void Labedit::build_ordinary_list(std::optional<ScanResult>& scanned) {
     mainform().show();
 }
 
-void Labedit::SHOW_PREPARED_ROWS(bool rows_prepared) {
+void ListWindow::SHOW_PREPARED_ROWS(bool rows_prepared) {
     for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
     for (const char* field : {"EDIT3", "EDIT5", "EDIT10", "EDIT12", "EDIT11"}) ctl(field).set_text("");
     paint_progress_strip();
@@ -141,7 +140,7 @@ void Labedit::SHOW_PREPARED_ROWS(bool rows_prepared) {
     s_.EXAMINEE_ROW_COUNT = 0;
 }
 
-void Labedit::run_list_stages() {
+void ListWindow::run_list_stages() {
     int dates = 0;
     std::optional<ScanResult> scanned;
     auto list_stage = [&] {
@@ -154,25 +153,20 @@ void Labedit::run_list_stages() {
             build_ordinary_list(scanned);
         }
     };
-    // Each stage is redone from its start while a file is held by another program; any other failure
-    // takes the failure path, which ends this run.
+    // Each stage is redone from its start while a file is held by another program, for a bounded time;
+    // any other failure takes the failure path, which ends this run.
     auto run_stage = [&](auto&& stage) {
-        for (int attempt = 1;; ++attempt) {
-            try {
-                stage();
-                return true;
-            } catch (const RuntimeError& e) {
-                if (e.code() != err::access_refused) {
-                    LIST_BUILD_FAILED(e.code());
-                    return false;
-                }
-                if (attempt >= MAX_BUSY_RETRIES) {
-                    busy(false);
-                    tell_network_busy();
-                    return false;
-                }
-                rt().sleep(0.1);
+        try {
+            retry_while_busy(rt(), stage);
+            return true;
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::access_refused) {
+                LIST_BUILD_FAILED(e.code());
+                return false;
             }
+            busy(false);
+            tell_network_busy(rt());
+            return false;
         }
     };
     if (!run_stage([&] { read_comment_master(); })) return;
@@ -180,16 +174,14 @@ void Labedit::run_list_stages() {
     run_stage(list_stage);
 }
 
-void Labedit::LIST_BUILD_FAILED(int code) {
-    drop_always_on_top();
+void ListWindow::LIST_BUILD_FAILED(int code) {
+    cx_.drop_always_on_top();
     const bool first_run = s_.LIST_START_COUNT == 1;
     if (code == err::system_call || code == err::path_not_found) {
         if (first_run) {
             rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。", "システムエラー");
         }
-        start_menu("menuhub.EXE", ShowMode::NoActivate);
-        rt().sleep(0.3);
-        rt().end();
+        leave_to_menu(rt(), {.pause = 0.3});
     }
     if (first_run) {
         rt().msgbox("エラーが発生しました。\r\n発生原因を確認して下さい。", "エラー(ERR:" + std::to_string(code) + ")");

@@ -1,14 +1,13 @@
-// Finding an examinee's visits by examinee number: the index files IDNO and RECO, the ID search
-// field and the roster pick through the suite's roster program.
-#include "common/clipboard_messages.h"
+// Listing an examinee's visits by examinee number (the lookup over the index files is common's): the
+// ID search field and the roster pick through the suite's roster program.
 #include "common/id_lookup.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
-#include "labedit/data_files.h"
-#include "labedit/labedit_module.h"
+#include "labedit/list_window.h"
+#include "programbase/roster_pick.h"
 
 #include <cmath>
 
@@ -20,14 +19,14 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 
 }  // namespace
 
-Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool events_per_visit) {
-    std::optional<std::vector<long>> chain = visits_of_examinee(data_folder(s_), std::lround(number));
+ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events) {
+    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), std::lround(number));
     if (!chain) return Lookup::Refused;
     ScanSpec spec;
     spec.records = std::move(*chain);
-    spec.events = events_per_visit ? ScanEvents::EveryListedVisit : ScanEvents::Never;
-    spec.report_b4 = report_by_paper ? report_b4() : true;
-    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
+    spec.events = events;
+    spec.report_b4 = mark == ReportMark::OfChosenPaper ? report_b4() : true;
+    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (result.visits.empty()) {
         s_.EXAMINEE_ROW_COUNT = 0;
         return Lookup::NoVisits;
@@ -38,7 +37,7 @@ Labedit::Lookup Labedit::LOOKUP_BY_ID(double number, bool report_by_paper, bool 
     return Lookup::Listed;
 }
 
-void Labedit::EDIT316_CHANGE() {
+void ListWindow::EDIT316_CHANGE() {
     Control& field = ctl("EDIT316");
     const std::optional<std::string> entered = entered_key(field);
     if (!entered) return;
@@ -55,7 +54,7 @@ void Labedit::EDIT316_CHANGE() {
         return;
     }
     busy(true);
-    switch (LOOKUP_BY_ID(number, true, true)) {
+    switch (LOOKUP_BY_ID(number, ReportMark::OfChosenPaper, ScanEvents::EveryListedVisit)) {
     case Lookup::Refused:
         busy(false);
         rt().msgbox(NO_PATIENT_TEXT, "NO PATIENT");
@@ -79,25 +78,9 @@ void Labedit::EDIT316_CHANGE() {
     }
 }
 
-void Labedit::EDIT316_SETFOCUS() { search_field_focus("EDIT316", ImeMode::Off); }
+void ListWindow::EDIT316_SETFOCUS() { search_field_focus("EDIT316", ImeMode::Off); }
 
-bool Labedit::ROSTER_PICK(std::string& chosen_id_text) {
-    Clipboard& clipboard = rt().clipboard();
-    clipboard.clear();
-    rt().programs().start(std::string(roster_pick::PICKER_PROGRAM), true, ShowMode::NoActivate);
-    // rosterpick has ended: what it left is read once more, and nothing there means nothing chosen
-    // (waiting on would never end).
-    std::optional<std::string> reply;
-    if (clipboard.has_text()) reply = clipboard.text();
-    std::optional<std::string> chosen;
-    if (!roster_pick::is_waiting(reply)) chosen = roster_pick::chosen_id_text(*reply);
-    clipboard.clear();
-    if (!chosen) return false;
-    chosen_id_text = *chosen;
-    return true;
-}
-
-void Labedit::BUTTON17_ON() {
+void ListWindow::BUTTON17_ON() {
     close_form(FORM8);
     busy(true);
     MAINFORM_START();
@@ -107,18 +90,17 @@ void Labedit::BUTTON17_ON() {
     mainform().set_focus();
     busy(false);
 
-    std::string chosen;
     mainform().hide();
-    const bool picked = ROSTER_PICK(chosen);
+    const std::optional<std::string> chosen = pick_from_roster(rt());
     mainform().show();
-    if (!picked) return;
-    const double number = val(chosen);
+    if (!chosen) return;
+    const double number = val(*chosen);
     if (number == 0) {
         refuse();
         return;
     }
     busy(true);
-    switch (LOOKUP_BY_ID(number, false, false)) {
+    switch (LOOKUP_BY_ID(number, ReportMark::B4, ScanEvents::Never)) {
     case Lookup::Refused:
         busy(false);
         refuse();

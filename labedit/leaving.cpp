@@ -1,7 +1,9 @@
-// The ways out of labedit: the program-wide error handler, the close requests, the leave button and
-// the second-instance check.
+// The ways out of labedit: the program-wide error handler and the data-entry form's close request.
+// The main window's close and end button are the list window's (list_window.cpp).
 #include "common/runtime_error.h"
 #include "labedit/labedit_module.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
 
 namespace qv::labedit {
 
@@ -15,77 +17,45 @@ bool is_system_error(int code) {
 
 }  // namespace
 
-void Labedit::start_menu(std::string_view file_name, ShowMode show) {
-    rt().programs().start(std::string(file_name), false, show);
-}
-
-void Labedit::tell_network_busy() {
-    rt().msgbox("現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。", "ＢＵＳＹ");
-}
-
-void Labedit::drop_always_on_top() {
-    for (Form* form : {MAINFORM, FORM3, FORM4, FORM5, FORM6, FORM7})
-        if (is_window(form)) form->set_always_on_top(false);
-}
-
 void Labedit::on_error(const RuntimeError& error) {
-    drop_always_on_top();
+    cx_.drop_always_on_top();
     const int code = error.code();
     if (code == err::access_refused) {
-        tell_network_busy();
-        start_menu("menuhub.EXE", ShowMode::NoActivate);
+        tell_network_busy(rt());
+        start_menu(rt());
     } else if (is_system_error(code)) {
         rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
                     "( 場合によっては「データ・ドライブの設定」を再度行って下さい )",
                     "システムエラー");
-        start_menu("menuhub.EXE", ShowMode::NoActivate);
+        start_menu(rt());
     } else {
         rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ",
                     "エラー(ERR:" + std::to_string(code) + ")");
         // The lock record is blanked only when this labedit wrote it: a failure before the check-in
         // (or in an unlocked run) must not free the lock of the labedit that holds it.
-        if (s_.LOCK_TAKEN) {
+        if (cx_.s.LOCK_TAKEN) {
             try {
-                RELEASE_USE_LOCK();
+                cx_.RELEASE_USE_LOCK();
             } catch (const RuntimeError&) {
                 // The program ends either way; the menu's lock release can free the record.
             }
         }
-        start_menu("menuhub.EXE", ShowMode::Normal);
+        start_menu(rt(), {.show = ShowMode::Normal});
     }
     rt().sleep(0.3);
     rt().end();
 }
 
-void Labedit::leave_to_menu() {
-    RELEASE_USE_LOCK();
-    start_menu("menuhub.EXE ", ShowMode::NoActivate);
-    rt().end();
-}
-
-void Labedit::MAINFORM_QUERYCLOSE(Event&) { leave_to_menu(); }
-
-// The leave button does what closing the main window does.
-void Labedit::BUTTON56_ON() { leave_to_menu(); }
-
 void Labedit::FORM4_QUERYCLOSE(Event& event) {
-    close_form(FORM9);
+    if (Form* form9 = rt().find_form("FORM9")) form9->close();
     const Answer answer = rt().dialogs().message_box(MessageRequest{
         "終了しますか？　         \r\n(但し、データを変更した場合、このままではファイルに\r\n登録されません）", "CAUTION!",
-        Buttons::YesNo, Icon::Question, 1, FORM4});
+        Buttons::YesNo, Icon::Question, 1, rt().find_form("FORM4")});
     if (answer != Answer::Yes) {
         event.cancel = true;
         return;
     }
-    RELEASE_USE_LOCK();
-    rt().end();
-}
-
-void Labedit::SECOND_INSTANCE_CHECK() {
-    if (rt().instance().acquire("LABEDIT")) return;
-    rt().msgbox("既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !");
-    start_menu("menuhub.EXE ", ShowMode::NoActivate);
-    rt().sleep(0.3);
+    cx_.RELEASE_USE_LOCK();
     rt().end();
 }
 

@@ -5,8 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
-#include "labedit/data_files.h"
-#include "labedit/labedit_module.h"
+#include "labedit/list_window.h"
 
 #include <array>
 #include <cmath>
@@ -21,20 +20,20 @@ std::function<bool(const VisitView&)> date_equals(const std::string& date) {
 }
 
 struct KindFilter {
-    Labedit::VisitKind kind;
+    ListWindow::VisitKind kind;
     std::array<const char*, 2> requester_chars;  // empty: the check-up test
     const char* nothing_found;
 };
 
 // In the order of the buttons: 健診, 外来, 入院.
 constexpr KindFilter KIND_FILTERS[] = {
-    {Labedit::VisitKind::CheckUp, {nullptr, nullptr}, "健診データはありません。もう一度検索して下さい。"},
-    {Labedit::VisitKind::Outpatient, {"外", "来"}, "外来データはありません。もう一度検索して下さい。"},
-    {Labedit::VisitKind::Inpatient, {"入", "院"}, "入院データはありません。もう一度検索して下さい。"},
+    {ListWindow::VisitKind::CheckUp, {nullptr, nullptr}, "健診データはありません。もう一度検索して下さい。"},
+    {ListWindow::VisitKind::Outpatient, {"外", "来"}, "外来データはありません。もう一度検索して下さい。"},
+    {ListWindow::VisitKind::Inpatient, {"入", "院"}, "入院データはありません。もう一度検索して下さい。"},
 };
 
 struct SearchMember {
-    Labedit::SearchField field;
+    ListWindow::SearchField field;
     const char* edit;
     const char* other;
     const char* focus_when_empty;
@@ -43,14 +42,14 @@ struct SearchMember {
 };
 
 constexpr SearchMember SEARCHES[] = {
-    {Labedit::SearchField::KanaName, "EDIT3", "EDIT5", "EDIT316", {"SEARCH RECORDS ： ", 40, 888},
+    {ListWindow::SearchField::KanaName, "EDIT3", "EDIT5", "EDIT316", {"SEARCH RECORDS ： ", 40, 888},
      "この名前は登録されていません。もう一度検索して下さい。"},
-    {Labedit::SearchField::ExamDate, "EDIT5", "EDIT3", "EDIT3", {"SEARCH RECORDS ： ", 38, 512},
+    {ListWindow::SearchField::ExamDate, "EDIT5", "EDIT3", "EDIT3", {"SEARCH RECORDS ： ", 38, 512},
      "この日付は登録されていません。もう一度検索して下さい。"},
 };
 
-const SearchMember& member(Labedit::SearchField field) {
-    return SEARCHES[field == Labedit::SearchField::KanaName ? 0 : 1];
+const SearchMember& member(ListWindow::SearchField field) {
+    return SEARCHES[field == ListWindow::SearchField::KanaName ? 0 : 1];
 }
 
 // A master index as a visit stores it: the nearest whole number.
@@ -58,27 +57,27 @@ long stored_index(std::string_view cp932) { return std::lround(val(trim_cp932(cp
 
 }  // namespace
 
-bool Labedit::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(); }
+bool ListWindow::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(); }
 
-ScanHooks Labedit::scan_hooks() {
+ScanHooks ListWindow::scan_hooks() {
     return ScanHooks{[this] { rt().do_events(); }, [this] { return SCAN_CANCELLED(); },
                      [this](long k, long total) { UPDATE_SCAN_PROGRESS(k, total); }};
 }
 
-void Labedit::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
+void ListWindow::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
     std::vector<ListItem> items;
     items.reserve(count);
     for (std::size_t i = 0; i < count && i < rows.size(); ++i) items.push_back(ListItem{rows[i].text, rows[i].record});
     ctl("LIST1").set_items(std::move(items));
 }
 
-void Labedit::show_rows(std::vector<ExamineeRow> rows) {
+void ListWindow::show_rows(std::vector<ExamineeRow> rows) {
     fill_list(rows, rows.size());
     s_.EXAMINEE_ROW_COUNT = static_cast<int>(rows.size());
     s_.EXAMINEE_ROWS = std::move(rows);
 }
 
-void Labedit::COMBO1_CHANGE() {
+void ListWindow::COMBO1_CHANGE() {
     paint_progress_strip();
     for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
     busy(true);
@@ -96,7 +95,7 @@ void Labedit::COMBO1_CHANGE() {
     spec.esc_cancels = true;
     spec.blank_repeated_dates = true;
     spec.report_b4 = report_b4();
-    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         show_rows(rows_of(result, spec, s_.request));
         mainform().set_focus();
@@ -108,11 +107,11 @@ void Labedit::COMBO1_CHANGE() {
     }
 }
 
-void Labedit::BUTTON74_ON() { FILTER_BY_VISIT_KIND(VisitKind::CheckUp); }
-void Labedit::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
-void Labedit::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
+void ListWindow::BUTTON74_ON() { FILTER_BY_VISIT_KIND(VisitKind::CheckUp); }
+void ListWindow::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
+void ListWindow::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 
-void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
+void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     const KindFilter& filter = KIND_FILTERS[static_cast<int>(kind)];
     reset_list_window();
     paint_progress_strip();
@@ -142,7 +141,7 @@ void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
     spec.report_b4 = report_b4();
     START_SCAN_PROGRESS(*spec.progress);
-    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         UPDATE_SCAN_PROGRESS(result.examined, result.total);
         show_rows(rows_of(result, spec, s_.request));
@@ -154,7 +153,7 @@ void Labedit::FILTER_BY_VISIT_KIND(VisitKind kind) {
 }
 
 // The message of a filter or search that found nothing, the progress display wiped before and after.
-void Labedit::tell_nothing_found(const std::string& message) {
+void ListWindow::tell_nothing_found(const std::string& message) {
     busy(false);
     paint_progress_strip();
     rt().sleep(0.02);
@@ -163,12 +162,12 @@ void Labedit::tell_nothing_found(const std::string& message) {
     paint_progress_strip();
 }
 
-void Labedit::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
-void Labedit::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
-void Labedit::EDIT3_SETFOCUS() { search_field_focus("EDIT3", ImeMode::HalfKatakana); }
-void Labedit::EDIT5_SETFOCUS() { search_field_focus("EDIT5", ImeMode::Off); }
+void ListWindow::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
+void ListWindow::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
+void ListWindow::EDIT3_SETFOCUS() { search_field_focus("EDIT3", ImeMode::HalfKatakana); }
+void ListWindow::EDIT5_SETFOCUS() { search_field_focus("EDIT5", ImeMode::Off); }
 
-void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
+void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     const SearchMember& m = member(which);
     const bool kana = which == SearchField::KanaName;
     Control& field = ctl(m.edit);
@@ -207,7 +206,7 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
     spec.progress = m.progress;
     spec.report_b4 = report_b4();
     START_SCAN_PROGRESS(m.progress);
-    const ScanResult result = scan_visits(data_folder(s_), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!kana) rt().sleep(0.02);
 
     if (result.visits.empty()) {
@@ -225,7 +224,7 @@ void Labedit::SEARCH_EXAMINEE_LIST(SearchField which) {
 
 // Entering one of the kana, date and ID fields starts a new search: the other searches of the window
 // are emptied; the list and the field's own text stay.
-void Labedit::search_field_focus(std::string_view field, ImeMode ime) {
+void ListWindow::search_field_focus(std::string_view field, ImeMode ime) {
     close_form(FORM8);
     mainform().set_ime_mode(ime);
     paint_progress_strip();

@@ -3,8 +3,8 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "labedit/data_files.h"
-#include "labedit/labedit_module.h"
+#include "labedit/list_window.h"
+#include "programbase/list_count.h"
 
 #include <cmath>
 
@@ -14,12 +14,12 @@ void select_first(Control& combo) {
     if (combo.item_count() > 0) combo.set_list_index(0);
 }
 
-void Labedit::reset_search_fields() {
+void ListWindow::reset_search_fields() {
     for (const char* field : {"EDIT3", "EDIT5", "EDIT316", "EDIT10", "EDIT11", "EDIT12"}) ctl(field).set_text("");
     for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
 }
 
-void Labedit::reset_list_window() {
+void ListWindow::reset_list_window() {
     close_form(FORM8);
     busy(true);
     MAINFORM_START();
@@ -28,37 +28,20 @@ void Labedit::reset_list_window() {
     busy(false);
 }
 
-void Labedit::KENSUU_ON() {
-    std::string count;
-    for (;;) {
-        std::string answer = rt().input_box("リストに表示する最大件数を入力して下さい。", "リスト表示件数",
-                                            trimmed(s_.settings.ROW_LIMIT));
-        if (is_cancelled(answer)) answer = trimmed(s_.settings.ROW_LIMIT);
-        const std::string t = trimmed(answer);
-        if (t.empty()) {
-            refuse();
-            continue;
-        }
-        // The bounds test the value as typed, before the rounding (0.7 gives 50, not 1).
-        const double typed = val(answer);
-        if (typed > 2000) count = "2000";
-        else if (typed < 1) count = "50";
-        else count = std::to_string(static_cast<long long>(std::floor(val(t) + 0.501)));
-        break;
-    }
-    s_.settings.ROW_LIMIT = count;
-    write_setting(data_folder(s_), settings::LABEDIT_KENSUU, count);
+void ListWindow::KENSUU_ON() {
+    s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
+    cx_.env.write_setting(settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
 }
 
-void Labedit::BUTTON57_ON() {
+void ListWindow::BUTTON57_ON() {
     reset_list_window();
     mainform().set_focus();
 }
 
-void Labedit::BUTTON3_ON() {
+void ListWindow::BUTTON3_ON() {
     reset_list_window();
     // The comment master window comes with the report-comment handlers; until then nothing opens.
-    if (!loadable("form3")) {
+    if (!cx_.loadable("form3")) {
         refuse();
         return;
     }
@@ -66,7 +49,7 @@ void Labedit::BUTTON3_ON() {
     mainform().disable();
 }
 
-void Labedit::LIST1_CLICK() {
+void ListWindow::LIST1_CLICK() {
     close_form(FORM8);
     Control& list = ctl("LIST1");
     const int row = list.list_index();
@@ -75,10 +58,10 @@ void Labedit::LIST1_CLICK() {
         refuse();
         return;
     }
-    if (!is_window(FORM8) && loadable("form8")) FORM8 = &rt().load_form("form8");
+    if (!is_window(FORM8) && cx_.loadable("form8")) FORM8 = &rt().load_form("form8");
 }
 
-void Labedit::MAINFORM_CLICK() {
+void ListWindow::MAINFORM_CLICK() {
     close_form(FORM8);
     Control& list = ctl("LIST1");
     if (list.item_count() > 0) list.set_list_index(-1);
@@ -86,7 +69,7 @@ void Labedit::MAINFORM_CLICK() {
     mainform().set_focus();
 }
 
-void Labedit::LIST1_DBLCLICK() {
+void ListWindow::LIST1_DBLCLICK() {
     if (trimmed(s_.CHOSEN_RECORD_TEXT).empty()) {
         refuse();
         return;
@@ -105,7 +88,7 @@ void Labedit::LIST1_DBLCLICK() {
         return;
     }
     // The data-entry form comes with its own subsystem; until it is there the row opens nothing.
-    if (!loadable("form4")) {
+    if (!cx_.loadable("form4")) {
         refuse();
         return;
     }
@@ -116,11 +99,12 @@ void Labedit::LIST1_DBLCLICK() {
     busy(false);
 }
 
-void Labedit::RADIO5_ON() { choose_paper(true); }
-void Labedit::RADIO6_ON() { choose_paper(false); }
+void ListWindow::RADIO5_ON() { choose_paper(Paper::B4); }
+void ListWindow::RADIO6_ON() { choose_paper(Paper::A4); }
 
-void Labedit::choose_paper(bool b4) {
-    write_setting(data_folder(s_), settings::INSATU_MAIN, b4 ? "1" : "2");
+void ListWindow::choose_paper(Paper paper) {
+    const bool b4 = paper == Paper::B4;
+    cx_.env.write_setting(settings::INSATU_MAIN, b4 ? "1" : "2");
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();

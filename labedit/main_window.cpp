@@ -1,6 +1,6 @@
 // The drawn parts of the main window: caption panels, list headings, help texts, mode title, and the
 // progress display of the scans.
-#include "labedit/labedit_module.h"
+#include "labedit/list_window.h"
 
 #include "common/numbers.h"
 
@@ -119,7 +119,7 @@ void shadowed(Surface& s, int x, int y, const char* text, std::initializer_list<
 
 }  // namespace
 
-void Labedit::DRAW_MAIN_WINDOW_FIRST() {
+void ListWindow::DRAW_MAIN_WINDOW_FIRST() {
     Surface& s = mainform().surface();
     mainform().set_back_colour(BACKGROUND);
     s.clear();
@@ -128,7 +128,7 @@ void Labedit::DRAW_MAIN_WINDOW_FIRST() {
     ctl("LIST1").resize(1248, 630);
 }
 
-void Labedit::DRAW_MAIN_WINDOW_SECOND() {
+void ListWindow::DRAW_MAIN_WINDOW_SECOND() {
     Surface& s = mainform().surface();
     for (const CaptionPanel& p : PANELS_SECOND) draw_panel(s, p);
     set_looks(mainform(), CONTROLS_SECOND);
@@ -140,7 +140,7 @@ void Labedit::DRAW_MAIN_WINDOW_SECOND() {
     }
 }
 
-void Labedit::DRAW_MODE_TITLE() {
+void ListWindow::DRAW_MODE_TITLE() {
     Surface& s = mainform().surface();
     const double mode = val(s_.EDIT_MODE);
     if (mode == 1) {
@@ -165,14 +165,14 @@ void Labedit::DRAW_MODE_TITLE() {
     s.set_font(Font{MINCHO, 20, true, true});
 }
 
-void Labedit::paint_progress_strip() {
+void ListWindow::paint_progress_strip() {
     Surface& s = mainform().surface();
     s.set_draw_colour(BACKGROUND);
     s.set_fill_colour(BACKGROUND);
     s.filled_box(399, 37, 1092, 67);
 }
 
-void Labedit::START_SCAN_PROGRESS(const ScanProgress& progress) {
+void ListWindow::START_SCAN_PROGRESS(const ScanProgress& progress) {
     Surface& s = mainform().surface();
     s.set_font(Font{GOTHIC, 13});
     s.print_at(450, progress.caption_y, std::string(progress.caption));
@@ -184,7 +184,7 @@ void Labedit::START_SCAN_PROGRESS(const ScanProgress& progress) {
     s.line(691, 57, 691, 67, HIGHLIGHT);
 }
 
-void Labedit::UPDATE_SCAN_PROGRESS(long k, long total) {
+void ListWindow::UPDATE_SCAN_PROGRESS(long k, long total) {
     Surface& s = mainform().surface();
     s.set_draw_colour(BACKGROUND);
     s.set_fill_colour(BACKGROUND);

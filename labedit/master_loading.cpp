@@ -14,15 +14,19 @@ void fill_combo(Control& combo, const std::vector<std::string>& entries) {
 }  // namespace
 
 void Labedit::LOAD_MASTER_TABLES() {
-    read_list_count(s_);
-    read_salt_targets(s_);
-    read_pick_list(s_);
-    read_added_item_names(s_);
-    read_added_item_limits(s_);
-    mainform().set_always_on_top(false);
-    read_ecg_masters(s_);
-    read_reference_master(s_);
-    read_request_master(s_);
+    read_list_count(cx_);
+    read_salt_targets(cx_);
+    read_pick_list(cx_);
+    read_added_item_names(cx_);
+    read_added_item_limits(cx_);
+    rt().main_form().set_always_on_top(false);
+    read_ecg_masters(cx_);
+    read_reference_master(cx_);
+    read_request_master(cx_);
+    list_.fill_search_lists();
+}
+
+void ListWindow::fill_search_lists() {
     fill_combo(ctl("COMBO18"), checkup_search_entries(s_.request));
     ctl("COMBO19").set_font(Font{"ＭＳ 明朝", 20});
     fill_combo(ctl("COMBO19"), comment_search_entries(s_.request));

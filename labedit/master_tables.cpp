@@ -4,7 +4,6 @@
 #include "common/masters.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "labedit/data_files.h"
 
 #include <optional>
 
@@ -14,8 +13,8 @@ namespace {
 
 // The lines of a text master that fit its tables; nothing when the file is missing. A longer file
 // keeps the lines that fit rather than stopping the program.
-std::optional<std::vector<MasterLine>> master_lines(const LabeditState& state, const MasterFormat& format) {
-    const auto path = find_existing(labfile(state, format.name));
+std::optional<std::vector<MasterLine>> master_lines(const LabeditContext& cx, const MasterFormat& format) {
+    const auto path = find_existing(cx.labfile(format.name));
     if (!path) return std::nullopt;
     std::vector<MasterLine> lines = read_master(*path, format);
     if (lines.size() > format.max_lines) lines.resize(format.max_lines);
@@ -26,20 +25,20 @@ const std::string& value_of(const MasterLine& line, std::size_t k) { return valu
 
 }  // namespace
 
-void read_list_count(LabeditState& state) {
-    state.settings.ROW_LIMIT = read_setting(data_folder(state), settings::LABEDIT_KENSUU);
+void read_list_count(LabeditContext& cx) {
+    cx.s.settings.ROW_LIMIT = cx.env.read_setting(settings::LABEDIT_KENSUU);
 }
 
-void read_salt_targets(LabeditState& state) {
-    const auto record = read_first_record(labfile(state, vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
+void read_salt_targets(LabeditContext& cx) {
+    const auto record = read_first_record(cx.labfile(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
     if (!record) return;
-    state.settings.SALT_TARGET_1 = record->get(vorer_mokuhyo::SALT_TARGET_1);
-    state.settings.SALT_TARGET_2 = record->get(vorer_mokuhyo::SALT_TARGET_2);
+    cx.s.settings.SALT_TARGET_1 = record->get(vorer_mokuhyo::SALT_TARGET_1);
+    cx.s.settings.SALT_TARGET_2 = record->get(vorer_mokuhyo::SALT_TARGET_2);
 }
 
-void read_pick_list(LabeditState& state) {
-    PickMasters& p = state.picks;
-    const auto lines = master_lines(state, c_kei_da::FORMAT);
+void read_pick_list(LabeditContext& cx) {
+    PickMasters& p = cx.s.picks;
+    const auto lines = master_lines(cx, c_kei_da::FORMAT);
     if (!lines) {
         p.CKEI_COUNT = 0;
         return;
@@ -53,9 +52,9 @@ void read_pick_list(LabeditState& state) {
     p.CKEI_COUNT = static_cast<int>(lines->size());
 }
 
-void read_added_item_names(LabeditState& state) {
-    SettingsValues& s = state.settings;
-    if (const auto path = find_existing(labfile(state, zou_tuketa::FILE_NAME))) {
+void read_added_item_names(LabeditContext& cx) {
+    SettingsValues& s = cx.s.settings;
+    if (const auto path = find_existing(cx.labfile(zou_tuketa::FILE_NAME))) {
         if (const auto record = read_first_record(*path, zou_tuketa::LAYOUT)) {
             for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) s.EXTRA_NAME[n] = record->get(zou_tuketa::EXTRA_NAME, n);
         }
@@ -65,9 +64,9 @@ void read_added_item_names(LabeditState& state) {
     }
 }
 
-void read_added_item_limits(LabeditState& state) {
-    SettingsValues& s = state.settings;
-    const auto path = find_existing(labfile(state, zou_tuke_kijun::FILE_NAME));
+void read_added_item_limits(LabeditContext& cx) {
+    SettingsValues& s = cx.s.settings;
+    const auto path = find_existing(cx.labfile(zou_tuke_kijun::FILE_NAME));
     if (!path) return;
     const auto record = read_first_record(*path, zou_tuke_kijun::LAYOUT);
     if (!record) return;
@@ -77,8 +76,8 @@ void read_added_item_limits(LabeditState& state) {
     }
 }
 
-void read_ecg_masters(LabeditState& state) {
-    PickMasters& p = state.picks;
+void read_ecg_masters(LabeditContext& cx) {
+    PickMasters& p = cx.s.picks;
     struct EcgTable {
         const MasterFormat* format;
         Table<PickMasters::ECG_ENTRIES>* codes;
@@ -92,7 +91,7 @@ void read_ecg_masters(LabeditState& state) {
     for (const EcgTable& t : tables) {
         t.codes->fill({});
         t.texts->fill({});
-        const auto path = find_existing(labfile(state, t.format->name));
+        const auto path = find_existing(cx.labfile(t.format->name));
         if (!path) continue;
         std::vector<EcgEntry> entries = ecg_entries(read_master(*path, *t.format));
         if (entries.size() > t.format->max_lines) entries.resize(t.format->max_lines);
@@ -104,10 +103,10 @@ void read_ecg_masters(LabeditState& state) {
     }
 }
 
-void read_reference_master(LabeditState& state) {
+void read_reference_master(LabeditContext& cx) {
     using namespace kijun_da;
-    ReferenceMaster& m = state.reference;
-    const auto lines = master_lines(state, FORMAT);
+    ReferenceMaster& m = cx.s.reference;
+    const auto lines = master_lines(cx, FORMAT);
     if (!lines) return;
     struct ListColumn {
         Value value;
@@ -142,11 +141,11 @@ void read_reference_master(LabeditState& state) {
     }
 }
 
-void read_request_master(LabeditState& state) {
-    const auto lines = master_lines(state, irai_da::FORMAT);
+void read_request_master(LabeditContext& cx) {
+    const auto lines = master_lines(cx, irai_da::FORMAT);
     if (!lines) return;
     for (std::size_t k = 1; k <= lines->size(); ++k) {
-        for (std::size_t c = 1; c <= RequestMaster::COLUMNS; ++c) state.request.MASTER_COL[c][k] = value_of((*lines)[k - 1], c);
+        for (std::size_t c = 1; c <= RequestMaster::COLUMNS; ++c) cx.s.request.MASTER_COL[c][k] = value_of((*lines)[k - 1], c);
     }
 }
 

@@ -1,0 +1,31 @@
+#include "labedit/labedit_context.h"
+
+#include "common/numbers.h"
+#include "programbase/leaving.h"
+
+namespace qv::labedit {
+
+LabeditContext::LabeditContext(Runtime& runtime, std::filesystem::path program_folder)
+    : env(std::move(program_folder)), rt_(runtime) {}
+
+double LabeditContext::row_limit() const { return val(s.settings.ROW_LIMIT); }
+
+bool LabeditContext::report_b4() const { return val(s.PAPER_CHOICE) == 1; }
+
+bool LabeditContext::loadable(std::string_view resource) const {
+    return rt_.resources().find(std::string(resource)) != nullptr;
+}
+
+void LabeditContext::refuse() const { play_refusal(rt_); }
+
+void LabeditContext::drop_always_on_top() const {
+    for (const char* name : {"MAINFORM", "FORM3", "FORM4", "FORM5", "FORM6", "FORM7"})
+        if (Form* form = rt_.find_form(name)) form->set_always_on_top(false);
+}
+
+void LabeditContext::leave_to_menu() {
+    RELEASE_USE_LOCK();
+    qv::leave_to_menu(rt_, {.file = kMenuFileBlank});
+}
+
+}  // namespace qv::labedit

@@ -1,0 +1,45 @@
+#pragma once
+// labedit's context: its state and the services that every window of the program uses (the runtime,
+// the program environment and its data paths, the in-use lock and the ways back to the menu).
+#include "labedit/labedit_state.h"
+#include "programbase/program_environment.h"
+#include "runtime/runtime.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace qv::labedit {
+
+class LabeditContext {
+public:
+    LabeditContext(Runtime& runtime, std::filesystem::path program_folder);
+
+    Runtime& rt() const { return rt_; }
+    ProgramEnvironment env;
+    LabeditState s;
+
+    // The data folder (DATA_DRIVE + "LABFILES") and a file of it.
+    std::filesystem::path data_folder() const { return env.data_folder(); }
+    std::filesystem::path labfile(std::string_view name) const { return env.lab_file(name); }
+
+    // The numeric list count, and whether the B4 sheet is the main report paper.
+    double row_limit() const;
+    bool report_b4() const;
+    // A form resource of a window that this build has.
+    bool loadable(std::string_view resource) const;
+    // The sound of a refused action.
+    void refuse() const;
+    // Every window of labedit leaves the always-on-top state before a message of a failure.
+    void drop_always_on_top() const;
+
+    // The in-use lock (use_lock.cpp): checked in at start-up, released on the ways out.
+    void USE_LOCK_CHECK();
+    void RELEASE_USE_LOCK();
+    // The lock released, the menu started, the program ended: the main window's close and end button.
+    [[noreturn]] void leave_to_menu();
+
+private:
+    Runtime& rt_;
+};
+
+}  // namespace qv::labedit

@@ -1,0 +1,122 @@
+#pragma once
+// The examinee list window (MAINFORM): its drawing, the ordinary list and its rebuild, the list
+// builders and searches, the ID lookup and roster pick, and the window's commands. Its handlers are
+// bound to the module by the constructor; the forms it opens (the comment master, the data-entry form
+// and the row pop-up) are its own.
+#include "common/visit_scan.h"
+#include "labedit/examinee_row.h"
+#include "labedit/labedit_context.h"
+#include "runtime/module.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::labedit {
+
+// Selects the first (blank) entry of a combo box that has entries.
+void select_first(Control& combo);
+
+class ListWindow {
+public:
+    ListWindow(Module& module, LabeditContext& cx);
+
+    // --- handlers ----------------------------------------------------------------------------
+    void MAINFORM_START();
+    void MAINFORM_QUERYCLOSE(Event& event);
+    void MAINFORM_CLICK();
+    void BUTTON56_ON();
+    void KENSUU_ON();
+    void BUTTON57_ON();
+    void BUTTON3_ON();
+    void LIST1_CLICK();
+    void LIST1_DBLCLICK();
+    void RADIO5_ON();
+    void RADIO6_ON();
+    void COMBO1_CHANGE();
+    void BUTTON74_ON();
+    void BUTTON75_ON();
+    void BUTTON76_ON();
+    void EDIT3_CHANGE();
+    void EDIT5_CHANGE();
+    void EDIT3_SETFOCUS();
+    void EDIT5_SETFOCUS();
+    void EDIT316_CHANGE();
+    void EDIT316_SETFOCUS();
+    void BUTTON17_ON();
+
+    // --- what the module's start-up draws and fills (main_window.cpp, master_loading.cpp) -------
+    void attach();  // the main form is built: from here the window draws on it
+    void DRAW_MAIN_WINDOW_FIRST();
+    void DRAW_MAIN_WINDOW_SECOND();
+    void DRAW_MODE_TITLE();
+    void fill_search_lists();
+    void busy(bool on);
+
+    // The visit kinds of the three filter buttons, in the order of the buttons on screen.
+    enum class VisitKind { CheckUp, Outpatient, Inpatient };
+    // The two search fields of the kana-name and examination-date searches.
+    enum class SearchField { KanaName, ExamDate };
+    // Outcome of LOOKUP_BY_ID.
+    enum class Lookup { Refused, NoVisits, Listed };
+    // Which report-done mark the looked-up rows show: that of the chosen main paper, or the B4 one.
+    enum class ReportMark { OfChosenPaper, B4 };
+    // The two report papers of the radio buttons.
+    enum class Paper { B4, A4 };
+
+private:
+    // Main window drawing (main_window.cpp).
+    void paint_progress_strip();
+    void START_SCAN_PROGRESS(const ScanProgress& progress);
+    void UPDATE_SCAN_PROGRESS(long k, long total);
+    // Examinee list (examinee_list.cpp).
+    void run_list_stages();
+    void read_paper_choice();
+    void read_comment_master();
+    ScanSpec ordinary_list_scan() const;
+    int collect_exam_dates(std::optional<ScanResult>& rows);
+    void build_ordinary_list(std::optional<ScanResult>& scanned);
+    void SHOW_PREPARED_ROWS(bool rows_prepared);
+    void LIST_BUILD_FAILED(int code);
+    // List builders (list_builders.cpp).
+    void FILTER_BY_VISIT_KIND(VisitKind kind);
+    void SEARCH_EXAMINEE_LIST(SearchField field);
+    void tell_nothing_found(const std::string& message);
+    void search_field_focus(std::string_view field, ImeMode ime);
+    ScanHooks scan_hooks();
+    void show_rows(std::vector<ExamineeRow> rows);
+    // LIST1 holds these rows, each with its record number, replaced in one change.
+    void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
+    bool SCAN_CANCELLED();
+    // ID lookup and roster pick (id_lookup.cpp).
+    Lookup LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events);
+    // List-window commands (list_commands.cpp).
+    void reset_list_window();
+    void reset_search_fields();
+    void choose_paper(Paper paper);
+
+    Runtime& rt() const { return cx_.rt(); }
+    Form& mainform() const { return *MAINFORM; }
+    Control& ctl(const std::string& name) const { return MAINFORM->control(name); }
+    void refuse() { cx_.refuse(); }
+    void close_form(Form*& form);
+    double row_limit() const { return cx_.row_limit(); }
+    bool report_b4() const { return cx_.report_b4(); }
+    // The key of a search field once Enter has put a line break into it (the field then shows the
+    // key, trimmed); nothing while the user is still typing.
+    std::optional<std::string> entered_key(Control& field);
+    // Text typed into a search field that has no CP932 form is refused here, with a message.
+    bool typed_text_storable(Control& field);
+
+    LabeditContext& cx_;
+    LabeditState& s_;
+    // The forms of this window, as the handlers test and close them.
+    Form* MAINFORM = nullptr;
+    Form* FORM3 = nullptr;
+    Form* FORM4 = nullptr;
+    Form* FORM8 = nullptr;
+    bool in_failure_rebuild_ = false;
+};
+
+}  // namespace qv::labedit
