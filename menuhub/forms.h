@@ -12,20 +12,20 @@ namespace qv::menuhub {
 // The rows are the runtime's ControlRow; a button's caption is set at start, other kinds' captions
 // are in the resource.
 enum RowFlags : unsigned {
-    NONE = 0,
-    DISPLAY = control_flag::read_only | control_flag::disabled,  // read-only and disabled display box
-    MULTI_LINE = control_flag::multi_line,                        // Enter puts a line break into the text
-    HIDDEN = control_flag::hidden | control_flag::disabled,       // hidden and disabled, never shown
+    kPlain = 0,
+    kDisplay = control_flag::read_only | control_flag::disabled,  // read-only and disabled display box
+    kMultiLine = control_flag::multi_line,                        // Enter puts a line break into the text
+    kHidden = control_flag::hidden | control_flag::disabled,       // hidden and disabled, never shown
 };
 
-inline constexpr const char* MINCHO = "ＭＳ 明朝";
-inline constexpr const char* GOTHIC = "ＭＳ ゴシック";
+inline constexpr const char* kMincho = "ＭＳ 明朝";
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
 // The data-entry button's caption in the online and the manual entry mode.
-inline constexpr const char* ONLINE_CAPTION = "検査データ編集";
-inline constexpr const char* MANUAL_CAPTION = "検査データ入力／編集";
+inline constexpr const char* kOnlineCaption = "検査データ編集";
+inline constexpr const char* kManualCaption = "検査データ入力／編集";
 
-inline constexpr Rgb MENU_BACK = rgb(241, 245, 250);
-inline constexpr Rgb BUTTON_FACE = rgb(192, 192, 192);
+inline constexpr Rgb kMenuBack = rgb(241, 245, 250);
+inline constexpr Rgb kButtonFace = rgb(192, 192, 192);
 
 // The sub-menu title banner: box, title origin, size and text.
 struct Banner {

@@ -23,7 +23,7 @@ struct GuideText {
 
 // Every fixed text of the page, top to bottom: header, captions, group labels, row labels,
 // explanations and the fixed reference values.
-constexpr GuideText TEXTS[] = {
+constexpr GuideText kTexts[] = {
     {85, 101, 12, "項　目"}, {240, 101, 12, "基準値"}, {470, 101, 12, "この検査でわかること"},
     // rows 0-1: blood pressure
     {75, 140, 12, "血圧測定"}, {200, 130, 10, "最高血圧"}, {200, 152, 10, "最低血圧"},
@@ -88,7 +88,7 @@ struct ReferenceCell {
 };
 
 // The reference values, in 10 pt.
-constexpr ReferenceCell REFERENCES[] = {
+constexpr ReferenceCell kReferences[] = {
     {260, 130, Source::Hantei, 1},   {260, 152, Source::Hantei, 2},   {225, 223, Source::Hantei, 8},
     {225, 244, Source::Hantei, 9},   {225, 269, Source::Hantei, 10},  {225, 290, Source::Hantei, 11},
     {225, 315, Source::Hantei, 12},  {225, 336, Source::Hantei, 13},  {225, 360, Source::Hantei, 17},
@@ -104,13 +104,13 @@ struct Rule {
     int x1, y1, x2, y2;
 };
 
-constexpr Rule THICK_RULES[] = {{30, 125, 780, 125}, {190, 95, 190, 1020}};
-constexpr int FULL_RULES[] = {355, 424, 562, 631, 815, 861, 884, 907, 953, 976};
-constexpr int INNER_RULES[] = {194, 378, 401, 470, 516, 608, 677, 723};
-constexpr int CAPTION_RULES[] = {263, 309};  // the blood counts share one explanation cell
-constexpr int DOUBLE_RULES[] = {170, 216, 768};
+constexpr Rule kThickRules[] = {{30, 125, 780, 125}, {190, 95, 190, 1020}};
+constexpr int kFullRules[] = {355, 424, 562, 631, 815, 861, 884, 907, 953, 976};
+constexpr int kInnerRules[] = {194, 378, 401, 470, 516, 608, 677, 723};
+constexpr int kCaptionRules[] = {263, 309};  // the blood counts share one explanation cell
+constexpr int kDoubleRules[] = {170, 216, 768};
 
-constexpr Rgb BAND = {237, 234, 247};
+constexpr Rgb kBand = {237, 234, 247};
 
 bool lower_absent(const std::string& lower) { return lower.empty() || val(lower) == 0; }
 bool upper_absent(const std::string& upper) { return upper.empty() || upper == hantei::OPEN_END; }
@@ -177,14 +177,14 @@ void print_guide(Printer& p, const GuideInput& input) {
     step([&] {
         p.set_line_width(2);
         p.box(30, 95, 780, 1020);
-        for (const Rule& r : THICK_RULES) p.line(r.x1, r.y1, r.x2, r.y2);
+        for (const Rule& r : kThickRules) p.line(r.x1, r.y1, r.x2, r.y2);
         p.set_line_width(1);
         p.line(340, 95, 340, 1020);
         p.line(65, 171, 65, 768);
-        for (const int y : FULL_RULES) p.line(30, y, 779, y);
-        for (const int y : INNER_RULES) p.line(65, y, 779, y);
-        for (const int y : CAPTION_RULES) p.line(65, y, 339, y);
-        for (const int y : DOUBLE_RULES) {
+        for (const int y : kFullRules) p.line(30, y, 779, y);
+        for (const int y : kInnerRules) p.line(65, y, 779, y);
+        for (const int y : kCaptionRules) p.line(65, y, 339, y);
+        for (const int y : kDoubleRules) {
             p.line(30, y, 779, y, kBlack);
             p.line(30, y + 1, 779, y + 1, kWhite);
             p.line(30, y + 2, 779, y + 2, kBlack);
@@ -192,14 +192,14 @@ void print_guide(Printer& p, const GuideInput& input) {
     });
 
     step([&] {
-        for (const GuideText& t : TEXTS) {
+        for (const GuideText& t : kTexts) {
             p.set_font_size(t.size);
             p.print_at(t.x, t.y, t.text);
         }
     });
     step([&] {
         p.set_font_size(10);
-        for (const ReferenceCell& cell : REFERENCES) {
+        for (const ReferenceCell& cell : kReferences) {
             std::string text;
             switch (cell.source) {
             case Source::Hantei:
@@ -217,7 +217,7 @@ void print_guide(Printer& p, const GuideInput& input) {
     });
 
     step([&] {
-        p.filled_box(30, 1042, 780, 1087, BAND, BAND);
+        p.filled_box(30, 1042, 780, 1087, kBand, kBand);
         p.set_font_size(16);
         p.print_at(42, 1054, "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
     });

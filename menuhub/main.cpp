@@ -2,11 +2,11 @@
 #include "menuhub/menuhub_module.h"
 #include "runtime/qt/print_factory.h"
 #include "runtime/qt/qt_app.h"
-#include "runtime/system_platform.h"
+#include "programbase/program_environment.h"
 
 int main(int argc, char** argv) {
     return qv::run_with_qt(argc, argv, [](qv::Runtime& rt) -> std::unique_ptr<qv::Module> {
-        const std::filesystem::path folder = qv::program_folder();
+        const std::filesystem::path folder = qv::ProgramEnvironment::of_executable().program_folder();
         qv::menuhub::MenuEnvironment environment{
             folder,
             [folder](const qv::PrintDialogAnswer& answer) -> std::shared_ptr<qv::Printer> {

@@ -16,7 +16,7 @@ MenuConfig load_menu_config(const std::filesystem::path& program_folder) {
         {"STOREWIPE_TOKEN", &MenuConfig::storewipe_token},
         {"TABLECOPY_TOKEN", &MenuConfig::tablecopy_token},
     };
-    std::ifstream in(program_folder / CONFIG_FILE);
+    std::ifstream in(program_folder / kConfigFile);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

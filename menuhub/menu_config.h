@@ -7,7 +7,7 @@
 
 namespace qv::menuhub {
 
-inline constexpr const char* CONFIG_FILE = "menuhub.conf";
+inline constexpr const char* kConfigFile = "menuhub.conf";
 
 struct MenuConfig {
     std::string maintenance_password = "75068";

@@ -16,10 +16,10 @@ void extend_with_blank_records(const std::filesystem::path& path, const Layout& 
 }
 
 std::string trim_right(std::string_view text) {
-    static constexpr std::string_view full_blank = "　";
+    static constexpr std::string_view kFullBlank = "　";
     for (;;) {
         if (text.ends_with(' ')) text.remove_suffix(1);
-        else if (text.ends_with(full_blank)) text.remove_suffix(full_blank.size());
+        else if (text.ends_with(kFullBlank)) text.remove_suffix(kFullBlank.size());
         else return std::string(text);
     }
 }

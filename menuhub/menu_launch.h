@@ -1,9 +1,24 @@
 #pragma once
-// The menu's launch entries and sub-menu buttons as tables, one row per button, in the order of the
-// forms. Tests walk the same tables.
+// The menu's launch entries, its text-file entries and the buttons that open and close the
+// sub-menus, as tables with one row per button in the order of the forms; and the sub-menus that
+// hold nothing but entries (FORM4, FORM6, FORM7, FORM8).
+#include "runtime/event.h"
+
 #include <span>
+#include <string>
+
+namespace qv {
+class Form;
+}
 
 namespace qv::menuhub {
+
+class MenuContext;
+class MenuModule;
+
+// What a refused start of an entry's program does: the menu's error message, or nothing at all (the
+// menu stays open as it was).
+enum class Refusal { Reported, Silent };
 
 struct LaunchEntry {
     const char* form;            // "MAINFORM", "FORM2", ...
@@ -13,7 +28,7 @@ struct LaunchEntry {
     const char* manual_program = nullptr;  // the reception entry: the program in manual mode
     const char* confirm_title = nullptr;   // the online links ask first
     const char* confirm_text = nullptr;
-    bool trapped = false;        // a refused start leaves the menu open, silently
+    Refusal refusal = Refusal::Reported;
 };
 
 struct SubmenuButton {
@@ -23,7 +38,23 @@ struct SubmenuButton {
     const char* cancel;    // its return button
 };
 
-std::span<const LaunchEntry> launch_entries();
 std::span<const SubmenuButton> submenu_buttons();
+
+class Launchers {
+public:
+    Launchers(MenuModule& module, MenuContext& cx);
+
+    void FORM4_START();
+    void FORM6_START();
+    void FORM7_START();
+    void FORM8_START();
+
+private:
+    void run_launch_entry(const LaunchEntry& entry, Form& owner);
+    void LAUNCH_PROGRAM(Form& form, const std::string& file_name, double pause);
+    void OPEN_TEXT_FILE(const char* name);
+
+    MenuContext& cx_;
+};
 
 }  // namespace qv::menuhub

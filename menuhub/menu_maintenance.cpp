@@ -2,38 +2,40 @@
 #include "menuhub/menu_maintenance.h"
 
 #include "common/sjis_text.h"
+#include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
 
 namespace qv::menuhub {
 
 namespace {
 
-constexpr const char* WIPE_TITLE = "デ－タベースの消去";
-constexpr Notice WIPE_BEFORE[] = {
-    {WIPE_TITLE,
+constexpr const char* kWipeTitle = "デ－タベースの消去";
+constexpr Notice kWipeBefore[] = {
+    {kWipeTitle,
      "現在デ－タベースに記録されている全てのデ－タを消去します(マスタは消去されません)。\r\n"
      "それによって蓄積されたデ－タが全て使用できなくなりますがよろしいですか？",
      true},
 };
-constexpr Notice WIPE_AFTER[] = {
-    {WIPE_TITLE,
+constexpr Notice kWipeAfter[] = {
+    {kWipeTitle,
      "デ－タベースを消去します。本当によろしいですか ？\r\n\r\n"
      "可能であればデータベースの存在する「ＬＡＢＦＩＬＥＳ」フォル\r\n"
      "ダを他の場所にコピーした後、この操作を実施することを強くおす\r\n"
      "すめ致します。",
      true},
-    {WIPE_TITLE, "ＷＡＲＮＩＮＧ！\r\n\r\n本当によろしいですか ？　　　", true, true},
+    {kWipeTitle, "ＷＡＲＮＩＮＧ！\r\n\r\n本当によろしいですか ？　　　", true, true},
 };
 
-constexpr const char* COPY_TITLE = "マスタ・ファイルのコピー";
-constexpr Notice COPY_BEFORE[] = {
-    {COPY_TITLE,
+constexpr const char* kCopyTitle = "マスタ・ファイルのコピー";
+constexpr Notice kCopyBefore[] = {
+    {kCopyTitle,
      "サーバーのマスタ等に変更があった場合、または新規にマスタが作成\r\n"
      "された場合、それぞれのマスタをクライアントのフォルダにコピーす\r\n"
      "る必要があります。各クライアントのフォルダを開いてこの作業を実\r\n"
      "行して下さい(ネットワーク利用でない場合は必要ありません)。",
      false},
-    {COPY_TITLE,
+    {kCopyTitle,
      "クライアント・フォルダ内の｢startgate.EXE｣、｢tractorforms.EXE｣、\r\n"
      "｢sedimententry.EXE｣、｢wbcentry.EXE｣ 上記のいずれかひとつを\r\n"
      "任意に選択して上書き保存することで、マスタ・ファイルが\r\n"
@@ -44,16 +46,16 @@ constexpr Notice COPY_BEFORE[] = {
 using enum Token;
 using enum Ending;
 
-const MaintenanceEntry ENTRIES[] = {
+const MaintenanceEntry kEntries[] = {
     {"BUTTON9", "MAINFORM", "datahome", Maintenance, A, "デ－タ・ドライブの設定(ファイル保護の為パスワ－ドが必要です)",
      "デ－タ・ドライブの設定"},
     {"BUTTON13", "MAINFORM", "rosterbuild", Maintenance, B},
     {"BUTTON26", "MAINFORM", "datafix", Maintenance, C, "データの補正(ファイル保護の為パスワ－ドが必要です)", "データの補正"},
     {"BUTTON14", "MAINFORM", "storewipe", StoreWipe, D, "デ－タベースの消去(ファイル保護の為パスワ－ドが必要です)",
-     "デ－タベースの消去", WIPE_BEFORE, WIPE_AFTER},
+     "デ－タベースの消去", kWipeBefore, kWipeAfter},
     {"BUTTON97", "MAINFORM", "exchangelink", Exchange, C},
     {"BUTTON16", "MAINFORM", "tablesync", TableCopy, D, "マスタ・ファイルのコピー(ファイル保護の為パスワ－ドが必要です)",
-     "運用ファイルのコピー", COPY_BEFORE},
+     "運用ファイルのコピー", kCopyBefore},
     {"BUTTON10", "FORM4", "rangemaster", Maintenance, B},
     {"BUTTON39", "FORM4", "addressmaster", Maintenance, B},
     {"BUTTON11", "FORM4", "commentmaster", Maintenance, B},
@@ -64,7 +66,7 @@ const MaintenanceEntry ENTRIES[] = {
 
 }  // namespace
 
-std::span<const MaintenanceEntry> maintenance_entries() { return ENTRIES; }
+std::span<const MaintenanceEntry> maintenance_entries() { return kEntries; }
 
 const std::string& token_text(const MenuConfig& config, Token token) {
     switch (token) {
@@ -76,74 +78,74 @@ const std::string& token_text(const MenuConfig& config, Token token) {
     return config.maintenance_token;
 }
 
-void MenuModule::register_maintenance_entries() {
-    for (const MaintenanceEntry& entry : ENTRIES)
-        add_handler(std::string(entry.control) + "_ON",
-                    [this, &entry](Event& e) { run_maintenance_entry(entry, form_of(e)); });
+MaintenanceEntries::MaintenanceEntries(MenuModule& module, MenuContext& cx) : cx_(cx) {
+    for (const MaintenanceEntry& entry : kEntries)
+        module.add_entry_handler(std::string(entry.control) + "_ON",
+                                 [this, &entry](Event& e) { run_maintenance_entry(entry, cx_.form_of(e)); });
 }
 
-void MenuModule::run_maintenance_entry(const MaintenanceEntry& entry, Form& form) {
+void MaintenanceEntries::run_maintenance_entry(const MaintenanceEntry& entry, Form& form) {
     form.set_ime_mode(ImeMode::Off);
     auto confirmed = [&](std::span<const Notice> notices) {
         for (const Notice& n : notices) {
             const Answer answer =
-                rt().msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
+                cx_.rt.msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
                             n.warning ? Icon::Exclamation : n.yes_no ? Icon::Question : Icon::Information, &form);
             if (answer != (n.yes_no ? Answer::Yes : Answer::Ok)) return false;
         }
         return true;
     };
     if (!confirmed(entry.before)) return;
-    if (entry.input_title && !ask_maintenance_password(entry)) return;
+    if (entry.input_title && !ASK_MAINTENANCE_PASSWORD(entry)) return;
     if (!confirmed(entry.after)) return;
 
-    const std::string& token = token_text(config_, entry.token);
-    Clipboard& clipboard = rt().clipboard();
+    const std::string& token = token_text(cx_.config, entry.token);
+    Clipboard& clipboard = cx_.rt.clipboard();
     switch (entry.ending) {
     case A:
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.end_menu();
         return;
     case B:
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        rt().sleep(0.3);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.rt.sleep(0.3);
+        cx_.end_menu();
         return;
     case C:
-        busy(form, true);
+        form.set_pointer(Pointer::Busy);
         clipboard.set_text(token);
-        rt().programs().start(entry.program, false);
-        rt().sleep(0.3);
-        busy(form, false);
-        end_menu();
+        cx_.rt.programs().start(entry.program, false);
+        cx_.rt.sleep(0.3);
+        form.set_pointer(Pointer::Arrow);
+        cx_.end_menu();
         return;
     case D:
-        run_and_wait(entry);
+        RUN_AND_WAIT(entry);
         return;
     }
 }
 
-bool MenuModule::ask_maintenance_password(const MaintenanceEntry& entry) {
+bool MaintenanceEntries::ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry) {
     for (;;) {
-        const std::string answer = trimmed(rt().input_box("パスワ－ドをどうぞ", entry.input_title, "", 64, true));
+        const std::string answer = trimmed(cx_.rt.input_box("パスワ－ドをどうぞ", entry.input_title, "", 64, true));
         if (is_cancelled(answer)) return false;
-        if (answer == config_.maintenance_password) return true;
-        rt().msgbox("パスワ－ドが違います ！", entry.wrong_title, Buttons::Ok, Icon::Exclamation);
+        if (answer == cx_.config.maintenance_password) return true;
+        cx_.rt.msgbox("パスワ－ドが違います ！", entry.wrong_title, Buttons::Ok, Icon::Exclamation);
     }
 }
 
 // The database deletion and the master copy pass over their failures: a program that cannot be
 // started leaves the menu as it was, without a message.
-void MenuModule::run_and_wait(const MaintenanceEntry& entry) {
-    Form& window = main_window();
+void MaintenanceEntries::RUN_AND_WAIT(const MaintenanceEntry& entry) {
+    Form& window = cx_.main_window();
     window.disable();
     window.set_always_on_top(false);
     skip_failure([&] {
-        rt().clipboard().clear();
-        rt().clipboard().set_text(token_text(config_, entry.token));
-        rt().programs().start(entry.program, true);
+        cx_.rt.clipboard().clear();
+        cx_.rt.clipboard().set_text(token_text(cx_.config, entry.token));
+        cx_.rt.programs().start(entry.program, true);
     });
     window.enable();
 }

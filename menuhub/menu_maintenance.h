@@ -4,9 +4,15 @@
 #include <span>
 #include <string>
 
+namespace qv {
+class Form;
+}
+
 namespace qv::menuhub {
 
 struct MenuConfig;
+class MenuContext;
+class MenuModule;
 
 enum class Token { Maintenance, Exchange, StoreWipe, TableCopy };
 
@@ -40,5 +46,17 @@ struct MaintenanceEntry {
 
 std::span<const MaintenanceEntry> maintenance_entries();
 const std::string& token_text(const MenuConfig& config, Token token);
+
+class MaintenanceEntries {
+public:
+    MaintenanceEntries(MenuModule& module, MenuContext& cx);
+
+private:
+    void run_maintenance_entry(const MaintenanceEntry& entry, Form& form);
+    bool ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry);
+    void RUN_AND_WAIT(const MaintenanceEntry& entry);
+
+    MenuContext& cx_;
+};
 
 }  // namespace qv::menuhub

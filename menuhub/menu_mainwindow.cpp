@@ -1,5 +1,5 @@
 // The main window's own handlers: start, counter, clock, facility name and leaving the menu.
-#include "common/layouts_index.h"
+#include "common/id_lookup.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -9,7 +9,11 @@
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
 #include "menuhub/menu_files.h"
+#include "menuhub/main_window.h"
+#include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/leaving.h"
 
 #include <cstdio>
 
@@ -21,10 +25,8 @@ struct Label {
     const char* text;
     int x, y;
 };
-constexpr Label LABELS[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
+constexpr Label kLabels[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
 
-// The counter waits this many times 0.1 s for a file another workstation holds, then reports.
-constexpr int COUNTER_RETRIES = 50;
 
 
 std::size_t record_count_of(const std::filesystem::path& path, std::size_t record_length) {
@@ -33,97 +35,117 @@ std::size_t record_count_of(const std::filesystem::path& path, std::size_t recor
 
 }  // namespace
 
-void MenuModule::MAINFORM_START() {
-    Form& window = main_window();
+MainWindow::MainWindow(MenuModule& module, MenuContext& cx) : cx_(cx) {
+    module.bind(*this, {
+                           {"MAINFORM_START", &MainWindow::MAINFORM_START},
+                           {"BUTTON15_ON", &MainWindow::BUTTON15_ON},
+                           {"TIMER1_TIMER", &MainWindow::TIMER1_TIMER},
+                           {"EDIT2_CHANGE", &MainWindow::EDIT2_CHANGE},
+                           {"EDIT2_SETFOCUS", &MainWindow::EDIT2_SETFOCUS},
+                           {"EDIT2_KILLFOCUS", &MainWindow::EDIT2_KILLFOCUS},
+                           {"BUTTON5_ON", &MainWindow::BUTTON5_ON},
+                           {"MAINFORM_QUERYCLOSE", &MainWindow::MAINFORM_QUERYCLOSE},
+                           {"MAINFORM_CLICK", &MainWindow::MAINFORM_CLICK},
+                           {"MAINFORM_RESIZE", &MainWindow::MAINFORM_RESIZE},
+                           {"MAINFORM_MOUSEMOVE", &MainWindow::MAINFORM_MOUSEMOVE},
+                           {"RADIO1_ON", &MainWindow::RADIO1_ON},
+                           {"RADIO2_ON", &MainWindow::RADIO2_ON},
+                       });
+}
+
+Form& MainWindow::window() const { return cx_.main_window(); }
+
+void MainWindow::MAINFORM_START() {
+    Form& window = this->window();
     window.set_ime_mode(ImeMode::Off);
     window["TIMER1"].set_enabled(true);
     // From here a failing step is passed over and the next one runs.
     skip_failure([&] {
-        window["EDIT2"].set_font(Font{MINCHO, 20, true});
-        for (const char* radio : {"RADIO1", "RADIO2"}) window[radio].set_font(Font{GOTHIC, 14});
+        window["EDIT2"].set_font(Font{kMincho, 20, true});
+        for (const char* radio : {"RADIO1", "RADIO2"}) window[radio].set_font(Font{kGothic, 14});
         window["RADIO1"].set_caption("オンライン");
         window["RADIO2"].set_caption("マニュアル");
     });
     skip_failure([&] { read_entry_mode(); });
-    busy(window, true);
+    window.set_pointer(Pointer::Busy);
     Surface& s = window.surface();
-    s.set_font(Font{MINCHO, 20});
-    for (const Label& label : LABELS) {
+    s.set_font(Font{kMincho, 20});
+    for (const Label& label : kLabels) {
         s.set_text_colour_number(15);
         s.print_at(label.x + 1, label.y + 1, label.text);
         s.set_text_colour_number(1);
         s.print_at(label.x, label.y, label.text);
     }
     window.show();
-    if (screen_width_ < 1275 || screen_height_ < 1015) {
-        busy(window, false);
-        rt().msgbox("このディスプレイの解像度では本ソフトを実行できません。\r\n\r\n1280×1024ドット以上の解像度でご使用下さい。",
+    if (cx_.state.SCREEN_WIDTH < 1275 || cx_.state.SCREEN_HEIGHT < 1015) {
+        window.set_pointer(Pointer::Arrow);
+        cx_.rt.msgbox("このディスプレイの解像度では本ソフトを実行できません。\r\n\r\n1280×1024ドット以上の解像度でご使用下さい。",
                     "sorry!", Buttons::Ok, Icon::Information);
-        end_menu();
+        cx_.end_menu();
     }
-    if (!rt().instance().acquire("MENUHUB")) {
-        busy(window, false);
-        rt().msgbox("既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", Buttons::Ok, Icon::Information);
-        end_menu();
-    }
+    window.set_pointer(Pointer::Arrow);  // a refusal's message under the normal pointer
+    if (second_instance_refused(cx_.rt, "MENUHUB")) cx_.end_menu();
+    window.set_pointer(Pointer::Busy);
     skip_failure([&] { read_facility_name(); });
-    busy(window, false);
-    check_runtime_files();
-    skip_failure([&] { extend_tuke_2021(); });
-    busy(window, false);
+    window.set_pointer(Pointer::Arrow);
+    CHECK_RUNTIME_DLLS();
+    skip_failure([&] { EXTEND_TUKE_2021(); });
+    window.set_pointer(Pointer::Arrow);
     window.set_focus();
 }
 
-void MenuModule::read_entry_mode() {
-    const std::string entry_mode = read_setting(settings::IN_DATA);
-    Form& window = main_window();
-    const double value = val(entry_mode);
+void MainWindow::read_entry_mode() {
+    const std::string ENTRY_MODE = cx_.program.read_setting(settings::IN_DATA);
+    Form& window = this->window();
+    const double value = val(ENTRY_MODE);
     if (value == 1 || value == 2) {
         window["RADIO1"].set_value(value == 1 ? 1 : 0);
         window["RADIO2"].set_value(value == 2 ? 1 : 0);
-        window["BUTTON6"].set_caption(value == 1 ? ONLINE_CAPTION : MANUAL_CAPTION);
+        window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
     }
 }
 
-void MenuModule::read_facility_name() {
-    RecordFile file(program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
-    if (file.record_count() > 0) facility_name_ = field_bytes::raw(file.read_bytes(1), settings::SISETUMEI.field);
-    file.close();
-    main_window()["EDIT2"].set_text(facility_name_);
+void MainWindow::read_facility_name() {
+    const auto record =
+        read_record_one(cx_.program.program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
+    // The box shows the name without the field's padding, so that typing at its end stays in sight
+    // and within the field; the save pads it again.
+    if (record) cx_.state.FACILITY_NAME = trim_right(field_bytes::raw(*record, settings::SISETUMEI.field));
+    window()["EDIT2"].set_text(cx_.state.FACILITY_NAME);
 }
 
-void MenuModule::check_runtime_files() {
-    if (runtime_support::count_missing(env_.system_root) == 0) return;
-    Form& window = main_window();
+void MainWindow::CHECK_RUNTIME_DLLS() {
+    if (runtime_support::count_missing(cx_.env.system_root) == 0) return;
+    Form& window = this->window();
     skip_failure([&] {
-        rt().msgbox("\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。\r\n\r\n"
+        cx_.rt.msgbox("\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。\r\n\r\n"
                     "(この操作は１度実施すれば次回から必要ありません) ",
                     "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
         window.disable();
         window.set_always_on_top(false);
-        rt().sleep(0.05);
-        rt().clipboard().clear();
-        rt().clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
-        rt().programs().start(std::string(runtime_support::INSTALLER_PROGRAM), true);
-        rt().sleep(0.05);
+        cx_.rt.sleep(0.05);
+        cx_.rt.clipboard().clear();
+        cx_.rt.clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
+        cx_.rt.programs().start(std::string(runtime_support::INSTALLER_PROGRAM), true);
+        cx_.rt.sleep(0.05);
     });
     // The menu carries on whether or not the installer could run.
     window.enable();
 }
 
-void MenuModule::extend_tuke_2021() {
-    const std::size_t records = record_count_of(lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+void MainWindow::EXTEND_TUKE_2021() {
+    const std::size_t records = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
     if (records == 0) return;
-    extend_with_blank_records(lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, records);
+    extend_with_blank_records(cx_.program.lab_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, records);
 }
 
-void MenuModule::BUTTON15_ON() {
-    Form& window = main_window();
-    busy(window, true);
-    std::size_t record_count = 0;
-    long long last_id = 0;
-    // A refused access (another workstation holds the file) starts the count again; anything else
-    // leaves the value at 0.
+void MainWindow::BUTTON15_ON() {
+    Form& window = this->window();
+    window.set_pointer(Pointer::Busy);
+    std::size_t RECORD_COUNT = 0;
+    long LAST_ID = 0;
+    // A refused access (another workstation holds the file) starts the count again, for a while;
+    // anything else leaves the value at 0.
     auto step = [](auto&& body) {
         try {
             body();
@@ -131,80 +153,90 @@ void MenuModule::BUTTON15_ON() {
             if (e.code() == err::access_refused) throw;
         }
     };
-    for (int attempt = 0;; ++attempt) {
-        try {
-            record_count = 0;
-            last_id = 0;
-            step([&] { record_count = record_count_of(lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
-            step([&] {
-                RecordFile idno(lab_file(idno::FILE_NAME), idno::RECORD_LENGTH);
-                if (idno.record_count() > 0)
-                    last_id = static_cast<long long>(val(field_bytes::get(idno.read_bytes(1), idno::INDEX_ID)));
-            });
-            break;
-        } catch (const RuntimeError&) {
-            if (attempt == COUNTER_RETRIES) {
-                busy(window, false);
-                throw;
-            }
-            rt().sleep(0.1);
-        }
+    try {
+        retry_while_busy(cx_.rt, [&] {
+            RECORD_COUNT = 0;
+            LAST_ID = 0;
+            step([&] { RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
+            step([&] { LAST_ID = read_highest_issued_id(cx_.program.data_folder()); });
+        });
+    } catch (const RuntimeError&) {
+        window.set_pointer(Pointer::Arrow);
+        throw;
     }
-    window["EDIT6"].set_text(std::to_string(last_id));
-    window["EDIT8"].set_text(std::to_string(record_count));
+    window["EDIT6"].set_text(std::to_string(LAST_ID));
+    window["EDIT8"].set_text(std::to_string(RECORD_COUNT));
     window.set_focus();
-    busy(window, false);
+    window.set_pointer(Pointer::Arrow);
 }
 
-void MenuModule::TIMER1_TIMER() {
-    const DateTime now = rt().now();
-    main_window()["EDIT4"].set_text(" " + now.date_text() + " ( " + now.time_text().substr(0, 5) + " )");
+void MainWindow::TIMER1_TIMER() {
+    const DateTime now = cx_.rt.now();
+    window()["EDIT4"].set_text(" " + now.date_text() + " ( " + now.time_text().substr(0, 5) + " )");
 }
 
-void MenuModule::EDIT2_CHANGE() {
-    Form& window = main_window();
+void MainWindow::EDIT2_CHANGE() {
+    Form& window = this->window();
     Control& box = window["EDIT2"];
     std::string text = box.text();
     const auto crlf = text.find("\r\n");
     if (crlf == std::string::npos) return;
     text.erase(crlf, 2);
-    facility_name_ = text;
-    box.set_text(facility_name_);
+    cx_.state.FACILITY_NAME = text;
+    box.set_text(cx_.state.FACILITY_NAME);
     window["TIMER1"].set_enabled(true);
     window.set_focus();
-    facility_name_ = trim_right(text);
-    save_facility_name();
+    cx_.state.FACILITY_NAME = trim_right(text);
+    SAVE_FACILITY_NAME();
 }
 
-void MenuModule::EDIT2_SETFOCUS() {
-    main_window()["TIMER1"].set_enabled(false);
-    main_window().set_ime_mode(ImeMode::Hiragana);
+void MainWindow::EDIT2_SETFOCUS() {
+    window()["TIMER1"].set_enabled(false);
+    window().set_ime_mode(ImeMode::Hiragana);
 }
 
-void MenuModule::EDIT2_KILLFOCUS() { main_window()["TIMER1"].set_enabled(true); }
+void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
-void MenuModule::save_facility_name() {
-    write_setting(settings::SISETUMEI, facility_name_);
+void MainWindow::SAVE_FACILITY_NAME() {
+    cx_.program.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME);
 }
 
-void MenuModule::BUTTON5_ON() {
-    facility_name_ = trim_right(main_window()["EDIT2"].text());
-    save_facility_name();
-    rt().sleep(0.02);
-    end_menu();
+void MainWindow::BUTTON5_ON() {
+    cx_.state.FACILITY_NAME = trim_right(window()["EDIT2"].text());
+    SAVE_FACILITY_NAME();
+    cx_.rt.sleep(0.02);
+    cx_.end_menu();
 }
 
-void MenuModule::MAINFORM_QUERYCLOSE(Event& event) {
+void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
     // The window stays when saving the name fails; the error handler reports it.
     event.cancel = true;
     BUTTON5_ON();
 }
 
-void MenuModule::MAINFORM_CLICK() { main_window().set_ime_mode(ImeMode::Off); }
+void MainWindow::MAINFORM_CLICK() { window().set_ime_mode(ImeMode::Off); }
 
-void MenuModule::MAINFORM_RESIZE() {
-    Form& window = main_window();
+void MainWindow::MAINFORM_RESIZE() {
+    Form& window = this->window();
     if (window.width() != 1024 || window.height() != 768) window.move(window.x(), window.y(), 1024, 768);
+}
+
+void MainWindow::write_entry_mode(std::string_view mode) { cx_.program.write_setting(settings::IN_DATA, mode); }
+
+void MainWindow::RADIO1_ON() {
+    Form& window = this->window();
+    window["BUTTON6"].set_caption(kOnlineCaption);
+    const bool online = window["RADIO1"].value() == 1;
+    window["RADIO2"].set_value(online ? 0 : 1);
+    write_entry_mode(online ? "1" : "2");
+}
+
+void MainWindow::RADIO2_ON() {
+    Form& window = this->window();
+    window["BUTTON6"].set_caption(kManualCaption);
+    const bool manual = window["RADIO2"].value() == 1;
+    window["RADIO1"].set_value(manual ? 0 : 1);
+    write_entry_mode(manual ? "2" : "1");
 }
 
 }  // namespace qv::menuhub

@@ -1,5 +1,8 @@
 // The "Ｓ" buttons: desktop shortcuts to the entries' programs and to the menu itself.
 #include "common/data_path.h"
+#include "menuhub/menu_context.h"
+#include "programbase/busy_retry.h"
+#include "menuhub/menu_shortcuts.h"
 #include "menuhub/menuhub_module.h"
 
 #include <filesystem>
@@ -17,7 +20,7 @@ struct ShortcutEntry {
 
 namespace {
 
-const ShortcutEntry SHORTCUTS[] = {
+const ShortcutEntry kShortcuts[] = {
     {"BUTTON51", "受付(新規／再診)", "receptdesk.EXE", nullptr, "receptmanual.EXE"},
     {"BUTTON52", "検査データ編集", "labedit.EXE", "検査データ入力／編集"},
     {"BUTTON65", "個人別検査データ一覧", "patientbook.EXE"},
@@ -42,32 +45,32 @@ const ShortcutEntry SHORTCUTS[] = {
     {"BUTTON54", "介護予防のための生活機能評価", "frailtysheet.EXE"},
 };
 
-constexpr std::string_view SELF = "BUTTON103";
+constexpr std::string_view kSelf = "BUTTON103";
 
 }  // namespace
 
-void MenuModule::register_shortcuts() {
-    for (const ShortcutEntry& entry : SHORTCUTS)
-        add_handler(std::string(entry.control) + "_ON",
-                    [this, &entry](Event& e) { make_desktop_shortcut(entry, form_of(e)); });
+Shortcuts::Shortcuts(MenuModule& module, MenuContext& cx) : cx_(cx) {
+    for (const ShortcutEntry& entry : kShortcuts)
+        module.add_entry_handler(std::string(entry.control) + "_ON",
+                                 [this, &entry](Event& e) { MAKE_DESKTOP_SHORTCUT(entry, cx_.form_of(e)); });
 }
 
-void MenuModule::make_desktop_shortcut(const ShortcutEntry& entry, Form& form) {
-    const bool online = main_window()["RADIO1"].value() == 1;
+void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
+    const bool online = cx_.main_window()["RADIO1"].value() == 1;
     const std::string link_name = !online && entry.manual_link_name ? entry.manual_link_name : entry.link_name;
     const char* target = !online && entry.manual_target ? entry.manual_target : entry.target;
     const std::string text =
-        entry.control == SELF
+        entry.control == kSelf
             ? "「 " + link_name + " 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？   "
             : "「 " + link_name + " 」\r\n\r\nデスクトップにショートカットを作成します。      \r\nよろしですか？   ";
-    if (rt().msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;
-    const auto folder = std::filesystem::absolute(env_.program_folder);
+    if (cx_.rt.msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;
+    const auto folder = std::filesystem::absolute(cx_.program.program_folder());
     // On Linux the programs are executables without the extension.
     const auto target_path = folder / normalise_program_name(target);
     // Without a desktop folder or the program, no shortcut is made and nothing is said.
-    if (desktop_folder_.empty() || !std::filesystem::is_regular_file(target_path)) return;
+    if (cx_.state.DESKTOP_FOLDER.empty() || !std::filesystem::is_regular_file(target_path)) return;
     skip_failure([&] {
-        rt().desktop().make_shortcut(Shortcut{desktop_folder_, link_name, target_path.string(), folder.string(), ""});
+        cx_.rt.desktop().make_shortcut(Shortcut{cx_.state.DESKTOP_FOLDER, link_name, target_path.string(), folder.string(), ""});
     });
 }
 

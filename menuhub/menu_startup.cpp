@@ -1,6 +1,5 @@
 // The menu's start-up: the drawn main window, the data-drive prefix, the data folders, the first-run
 // copies of the master files and the operating-system line.
-#include "common/data_drive.h"
 #include "common/data_folders.h"
 #include "common/data_path.h"
 #include "common/runtime_error.h"
@@ -8,7 +7,8 @@
 #include "common/text_file.h"
 #include "common/text_master.h"
 #include "menuhub/forms.h"
-#include "menuhub/menuhub_module.h"
+#include "menuhub/main_window.h"
+#include "menuhub/menu_context.h"
 
 #include <cerrno>
 #include <fstream>
@@ -26,7 +26,7 @@ struct Panel {
     double size;
 };
 
-constexpr Panel PANELS[] = {
+constexpr Panel kPanels[] = {
     {"main menu", 20, 68, 340, 655, 80, 45, 280, 70, 90, 43, 36},
     {"reference", 375, 68, 660, 655, 415, 45, 615, 70, 425, 43, 36},
     {"maintenance", 700, 68, 995, 360, 735, 45, 965, 70, 740, 43, 36},
@@ -34,10 +34,10 @@ constexpr Panel PANELS[] = {
 };
 
 // Master files copied from the program folder's KOTAIHENDOU at the first start.
-constexpr const char* MASTERS[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
+constexpr const char* kMasters[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
 
 // A reference-range master of 157 lines gets a blank range 158, which newer programs expect.
-constexpr std::size_t KIJUN_OLD_LINES = 157;
+constexpr std::size_t kKijunOldLines = 157;
 
 void print_colour(Surface& s, int x, int y, const std::string& text, int colour) {
     s.set_text_colour_number(colour);
@@ -49,55 +49,57 @@ void print_colour(Surface& s, int x, int y, const std::string& text, Rgb colour)
     s.print_at(x, y, text);
 }
 
-}  // namespace
-
-void MenuModule::main() {
-    Form& window = main_window();
-    busy(window, true);
-    const ScreenSize screen = rt().desktop().screen_size();
-    if (screen.width > 0 && screen.height > 0) {
-        screen_width_ = screen.width;
-        screen_height_ = screen.height;
-    }
-    desktop_folder_ = trimmed(rt().desktop().desktop_folder());
-    config_ = load_menu_config(env_.program_folder);
-    draw_title_lines();
-    window["TIMER1"].set_enabled(true);
-    draw_panels();
-    const auto manifest = program_file("wbcentry.exe.manifest");
-    if (std::filesystem::is_regular_file(manifest)) {
-        std::filesystem::remove(manifest);
-        rt().sleep(0.02);
-    }
-    apply_captions(window);
-    Surface& s = window.surface();
-    for (const Panel& p : PANELS) {
-        s.set_font(Font{MINCHO, p.size, true, true});
-        s.filled_box(p.hx1, p.hy1, p.hx2, p.hy2, MENU_BACK);
-        print_colour(s, p.x, p.y, p.heading, 15);
-        print_colour(s, p.x + 1, p.y + 1, p.heading, 7);
-        print_colour(s, p.x + 4, p.y + 3, p.heading, 0);
-        print_colour(s, p.x + 2, p.y + 2, p.heading, MENU_BACK);
-    }
-    s.set_font(Font{MINCHO, 36});
-    read_data_drive();
-    make_data_folders();
-    copy_missing_masters();
-    upgrade_masters();
-    show_os_version();
-    menu_event_loop();
+void DRAW_PANEL_HEADING(Surface& s, const Panel& p) {
+    s.set_font(Font{kMincho, p.size, true, true});
+    s.filled_box(p.hx1, p.hy1, p.hx2, p.hy2, kMenuBack);
+    print_colour(s, p.x, p.y, p.heading, 15);
+    print_colour(s, p.x + 1, p.y + 1, p.heading, 7);
+    print_colour(s, p.x + 4, p.y + 3, p.heading, 0);
+    print_colour(s, p.x + 2, p.y + 2, p.heading, kMenuBack);
 }
 
-void MenuModule::draw_title_lines() {
-    Surface& s = main_window().surface();
-    s.set_back_colour(MENU_BACK);
+}  // namespace
+
+void MainWindow::MODULE_MAIN() {
+    Form& form = window();
+    form.set_pointer(Pointer::Busy);
+    const ScreenSize screen = cx_.rt.desktop().screen_size();
+    if (screen.width > 0 && screen.height > 0) {
+        cx_.state.SCREEN_WIDTH = screen.width;
+        cx_.state.SCREEN_HEIGHT = screen.height;
+    }
+    cx_.state.DESKTOP_FOLDER = trimmed(cx_.rt.desktop().desktop_folder());
+    cx_.config = load_menu_config(cx_.program.program_folder());
+    draw_title_lines();
+    form["TIMER1"].set_enabled(true);
+    draw_panels();
+    const auto manifest = cx_.program.program_file("wbcentry.exe.manifest");
+    if (std::filesystem::is_regular_file(manifest)) {
+        std::filesystem::remove(manifest);
+        cx_.rt.sleep(0.02);
+    }
+    cx_.apply_captions(form);
+    Surface& s = form.surface();
+    for (const Panel& p : kPanels) DRAW_PANEL_HEADING(s, p);
+    s.set_font(Font{kMincho, 36});
+    READ_DATA_DRIVE();
+    MAKE_DATA_FOLDERS();
+    COPY_MISSING_MASTERS();
+    upgrade_masters();
+    SHOW_OS_VERSION();
+    cx_.MENU_EVENT_LOOP();
+}
+
+void MainWindow::draw_title_lines() {
+    Surface& s = window().surface();
+    s.set_back_colour(kMenuBack);
     s.clear();
     const std::string title = "Quorvale ver." + std::string(VERSION_TEXT);
-    s.set_font(Font{MINCHO, 34, true, true});
+    s.set_font(Font{kMincho, 34, true, true});
     print_colour(s, 18, 1, title, 15);
     print_colour(s, 19, 2, title, 7);
     print_colour(s, 22, 4, title, 0);
-    print_colour(s, 20, 3, title, MENU_BACK);
+    print_colour(s, 20, 3, title, kMenuBack);
     s.set_font_size(14);
     print_colour(s, 596, 696, title, 15);
     print_colour(s, 595, 695, title, 1);
@@ -106,37 +108,28 @@ void MenuModule::draw_title_lines() {
     s.set_italic(false);
 }
 
-void MenuModule::draw_panels() {
-    Surface& s = main_window().surface();
-    for (const Panel& p : PANELS) {
+void MainWindow::draw_panels() {
+    Surface& s = window().surface();
+    for (const Panel& p : kPanels) {
         s.box(p.x1 + 1, p.y1 + 1, p.x2 + 1, p.y2 + 1, 15);
         s.box(p.x1, p.y1, p.x2, p.y2, 14);
     }
     // The note stands below the maintenance entries, under the master file copy.
-    s.set_font(Font{MINCHO, 13});
+    s.set_font(Font{kMincho, 13});
     print_colour(s, 866, 347, "* need password", 15);
     print_colour(s, 865, 346, "* need password", 0);
 }
 
-void MenuModule::apply_captions(Form& form) {
-    for (const ControlRow& row : form_table(form.name()).rows) {
-        if (!row.face) continue;
-        Control& control = form[row.name];
-        control.set_font(Font{row.face, row.size});
-        if (row.kind != ControlKind::Edit) control.set_caption(row.caption);
-    }
-}
+void MainWindow::READ_DATA_DRIVE() { cx_.program.read_data_drive(); }
 
-void MenuModule::read_data_drive() { data_drive_ = qv::read_data_drive(env_.program_folder); }
+void MainWindow::MAKE_DATA_FOLDERS() { ensure_data_folders(cx_.program.program_folder()); }
 
-void MenuModule::make_data_folders() { ensure_data_folders(env_.program_folder); }
-
-void MenuModule::copy_missing_masters() {
-    for (const char* name : MASTERS) {
+void MainWindow::COPY_MISSING_MASTERS() {
+    for (const char* name : kMasters) {
         // A data folder copied from Windows may spell LABFILES in another case.
-        const auto target = resolve_path(lab_file(name));
+        const auto target = resolve_path(cx_.program.lab_file(name));
         if (!find_existing(target)) {
-            const auto source = find_existing(program_file(std::string("KOTAIHENDOU\\") + name));
+            const auto source = find_existing(cx_.program.program_file(std::string("KOTAIHENDOU\\") + name));
             if (!source) throw RuntimeError(err::path_not_found, "no master " + std::string(name) + " to copy");
             if (!std::filesystem::is_directory(target.parent_path()))
                 throw RuntimeError(err::path_not_found, "no folder " + target.parent_path().string());
@@ -145,13 +138,13 @@ void MenuModule::copy_missing_masters() {
             if (!in && !in.eof()) throw_errno(EIO, "read " + source->string());
             rewrite_file(target, bytes);
         }
-        rt().sleep(0.02);
+        cx_.rt.sleep(0.02);
     }
 }
 
-void MenuModule::upgrade_masters() {
-    const auto kijun = find_existing(lab_file("KIJUN.DA"));
-    if (!kijun || read_lines(*kijun).size() != KIJUN_OLD_LINES) return;
+void MainWindow::upgrade_masters() {
+    const auto kijun = find_existing(cx_.program.lab_file("KIJUN.DA"));
+    if (!kijun || read_lines(*kijun).size() != kKijunOldLines) return;
     std::ifstream in(*kijun, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     in.close();
@@ -161,14 +154,10 @@ void MenuModule::upgrade_masters() {
     rewrite_file(*kijun, bytes);
 }
 
-void MenuModule::show_os_version() {
-    os_text_ = rt().desktop().os_line();
-    Surface& s = main_window().surface();
-    s.set_font(Font{MINCHO, 14, false, true, true});
-    print_colour(s, 53, 33, os_text_, 15);
-    print_colour(s, 52, 32, os_text_, 7);
-    s.set_italic(false);
-    s.set_underline(false);
+void MainWindow::SHOW_OS_VERSION() {
+    // The line names only the old systems of its table; no current system matches a row, so the
+    // line stays empty and nothing is drawn.
+    cx_.state.OS_TEXT.clear();
 }
 
 }  // namespace qv::menuhub

@@ -12,11 +12,11 @@ void add_startgate_forms(FormResources& resources) {
         .x = 250, .y = 250, .width = 724, .height = 452,
         .back = rgb(241, 245, 250),
     };
-    static constexpr ControlRow buttons[] = {
+    static constexpr ControlRow kButtons[] = {
         {ControlKind::Button, "BUTTON1", 424, 320, 256, 40, "BUTTON1"},  // START
         {ControlKind::Button, "BUTTON2", 424, 368, 256, 40, "BUTTON2"},  // EXIT
     };
-    for (const ControlRow& row : buttons) form.controls.push_back(control_spec(row));
+    for (const ControlRow& row : kButtons) form.controls.push_back(control_spec(row));
     resources.add(std::move(form));
 }
 

@@ -7,9 +7,8 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb white = rgb(255, 255, 255);
-constexpr Rgb silver = rgb(192, 192, 192);
-constexpr Rgb navy = rgb(0, 0, 128);
+constexpr Rgb kSilver = rgb(192, 192, 192);
+constexpr Rgb kNavy = rgb(0, 0, 128);
 
 // The wash runs from the window's background colour at the top to a deep blue at the bottom.
 Rgb wash(double t) {
@@ -21,31 +20,31 @@ struct Ring {
     int radius;
     Rgb colour;
 };
-constexpr std::array<Ring, 6> emblem = {{
-    {30, navy}, {28, white}, {23, silver}, {21, navy}, {8, silver}, {6, white}}};
+constexpr std::array<Ring, 6> kEmblem = {{
+    {30, kNavy}, {28, kWhite}, {23, kSilver}, {21, kNavy}, {8, kSilver}, {6, kWhite}}};
 // The badge carries a small copy of it.
-constexpr std::array<Ring, 3> badge_emblem = {{{30, silver}, {25, navy}, {10, white}}};
+constexpr std::array<Ring, 3> kBadgeEmblem = {{{30, kSilver}, {25, kNavy}, {10, kWhite}}};
 
 }  // namespace
 
 void draw_start_picture(Surface& s, int x, int y, int width, int height) {
-    constexpr int bands = 32;
-    for (int i = 0; i < bands; ++i) {
-        const int top = y + height * i / bands;
-        const int bottom = y + height * (i + 1) / bands - 1;
-        s.filled_box(x, top, x + width - 1, bottom, wash(i / double(bands - 1)));
+    constexpr int kBands = 32;
+    for (int i = 0; i < kBands; ++i) {
+        const int top = y + height * i / kBands;
+        const int bottom = y + height * (i + 1) / kBands - 1;
+        s.filled_box(x, top, x + width - 1, bottom, wash(i / double(kBands - 1)));
     }
     const int side = std::min(width, height);
     // Below the title lines that are drawn over the picture.
     const int cx = x + width / 2, cy = y + height * 65 / 100;
-    for (const Ring& ring : emblem) s.disc(cx, cy, side * ring.radius / 100, ring.colour);
+    for (const Ring& ring : kEmblem) s.disc(cx, cy, side * ring.radius / 100, ring.colour);
 }
 
 void draw_start_badge(Surface& s, int x, int y, int width, int height) {
-    s.filled_box(x + 6, y + 6, x + width - 7, y + height - 7, navy);
-    s.box(x + 14, y + 14, x + width - 15, y + height - 15, silver);
+    s.filled_box(x + 6, y + 6, x + width - 7, y + height - 7, kNavy);
+    s.box(x + 14, y + 14, x + width - 15, y + height - 15, kSilver);
     const int side = std::min(width, height);
-    for (const Ring& ring : badge_emblem) s.disc(x + width / 2, y + height / 2, side * ring.radius / 100, ring.colour);
+    for (const Ring& ring : kBadgeEmblem) s.disc(x + width / 2, y + height / 2, side * ring.radius / 100, ring.colour);
 }
 
 }  // namespace qv

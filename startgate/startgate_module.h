@@ -2,6 +2,7 @@
 // startgate: the program a user starts first. It makes the data folders, checks the run-time files
 // and hands over to the installer when one is missing, makes sure DDRR exists, warns about a small
 // screen, and starts the menu from its start window.
+#include "programbase/program_environment.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -17,7 +18,7 @@ class RuntimeError;
 void add_startgate_forms(FormResources& resources);
 
 struct StartgateSetup {
-    std::filesystem::path program_folder;   // "" = the current folder, where the suite runs
+    std::filesystem::path program_folder;     // the folder of the executable, where the suite runs
     std::filesystem::path system_root = "/";  // under which the run-time files are looked for
 };
 
@@ -46,14 +47,10 @@ private:
     void ENSURE_DATA_DRIVE_FILE();
     void CHECK_SCREEN_SIZE();
 
-    // One step of the main line once the error handler is installed: a failure goes to it, and the
-    // line goes on with the next step when the handler lets it.
-    template <class F>
-    void resume_next(F&& step);
-
     Form& window() const { return rt().main_form(); }
 
     StartgateSetup setup_;
+    ProgramEnvironment program_;
     bool error_handler_installed_ = false;
 };
 

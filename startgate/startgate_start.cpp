@@ -3,6 +3,8 @@
 #include "common/data_folders.h"
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
 #include "startgate/startgate_module.h"
 
 #include <string>
@@ -11,20 +13,11 @@ namespace qv {
 
 namespace {
 
-// The start window's checks skip a failing step and go on with the next.
-template <class F>
-void skip_failure(F&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
-
 // The size that the screen message names, less two dots of tolerance.
-constexpr int min_screen_width = 1278;
-constexpr int min_screen_height = 1022;
+constexpr int kMinScreenWidth = 1278;
+constexpr int kMinScreenHeight = 1022;
 
-const std::string crlf = "\r\n";
+const std::string kCrlf = "\r\n";
 
 }  // namespace
 
@@ -41,8 +34,8 @@ void Startgate::MAINFORM_START() {
 
 void Startgate::CHECK_RUNTIME_DLLS() {
     if (runtime_support::count_missing(setup_.system_root) == 0) return;
-    rt().msgbox(crlf + "本プログラムを良好に稼動するためにシステムの初期設定" + crlf + "(ランタイムのインストール)を行います。" +
-                    crlf + crlf + "(この操作は１度実施すれば次回から必要ありません) ",
+    rt().msgbox(kCrlf + "本プログラムを良好に稼動するためにシステムの初期設定" + kCrlf + "(ランタイムのインストール)を行います。" +
+                    kCrlf + kCrlf + "(この操作は１度実施すれば次回から必要ありません) ",
                 "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
     window().disable();
     window().set_always_on_top(false);
@@ -61,24 +54,23 @@ void Startgate::CHECK_RUNTIME_DLLS() {
 void Startgate::ENSURE_DATA_DRIVE_FILE() {
     // A file that cannot be read counts as blank, and the blank rewrite is still tried.
     std::string prefix;
-    skip_failure([&] { prefix = read_data_drive(setup_.program_folder); });
+    skip_failure([&] { prefix = program_.read_data_drive(); });
     if (!prefix.empty()) return;  // a prefix that is set stays as it is
-    skip_failure([&] { ensure_folder(setup_.program_folder / data_folder_names[0]); });
-    skip_failure([&] { write_data_drive(setup_.program_folder, ""); });
+    skip_failure([&] { ensure_folder(program_.program_folder() / data_folder_names[0]); });
+    skip_failure([&] { write_data_drive(program_.program_folder(), ""); });
 }
 
 void Startgate::CHECK_SCREEN_SIZE() {
     const ScreenSize screen = rt().desktop().screen_size();
     if (screen.width == 0 && screen.height == 0) return;  // not known: nothing to warn about
-    if (screen.width >= min_screen_width && screen.height >= min_screen_height) return;
-    rt().msgbox("現在のディスプレイの解像度ではこのプログラムは使用できません。" + crlf +
+    if (screen.width >= kMinScreenWidth && screen.height >= kMinScreenHeight) return;
+    rt().msgbox("現在のディスプレイの解像度ではこのプログラムは使用できません。" + kCrlf +
                     "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" + std::string(18, ' '),
                 "Bad PC-system for this program", Buttons::Ok, Icon::Information);
 }
 
 void Startgate::BUTTON1_ON() {
-    rt().programs().start("menuhub", false, ShowMode::Normal);
-    rt().end();
+    leave_to_menu(rt(), MenuStart{.show = ShowMode::Normal, .file = "menuhub"});
 }
 
 void Startgate::BUTTON2_ON() { rt().end(); }

@@ -6,7 +6,7 @@
 namespace qv::menuhub::test {
 namespace {
 
-constexpr const char* LOCK_TITLE = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
+constexpr const char* kLockTitle = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
 
 class ErrorMenu : public MenuTest {
 protected:
@@ -15,8 +15,8 @@ protected:
         d->click("BUTTON69");
     }
     void release() {
-        d->expect_message(LOCK_TITLE, piece("実行してよろしいですか？"), Answer::Yes);
-        d->expect_message(LOCK_TITLE, "ロックは解除されました。      ");
+        d->expect_message(kLockTitle, piece("実行してよろしいですか？"), Answer::Yes);
+        d->expect_message(kLockTitle, "ロックは解除されました。      ");
         d->click("BUTTON8");
     }
     std::string pointer(const fs::path& folder_named) {
@@ -39,11 +39,33 @@ TEST_F(ErrorMenu, LockReleaseBlanksHeldLocksAndLeavesEmptyOnesEmpty) {
     EXPECT_TRUE(d->control("BUTTON70").has_focus());
 }
 
+// A lock that cannot be written is passed over, the others are released, and the closing message
+// names the ones still held instead of calling the release done.
+TEST_F(ErrorMenu, LockReleaseNamesTheLocksItCouldNotRelease) {
+    fs::create_directories(lab / "LBQ_CHE");   // a folder where the lock file should be
+    fs::create_directories(lab / "PSLOCK_2");
+    put_bytes(lab / "MEMOC", lock_record::record(true));
+    const fs::path wbc = dir / "wbc";
+    fs::create_directories(wbc);
+    put_bytes(wbc / "HAKK_CHE", lock_record::record(true));
+    put_bytes(folder / "DATA_B", pointer(wbc));
+    open();
+    d->expect_message(kLockTitle, piece("実行してよろしいですか？"), Answer::Yes);
+    d->expect_message(kLockTitle, "次のロックは解除できませんでした。      \r\n\r\n" + (lab / "LBQ_CHE").string() +
+                                      "\r\n" + (lab / "PSLOCK_2").string());
+    d->click("BUTTON8");
+    EXPECT_EQ(d->dialogs_shown().back().icon, Icon::Exclamation);
+    EXPECT_EQ(file(lab / "MEMOC"), lock_record::record(false));
+    EXPECT_EQ(file(wbc / "HAKK_CHE"), lock_record::record(false));
+    EXPECT_TRUE(fs::is_directory(lab / "LBQ_CHE"));
+    EXPECT_TRUE(d->control("BUTTON70").has_focus());
+}
+
 TEST_F(ErrorMenu, LockReleaseAnsweredNoChangesNothing) {
     fs::create_directories(lab);
     put_bytes(lab / "LBQ_CHE", lock_record::record(true));
     open();
-    d->expect_message(LOCK_TITLE, piece("ロックが"), Answer::No);
+    d->expect_message(kLockTitle, piece("ロックが"), Answer::No);
     d->click("BUTTON8");
     EXPECT_EQ(file(lab / "LBQ_CHE"), lock_record::record(true));
     EXPECT_FALSE(fs::exists(lab / "CHEC"));
@@ -76,7 +98,12 @@ TEST_F(ErrorMenu, UnreachableLocksArePassedOver) {
     start();
     fs::remove_all(lab);  // the data folder went away after the start
     d->click("BUTTON69");
-    release();
+    d->expect_message(kLockTitle, piece("実行してよろしいですか？"), Answer::Yes);
+    d->expect_message(kLockTitle, piece("次のロックは解除できませんでした。"));
+    d->click("BUTTON8");
+    const std::string text = d->dialogs_shown().back().text + "\r\n";
+    for (const char* lock : {"CHEC", "LBQ_CHE", "KENSAKU_1"})
+        EXPECT_NE(text.find("\r\n" + (lab / lock).string() + "\r\n"), std::string::npos) << lock;
     EXPECT_FALSE(d->ended());
 }
 

@@ -3,27 +3,89 @@
 #include "menuhub/forms.h"
 #include "menuhub/menu_launch.h"
 #include "menuhub/tests/menu_fixture.h"
+#include "runtime/test_handler_check.h"
 
 namespace qv::menuhub::test {
 namespace {
 
 using Launch = MenuTest;
 
+// Every launch entry as the menu's design lists it, in the order of the forms: the button, the
+// program's file name as the start request gives it, and the pause before the menu ends. Kept apart
+// from the menu's own table, so that a wrong entry there fails here.
+struct ExpectedLaunch {
+    const char* form;
+    const char* control;
+    const char* program;
+    double pause;
+    const char* confirm_title = nullptr;  // the online links ask first
+};
+
+const ExpectedLaunch kExpectedLaunches[] = {
+    {"MAINFORM", "BUTTON7", "receptdesk.EXE", 0.3},  // online mode; the manual mode below
+    {"MAINFORM", "BUTTON6", "labedit.EXE", 0.3},
+    {"MAINFORM", "BUTTON1", "patientbook.exe", 0.3},
+    {"MAINFORM", "BUTTON3", "examineeinfo.EXE", 0.3},
+    {"MAINFORM", "BUTTON98", "checkupexport.EXE", 0.3},
+    {"MAINFORM", "BUTTON18", "ledgerprint.EXE", 0.3},
+    {"MAINFORM", "BUTTON19", "recordsearch.EXE", 0.5},
+    {"MAINFORM", "BUTTON20", "periodreport.EXE", 0.3},
+    {"MAINFORM", "BUTTON31", "datapicker.EXE", 0.3},
+    {"MAINFORM", "BUTTON95", "hepatitisroll.EXE", 0.3},
+    {"MAINFORM", "BUTTON107", "checkuproll.exe", 0.3},
+    {"MAINFORM", "BUTTON50", "routinewatch.EXE", 0.3},
+    {"MAINFORM", "BUTTON41", "wbcentry.EXE", 0.3},
+    {"MAINFORM", "BUTTON40", "sedimententry.EXE", 0.3},
+    {"MAINFORM", "BUTTON83", "chemlink.exe", 0.3, "CHEM-480 ONLINE SYSTEM"},
+    {"MAINFORM", "BUTTON93", "hemalink.EXE", 0.3, "HEMA-661 ONLINE SYSTEM"},
+    {"MAINFORM", "BUTTON84", "cbclink.exe", 0.3, "CBC-60 ONLINE SYSTEM"},
+    {"MAINFORM", "BUTTON85", "striplink.exe", 0.3, "STRIP-T ONLINE SYSTEM"},
+    {"MAINFORM", "BUTTON104", "startgate.EXE", 0.3},
+    {"FORM2", "BUTTON46", "reportwide.EXE", 0.3},
+    {"FORM2", "BUTTON47", "reportone.EXE", 0.3},
+    {"FORM2", "BUTTON48", "hemareport.EXE", 0.3},
+    {"FORM2", "BUTTON108", "saltreport.exe", 0.3},
+    {"FORM3", "BUTTON4", "sheetgen.EXE", 0.3},
+    {"FORM3", "BUTTON43", "sheetspec.EXE", 0.3},
+    {"FORM3", "BUTTON78", "sheetwork.EXE", 0.3},
+    {"FORM3", "BUTTON32", "frailtysheet.EXE", 0.3},
+    {"FORM3", "BUTTON80", "checkupcriteria.EXE", 0.3},
+    {"FORM3", "BUTTON82", "metabocriteria", 0.3},
+    {"FORM6", "BUTTON27", "resultstats.EXE", 0.3},
+    {"FORM6", "BUTTON28", "hepatitisstats.EXE", 0.3},
+    {"FORM6", "BUTTON30", "resulttable.EXE", 0.3},
+    {"FORM7", "BUTTON33", "lungstats.EXE", 0.3},
+    {"FORM7", "BUTTON34", "stomachstats.EXE", 0.3},
+    {"FORM7", "BUTTON35", "colonstats.EXE", 0.3},
+    {"FORM7", "BUTTON36", "prostatestats.EXE", 0.3},
+    {"FORM8", "BUTTON90", "meanextract.EXE", 0.3},
+    {"FORM8", "BUTTON91", "latestextract.EXE", 0.3},
+    {"FORM8", "BUTTON99", "deltaextract.exe", 0.3},
+};
+
+// The main window's button that opens each sub-menu.
+const std::pair<const char*, const char*> kSubmenuOpeners[] = {
+    {"FORM2", "BUTTON42"}, {"FORM3", "BUTTON72"}, {"FORM4", "BUTTON67"}, {"FORM5", "BUTTON69"},
+    {"FORM6", "BUTTON74"}, {"FORM7", "BUTTON75"}, {"FORM8", "BUTTON100"},
+};
+
 // Opens the sub-menu that holds `form` (nothing for the main window).
 void open_form_of(TestDriver& d, std::string_view form) {
-    for (const SubmenuButton& s : submenu_buttons())
-        if (form == s.form) d.click(s.control);
+    for (const auto& [name, opener] : kSubmenuOpeners)
+        if (form == name) d.click(opener);
 }
 
 TEST_F(Launch, EveryEntryStartsItsProgramPausesAndEndsTheMenu) {
     fs::create_directories(lab);
-    for (const LaunchEntry& entry : launch_entries()) {
+    for (const ExpectedLaunch& entry : kExpectedLaunches) {
         SCOPED_TRACE(std::string(entry.form) + "." + entry.control);
         restart();
         const std::string program = normalise_program_name(entry.program);
         d->install_program(program);
         open_form_of(*d, entry.form);
-        if (entry.confirm_title) d->expect_message(entry.confirm_title, entry.confirm_text, Answer::Ok);
+        if (entry.confirm_title)
+            d->expect_message(entry.confirm_title, piece(std::string(entry.confirm_title) + " を開始します。"),
+                              Answer::Ok);
         d->click(entry.control);
         ASSERT_EQ(d->started().size(), 1u);
         EXPECT_EQ(d->started()[0].requested, entry.program);
@@ -189,11 +251,16 @@ TEST_F(Launch, PrintSubMenuThatCannotReadItsSettingClosesAgain) {
 namespace qv::menuhub::test {
 namespace {
 
+TEST_F(Launch, EveryHandlerNamesAControlAndAnEventOfTheMenusForms) {
+    start();
+    EXPECT_EQ(handlers_without_control(*menu, d->rt().resources()), std::vector<std::string>{});
+}
+
 TEST_F(Launch, EveryVisibleButtonOfEveryFormDoesSomething) {
     start();
     for (const FormTable& form : menu_forms())
         for (const ControlRow& row : form.rows)
-            if (row.kind == ControlKind::Button && !(row.flags & HIDDEN)) {
+            if (row.kind == ControlKind::Button && !(row.flags & kHidden)) {
                 EXPECT_TRUE(menu->has_handler(std::string(row.name) + "_ON")) << form.name << "." << row.name;
             }
 }

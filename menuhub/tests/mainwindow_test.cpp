@@ -1,6 +1,8 @@
 // The main window: entry mode, facility name, counter, clock, leaving the menu.
 #include "common/settings_files.h"
 #include "menuhub/tests/menu_fixture.h"
+#include "programbase/busy_retry.h"
+#include "testsupport/visit_writer.h"
 
 namespace qv::menuhub::test {
 namespace {
@@ -61,12 +63,30 @@ TEST_F(MainWindow, FacilityNameIsSavedOnEnterCutAt100Bytes) {
     EXPECT_EQ(saved.substr(0, 100), fit_cp932("山田クリニック", 100));
     EXPECT_EQ(saved.substr(100), std::string(156, '\0'));
     restart();
-    EXPECT_EQ(d->text("EDIT2"), std::string("山田クリニック") + std::string(86, ' '));  // read as stored
+    EXPECT_EQ(d->text("EDIT2"), "山田クリニック");  // shown without the field's padding
 
     d->control("EDIT2").user_edit(std::string(120, 'N'), 120);
     d->click("BUTTON5");
     EXPECT_TRUE(d->ended());
     EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 100).find(' '), std::string::npos);
+}
+
+// The box shows the stored name trimmed, so that text typed at its end follows the name; leaving the
+// menu saves it padded again, byte for byte as it was stored.
+TEST_F(MainWindow, FacilityNameRoundTripKeepsTheStoredBytes) {
+    const std::string stored = fit_cp932("　中央健診センター　本館", 100) + std::string(156, '\0');
+    put_bytes(folder / "SISETUMEI", stored);
+    start();
+    EXPECT_EQ(d->text("EDIT2"), "　中央健診センター　本館");
+    d->click("BUTTON5");
+    EXPECT_EQ(file(folder / "SISETUMEI"), stored);
+
+    restart();
+    d->focus("EDIT2");
+    d->control("EDIT2").user_select(12, 12);  // the caret after the name's last character
+    d->type("EDIT2", "分室");
+    d->enter("EDIT2");
+    EXPECT_EQ(file(folder / "SISETUMEI").substr(0, 100), fit_cp932("　中央健診センター　本館分室", 100));
 }
 
 TEST_F(MainWindow, ClosingTheWindowSavesTheNameAndEnds) {
@@ -124,6 +144,19 @@ TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
     EXPECT_TRUE(fs::exists(lab / "IDNO"));
 }
 
+// IDNO as reception writes it: record n holds the number n, so the highest issued number is the
+// last filled record, not record 1.
+TEST_F(MainWindow, CounterShowsTheHighestIssuedIdOfAFilledIndex) {
+    fs::create_directories(lab);
+    for (const long highest : {1L, 300L}) {
+        SCOPED_TRACE(highest);
+        qv::testsupport::write_index(lab, highest, {});
+        restart();
+        d->click("BUTTON15");
+        EXPECT_EQ(d->text("EDIT6"), std::to_string(highest));
+    }
+}
+
 TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     fs::create_directories(lab);
     put_bytes(lab / "IDNO", "0000000042" + std::string(790, ' '));
@@ -133,7 +166,8 @@ TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     d->expect_message("ERROR", piece("ネットワ－クを確認して下さい！"));
     d->click("BUTTON15");
     const auto& sleeps = d->platform().clock.sleeps();
-    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 50);
+    // The suite's bounded busy retry: its attempts in all, a wait between two.
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), kBusyWait), kBusyAttempts - 1);
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     holder.unlock(1);
     d->click("BUTTON15");

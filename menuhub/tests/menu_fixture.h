@@ -5,6 +5,7 @@
 #include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "menuhub/menuhub_module.h"
+#include "common/runtime_error.h"
 #include "runtime/test_driver.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using qv::test::put_bytes;
 namespace fs = std::filesystem;
 
 // The masters kept in KOTAIHENDOU for the first start.
-inline const char* const MASTER_NAMES[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
+inline const char* const kMasterNames[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KOUMOKU_HL7"};
 
 // A reference-range master of n lines.
 inline std::string kijun_lines(int n) {
@@ -52,7 +53,7 @@ protected:
             put_bytes(file, "");
         }
         fs::create_directories(folder / "KOTAIHENDOU");
-        for (const char* name : MASTER_NAMES)
+        for (const char* name : kMasterNames)
             put_bytes(folder / "KOTAIHENDOU" / name, name == std::string("KIJUN.DA") ? kijun_lines(157) : std::string(name) + " master");
     }
 
@@ -64,6 +65,13 @@ protected:
     // A fresh driver on the same folder: the next start of the menu.
     MenuModule& restart() {
         d = std::make_unique<TestDriver>();
+        return start();
+    }
+
+    // The same, with the fresh driver's platform prepared before the start.
+    MenuModule& restart_with(const std::function<void(TestDriver&)>& prepare) {
+        d = std::make_unique<TestDriver>();
+        prepare(*d);
         return start();
     }
 

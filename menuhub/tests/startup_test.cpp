@@ -26,12 +26,25 @@ TEST_F(StartUp, FirstStartMakesFoldersCopiesMastersAndGivesTheReferenceMasterIts
     EXPECT_EQ(file(folder / "DDRR"), "");       // created empty: no prefix
     EXPECT_EQ(file(folder / "SISETUMEI"), "");
     EXPECT_FALSE(fs::exists(folder / "wbcentry.exe.manifest"));
-    EXPECT_EQ(menu->data_drive(), "");
-    EXPECT_EQ(menu->os_text(), "Debian GNU/Linux 12 (bookworm)");
-    EXPECT_NE(d->surface("MAINFORM").find_text("Debian GNU/Linux"), nullptr);
+    EXPECT_EQ(menu->environment().data_drive(), "");
     EXPECT_EQ(d->text("BUTTON16"), "マスタ・ファイルのコピー *");
     EXPECT_TRUE(d->form("MAINFORM").enabled());
     EXPECT_EQ(d->text("EDIT6"), "");  // the counter is not filled at start
+}
+
+// The operating-system line names only old systems that no current desktop is; it draws nothing.
+TEST_F(StartUp, OperatingSystemLineDrawsNothingOnACurrentSystem) {
+    for (const char* os : {"Debian GNU/Linux 12 (bookworm)", "Ubuntu 24.04.1 LTS", "Fedora Linux 40", ""}) {
+        SCOPED_TRACE(os);
+        restart_with([&](TestDriver& driver) { driver.platform().desktop.set_os_line(os); });
+        EXPECT_EQ(menu->state().OS_TEXT, "");
+        const Surface& s = d->surface("MAINFORM");
+        EXPECT_EQ(s.text_at(52, 32), nullptr);
+        EXPECT_EQ(s.text_at(53, 33), nullptr);
+        if (*os) {
+            EXPECT_EQ(s.find_text(os), nullptr);
+        }
+    }
 }
 
 TEST_F(StartUp, DataFolderCopiedWithOtherCaseIsUsedNotDoubled) {
@@ -41,7 +54,7 @@ TEST_F(StartUp, DataFolderCopiedWithOtherCaseIsUsedNotDoubled) {
     for (const char* sub : {"WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(folder / "LabFiles" / sub)) << sub;
     EXPECT_FALSE(fs::exists(folder / "LabFiles" / "GAZO"));
     EXPECT_EQ(file(folder / "LabFiles" / "HANTEI"), "HANTEI master");
-    EXPECT_EQ(menu->os_text(), "Debian GNU/Linux 12 (bookworm)");  // the start ran to its end
+    EXPECT_EQ(read_lines(folder / "LabFiles" / "KIJUN.DA").size(), 158u);  // the start ran to its end
 }
 
 TEST_F(StartUp, LaterStartsLeaveExistingMastersAlone) {
@@ -76,7 +89,7 @@ TEST_F(StartUp, PrefixPointsTheSharedFilesElsewhereButNotTheFoldersMadeAtStart) 
     } remove{share};
     put_bytes(folder / "DDRR", "  " + share.string() + "/   ");
     start();
-    EXPECT_EQ(menu->data_drive(), share.string() + "/");
+    EXPECT_EQ(menu->environment().data_drive(), share.string() + "/");
     EXPECT_EQ(file(share / "LABFILES" / "HANTEI"), "HANTEI master");
     EXPECT_TRUE(fs::is_directory(lab / "WBCC"));     // made in the program folder
     EXPECT_FALSE(fs::exists(lab / "HANTEI"));
@@ -86,7 +99,7 @@ TEST_F(StartUp, PrefixWithoutDataFolderStopsTheStartWithTheFileMessageAndTheMenu
     put_bytes(folder / "DDRR", (dir / "nowhere").string() + "/");
     d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
     start();
-    EXPECT_EQ(menu->os_text(), "");  // the remaining steps were skipped
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));  // the remaining steps were skipped: no folder made there
     EXPECT_FALSE(d->ended());
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     // The start handler still ran, passing over the unreadable entry mode.

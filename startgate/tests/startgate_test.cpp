@@ -4,6 +4,7 @@
 #include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "runtime/test_driver.h"
+#include "runtime/test_handler_check.h"
 #include "startgate/startgate_module.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,21 @@ using test::get_bytes;
 using test::put_bytes;
 
 // Where Debian installs the four run-time files.
-const std::vector<std::string> debian_runtime_files = {
+const std::vector<std::string> kDebianRuntimeFiles = {
     "usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
     "usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so",
     "usr/lib/x86_64-linux-gnu/libQt6PrintSupport.so.6",
 };
 
-const std::string blank_ddrr = std::string(50, ' ') + std::string(206, '\0');
-const std::string installer_title = "Quorvale_システムの初期設定";
+const std::string kBlankDdrr = std::string(50, ' ') + std::string(206, '\0');
+const std::string kInstallerTitle = "Quorvale_システムの初期設定";
 
 class StartgateTest : public ::testing::Test {
 protected:
     StartgateTest() {
         fs::create_directories(program);
-        for (const auto& f : debian_runtime_files) add_system_file(f);
+        for (const auto& f : kDebianRuntimeFiles) add_system_file(f);
     }
 
     void add_system_file(const std::string& relative) {
@@ -56,11 +57,16 @@ protected:
     TestDriver d;
 };
 
+TEST_F(StartgateTest, EveryHandlerNamesAControlAndAnEventOfTheStartWindow) {
+    const Startgate& startgate = start();
+    EXPECT_EQ(handlers_without_control(startgate, d.rt().resources()), std::vector<std::string>{});
+}
+
 TEST_F(StartgateTest, FirstStartMakesTheFoldersAndABlankDdrrAndWaitsAtTheStartWindow) {
     start();
     for (const char* folder : {"LABFILES", "LABFILES/GAZO", "LABFILES/WBCC", "LABFILES/JOUHOU"})
         EXPECT_TRUE(fs::is_directory(program / folder)) << folder;
-    EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);
+    EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);
     EXPECT_TRUE(d.dialogs_shown().empty());
     EXPECT_TRUE(d.started().empty());
     EXPECT_FALSE(d.ended());
@@ -97,10 +103,10 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
     EXPECT_EQ(version->text, "for Linux ver.2.23");
     EXPECT_EQ(version->font.size, 42);
     EXPECT_EQ(s.find_text("Windows"), nullptr);
-    const DrawOp* bottom = s.text_at(14, 410);
-    ASSERT_NE(bottom, nullptr);
-    EXPECT_EQ(bottom->text, "Quorvale ver.2.23");
-    EXPECT_EQ(bottom->colour, rgb(0, 0, 128));
+    const DrawOp* footer = s.text_at(14, 410);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->text, "Quorvale ver.2.23");
+    EXPECT_EQ(footer->colour, rgb(0, 0, 128));
 
     // The pictures fill their places (the large one under the title, the badge at the upper right)
     // and stay inside them.
@@ -156,10 +162,10 @@ TEST_F(StartgateTest, DdrrWithoutAPrefixIsRewrittenBlankAndAPrefixIsKept) {
     }();
     const std::string server = "  //server/share/  " + std::string(31, ' ') + std::string(206, '\0');
     const std::vector<Case> cases = {
-        {"missing", false, "", blank_ddrr},
-        {"empty", true, "", blank_ddrr},
-        {"half-width blanks", true, std::string(50, ' ') + std::string(206, 'z'), blank_ddrr},
-        {"full-width blanks", true, full_width_blanks + std::string(206, '\0'), blank_ddrr},
+        {"missing", false, "", kBlankDdrr},
+        {"empty", true, "", kBlankDdrr},
+        {"half-width blanks", true, std::string(50, ' ') + std::string(206, 'z'), kBlankDdrr},
+        {"full-width blanks", true, full_width_blanks + std::string(206, '\0'), kBlankDdrr},
         {"prefix", true, server, server},
     };
     for (const Case& c : cases) {
@@ -196,11 +202,11 @@ TEST_F(StartgateTest, AllRunTimeFilesPresentNeedNoInstaller) {
 
 TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
     // Gone, or a folder in its place: both count as missing.
-    for (const auto& file : debian_runtime_files) {
+    for (const auto& file : kDebianRuntimeFiles) {
         for (bool folder_in_place : {false, true}) {
             SCOPED_TRACE(file + (folder_in_place ? " (a folder)" : ""));
             fs::remove_all(root);
-            for (const auto& f : debian_runtime_files)
+            for (const auto& f : kDebianRuntimeFiles)
                 if (f != file) add_system_file(f);
             if (folder_in_place) fs::create_directories(root / file);
 
@@ -210,7 +216,7 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
                 Form& w = run.form("MAINFORM");
                 seen = {w.enabled(), w.always_on_top(), run.clipboard()};
             });
-            run.expect_message(installer_title,
+            run.expect_message(kInstallerTitle,
                                "\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。"
                                "\r\n\r\n(この操作は１度実施すれば次回から必要ありません) ");
             run.start<Startgate>(StartgateSetup{program, root});
@@ -226,18 +232,18 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
             EXPECT_TRUE(w.enabled());
             EXPECT_TRUE(w.always_on_top());
             EXPECT_EQ(run.platform().clock.sleeps(), std::vector<double>({0.05, 0.05}));
-            EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);  // the start goes on with the prefix file
+            EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);  // the start goes on with the prefix file
         }
     }
 }
 
 TEST_F(StartgateTest, InstallerThatCannotBeStartedIsPassedOverAndTheWindowStaysUsable) {
-    fs::remove(root / debian_runtime_files[2]);
-    d.expect_message(installer_title, piece("ランタイムのインストール"));
+    fs::remove(root / kDebianRuntimeFiles[2]);
+    d.expect_message(kInstallerTitle, piece("ランタイムのインストール"));
     start();
     EXPECT_EQ(d.clipboard(), runtime_support::INSTALLER_TOKEN);
     EXPECT_TRUE(d.form("MAINFORM").enabled());
-    EXPECT_EQ(get_bytes(program / "DDRR"), blank_ddrr);
+    EXPECT_EQ(get_bytes(program / "DDRR"), kBlankDdrr);
     d.click("BUTTON2");
     EXPECT_TRUE(d.ended());
 }
@@ -262,7 +268,7 @@ TEST_F(StartgateTest, ScreenBelowTheNamedSizeLessTwoDotsIsWarnedAboutOnce) {
 }
 
 TEST_F(StartgateTest, SecondInstanceMakesFoldersShowsItsBoxAndEndsWithoutChecks) {
-    fs::remove(root / debian_runtime_files[0]);  // would ask for the installer in a first instance
+    fs::remove(root / kDebianRuntimeFiles[0]);  // would ask for the installer in a first instance
     d.platform().instance.set_running("startgate");
     d.set_screen_size(800, 600);
     d.expect_message("PREVINSTANCE !", "既に同じアプリケ－ションが起動されています。");

@@ -1,0 +1,35 @@
+#pragma once
+// The check-up work sub-menu (FORM3): its sheet programs are launch entries; the window itself
+// shows and writes the salt-intake targets and the guide's facility option for the other programs.
+namespace qv {
+class Form;
+}
+
+namespace qv::menuhub {
+
+class MenuContext;
+class MenuModule;
+
+class CheckupSubmenu {
+public:
+    CheckupSubmenu(MenuModule& module, MenuContext& cx);
+
+    void BUTTON72_ON();
+    void FORM3_START();
+    void FORM3_END();
+    void EDIT9_CHANGE();
+    void EDIT10_CHANGE();
+    void EDIT9_SETFOCUS();
+    void EDIT10_SETFOCUS();
+    void EDIT5_SETFOCUS() {}
+    void CHECK1_ON();
+
+private:
+    void salt_box_change(const char* box, const char* other);
+    void salt_box_focus(const char* box);
+    Form& form() const;
+
+    MenuContext& cx_;
+};
+
+}  // namespace qv::menuhub

@@ -1,0 +1,43 @@
+#include "menuhub/guide_button.h"
+
+#include "menuhub/guide_print.h"
+#include "menuhub/menu_context.h"
+#include "menuhub/menuhub_module.h"
+
+#include <exception>
+
+namespace qv::menuhub {
+
+GuideButton::GuideButton(MenuModule& module, MenuContext& cx) : cx_(cx) {
+    module.bind(*this, {{"BUTTON105_ON", &GuideButton::BUTTON105_ON}});
+}
+
+void GuideButton::BUTTON105_ON() {
+    Form& form = cx_.rt.form("FORM3");
+    if (cx_.rt.msgbox("「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", "健診結果の見方", Buttons::YesNo,
+                    Icon::Question, &form) != Answer::Yes)
+        return;
+    // From here a failing step is passed over; the sub-menu comes back in every case.
+    form.hide();
+    GuideInput input;
+    input.hantei = read_criteria(cx_.program.lab_file("HANTEI"));
+    input.hantei_2 = read_criteria(cx_.program.lab_file("HANTEI_2"));
+    input.salt_men = form["EDIT9"].text();
+    input.salt_women = form["EDIT10"].text();
+    input.facility_option = cx_.state.GUIDE_FACILITY_OPTION;
+    input.facility_name = cx_.state.GUIDE_FACILITY_NAME;
+    try {
+        PrintDialogRequest request;
+        request.title = "健診結果の見方";
+        const PrintDialogAnswer answer = cx_.rt.dialogs().print_dialog(request);
+        if (answer.accepted && cx_.env.make_printer) {
+            if (const auto printer = cx_.env.make_printer(answer)) print_guide(*printer, input);
+        }
+    } catch (const std::exception&) {
+        // A printer that fails in any way leaves the page unprinted, silently; the sub-menu must
+        // come back all the same, or the disabled main window would leave the user stuck.
+    }
+    form.show();
+}
+
+}  // namespace qv::menuhub

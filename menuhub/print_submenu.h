@@ -1,0 +1,30 @@
+#pragma once
+// The print sub-menu (FORM2): its report entries are launch entries; the window itself shows and
+// writes the main report's paper for the report programs.
+namespace qv {
+class Form;
+}
+
+namespace qv::menuhub {
+
+class MenuContext;
+class MenuModule;
+
+enum class Paper { B4, A4 };
+
+class PrintSubmenu {
+public:
+    PrintSubmenu(MenuModule& module, MenuContext& cx);
+
+    void FORM2_START();
+    void RADIO3_ON();
+    void RADIO4_ON();
+
+private:
+    void write_paper_choice(Paper paper);
+    Form& form() const;
+
+    MenuContext& cx_;
+};
+
+}  // namespace qv::menuhub
