@@ -257,8 +257,8 @@ void ReportList::EDIT5_CHANGE() {
     const std::optional<std::string> key = m_.entered_key(box);
     if (!key || !m_.storable(box)) return;
     if (key->empty()) {
-        m_.ctl("EDIT316").set_focus();
         MAINFORM_START();
+        m_.ctl("EDIT316").set_focus();
         return;
     }
     if (sjis_width(*key) != 10) {
