@@ -123,7 +123,7 @@ public:
     void fill_choice_lists();
     void BUTTON30_ON();
     void BUTTON33_ON();
-    void FORM3_START();
+    void FORM3_START(Event& event);
     void EDIT11_SETFOCUS();
     void LIST4_CLICK();
     void LIST4_DBLCLICK();
@@ -137,6 +137,7 @@ private:
     std::filesystem::path file() const;
     std::vector<std::string>& names();
     void list_names();  // reads the mode's file into the window's list
+    void list_names(Form& window);
     void drop_choice();
     bool refused_beyond_capacity(std::size_t entries, std::size_t lines, bool change);
     ReportModule& m_;

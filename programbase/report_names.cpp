@@ -113,8 +113,8 @@ void ReportNames::open_window(int mode) {
     m_.mainform().disable();
 }
 
-void ReportNames::FORM3_START() {
-    Form& w = m_.rt().form("FORM3");
+void ReportNames::FORM3_START(Event& event) {
+    Form& w = event.form ? *event.form : m_.rt().form("FORM3");
     const std::string title = m_.state().NAMES_MODE == 1 ? "担当医名" : "検査者名";
     w.set_back_colour(rgb(236, 233, 216));
     Surface& s = w.surface();
@@ -139,16 +139,19 @@ void ReportNames::FORM3_START() {
     }
     s.set_italic(false);
     w.control("LIST4").clear_items();
-    list_names();
+    list_names(w);
     Control& field = w.control("EDIT11");
     field.set_text("");
+    w.show();  // the field takes the focus once its window shows
     field.set_focus();
 }
 
 void ReportNames::EDIT11_SETFOCUS() { m_.rt().form("FORM3").set_ime_mode(ImeMode::Hiragana); }
 
-void ReportNames::list_names() {
-    Control& list = m_.rt().form("FORM3").control("LIST4");
+void ReportNames::list_names() { list_names(m_.rt().form("FORM3")); }
+
+void ReportNames::list_names(Form& window) {
+    Control& list = window.control("LIST4");
     const auto read = read_names_file(file());
     if (!read) return;
     names() = read->names;
