@@ -10,6 +10,9 @@ class Runtime;
 // Asks for a new list count, `current` offered: Cancel keeps `current`, an empty answer is refused with
 // the refusal sound and asked again. The value as typed decides the bounds (above 2000 gives "2000",
 // below 1 "50"); a value between is rounded to a whole number.
-std::string ask_list_count(Runtime& rt, std::string_view current);
+enum class ListCountForm { Whole, AsTyped };  // AsTyped: a value between the bounds is kept as typed
+enum class EmptyAnswerSound { Refusal, Beep };
+std::string ask_list_count(Runtime& rt, std::string_view current, ListCountForm form = ListCountForm::Whole,
+                           EmptyAnswerSound empty = EmptyAnswerSound::Refusal);
 
 }  // namespace qv

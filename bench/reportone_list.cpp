@@ -1,0 +1,192 @@
+// reportone's full list rebuild and kana-name search on a 100,000-visit
+// demonstration folder, each beside a plain sequential read of the bytes of the
+// files it reads.
+//
+// The folder is built once under $QV_BENCH_FOLDER (default: a folder in the
+// temporary directory) and kept for later runs. Run:
+// build/bench/bench_reportone_list
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/settings_files.h"
+#include "demo/demo_builder.h"
+#include "reportone/reportone_module.h"
+#include "runtime/system_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kVisits = 100000;
+constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: a few hundred matches; the whole file is read
+
+const fs::path& folder() {
+    static const fs::path path = [] {
+        const char* env = std::getenv("QV_BENCH_FOLDER");
+        fs::path p = env ? fs::path(env) : fs::temp_directory_path() / "qv-bench-report-100k";
+        if (!fs::exists(p / "LABFILES" / "DATA")) {
+            fs::create_directories(p);
+            qv::demo::Options options;
+            options.visits = kVisits;
+            options.prefix = p.string() + "/";
+            qv::demo::build_demo(p, options);
+        }
+        return p;
+    }();
+    return path;
+}
+
+fs::path labfile(const char* name) { return folder() / "LABFILES" / name; }
+
+// Quiet stand-ins for the services the timed handlers do not use: no dialog is
+// expected, no program is started, and every Program of this process may run.
+struct QuietDialogs : qv::Dialogs {
+    qv::Answer message_box(const qv::MessageRequest&) override { return qv::Answer::Ok; }
+    std::string input_box(const qv::InputRequest&) override { return qv::cancelled_text; }
+    std::string open_file(const qv::FileOpenRequest&) override { return qv::cancelled_text; }
+    qv::PrintDialogAnswer print_dialog(const qv::PrintDialogRequest&) override { return {}; }
+};
+struct NoPrograms : qv::ProgramStarter {
+    void start(const std::string&, bool, qv::ShowMode) override {}
+    void open_document(const std::string&) override {}
+};
+struct HeldClipboard : qv::Clipboard {
+    std::string held;
+    void clear() override { held.clear(); }
+    void set_text(const std::string& text) override { held = text; }
+    std::string text() override { return held; }
+    bool has_text() override { return !held.empty(); }
+};
+struct Silence : qv::Sound {
+    void play(const std::string&) override {}
+    void beep() override {}
+};
+struct AnyInstance : qv::InstanceGuard {
+    bool acquire(const std::string&) override { return true; }
+};
+
+// reportone running on the folder, with the list count given.
+struct Program {
+    qv::SystemClock clock;
+    QuietDialogs dialogs;
+    NoPrograms programs;
+    HeldClipboard clipboard;
+    Silence sound;
+    AnyInstance instance;
+    qv::SystemDesktop desktop;
+    qv::Runtime rt{qv::Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}};
+    std::unique_ptr<qv::reportone::Reportone> module;
+
+    explicit Program(long list_count) {
+        qv::write_setting(folder(), qv::settings::REPORT_KENSUU, std::to_string(list_count));
+        module = std::make_unique<qv::reportone::Reportone>(rt, folder());
+        rt.start(*module);
+    }
+    qv::Control& control(const char* name) { return rt.main_form().control(name); }
+};
+
+// Reads bytes [from, to) of a file in 1 MB blocks.
+std::size_t plain_read(const fs::path& path, std::uint64_t from, std::uint64_t to) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<char> buffer(std::size_t{1} << 20);
+    std::size_t total = 0;
+    for (std::uint64_t at = from; at < to;) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
+        const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));
+        if (got <= 0) break;
+        total += static_cast<std::size_t>(got);
+        at += static_cast<std::uint64_t>(got);
+    }
+    ::close(fd);
+    return total;
+}
+
+// The lowest DATA record that the rebuild reads: the date choices go back to
+// the 151st date, the rows to the list count.
+long lowest_record_of_rebuild(long list_count) {
+    qv::RecordFile data(labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
+    qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
+    long dates = 0, rows = 0, lowest = 0;
+    std::string last;
+    while (scan.next() && (dates < 151 || rows < list_count)) {
+        lowest = static_cast<long>(scan.number());
+        if (qv::is_deleted_visit(scan.view())) continue;
+        ++rows;
+        const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
+        if (date != last) ++dates, last = date;
+    }
+    return lowest;
+}
+
+void BM_FullRebuild(benchmark::State& state) {
+    folder();  // built before the timing starts
+    Program program(state.range(0));
+    qv::Control& reset = program.control("BUTTON16");
+    for (auto _ : state) {
+        reset.user_click();
+        benchmark::DoNotOptimize(program.control("LIST1").item_count());
+    }
+    state.counters["rows"] = program.control("LIST1").item_count();
+}
+
+void BM_PlainReadOfRebuildFiles(benchmark::State& state) {
+    folder();  // built before the timing starts
+    const long list_count = state.range(0);
+    const long lowest = lowest_record_of_rebuild(list_count);
+    const std::uint64_t data_size = fs::file_size(labfile("DATA"));
+    const std::uint64_t companion_size = fs::file_size(labfile("TUKETA"));
+    const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = plain_read(labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH,
+                           data_size);
+        for (const char* companion : {"TUKETA", "TUKETA_2"})
+            bytes += plain_read(labfile(companion), companion_size - std::min(companion_size, companion_tail),
+                                companion_size);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_KanaSearch(benchmark::State& state) {
+    folder();  // built before the timing starts
+    Program program(100);
+    qv::Control& field = program.control("EDIT3");
+    for (auto _ : state) {
+        field.set_text("");
+        field.user_type(kKanaKey);
+        field.user_press_enter();
+        benchmark::DoNotOptimize(program.control("LIST1").item_count());
+    }
+    state.counters["rows"] = program.control("LIST1").item_count();
+}
+
+void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) {
+    folder();  // built before the timing starts
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = plain_read(labfile("DATA"), 0, fs::file_size(labfile("DATA")));
+        bytes += plain_read(labfile("TUKE_2021"), 0, fs::file_size(labfile("TUKE_2021")));
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+BENCHMARK(BM_FullRebuild)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfRebuildFiles)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanaSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfKanaSearchFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,334 @@
+// The visit list of a report program: the rebuild (the main window's start event), the date choice,
+// the kana and date searches with their progress display, and select all / none.
+#include "common/cp932.h"
+#include "common/data_path.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "programbase/report_module.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+constexpr Rgb kWindowColour = rgb(236, 233, 216);
+constexpr int kMaxDates = 151;
+
+// The option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
+constexpr SettingsFile option_file(std::string_view name, SettingsPlace place) {
+    return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
+}
+
+// A CP932 key found in a CP932 text at a character boundary (a key never matches across two
+// characters, as a plain byte search could).
+bool contains_cp932(std::string_view text, std::string_view key) {
+    if (key.empty()) return true;
+    for (std::size_t at = 0; at + key.size() <= text.size(); at += cp932_char_length(text, at)) {
+        if (std::memcmp(text.data() + at, key.data(), key.size()) == 0) return true;
+    }
+    return false;
+}
+
+// The other controls of the window take no input while a scan lets events run; Esc still reaches it.
+class InputPause {
+public:
+    explicit InputPause(Form& form) : form_(form) {
+        for (const auto& c : form.controls()) {
+            if (!c->enabled()) continue;
+            paused_.push_back(c.get());
+            c->set_enabled(false);
+        }
+        form.set_menu_enabled("KENSUU", false);
+    }
+    ~InputPause() {
+        for (Control* c : paused_) c->set_enabled(true);
+        form_.set_menu_enabled("KENSUU", true);
+    }
+    InputPause(const InputPause&) = delete;
+    InputPause& operator=(const InputPause&) = delete;
+
+private:
+    Form& form_;
+    std::vector<Control*> paused_;
+};
+
+}  // namespace
+
+ReportList::ReportList(ReportModule& m) : m_(m) {
+    m.bind(*this, {{"MAINFORM_START", &ReportList::MAINFORM_START},
+                   {"COMBO1_CHANGE", &ReportList::COMBO1_CHANGE},
+                   {"EDIT3_CHANGE", &ReportList::EDIT3_CHANGE},
+                   {"EDIT5_CHANGE", &ReportList::EDIT5_CHANGE},
+                   {"EDIT3_SETFOCUS", &ReportList::EDIT3_SETFOCUS},
+                   {"EDIT5_SETFOCUS", &ReportList::EDIT5_SETFOCUS},
+                   {"BUTTON58_ON", &ReportList::BUTTON58_ON},
+                   {"BUTTON59_ON", &ReportList::BUTTON59_ON}});
+}
+
+std::vector<ReportRow> ReportList::rows_of(const std::vector<CollectedVisit>& visits) const {
+    return report_rows(visits, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME);
+}
+
+void ReportList::show_rows(std::vector<ReportRow> rows) {
+    std::vector<ListItem> items;
+    items.reserve(rows.size());
+    for (const ReportRow& r : rows) items.push_back({r.text, r.record, false});
+    m_.ctl("LIST1").set_items(std::move(items));
+    m_.s().ROW_COUNT = static_cast<int>(rows.size());
+    m_.s().EXAMINEE_ROWS = std::move(rows);
+}
+
+void ReportList::read_options() {
+    ReportState& s = m_.s();
+    const std::filesystem::path program = m_.env().program_folder();
+    struct Option {
+        SettingsFile file;
+        std::filesystem::path folder;
+        std::string* value;
+        const char* check;
+    };
+    const Option options[] = {
+        {option_file("LDH_INS", SettingsPlace::ProgramFolder), program, &s.LDH_INS, "CHECK1"},
+        {option_file("SAIK_MK", SettingsPlace::DataFolder), s.DB_FOLDER, &s.SAIK_MK, "CHECK2"},
+        {option_file("ZERO_INS", SettingsPlace::ProgramFolder), program, &s.ZERO_INS, "CHECK3"},
+    };
+    for (const Option& o : options) {
+        *o.value = read_setting(o.folder, o.file);
+        m_.ctl(o.check).set_value(val(*o.value) > 0 ? 1 : 0);
+    }
+}
+
+void ReportList::MAINFORM_START() {
+    ReportState& s = m_.s();
+    Form& main = m_.mainform();
+    main.surface().line(2, 1, 1015, 1, 1);
+    main.surface().line(3, 2, 1016, 2, 15);
+    Control& list = m_.ctl("LIST1");
+    list.set_font(Font{"ＭＳ 明朝", 20});
+    read_options();
+    m_.names().fill_choice_lists();
+    Control& dates = m_.ctl("COMBO1");
+    dates.clear_items();
+    if (val(s.ROW_LIMIT) == 0) s.ROW_LIMIT = "100";
+    m_.busy(true);
+
+    // One pass from the newest visit down gives the date choices and, unless a lookup prepared the
+    // rows, the list.
+    std::vector<std::string> found_dates;
+    std::string last;
+    ScanSpec spec;
+    spec.window = ScanWindow::RowLimit;
+    spec.report_b4 = m_.config().report_b4;
+    spec.lists_visits = s.LIST_PREPARED <= 0;
+    spec.also_each_undeleted = [&](const RecordView& record) {
+        const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
+        if (date != last) {
+            last = std::string(date);
+            found_dates.push_back(cp932_to_utf8(date));
+        }
+        return static_cast<int>(found_dates.size()) < kMaxDates;
+    };
+    ScanResult result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    std::vector<ListItem> entries{{" ", 0, false}};
+    for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
+    dates.set_items(std::move(entries));
+    dates.set_list_index(0);
+
+    list.clear_items();
+    list.set_underline(true);
+    if (s.LIST_PREPARED > 0) {
+        m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+        m_.erase_progress();
+        std::vector<ReportRow> rows = std::move(s.EXAMINEE_ROWS);
+        rows.resize(std::min<std::size_t>(rows.size(), static_cast<std::size_t>(std::max(s.ROW_COUNT, 0))));
+        show_rows(std::move(rows));
+        if (list.item_count() > 0) list.set_top_index(list.item_count() - 1);
+        m_.busy(false);
+        main.set_focus();
+        s.LIST_PREPARED = 0;
+        s.ROW_COUNT = 0;
+        return;
+    }
+    show_rows(rows_of(result.visits));
+    m_.busy(false);
+    main.set_focus();
+}
+
+ScanResult ReportList::scan(const ScanSpec& spec) {
+    InputPause pause(m_.mainform());
+    ScanHooks hooks;
+    hooks.let_events_run = [this] { m_.rt().do_events(); };
+    hooks.cancelled = [this] { return m_.rt().esc_held(); };
+    hooks.show_progress = [this](long k, long total) { show_progress(k, total); };
+    return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit(), hooks);
+}
+
+void ReportList::start_progress() {
+    Surface& s = m_.mainform().surface();
+    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_text_colour_number(0);
+    s.print_at(450, 30, "SERCH RECORDS ： ");
+    s.set_draw_colour(1);
+    s.set_fill_colour(15);
+    s.filled_box(450, 47, 691, 57);
+    s.line(450, 57, 691, 57, 15);
+    s.line(691, 47, 691, 57, 15);
+}
+
+void ReportList::show_progress(long k, long total) {
+    if (total <= 0) return;
+    Surface& s = m_.mainform().surface();
+    clear_counter();
+    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_text_colour_number(0);
+    s.print_at(565, 30, " " + std::to_string(k) + "/" + std::to_string(total));
+    s.filled_box(451, 48, 451 + static_cast<int>(239 * k / total), 56, 2);
+}
+
+void ReportList::clear_counter() { m_.mainform().surface().filled_box(565, 30, 741, 42, kWindowColour); }
+
+void ReportList::COMBO1_CHANGE() {
+    m_.erase_progress();
+    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.busy(true);
+    Control& list = m_.ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
+    const std::string filter = trimmed(m_.ctl("COMBO1").text());
+    ScanSpec spec;
+    spec.report_b4 = m_.config().report_b4;
+    if (filter.empty()) {
+        spec.window = ScanWindow::RowLimit;
+    } else {
+        const std::string key = to_cp932(filter);
+        spec.window = ScanWindow::AfterFirstMatch;
+        spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
+    }
+    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits));
+    m_.busy(false);
+}
+
+void ReportList::EDIT3_CHANGE() {
+    clear_counter();
+    m_.empty_search_boxes({"EDIT5", "EDIT316"});
+    m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
+    Control& box = m_.ctl("EDIT3");
+    const std::optional<std::string> key = m_.entered_key(box);
+    if (!key || !m_.storable(box)) return;
+    if (key->empty()) {
+        m_.ctl("EDIT5").set_focus();
+        return;
+    }
+    m_.mainform().set_focus();
+    m_.busy(true);
+    Control& list = m_.ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
+    start_progress();
+    const std::string wanted = to_cp932(to_half_width(*key));
+    ScanSpec spec;
+    spec.report_b4 = m_.config().report_b4;
+    // The name's continuation lies beside DATA; an older database without the file has none.
+    spec.reads_tuke_2021 = find_existing(m_.db_file(tuke_2021::FILE_NAME)).has_value();
+    spec.events = ScanEvents::EveryRecord;
+    spec.esc_cancels = true;
+    spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
+    spec.matches = [wanted](const VisitView& v) { return contains_cp932(kana_text(v), wanted); };
+    const ScanResult result = scan(spec);
+    if (result.visits.empty()) {
+        nothing_found("EDIT3", "この名前は登録されていません。もう一度検索して下さい。");
+        return;
+    }
+    show_progress(result.examined, result.total);
+    show_rows(rows_of(result.visits));
+    m_.busy(false);
+}
+
+void ReportList::EDIT5_CHANGE() {
+    clear_counter();
+    m_.empty_search_boxes({"EDIT3", "EDIT316"});
+    m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
+    m_.ctl("LIST1").clear_items();
+    Control& box = m_.ctl("EDIT5");
+    const std::optional<std::string> key = m_.entered_key(box);
+    if (!key || !m_.storable(box)) return;
+    if (key->empty()) {
+        MAINFORM_START();
+        m_.ctl("EDIT316").set_focus();
+        return;
+    }
+    if (sjis_width(*key) != 10) {
+        box.set_text("");
+        MAINFORM_START();
+        m_.rt().sound().beep();
+        return;
+    }
+    m_.mainform().set_focus();
+    m_.busy(true);
+    Control& list = m_.ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
+    start_progress();
+    const std::string wanted = to_cp932(*key);
+    ScanSpec spec;
+    spec.report_b4 = m_.config().report_b4;
+    spec.window = ScanWindow::AfterFirstMatch;
+    spec.events = ScanEvents::EveryRecord;
+    spec.esc_cancels = true;
+    spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
+    spec.matches = [wanted](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == wanted; };
+    const ScanResult result = scan(spec);
+    m_.rt().sleep(0.02);
+    if (result.visits.empty()) {
+        list.clear_items();
+        m_.rt().sleep(0.02);
+        nothing_found("EDIT5", "この日付は登録されていません。もう一度検索して下さい。");
+        return;
+    }
+    show_progress(result.examined, result.total);
+    show_rows(rows_of(result.visits));
+    m_.busy(false);
+}
+
+void ReportList::nothing_found(std::string_view field, const std::string& message) {
+    m_.busy(false);
+    m_.erase_progress();
+    m_.rt().sleep(0.02);
+    m_.rt().msgbox(message, "未登録");
+    m_.rt().sleep(0.02);
+    m_.erase_progress();
+    Control& box = m_.ctl(std::string(field));
+    box.set_text("");
+    box.set_focus();
+    MAINFORM_START();
+}
+
+void ReportList::search_focus(std::string_view field, ImeMode ime) {
+    m_.mainform().set_ime_mode(ime);
+    m_.erase_progress();
+    for (const char* box : {"EDIT3", "EDIT5", "EDIT316"})
+        if (box != field) m_.ctl(box).set_text("");
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+}
+
+void ReportList::EDIT3_SETFOCUS() { search_focus("EDIT3", ImeMode::HalfKatakana); }
+void ReportList::EDIT5_SETFOCUS() { search_focus("EDIT5", ImeMode::Off); }
+
+void ReportList::BUTTON58_ON() {
+    Control& list = m_.ctl("LIST1");
+    for (int i = 0; i < list.item_count(); ++i) list.set_selected(i, true);
+}
+
+void ReportList::BUTTON59_ON() {
+    Control& list = m_.ctl("LIST1");
+    if (list.item_count() == 0) return;
+    for (int i = 0; i < list.item_count(); ++i) list.set_selected(i, false);
+    list.set_top_index(0);
+}
+
+}  // namespace qv

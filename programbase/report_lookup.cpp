@@ -1,0 +1,135 @@
+// The visits of one examinee: chosen in the roster program (rosterpick) or typed into the ID box.
+// Both read the database folder, so that a listed row is the visit that prints.
+#include "common/id_lookup.h"
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "programbase/leaving.h"
+#include "programbase/report_module.h"
+#include "programbase/roster_pick.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// The ID of a roster reply: digits only, else none (0).
+double reply_id(const std::string& text) {
+    if (text.empty() || text.size() > 15) return 0;
+    for (char c : text)
+        if (c < '0' || c > '9') return 0;
+    return val(text);
+}
+
+}  // namespace
+
+ReportLookup::ReportLookup(ReportModule& m) : m_(m) {
+    m.bind(*this, {{"BUTTON17_ON", &ReportLookup::BUTTON17_ON},
+                   {"EDIT316_CHANGE", &ReportLookup::EDIT316_CHANGE},
+                   {"EDIT316_SETFOCUS", &ReportLookup::EDIT316_SETFOCUS}});
+}
+
+void ReportLookup::BUTTON17_ON() {
+    Runtime& rt = m_.rt();
+    Form& main = m_.mainform();
+    m_.busy(true);
+    m_.list().MAINFORM_START();
+    main.set_ime_mode(ImeMode::HalfKatakana);
+    m_.erase_progress();
+    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    main.set_focus();
+    m_.busy(false);
+    main.hide();
+    std::optional<std::string> chosen;
+    try {
+        chosen = pick_from_roster(rt);
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::file_not_found) throw;
+        main.show();
+        rt.msgbox("名簿検索プログラム(rosterpick)を起動できません。\r\nインストールを確認して下さい。", "名簿検索");
+        return;
+    }
+    main.show();
+    if (!chosen) return;
+    const double id = reply_id(*chosen);
+    if (id == 0) {
+        play_refusal(rt);
+        return;
+    }
+    m_.busy(true);
+    LOOKUP_BY_ID(id, Caller::RosterPick);
+}
+
+void ReportLookup::EDIT316_CHANGE() {
+    m_.mainform().surface().filled_box(565, 30, 741, 42, rgb(236, 233, 216));
+    m_.empty_search_boxes({"EDIT3", "EDIT5"});
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    Control& box = m_.ctl("EDIT316");
+    const std::optional<std::string> key = m_.entered_key(box);
+    if (!key || !m_.storable(box)) return;
+    if (key->empty()) {
+        m_.ctl("EDIT3").set_focus();
+        return;
+    }
+    const double id = val(*key);
+    if (id == 0) {
+        m_.rt().sound().beep();
+        box.set_text("");
+        return;
+    }
+    m_.busy(true);
+    LOOKUP_BY_ID(id, Caller::IdBox);
+}
+
+void ReportLookup::EDIT316_SETFOCUS() {
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.erase_progress();
+    m_.empty_search_boxes({"EDIT3", "EDIT5"});
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+}
+
+void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
+    Runtime& rt = m_.rt();
+    ReportState& s = m_.s();
+    const std::filesystem::path& db = s.DB_FOLDER;
+    // IDs are whole numbers from 1 up; a fraction names no examinee.
+    const bool issued = number >= 1 && number == std::floor(number) &&
+                        number <= static_cast<double>(read_highest_issued_id(db));
+    if (!issued) {
+        m_.busy(false);
+        if (caller == Caller::RosterPick) play_refusal(rt);
+        else rt.sound().beep();
+        m_.ctl("EDIT316").set_text("");
+        return;
+    }
+    std::vector<CollectedVisit> visits;
+    if (const auto chain = visits_of_examinee(db, static_cast<long>(number)); chain && !chain->empty()) {
+        ScanSpec spec;
+        spec.report_b4 = m_.config().report_b4;
+        spec.records = *chain;
+        visits = scan_visits(db, spec, m_.row_limit()).visits;
+    }
+    if (visits.empty()) {
+        m_.busy(false);
+        rt.msgbox("このＩＤは使用されていません。　　　　　", "NO PATIENT");
+        m_.list().MAINFORM_START();
+        m_.erase_progress();
+        m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+        m_.ctl("EDIT316").set_focus();
+        return;
+    }
+    s.EXAMINEE_ROWS = m_.list().rows_of(visits);
+    s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
+    s.LIST_PREPARED = 1;
+    m_.bring_to_front();
+    m_.mainform().show();
+    m_.mainform().enable();
+    m_.list().MAINFORM_START();
+    m_.busy(false);
+}
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+#include "programbase/report_module.h"
+
+#include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "programbase/leaving.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Rgb kWindowColour = rgb(236, 233, 216);
+
+enum class ErrorClass { Network, File, Other };
+
+ErrorClass classify(int code) {
+    switch (code) {
+    case err::system_call: return ErrorClass::Network;
+    case err::path_not_found:
+    case err::file_not_found:
+    case err::bad_file_mode:
+    case err::permission_denied:
+    case err::combo_refused: return ErrorClass::File;
+    default: return ErrorClass::Other;
+    }
+}
+
+}  // namespace
+
+ReportModule::ReportModule(Runtime& runtime, const ReportConfig& config, std::filesystem::path program_folder)
+    : Module(runtime), config_(config), env_(std::move(program_folder)) {
+    register_names_form(runtime.resources());
+    startup_ = std::make_unique<ReportStartup>(*this);
+    list_ = std::make_unique<ReportList>(*this);
+    lookup_ = std::make_unique<ReportLookup>(*this);
+    names_ = std::make_unique<ReportNames>(*this);
+    options_ = std::make_unique<ReportOptions>(*this);
+}
+
+ReportModule::~ReportModule() = default;
+
+void ReportModule::main() { startup_->main_line(); }
+
+void ReportModule::on_error(const RuntimeError& error) {
+    // A failure inside the handler itself ends the program: it was ending, or cannot tell the user.
+    if (in_error_) rt().end();
+    in_error_ = true;
+    try {
+        handle_error(error.code());
+    } catch (const RuntimeError&) {
+        rt().end();
+    }
+    in_error_ = false;
+}
+
+void ReportModule::handle_error(int code) {
+    for (Form* form : rt().open_forms()) form->set_always_on_top(false);
+    for (;;) {
+        switch (classify(code)) {
+        case ErrorClass::Network:
+            rt().msgbox("ネットワークが切断されているか、必要なファイルが存在しません。\r\n", "システムエラー", Buttons::Ok,
+                        Icon::Exclamation);
+            rt().msgbox("ネットワークシステムを調査した後、「DB用ファイル(DATA)の選択」を\r\n再度実行して下さい。",
+                        "システムエラー", Buttons::Ok, Icon::Exclamation);
+            env_.write_setting(settings::DATA_P, "");
+            start_menu(rt(), MenuStart{ShowMode::NoActivate, kMenuFile, 0});
+            rt().end();
+        case ErrorClass::Other:
+            rt().msgbox("エラーが発生しました。   \r\n発生原因を確認して下さい。   ", "エラー(ERR:" + std::to_string(code) + ")");
+            rt().sleep(0.3);
+            rt().end();
+        case ErrorClass::File:
+            rt().msgbox("データベース・ファイルが無いか、または移動されています。　　　\r\n"
+                        "データベース・ファイルの再設定を行って下さい。　　　　",
+                        "ファイルディスクリプタ・エラー");
+            in_error_ = false;
+            rt().sleep(0.1);
+            if (!config_.chooses_database_file) return;
+            // A new error of the choice (its rebuild) enters the handler again; the user ends the
+            // repetition with Cancel.
+            try {
+                startup_->DBFILE_ON();
+                return;
+            } catch (const RuntimeError& again) {
+                in_error_ = true;
+                code = again.code();
+            }
+        }
+    }
+}
+
+void ReportModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
+
+void ReportModule::erase_progress() { mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour); }
+
+void ReportModule::empty_search_boxes(std::initializer_list<const char*> boxes) {
+    for (const char* box : boxes) ctl(box).set_text("");
+}
+
+void ReportModule::bring_to_front() {
+    mainform().set_always_on_top(true);
+    rt().sleep(0.02);
+    mainform().set_always_on_top(false);
+}
+
+bool ReportModule::storable(Control& box) {
+    if (has_cp932_form(box.text())) return true;
+    rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+    box.set_text("");
+    box.set_focus();
+    return false;
+}
+
+std::optional<std::string> ReportModule::entered_key(Control& box) {
+    const std::string& text = box.text();
+    const std::size_t at = text.find("\r\n");
+    if (at == std::string::npos) return std::nullopt;
+    std::string key = trimmed(text.substr(0, at) + text.substr(at + 2));
+    box.set_text(key);
+    return key;
+}
+
+double ReportModule::row_limit() const { return val(s_.ROW_LIMIT); }
+
+}  // namespace qv

@@ -1,0 +1,210 @@
+#pragma once
+// The report programs' main window, once: start-up and settings, the error handler, the visit list
+// and its searches, the lookup of one examinee, the print options, the name lists and the names
+// window. A report program is a ReportModule with its ReportConfig and its main form; each window or
+// subsystem is one handler class below, over the one ReportModule that holds the shared state.
+#include "common/visit_scan.h"
+#include "programbase/program_environment.h"
+#include "programbase/report_config.h"
+#include "programbase/report_row.h"
+#include "runtime/module.h"
+#include "runtime/runtime.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+template <std::size_t Last>
+using ReportTable = std::array<std::string, Last + 1>;  // entries 0..Last, entry k = line k
+
+struct ReportState {
+    static constexpr std::size_t ECG_ENTRIES = 900;
+    static constexpr std::size_t REF_ENTRIES = 300;
+
+    // Start-up.
+    std::string DATA_DRIVE;
+    std::filesystem::path DB_FOLDER;  // the visit files, masters and name lists
+    std::string ROW_LIMIT;
+    ReportTable<ECG_ENTRIES> ECG_CODES, ECG_TEXTS;
+    int ECG_COUNT = 0;
+    ReportTable<REF_ENTRIES> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F, REF_UNIT;
+    RequestNames REQUESTER_NAME, CHECKUP_NAME;
+    ReportTable<REF_ENTRIES> STAIN_CODE_TEXT, IRAI_LIST7, MATERIAL_TEXT, STOOL_STATE_TEXT, STOOL_COLOUR_TEXT;
+
+    // The list.
+    std::vector<ReportRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
+    int ROW_COUNT = 0;
+    int LIST_PREPARED = 0;
+    // Print options as the last rebuild read them.
+    std::string LDH_INS = "0", SAIK_MK = "0", ZERO_INS = "0";
+
+    // Name lists as the last reading left them.
+    std::vector<std::string> DOCTOR_NAMES, EXAMINER_NAMES;
+    int NAMES_MODE = 0;      // 1 doctors, 2 examiners
+    int CHOSEN_ENTRY = 0;    // entry taken by a click in the names window (from 1)
+    int CHANGE_PENDING = 0;  // the next recording changes CHOSEN_ENTRY
+    std::string CHOSEN_NAME; // the name that entry showed when it was taken
+};
+
+class ReportModule;
+
+// Start-up, settings, the database-file choice and closing.
+class ReportStartup {
+public:
+    explicit ReportStartup(ReportModule& m);
+    void main_line();
+    void READ_SETTINGS();
+    void MAINFORM_QUERYCLOSE();
+    void KENSUU_ON();
+    void DBFILE_ON();
+    void BUTTON16_ON();
+
+private:
+    void draw_captions();
+    ReportModule& m_;
+};
+
+// The visit list, its rebuild and the searches.
+class ReportList {
+public:
+    explicit ReportList(ReportModule& m);
+    void MAINFORM_START();
+    void COMBO1_CHANGE();
+    void EDIT3_CHANGE();
+    void EDIT5_CHANGE();
+    void EDIT3_SETFOCUS();
+    void EDIT5_SETFOCUS();
+    void BUTTON58_ON();
+    void BUTTON59_ON();
+
+    // Runs a scan of the database folder with the window's part (events, Esc, progress); the other
+    // controls take no input meanwhile.
+    ScanResult scan(const ScanSpec& spec);
+    // LIST1 and EXAMINEE_ROWS get these rows.
+    void show_rows(std::vector<ReportRow> rows);
+    std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits) const;
+
+private:
+    void read_options();
+    void start_progress();
+    void show_progress(long k, long total);
+    void clear_counter();
+    void search_focus(std::string_view field, ImeMode ime);
+    void nothing_found(std::string_view field, const std::string& message);
+    ReportModule& m_;
+};
+
+// The lookup of one examinee's visits: the roster pick and the ID box.
+class ReportLookup {
+public:
+    explicit ReportLookup(ReportModule& m);
+    void BUTTON17_ON();
+    void EDIT316_CHANGE();
+    void EDIT316_SETFOCUS();
+
+    enum class Caller { RosterPick, IdBox };
+    void LOOKUP_BY_ID(double number, Caller caller);
+
+private:
+    ReportModule& m_;
+};
+
+// The doctor and examiner lists: the choice lists per report section and the names window FORM3.
+class ReportNames {
+public:
+    explicit ReportNames(ReportModule& m);
+    // Part of the rebuild: both lists into their choice lists, the saved choices restored.
+    void fill_choice_lists();
+    void BUTTON30_ON();
+    void BUTTON33_ON();
+    void FORM3_START(Event& event);
+    void EDIT11_SETFOCUS();
+    void LIST4_CLICK();
+    void LIST4_DBLCLICK();
+    void BUTTON32_ON();
+    void BUTTON31_ON();
+    void EXAMINER_CHOICE_CHANGE();
+    void DOCTOR_CHOICE_CHANGE();
+
+private:
+    void open_window(int mode);
+    std::filesystem::path file() const;
+    std::vector<std::string>& names();
+    void list_names();  // reads the mode's file into the window's list
+    void list_names(Form& window);
+    void drop_choice();
+    bool refused_beyond_capacity(std::size_t entries, std::size_t lines, bool change);
+    ReportModule& m_;
+};
+
+// The print options, leaving and the focus guards.
+class ReportOptions {
+public:
+    explicit ReportOptions(ReportModule& m);
+    void CHECK1_ON();
+    void CHECK2_ON();
+    void CHECK3_ON();
+    void BUTTON56_ON();
+    void FOCUS_GUARD();
+
+private:
+    void store(std::string_view check);
+    ReportModule& m_;
+};
+
+// Registers FORM3, the names window that every report program shares.
+void register_names_form(FormResources& resources);
+
+class ReportModule : public Module {
+public:
+    ReportModule(Runtime& runtime, const ReportConfig& config, std::filesystem::path program_folder);
+    ~ReportModule() override;
+
+    const ReportConfig& config() const { return config_; }
+    const ReportState& state() const { return s_; }
+    ReportState& s() { return s_; }
+    const ProgramEnvironment& env() const { return env_; }
+    ProgramEnvironment& env() { return env_; }
+
+    void main() override;
+    void on_error(const RuntimeError& error) override;  // ON_ERROR_HANDLER
+
+    // Shared by the handler classes.
+    Form& mainform() const { return rt().main_form(); }
+    Control& ctl(const std::string& name) const { return mainform().control(name); }
+    void busy(bool on);
+    void erase_progress();
+    void empty_search_boxes(std::initializer_list<const char*> boxes);
+    void bring_to_front();
+    // Typed text without a CP932 form is refused with a message; the box is emptied.
+    bool storable(Control& box);
+    // The key of a search box once Enter has put a line break into it: the text without its first
+    // line break, trimmed, which the box then shows; nothing while the user is still typing.
+    std::optional<std::string> entered_key(Control& box);
+    std::filesystem::path db_file(std::string_view name) const { return s_.DB_FOLDER / name; }
+    double row_limit() const;
+
+    ReportStartup& startup() { return *startup_; }
+    ReportList& list() { return *list_; }
+    ReportNames& names() { return *names_; }
+
+private:
+    void handle_error(int code);
+    const ReportConfig& config_;
+    ProgramEnvironment env_;
+    ReportState s_;
+    bool in_error_ = false;
+    std::unique_ptr<ReportStartup> startup_;
+    std::unique_ptr<ReportList> list_;
+    std::unique_ptr<ReportLookup> lookup_;
+    std::unique_ptr<ReportNames> names_;
+    std::unique_ptr<ReportOptions> options_;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+// The print options of the main window, leaving to the menu and the focus guards of its
+// display-only fields.
+#include "common/settings_files.h"
+#include "programbase/leaving.h"
+#include "programbase/report_module.h"
+
+namespace qv {
+
+ReportOptions::ReportOptions(ReportModule& m) : m_(m) {
+    m.bind(*this, {{"CHECK1_ON", &ReportOptions::CHECK1_ON},
+                   {"CHECK2_ON", &ReportOptions::CHECK2_ON},
+                   {"CHECK3_ON", &ReportOptions::CHECK3_ON},
+                   {"BUTTON56_ON", &ReportOptions::BUTTON56_ON},
+                   {"EDIT12_SETFOCUS", &ReportOptions::FOCUS_GUARD},
+                   {"EDIT13_SETFOCUS", &ReportOptions::FOCUS_GUARD},
+                   {"EDIT14_SETFOCUS", &ReportOptions::FOCUS_GUARD},
+                   {"EDIT17_SETFOCUS", &ReportOptions::FOCUS_GUARD},
+                   {"EDIT336_SETFOCUS", &ReportOptions::FOCUS_GUARD}});
+}
+
+// Each box, its file and where the file lies (SAIK_MK with the database, shared by its workstations).
+void ReportOptions::store(std::string_view check) {
+    ReportState& s = m_.s();
+    struct Option {
+        std::string_view check, file;
+        bool in_database;
+        std::string* value;
+    };
+    const Option options[] = {
+        {"CHECK1", "LDH_INS", false, &s.LDH_INS},
+        {"CHECK2", "SAIK_MK", true, &s.SAIK_MK},
+        {"CHECK3", "ZERO_INS", false, &s.ZERO_INS},
+    };
+    for (const Option& o : options) {
+        if (o.check != check) continue;
+        *o.value = std::string(1, m_.ctl(std::string(check)).value() == 1 ? '1' : '0');
+        const SettingsFile file{o.file, SettingsPlace::ProgramFolder, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
+        write_setting(o.in_database ? s.DB_FOLDER : m_.env().program_folder(), file, *o.value);
+    }
+    m_.mainform().set_focus();
+}
+
+void ReportOptions::CHECK1_ON() { store("CHECK1"); }
+void ReportOptions::CHECK2_ON() { store("CHECK2"); }
+void ReportOptions::CHECK3_ON() { store("CHECK3"); }
+
+void ReportOptions::BUTTON56_ON() { leave_to_menu(m_.rt(), MenuStart{ShowMode::Normal, kMenuFileBlank, 0.3}); }
+
+void ReportOptions::FOCUS_GUARD() { m_.mainform().set_focus(); }
+
+}  // namespace qv

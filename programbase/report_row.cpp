@@ -1,0 +1,83 @@
+#include "programbase/report_row.h"
+
+#include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kSeparator = " | ";
+
+// CP932 bytes left-aligned in `width`: blank-padded, or cut where a whole character ends (a blank in
+// place of a double-byte character that the cut would split).
+void put_left(std::string& row, std::string_view s, std::size_t width) {
+    std::size_t taken = 0;
+    while (taken < s.size() && taken + cp932_char_length(s, taken) <= width) taken += cp932_char_length(s, taken);
+    row.append(s.substr(0, taken));
+    row.append(width - taken, ' ');
+}
+
+void put_right(std::string& row, std::string_view digits, std::size_t width) {
+    if (digits.size() < width) row.append(width - digits.size(), ' ');
+    row.append(digits.size() <= width ? digits : digits.substr(digits.size() - width));
+}
+
+std::string_view print_plan(std::string_view status) {
+    const double v = val(status);
+    if (v == 1) return "  READY  ";
+    if (v == 2) return " no need ";
+    return "         ";
+}
+
+}  // namespace
+
+const std::string& ReportRowFormatter::name(int column, std::string_view index_text) {
+    static const std::string none;
+    const double index = std::floor(val(index_text));
+    if (!(index >= 0 && index <= static_cast<double>(kRequestEntries))) return none;
+    const auto k = static_cast<std::size_t>(index);
+    std::optional<std::string>& cached = encoded_[static_cast<std::size_t>(column)][k];
+    if (!cached) cached = to_cp932(trimmed(column == 0 ? requesters_[k] : checkups_[k]));
+    return *cached;
+}
+
+std::string ReportRowFormatter::text(int position, const CollectedVisit& visit, bool blank_date) {
+    std::string row;
+    row.reserve(104);
+    put_right(row, std::to_string(position), 5);
+    row += kSeparator;
+    put_right(row, std::to_string(visit.record), 8);
+    row += kSeparator;
+    put_left(row, visit.kanji_name, 14);
+    row += kSeparator;
+    put_left(row, blank_date ? std::string_view() : std::string_view(visit.exam_date), 10);
+    row += kSeparator;
+    put_left(row, name(0, visit.requester_index), 12);
+    row += kSeparator;
+    put_left(row, name(1, visit.checkup_index), 12);
+    row += kSeparator;
+    row += print_plan(visit.print_status);
+    row += kSeparator;
+    row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
+    return cp932_to_utf8(row);
+}
+
+std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, const RequestNames& requesters,
+                                   const RequestNames& checkups) {
+    std::vector<ReportRow> rows;
+    rows.reserve(visits.size());
+    ReportRowFormatter format(requesters, checkups);
+    std::string previous_date;
+    int position = 0;
+    for (const CollectedVisit& v : visits) {
+        rows.push_back({format.text(++position, v, v.exam_date == previous_date), v.record});
+        previous_date = v.exam_date;
+    }
+    return rows;
+}
+
+}  // namespace qv

@@ -1,0 +1,151 @@
+// Start-up and settings of a report program: the main line, the master tables, the list count, the
+// choice of the database file, RESET and the close box.
+#include "common/data_folders.h"
+#include "common/data_path.h"
+#include "common/masters.h"
+#include "common/sjis_text.h"
+#include "common/settings_files.h"
+#include "programbase/leaving.h"
+#include "programbase/list_count.h"
+#include "programbase/report_module.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr Rgb kFrameColour = rgb(0, 0, 128);
+constexpr Rgb kShadeColour = rgb(192, 192, 192);
+constexpr const char* kFace = "ＭＳ 明朝";
+
+// The lines of a master that its table holds (line k = entry k; a longer file keeps those that fit).
+std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
+    const auto path = find_existing(folder / format.name);
+    if (!path) return {};
+    std::vector<MasterLine> lines = read_master(*path, format);
+    if (lines.size() > format.max_lines) lines.resize(format.max_lines);
+    return lines;
+}
+
+template <std::size_t N>
+void fill_column(std::array<std::string, N>& table, const std::vector<MasterLine>& lines, std::size_t value_no,
+                 bool trim) {
+    for (std::size_t k = 1; k <= lines.size() && k < N; ++k) {
+        const std::string& v = value(lines[k - 1], value_no);
+        table[k] = trim ? trimmed(v) : v;
+    }
+}
+
+}  // namespace
+
+ReportStartup::ReportStartup(ReportModule& m) : m_(m) {
+    m.bind(*this, {{"MAINFORM_QUERYCLOSE", &ReportStartup::MAINFORM_QUERYCLOSE},
+                   {"KENSUU_ON", &ReportStartup::KENSUU_ON},
+                   {"BUTTON16_ON", &ReportStartup::BUTTON16_ON}});
+}
+
+void ReportStartup::main_line() {
+    Runtime& rt = m_.rt();
+    Form& main = m_.mainform();
+    main.set_back_colour(rgb(236, 233, 216));
+    main.surface().clear();
+    ReportState& s = m_.s();
+    s.DATA_DRIVE = m_.env().read_data_drive();
+    s.DB_FOLDER = m_.env().data_folder();
+    ensure_data_folders(m_.env().program_folder());
+    draw_captions();
+    for (const ControlText& c : m_.config().control_texts) {
+        Control& control = m_.ctl(std::string(c.control));
+        control.set_font(Font{kFace, c.size});
+        if (!c.text.empty()) control.set_text(std::string(c.text));
+    }
+    if (second_instance_refused(rt, m_.config().program)) rt.end();
+    m_.busy(true);
+    READ_SETTINGS();
+    m_.busy(false);
+}
+
+void ReportStartup::draw_captions() {
+    Surface& s = m_.mainform().surface();
+    for (const FramedCaption& c : m_.config().captions) {
+        s.box(c.x1, c.y1, c.x2, c.y2, kFrameColour);
+        s.line(c.x2, c.y1, c.x2, c.y2, kWhite);
+        s.line(c.x1, c.y2, c.x2, c.y2, kWhite);
+        s.set_font(Font{kFace, c.size});
+        s.set_text_colour(kShadeColour);
+        s.print_at(c.x, c.y, std::string(c.text));
+        s.set_text_colour(kBlack);
+        s.print_at(c.x - 1, c.y - 1, std::string(c.text));
+    }
+}
+
+void ReportStartup::READ_SETTINGS() {
+    ReportState& s = m_.s();
+    s.ROW_LIMIT = m_.env().read_setting(settings::REPORT_KENSUU);
+    std::fill(s.ECG_CODES.begin(), s.ECG_CODES.end(), std::string());
+    std::fill(s.ECG_TEXTS.begin(), s.ECG_TEXTS.end(), std::string());
+    s.ECG_COUNT = 0;
+    for (const EcgEntry& e : ecg_entries(master_lines(s.DB_FOLDER, ekg::EKG_LONG))) {
+        ++s.ECG_COUNT;
+        s.ECG_CODES[static_cast<std::size_t>(s.ECG_COUNT)] = e.code;
+        s.ECG_TEXTS[static_cast<std::size_t>(s.ECG_COUNT)] = e.text;
+    }
+    const std::vector<MasterLine> kijun = master_lines(s.DB_FOLDER, kijun_da::FORMAT);
+    fill_column(s.REF_LOW_M, kijun, kijun_da::LOW_MALE, true);
+    fill_column(s.REF_HIGH_M, kijun, kijun_da::HIGH_MALE, true);
+    fill_column(s.REF_LOW_F, kijun, kijun_da::LOW_FEMALE, true);
+    fill_column(s.REF_HIGH_F, kijun, kijun_da::HIGH_FEMALE, true);
+    fill_column(s.REF_UNIT, kijun, kijun_da::UNIT, true);
+    const std::vector<MasterLine> irai = master_lines(s.DB_FOLDER, irai_da::FORMAT);
+    fill_column(s.REQUESTER_NAME, irai, irai_da::REQUESTER_NAME, false);
+    fill_column(s.CHECKUP_NAME, irai, irai_da::CHECKUP_NAME, false);
+    fill_column(s.STAIN_CODE_TEXT, irai, irai_da::STAIN_CODE_TEXT, false);
+    fill_column(s.IRAI_LIST7, irai, irai_da::IRAI_LIST7, false);
+    fill_column(s.MATERIAL_TEXT, irai, irai_da::MATERIAL_TEXT, false);
+    fill_column(s.STOOL_STATE_TEXT, irai, irai_da::STOOL_STATE_TEXT, false);
+    fill_column(s.STOOL_COLOUR_TEXT, irai, irai_da::STOOL_COLOUR_TEXT, false);
+}
+
+void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{ShowMode::Normal, kMenuFileBlank, 0.3}); }
+
+void ReportStartup::KENSUU_ON() {
+    ReportState& s = m_.s();
+    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, ListCountForm::AsTyped, EmptyAnswerSound::Beep);
+    m_.env().write_setting(settings::REPORT_KENSUU, s.ROW_LIMIT);
+}
+
+void ReportStartup::DBFILE_ON() {
+    Runtime& rt = m_.rt();
+    ReportState& s = m_.s();
+    const Answer go = rt.msgbox("データベース用ファイルとして「データドライブ設定」で設定した、「LABFILES」フォルダ内の「DATA」"
+                                "ファイルをオープンして選択して下さい。\r\n",
+                                "ＤＢ用ファイル（ＤＡＴＡ）の選択", Buttons::OkCancel, Icon::Information, &m_.mainform());
+    if (go == Answer::Cancel) return;
+    m_.mainform().set_always_on_top(false);
+    const std::string chosen = rt.dialogs().open_file(FileOpenRequest{
+        "ＤＢ用ファイルの選択", s.DB_FOLDER.string(), "DATA", "(DATA)", "DATA", &m_.mainform()});
+    if (!is_cancelled(chosen) && !chosen.empty()) {
+        s.DB_FOLDER = std::filesystem::path(chosen).parent_path();
+        // The pointer keeps what fits of the folder, cut where a whole character ends.
+        m_.env().write_setting(settings::DATA_P,
+                               sjis_cut((s.DB_FOLDER / "").string(), static_cast<int>(settings::POINTER_WIDTH)));
+    }
+    m_.bring_to_front();
+    m_.busy(true);
+    m_.list().MAINFORM_START();
+    m_.erase_progress();
+    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.busy(false);
+}
+
+void ReportStartup::BUTTON16_ON() {
+    m_.list().MAINFORM_START();
+    m_.erase_progress();
+    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.busy(false);
+}
+
+}  // namespace qv
