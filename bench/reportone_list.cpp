@@ -54,6 +54,7 @@ struct QuietDialogs : qv::Dialogs {
     qv::Answer message_box(const qv::MessageRequest&) override { return qv::Answer::Ok; }
     std::string input_box(const qv::InputRequest&) override { return qv::cancelled_text; }
     std::string open_file(const qv::FileOpenRequest&) override { return qv::cancelled_text; }
+    std::string save_file(const qv::FileSaveRequest&) override { return qv::cancelled_text; }
     qv::PrintDialogAnswer print_dialog(const qv::PrintDialogRequest&) override { return {}; }
 };
 struct NoPrograms : qv::ProgramStarter {

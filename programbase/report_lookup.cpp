@@ -42,15 +42,7 @@ void ReportLookup::BUTTON17_ON() {
     main.set_focus();
     m_.busy(false);
     main.hide();
-    std::optional<std::string> chosen;
-    try {
-        chosen = pick_from_roster(rt);
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::file_not_found) throw;
-        main.show();
-        rt.msgbox("名簿検索プログラム(rosterpick)を起動できません。\r\nインストールを確認して下さい。", "名簿検索");
-        return;
-    }
+    const std::optional<std::string> chosen = pick_from_roster(rt);
     main.show();
     if (!chosen) return;
     const double id = reply_id(*chosen);

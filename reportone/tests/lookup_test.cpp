@@ -117,7 +117,7 @@ TEST(Lookup, RosterPickNotInstalledSaysSoAndShowsTheWindow) {
     examinees(f);
     Session s;
     s.start(f);
-    s.d.expect_message("名簿検索", qv::piece("rosterpick"));
+    s.d.expect_message("エラー", "rosterpick はインストールされていません。");
     s.d.click("BUTTON17");
     EXPECT_TRUE(s.d.form("MAINFORM").visible());
     EXPECT_FALSE(s.d.ended());

@@ -20,7 +20,7 @@ TEST(Search, KanaInBothWidthsOverTheContinuation) {
         s.start(f);
         s.d.type_line("EDIT3", key);
         EXPECT_EQ(s.records(), (std::vector<long>{5, 3, 1})) << key;
-        EXPECT_EQ(s.d.text("EDIT3"), key) << "the committed key stays in its box";
+        EXPECT_EQ(s.d.text("EDIT3"), "ﾔﾏﾀﾞ") << "the committed key stays in its box, as the half-width mode typed it";
         EXPECT_NE(s.d.surface("MAINFORM").find_text(" 5/5"), nullptr) << "the counter shows the visits examined";
     }
 }
