@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "common/numbers.h"
 #include "common/sjis_text.h"
@@ -23,6 +24,14 @@ bool blank(std::string_view text) { return trimmed(text).empty(); }
 
 // An input as the formulas hold it: single precision.
 double input(std::string_view text) { return single(val(text)); }
+
+// Inputs beyond the range of single precision cannot be held, and would turn a formula into 0.
+bool holdable(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(single(v))) return false;
+    }
+    return true;
+}
 
 // 1 or 2; 0 for any other code, for which no sex-dependent formula is defined.
 int sex_code(std::string_view text) {
@@ -54,7 +63,7 @@ bool egfr_inputs_present(const VisitInputs& in) {
 // Unrounded eGFR per 1.73 m²; none for a sex code other than 1 or 2.
 std::optional<double> egfr_unrounded(const VisitInputs& in) {
     const int sex = sex_code(in.sex);
-    if (sex == 0) return std::nullopt;
+    if (sex == 0 || !holdable({val(in.serum_creatinine), val(in.age)})) return std::nullopt;
     double e = 194 * std::pow(input(in.serum_creatinine), sp(-1.094f)) * std::pow(input(in.age), sp(-0.287f));
     if (sex == 2) e *= sp(0.739f);
     return e;
@@ -79,7 +88,7 @@ std::optional<Urine> urine_inputs(const VisitInputs& in, bool with_potassium) {
     if (with_potassium && blank(in.urine_potassium)) return std::nullopt;
     Urine u{input(in.urine_sodium), input(in.urine_creatinine), input(in.urine_potassium),
             input(in.height),       input(in.weight),           input(in.age)};
-    if (u.h < 90 || u.w < 20) return std::nullopt;
+    if (!holdable({u.na, u.cr, u.k, u.h, u.w, u.a}) || u.h < 90 || u.w < 20) return std::nullopt;
     return u;
 }
 
@@ -115,7 +124,7 @@ std::optional<std::string> friedewald_line(std::string_view caption, std::string
     if (blank(a) || blank(b) || blank(tg)) return std::nullopt;
     if (in.meal_timing == "0" || val(withheld_by) > 0) return std::nullopt;
     const double va = val(a), vb = val(b), vt = val(tg);
-    if (va <= 0 || vb <= 0 || vt <= 0) return std::nullopt;
+    if (va <= 0 || vb <= 0 || vt <= 0 || !holdable({va, vb, vt})) return std::nullopt;
     std::string line(caption);
     if (vt > 399 || in.meal_timing != "1") return line + std::string(kCannotCalculate);
     const double n = round_whole(estimate(va, vb, vt));
@@ -187,26 +196,28 @@ DerivedItem potassium_excretion(const VisitInputs& in) {
 
 DerivedItem fib4(const VisitInputs& in) {
     const double age = val(in.age), ast = val(in.ast), alt = val(in.alt), platelets = val(in.platelets);
-    if (!(age > 0 && ast > 0 && alt > 0 && platelets > 0)) return blank_item(BlankForm::empty);
+    if (!(age > 0 && ast > 0 && alt > 0 && platelets > 0) || !holdable({age, ast, alt, platelets})) {
+        return blank_item(BlankForm::empty);
+    }
     return picture_item(single(age * ast / (platelets * 10 * std::sqrt(alt))), kTwoDecimals, BlankForm::empty);
 }
 
 std::optional<DerivedNumber> bmi(std::string_view height, std::string_view weight) {
     const double h = val(height), w = val(weight);
-    if (!(h > 0 && w > 0)) return std::nullopt;
+    if (!(h > 0 && w > 0) || !holdable({h, w})) return std::nullopt;
     const double m = single(h / 100);
     return one_decimal_number(round_tenth(w / m / m), true);
 }
 
 std::optional<DerivedNumber> standard_weight(std::string_view height) {
     const double h = val(height);
-    if (!(h > 0)) return std::nullopt;
+    if (!(h > 0) || !holdable({h})) return std::nullopt;
     return one_decimal_number(round_tenth(single(h / 100 * h / 100 * 22)), false);
 }
 
 std::optional<double> body_surface_area(std::string_view height, std::string_view weight) {
     const double h = input(height), w = input(weight);
-    if (!(h > 0 && w > 0)) return std::nullopt;
+    if (!(h > 0 && w > 0) || !holdable({h, w})) return std::nullopt;
     return dubois(h, w);
 }
 
@@ -241,7 +252,7 @@ std::optional<std::string> calculated_tc_line(const LipidInputs& in, const Range
 std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {
     if (blank(in.ldl_cholesterol) || blank(in.hdl_cholesterol)) return std::nullopt;
     const double ldl = val(in.ldl_cholesterol), hdl = val(in.hdl_cholesterol);
-    if (!(ldl > 0 && hdl > 0)) return std::nullopt;
+    if (!(ldl > 0 && hdl > 0) || !holdable({ldl, hdl})) return std::nullopt;
     const double ratio = std::floor(ldl / hdl * 10 + sp(0.501f)) / 10;
     std::string text = trimmed(str(ratio, Precision::dual));
     if (text.empty()) return std::nullopt;
@@ -254,7 +265,7 @@ std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {
 std::optional<std::string> non_hdl_line(const LipidInputs& in, const RangeLimits& range) {
     const double tc = val(in.total_cholesterol), hdl = val(in.hdl_cholesterol), tg = val(in.triglycerides);
     if (tc == 0 || hdl == 0 || tg == 0 || tg < 400 || tg > 599) return std::nullopt;
-    if (tc < 0 || hdl < 0) return std::nullopt;
+    if (tc < 0 || hdl < 0 || !holdable({tc, hdl})) return std::nullopt;
     const double n = round_whole(tc - hdl);
     return std::string(kNonHdlCaption) + whole_number_text(n) + std::string(kMgDl) + calc_flag(n, in.sex, range);
 }

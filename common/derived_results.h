@@ -108,6 +108,21 @@ DerivedItem potassium_excretion(const VisitInputs& in);
 // the same text (left-aligned in the record, as every value field).
 DerivedItem fib4(const VisitInputs& in);
 
+// The stored derived items in the order a change of the visit's header recalculates them.
+struct DerivedItemRule {
+    int item;
+    DerivedItem (*compute)(const VisitInputs&);
+};
+inline constexpr DerivedItemRule kDerivedItemRules[] = {
+    {derived_item::kEgfr, &egfr},
+    {derived_item::kSaltKawasaki, &salt_kawasaki},
+    {derived_item::kSaltTanaka, &salt_tanaka},
+    {derived_item::kNaKRatio, &na_k_ratio},
+    {derived_item::kPotassiumExcretion, &potassium_excretion},
+    {derived_item::kEgfrMlMin, &egfr_ml_min},
+    {derived_item::kFib4, &fib4},
+};
+
 // A number of the body-measure results with its text.
 struct DerivedNumber {
     double value = 0;

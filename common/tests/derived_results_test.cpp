@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,7 @@ TEST(DerivedResults, EgfrBothForms) {
         {"3", "50", "1.0", "170", "65", "", ""},
         {"  1", "50", "1.0", "170", "65", "63.1", "64.0"},  // the code as a right-aligned field
         {"1", "50", "0.0000001", "170", "65", "", ""},      // too wide for the picture: no cut number
+        {"1", "50", "1E+39", "170", "65", "", ""},          // beyond single precision: not 0.0
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -128,6 +130,7 @@ TEST(DerivedResults, SpotUrineGroup) {
         {"1", "50", "170", "65", "100", "-150", "50", "", "", "-3.0", "1827"},
         {"1", "50", "170", "65", "100", "150", "-50", "14.5", "10.4", "-3.0", ""},
         {"1", "50", "170", "65", "-100", "150", "50", "", "", "3.0", ""},
+        {"1", "50", "170", "65", "1E+39", "150", "50", "", "", "", ""},  // beyond single precision
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -164,6 +167,7 @@ TEST(DerivedResults, Fib4) {
         {"1", "1", "10000", "100", "0.00"},  // rounds to less than 0.005
         {"50", "30", "25", "", ""}, {"50", "30", "0", "20", ""}, {"0", "30", "25", "20", ""},
         {"", "30", "25", "20", ""}, {"50", "-30", "25", "20", ""}, {"50", "30", "-25", "20", ""},
+        {"50", "30", "25", "1E+39", ""},
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -189,6 +193,17 @@ TEST(DerivedResults, FieldIsTheTextRightAlignedOrTheItemsBlankOrTheStoredText) {
     EXPECT_EQ(salt_kawasaki(in).field("      13.0"), "          ");
     in.platelets = "";
     EXPECT_EQ(fib4(in).field("      1.50"), "");
+}
+
+TEST(DerivedResults, EveryStoredItemOfOneVisit) {
+    const VisitInputs in{"1", "50", "170", "65", "1.0", "100", "120", "40", "30", "25", "20"};
+    std::map<int, std::string> fields;
+    for (const auto& rule : kDerivedItemRules) fields[rule.item] = rule.compute(in).field("");
+    const std::map<int, std::string> expected{
+        {249, "      63.1"}, {228, "      13.0"}, {292, "       9.5"}, {293, "       3.0"},
+        {294, "      1660"}, {288, "      64.0"}, {290, "      1.50"},
+    };
+    EXPECT_EQ(fields, expected);
 }
 
 // ---- BMI and standard weight ---------------------------------------------------------------------
@@ -263,6 +278,7 @@ TEST(DerivedResults, CalculatedLdlLine) {
         {"0", "50", "450", "", "2", "1", ""},  // a zero wins over 計算不能
         {"E", "50", "150", "", "1", "1", ""},
         {"-5", "50", "150", "", "1", "1", ""},  // a negative input gives no line
+        {"1E+39", "50", "150", "", "1", "1", ""},
     };
     expect_lines(std::begin(cases), std::end(cases),
                  [](const LipidInputs& in) { return calculated_ldl_line(in, kLdlRange); });
