@@ -1,4 +1,5 @@
 // The main window's form resource: the examinee list window.
+#include "labedit/entry_layout.h"
 #include "labedit/labedit_module.h"
 
 namespace qv::labedit {
@@ -64,6 +65,9 @@ FormSpec mainform_spec() {
 
 }  // namespace
 
-void register_forms(FormResources& resources) { resources.add(mainform_spec()); }
+void register_forms(FormResources& resources) {
+    resources.add(mainform_spec());
+    resources.add(form4_spec());
+}
 
 }  // namespace qv::labedit

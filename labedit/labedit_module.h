@@ -2,6 +2,7 @@
 // labedit, the test-data entry program: its context (labedit_context.h) and one handler class per
 // window, each binding its own handlers. The module itself runs the start-up, the program-wide error
 // handler and the close request of the data-entry form.
+#include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
 #include "runtime/module.h"
@@ -38,6 +39,7 @@ private:
 
     LabeditContext cx_;
     ListWindow list_;
+    EntryForm entry_;
 };
 
 }  // namespace qv::labedit

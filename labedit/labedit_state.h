@@ -2,6 +2,8 @@
 // labedit's module state: the variables and master tables that every window of the program shares.
 // Tables keep the files' numbering: entry k is line k (or item k) and entry 0 is never filled, so
 // that a code stored in a visit record indexes its table directly.
+#include "labedit/entry_state.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -97,6 +99,8 @@ struct LabeditState {
     std::string CHOSEN_RECORD_TEXT;
     int NAV_DIRECTION = 0;
     long CURRENT_RECORD = 0;
+    // The visit open in the data-entry form.
+    EntryState entry;
 };
 
 }  // namespace qv::labedit

@@ -198,29 +198,15 @@ TEST(ExamineeList, ResetBringsBackTheFirstDisplayAndEmptiesTheSearches) {
     EXPECT_TRUE(strip_painted_over(s.d.surface("MAINFORM"), "SEARCH RECORDS"));
 }
 
-TEST(ExamineeList, DoubleClickWithoutTheDataEntryFormOnlyRefuses) {
-    Folder f;
-    f.visits({Visit{}});
-    Session s;
-    s.start(f);
-    s.d.double_click_row("LIST1", 0);
-    EXPECT_EQ(s.d.sounds(), std::vector<std::string>{"CP.WAV"});
-    EXPECT_TRUE(s.d.form("MAINFORM").visible());
-}
-
 TEST(ExamineeList, DoubleClickHandsTheRowsRecordToTheDataEntryForm) {
     Folder f;
     f.visits({Visit{}, Visit{}, Visit{}});
     Session s;
     const Labedit& m = s.start(f);
-    qv::FormSpec form4;
-    form4.resource = "form4";
-    form4.name = "FORM4";
-    s.d.rt().resources().add(form4);
     s.d.type("EDIT3", "x");
     s.d.double_click_row("LIST1", 1);
     EXPECT_EQ(m.state().CHOSEN_RECORD_TEXT, "2");
-    EXPECT_NE(s.d.rt().find_form("FORM4"), nullptr);
+    EXPECT_TRUE(s.d.form("FORM4").visible());
     EXPECT_FALSE(s.d.form("MAINFORM").enabled());
     EXPECT_EQ(s.d.text("EDIT3"), "");
 }

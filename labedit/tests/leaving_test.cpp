@@ -59,12 +59,10 @@ TEST(Leaving, ReleaseCreatesTheLockFileSoTheNextStartUsesIt) {
 TEST(Leaving, DataEntryFormCloseAsksAndYesEndsWithoutTheMenu) {
     for (Answer answer : {Answer::No, Answer::Yes}) {
         Running r;
-        qv::FormSpec form4;
-        form4.resource = "form4";
-        form4.name = "FORM4";
-        r.s.d.rt().resources().add(form4);
+        // Only a screen below the form's size leaves the form its close box.
+        r.s.d.set_screen_size(1024, 768);
+        r.s.d.expect_message("Bad PC-system for this program", qv::piece("1280×1024"));
         r.s.d.double_click_row("LIST1", 0);
-        r.s.d.form("FORM4").show();  // as the data-entry form's start handler will
         ASSERT_FALSE(r.s.d.form("MAINFORM").visible()) << "the main window is hidden while the form is open";
         r.s.d.expect_message("CAUTION!", qv::piece("終了しますか？"), answer);
         r.s.d.close("FORM4");

@@ -12,11 +12,6 @@ TEST(Handlers, EveryRegisteredHandlerNamesAControlAndAnEventOfLabeditsForms) {
     Folder f;
     Session s;
     const Labedit& m = s.start(f);
-    // The data-entry form's resource comes with its own subsystem; its close request is labedit's now.
-    qv::FormSpec form4;
-    form4.resource = "form4";
-    form4.name = "FORM4";
-    s.d.rt().resources().add(form4);
     EXPECT_EQ(qv::handlers_without_control(m, s.d.rt().resources()), std::vector<std::string>{});
 }
 

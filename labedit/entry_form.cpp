@@ -1,0 +1,53 @@
+#include "labedit/entry_form.h"
+
+#include "common/runtime_error.h"
+#include "labedit/entry_layout.h"
+#include "programbase/busy_retry.h"
+
+namespace qv::labedit {
+
+EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_(cx), s_(cx.s), list_(list) {
+    module.bind(*this, {
+        {"FORM4_START", &EntryForm::FORM4_START},
+        {"BUTTON15_ON", &EntryForm::BUTTON15_ON},
+        {"BUTTON68_ON", &EntryForm::BUTTON68_ON},
+        {"BUTTON69_ON", &EntryForm::BUTTON69_ON},
+        {"BUTTON58_ON", &EntryForm::BUTTON58_ON},
+    });
+}
+
+Form& EntryForm::form() const {
+    if (!is_window(FORM4)) throw RuntimeError(err::illegal_call, "FORM4 is not loaded");
+    return *FORM4;
+}
+
+// Opens the visit chosen in the list, or the one the next or previous registration moves to, on every
+// run anew: the frame, the controls, the visit's files and what they show. Outside the file steps, which
+// retry a held file and skip a failing one, a failing statement is passed over.
+void EntryForm::FORM4_START() {
+    FORM4 = &rt().form("FORM4");
+    if (!form().visible()) form().show();
+    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    e().ALP_NOTE_FLAG.clear();
+    draw_frame_first();
+    check_screen();
+    read_option_flags();
+    e().EXAM_DATE_CURRENT.clear();
+    draw_frame_rest();
+    show_mode_title();
+    draw_header_labels();
+    format_controls();
+    fill_option_lists();
+    write_page0_captions();
+    form().set_pointer(Pointer::Busy);
+    e().loaded = false;
+    choose_visit();
+    read_columns();
+    read_exam_day();
+    show_report_status();
+    show_header();
+    show_current_column();
+    finish_loading();
+}
+
+}  // namespace qv::labedit

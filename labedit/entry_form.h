@@ -1,0 +1,79 @@
+#pragma once
+// The data-entry form (FORM4): opening a visit with its three earlier visits, the header of the visit
+// being entered, its registration (close, next, previous) and its deletion. Its handlers are bound to
+// the module by the constructor; the list window opens the form, and the form hands the list back.
+#include "labedit/entry_state.h"
+#include "labedit/labedit_context.h"
+#include "labedit/list_window.h"
+#include "runtime/module.h"
+
+#include <string>
+#include <vector>
+
+namespace qv::labedit {
+
+class EntryForm {
+public:
+    EntryForm(Module& module, LabeditContext& cx, ListWindow& list);
+
+    // --- handlers ----------------------------------------------------------------------------
+    void FORM4_START();
+    void BUTTON15_ON();
+    void BUTTON68_ON();
+    void BUTTON69_ON();
+    void BUTTON58_ON();
+
+    // How a registration ends: the form closed and the list rebuilt, or the next or previous visit.
+    enum class After { Close, Next, Previous };
+
+private:
+    // Frame and controls (entry_frame.cpp).
+    void draw_frame_first();
+    void check_screen();
+    void read_option_flags();
+    void draw_frame_rest();
+    void show_mode_title();
+    void draw_header_labels();
+    void format_controls();
+    void fill_option_lists();
+    void write_page0_captions();
+    void draw_birth_year();
+    // Opening a visit (entry_loading.cpp).
+    void choose_visit();
+    void choose_columns();
+    void clear_visit_state();
+    void read_columns();
+    void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
+                     const std::vector<std::string>& wbcc);
+    void read_exam_day();
+    // What the loaded visit shows (entry_show.cpp).
+    void show_report_status();
+    void show_header();
+    void show_comment_block();
+    void show_requester_row();
+    void show_serum_marks();
+    void show_column_heads();
+    void show_current_column();
+    void finish_loading();
+    // Registration (entry_register.cpp).
+    bool header_accepted();
+    bool confirmed(After after);
+    void register_visit(After after);
+    std::vector<std::string> write_visit_files(long record);
+    void tell_unwritten(const std::vector<std::string>& files);
+    void move(After after);
+    long data_record_count();
+    void back_to_list();
+
+    Runtime& rt() const { return cx_.rt(); }
+    Form& form() const;
+    Control& ctl(const std::string& name) const { return form().control(name); }
+    EntryState& e() const { return cx_.s.entry; }
+
+    LabeditContext& cx_;
+    LabeditState& s_;
+    ListWindow& list_;
+    Form* FORM4 = nullptr;
+};
+
+}  // namespace qv::labedit

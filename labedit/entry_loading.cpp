@@ -1,0 +1,248 @@
+// Opening a visit in the data-entry form: the record chosen (walking past deleted visits), the four
+// visit columns from its visit chain, and the visit files of each column read into the result table.
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_visit_fields.h"
+#include "programbase/busy_retry.h"
+#include "programbase/leaving.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+namespace qv::labedit {
+
+namespace {
+
+// Opens a visit file for reading only: a missing file is no records, never a new empty file.
+std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    return RecordFile(path, length, OpenMode::read_only);
+}
+
+// Reads record n into `into`; a record that cannot be read (past the end, cut short, missing file)
+// leaves it blank and gives false. A record held by another program passes to the retry.
+bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
+    into.clear();
+    if (!file || n < 1) return false;
+    try {
+        file->read(static_cast<std::size_t>(n), into);
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.code() == err::access_refused) throw;
+        into.clear();
+        return false;
+    }
+}
+
+// Stray keys that the analyser links leave in a field: loaded as no value.
+bool is_stray_key(std::string_view text) {
+    static constexpr std::string_view KEYS[] = {"E", "e", "ｲ", "T", "t", "ｶ", "Q", "q", "ﾀ"};
+    for (std::string_view key : KEYS)
+        if (text == key) return true;
+    return false;
+}
+
+// An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
+std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index) {
+    std::string value = is_sediment_item(item) ? record.raw(field, index) : right_align(record.get(field, index), 10);
+    const std::string t = trimmed(value);
+    if (t.empty() || is_stray_key(t)) return {};
+    return value;
+}
+
+}  // namespace
+
+// A stored record number: the whole number of the text when it names a record of the file, else 0.
+long record_of(std::string_view text, std::size_t count) {
+    const double n = val(text);
+    if (!(n >= 1) || n > static_cast<double>(count)) return 0;
+    return static_cast<long>(n);
+}
+
+void EntryForm::choose_visit() {
+    long r = s_.CURRENT_RECORD;
+    if (s_.NAV_DIRECTION <= 0) {
+        std::string text = s_.CHOSEN_RECORD_TEXT;
+        std::erase(text, ' ');
+        const double n = val(text);
+        r = n >= 1 && n < 2147483647.0 ? static_cast<long>(n) : 0;
+        s_.CURRENT_RECORD = r;
+    }
+    std::vector<std::string> chain;
+    skip_failure([&] {
+        retry_while_busy(rt(), [&] {
+            chain.clear();
+            std::optional<RecordFile> data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            const long count = data ? static_cast<long>(data->record_count()) : 0;
+            if (count == 0) return;  // no visit at all: the direction is kept
+            long tries = 2 * count + 4;
+            int direction = s_.NAV_DIRECTION;
+            Record record(data_file::LAYOUT);
+            for (;;) {
+                if (!read_or_blank(data, r, record)) break;  // an unreadable record: no visit
+                if (!is_deleted_visit(record.view())) {
+                    for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
+                        std::string link = record.get(data_file::VISIT_LINK, i);
+                        std::erase(link, ' ');
+                        chain.push_back(link);
+                    }
+                    break;
+                }
+                // Every record within reach deleted: the walk ends without a visit.
+                if (--tries < 0) break;
+                // A visit deleted since the list showed it is passed over as by the next button.
+                if (direction == 0) direction = 1;
+                r += direction == 1 ? 1 : -1;
+                if (r > count) {
+                    cx_.refuse();
+                    direction = 2;
+                    r -= 2;
+                }
+                if (r < 1) {
+                    cx_.refuse();
+                    direction = 1;
+                    r += 2;
+                }
+                s_.CURRENT_RECORD = r;
+            }
+            s_.NAV_DIRECTION = 0;
+        });
+    });
+    e().VREC = {};
+    if (chain.empty()) return;
+    // The chain's visits that are not deleted, in chain order; the last four become the columns.
+    std::vector<std::string> kept;
+    skip_failure([&] {
+        retry_while_busy(rt(), [&] {
+            kept.clear();
+            std::optional<RecordFile> data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            if (!data) return;
+            const std::size_t count = data->record_count();
+            Record record(data_file::LAYOUT);
+            for (const std::string& link : chain) {
+                rt().do_events();
+                if (val(link) == 0) break;
+                const long n = record_of(link, count);
+                if (!read_or_blank(data, n, record) || is_deleted_visit(record.view())) continue;
+                kept.push_back(std::to_string(n));
+            }
+        });
+    });
+    const std::size_t n = kept.size();
+    if (n == 0) return;
+    for (int c = kColumns; c >= 1; --c) {
+        const std::size_t from_end = static_cast<std::size_t>(kColumns - c);
+        e().VREC[static_cast<std::size_t>(c)] = from_end < n ? kept[n - 1 - from_end] : "0";
+    }
+}
+
+void EntryForm::clear_visit_state() {
+    EntryState& st = e();
+    const std::array<std::string, kColumns + 1> vrec = st.VREC;
+    const int load_count = st.FORM4_LOAD_COUNT;
+    const std::string lipid = st.LIPID_LINES_EDITABLE;
+    st = EntryState{};
+    st.VREC = vrec;
+    st.FORM4_LOAD_COUNT = load_count;
+    st.LIPID_LINES_EDITABLE = lipid;
+}
+
+void EntryForm::read_columns() {
+    bool busy_out = false;
+    try {
+        retry_while_busy(rt(), [&] {
+            clear_visit_state();
+            auto tuketa_f = open_visit_file(cx_.labfile(tuketa::FILE_NAME), companion::RECORD_LENGTH);
+            auto tuketa_2f = open_visit_file(cx_.labfile(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
+            auto data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            auto tuke_2021f = open_visit_file(cx_.labfile(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
+            if (!data || data->record_count() == 0) return;
+            Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
+            for (int c = 1; c <= kColumns; ++c) {
+                const long n = record_of(e().VREC[static_cast<std::size_t>(c)], data->record_count());
+                // A column whose visit record cannot be read shows nothing.
+                if (!read_or_blank(data, n, d)) continue;
+                read_or_blank(tuketa_f, n, t1);
+                read_or_blank(tuketa_2f, n, t2);
+                read_or_blank(tuke_2021f, n, t3);
+                std::vector<std::string> wbcc(wbcc::VALUE_COUNT);
+                const std::filesystem::path wbcc_path = cx_.labfile(wbcc::relative_path(n));
+                if (std::filesystem::exists(wbcc_path)) skip_failure([&] { wbcc = wbcc::read_values(wbcc_path); });
+                fill_column(c, d, t1, t2, t3, wbcc);
+                if (c == kCurrent) e().loaded = true;
+            }
+        });
+    } catch (const RuntimeError& error) {
+        if (error.code() != err::access_refused) throw;
+        busy_out = true;
+    }
+    if (busy_out) {
+        // Held elsewhere for longer than the retries last: the form shows no visit and cannot register.
+        clear_visit_state();
+        tell_network_busy(rt());
+    }
+}
+
+void EntryForm::fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
+                            const std::vector<std::string>& wbcc) {
+    EntryState& st = e();
+    const auto col = static_cast<std::size_t>(c);
+    for (int k = 1; k <= kAddedItems; ++k) {
+        const std::string& stored = wbcc[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + k - 1)];
+        st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = right_align(wbcc::added_item_value(stored), 10);
+    }
+    for (const VisitField& f : kDataHeader) (st.*f.column)[col] = data.get(*f.field);
+    st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);
+    st.VISIT_NAME_KANA_TAIL[col] = t3.get(tuke_2021::KANA_NAME_2);
+    for (int k = 4; k <= 15; ++k) st.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
+    st.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
+    st.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
+    st.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
+    if (is_stray_key(st.VISIT_URINE_SG[col])) st.VISIT_URINE_SG[col].clear();
+    for (int file = 1; file <= 2; ++file)
+        for (int k = 1; k <= 5; ++k) companion_text(st, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
+    for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
+        st.COMMENT_SLOTS_A[s] = t1.get(companion::COMMENT_LINE, s);
+        st.COMMENT_SLOTS_B[s] = t2.get(companion::COMMENT_LINE, s);
+        st.VISIT_COMMENTS[col][s] = st.COMMENT_SLOTS_A[s];
+    }
+    auto& results = st.RESULTS[col];
+    for (int n = 1; n <= 100; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i);
+        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i);
+        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i);
+    }
+    if (const std::string id = t1.get(tuketa::CHART_ID); !id.empty()) st.EXAMINEE_ID = id;
+    if (const std::string year = t2.get(tuketa_2::BIRTH_YEAR_WESTERN); !year.empty()) st.BIRTH_YEAR_WESTERN = year;
+    if (c == kCurrent) {
+        st.loaded_reported_b4 = t1.get(tuketa::REPORTED_B4);
+        st.loaded_reported_a4 = t2.get(tuketa_2::REPORTED_A4);
+    }
+}
+
+void EntryForm::read_exam_day() {
+    EntryState& st = e();
+    st.MEAL_TIMING.clear();
+    st.KENS_TEXT_15.clear();
+    skip_failure([&] {
+        retry_while_busy(rt(), [&] {
+            auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
+            Record k(kens::LAYOUT);
+            const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
+            if (!read_or_blank(kens_f, n, k)) return;
+            st.MEAL_TIMING = k.get(kens::MEAL_TIMING);
+            st.KENS_TEXT_15 = k.get(kens::KENS_TEXT_15);
+        });
+    });
+    Control& meals = ctl("COMBO17");
+    const double index = std::round(val(st.MEAL_TIMING));
+    meals.set_list_index(index >= 0 && index < meals.item_count() ? static_cast<int>(index) : -1);
+}
+
+}  // namespace qv::labedit

@@ -1,0 +1,307 @@
+// Registering the visit being entered: the checks of its header, the confirmation, the writes of its
+// visit files, and then the list again or the next or previous visit.
+#include "common/cp932.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_visit_fields.h"
+#include "programbase/busy_retry.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace qv::labedit {
+
+namespace {
+
+constexpr double kHighestStorable = 9999999;
+constexpr int kNameHeadBytes = 20;
+
+// The n-th character (1-based) of a text, or "".
+std::string nth_character(std::string_view utf8, int n) {
+    std::size_t at = 0;
+    for (int k = 1; at < utf8.size(); ++k) {
+        std::size_t len = 1;
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead >= 0xF0) len = 4;
+        else if (lead >= 0xE0) len = 3;
+        else if (lead >= 0xC0) len = 2;
+        if (k == n) return std::string(utf8.substr(at, len));
+        at += len;
+    }
+    return {};
+}
+
+// A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 bytes
+// on a character boundary, so that head and tail always come from the same text.
+std::pair<std::string, std::string> split_name(const std::string& name) {
+    std::string head = sjis_left(name, kNameHeadBytes);
+    std::string tail = name.substr(head.size());
+    return {trimmed(head), trimmed(tail)};
+}
+
+// The flag of an added item against its limits (a blank limit counts as 0); " H" is tested last and wins.
+std::string added_item_flag(const std::string& value, const std::string& low, const std::string& high) {
+    std::string flag;
+    if (val(value) < val(low)) flag = " L";
+    if (val(value) > val(high)) flag = " H";
+    return flag;
+}
+
+// One record of a visit file read with its lock, changed and written back whole.
+void update_record(const std::filesystem::path& path, const Layout& layout, long record,
+                   const std::function<void(Record&)>& change) {
+    RecordFile file(path, layout, OpenMode::locking);
+    Record r(layout);
+    file.read(static_cast<std::size_t>(record), r);
+    change(r);
+    file.write(static_cast<std::size_t>(record), r);
+}
+
+std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
+
+}  // namespace
+
+void EntryForm::BUTTON15_ON() { register_visit(After::Close); }
+void EntryForm::BUTTON69_ON() { register_visit(After::Next); }
+void EntryForm::BUTTON68_ON() { register_visit(After::Previous); }
+
+// Back to the list without registering.
+void EntryForm::BUTTON58_ON() {
+    e().FORM4_LOAD_COUNT = 0;
+    back_to_list();
+}
+
+bool EntryForm::header_accepted() {
+    EntryState& st = e();
+    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    const auto refuse = [this](const std::string& text, const std::string& title) {
+        rt().msgbox(text, title, Buttons::Ok, Icon::Information, FORM4);
+        return false;
+    };
+    if (!st.loaded)
+        return refuse("この受診データは読み込めなかったため、登録できません。\r\n一覧から開き直して下さい。", "CAUTION!");
+    const std::string age = ctl("EDIT334").text();
+    if (val(age) < 0 || trimmed(age).empty()) return refuse("年齢が設定されていません ! ", "CAUTION!");
+    const std::string kana = trimmed(ctl("EDIT326").text());
+    const int kana_bytes = sjis_width(kana);
+    const auto blanks = std::count(kana.begin(), kana.end(), ' ');
+    const bool double_blank = kana.find("  ") != std::string::npos;
+    if (kana_bytes >= 2 && (blanks == 0 || double_blank)) {
+        std::string text = "カタカナ名では、苗字と名の間を「半角１文字」空白を\r\nあけて下さい。";
+        if (double_blank) text += "\r\n\r\n( 半角２文字以上の空白があります！ )";
+        return refuse(text, "入力再確認 ！");
+    }
+    if (kana_bytes > kNameHeadBytes && sjis_mid(kana, kNameHeadBytes + 1, 1) == " ")
+        return refuse("カタカナ氏名は、21文字目以外の場所に空欄を設定して下さい！  ", "caution!");
+    const std::string kanji = trimmed(ctl("EDIT324").text());
+    if (sjis_width(kanji) > kNameHeadBytes &&
+        (sjis_mid(kanji, kNameHeadBytes + 1, 1) == " " || nth_character(kanji, 11) == "　"))
+        return refuse("漢字氏名は、半角で21文字目以外(全角11文字目以外)の場所に空欄を設定して下さい！  ", "caution!");
+    const std::string id = trimmed(ctl("EDIT342").text());
+    for (const std::string* text : {&kana, &kanji, &id})
+        if (!has_cp932_form(*text))
+            return refuse("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+    // Both parts of a name come from the text now in its field.
+    std::tie(st.VISIT_NAME_KANA[kCurrent], st.VISIT_NAME_KANA_TAIL[kCurrent]) = split_name(kana);
+    std::tie(st.VISIT_NAME_KANJI[kCurrent], st.VISIT_NAME_KANJI_TAIL[kCurrent]) = split_name(kanji);
+    st.EXAMINEE_ID = id;
+    if (!id.empty()) {
+        st.EXAMINEE_ID = sjis_right("0000000000" + id, 10);
+        ctl("EDIT342").set_text(to_half_width(trimmed(st.EXAMINEE_ID)));
+    }
+    for (int item = 1; item <= kItems; ++item) {
+        if (item >= 198 && item <= 200) continue;
+        if (val(trimmed(st.RESULTS[kCurrent][static_cast<std::size_t>(item)])) > kHighestStorable) {
+            form().set_pointer(Pointer::Arrow);
+            return refuse("本ソフトで扱えない異常高値のデータが含まれています。\r\n\r\n精査して下さい。", "CAUTION!");
+        }
+    }
+    // The added-item file keeps each value between double quotes, which a value cannot hold itself.
+    for (int k = 1; k <= kAddedItems; ++k)
+        if (st.EXTRA_ITEM[static_cast<std::size_t>(k)][kCurrent].find('"') != std::string::npos)
+            return refuse("追加項目に「\"」を含む値は登録できません。\r\n\r\n精査して下さい。", "CAUTION!");
+    Control& requester = ctl("COMBO6");
+    if (requester.list_index() < 0 || trimmed(requester.item(requester.list_index())).empty())
+        return refuse("依頼元が入力されていません。\r\nもし検診の場合は、依頼元に「検診」などのマスタを作成した上で、必ず検診名も"
+                      "選択して下さい。",
+                      "依頼元未入力 ！");
+    return true;
+}
+
+// The visit's files, one after the other, each read with its record lock and written back whole. A file
+// held elsewhere is tried again for a bounded time; a file that cannot be read is not written. The
+// names of the files left unwritten are returned.
+std::vector<std::string> EntryForm::write_visit_files(long record) {
+    EntryState& st = e();
+    const auto& r4 = st.RESULTS[kCurrent];
+    std::vector<std::string> unwritten;
+    const auto section = [&](std::string_view name, const std::function<void()>& step) {
+        try {
+            retry_while_busy(rt(), step);
+        } catch (const RuntimeError&) {
+            unwritten.emplace_back(name);
+        }
+    };
+    section("WBCC", [&] {
+        const std::filesystem::path path = cx_.labfile(wbcc::relative_path(record));
+        std::vector<std::string> values(wbcc::VALUE_COUNT);
+        if (std::filesystem::exists(path)) values = wbcc::read_values(path);
+        for (int k = 1; k <= kAddedItems; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            const std::string value = trimmed(st.EXTRA_ITEM[n][kCurrent]);
+            values[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + k - 1)] =
+                value + "%" + added_item_flag(value, s_.settings.EXTRA_LOW[n], s_.settings.EXTRA_HIGH[n]);
+        }
+        if (!std::filesystem::is_directory(path.parent_path()))
+            throw RuntimeError(err::path_not_found, path.parent_path().string());
+        wbcc::write_values(path, values);
+    });
+    section(data_file::FILE_NAME, [&] {
+        update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record, [&](Record& d) {
+            for (int i = 1; i <= 100; ++i)
+                d.set(data_file::ITEM_VALUE, item_text(r4[static_cast<std::size_t>(i)], i), static_cast<std::size_t>(i));
+            for (const VisitField& f : kDataHeader) d.set(*f.field, trimmed((st.*f.column)[kCurrent]));
+            for (int k = 4; k <= 15; ++k)
+                d.set(data_file::choice_field(k), trimmed(st.VISIT_CHOICE[static_cast<std::size_t>(k)][kCurrent]));
+            d.set(data_file::REMARKS, st.VISIT_REMARKS[kCurrent]);
+        });
+    });
+    section(tuke_2021::FILE_NAME, [&] {
+        update_record(cx_.labfile(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, [&](Record& t) {
+            t.set(tuke_2021::KANJI_NAME_2, trimmed(st.VISIT_NAME_KANJI_TAIL[kCurrent]));
+            t.set(tuke_2021::KANA_NAME_2, trimmed(st.VISIT_NAME_KANA_TAIL[kCurrent]));
+        });
+    });
+    // A report mark that the form left as loaded keeps what the record holds now: a report printed on
+    // another workstation while the visit was open stays marked.
+    const auto report_mark = [](Record& r, const Field& field, const std::string& now, const std::string& loaded) {
+        if (trimmed(now) != loaded) r.set(field, trimmed(now));
+    };
+    for (int file = 1; file <= 2; ++file) {
+        const Layout& layout = file == 1 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
+        section(layout.name, [&] {
+            update_record(cx_.labfile(layout.name), layout, record, [&](Record& t) {
+                const int base = 100 * file;
+                const int last = file == 1 ? 97 : 99;
+                for (int j = 1; j <= last; ++j) {
+                    if (file == 2 && j == 97) continue;
+                    t.set(companion::SLOT, item_text(r4[static_cast<std::size_t>(base + j)], base + j), static_cast<std::size_t>(j));
+                }
+                for (int k = 1; k <= 5; ++k) t.set(companion::text_field(k), trimmed(companion_text(st, file, k)[kCurrent]));
+                const auto& slots = file == 1 ? st.COMMENT_SLOTS_A : st.COMMENT_SLOTS_B;
+                for (std::size_t s = 1; s <= 20; ++s) t.set(companion::COMMENT_LINE, trimmed(slots[s]), s);
+                if (file == 1) {
+                    t.set(tuketa::CHART_ID, trimmed(st.EXAMINEE_ID));
+                    report_mark(t, tuketa::REPORTED_B4, r4[200], st.loaded_reported_b4);
+                } else {
+                    t.set(tuketa_2::BIRTH_YEAR_WESTERN, trimmed(st.BIRTH_YEAR_WESTERN));
+                    report_mark(t, tuketa_2::REPORTED_A4, r4[297], st.loaded_reported_a4);
+                }
+            });
+        });
+    }
+    const std::string kanji = trimmed(ctl("EDIT324").text());
+    section(kens::FILE_NAME, [&] {
+        update_record(cx_.labfile(kens::FILE_NAME), kens::LAYOUT, record, [&](Record& k) {
+            k.set(kens::MEAL_TIMING, std::to_string(ctl("COMBO17").list_index()));
+            k.set(kens::KENS_TEXT_15, trimmed(st.CHECKUP_YEAR_TEXT));
+            k.set(kens::KENS_NOTE30, kanji);
+        });
+    });
+    section(kaigo_dat::FILE_NAME, [&] {
+        update_record(cx_.labfile(kaigo_dat::FILE_NAME), kaigo_dat::LAYOUT, record,
+                      [&](Record& k) { k.set(kaigo_dat::KAIGO_NOTE50, kanji); });
+    });
+    return unwritten;
+}
+
+void EntryForm::tell_unwritten(const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& name : files) names += "  " + name + "\r\n";
+    form().set_pointer(Pointer::Arrow);
+    rt().msgbox("次のファイルに登録できませんでした。\r\n" + names + "\r\nネットワークやデータ・ドライブを確認して、もう一度登録して下さい。",
+                "登録できません", Buttons::Ok, Icon::Exclamation, FORM4);
+}
+
+long EntryForm::data_record_count() {
+    long count = 0;
+    skip_failure([&] {
+        retry_while_busy(rt(), [&] {
+            const std::filesystem::path path = cx_.labfile(data_file::FILE_NAME);
+            if (!std::filesystem::exists(path)) return;
+            count = static_cast<long>(RecordFile(path, data_file::LAYOUT, OpenMode::read_only).record_count());
+        });
+    });
+    return count;
+}
+
+void EntryForm::register_visit(After after) {
+    if (!header_accepted()) return;
+    long count = 0;
+    if (after == After::Next) {
+        ctl("COMBO3").set_visible(false);
+        ctl("EDIT317").set_visible(false);
+        count = data_record_count();
+    }
+    bool write = true;
+    if (ctl("CHECK2").value() != 1) {
+        static constexpr const char* TITLES[] = {"ファイル登録／登録後終了", "ファイル登録／登録後次(→)のデータへ",
+                                                 "ファイル登録／登録後前(←)のデータへ"};
+        const Answer answer = rt().msgbox("現在のデータをファイルに登録します。　\r\n\r\nよろしいですか？    ",
+                                          TITLES[static_cast<int>(after)],
+                                          after == After::Close ? Buttons::YesNo : Buttons::YesNoCancel, Icon::Question, FORM4);
+        if (answer == Answer::Cancel || (after == After::Close && answer != Answer::Yes)) return;
+        write = answer == Answer::Yes;
+    }
+    if (after == After::Close) e().GRID_PAGE = 0;
+    if (write) {
+        form().set_pointer(Pointer::Busy);
+        if (after == After::Previous) {
+            ctl("COMBO3").set_visible(false);
+            ctl("EDIT317").set_visible(false);
+        }
+        e().FORM4_LOAD_COUNT = 0;
+        const std::vector<std::string> unwritten = write_visit_files(s_.CURRENT_RECORD);
+        if (!unwritten.empty()) {
+            tell_unwritten(unwritten);
+            return;
+        }
+    }
+    if (after == After::Close) {
+        form().set_pointer(Pointer::Arrow);
+        back_to_list();
+        return;
+    }
+    // The move: the next or previous record of DATA, whatever examinee it belongs to.
+    const bool next = after == After::Next;
+    s_.NAV_DIRECTION = next ? 1 : 2;
+    s_.CURRENT_RECORD += next ? 1 : -1;
+    if (next ? s_.CURRENT_RECORD > count : s_.CURRENT_RECORD < 1) {
+        cx_.refuse();
+        form().set_pointer(Pointer::Arrow);
+        s_.CURRENT_RECORD = next ? s_.CURRENT_RECORD - 1 : 1;
+        s_.NAV_DIRECTION = 0;
+        return;
+    }
+    e().GRID_PAGE = 0;
+    ctl("VSCROLL1").set_value(0);
+    FORM4_START();
+    form().set_pointer(Pointer::Arrow);
+    rt().sleep(0.02);
+}
+
+// The form closed, the list window shown again and its list rebuilt from the files as they now stand.
+void EntryForm::back_to_list() {
+    e().GRID_PAGE = 0;
+    if (is_window(FORM4)) FORM4->close();
+    Form& main = rt().main_form();
+    main.show();
+    main.enable();
+    list_.MAINFORM_START();
+}
+
+}  // namespace qv::labedit

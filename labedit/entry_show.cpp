@@ -1,0 +1,178 @@
+// What the data-entry form shows of the loaded visit: its header, the report status, the comment
+// block, the requester row, the serum index marks, the column heads and grid page 0.
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_layout.h"
+#include "labedit/grid_page0.h"
+#include "programbase/busy_retry.h"
+
+#include <cmath>
+
+namespace qv::labedit {
+
+namespace {
+
+constexpr const char* kMincho = "ＭＳ 明朝";
+
+// The qualitative mark of a serum index code; blank for any other value.
+std::string serum_index_mark(double code) {
+    static constexpr std::pair<double, const char*> MARKS[] = {
+        {-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"}, {3, "(3+)"}, {4, "(4+)"}, {5, "(5+)"},
+    };
+    for (const auto& [value, mark] : MARKS)
+        if (code == value) return mark;
+    return "    ";
+}
+
+// A stored list position: the nearest whole number, or -1 (no choice) where the list has no such entry.
+int list_position(const Control& combo, std::string_view stored) {
+    const double n = std::round(val(stored));
+    return n >= 0 && n < combo.item_count() ? static_cast<int>(n) : -1;
+}
+
+// Name head (its first 20 bytes, padded) and tail shown as one text, as every reader joins them.
+std::string shown_name(const std::string& head, const std::string& tail) {
+    return sjis_left(trimmed(head) + std::string(25, ' '), 20) + trimmed(tail);
+}
+
+}  // namespace
+
+// The print plan and the report-done mark of the chosen main paper.
+void EntryForm::show_report_status() {
+    EntryState& st = e();
+    const double plan = val(st.RESULTS[kCurrent][199]);
+    ctl("CHECK1").set_value(plan == 1 || plan == 2 ? static_cast<int>(plan) : 0);
+    ctl("TEXT108").set_caption("報告：");
+    ctl("RADIO3").set_caption("済");
+    ctl("RADIO4").set_caption("未");
+    const int mark_item = val(s_.PAPER_CHOICE) == 1 ? 200 : 297;
+    const bool done = val(st.RESULTS[kCurrent][static_cast<std::size_t>(mark_item)]) > 0;
+    Control& on = ctl(done ? "RADIO3" : "RADIO4");
+    Control& off = ctl(done ? "RADIO4" : "RADIO3");
+    on.set_value(1);
+    off.set_value(0);
+    on.set_bold(true);
+    off.set_bold(false);
+}
+
+void EntryForm::show_header() {
+    EntryState& st = e();
+    const std::size_t c = kCurrent;
+    show_comment_block();
+    ctl("EDIT342").set_text(st.EXAMINEE_ID);
+    draw_birth_year();
+    form().surface().set_font_size(18);
+    show_requester_row();
+    show_serum_marks();
+    ctl("EDIT324").set_text(shown_name(st.VISIT_NAME_KANJI[c], st.VISIT_NAME_KANJI_TAIL[c]));
+    ctl("EDIT326").set_text(shown_name(st.VISIT_NAME_KANA[c], st.VISIT_NAME_KANA_TAIL[c]));
+    ctl("EDIT328").set_text(trimmed(st.VISIT_SEX[c]) == "1" ? "男" : "女");
+    ctl("EDIT331").set_text(st.VISIT_BIRTH_DATE[c]);
+    ctl("EDIT334").set_text(st.VISIT_AGE[c]);
+    for (int k = 4; k <= 11; ++k) {
+        Control& combo = ctl("COMBO" + std::to_string(k));
+        combo.set_list_index(list_position(combo, st.VISIT_CHOICE[static_cast<std::size_t>(k)][c]));
+    }
+    Control& year = ctl("EDIT273");
+    year.set_font(Font{kMincho, 14});
+    year.set_text("");
+    st.CHECKUP_YEAR_TEXT.clear();
+    if (!trimmed(st.KENS_TEXT_15).empty() && ctl("COMBO7").list_index() > 0) {
+        st.CHECKUP_YEAR_TEXT = trimmed(st.KENS_TEXT_15);
+        form().surface().set_font(Font{kMincho, 14});
+        year.set_text(st.CHECKUP_YEAR_TEXT);
+    }
+    form().surface().set_text_colour(0, true);
+    for (int k = 12; k <= 15; ++k) {
+        Control& combo = ctl("COMBO" + std::to_string(k));
+        combo.set_list_index(list_position(combo, st.VISIT_CHOICE[static_cast<std::size_t>(k)][c]));
+    }
+    ctl("EDIT118").set_text(st.COLUMN_PATIENT_ID[c]);
+    ctl("EDIT121").set_text(st.COLUMN_EXAM_DATE[c]);
+    st.EXAM_DATE_CURRENT = st.COLUMN_EXAM_DATE[c];
+    st.EXAM_DATE_BACKUP = trimmed(st.COLUMN_EXAM_DATE[c]);
+    show_column_heads();
+}
+
+void EntryForm::show_comment_block() {
+    const EntryState& st = e();
+    for (int line = 1; line <= kCommentLines; ++line)
+        ctl(comment_cell(line, kCurrent)).set_text(trimmed(st.COMMENT_SLOTS_A[static_cast<std::size_t>(line)]));
+    for (int c = 3; c >= 1; --c)
+        for (int line = 1; line <= kCommentLines; ++line)
+            ctl(comment_cell(line, c))
+                .set_text(trimmed(st.VISIT_COMMENTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(line)]));
+}
+
+void EntryForm::show_requester_row() {
+    static constexpr const char* CELLS[] = {"", "EDIT318", "EDIT319", "EDIT320", "EDIT322"};
+    const EntryState& st = e();
+    const auto& col = s_.request.MASTER_COL;
+    for (std::size_t c = 1; c <= kColumns; ++c) {
+        Control& cell = ctl(CELLS[c]);
+        // A stored index outside the master's lines shows an empty requester, never an earlier one.
+        const auto line = [](const std::string& stored) -> long {
+            const double n = val(stored);
+            return n >= 0 && n <= static_cast<double>(RequestMaster::ENTRIES) ? static_cast<long>(n) : -1;
+        };
+        const long requester = line(st.VISIT_CHOICE[6][c]);
+        const long checkup = line(st.VISIT_CHOICE[7][c]);
+        std::string text = requester >= 0 ? col[2][static_cast<std::size_t>(requester)] : std::string();
+        if (val(st.VISIT_CHOICE[7][c]) > 0) text = checkup >= 0 ? col[3][static_cast<std::size_t>(checkup)] : std::string();
+        cell.set_text(text);
+    }
+}
+
+void EntryForm::show_serum_marks() {
+    static constexpr std::pair<int, const char*> SERUM[] = {{101, "EDIT338"}, {102, "EDIT339"}, {103, "EDIT359"}};
+    for (const auto& [item, name] : SERUM) {
+        Control& field = ctl(name);
+        field.set_text("");
+        const std::string mark = serum_index_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
+        if (!trimmed(mark).empty()) field.set_text(mark);
+    }
+}
+
+void EntryForm::show_column_heads() {
+    const EntryState& st = e();
+    for (int c = 1; c <= 3; ++c)
+        ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], 0)).set_text("    " + st.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
+    ctl(grid_cell(kColumnBase[kCurrent], 0)).set_text("        " + st.VISIT_EXAM_DATE[kCurrent]);
+}
+
+// Grid page 0: the earlier visits with their flags, the visit being entered with its flags beside it.
+void EntryForm::show_current_column() {
+    EntryState& st = e();
+    for (int c = 1; c <= kColumns; ++c) {
+        for (int row = 1; row <= kGridRows; ++row) {
+            const std::string flag = page0_flag(s_.reference, st, c, row);
+            if (row == 17 && c == 1) {
+                // The hint panel is wiped when a lipid of the visit being entered is missing.
+                form().surface().set_font(Font{kMincho, 16});
+                const auto& r4 = st.RESULTS[kCurrent];
+                if (val(r4[12]) == 0 || val(r4[13]) == 0 || val(r4[14]) == 0)
+                    form().surface().filled_box(927, 645, 1207, 676, kFormBack);
+            }
+            const std::string& value = st.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(page0_row(row).item)];
+            if (c < kCurrent) {
+                ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], row)).set_text(value + flag);
+            } else {
+                ctl(grid_cell(kColumnBase[kCurrent], row)).set_text("  " + value);
+                ctl(grid_cell(kFlagBase, row)).set_text(trimmed(flag).empty() ? "" : flag.substr(1));
+            }
+        }
+    }
+}
+
+void EntryForm::finish_loading() {
+    EntryState& st = e();
+    st.FORM4_LOAD_COUNT += 1;
+    if (st.FORM4_LOAD_COUNT == 1 && val(st.RESULTS[kCurrent][228]) > 0 && trimmed(st.RESULTS[kCurrent][292]).empty()) {
+        rt().msgbox("推定塩分摂取量(田中式)が計算不能です(マイナス値計算)！\r\n推定塩分摂取量(川崎式)を参考にして下さい！       ",
+                    "計算不能！");
+    }
+    form().set_pointer(Pointer::Arrow);
+}
+
+}  // namespace qv::labedit
