@@ -3,10 +3,16 @@
 #include "menuhub/guide_print.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "runtime/print_choice.h"
 
 #include <exception>
 
 namespace qv::menuhub {
+
+namespace {
+// The name of the menu's print settings and of its PDF documents.
+constexpr const char* kProgramName = "menuhub";
+}  // namespace
 
 GuideButton::GuideButton(MenuModule& module, MenuContext& cx) : cx_(cx) {
     module.bind(*this, {{"BUTTON105_ON", &GuideButton::BUTTON105_ON}});
@@ -29,9 +35,11 @@ void GuideButton::BUTTON105_ON() {
     try {
         PrintDialogRequest request;
         request.title = "健診結果の見方";
-        const PrintDialogAnswer answer = cx_.rt.dialogs().print_dialog(request);
+        const PrintSettings settings = load_print_settings(cx_.program.program_folder(), kProgramName);
+        // The PDF choice asks where to save; cancelling that prints nothing.
+        const PrintDialogAnswer answer = ask_printer(cx_.rt, request, settings);
         if (answer.accepted && cx_.env.make_printer) {
-            if (const auto printer = cx_.env.make_printer(answer)) print_guide(*printer, input);
+            if (const auto printer = cx_.env.make_printer(answer, settings)) print_guide(*printer, input);
         }
     } catch (const std::exception&) {
         // A printer that fails in any way leaves the page unprinted, silently; the sub-menu must

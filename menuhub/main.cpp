@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = qv::ProgramEnvironment::of_executable().program_folder();
         qv::menuhub::MenuEnvironment environment{
             folder,
-            [folder](const qv::PrintDialogAnswer& answer) -> std::shared_ptr<qv::Printer> {
-                return qv::make_printer(answer.printer, qv::load_print_settings(folder, "menuhub"), answer.copies);
+            [](const qv::PrintDialogAnswer& answer, const qv::PrintSettings& settings) -> std::shared_ptr<qv::Printer> {
+                return qv::make_printer(answer, settings);
             },
             "/",
         };

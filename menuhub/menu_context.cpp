@@ -77,8 +77,8 @@ void MenuContext::MENU_EVENT_LOOP() {
 }
 
 void MenuContext::report_error(int code, Form* owner, ClosingLine closing) const {
-    // A missing file (a program that is not installed included) is the file message, as a missing
-    // path is.
+    // A missing file is the file message, as a missing path is. (A program that is not installed is
+    // named by its own message where it is started.)
     if (code == err::path_not_found || code == err::file_not_found) {
         rt.msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
                   "データ・ドライブなどを確認して下さい。     ",

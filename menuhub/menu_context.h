@@ -4,6 +4,7 @@
 // closing, the menu's error message). Each window's handlers live in their own class over it.
 #include "menuhub/menu_config.h"
 #include "programbase/program_environment.h"
+#include "runtime/print_settings.h"
 #include "runtime/runtime.h"
 
 #include <filesystem>
@@ -18,9 +19,9 @@ class Printer;
 
 namespace menuhub {
 
-// Makes the printer that the print dialog chose. shared_ptr, so that the menu's handlers need not
-// see the page model's types.
-using PrinterFactory = std::function<std::shared_ptr<Printer>(const PrintDialogAnswer&)>;
+// Makes the printer that the print dialog chose (ask_printer), with the program folder's print
+// settings. shared_ptr, so that the menu's handlers need not see the page model's types.
+using PrinterFactory = std::function<std::shared_ptr<Printer>(const PrintDialogAnswer&, const PrintSettings&)>;
 
 // What the menu needs from where it runs.
 struct MenuEnvironment {

@@ -10,6 +10,7 @@
 #include "menuhub/forms.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "runtime/program_start.h"
 
 namespace qv::menuhub {
 
@@ -76,6 +77,9 @@ const SubmenuButton kSubmenus[] = {
     {"BUTTON100", "form8", "FORM8", "BUTTON101"},
 };
 
+// The program of the desktop that opens a document with its associated program.
+constexpr const char* kDocumentOpener = "xdg-open";
+
 // The text-file entries: the button and the file of the program folder it opens.
 constexpr std::pair<const char*, const char*> kTextFiles[] = {{"BUTTON77", "readme.txt"}, {"BUTTON102", "CHEM-480.txt"}};
 
@@ -130,20 +134,33 @@ void Launchers::run_launch_entry(const LaunchEntry& entry, Form& owner) {
     }
 }
 
+// A program that is not installed is named in a message and the menu stays as it was; every other
+// failure of the start goes to the menu's error handler.
 void Launchers::LAUNCH_PROGRAM(Form& form, const std::string& file_name, double pause) {
     form.set_pointer(Pointer::Busy);
-    cx_.rt.programs().start(file_name, false, ShowMode::NoActivate);
-    cx_.rt.sleep(pause);
+    const bool started = start_program(cx_.rt, file_name, false, ShowMode::NoActivate, &form);
+    if (started) cx_.rt.sleep(pause);
     form.set_pointer(Pointer::Arrow);
-    cx_.end_menu();
+    if (started) cx_.end_menu();
 }
 
+// A missing file, and a desktop without the program that opens documents, are named in a message.
 void Launchers::OPEN_TEXT_FILE(const char* name) {
+    Form& window = cx_.main_window();
     const auto file = find_existing(cx_.program.program_file(name));
-    if (!file || !std::filesystem::is_regular_file(*file)) return;
-    cx_.main_window().set_always_on_top(false);
-    cx_.rt.programs().open_document(file->string());
-    cx_.main_window().set_always_on_top(false);
+    if (!file || !std::filesystem::is_regular_file(*file)) {
+        cx_.rt.msgbox(cx_.program.program_file(name).string() + " が見つかりません。", "エラー", Buttons::Ok,
+                      Icon::Exclamation, &window);
+        return;
+    }
+    window.set_always_on_top(false);
+    try {
+        cx_.rt.programs().open_document(file->string());
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::file_not_found) throw;
+        report_not_installed(cx_.rt, kDocumentOpener, &window);
+    }
+    window.set_always_on_top(false);
 }
 
 void Launchers::FORM4_START() { cx_.start_submenu(cx_.rt.form("FORM4")); }

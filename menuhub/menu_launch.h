@@ -16,8 +16,8 @@ namespace qv::menuhub {
 class MenuContext;
 class MenuModule;
 
-// What a refused start of an entry's program does: the menu's error message, or nothing at all (the
-// menu stays open as it was).
+// What a failed start of an entry's program does: the menu's error message, or nothing at all (the
+// menu stays open as it was). A program that is not installed is named in a message either way.
 enum class Refusal { Reported, Silent };
 
 struct LaunchEntry {

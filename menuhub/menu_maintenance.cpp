@@ -5,6 +5,7 @@
 #include "menuhub/menu_context.h"
 #include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
+#include "runtime/program_start.h"
 
 namespace qv::menuhub {
 
@@ -99,32 +100,15 @@ void MaintenanceEntries::run_maintenance_entry(const MaintenanceEntry& entry, Fo
     if (entry.input_title && !ASK_MAINTENANCE_PASSWORD(entry)) return;
     if (!confirmed(entry.after)) return;
 
-    const std::string& token = token_text(cx_.config, entry.token);
-    Clipboard& clipboard = cx_.rt.clipboard();
-    switch (entry.ending) {
-    case A:
-        clipboard.set_text(token);
-        cx_.rt.programs().start(entry.program, false);
-        cx_.end_menu();
-        return;
-    case B:
-        clipboard.set_text(token);
-        cx_.rt.programs().start(entry.program, false);
-        cx_.rt.sleep(0.3);
-        cx_.end_menu();
-        return;
-    case C:
-        form.set_pointer(Pointer::Busy);
-        clipboard.set_text(token);
-        cx_.rt.programs().start(entry.program, false);
-        cx_.rt.sleep(0.3);
-        form.set_pointer(Pointer::Arrow);
-        cx_.end_menu();
-        return;
-    case D:
+    if (entry.ending == D) {
         RUN_AND_WAIT(entry);
         return;
     }
+    if (entry.ending == C) form.set_pointer(Pointer::Busy);
+    const bool started = hand_over(entry, form);
+    if (started && entry.ending != A) cx_.rt.sleep(0.3);
+    if (entry.ending == C) form.set_pointer(Pointer::Arrow);
+    if (started) cx_.end_menu();
 }
 
 bool MaintenanceEntries::ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry) {
@@ -136,17 +120,36 @@ bool MaintenanceEntries::ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry)
     }
 }
 
-// The database deletion and the master copy pass over their failures: a program that cannot be
-// started leaves the menu as it was, without a message.
+// Puts the entry's token on the clipboard and starts its program, waiting for it in the D entries. A
+// program that is not installed is named in a message and gives false; the clipboard then holds again
+// what it held before, so that no token waits there for a program started later.
+bool MaintenanceEntries::hand_over(const MaintenanceEntry& entry, Form& owner) {
+    Clipboard& clipboard = cx_.rt.clipboard();
+    const std::string before = clipboard.has_text() ? clipboard.text() : std::string();
+    const auto restore = [&] {
+        if (before.empty()) clipboard.clear();
+        else clipboard.set_text(before);
+    };
+    clipboard.clear();
+    clipboard.set_text(token_text(cx_.config, entry.token));
+    try {
+        const bool wait = entry.ending == D;
+        if (start_program(cx_.rt, entry.program, wait, ShowMode::NoActivate, &owner)) return true;
+    } catch (const RuntimeError&) {
+        restore();
+        throw;
+    }
+    restore();
+    return false;
+}
+
+// The database deletion and the master copy pass over the failures of their program; one that is
+// not installed is named. The menu stays, its window enabled again.
 void MaintenanceEntries::RUN_AND_WAIT(const MaintenanceEntry& entry) {
     Form& window = cx_.main_window();
     window.disable();
     window.set_always_on_top(false);
-    skip_failure([&] {
-        cx_.rt.clipboard().clear();
-        cx_.rt.clipboard().set_text(token_text(cx_.config, entry.token));
-        cx_.rt.programs().start(entry.program, true);
-    });
+    skip_failure([&] { hand_over(entry, window); });
     window.enable();
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     void run_maintenance_entry(const MaintenanceEntry& entry, Form& form);
     bool ASK_MAINTENANCE_PASSWORD(const MaintenanceEntry& entry);
+    bool hand_over(const MaintenanceEntry& entry, Form& owner);
     void RUN_AND_WAIT(const MaintenanceEntry& entry);
 
     MenuContext& cx_;

@@ -14,6 +14,7 @@
 #include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
 #include "programbase/leaving.h"
+#include "runtime/program_start.h"
 
 #include <cstdio>
 
@@ -126,10 +127,10 @@ void MainWindow::CHECK_RUNTIME_DLLS() {
         cx_.rt.sleep(0.05);
         cx_.rt.clipboard().clear();
         cx_.rt.clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
-        cx_.rt.programs().start(std::string(runtime_support::INSTALLER_PROGRAM), true);
+        start_program(cx_.rt, std::string(runtime_support::INSTALLER_PROGRAM), true);
         cx_.rt.sleep(0.05);
     });
-    // The menu carries on whether or not the installer could run.
+    // The menu carries on whether or not the installer could run; one that is not installed is named.
     window.enable();
 }
 

@@ -4,6 +4,7 @@
 #include "programbase/busy_retry.h"
 #include "menuhub/menu_shortcuts.h"
 #include "menuhub/menuhub_module.h"
+#include "runtime/program_start.h"
 
 #include <filesystem>
 
@@ -65,12 +66,17 @@ void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
             : "「 " + link_name + " 」\r\n\r\nデスクトップにショートカットを作成します。      \r\nよろしですか？   ";
     if (cx_.rt.msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;
     const auto folder = std::filesystem::absolute(cx_.program.program_folder());
-    // On Linux the programs are executables without the extension.
-    const auto target_path = folder / normalise_program_name(target);
-    // Without a desktop folder or the program, no shortcut is made and nothing is said.
-    if (cx_.state.DESKTOP_FOLDER.empty() || !std::filesystem::is_regular_file(target_path)) return;
+    // On Linux the programs are executables without the extension, found as the starter finds them.
+    const auto target_path = find_existing(folder / normalise_program_name(target));
+    // A shortcut to a program that is not installed would start nothing: the message names it.
+    if (!target_path || !std::filesystem::is_regular_file(*target_path)) {
+        report_not_installed(cx_.rt, target, &form);
+        return;
+    }
+    // Without a desktop folder no shortcut is made.
+    if (cx_.state.DESKTOP_FOLDER.empty()) return;
     skip_failure([&] {
-        cx_.rt.desktop().make_shortcut(Shortcut{cx_.state.DESKTOP_FOLDER, link_name, target_path.string(), folder.string(), ""});
+        cx_.rt.desktop().make_shortcut(Shortcut{cx_.state.DESKTOP_FOLDER, link_name, target_path->string(), folder.string(), ""});
     });
 }
 

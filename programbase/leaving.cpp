@@ -1,12 +1,13 @@
 #include "programbase/leaving.h"
 
+#include "runtime/program_start.h"
 #include "runtime/runtime.h"
 
 #include <string>
 
 namespace qv {
 
-void start_menu(Runtime& rt, const MenuStart& how) { rt.programs().start(std::string(how.file), false, how.show); }
+bool start_menu(Runtime& rt, const MenuStart& how) { return start_program(rt, std::string(how.file), false, how.show); }
 
 void leave_to_menu(Runtime& rt, const MenuStart& how) {
     start_menu(rt, how);

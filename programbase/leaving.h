@@ -18,9 +18,11 @@ struct MenuStart {
     double pause = 0;  // seconds waited after the start, before the program ends
 };
 
-// Starts the menu without waiting for it.
-void start_menu(Runtime& rt, const MenuStart& how = {});
-// Starts the menu, waits the pause, and ends the program.
+// Starts the menu without waiting for it. A menu that is not installed is named in a message and
+// gives false; the caller decides whether it goes on.
+bool start_menu(Runtime& rt, const MenuStart& how = {});
+// Starts the menu, waits the pause, and ends the program, also when the menu is not installed
+// (after the message that says so).
 [[noreturn]] void leave_to_menu(Runtime& rt, const MenuStart& how = {});
 
 // True when another copy of `program` runs on this computer; the message "PREVINSTANCE !" has then been

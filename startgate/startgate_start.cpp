@@ -5,6 +5,7 @@
 #include "common/runtime_support.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
+#include "runtime/program_start.h"
 #include "startgate/startgate_module.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void Startgate::CHECK_RUNTIME_DLLS() {
         rt().clipboard().clear();
         rt().clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
     });
-    skip_failure([&] { rt().programs().start(std::string(runtime_support::INSTALLER_PROGRAM), true, ShowMode::NoActivate); });
+    skip_failure([&] { start_program(rt(), std::string(runtime_support::INSTALLER_PROGRAM), true, ShowMode::NoActivate); });
     rt().sleep(0.05);
     window().set_always_on_top(true);
     window().show();
@@ -70,7 +71,8 @@ void Startgate::CHECK_SCREEN_SIZE() {
 }
 
 void Startgate::BUTTON1_ON() {
-    leave_to_menu(rt(), MenuStart{.show = ShowMode::Normal, .file = "menuhub"});
+    // Without the menu the start window stays, after the message that names it.
+    if (start_menu(rt(), MenuStart{.show = ShowMode::Normal, .file = "menuhub"})) rt().end();
 }
 
 void Startgate::BUTTON2_ON() { rt().end(); }

@@ -21,16 +21,26 @@ std::string criteria(std::initializer_list<std::tuple<int, const char*, const ch
 class Guide : public MenuTest {
 protected:
     std::shared_ptr<Printer> printer;
+    // What the menu handed to the printer factory.
+    PrintDialogAnswer made_for;
+    PrintSettings made_with;
 
     void SetUp() override {
         MenuTest::SetUp();
-        printer_factory = [this](const PrintDialogAnswer&) { return printer = make_recording_printer(); };
+        printer_factory = [this](const PrintDialogAnswer& answer, const PrintSettings& settings) {
+            made_for = answer;
+            made_with = settings;
+            return printer = make_recording_printer();
+        };
     }
-    // Opens the check-up work sub-menu and prints the guide, answering the dialogs.
-    RecordedPage print(bool accept_print_dialog = true) {
+    // Opens the check-up work sub-menu and prints the guide, answering the dialogs: the PDF choice,
+    // saved as `save_as` (cancelled_text cancels the save dialog).
+    RecordedPage print(bool accept_print_dialog = true, const std::string& save_as = "guide.pdf") {
         if (!d->rt().find_form("FORM3")) d->click("BUTTON72");
         d->expect_message("健診結果の見方", "「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", Answer::Yes);
         d->expect_print_dialog(PrintDialogAnswer{accept_print_dialog, "PDF", 1});
+        if (accept_print_dialog)
+            d->expect_save_file("名前を付けて保存", is_cancelled(save_as) ? save_as : (folder / save_as).string());
         d->click("BUTTON105");
         EXPECT_TRUE(d->form("FORM3").visible());
         return printer ? recorded(*printer) : RecordedPage{};
@@ -159,6 +169,33 @@ TEST_F(Guide, NoOrCancelPrintsNothing) {
     d->click("BUTTON71");
     print(false);
     EXPECT_EQ(printer, nullptr);
+    print(true, cancelled_text);  // the PDF choice, and the save dialog cancelled
+    EXPECT_EQ(printer, nullptr);
+    EXPECT_EQ(d->dialogs_shown().back().kind, DialogKind::SaveFile);
+}
+
+TEST_F(Guide, PdfChoiceAsksWhereToSaveWithTheProgramFoldersPrintSettings) {
+    const fs::path reports = dir / "reports";
+    put_bytes(folder / "print.conf", "print_folder=" + reports.string() + "\n");
+    d->now({2024, 5, 13, 9, 30, 5});
+    start();
+    print(true, "checkup guide.pdf");
+    const DialogRecord& save = d->dialogs_shown().back();
+    ASSERT_EQ(save.kind, DialogKind::SaveFile);
+    EXPECT_EQ(save.text, reports.string());                       // the print folder proposed
+    EXPECT_EQ(save.default_text, "menuhub_20240513_093005.pdf");  // and the generated name
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(made_for.pdf_file, (folder / "checkup guide.pdf").string());
+    EXPECT_EQ(made_with.print_folder, reports);
+    EXPECT_EQ(made_with.program, "menuhub");
+
+    // A system queue asks no file.
+    d->expect_message("健診結果の見方", piece("印刷します。"), Answer::Yes);
+    d->expect_print_dialog(PrintDialogAnswer{true, "Desk", 2});
+    d->click("BUTTON105");
+    EXPECT_EQ(made_for.printer, "Desk");
+    EXPECT_TRUE(made_for.pdf_file.empty());
+    EXPECT_EQ(d->dialogs_shown().back().kind, DialogKind::Print);
 }
 
 // A printer that cannot draw pictures (a driver without bitmap support).
@@ -170,7 +207,9 @@ public:
 };
 
 TEST_F(Guide, PartThePrinterCannotDrawIsLeftOutAndThePageStillComesOut) {
-    printer_factory = [this](const PrintDialogAnswer&) { return printer = std::make_shared<NoPicturePrinter>(); };
+    printer_factory = [this](const PrintDialogAnswer&, const PrintSettings&) {
+        return printer = std::make_shared<NoPicturePrinter>();
+    };
     start();
     const RecordedPage page = print();
     EXPECT_TRUE(page.ended);
@@ -185,15 +224,15 @@ TEST_F(Guide, FailingPrinterPrintsNothingAndTheSubMenuComesBack) {
     start();
     // A queue that has gone, and a failure the page model does not know.
     for (const bool runtime_error : {true, false}) {
-        printer_factory = [runtime_error](const PrintDialogAnswer&) -> std::shared_ptr<Printer> {
+        printer_factory = [runtime_error](const PrintDialogAnswer&, const PrintSettings&) -> std::shared_ptr<Printer> {
             if (runtime_error) throw RuntimeError(err::illegal_call, "printer not available");
             throw std::runtime_error("print folder cannot be made");
         };
         restart();
-        print();  // no message besides the confirmation and the print dialog
+        print();  // no message besides the confirmation, the print dialog and the save dialog
         EXPECT_EQ(printer, nullptr);
         EXPECT_TRUE(d->form("FORM3").visible());
-        EXPECT_EQ(d->dialogs_shown().size(), 2u);
+        EXPECT_EQ(d->dialogs_shown().size(), 3u);
     }
 }
 

@@ -135,30 +135,60 @@ TEST_F(Launch, ReceptionFollowsTheEntryMode) {
     EXPECT_EQ(d->started().back().requested, "receptdesk.EXE");
 }
 
-TEST_F(Launch, ProgramNotInstalledIsReportedAndTheMenuStaysUsable) {
-    start();
-    // A missing program file is a missing file: the file message, not the one that says the
-    // program closes.
-    d->expect_message("ファイルディスクリプタエラー",
-                      "ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
-                      "データ・ドライブなどを確認して下さい。     ");
-    d->click("BUTTON98");
-    EXPECT_EQ(d->dialogs_shown().back().icon, Icon::Exclamation);
-    EXPECT_FALSE(d->ended());
-    EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
-    d->click("BUTTON15");  // the menu goes on
+// Every entry, of every kind (plain, online link, white-cell, in a sub-menu), names a program that is
+// not installed in one message and leaves the menu as it was before the press.
+TEST_F(Launch, ProgramNotInstalledIsNamedAndTheMenuStaysAsItWas) {
+    fs::create_directories(lab);
+    for (const ExpectedLaunch& entry : kExpectedLaunches) {
+        SCOPED_TRACE(std::string(entry.form) + "." + entry.control);
+        restart();
+        open_form_of(*d, entry.form);
+        const bool main_enabled = d->form("MAINFORM").enabled();
+        if (entry.confirm_title) d->expect_message(entry.confirm_title, piece("を開始します。"), Answer::Ok);
+        d->expect_message("エラー", normalise_program_name(entry.program) + " はインストールされていません。");
+        d->click(entry.control);
+        EXPECT_EQ(d->dialogs_shown().back().icon, Icon::Exclamation);
+        EXPECT_TRUE(d->started().empty());
+        EXPECT_FALSE(d->ended());
+        EXPECT_TRUE(d->form(entry.form).is_window());
+        EXPECT_EQ(d->form("MAINFORM").enabled(), main_enabled);
+        for (Form* form : d->rt().open_forms()) EXPECT_EQ(form->pointer(), Pointer::Arrow) << form->name();
+    }
+    // The reception entry in manual mode names the manual program; the menu goes on.
+    restart();
+    d->click("RADIO2");
+    d->expect_message("エラー", "receptmanual はインストールされていません。");
+    d->click("BUTTON7");
+    d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT8"), "0");
-    // The same from a sub-menu: it stays open.
-    d->click("BUTTON75");
-    d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
-    d->click("BUTTON33");
     EXPECT_FALSE(d->ended());
-    EXPECT_TRUE(d->form("FORM7").is_window());
-    EXPECT_EQ(d->form("FORM7").pointer(), Pointer::Arrow);
 }
 
-TEST_F(Launch, WhiteCellEntryPassesOverARefusedStartSilently) {
+// A program that is there but fails to start is a file or system failure: the menu's error message,
+// and the menu stays.
+TEST_F(Launch, ProgramThatFailsToStartGetsTheMenusErrorMessage) {
+    struct Case {
+        int code;
+        const char* title;
+    } cases[] = {
+        {err::path_not_found, "ファイルディスクリプタエラー"},
+        {err::permission_denied, "ERROR"},
+        {err::system_call, "ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        restart();
+        d->install_program("checkupexport", [code = c.code] { throw RuntimeError(code, "checkupexport failed"); });
+        d->expect_message(c.title, piece(c.code == err::path_not_found ? "ファイルディスクリプタに問題があるか" : "エラ－が発生しました！"));
+        d->click("BUTTON98");
+        EXPECT_FALSE(d->ended());
+        EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
+    }
+}
+
+TEST_F(Launch, WhiteCellEntryPassesOverAFailedStartSilently) {
     start();
+    d->install_program("wbcentry", [] { throw RuntimeError(err::system_call, "wbcentry failed"); });
     d->click("BUTTON41");
     EXPECT_FALSE(d->ended());
     EXPECT_TRUE(d->dialogs_shown().empty());
@@ -174,8 +204,9 @@ TEST_F(Launch, OnlineLinkCancelledStartsNothing) {
     EXPECT_FALSE(d->ended());
 }
 
-TEST_F(Launch, TextFilesOpenWhenPresent) {
+TEST_F(Launch, TextFilesOpenWhenPresentAndAMissingOneIsNamed) {
     start();
+    d->expect_message("エラー", (folder / "readme.txt").string() + " が見つかりません。");
     d->click("BUTTON77");
     EXPECT_TRUE(d->opened_documents().empty());
     put_bytes(folder / "readme.txt", "read me");

@@ -43,18 +43,25 @@ TEST_F(Maintenance, EveryEntryPutsItsTokenStartsItsProgramAndEndsAsItsRowSays) {
     }
 }
 
-TEST_F(Maintenance, EntryWhoseProgramIsNotInstalledReportsAndTheMenuStays) {
+// After every confirmation and the password, a program that is not installed is named, and the menu
+// is as it was before the press: open, windows enabled as they were, arrow pointer, and no token left
+// on the clipboard for a program started later.
+TEST_F(Maintenance, EntryWhoseProgramIsNotInstalledIsNamedAndTheMenuStaysAsItWas) {
     fs::create_directories(lab);
     for (const MaintenanceEntry& entry : maintenance_entries()) {
-        if (entry.ending == Ending::D) continue;  // those pass over it silently (test below)
         SCOPED_TRACE(entry.control);
         restart();
+        d->platform().clipboard.set_text("before");
         if (std::string_view(entry.form) == "FORM4") d->click("BUTTON67");
+        const bool main_enabled = d->form("MAINFORM").enabled();
         expect_way_in(*d, entry, "75068");
-        d->expect_message("ファイルディスクリプタエラー", piece("データ・ドライブなどを確認して下さい。"));
+        d->expect_message("エラー", std::string(entry.program) + " はインストールされていません。");
         d->click(entry.control);
         EXPECT_TRUE(d->started().empty());
         EXPECT_FALSE(d->ended());
+        EXPECT_EQ(d->clipboard(), "before");
+        EXPECT_TRUE(d->form(entry.form).is_window());
+        EXPECT_EQ(d->form("MAINFORM").enabled(), main_enabled);
         for (Form* form : d->rt().open_forms()) EXPECT_EQ(form->pointer(), Pointer::Arrow) << form->name();
     }
 }
@@ -130,15 +137,16 @@ TEST_F(Maintenance, DatabaseDeletionStopsAtAnyNo) {
     }
 }
 
-TEST_F(Maintenance, WaitingEntryWhoseProgramIsMissingLeavesTheMenuAsItWas) {
+TEST_F(Maintenance, WaitingEntryWhoseProgramFailsLeavesTheMenuAsItWas) {
     start();
+    d->install_program("tablesync", [] { throw RuntimeError(err::system_call, "tablesync failed"); });
     const MaintenanceEntry& copy = *std::find_if(maintenance_entries().begin(), maintenance_entries().end(),
                                                  [](const auto& e) { return std::string_view(e.control) == "BUTTON16"; });
     expect_way_in(*d, copy, "75068");
     d->click("BUTTON16");
     EXPECT_TRUE(d->form("MAINFORM").enabled());
     EXPECT_FALSE(d->ended());
-    EXPECT_EQ(d->dialogs_shown().size(), 3u);  // two notices and the password: no error message
+    EXPECT_EQ(d->dialogs_shown().size(), 3u);  // two notices and the password: the failure is passed over
 }
 
 TEST_F(Maintenance, MainWindowIsDisabledWhileTheWaitedProgramRuns) {

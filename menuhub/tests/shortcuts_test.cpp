@@ -44,14 +44,32 @@ TEST_F(Shortcuts, YesMakesALinkToTheProgramInTheProgramFolder) {
     EXPECT_EQ(system.make_shortcut(s), written);  // made again: replaced
 }
 
-TEST_F(Shortcuts, NoOrAMissingProgramWritesNothing) {
+TEST_F(Shortcuts, NoWritesNothingAndAMissingProgramIsNamed) {
     start();
     confirm("年報・月報・日報", Answer::No);
     d->click("BUTTON57");
     confirm("年報・月報・日報");
+    d->expect_message("エラー", "periodreport はインストールされていません。");
     d->click("BUTTON57");  // periodreport is not installed here
     EXPECT_TRUE(made().empty());
-    EXPECT_EQ(d->dialogs_shown().size(), 2u);
+    EXPECT_EQ(d->dialogs_shown().size(), 3u);
+    // From a sub-menu the message comes over it, and it stays open.
+    d->click("BUTTON42");
+    confirm("推定塩分摂取量測定結果報告書");
+    d->expect_message("エラー", "saltreport はインストールされていません。");
+    d->click("BUTTON109");
+    EXPECT_EQ(d->last_dialog()->icon, Icon::Exclamation);
+    EXPECT_TRUE(d->form("FORM2").is_window());
+    EXPECT_TRUE(made().empty());
+}
+
+TEST_F(Shortcuts, ProgramCopiedWithAnotherCaseIsFound) {
+    put_bytes(folder / "ExchangeLink", "");
+    start();
+    confirm("Tellinex臨床検査データ交換");
+    d->click("BUTTON106");
+    ASSERT_EQ(made().size(), 1u);
+    EXPECT_EQ(fs::path(made()[0].target).filename(), "ExchangeLink");
 }
 
 TEST_F(Shortcuts, EntryModeChoosesTheReceptionProgramAndTheDataEntryLinkName) {

@@ -192,6 +192,7 @@ TEST_F(StartUp, MissingRuntimeFileHandsOverToTheInstallerAndTheMenuCarriesOn) {
 TEST_F(StartUp, InstallerThatCannotStartLeavesTheMenuUsable) {
     system_root = dir / "root";
     d->expect_message("Quorvale_システムの初期設定", piece("ランタイム"));
+    d->expect_message("エラー", "runtimesetup はインストールされていません。");
     start();
     EXPECT_TRUE(d->started().empty());
     EXPECT_TRUE(d->form("MAINFORM").enabled());

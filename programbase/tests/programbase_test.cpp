@@ -54,7 +54,7 @@ TEST(ProgramEnvironment, DataPathsComeFromTheProgramFoldersDdrrNotTheCurrentFold
 TEST(Leaving, StartsTheMenuAsAskedThenEnds) {
     TestDriver d;
     d.install_program("menuhub");
-    start_menu(d.rt(), {.show = ShowMode::Normal});
+    EXPECT_TRUE(start_menu(d.rt(), {.show = ShowMode::Normal}));
     EXPECT_EQ(d.started().back().requested, "menuhub.EXE");
     EXPECT_EQ(d.started().back().show, ShowMode::Normal);
     EXPECT_FALSE(d.started().back().waited);
@@ -63,6 +63,17 @@ TEST(Leaving, StartsTheMenuAsAskedThenEnds) {
     EXPECT_EQ(d.started().back().show, ShowMode::NoActivate);
     EXPECT_EQ(d.sleeps(), std::vector<double>{0.3});
     EXPECT_TRUE(d.ended());
+}
+
+TEST(Leaving, AMenuThatIsNotInstalledIsNamedAndTheLeavingProgramStillEnds) {
+    TestDriver d;
+    d.expect_message("エラー", "menuhub はインストールされていません。");
+    EXPECT_FALSE(start_menu(d.rt()));
+    EXPECT_FALSE(d.ended());
+    d.expect_message("エラー", "menuhub はインストールされていません。");
+    EXPECT_THROW(leave_to_menu(d.rt(), {.file = kMenuFileBlank}), ProgramEnd);
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(d.started().empty());
 }
 
 TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {

@@ -240,6 +240,7 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
 TEST_F(StartgateTest, InstallerThatCannotBeStartedIsPassedOverAndTheWindowStaysUsable) {
     fs::remove(root / kDebianRuntimeFiles[2]);
     d.expect_message(kInstallerTitle, piece("ランタイムのインストール"));
+    d.expect_message("エラー", "runtimesetup はインストールされていません。");
     start();
     EXPECT_EQ(d.clipboard(), runtime_support::INSTALLER_TOKEN);
     EXPECT_TRUE(d.form("MAINFORM").enabled());
@@ -292,14 +293,19 @@ TEST_F(StartgateTest, StartRunsTheMenuAndEndsAtOnce) {
     EXPECT_TRUE(d.platform().clock.sleeps().empty());
 }
 
-TEST_F(StartgateTest, StartWithoutTheMenuHasNoVisibleEffect) {
+TEST_F(StartgateTest, StartWithoutTheMenuSaysSoAndTheStartWindowStays) {
     start();
     for (int press = 0; press < 2; ++press) {
+        d.expect_message("エラー", "menuhub はインストールされていません。");
         d.click("BUTTON1");
         EXPECT_FALSE(d.ended());
-        EXPECT_TRUE(d.dialogs_shown().empty());
+        EXPECT_TRUE(d.form("MAINFORM").enabled());
         EXPECT_EQ(d.form("MAINFORM").pointer(), Pointer::Arrow);
     }
+    EXPECT_TRUE(d.started().empty());
+    d.install_program("menuhub");  // installed meanwhile: the next press starts it
+    d.click("BUTTON1");
+    EXPECT_TRUE(d.ended());
 }
 
 TEST_F(StartgateTest, ExitAndTheCloseBoxEndWithoutStartingAnything) {
