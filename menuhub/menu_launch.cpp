@@ -77,9 +77,6 @@ const SubmenuButton kSubmenus[] = {
     {"BUTTON100", "form8", "FORM8", "BUTTON101"},
 };
 
-// The program of the desktop that opens a document with its associated program.
-constexpr const char* kDocumentOpener = "xdg-open";
-
 // The text-file entries: the button and the file of the program folder it opens.
 constexpr std::pair<const char*, const char*> kTextFiles[] = {{"BUTTON77", "readme.txt"}, {"BUTTON102", "CHEM-480.txt"}};
 

@@ -23,6 +23,9 @@ public:
     virtual void open_document(const std::string& path) = 0;
 };
 
+// The desktop's program that opens a document with its associated program.
+inline constexpr const char* kDocumentOpener = "xdg-open";
+
 // The executable name a start request means: blanks trimmed, a final ".exe" (any case) removed.
 // Empty when the request names no program of the folder (empty, a path, "." or "..").
 std::string normalise_program_name(const std::string& file_name);

@@ -72,11 +72,11 @@ void SystemProgramStarter::start(const std::string& file_name, bool wait, ShowMo
 
 void SystemProgramStarter::open_document(const std::string& path) {
     std::string opener = find_executable({"/usr/bin/xdg-open", "/usr/local/bin/xdg-open", "/bin/xdg-open"});
-    if (opener.empty()) throw RuntimeError(err::file_not_found, "xdg-open is not installed");
+    if (opener.empty()) throw RuntimeError(err::file_not_found, std::string(kDocumentOpener) + " is not installed");
     // An absolute path, so that no name can be read as an option of the opener.
     std::string target = path;
     if (target.empty() || target[0] != '/') target = folder_ + "/" + target;
-    reap_in_background(spawn_process(opener, {"xdg-open", target}, folder_, true));
+    reap_in_background(spawn_process(opener, {kDocumentOpener, target}, folder_, true));
 }
 
 }  // namespace qv

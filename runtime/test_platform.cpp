@@ -155,6 +155,11 @@ void FakeProgramStarter::install(const std::string& program, std::function<void(
     installed_[program] = std::move(behaviour);
 }
 
+void FakeProgramStarter::open_document(const std::string& path) {
+    if (!has_opener_) throw RuntimeError(err::file_not_found, std::string(kDocumentOpener) + " is not installed");
+    opened_.push_back(path);
+}
+
 void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode show) {
     std::string program = normalise_program_name(file_name);
     // Found without regard to case, as the program folder's executables are.

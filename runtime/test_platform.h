@@ -105,13 +105,16 @@ public:
     void install(const std::string& program, std::function<void()> behaviour = {});
     void install_all() { install_all_ = true; }
     void start(const std::string& file_name, bool wait, ShowMode show) override;
-    void open_document(const std::string& path) override { opened_.push_back(path); }
+    // Opens a document, or raises 53 as the real starter does when the desktop has no opener.
+    void open_document(const std::string& path) override;
+    void remove_document_opener() { has_opener_ = false; }
     const std::vector<StartRecord>& started() const { return started_; }
     const std::vector<std::string>& opened() const { return opened_; }
 
 private:
     std::map<std::string, std::function<void()>> installed_;
     bool install_all_ = false;
+    bool has_opener_ = true;
     std::vector<StartRecord> started_;
     std::vector<std::string> opened_;
 };

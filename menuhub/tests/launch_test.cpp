@@ -217,6 +217,13 @@ TEST_F(Launch, TextFilesOpenWhenPresentAndAMissingOneIsNamed) {
     EXPECT_EQ(fs::path(d->opened_documents()[0]).filename(), "readme.txt");
     EXPECT_EQ(fs::path(d->opened_documents()[1]).filename(), "CHEM-480.txt");
     EXPECT_FALSE(d->ended());
+    // A desktop without a document opener: the opener is named, and the menu stays.
+    d->platform().programs.remove_document_opener();
+    d->expect_message("エラー", "xdg-open はインストールされていません。");
+    d->click("BUTTON77");
+    EXPECT_EQ(d->opened_documents().size(), 2u);
+    EXPECT_FALSE(d->ended());
+    EXPECT_TRUE(d->form("MAINFORM").enabled());
 }
 
 TEST_F(Launch, SubMenusDisableTheMainWindowUntilTheyAreLeftByEitherWay) {

@@ -28,6 +28,16 @@ namespace qv {
 
 namespace {
 
+// Runs a dialog with the ordinary pointer over it, even while the program's busy pointer shows: the
+// person answers the dialog, so the pointer must not say "wait".
+template <class D>
+int exec_with_arrow(D& dialog) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
 // What a title bar takes besides its text: the icon and the close button, with their spacing.
 constexpr int kTitleBarButtonsRoom = 120;
 
@@ -151,7 +161,7 @@ Answer QtDialogs::message_box(const MessageRequest& request) {
     }
     int index = std::clamp(request.default_button, 1, static_cast<int>(rows.size())) - 1;
     box.setDefaultButton(static_cast<QPushButton*>(buttons[index]));
-    box.exec();
+    exec_with_arrow(box);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (box.clickedButton() == buttons[i]) return rows[i].answer;
     // Closed without a button: what Esc means for these buttons.
@@ -183,7 +193,7 @@ std::string QtDialogs::input_box(const InputRequest& request) {
     const int title_room = dialog.fontMetrics().horizontalAdvance(qtext(request.title)) + kTitleBarButtonsRoom;
     dialog.setMinimumWidth(std::max(360, title_room));
     // Cancel, Esc and the close box all reject.
-    if (dialog.exec() != QDialog::Accepted) return cancelled_text;
+    if (exec_with_arrow(dialog) != QDialog::Accepted) return cancelled_text;
     return model_text(edit->text());
 }
 
@@ -195,7 +205,7 @@ std::string QtDialogs::open_file(const FileOpenRequest& request) {
     if (!request.filter_pattern.empty())
         dialog.setNameFilter(qtext(request.filter_description + " (" + request.filter_pattern + ")"));
     if (!request.file_name.empty()) dialog.selectFile(qtext(request.file_name));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
+    if (exec_with_arrow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
     return model_text(dialog.selectedFiles().first());
 }
 
@@ -209,7 +219,7 @@ std::string QtDialogs::save_file(const FileSaveRequest& request) {
         dialog.setNameFilter(qtext(request.filter_description + " (" + request.filter_pattern + ")"));
     if (!request.suffix.empty()) dialog.setDefaultSuffix(qtext(request.suffix));
     if (!request.file_name.empty()) dialog.selectFile(qtext(request.file_name));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
+    if (exec_with_arrow(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled_text;
     return model_text(dialog.selectedFiles().first());
 }
 
@@ -237,7 +247,7 @@ PrintDialogAnswer QtDialogs::print_dialog(const PrintDialogRequest& request) {
     form->addRow(buttons);
     PrintDialogAnswer answer;
     answer.copies = request.copies;
-    if (dialog.exec() != QDialog::Accepted) return answer;
+    if (exec_with_arrow(dialog) != QDialog::Accepted) return answer;
     answer.accepted = true;
     answer.printer = model_text(printers->currentData().toString());
     answer.copies = copies->value();

@@ -3,6 +3,7 @@
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -21,6 +22,20 @@ QAbstractButton* button_with_text(QWidget* dialog, const QString& text) {
     for (auto* b : dialog->findChildren<QAbstractButton*>())
         if (b->text() == text) return b;
     return nullptr;
+}
+
+TEST(QtDialogs, ADialogShowsTheOrdinaryPointerWhileTheProgramIsBusy) {
+    qv::QtDialogs dialogs;
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // a handler's busy pointer
+    Qt::CursorShape over_dialog = Qt::WaitCursor;
+    qtest::answer_next_dialog([&](QWidget* w) {
+        over_dialog = QApplication::overrideCursor()->shape();
+        qtest::key(w, Qt::Key_Escape);
+    });
+    dialogs.message_box({.text = "x", .title = "t"});
+    EXPECT_EQ(over_dialog, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the busy pointer comes back after the answer";
+    QApplication::restoreOverrideCursor();
 }
 
 TEST(QtDialogs, MessageBoxShowsTheTextAsWrittenAndAnswersByButton) {
