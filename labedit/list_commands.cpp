@@ -61,14 +61,6 @@ void ListWindow::LIST1_CLICK() {
     if (!is_window(FORM8) && cx_.loadable("form8")) FORM8 = &rt().load_form("form8");
 }
 
-void ListWindow::MAINFORM_CLICK() {
-    close_form(FORM8);
-    Control& list = ctl("LIST1");
-    if (list.item_count() > 0) list.set_list_index(-1);
-    s_.CHOSEN_RECORD_TEXT.clear();
-    mainform().set_focus();
-}
-
 void ListWindow::LIST1_DBLCLICK() {
     if (trimmed(s_.CHOSEN_RECORD_TEXT).empty()) {
         refuse();
