@@ -28,6 +28,18 @@ void ListWindow::reset_list_window() {
     busy(false);
 }
 
+void ListWindow::after_memo_stored() {
+    mainform().enable();
+    reset_list_window();
+}
+
+void ListWindow::after_memo_without_visit() {
+    mainform().enable();
+    MAINFORM_START();
+    paint_progress_strip();
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
+}
+
 void ListWindow::KENSUU_ON() {
     s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
     cx_.env.write_setting(settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);

@@ -5,7 +5,7 @@
 
 namespace qv::labedit {
 
-ListWindow::ListWindow(Module& module, LabeditContext& cx) : cx_(cx), s_(cx.s) {
+ListWindow::ListWindow(Module& module, LabeditContext& cx) : cx_(cx), s_(cx.s), memo_(module, cx, *this) {
     module.bind(*this, {
         {"MAINFORM_START", &ListWindow::MAINFORM_START},
         {"MAINFORM_QUERYCLOSE", &ListWindow::MAINFORM_QUERYCLOSE},

@@ -6,6 +6,7 @@
 #include "common/visit_scan.h"
 #include "labedit/examinee_row.h"
 #include "labedit/labedit_context.h"
+#include "labedit/memo_board.h"
 #include "runtime/module.h"
 
 #include <optional>
@@ -60,6 +61,13 @@ public:
     void COMBO19_SETFOCUS();
     void MAINFORM_SETFOCUS();
     void MAINFORM_RESIZE();
+
+    // --- what the memo board asks of the window (list_commands.cpp) ------------------------------
+    // The board stored its lines: the window enabled, the list rebuilt and every search emptied.
+    void after_memo_stored();
+    // The board found no chosen visit: the window enabled, the list rebuilt, the progress display
+    // cleared and the kana, date and ID fields emptied.
+    void after_memo_without_visit();
 
     // --- what the module's start-up draws and fills (main_window.cpp, master_loading.cpp) -------
     void attach();  // the main form is built: from here the window draws on it
@@ -142,6 +150,7 @@ private:
     Form* FORM8 = nullptr;
     bool in_failure_rebuild_ = false;
     bool searching_ = false;
+    MemoBoard memo_;
 };
 
 }  // namespace qv::labedit

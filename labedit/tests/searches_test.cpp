@@ -1,37 +1,10 @@
 // The five searches beside the list: kanji name, birth date, memo text, check-up name and comment.
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
-#include "labedit_fixture.h"
+#include "visit_fields.h"
 
 namespace labedit_test {
 namespace {
-
-using qv::Field;
-using qv::Layout;
-
-// Puts a value into a field of record r of a visit file (the record read first when the file holds it).
-void put(const Folder& f, const Layout& layout, long r, const Field& field, const std::string& value,
-         std::size_t i = 1) {
-    qv::RecordFile file(f.file(layout.name), layout);
-    qv::Record record(layout);
-    if (file.record_count() >= static_cast<std::size_t>(r)) file.read(static_cast<std::size_t>(r), record);
-    record.set(field, value, i);
-    file.write(static_cast<std::size_t>(r), record);
-}
-
-void put_data(const Folder& f, long r, const Field& field, const std::string& value) {
-    put(f, qv::data_file::LAYOUT, r, field, value);
-}
-
-// SIND2 records 1..n, memo lines as given (line k of record r at memos[r - 1][k - 1]).
-void memos(const Folder& f, const std::vector<std::vector<std::string>>& all) {
-    for (std::size_t r = 1; r <= all.size(); ++r) {
-        qv::RecordFile file(f.file("SIND2"), qv::sind2::LAYOUT);
-        qv::Record record(qv::sind2::LAYOUT);
-        for (std::size_t k = 1; k <= all[r - 1].size(); ++k) record.set(qv::sind2::MEMO_LINE, all[r - 1][k - 1], k);
-        file.write(r, record);
-    }
-}
 
 std::vector<Visit> visits_named(const std::vector<std::string>& kanji) {
     std::vector<Visit> out;
