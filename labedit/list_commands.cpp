@@ -112,7 +112,12 @@ void ListWindow::choose_paper(Paper paper) {
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();
+    busy(true);
     MAINFORM_START();
+    // The list shows the marks of the paper now chosen; what an earlier search showed goes with it.
+    paint_progress_strip();
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
+    busy(false);
 }
 
 }  // namespace qv::labedit
