@@ -1,5 +1,5 @@
-// labedit's examinee list build and kana-name search on a 100,000-visit demonstration folder, each
-// beside a plain sequential read of the bytes of the files it reads.
+// labedit's examinee list build and its kana-name, kanji-name and memo-text searches on a 100,000-visit
+// demonstration folder, each beside a plain sequential read of the bytes of the files it reads.
 //
 // The folder is built once under $QV_BENCH_FOLDER (default: a folder in the temporary directory) and
 // kept for later runs. Run: build/bench/bench_labedit_list
@@ -29,6 +29,10 @@ namespace fs = std::filesystem;
 
 constexpr long kVisits = 100000;
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: a few hundred matches, so the whole file is read
+constexpr const char* kKanjiKey = "山田　花子";
+// Found on no memo board (the demonstration's memos say 次回、空腹で採血予定), so the whole of DATA and
+// SIND2 is read; the timing includes the not-found path's rebuild of the 100-row list.
+constexpr const char* kMemoKey = "採血予定日";
 
 const fs::path& folder() {
     static const fs::path path = [] {
@@ -188,10 +192,43 @@ void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+// An entered search of the list window: the key typed into its field and committed by Enter.
+void entered_search(benchmark::State& state, const char* field_name, const char* key) {
+    folder();  // built before the timing starts
+    Program program(100);
+    qv::Control& field = program.control(field_name);
+    for (auto _ : state) {
+        field.set_text(key);
+        field.user_press_enter();
+        benchmark::DoNotOptimize(program.control("LIST1").item_count());
+    }
+    state.counters["rows"] = program.control("LIST1").item_count();
+}
+
+void plain_read_whole(benchmark::State& state, std::initializer_list<const char*> files) {
+    folder();  // built before the timing starts
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const char* f : files) bytes += plain_read(labfile(f), 0, fs::file_size(labfile(f)));
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_KanjiNameSearch(benchmark::State& state) { entered_search(state, "EDIT10", kKanjiKey); }
+void BM_PlainReadOfKanjiNameSearchFiles(benchmark::State& state) { plain_read_whole(state, {"DATA", "TUKE_2021"}); }
+void BM_MemoSearch(benchmark::State& state) { entered_search(state, "EDIT12", kMemoKey); }
+void BM_PlainReadOfMemoSearchFiles(benchmark::State& state) { plain_read_whole(state, {"DATA", "SIND2"}); }
+
 BENCHMARK(BM_ListBuild)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfListBuildFiles)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KanaSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfKanaSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanjiNameSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfKanjiNameSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfMemoSearchFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

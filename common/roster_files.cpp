@@ -1,6 +1,7 @@
 #include "common/roster_files.h"
 
 #include "common/cp932.h"
+#include "common/data_path.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
@@ -23,6 +24,14 @@ std::string list_row(const MasterLine& line, std::span<const std::string> area_n
            sjis_left(v(ROSTER_KANJI_NAME), 20) + " " + (val(v(ROSTER_SEX)) == 1 ? "男" : "女") + std::string(6, ' ') +
            sjis_left(v(ROSTER_BIRTH_DATE), 13) + "  " + sjis_left(area_name, 12) + std::string(17, ' ');
 }
+
+std::vector<Row> read_rows(const std::filesystem::path& path, std::span<const std::string> area_names) {
+    std::vector<Row> rows;
+    for (const MasterLine& line : read_lines(path)) rows.push_back({list_row(line, area_names), trimmed(line[ROSTER_ID - 1])});
+    return rows;
+}
+
+bool built(const std::filesystem::path& folder) { return find_existing(folder / Z_ZENT).has_value(); }
 
 std::string_view row_file(std::string_view kana_name) {
     if (kana_name.empty()) return {};

@@ -105,6 +105,18 @@ std::vector<MasterLine> read_lines(const std::filesystem::path& path);
 // width but not filled up, then 17 blanks. `area_names` holds the area names of KIJUN.DA by line, from
 // line 1; an area code outside it shows no name.
 std::string list_row(const MasterLine& line, std::span<const std::string> area_names);
+
+// A roster list row with the ID of its line beside it: a reader takes the ID from here, never from the
+// row's bytes, which name another examinee when the kana name does not fill its 16 bytes.
+struct Row {
+    std::string text;
+    std::string id;  // ROSTER_ID, trimmed
+};
+// The rows of a roster file in file order (a sorted list orders them by text), read as read_lines does.
+std::vector<Row> read_rows(const std::filesystem::path& path, std::span<const std::string> area_names);
+
+// The roster is built once Z_ZENT exists in the roster folder.
+bool built(const std::filesystem::path& folder);
 }  // namespace roster
 
 }  // namespace qv

@@ -319,4 +319,16 @@ int sjis_find(std::string_view text, std::string_view key, int from) {
     return 0;
 }
 
+bool cp932_contains(std::string_view text, std::string_view key) {
+    if (key.empty()) return true;
+    std::size_t pos = 0;  // a character bound of text
+    for (;;) {
+        const std::size_t found = text.find(key, pos);
+        if (found == std::string_view::npos) return false;
+        while (pos < found) pos += cp932_char_length(text, pos);
+        // The key's own characters end where it ends, so a match that starts on a bound ends on one.
+        if (pos == found) return true;
+    }
+}
+
 }  // namespace qv

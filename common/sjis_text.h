@@ -65,4 +65,9 @@ inline bool sjis_contains(std::string_view text, std::string_view key) {
     return sjis_find(text, key) != 0;
 }
 
+// On CP932 bytes, as a record holds them: true when key occurs in text starting and ending on
+// character bounds (a key never matches the trail byte of one character and the lead of the next).
+// An empty key is always found. For scans that test a field of every record without decoding it.
+bool cp932_contains(std::string_view text, std::string_view key);
+
 }  // namespace qv

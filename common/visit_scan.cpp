@@ -1,6 +1,7 @@
 #include "common/visit_scan.h"
 
 #include "common/cp932.h"
+#include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
@@ -64,6 +65,16 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     std::optional<VisitFileReader> tuketa_2, tuke_2021;
     if (tuketa_2_file) tuketa_2.emplace(*tuketa_2_file, tuketa_2::LAYOUT);
     if (tuke_2021_file) tuke_2021.emplace(*tuke_2021_file, tuke_2021::LAYOUT, 512);
+    std::optional<RecordFile> beside_file;
+    std::optional<VisitFileReader> beside;
+    std::optional<Record> beside_blank;
+    if (spec.reads_beside) {
+        beside_blank.emplace(*spec.reads_beside);
+        if (const auto path = find_existing(data_folder / spec.reads_beside->name)) {
+            beside_file.emplace(*path, *spec.reads_beside, OpenMode::read_only);
+            beside.emplace(*beside_file, *spec.reads_beside, 512);
+        }
+    }
 
     ScanResult result;
     result.total = static_cast<long>(data_file.record_count());
@@ -112,8 +123,9 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         if (also_wants) also_wants = spec.also_each_undeleted(data);
         if (!visits_done) {
             if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
-            VisitView visit{data, std::nullopt};
+            VisitView visit{data, std::nullopt, std::nullopt};
             if (tuke_2021) visit.tuke_2021 = tuke_2021->at(r);
+            if (beside_blank) visit.beside = beside ? beside->at(r) : beside_blank->view();
             visits_done = !list_visit(r, data, visit);
         }
         return !visits_done || also_wants;

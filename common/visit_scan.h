@@ -22,6 +22,9 @@ namespace qv {
 struct VisitView {
     RecordView data;
     std::optional<RecordView> tuke_2021;
+    // The record of the file that ScanSpec::reads_beside names (blank when the file is missing or
+    // does not hold it).
+    std::optional<RecordView> beside;
 };
 
 enum class ScanWindow {
@@ -42,6 +45,9 @@ struct ScanProgress {
 struct ScanSpec {
     std::function<bool(const VisitView&)> matches;  // empty: every undeleted visit
     bool reads_tuke_2021 = false;
+    // A further visit file of the data folder (record r beside DATA record r) that the test reads,
+    // such as SIND2. It is only read: never created, and no lock of it is kept beyond a read.
+    const Layout* reads_beside = nullptr;
     ScanWindow window = ScanWindow::None;
     ScanEvents events = ScanEvents::Never;
     bool esc_cancels = false;

@@ -1,4 +1,5 @@
-// The main window's form resource: the examinee list window.
+// The form resources of the examinee list window and of its memo board; the data-entry form's is
+// built in forms_entry.cpp.
 #include "labedit/entry_layout.h"
 #include "labedit/labedit_module.h"
 
@@ -63,11 +64,42 @@ FormSpec mainform_spec() {
     return spec;
 }
 
+constexpr ControlRow FORM8_CONTROLS[] = {
+    {K::Edit, "EDIT375", 16, 8, 392, 36, "", "ＭＳ 明朝", 28, control_flag::read_only},
+    {K::Edit, "EDIT374", 16, 48, 880, 176, "", "ＭＳ 明朝", 28, control_flag::multi_line},
+    {K::Label, "TEXT2", 928, 64, 312, 56, "", "ＭＳ 明朝", 20, HIDDEN},
+    {K::Button, "BUTTON71", 936, 144, 296, 72, "ＯＫ", "ＭＳ 明朝", 32},
+    {K::List, "LIST4", 16, 320, 632, 76, "", "ＭＳ Ｐゴシック", 14, HIDDEN},
+};
+
+// The memo board: a pop-up without title bar or close box, always on top.
+FormSpec form8_spec() {
+    FormSpec spec{
+        .resource = "form8",
+        .name = "FORM8",
+        .caption = "",
+        .width = 1268, .height = 250,
+        .close_box = false,
+        .always_on_top = true,
+    };
+    for (const ControlRow& row : FORM8_CONTROLS) {
+        ControlSpec c = control_spec(row);
+        if (row.kind == K::Edit) {
+            c.fore = rgb(0, 0, 0);
+            c.back = rgb(255, 255, 255);
+        }
+        if (row.kind == K::Label) c.fore = rgb(255, 0, 0);
+        spec.controls.push_back(std::move(c));
+    }
+    return spec;
+}
+
 }  // namespace
 
 void register_forms(FormResources& resources) {
     resources.add(mainform_spec());
     resources.add(form4_spec());
+    resources.add(form8_spec());
 }
 
 }  // namespace qv::labedit

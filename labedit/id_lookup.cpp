@@ -78,7 +78,7 @@ void ListWindow::EDIT316_CHANGE() {
     }
 }
 
-void ListWindow::EDIT316_SETFOCUS() { search_field_focus("EDIT316", ImeMode::Off); }
+void ListWindow::EDIT316_SETFOCUS() { search_field_focus("EDIT316"); }
 
 void ListWindow::BUTTON17_ON() {
     close_form(FORM8);

@@ -164,8 +164,6 @@ void ListWindow::tell_nothing_found(const std::string& message) {
 
 void ListWindow::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
 void ListWindow::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
-void ListWindow::EDIT3_SETFOCUS() { search_field_focus("EDIT3", ImeMode::HalfKatakana); }
-void ListWindow::EDIT5_SETFOCUS() { search_field_focus("EDIT5", ImeMode::Off); }
 
 void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     const SearchMember& m = member(which);
@@ -220,17 +218,6 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     UPDATE_SCAN_PROGRESS(result.examined, result.total);
     show_rows(rows_of(result, spec, s_.request));
     busy(false);
-}
-
-// Entering one of the kana, date and ID fields starts a new search: the other searches of the window
-// are emptied; the list and the field's own text stay.
-void ListWindow::search_field_focus(std::string_view field, ImeMode ime) {
-    close_form(FORM8);
-    mainform().set_ime_mode(ime);
-    paint_progress_strip();
-    for (const char* other : {"EDIT3", "EDIT5", "EDIT316", "EDIT10", "EDIT11", "EDIT12"})
-        if (other != field) ctl(other).set_text("");
-    for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
 }
 
 }  // namespace qv::labedit

@@ -28,6 +28,18 @@ void ListWindow::reset_list_window() {
     busy(false);
 }
 
+void ListWindow::after_memo_stored() {
+    mainform().enable();
+    reset_list_window();
+}
+
+void ListWindow::after_memo_without_visit() {
+    mainform().enable();
+    MAINFORM_START();
+    paint_progress_strip();
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
+}
+
 void ListWindow::KENSUU_ON() {
     s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
     cx_.env.write_setting(settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
@@ -59,14 +71,6 @@ void ListWindow::LIST1_CLICK() {
         return;
     }
     if (!is_window(FORM8) && cx_.loadable("form8")) FORM8 = &rt().load_form("form8");
-}
-
-void ListWindow::MAINFORM_CLICK() {
-    close_form(FORM8);
-    Control& list = ctl("LIST1");
-    if (list.item_count() > 0) list.set_list_index(-1);
-    s_.CHOSEN_RECORD_TEXT.clear();
-    mainform().set_focus();
 }
 
 void ListWindow::LIST1_DBLCLICK() {
@@ -108,7 +112,12 @@ void ListWindow::choose_paper(Paper paper) {
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();
+    busy(true);
     MAINFORM_START();
+    // The list shows the marks of the paper now chosen; what an earlier search showed goes with it.
+    paint_progress_strip();
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
+    busy(false);
 }
 
 }  // namespace qv::labedit

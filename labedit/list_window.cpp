@@ -5,7 +5,7 @@
 
 namespace qv::labedit {
 
-ListWindow::ListWindow(Module& module, LabeditContext& cx) : cx_(cx), s_(cx.s) {
+ListWindow::ListWindow(Module& module, LabeditContext& cx) : cx_(cx), s_(cx.s), memo_(module, cx, *this) {
     module.bind(*this, {
         {"MAINFORM_START", &ListWindow::MAINFORM_START},
         {"MAINFORM_QUERYCLOSE", &ListWindow::MAINFORM_QUERYCLOSE},
@@ -29,6 +29,19 @@ ListWindow::ListWindow(Module& module, LabeditContext& cx) : cx_(cx), s_(cx.s) {
         {"EDIT316_CHANGE", &ListWindow::EDIT316_CHANGE},
         {"EDIT316_SETFOCUS", &ListWindow::EDIT316_SETFOCUS},
         {"BUTTON17_ON", &ListWindow::BUTTON17_ON},
+        {"EDIT10_CHANGE", &ListWindow::EDIT10_CHANGE},
+        {"EDIT11_CHANGE", &ListWindow::EDIT11_CHANGE},
+        {"EDIT12_CHANGE", &ListWindow::EDIT12_CHANGE},
+        {"COMBO18_CHANGE", &ListWindow::COMBO18_CHANGE},
+        {"COMBO19_CHANGE", &ListWindow::COMBO19_CHANGE},
+        {"COMBO1_SETFOCUS", &ListWindow::COMBO1_SETFOCUS},
+        {"EDIT10_SETFOCUS", &ListWindow::EDIT10_SETFOCUS},
+        {"EDIT11_SETFOCUS", &ListWindow::EDIT11_SETFOCUS},
+        {"EDIT12_SETFOCUS", &ListWindow::EDIT12_SETFOCUS},
+        {"COMBO18_SETFOCUS", &ListWindow::COMBO18_SETFOCUS},
+        {"COMBO19_SETFOCUS", &ListWindow::COMBO19_SETFOCUS},
+        {"MAINFORM_SETFOCUS", &ListWindow::MAINFORM_SETFOCUS},
+        {"MAINFORM_RESIZE", &ListWindow::MAINFORM_RESIZE},
     });
 }
 

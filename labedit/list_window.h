@@ -6,6 +6,7 @@
 #include "common/visit_scan.h"
 #include "labedit/examinee_row.h"
 #include "labedit/labedit_context.h"
+#include "labedit/memo_board.h"
 #include "runtime/module.h"
 
 #include <optional>
@@ -45,6 +46,28 @@ public:
     void EDIT316_CHANGE();
     void EDIT316_SETFOCUS();
     void BUTTON17_ON();
+    // The five searches beside the list (searches.cpp) and the focus rule of the search controls
+    // and of the window (search_focus.cpp).
+    void EDIT10_CHANGE();
+    void EDIT11_CHANGE();
+    void EDIT12_CHANGE();
+    void COMBO18_CHANGE();
+    void COMBO19_CHANGE();
+    void COMBO1_SETFOCUS();
+    void EDIT10_SETFOCUS();
+    void EDIT11_SETFOCUS();
+    void EDIT12_SETFOCUS();
+    void COMBO18_SETFOCUS();
+    void COMBO19_SETFOCUS();
+    void MAINFORM_SETFOCUS();
+    void MAINFORM_RESIZE();
+
+    // --- what the memo board asks of the window (list_commands.cpp) ------------------------------
+    // The board stored its lines: the window enabled, the list rebuilt and every search emptied.
+    void after_memo_stored();
+    // The board found no chosen visit: the window enabled, the list rebuilt, the progress display
+    // cleared and the kana, date and ID fields emptied.
+    void after_memo_without_visit();
 
     // --- what the module's start-up draws and fills (main_window.cpp, master_loading.cpp) -------
     void attach();  // the main form is built: from here the window draws on it
@@ -64,6 +87,8 @@ public:
     enum class ReportMark { OfChosenPaper, B4 };
     // The two report papers of the radio buttons.
     enum class Paper { B4, A4 };
+    // The searches of searches.cpp, in the order of their controls on screen.
+    enum class Search { KanjiName, BirthDate, MemoText, CheckUp, Comment };
 
 private:
     // Main window drawing (main_window.cpp).
@@ -83,12 +108,19 @@ private:
     void FILTER_BY_VISIT_KIND(VisitKind kind);
     void SEARCH_EXAMINEE_LIST(SearchField field);
     void tell_nothing_found(const std::string& message);
-    void search_field_focus(std::string_view field, ImeMode ime);
+    void search_field_focus(std::string_view control);
     ScanHooks scan_hooks();
     void show_rows(std::vector<ExamineeRow> rows);
     // LIST1 holds these rows, each with its record number, replaced in one change.
     void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
     bool SCAN_CANCELLED();
+    // The five searches (searches.cpp).
+    ScanSpec search_scan(Search search, const std::string& key, long position) const;
+    void ENTERED_SEARCH(Search search);
+    void PICKED_SEARCH(Search search);
+    static bool birth_date_entry_valid(const std::string& entry);
+    // The scan of a search; while it runs, a further search is not started.
+    ScanResult scan_in_turn(const ScanSpec& spec);
     // ID lookup and roster pick (id_lookup.cpp).
     Lookup LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events);
     // List-window commands (list_commands.cpp).
@@ -117,6 +149,8 @@ private:
     Form* FORM4 = nullptr;
     Form* FORM8 = nullptr;
     bool in_failure_rebuild_ = false;
+    bool searching_ = false;
+    MemoBoard memo_;
 };
 
 }  // namespace qv::labedit

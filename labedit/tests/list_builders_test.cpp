@@ -29,7 +29,7 @@ TEST(DateChoice, ListsOnlyThatDaysVisitsWithTheDateOnTheFirstRow) {
     EXPECT_EQ(s.records(), (std::vector<long>{3, 1}));
     EXPECT_EQ(column(s.rows()[0], 6), " 2024/05/09 ");
     EXPECT_EQ(column(s.rows()[1], 6), std::string(12, ' '));
-    EXPECT_EQ(s.d.text("EDIT10"), "x") << "the name searches keep their text";
+    EXPECT_EQ(s.d.text("EDIT10"), "") << "entering the date list empties the other searches";
     s.d.choose("COMBO1", 0);
     EXPECT_EQ(s.records(), (std::vector<long>{4 - 1, 2, 1})) << "the blank choice brings the ordinary list";
 }

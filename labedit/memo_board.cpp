@@ -1,0 +1,259 @@
+#include "labedit/memo_board.h"
+
+#include "common/cp932.h"
+#include "common/data_path.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/roster_files.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "labedit/list_window.h"
+#include "programbase/busy_retry.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace qv::labedit {
+
+namespace {
+
+constexpr Rgb BACKGROUND = rgb(236, 233, 216);
+constexpr Rgb GREY = rgb(128, 128, 128);
+constexpr Rgb WHITE = rgb(255, 255, 255);
+constexpr Rgb BLACK = rgb(0, 0, 0);
+constexpr const char* MINCHO = "ＭＳ 明朝";
+constexpr const char* HINT = " * 掲示板に入力した際には、      必ずＯＫボタンをどうぞ!!";
+
+struct Era {
+    char letter;
+    const char* name;
+};
+constexpr Era ERAS[] = {{'M', "明治"}, {'T', "大正"}, {'S', "昭和"}, {'H', "平成"}, {'R', "令和"}};
+
+std::string era_name(std::string_view birth_date) {
+    for (const Era& e : ERAS)
+        if (!birth_date.empty() && birth_date[0] == e.letter) return e.name;
+    return "　　";
+}
+
+std::string without_trailing_blanks(std::string_view text) {
+    for (;;) {
+        if (text.ends_with(' '))
+            text.remove_suffix(1);
+        else if (text.ends_with("　"))
+            text.remove_suffix(std::string_view("　").size());
+        else
+            return std::string(text);
+    }
+}
+
+// The lines of a text box, split at its line breaks.
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t end = text.find("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 2);
+    }
+}
+
+// Record r of a visit file that is only read, when the file holds it whole; nothing otherwise (a
+// missing file, or one shorter than DATA).
+std::optional<Record> held_record(const std::filesystem::path& path, const Layout& layout, long r) {
+    const auto found = find_existing(path);
+    if (!found || r < 1) return std::nullopt;
+    RecordFile file(*found, layout, OpenMode::read_only);
+    if (file.size() < static_cast<std::uint64_t>(r) * layout.record_length) return std::nullopt;
+    return file.read(static_cast<std::size_t>(r), layout);
+}
+
+// An index stored as text into a table; blank outside it.
+template <class Table>
+std::string entry_of(const Table& table, std::string_view stored) {
+    const double k = val(trim_cp932(stored));
+    if (k < 0 || k >= static_cast<double>(table.size())) return {};
+    return trimmed(table[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+
+MemoBoard::MemoBoard(Module& module, LabeditContext& cx, ListWindow& list) : cx_(cx), list_(list) {
+    module.bind(*this, {
+        {"FORM8_START", &MemoBoard::FORM8_START},
+        {"EDIT374_SETFOCUS", &MemoBoard::EDIT374_SETFOCUS},
+        {"EDIT374_CHANGE", &MemoBoard::EDIT374_CHANGE},
+        {"EDIT375_SETFOCUS", &MemoBoard::EDIT375_SETFOCUS},
+        {"BUTTON71_ON", &MemoBoard::BUTTON71_ON},
+    });
+}
+
+std::string MemoBoard::chosen_record_text() const {
+    const Control& list = rt().main_form().control("LIST1");
+    const int row = list.list_index();
+    return row >= 0 ? std::to_string(list.item_data(row)) : std::string();
+}
+
+void MemoBoard::FORM8_START() {
+    const Form& mainform = rt().main_form();
+    cx_.s.CHOSEN_RECORD_TEXT = chosen_record_text();
+    if (trimmed(cx_.s.CHOSEN_RECORD_TEXT).empty()) {
+        board().close();
+        list_.after_memo_without_visit();
+        return;
+    }
+    record_ = std::lround(val(cx_.s.CHOSEN_RECORD_TEXT));
+    Form& form = board();
+    form.bring_to_front();
+    form.move(std::abs(mainform.x()) + 2, std::abs(mainform.y()), 1268, 250);
+    form.set_back_colour(BACKGROUND);
+    form.surface().clear();
+    rt().sleep(0.02);
+    form.show();
+    form.set_always_on_top(true);
+
+    ctl("BUTTON71").set_font(Font{MINCHO, 32});
+    ctl("BUTTON71").set_caption("ＯＫ");
+    ctl("TEXT2").set_font(Font{MINCHO, 20});
+    ctl("TEXT2").set_caption(HINT);
+    ctl("TEXT2").set_visible(false);
+    for (const char* box : {"EDIT374", "EDIT375"}) ctl(box).set_font(Font{MINCHO, 28});
+    form.surface().set_font(Font{MINCHO, 12});
+    draw_header_panel();
+    draw_header(record_);
+    show_memo(record_);
+}
+
+void MemoBoard::draw_header_panel() {
+    Surface& s = board().surface();
+    s.filled_box(420, 8, 1245, 41, BACKGROUND);
+    for (int inset = 0; inset < 2; ++inset) {
+        const int x1 = 420 + inset, y1 = 8 + inset, x2 = 1245 - inset, y2 = 41 - inset;
+        s.box(x1, y1, x2, y2, GREY);
+        s.line(x2, y1, x2, y2, WHITE);
+        s.line(x1, y2, x2, y2, WHITE);
+    }
+}
+
+void MemoBoard::draw_header(long record) {
+    const std::optional<Record> visit = held_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record);
+    // A visit that DATA does not hold shows an empty header and name.
+    if (!visit) return;
+    Surface& s = board().surface();
+    // Each piece in black over its white shadow, one dot to the right and below; the next piece
+    // continues where the last one ended unless it has a place of its own.
+    auto piece = [&s](std::optional<std::pair<int, int>> at, const std::string& text) {
+        const int x = at ? at->first : s.current_x();
+        const int y = at ? at->second : s.current_y();
+        s.set_text_colour(WHITE);
+        s.print_at(x + 1, y + 1, text, true);
+        s.set_text_colour(BLACK);
+        s.print_at(x, y, text, true);
+    };
+    s.set_font(Font{MINCHO, 22});
+    const double sex = val(visit->get(data_file::SEX));
+    piece(std::pair{440, 14}, std::string(sex == 1 ? "男" : sex == 2 ? "女" : "　") + " ・ ");
+    const std::string birth = visit->view().raw(data_file::BIRTH_DATE);
+    piece(std::pair{505, 14}, era_name(trimmed(birth)) + trimmed(sjis_mid(trimmed(birth), 2)) + " ・ ");
+    piece(std::pair{675, 14}, visit->get(data_file::AGE) + " 歳");
+    piece(std::nullopt, " ・ " + entry_of(cx_.s.reference.COMBO4_ENTRIES, visit->view().cp932(data_file::SEL_COMBO4)));
+    const std::string_view comment = visit->view().cp932(data_file::SEL_COMBO8);
+    if (val(trim_cp932(comment)) > 0) {
+        s.set_font(Font{MINCHO, 18});
+        piece(std::pair{s.current_x(), s.current_y() + 3}, " ・ " + entry_of(cx_.s.request.MASTER_COL[1], comment));
+    }
+    ctl("EDIT375").set_text(visit->get(data_file::KANJI_NAME_1) + "  様");
+}
+
+void MemoBoard::show_memo(long record) {
+    const std::optional<Record> memo = held_record(cx_.labfile(sind2::FILE_NAME), sind2::LAYOUT, record);
+    std::string text;
+    for (std::size_t k = 1; memo && k <= sind2::MEMO_LINES; ++k) {
+        const std::string line = memo->get(sind2::MEMO_LINE, k);
+        if (!line.empty() && line != "0") text += without_trailing_blanks(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
+    }
+    ctl("EDIT374").set_text(text);
+    EDIT374_CHANGE();
+}
+
+// The line buffer: one entry per line of the memo box, without its trailing blanks.
+void MemoBoard::EDIT374_CHANGE() {
+    Control& buffer = ctl("LIST4");
+    buffer.clear_items();
+    for (const std::string& line : lines_of(without_trailing_blanks(ctl("EDIT374").text()) + "\r\n"))
+        buffer.add_item(without_trailing_blanks(line));
+    // The text ends with a line break, after which no line begins.
+    buffer.remove_item(buffer.item_count() - 1);
+}
+
+void MemoBoard::EDIT374_SETFOCUS() {
+    board().set_ime_mode(ImeMode::Hiragana);
+    rt().main_form().disable();
+    ctl("TEXT2").set_visible(true);
+}
+
+void MemoBoard::EDIT375_SETFOCUS() { board().set_focus(); }
+
+bool MemoBoard::lines_storable(const std::vector<std::string>& lines) {
+    if (!has_cp932_form(ctl("EDIT374").text())) {
+        rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+        return false;
+    }
+    for (const std::string& line : lines) {
+        if (sjis_width(without_trailing_blanks(line)) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
+            rt().msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");
+            return false;
+        }
+    }
+    for (std::size_t n = sind2::MEMO_LINES; n < lines.size(); ++n) {
+        if (!trimmed(lines[n]).empty()) {
+            rt().msgbox("掲示板は５行までです。　６行目以降を消して下さい。   ", "行数オーバー！");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MemoBoard::store(const std::vector<std::string>& lines) {
+    const auto path = find_existing(cx_.labfile(sind2::FILE_NAME));
+    if (!path) return false;
+    bool stored = false;
+    retry_while_busy(rt(), [&] {
+        RecordFile file(*path, sind2::LAYOUT, OpenMode::locking);
+        // Records are added by the programs that make the visits, never here.
+        if (file.size() < static_cast<std::uint64_t>(record_) * sind2::RECORD_LENGTH) return;
+        Record memo(sind2::LAYOUT);
+        file.read(static_cast<std::size_t>(record_), memo);
+        for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k)
+            memo.set(sind2::MEMO_LINE, k <= lines.size() ? lines[k - 1] : std::string(), k);
+        file.write(static_cast<std::size_t>(record_), memo);
+        stored = true;
+    });
+    return stored;
+}
+
+void MemoBoard::BUTTON71_ON() {
+    const std::vector<std::string> lines = lines_of(ctl("EDIT374").text());
+    if (!lines_storable(lines)) return;
+    std::vector<std::string> memo_lines;
+    const Control& buffer = ctl("LIST4");
+    for (int j = 0; j < static_cast<int>(sind2::MEMO_LINES) && j < buffer.item_count(); ++j)
+        memo_lines.push_back(buffer.item(j));
+    try {
+        if (!store(memo_lines)) {
+            rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。",
+                        "掲示板");
+        }
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::access_refused) throw;
+        // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
+        tell_network_busy(rt());
+        return;
+    }
+    board().close();
+    list_.after_memo_stored();
+}
+
+}  // namespace qv::labedit
