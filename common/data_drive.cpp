@@ -1,6 +1,7 @@
 #include "common/data_drive.h"
 
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 
 #include <algorithm>
 
@@ -15,7 +16,12 @@ std::string read_data_drive(const std::filesystem::path& program_folder) {
     // gives its prefix.
     const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(size, ddrr.record_length));
     RecordFile whole(file.path(), length, OpenMode::read_only);
-    return field_bytes::get(whole.read_bytes(1), ddrr.field);
+    std::string prefix = field_bytes::get(whole.read_bytes(1), ddrr.field);
+    // A control character (a NUL cuts every path short) is no prefix: the data-drive message.
+    if (std::any_of(prefix.begin(), prefix.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        throw RuntimeError(err::path_not_found, "the data-drive prefix in DDRR holds a control character");
+    }
+    return prefix;
 }
 
 void write_data_drive(const std::filesystem::path& program_folder, std::string_view prefix) {

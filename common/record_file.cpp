@@ -1,6 +1,7 @@
 #include "common/record_file.h"
 
 #include "common/data_path.h"
+#include "common/file_io.h"
 #include "common/runtime_error.h"
 
 #include <cerrno>
@@ -70,33 +71,6 @@ void pread_all(int fd, char* out, std::size_t len, std::uint64_t offset, std::si
     }
 }
 
-// Writes all of `bytes` at `offset` (pwrite) or at the end (append descriptor, offset ignored). On a
-// failure (a full disk) the bytes this call added past `old_size` are cut off again, unless another
-// writer has extended the file beyond them meanwhile, and the error is thrown.
-void write_all_or_truncate(int fd, std::string_view bytes, std::uint64_t offset, bool append, std::uint64_t old_size,
-                           const std::filesystem::path& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = append ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                                 : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                            static_cast<off_t>(offset + done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            const int e = w < 0 ? errno : ENOSPC;
-            struct stat st {};
-            if (::fstat(fd, &st) == 0) {
-                const auto now = static_cast<std::uint64_t>(st.st_size);
-                const std::uint64_t ours_end = append ? now : offset + done;
-                if (now > old_size && now <= std::max(ours_end, offset + bytes.size())) {
-                    [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(old_size));
-                }
-            }
-            throw_errno(e, "write " + path.string());
-        }
-        done += static_cast<std::size_t>(w);
-    }
-}
-
 }  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
@@ -142,11 +116,7 @@ void RecordFile::close() {
     locked_.clear();
 }
 
-std::uint64_t RecordFile::size() const {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw_errno(errno, "stat " + path_.string());
-    return static_cast<std::uint64_t>(st.st_size);
-}
+std::uint64_t RecordFile::size() const { return file_size(fd_, path_); }
 
 std::size_t RecordFile::record_count() const {
     return static_cast<std::size_t>((size() + length_ - 1) / length_);
@@ -232,7 +202,7 @@ void RecordFile::write_bytes(std::size_t n, std::string_view bytes) {
     std::string buffer(bytes.substr(0, length_));
     buffer.resize(length_, '\0');
     try {
-        write_all_or_truncate(fd_, buffer, at, false, size(), path_);
+        write_whole(fd_, buffer, WriteAt::offset, at, size(), path_);
     } catch (...) {
         if (held) {
             unlock(n);
@@ -260,13 +230,10 @@ std::size_t RecordFile::append_bytes(std::string_view bytes) {
     }
     // A description of its own, since O_APPEND would also move this file's positioned writes to the end.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    const int fd = ::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const FileDescriptor appender(::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    const int fd = appender.get();
     if (fd < 0) throw_errno(errno, "append to " + path_.string());
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    write_all_or_truncate(fd, buffer, 0, true, old, path_);
+    write_whole(fd, buffer, WriteAt::end, 0, old, path_);
     const auto end = static_cast<std::uint64_t>(::lseek(fd, 0, SEEK_CUR));
     const std::uint64_t start = end - length_;
     if (start % length_ != 0) {

@@ -22,9 +22,10 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
 }
 
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
-    RecordFile f(folder / file.name, file.record_length, OpenMode::create);
-    if (f.record_count() == 0) return std::string(file.default_value);
-    return field_bytes::get(f.read_bytes(1), file.field);
+    // Reading never creates the file: a missing one (a read-only share, a fresh folder) is the default.
+    std::optional<RecordFile> f = open_existing(folder / file.name, file.record_length);
+    if (!f || f->record_count() == 0) return std::string(file.default_value);
+    return field_bytes::get(f->read_bytes(1), file.field);
 }
 
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value) {

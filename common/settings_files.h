@@ -66,8 +66,8 @@ inline constexpr SettingsFile ALL[] = {
 std::string settings_record(const SettingsFile& file, std::string_view value);
 
 // The field of record 1, trimmed, from the file in `folder` (the program folder or the data folder, as
-// the file's place says); the file's default when it holds no record. A missing file is created empty,
-// as the readers' open creates it. A field of blanks gives "", not the default.
+// the file's place says); the file's default when it holds no record or is missing (reading never creates
+// it, so that a read-only share reads as usual). A field of blanks gives "", not the default.
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file);
 // Writes record 1 with `value` in the field (a missing file is created).
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value);
