@@ -259,6 +259,22 @@ void RecordFile::unlock(std::size_t n) {
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) throw_errno(errno, "unlock " + path_.string());
 }
 
+void RecordFile::hold_record(std::size_t n, const std::function<void()>& step) {
+    if (holds(n)) {
+        step();
+        return;
+    }
+    if (!take_lock(fd_, F_WRLCK, offset_of(n), length_, path_)) fail_held(path_, n);
+    locked_.push_back(n);
+    try {
+        step();
+    } catch (...) {
+        unlock(n);
+        throw;
+    }
+    unlock(n);
+}
+
 std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::size_t record_length) {
     const std::optional<std::filesystem::path> found = find_existing(path);
     if (!found) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,11 @@ public:
 
     // Releases the lock of record n without writing (a reader that changes nothing).
     void unlock(std::size_t n);
+
+    // Runs `step` with record n held exclusively, as a locking read holds it, for a step that tests and
+    // writes a record in one go (a lock record). Within it, read_bytes and write_bytes of record n take no
+    // lock of their own, and a write_bytes of record n ends the hold. 75 when another program holds it.
+    void hold_record(std::size_t n, const std::function<void()>& step);
 
     // Records this open file holds locked (locking mode).
     bool holds(std::size_t n) const;

@@ -40,7 +40,12 @@ PrinterChoice choose_printer(std::string_view requested, const PrintSettings& se
 // own made from program, date and time ("reportone_20240513_093005.pdf"), adding "_2", "_3", ... when
 // a document of the same second exists; never replaces a file. Returns the final path; throws
 // RuntimeError when the file cannot be placed.
+// Where the file system refuses hard links, the document is renamed without replacing (or copied into a
+// file created exclusively), never left behind.
 std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
                                   const std::tm& local_time);
+
+// The hard-link call of publish_pdf, replaced by tests that play a file system without hard links.
+extern int (*publish_link_for_tests)(const char*, const char*);
 
 }  // namespace qv
