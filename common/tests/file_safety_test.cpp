@@ -340,27 +340,29 @@ TEST(FileSafety, ARewriteKeepsOwnerGroupAndModeAndClearsWhatAKilledOneLeft) {
     put_bytes(dir / ".KOME.DA.runnin", "y");
     ::utimensat(AT_FDCWD, (dir / ".KOME.DA.runnin").c_str(), an_hour_ago, 0);
     put_bytes(dir / ".KOME.DA.notes-of-the-user", "z");
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
+    // Two pipes: the child says when it holds its lock, the test says when its rewrite is done.
+    int locked_pipe[2];
+    int done_pipe[2];
+    ASSERT_EQ(::pipe(locked_pipe), 0);
+    ASSERT_EQ(::pipe(done_pipe), 0);
     ChildProcess running([&] {
         const int fd = ::open((dir / ".KOME.DA.runnin").c_str(), O_RDWR);
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
         ::fcntl(fd, F_OFD_SETLK, &fl);
-        [[maybe_unused]] const ssize_t w = ::write(fds[1], "l", 1);
+        [[maybe_unused]] const ssize_t w = ::write(locked_pipe[1], "l", 1);
         char done;
-        [[maybe_unused]] const ssize_t r = ::read(fds[0], &done, 1);
+        [[maybe_unused]] const ssize_t r = ::read(done_pipe[0], &done, 1);
         return 0;
     });
     char locked;
-    ASSERT_EQ(::read(fds[0], &locked, 1), 1);
+    ASSERT_EQ(::read(locked_pipe[0], &locked, 1), 1);
 
     write_lines(master, {"new"});
-    [[maybe_unused]] const ssize_t w = ::write(fds[1], "d", 1);
-    ::close(fds[1]);
+    [[maybe_unused]] const ssize_t w = ::write(done_pipe[1], "d", 1);
     running.wait();
-    ::close(fds[0]);
+    for (int fd : {locked_pipe[0], locked_pipe[1], done_pipe[0], done_pipe[1]}) ::close(fd);
 
     EXPECT_EQ(read_lines(master), std::vector<std::string>{"new"});
     struct stat st {};
