@@ -11,7 +11,8 @@
 namespace qv {
 
 // The prefix, trimmed of half-width and full-width blanks; "" when the file holds no record. A missing
-// DDRR is created empty.
+// DDRR is created empty. A prefix holding a NUL or another control character is refused with the path
+// error (63), whose message sends the user to the data-drive setting.
 std::string read_data_drive(const std::filesystem::path& program_folder);
 
 // Writes record 1 with the prefix (blank-padded; "" writes a blank field).

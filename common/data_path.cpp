@@ -2,9 +2,16 @@
 
 #include "common/runtime_error.h"
 
+#include <sys/stat.h>
+#include <vector>
+
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace qv {
 
@@ -68,7 +75,101 @@ std::optional<std::filesystem::path> find_existing(const std::filesystem::path& 
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> data_folder_of(const std::filesystem::path& path) {
+    std::filesystem::path folder;
+    std::optional<std::filesystem::path> found;
+    for (auto it = path.begin(); it != path.end(); ++it) {
+        folder /= *it;
+        if (std::next(it) != path.end() && same_ignoring_case(it->string(), "LABFILES")) found = folder;
+    }
+    return found;
+}
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Kernels without openat2: every component opened without following a link. A link is refused even
+// when it stays inside, which only costs a data folder that links within itself.
+int open_walking(int root, const std::filesystem::path& relative, int flags, unsigned mode) {
+    std::vector<std::string> parts;
+    for (const auto& part : relative) {
+        if (part == "..") {
+            errno = EXDEV;
+            return -1;
+        }
+        if (!part.empty() && part != ".") parts.push_back(part.string());
+    }
+    if (parts.empty()) return ::openat(root, ".", flags, mode);
+    int dir = ::dup(root);
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        Descriptor current(dir);
+        dir = ::openat(current.get(), parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dir < 0) {
+            if (errno == ENOTDIR) {
+                struct stat st {};
+                if (::fstatat(current.get(), parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                    errno = EXDEV;
+            }
+            return -1;
+        }
+    }
+    Descriptor last(dir);
+    const int fd = ::openat(last.get(), parts.back().c_str(), flags | O_NOFOLLOW, mode);
+    if (fd < 0 && errno == ELOOP) errno = EXDEV;
+    return fd;
+}
+
+}  // namespace
+
+int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
+    const std::optional<std::filesystem::path> folder = data_folder_of(path);
+    if (!folder) return ::open(path.c_str(), flags, mode);
+    Descriptor root(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (root.get() < 0) return -1;
+    const std::filesystem::path relative = path.lexically_relative(*folder);
+    struct open_how how {};
+    how.flags = static_cast<std::uint64_t>(flags);
+    how.mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, root.get(), relative.c_str(), &how, sizeof how);
+    if (fd >= 0) return static_cast<int>(fd);
+    if (errno == ENOSYS) return open_walking(root.get(), relative, flags, mode);
+    if (errno != EXDEV) return -1;
+    // Refused: a link leads outside, or is absolute (which the kernel refuses even when it points inside).
+    // The link's target is opened, beneath the folder again, when it lies inside.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) {
+        errno = ec.value();
+        return -1;
+    }
+    const std::filesystem::path inside = target.lexically_relative(std::filesystem::canonical(*folder, ec));
+    if (ec || inside.empty() || *inside.begin() == "..") {
+        errno = EXDEV;
+        return -1;
+    }
+    const long again = ::syscall(SYS_openat2, root.get(), inside.c_str(), &how, sizeof how);
+    return again >= 0 ? static_cast<int>(again) : -1;
+}
+
 void throw_open_failure(int e, const std::filesystem::path& path) {
+    if (e == EXDEV) {
+        throw RuntimeError(err::permission_denied,
+                           path.string() + ": a symbolic link leads outside the data folder; the file is not opened");
+    }
     std::error_code ec;
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     if (e == ENOENT && !std::filesystem::is_directory(folder, ec)) {

@@ -20,8 +20,19 @@ std::filesystem::path resolve_path(const std::filesystem::path& path);
 // The existing file or folder for `path` (found as resolve_path finds it), or nothing.
 std::optional<std::filesystem::path> find_existing(const std::filesystem::path& path);
 
+// The data folder that `path` lies in: the path up to its last component named LABFILES (any case)
+// that has more components after it; nothing for a path outside every data folder.
+std::optional<std::filesystem::path> data_folder_of(const std::filesystem::path& path);
+
+// open(2) of `path`, but for a path inside a data folder the folder is opened first and the rest is
+// resolved beneath it (openat2 with RESOLVE_BENEATH; where that is missing, a walk that follows no
+// symbolic link): a link that leads outside the data folder fails with EXDEV. Returns the descriptor,
+// or -1 with errno set.
+int open_beneath(const std::filesystem::path& path, int flags, unsigned mode = 0666);
+
 // Throws the RuntimeError for a failed open of `path` with errno `e`: a missing folder (a lost share, a
-// wrong prefix) is a path error (63), a missing file in an existing folder a missing file (53).
+// wrong prefix) is a path error (63), a missing file in an existing folder a missing file (53), a link
+// leading outside the data folder (EXDEV from open_beneath) a refusal (70) that says so.
 [[noreturn]] void throw_open_failure(int e, const std::filesystem::path& path);
 
 // `name` when it is safe as one path component built from stored or typed text (an ID, a check-up name):

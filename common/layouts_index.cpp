@@ -23,7 +23,7 @@ Position position(long n) {
 namespace {
 
 // A record number as the index and chain fields hold it (decimal digits; blank reads 0).
-long record_number(std::string_view cp932_field) { return static_cast<long>(val(cp932_field)); }
+long record_number(std::string_view cp932_field) { return stored_integer(cp932_field); }
 
 }  // namespace
 

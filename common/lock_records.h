@@ -3,6 +3,7 @@
 // owning program runs, blank (or an empty file) when free. The programs that run for one user at a
 // time check them in at start-up; the menu blanks every lock of the suite on request.
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ std::string record(bool held);
 // Free when the file is empty or the field holds only half-width and full-width blanks; any other
 // content, not only "CHECH", means held. `file_bytes` is the file's content (or its first record).
 bool is_free(std::string_view file_bytes);
+
+struct TakeResult {
+    bool taken = false;       // the lock was free and is now written held by this program
+    std::string found;        // the lock field as found, trimmed ("" when free)
+};
+// Checks the lock file at `path` and takes it in one step, under an exclusive lock on record 1, so that
+// two programs starting at the same instant cannot both get in. A held lock is left as it is. The file
+// must exist (RuntimeError as for an open; 75 while another program is taking it).
+TakeResult take(const std::filesystem::path& path);
 }  // namespace lock_record
 
 // The lock files of the programs of this system.

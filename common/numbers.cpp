@@ -1,5 +1,7 @@
 #include "common/numbers.h"
 
+#include "common/runtime_error.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +100,7 @@ double val(std::string_view t) {
             if (d >= base) break;
             v = v * base + d;
         }
+        if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
         return v;
     }
     std::string number;
@@ -125,7 +128,15 @@ double val(std::string_view t) {
         }
     }
     const double v = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
+    return v;
+}
+
+long checked_long(double x) {
+    // 2^63 is exact in a double; every double below it and above -2^63 - 1 truncates into a long.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(x > -kLimit - 1 && x < kLimit)) throw RuntimeError(err::overflow, "overflow: " + str(x, Precision::dual));
+    return static_cast<long>(x);
 }
 
 std::string str(double x, Precision precision) {

@@ -8,8 +8,16 @@ namespace qv {
 
 // Numeric value of a text: the number at its start after leading half-width blanks (sign, digits,
 // decimal point, exponent E/D, or &H / &O for hexadecimal / octal); it ends at the first character that
-// cannot continue it, a blank included. 0 when the text does not begin with a number.
+// cannot continue it, a blank included. 0 when the text does not begin with a number. A number too large
+// for a double ("&H" and 300 hex digits, "1E+400") is refused as overflow: RuntimeError (6).
 double val(std::string_view text);
+
+// A stored number turned into an integer (a record number, an index, an ID): truncated toward zero; a
+// value that no long holds ("9E+99") is refused as overflow, RuntimeError (6), never undefined behaviour.
+long checked_long(double x);
+
+// checked_long(val(text)).
+inline long stored_integer(std::string_view text) { return checked_long(val(text)); }
 
 // A result as the original kept it: rounded to single precision, evaluated on in double.
 inline double single(double x) { return static_cast<double>(static_cast<float>(x)); }

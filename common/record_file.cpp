@@ -1,6 +1,7 @@
 #include "common/record_file.h"
 
 #include "common/data_path.h"
+#include "common/file_io.h"
 #include "common/runtime_error.h"
 
 #include <cerrno>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace qv {
 
@@ -19,15 +22,39 @@ namespace {
     throw RuntimeError(code, path.string() + ": " + what);
 }
 
-// True when a description other than ours holds a lock overlapping [start, start + len).
-bool locked_by_other(int fd, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
+[[noreturn]] void fail_held(const std::filesystem::path& path, std::size_t n) {
+    fail(err::access_refused, path, "record " + std::to_string(n) + " is held by another program");
+}
+
+bool set_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
     struct flock fl {};
-    fl.l_type = F_WRLCK;
+    fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = static_cast<off_t>(start);
     fl.l_len = static_cast<off_t>(len);
-    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) throw_errno(errno, "lock test " + path.string());
-    return fl.l_type != F_UNLCK;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    const int e = errno;
+    if (e == EAGAIN || e == EACCES) return false;
+    throw_errno(e, (type == F_UNLCK ? "unlock " : "lock ") + path.string());
+}
+
+// Takes a shared (F_RDLCK) or exclusive (F_WRLCK) lock on [start, start + len). Another reader's or
+// writer's transfer lock lasts microseconds, so a refusal is tried again for a few milliseconds; false
+// when the bytes stay locked (another program's locking read holds the record).
+bool take_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
+    constexpr auto kPatience = std::chrono::milliseconds(30);
+    auto pause = std::chrono::microseconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        if (set_lock(fd, type, start, len, path)) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
+    }
+}
+
+void release_lock(int fd, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
+    set_lock(fd, F_UNLCK, start, len, path);
 }
 
 void pread_all(int fd, char* out, std::size_t len, std::uint64_t offset, std::size_t& got,
@@ -53,9 +80,10 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_len
     switch (mode_) {
     case OpenMode::create: flags |= O_RDWR | O_CREAT; break;
     case OpenMode::read_only: flags |= O_RDONLY; break;
-    case OpenMode::locking: flags |= O_RDWR; break;
+    case OpenMode::locking:
+    case OpenMode::read_write: flags |= O_RDWR; break;
     }
-    fd_ = ::open(path_.c_str(), flags, 0666);
+    fd_ = open_beneath(path_, flags, 0666);
     if (fd_ < 0) throw_open_failure(errno, path_);
 }
 
@@ -88,55 +116,55 @@ void RecordFile::close() {
     locked_.clear();
 }
 
-std::uint64_t RecordFile::size() const {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw_errno(errno, "stat " + path_.string());
-    return static_cast<std::uint64_t>(st.st_size);
-}
+std::uint64_t RecordFile::size() const { return file_size(fd_, path_); }
 
 std::size_t RecordFile::record_count() const {
     return static_cast<std::size_t>((size() + length_ - 1) / length_);
 }
+
+std::size_t RecordFile::whole_record_count() const { return static_cast<std::size_t>(size() / length_); }
+
+bool RecordFile::holds(std::size_t n) const { return std::find(locked_.begin(), locked_.end(), n) != locked_.end(); }
 
 std::uint64_t RecordFile::offset_of(std::size_t n) const {
     if (n < 1) fail(err::illegal_call, path_, "record number " + std::to_string(n));
     return static_cast<std::uint64_t>(n - 1) * length_;
 }
 
-void RecordFile::check_not_locked_by_other(std::size_t n) const {
-    if (locked_by_other(fd_, offset_of(n), length_, path_)) {
-        fail(err::access_refused, path_, "record " + std::to_string(n) + " is held by another program");
-    }
-}
-
 void RecordFile::read_into(std::size_t n, char* out) {
     const std::uint64_t at = offset_of(n);
-    if (mode_ == OpenMode::locking) {
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = static_cast<off_t>(at);
-        fl.l_len = static_cast<off_t>(length_);
-        if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
-            const int e = errno;
-            if (e == EAGAIN || e == EACCES) {
-                fail(err::access_refused, path_, "record " + std::to_string(n) + " is held by another program");
-            }
-            throw_errno(e, "lock " + path_.string());
-        }
-        if (std::find(locked_.begin(), locked_.end(), n) == locked_.end()) locked_.push_back(n);
-    } else {
-        check_not_locked_by_other(n);
+    const bool locking = mode_ == OpenMode::locking;
+    const bool held_before = holds(n);
+    if (!held_before) {
+        if (!take_lock(fd_, locking ? F_WRLCK : F_RDLCK, at, length_, path_)) fail_held(path_, n);
+        if (locking) locked_.push_back(n);
     }
+    // A locking read keeps its lock until the record is written back; a plain read holds it only for the
+    // transfer.
+    auto release = [&] {
+        if (locking) {
+            unlock(n);
+        } else {
+            release_lock(fd_, at, length_, path_);
+        }
+    };
     try {
         std::size_t got = 0;
         pread_all(fd_, out, length_, at, got, path_);
+        if (got > 0 && got < length_) {
+            // An append in progress on another workstation: give it a moment once.
+            if (!locking) release_lock(fd_, at, length_, path_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!locking && !take_lock(fd_, F_RDLCK, at, length_, path_)) fail_held(path_, n);
+            pread_all(fd_, out, length_, at, got, path_);
+        }
         if (got == 0) fail(err::record_past_end, path_, "record " + std::to_string(n) + " past the end");
         if (got < length_) fail(err::record_cut_short, path_, "record " + std::to_string(n) + " cut short");
     } catch (...) {
-        if (mode_ == OpenMode::locking) unlock(n);  // no record read, so nothing may be written back
+        release();  // no record read, so nothing may be written back
         throw;
     }
+    if (!locking) release();
 }
 
 void RecordFile::read(std::size_t n, Record& into) {
@@ -165,23 +193,58 @@ std::string RecordFile::read_bytes(std::size_t n) {
 
 void RecordFile::write_bytes(std::size_t n, std::string_view bytes) {
     const std::uint64_t at = offset_of(n);
-    const bool holds = std::find(locked_.begin(), locked_.end(), n) != locked_.end();
-    if (mode_ == OpenMode::locking && !holds) {
+    const bool held = holds(n);
+    if (mode_ == OpenMode::locking && !held) {
         fail(err::illegal_call, path_, "write-back of record " + std::to_string(n) + " that was not read");
     }
-    if (!holds) check_not_locked_by_other(n);
+    if (mode_ == OpenMode::read_only) fail(err::bad_file_mode, path_, "opened for reading only");
+    if (!held && !take_lock(fd_, F_WRLCK, at, length_, path_)) fail_held(path_, n);
     std::string buffer(bytes.substr(0, length_));
     buffer.resize(length_, '\0');
-    std::size_t done = 0;
-    while (done < length_) {
-        const ssize_t w = ::pwrite(fd_, buffer.data() + done, length_ - done, static_cast<off_t>(at + done));
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            throw_errno(errno, "write " + path_.string());
+    try {
+        write_whole(fd_, buffer, WriteAt::offset, at, size(), path_);
+    } catch (...) {
+        if (held) {
+            unlock(n);
+        } else {
+            release_lock(fd_, at, length_, path_);
         }
-        done += static_cast<std::size_t>(w);
+        throw;
     }
-    if (holds) unlock(n);
+    if (held) {
+        unlock(n);
+    } else {
+        release_lock(fd_, at, length_, path_);
+    }
+}
+
+std::size_t RecordFile::append_bytes(std::string_view bytes) {
+    if (mode_ == OpenMode::read_only) fail(err::bad_file_mode, path_, "opened for reading only");
+    std::string buffer(bytes.substr(0, length_));
+    buffer.resize(length_, '\0');
+    std::uint64_t old = size();
+    if (old % length_ != 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // an append in progress elsewhere
+        old = size();
+        if (old % length_ != 0) fail(err::record_cut_short, path_, "the file ends in a partial record");
+    }
+    // A description of its own, since O_APPEND would also move this file's positioned writes to the end.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const FileDescriptor appender(::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    const int fd = appender.get();
+    if (fd < 0) throw_errno(errno, "append to " + path_.string());
+    write_whole(fd, buffer, WriteAt::end, 0, old, path_);
+    const auto end = static_cast<std::uint64_t>(::lseek(fd, 0, SEEK_CUR));
+    const std::uint64_t start = end - length_;
+    if (start % length_ != 0) {
+        // Another writer left a partial record in the meantime: ours would be misaligned.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == end) {
+            [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(start));
+        }
+        fail(err::record_cut_short, path_, "the file ends in a partial record");
+    }
+    return static_cast<std::size_t>(start / length_) + 1;
 }
 
 void RecordFile::unlock(std::size_t n) {
@@ -196,16 +259,59 @@ void RecordFile::unlock(std::size_t n) {
     if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) throw_errno(errno, "unlock " + path_.string());
 }
 
+void RecordFile::hold_record(std::size_t n, const std::function<void()>& step) {
+    if (holds(n)) {
+        step();
+        return;
+    }
+    if (!take_lock(fd_, F_WRLCK, offset_of(n), length_, path_)) fail_held(path_, n);
+    locked_.push_back(n);
+    try {
+        step();
+    } catch (...) {
+        unlock(n);
+        throw;
+    }
+    unlock(n);
+}
+
+std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::size_t record_length) {
+    const std::optional<std::filesystem::path> found = find_existing(path);
+    if (!found) {
+        // A missing folder (a lost share) is still the path error; only a missing file is "no records".
+        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        if (!find_existing(folder)) throw_open_failure(ENOENT, path);
+        return std::nullopt;
+    }
+    return RecordFile(*found, record_length, OpenMode::read_only);
+}
+
+std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank) {
+    for (;;) {
+        const std::uint64_t size = file.size();
+        const std::size_t whole = static_cast<std::size_t>(size / file.record_length());
+        if (whole >= count || size % file.record_length() != 0) return whole;
+        try {
+            file.append_bytes(blank);
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::record_cut_short) throw;
+            return file.whole_record_count();
+        }
+    }
+}
+
 RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order order, std::size_t low,
                              std::size_t high, std::size_t block_bytes)
     : file_(&file), layout_(&layout), order_(order), low_(std::max<std::size_t>(low, 1)),
-      high_(high == 0 ? file.record_count() : high),
+      high_(high == 0 ? file.whole_record_count() : high),
       block_records_(std::max<std::size_t>(1, block_bytes / file.record_length())) {
     next_ = low_ > high_ ? 0 : (order_ == Order::up ? low_ : high_);
 }
 
 void RecordScanner::load_block(std::size_t n) {
     const std::size_t len = file_->record_length();
+    const std::filesystem::path& path = file_->path();
+    const int fd = file_->fd();
     std::size_t first = n;
     std::size_t last = n;
     if (order_ == Order::up) {
@@ -213,16 +319,39 @@ void RecordScanner::load_block(std::size_t n) {
     } else {
         first = n - std::min(n - low_, block_records_ - 1);
     }
+    // The block is read under one shared lock. Where that is refused (another program holds a record of
+    // it) or this file holds records itself (a lock of ours must not be changed), records go one by one.
+    auto at_of = [len](std::size_t k) { return static_cast<std::uint64_t>(k - 1) * len; };
+    bool locked = false;
+    if (!file_->holds_any() && first != last) {
+        locked = take_lock(fd, F_RDLCK, at_of(first), (last - first + 1) * len, path);
+    }
+    if (!locked) {
+        first = last = n;
+        if (!file_->holds(n)) {
+            if (!take_lock(fd, F_RDLCK, at_of(n), len, path)) {
+                block_.clear();
+                block_count_ = 0;
+                fail_held(path, n);
+            }
+            locked = true;
+        }
+    }
     const std::size_t records = last - first + 1;
     block_.resize(records * len);
-    const std::uint64_t at = static_cast<std::uint64_t>(first - 1) * len;
     std::size_t got = 0;
-    pread_all(file_->fd(), block_.data(), block_.size(), at, got, file_->path());
+    try {
+        pread_all(fd, block_.data(), block_.size(), at_of(first), got, path);
+    } catch (...) {
+        if (locked) release_lock(fd, at_of(first), records * len, path);
+        block_.clear();
+        block_count_ = 0;
+        throw;
+    }
+    if (locked) release_lock(fd, at_of(first), records * len, path);
     block_first_ = first;
     block_count_ = got / len;
-    // A partial record at the end stays in the buffer only to be refused when it is reached.
     block_.resize(got);
-    block_has_locks_ = locked_by_other(file_->fd(), at, block_.size() == 0 ? len : block_.size(), file_->path());
 }
 
 bool RecordScanner::next() {
@@ -230,15 +359,18 @@ bool RecordScanner::next() {
     const std::size_t n = next_;
     const std::size_t len = file_->record_length();
     if (block_.empty() || n < block_first_ || n >= block_first_ + block_count_) load_block(n);
-    const std::filesystem::path& path = file_->path();
     if (n >= block_first_ + block_count_) {
-        const bool partial = block_.size() > (n - block_first_) * len;
-        fail(partial ? err::record_cut_short : err::record_past_end, path,
-             "record " + std::to_string(n) + (partial ? " cut short" : " past the end"));
-    }
-    if (block_has_locks_ && locked_by_other(file_->fd(), static_cast<std::uint64_t>(n - 1) * len, len, path)) {
-        block_.clear();  // test again from the file on the next call
-        fail(err::access_refused, path, "record " + std::to_string(n) + " is held by another program");
+        if (block_.size() > (n - block_first_) * len) {
+            // A partial record at the end: an append in progress, or a remnant. It is passed over: an upward
+            // scan ends before it, a downward one goes on below it.
+            if (order_ == Order::up || n == low_) {
+                next_ = 0;
+                return false;
+            }
+            next_ = n - 1;
+            return next();
+        }
+        fail(err::record_past_end, file_->path(), "record " + std::to_string(n) + " past the end");
     }
     current_ = n;
     current_bytes_ = std::string_view(block_).substr((n - block_first_) * len, len);

@@ -2,12 +2,19 @@
 // Random-access files of fixed-length records, as the original runtime kept them. Record n (from 1)
 // occupies bytes (n - 1) * length to n * length - 1; the record count counts a partial last record.
 // Locks are open-file-description byte-range locks on one record, so two workstations on a shared folder
-// exclude each other; because Linux locks are advisory, every read and write first tests for a
-// conflicting lock on its record and is refused (75) as the original platform refused it.
+// exclude each other. Linux locks are advisory, so every read holds a shared lock and every write an
+// exclusive one on the record's bytes for the length of the transfer: no reader sees half a record that
+// another writer of ours is writing. A transfer lock lasts microseconds and is waited for briefly; a
+// record that stays locked (another program's locking read) is refused (75) as the original refused it.
+// Records are appended whole with O_APPEND; a trailing partial record is an append in progress or the
+// remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry.
+// Files under a data folder (data_path.h, open_beneath) are opened beneath it.
 #include "common/layout.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +30,7 @@ enum class OpenMode {
     create,     // read and write; a missing file is created empty
     read_only,  // read; a missing file is an error
     locking,    // read and write of an existing file; reading a record locks it until it is written back
+    read_write, // read and write of an existing file; a missing file is an error
 };
 
 inline constexpr std::size_t default_record_length = 256;
@@ -47,6 +55,8 @@ public:
 
     std::uint64_t size() const;
     std::size_t record_count() const;
+    // Records present whole: a trailing partial record is not counted (lists, searches and counters).
+    std::size_t whole_record_count() const;
 
     // Reads record n. Fails with 5 for n < 1, 70 past the end, 54 for a record cut short, 75 when another
     // program holds it (in the locking mode, also when the lock cannot be taken). On failure `into` is
@@ -61,14 +71,29 @@ public:
     void write(std::size_t n, const Record& record) { write_bytes(n, record.bytes()); }
     void write_bytes(std::size_t n, std::string_view bytes);
 
+    // Appends one record at the end of the file (the bytes, then zero bytes up to the record length) with
+    // a single O_APPEND write, so that a record another workstation writes meanwhile is never overwritten.
+    // Returns its number. A file that ends in a partial record is refused (54); a failed append (a full
+    // disk) truncates the file back to where it ended and throws.
+    std::size_t append_bytes(std::string_view bytes);
+    std::size_t append(const Record& record) { return append_bytes(record.bytes()); }
+
     // Releases the lock of record n without writing (a reader that changes nothing).
     void unlock(std::size_t n);
+
+    // Runs `step` with record n held exclusively, as a locking read holds it, for a step that tests and
+    // writes a record in one go (a lock record). Within it, read_bytes and write_bytes of record n take no
+    // lock of their own, and a write_bytes of record n ends the hold. 75 when another program holds it.
+    void hold_record(std::size_t n, const std::function<void()>& step);
+
+    // Records this open file holds locked (locking mode).
+    bool holds(std::size_t n) const;
+    bool holds_any() const { return !locked_.empty(); }
 
     void close();
 
 private:
     std::uint64_t offset_of(std::size_t n) const;
-    void check_not_locked_by_other(std::size_t n) const;
     void read_into(std::size_t n, char* out);
 
     std::filesystem::path path_;
@@ -78,13 +103,24 @@ private:
     std::vector<std::size_t> locked_;  // records this file holds locked (locking mode)
 };
 
+// The file at `path` opened read-only, or nothing when it is missing (a step that only reads treats a
+// missing file as empty and never creates it). A missing folder is still an error (63).
+std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::size_t record_length);
+
+// Appends blank records until the file holds `count` whole records, each with an O_APPEND write, so that
+// a record written meanwhile by another workstation is kept. Stops, changing nothing more, when the file
+// is not a whole number of records (an append in progress elsewhere, or a remnant). Returns the whole
+// records the file holds at the end.
+std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank);
+
 // Hands out the records of a file in order, reading large blocks so that a scan is not a system call per
-// record. Records are checked for locks held by other programs one block at a time.
+// record. Each block is read under one shared lock.
 class RecordScanner {
 public:
     enum class Order { up, down };
 
-    // Records low..high (high 0 = the last record at construction), upwards or downwards.
+    // Records low..high (high 0 = the last whole record at construction), upwards or downwards. Each block
+    // is read under a shared lock on its bytes. A partial record at the end of the file ends the scan.
     RecordScanner(const RecordFile& file, const Layout& layout, Order order = Order::up, std::size_t low = 1,
                   std::size_t high = 0, std::size_t block_bytes = std::size_t{1} << 20);
 
@@ -109,7 +145,6 @@ private:
     std::string block_;
     std::size_t block_first_ = 0;  // record number of the first record in block_
     std::size_t block_count_ = 0;  // whole records in block_
-    bool block_has_locks_ = false;  // another program holds a lock inside the block: test record by record
 };
 
 }  // namespace qv

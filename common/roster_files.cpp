@@ -17,7 +17,7 @@ std::vector<MasterLine> read_lines(const std::filesystem::path& path) {
 
 std::string list_row(const MasterLine& line, std::span<const std::string> area_names) {
     auto v = [&](Value k) -> const std::string& { return line.at(k - 1); };
-    const long area = static_cast<long>(val(v(ROSTER_AREA_CODE)));
+    const long area = stored_integer(v(ROSTER_AREA_CODE));
     const std::string area_name =
         area >= 1 && area <= static_cast<long>(area_names.size()) ? area_names[static_cast<std::size_t>(area - 1)] : "";
     return sjis_left(v(ROSTER_KANA_NAME), KANA_COLUMN) + sjis_left(v(ROSTER_ID), ID_COLUMN) +

@@ -8,6 +8,7 @@ namespace qv {
 
 namespace err {
 inline constexpr int illegal_call = 5;        // illegal function call
+inline constexpr int overflow = 6;            // a number too large for its type
 inline constexpr int out_of_range = 9;        // subscript / index out of range
 inline constexpr int system_call = 27;        // failed system call, lost network path
 inline constexpr int file_not_found = 53;

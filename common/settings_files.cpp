@@ -22,7 +22,11 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
 }
 
 std::optional<std::string> read_record_one(const std::filesystem::path& path, std::size_t record_length, OpenMode mode) {
-    RecordFile file(path, record_length, mode);
+    std::optional<RecordFile> opened;
+    if (mode == OpenMode::read_only) opened = open_existing(path, record_length);
+    else opened.emplace(path, record_length, mode);
+    if (!opened) return std::nullopt;
+    RecordFile& file = *opened;
     const std::uint64_t size = file.size();
     if (size == 0) return std::nullopt;
     if (size >= record_length) return file.read_bytes(1);
@@ -44,6 +48,7 @@ void write_first_record(const std::filesystem::path& path, const Record& record)
 }
 
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
+    // Reading never creates the file: a missing one (a read-only share, a fresh folder) is the default.
     const std::optional<std::string> record = read_record_one(folder / file.name, file.record_length);
     if (!record) return std::string(file.default_value);
     return field_bytes::get(*record, file.field);

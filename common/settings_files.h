@@ -65,11 +65,11 @@ inline constexpr SettingsFile ALL[] = {
 };
 }  // namespace settings
 
-// Record 1 of a one-record file: its bytes, `record_length` long; nothing when the file is empty. A file
-// shorter than one record (written by another tool) reads as its bytes padded with blanks. `mode` as
-// RecordFile takes it: the creating mode (the default) creates a missing file empty.
+// Record 1 of a one-record file: its bytes, `record_length` long; nothing when the file is empty or
+// missing. A file shorter than one record (written by another tool) reads as its bytes padded with
+// blanks. Read-only (the default) never creates the file; the creating mode creates a missing one empty.
 std::optional<std::string> read_record_one(const std::filesystem::path& path, std::size_t record_length,
-                                           OpenMode mode = OpenMode::create);
+                                           OpenMode mode = OpenMode::read_only);
 // The same as a record of `layout`.
 std::optional<Record> read_first_record(const std::filesystem::path& path, const Layout& layout);
 // Writes record 1, creating a missing file.
@@ -79,9 +79,9 @@ void write_first_record(const std::filesystem::path& path, const Record& record)
 std::string settings_record(const SettingsFile& file, std::string_view value);
 
 // The field of record 1, trimmed, from the file in `folder` (the program folder or the data folder, as
-// the file's place says); the file's default when it holds no record. A missing file is created empty,
-// as the readers' open creates it. A field of blanks gives "", not the default; a short file reads as
-// padded with blanks (read_record_one).
+// the file's place says); the file's default when it holds no record or is missing (reading never creates
+// it, so that a read-only share reads as usual). A field of blanks gives "", not the default; a short file
+// reads as padded with blanks (read_record_one).
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file);
 // Writes record 1 with `value` in the field (a missing file is created).
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value);

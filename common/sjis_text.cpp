@@ -202,6 +202,15 @@ std::string right_align(std::string_view utf8, int width) {
     return std::string(static_cast<std::size_t>(width), ' ');
 }
 
+std::string display_text(std::string_view utf8) {
+    std::string out(utf8);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) c = ' ';
+    }
+    return out;
+}
+
 std::string trimmed(std::string_view utf8) {
     for (;;) {
         if (utf8.starts_with(' '))

@@ -41,6 +41,10 @@ std::string right_align(std::string_view utf8, int width);
 // Leading and trailing half-width (" ") and full-width ("　") blanks removed.
 std::string trimmed(std::string_view utf8);
 
+// Stored text made fit to show in one row: every control character (NUL, CR, LF, ESC, DEL, ...) becomes
+// a blank, so that a list row keeps its columns and its one line.
+std::string display_text(std::string_view utf8);
+
 // Full-width forms of the printable ASCII characters (the full-width blank included) become ASCII,
 // full-width katakana and the signs 。「」、・ー゛゜ become half-width katakana, a voiced or
 // semi-voiced katakana its half-width base followed by "ﾞ" or "ﾟ". Every other character stays

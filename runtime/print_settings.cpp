@@ -7,7 +7,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace qv {
@@ -74,6 +77,57 @@ PrinterChoice choose_printer(std::string_view requested, const PrintSettings& se
     return PrinterChoice{PrinterKind::System, name};
 }
 
+int (*publish_link_for_tests)(const char*, const char*) = ::link;
+
+namespace {
+
+enum class Placed { done, name_taken, unsupported };
+
+// Moves `written` to `path` unless a file of that name exists: a hard link; where the file system
+// refuses hard links (vfat, some network shares), a rename that never replaces; where that is missing
+// too, a copy into a file created exclusively.
+Placed place_without_replacing(const std::filesystem::path& written, const std::filesystem::path& path) {
+    if (publish_link_for_tests(written.c_str(), path.c_str()) == 0) {
+        ::unlink(written.c_str());
+        return Placed::done;
+    }
+    if (errno == EEXIST) return Placed::name_taken;
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK &&
+        errno != ENOSYS) {
+        throw_errno(errno, "place printed document " + path.string());
+    }
+    if (::renameat2(AT_FDCWD, written.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return Placed::done;
+    if (errno == EEXIST) return Placed::name_taken;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
+        throw_errno(errno, "place printed document " + path.string());
+    }
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        if (errno == EEXIST) return Placed::name_taken;
+        throw_errno(errno, "place printed document " + path.string());
+    }
+    std::ifstream in(written, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool ok = static_cast<bool>(in) || in.eof();
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t w = ::write(out, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        ok = w > 0;
+        if (ok) done += static_cast<std::size_t>(w);
+    }
+    ok = ok && ::fsync(out) == 0;
+    const int e = errno;
+    ok = ::close(out) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.c_str());
+        throw_errno(e != 0 ? e : EIO, "place printed document " + path.string());
+    }
+    ::unlink(written.c_str());
+    return Placed::done;
+}
+
+}  // namespace
+
 std::string default_print_conf() {
     return "# Printing settings of this program folder: key=value lines; a line starting with # is a comment.\n"
            "#\n"
@@ -120,15 +174,9 @@ std::filesystem::path publish_pdf(const std::filesystem::path& written, const Pr
     }
     for (int n = 1;; ++n) {
         const auto path = settings.print_folder / pdf_file_name(settings, local_time, n);
-        // A hard link fails on an existing name, so two programs printing in the same second
-        // never overwrite each other's documents.
-        if (::link(written.c_str(), path.c_str()) == 0) {
-            ::unlink(written.c_str());
-            return path;
-        }
-        if (errno != EEXIST) {
-            throw_errno(errno, "place printed document " + path.string());
-        }
+        // Never over an existing name, so two programs printing in the same second never overwrite each
+        // other's documents.
+        if (place_without_replacing(written, path) == Placed::done) return path;
     }
 }
 

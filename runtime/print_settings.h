@@ -50,9 +50,14 @@ std::string pdf_file_name(const PrintSettings& settings, const std::tm& local_ti
 
 // Moves a finished document (written beside its final place) to settings.pdf_file when one was
 // chosen, otherwise into the print folder under pdf_file_name, taking the next free "_2", "_3", ...
-// when a document of the same second exists, so that no document replaces another. Returns the
-// final path; throws RuntimeError when the file cannot be placed.
+// when a document of the same second exists, so that no document replaces another. Where the file
+// system refuses hard links, the document is renamed without replacing (or copied into a file created
+// exclusively), never left behind. Returns the final path; throws RuntimeError when the file cannot be
+// placed.
 std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
                                   const std::tm& local_time);
+
+// The hard-link call of publish_pdf, replaced by tests that play a file system without hard links.
+extern int (*publish_link_for_tests)(const char*, const char*);
 
 }  // namespace qv

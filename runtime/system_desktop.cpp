@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <sstream>
@@ -76,6 +77,20 @@ std::string exec_argument(const std::string& arg) {
     return quote ? "\"" + out + "\"" : out;
 }
 
+// The Exec value. A '%' is a field code there and desktops refuse one inside a quoted argument, so a
+// program in a folder whose path holds '%' is started by its plain name from the working folder (Path=,
+// where '%' means nothing).
+std::string exec_line(const Shortcut& s) {
+    const std::filesystem::path target(s.target);
+    const std::string name = target.filename().string();
+    const bool plain_name = !name.empty() && exec_argument(name) == name && name.find('%') == std::string::npos;
+    if (s.target.find('%') != std::string::npos && plain_name && !s.working_folder.empty() &&
+        (std::filesystem::path(s.working_folder) / "").lexically_normal() == (target.parent_path() / "").lexically_normal()) {
+        return "/bin/sh -c \"exec ./" + name + "\"";
+    }
+    return exec_argument(s.target);
+}
+
 }  // namespace
 
 std::string os_line_from_release(const std::string& text) {
@@ -93,7 +108,7 @@ std::string desktop_folder_from_user_dirs(const std::string& text, const std::st
 std::string desktop_entry_text(const Shortcut& s) {
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + entry_string(s.name) + "\n";
-    text += "Exec=" + entry_string(exec_argument(s.target)) + "\n";
+    text += "Exec=" + entry_string(exec_line(s)) + "\n";
     if (!s.working_folder.empty()) text += "Path=" + entry_string(s.working_folder) + "\n";
     if (!s.icon.empty()) text += "Icon=" + entry_string(s.icon) + "\n";
     text += "Terminal=false\n";

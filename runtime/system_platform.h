@@ -9,8 +9,11 @@
 namespace qv {
 
 // The user's runtime folder: $XDG_RUNTIME_DIR, or /tmp/quorvale-<uid> (made 0700 and checked to be
-// the user's own). Guard files and the clipboard file live here.
+// the user's own), or, when another user holds that name, ~/.quorvale-run (made 0700). Guard files and
+// the clipboard file live here. RuntimeError (70) when none of them can be had.
 std::string user_runtime_folder();
+// The same from the given environment: $XDG_RUNTIME_DIR (may be null), the temporary folder, $HOME.
+std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder, const std::string& home);
 
 class SystemProgramStarter : public ProgramStarter {
 public:

@@ -14,21 +14,36 @@
 
 namespace qv {
 
-std::string user_runtime_folder() {
-    uid_t uid = getuid();
-    auto owned_folder = [uid](const std::string& path) {
-        struct stat st{};
-        return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
-    };
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/' && owned_folder(xdg)) return xdg;
-    std::string folder = "/tmp/quorvale-" + std::to_string(uid);
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw_errno(errno, "make " + folder);
-    // Another user's folder (or a link planted in /tmp) must not receive our files.
+namespace {
+
+// `path` when it is a folder of this user that no one else may enter: made when missing, a link (planted
+// in /tmp) or another user's folder is no such folder.
+bool private_folder(const std::string& path, uid_t uid, bool make) {
+    if (make && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
     struct stat st{};
-    if (lstat(folder.c_str(), &st) != 0) throw_errno(errno, "check " + folder);
-    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0)
-        throw RuntimeError(err::permission_denied, folder + " is not this user's private folder");
-    return folder;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder, const std::string& home) {
+    const uid_t uid = getuid();
+    if (xdg_runtime_dir && *xdg_runtime_dir == '/') {
+        struct stat st{};
+        if (lstat(xdg_runtime_dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid) return xdg_runtime_dir;
+    }
+    const std::string shared = tmp_folder + "/quorvale-" + std::to_string(uid);
+    if (private_folder(shared, uid, true)) return shared;
+    // /tmp/quorvale-<uid> taken by another user (or a link): a private folder in the home instead.
+    const std::string own = home + "/.quorvale-run";
+    if (!home.empty() && home[0] == '/' && private_folder(own, uid, true)) return own;
+    throw RuntimeError(err::permission_denied, "no private folder for this user's running programs: " + shared +
+                                                   " belongs to another user and " + own + " cannot be made");
+}
+
+std::string user_runtime_folder() {
+    const char* home = std::getenv("HOME");
+    return user_runtime_folder_from(std::getenv("XDG_RUNTIME_DIR"), "/tmp", home ? home : "");
 }
 
 std::string program_folder() {

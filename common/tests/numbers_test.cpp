@@ -1,5 +1,9 @@
 #include "common/numbers.h"
 
+#include "common/layouts_index.h"
+#include "common/layouts_visit.h"
+#include "common/runtime_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,6 +87,36 @@ TEST(NumbersTest, DerivedRoundingAdds0501) {
     struct Case { double x; double whole; };
     const Case cases[] = {{2.5, 3}, {2.4, 2}, {2.49, 2}, {2.4995, 3}, {1814.6, 1815}, {-0.6, -1}};
     for (const auto& c : cases) EXPECT_EQ(round_whole(c.x), c.whole) << c.x;
+}
+
+TEST(NumbersTest, ANumberTooLargeIsTheOverflowErrorAndNeverUndefinedBehaviour) {
+    auto code = [](auto&& step) {
+        try {
+            step();
+        } catch (const RuntimeError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(code([] { val("&H" + std::string(300, 'F')); }), err::overflow);
+    EXPECT_EQ(code([] { val("1E+400"); }), err::overflow);
+    EXPECT_DOUBLE_EQ(val("9E+99"), 9e99) << "a large number that a double holds is a number";
+    struct Case { const char* text; long value; int code; };
+    const Case cases[] = {
+        {"9E+99", 0, err::overflow}, {"-9E+99", 0, err::overflow}, {"9.3E+18", 0, err::overflow},
+        {"42", 42, 0}, {"42.9", 42, 0}, {"-3.5", -3, 0}, {"", 0, 0}, {"9E+18", 9000000000000000000L, 0},
+    };
+    for (const Case& c : cases) {
+        long got = 0;
+        EXPECT_EQ(code([&] { got = stored_integer(c.text); }), c.code) << c.text;
+        if (c.code == 0) {
+            EXPECT_EQ(got, c.value) << c.text;
+        }
+    }
+    // A stored chain link of "9E+99" stops the reader with the error instead of a wild record number.
+    Record data(data_file::LAYOUT);
+    data.set(data_file::VISIT_LINK, "9E+99", 1);
+    EXPECT_EQ(code([&] { visit_chain(data.view()); }), err::overflow);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(RecordFileTest, ScannerHandsOutRecordsInEitherOrderAcrossBlocks) {
     EXPECT_FALSE(none.next());
 }
 
-TEST(RecordFileTest, ScannerRefusesLockedAndCutShortRecordsWhereTheyAre) {
+TEST(RecordFileTest, ScannerRefusesLockedRecordsWhereTheyAreAndStopsBeforeAPartialOne) {
     test::ScratchDir dir;
     make_numbered(dir / "DATA", 6);
     {
@@ -158,7 +158,7 @@ TEST(RecordFileTest, ScannerRefusesLockedAndCutShortRecordsWhereTheyAre) {
     Record r = writer.read(3, small);
 
     RecordFile file(dir / "DATA", small, OpenMode::read_only);
-    RecordScanner s(file, small, RecordScanner::Order::up, 1, 0, 1000);
+    RecordScanner s(file, small, RecordScanner::Order::up, 1, 7, 1000);
     ASSERT_TRUE(s.next());
     ASSERT_TRUE(s.next());
     EXPECT_EQ(code_of([&] { s.next(); }), err::access_refused);
@@ -166,7 +166,10 @@ TEST(RecordFileTest, ScannerRefusesLockedAndCutShortRecordsWhereTheyAre) {
     ASSERT_TRUE(s.next());  // the same record again, now free
     EXPECT_EQ(s.number(), 3u);
     while (s.number() < 6) ASSERT_TRUE(s.next());
-    EXPECT_EQ(code_of([&] { s.next(); }), err::record_cut_short);
+    EXPECT_FALSE(s.next()) << "a partial record at the end is an append in progress, not an error of the scan";
+    RecordScanner down(file, small, RecordScanner::Order::down, 1, 7, 1000);
+    ASSERT_TRUE(down.next());
+    EXPECT_EQ(down.number(), 6u) << "a downward scan starts below the partial record";
 }
 
 }  // namespace

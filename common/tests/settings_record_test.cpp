@@ -43,8 +43,8 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
     EXPECT_EQ(salt->get(vorer_mokuhyo::SALT_TARGET_1), "8.0");
     EXPECT_EQ(salt->get(vorer_mokuhyo::SALT_TARGET_2), "7.0");
     EXPECT_EQ(salt->get(vorer_mokuhyo::TARGET, 3), "");
-    EXPECT_FALSE(read_first_record(dir / "ZOU_TUKETA", zou_tuketa::LAYOUT)) << "a missing file is created empty";
-    EXPECT_TRUE(std::filesystem::exists(dir / "ZOU_TUKETA"));
+    EXPECT_FALSE(read_first_record(dir / "ZOU_TUKETA", zou_tuketa::LAYOUT));
+    EXPECT_FALSE(std::filesystem::exists(dir / "ZOU_TUKETA")) << "reading never creates the file";
 }
 
 TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {

@@ -176,8 +176,8 @@ TEST(SettingsFiles, RecordOneHoldsTheFieldThenZeroBytes) {
 
     const auto folder = std::filesystem::temp_directory_path() / ("qv_settings_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "100");  // missing: created empty, the default
-    EXPECT_EQ(std::filesystem::file_size(folder / "KENSUU"), 0u);
+    EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "100");  // missing: the default
+    EXPECT_FALSE(std::filesystem::exists(folder / "KENSUU")) << "reading a setting never creates its file";
     write_setting(folder, settings::LABEDIT_KENSUU, "");
     EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "");      // a blank field is no default
     write_setting(folder, settings::IN_DATA, " 2 ");

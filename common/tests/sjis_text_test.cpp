@@ -223,3 +223,16 @@ TEST(SjisText, FindMatchesWholeCharactersOnly) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(DisplayText, ControlCharactersStoredInANameShowAsBlanks) {
+    const std::string stored = std::string("ﾔﾏﾀﾞ\r\nﾀﾛｳ\x1b[2J山田") + '\0' + "\x7f";
+    const std::string shown = display_text(stored);
+    EXPECT_EQ(shown, "ﾔﾏﾀﾞ  ﾀﾛｳ [2J山田  ");
+    EXPECT_EQ(sjis_width(shown), sjis_width(stored)) << "the row keeps its columns";
+}
+
+}  // namespace
+}  // namespace qv

@@ -79,8 +79,10 @@ TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
         Folder f;
         f.visits({Visit{}, Visit{}});
         if (locked) f.lock_bytes("");
-        // A DATA file whose last record is cut short cannot be read (error 54).
-        f.write_bytes("DATA", f.bytes("DATA") + "partial");
+        // A DATA that is a folder cannot be read as a file (error 54). (A partial last record is an append
+        // in progress and no error of the list.)
+        fs::remove(f.file("DATA"));
+        fs::create_directory(f.file("DATA"));
         Session s;
         // The first list run reports the failure and rebuilds once; the rebuild fails quietly.
         s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。\r\n発生原因を確認して下さい。");

@@ -20,9 +20,8 @@ TEST(Startup, ListsTheVisitsOfTheFolderThatDdrrNames) {
     EXPECT_EQ(s.rows().size(), 2u);
     EXPECT_TRUE(s.d.dialogs_shown().empty());
     EXPECT_FALSE(fs::exists(f.file("LBQ_CHE"))) << "no lock file: labedit runs unlocked and creates none";
-    EXPECT_TRUE(fs::exists(f.file("KENSUU")));
-    EXPECT_EQ(f.bytes("KENSUU"), "") << "a missing list count is created empty";
-    EXPECT_EQ(f.bytes("IN_DATA"), "") << "a missing mode file is created empty";
+    EXPECT_FALSE(fs::exists(f.file("KENSUU"))) << "a step that only reads creates no file";
+    EXPECT_FALSE(fs::exists(f.file("IN_DATA"))) << "a step that only reads creates no file";
     ASSERT_NE(s.d.surface("MAINFORM").text_at(130, 11), nullptr);
     EXPECT_EQ(s.d.surface("MAINFORM").text_at(130, 11)->text, "検査データ編集") << "and the mode is online";
 }

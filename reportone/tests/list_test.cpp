@@ -132,7 +132,7 @@ TEST(List, OptionsAreReadAtEveryRebuildAndStoredAtOnce) {
     s.start(f);
     EXPECT_EQ(s.d.control("CHECK1").value(), 0);
     EXPECT_EQ(s.d.control("CHECK2").value(), 1) << "any number above 0 ticks the box";
-    EXPECT_TRUE(std::filesystem::exists(f.program() / "LDH_INS")) << "the rebuild creates a missing option file";
+    EXPECT_FALSE(std::filesystem::exists(f.program() / "LDH_INS")) << "reading a missing option file never creates it";
     s.d.click("CHECK1");
     s.d.click("CHECK2");
     EXPECT_EQ(f.program_bytes("LDH_INS").substr(0, 20), "1" + std::string(19, ' '));

@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 
 #include <atomic>
+#include <cerrno>
 #include <unistd.h>
 
 namespace qv {
@@ -29,7 +30,13 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
     partial_ = settings_.print_folder /
                ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) +
                 ".pdf.part");
-    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(partial_.string()));
+    file_ = std::make_unique<QFile>(QString::fromStdString(partial_.string()));
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int e = errno;
+        file_.reset();
+        throw_errno(e != 0 ? e : EIO, "print to " + partial_.string());
+    }
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setPageLayout(page_layout(setup));
     writer_->setResolution(static_cast<int>(kResolution));
     writer_->setTitle(QString::fromStdString(setup.name));
@@ -45,18 +52,36 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
 
 void PdfPrinter::discard() {
     writer_.reset();
+    file_.reset();
     std::error_code ignored;
     std::filesystem::remove(partial_, ignored);
 }
 
 void PdfPrinter::device_end() {
     const bool painted = finish_painting();
-    writer_.reset();  // flushes and closes the file
+    writer_.reset();  // writes the document's end into the file
     if (!painted) {
         discard();
         last_file_.clear();
         return;
     }
+    // Published only once every byte is on the disk: a full disk is a failure the user sees, never a
+    // damaged document called done.
+    errno = 0;
+    bool written = file_->error() == QFileDevice::NoError && file_->flush();
+    written = written && ::fsync(file_->handle()) == 0;
+    const int e = errno;
+    file_->close();
+    written = written && file_->error() == QFileDevice::NoError;
+    if (!written) {
+        const std::string reason = file_->errorString().toStdString();
+        discard();
+        last_file_.clear();
+        throw RuntimeError(error_code_from_errno(e != 0 ? e : ENOSPC),
+                           "the printed document could not be written to " + settings_.print_folder.string() + ": " +
+                               reason);
+    }
+    file_.reset();
     last_file_ = publish_pdf(partial_, settings_, started_);
 }
 

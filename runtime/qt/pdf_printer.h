@@ -5,6 +5,7 @@
 #include "runtime/print_settings.h"
 #include "runtime/qt/print_painter.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <ctime>
 #include <filesystem>
@@ -34,6 +35,7 @@ private:
     void discard();
 
     PrintSettings settings_;
+    std::unique_ptr<QFile> file_;  // the document being written; the writer writes into it
     std::unique_ptr<QPdfWriter> writer_;
     std::filesystem::path partial_;
     std::tm started_{};

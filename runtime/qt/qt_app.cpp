@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace qv {
 
@@ -51,7 +52,16 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     app.setQuitOnLastWindowClosed(false);  // the program ends when its last form is closed in the model
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
 
-    QtPlatform services(program_folder());
+    // The services find the user's runtime folder and the program folder: a failure there is shown in a
+    // message box like any other start-up failure, never a silent abort.
+    std::unique_ptr<QtPlatform> platform;
+    try {
+        platform = std::make_unique<QtPlatform>(program_folder());
+    } catch (const std::exception& e) {
+        report_fatal(QtFront::error_report(e));
+        return 1;
+    }
+    QtPlatform& services = *platform;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         services.desktop.set_screen_size({screen->geometry().width(), screen->geometry().height()});
     services.sound.set_beep_hook([] { QApplication::beep(); });

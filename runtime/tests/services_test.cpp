@@ -92,6 +92,43 @@ TEST(RuntimeFolder, IsTheUsersOwnPrivateFolder) {
     EXPECT_EQ(st.st_uid, getuid());
 }
 
+TEST(RuntimeFolder, AnotherUsersFolderInTmpSendsUsToAPrivateFolderInTheHome) {
+    qv::testsupport::ScratchFolder tmp;
+    const std::string taken = tmp.str() + "/quorvale-" + std::to_string(getuid());
+    // Another user's folder where ours would be; where we cannot give it away, a planted link.
+    ASSERT_EQ(mkdir(taken.c_str(), 0700), 0);
+    if (chown(taken.c_str(), getuid() + 1, getgid()) != 0) {
+        rmdir(taken.c_str());
+        ASSERT_EQ(symlink("/", taken.c_str()), 0);
+    }
+    const std::string home = tmp.str() + "/home";
+    ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+    const std::string folder = qv::user_runtime_folder_from(nullptr, tmp.str(), home);
+    EXPECT_EQ(folder, home + "/.quorvale-run");
+    struct stat st{};
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(qv::user_runtime_folder_from("", tmp.str(), home), folder) << "an empty XDG_RUNTIME_DIR is no folder";
+    try {
+        qv::user_runtime_folder_from(nullptr, tmp.str(), "");
+        ADD_FAILURE() << "no folder at all is an error the start-up shows";
+    } catch (const qv::RuntimeError& e) {
+        EXPECT_EQ(e.code(), qv::err::permission_denied);
+    }
+}
+
+TEST(Shortcut, AProgramFolderHoldingAPercentSignGivesAnEntryWithoutAFieldCodeInQuotes) {
+    const qv::Shortcut s{"/d", "x", "/opt/lab 100%/labedit", "/opt/lab 100%/"};
+    const std::string text = qv::desktop_entry_text(s);
+    const std::size_t exec = text.find("Exec=");
+    ASSERT_NE(exec, std::string::npos);
+    const std::string exec_line = text.substr(exec, text.find('\n', exec) - exec);
+    EXPECT_EQ(exec_line.find('%'), std::string::npos) << exec_line;
+    EXPECT_EQ(exec_line, "Exec=/bin/sh -c \"exec ./labedit\"");
+    EXPECT_NE(text.find("Path=/opt/lab 100%/\n"), std::string::npos) << text;
+}
+
 TEST(Shortcut, DesktopFileStartsTheProgramAndIsReplacedWhole) {
     qv::testsupport::ScratchFolder folder;
     qv::SystemDesktop desktop;

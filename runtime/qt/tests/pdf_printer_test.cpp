@@ -4,7 +4,10 @@
 #include "runtime/qt/print_factory.h"
 
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -220,6 +223,60 @@ TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
     }
     EXPECT_TRUE(files_in(s.print_folder).empty());
     EXPECT_THROW(qv::make_printer("no-such-queue", s), qv::RuntimeError);
+}
+
+// A page with enough on it that its document does not fit in a few kilobytes.
+void print_a_page(qv::Printer& printer) {
+    printer.begin_document({});
+    printer.new_page();
+    printer.set_font_name("ＭＳ 明朝");
+    for (int row = 0; row < 40; ++row) printer.print_at(20, 20 + row * 25, "検査結果 " + std::to_string(row) + " 総蛋白 再検");
+    printer.end_document();
+}
+
+TEST_F(PdfPrinterTest, AFullDiskIsAFailureAndLeavesNoDocument) {
+    const auto s = settings("full");
+    qv::PdfPrinter printer(s);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 2048;  // writes beyond 2 KB fail, as on a full disk
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    bool reported = false;
+    try {
+        print_a_page(printer);
+    } catch (const qv::RuntimeError&) {
+        reported = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_TRUE(reported) << "the user is told";
+    EXPECT_TRUE(printer.last_file().empty());
+    EXPECT_TRUE(files_in(s.print_folder).empty()) << "no damaged document and no hidden partial file";
+}
+
+int refuse_hard_links(const char*, const char*) {
+    errno = EPERM;
+    return -1;
+}
+
+TEST_F(PdfPrinterTest, AFolderWithoutHardLinksStillGetsTheDocument) {
+    const auto s = settings("nolinks");
+    qv::publish_link_for_tests = refuse_hard_links;
+    qv::PdfPrinter printer(s);
+    print_a_page(printer);
+    print_a_page(printer);
+    const fs::path first = printer.last_file();
+    print_a_page(printer);
+    qv::publish_link_for_tests = ::link;
+    const std::vector<fs::path> files = files_in(s.print_folder);
+    EXPECT_EQ(files.size(), 3u) << "no document replaced another and no partial file is left";
+    for (const fs::path& f : files) {
+        EXPECT_EQ(f.extension(), ".pdf") << f;
+        EXPECT_NE(f.filename().string()[0], '.') << f;
+    }
+    EXPECT_NE(read_pdf(first).find(1, "総蛋白"), nullptr);
 }
 
 }  // namespace

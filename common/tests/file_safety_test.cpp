@@ -1,0 +1,391 @@
+// Shared files under the conditions of a clinic's shared folder: a second workstation (a forked process)
+// reading and writing the same records, a full disk (a file-size limit makes writes fail part-way, as
+// ENOSPC does), symbolic links in the data folder, a read-only share and killed rewrites.
+#include "common/data_drive.h"
+#include "common/lock_records.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/text_file.h"
+#include "common/tests/child_process.h"
+#include "common/tests/scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
+
+namespace qv {
+namespace {
+
+using test::ChildProcess;
+using test::get_bytes;
+using test::put_bytes;
+
+constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
+constexpr Layout small{"SMALL", 100, fields};
+
+int code_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+// Writes beyond `limit` bytes of any file fail part-way, as on a full disk, until the guard ends.
+class DiskFullAt {
+public:
+    explicit DiskFullAt(std::uint64_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~DiskFullAt() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+constexpr std::size_t kLength = 10000;
+constexpr Field whole_fields[] = {{"ALL", 0, kLength}};
+constexpr Layout wide{"WIDE", kLength, whole_fields};
+
+// Record n of a file of `length`-byte records, filled with one letter: a reader that sees two letters
+// in one record has seen half of a write.
+std::string filled(std::size_t length, std::size_t generation) { return std::string(length, static_cast<char>('A' + generation % 26)); }
+
+bool torn(std::string_view record) { return record.find_first_not_of(record.front()) != std::string_view::npos; }
+
+TEST(FileSafety, NoReaderSeesHalfARecordThatAnotherProcessWrites) {
+    test::ScratchDir dir;
+    // Records that span memory pages, so that an unlocked read can overtake a write.
+    constexpr std::size_t kRecords = 8;
+    {
+        RecordFile file(dir / "DATA", kLength);
+        for (std::size_t n = 1; n <= kRecords; ++n) file.write_bytes(n, filled(kLength, 0));
+    }
+    ChildProcess writer([&] {
+        RecordFile file(dir / "DATA", kLength);
+        for (std::size_t i = 1; i <= 4000; ++i) file.write_bytes(i % kRecords + 1, filled(kLength, i));
+        return 0;
+    });
+    RecordFile reader(dir / "DATA", kLength, OpenMode::read_only);
+    std::size_t torn_reads = 0;
+    std::size_t reads = 0;
+    while (!writer.finished()) {
+        for (std::size_t n = 1; n <= kRecords; ++n, ++reads) torn_reads += torn(reader.read_bytes(n));
+        RecordScanner scan(reader, wide, RecordScanner::Order::down, 1, 0, 3 * kLength);
+        for (; scan.next(); ++reads) torn_reads += torn(scan.view().bytes());
+    }
+    EXPECT_EQ(writer.wait(), 0);
+    EXPECT_GT(reads, 0u);
+    EXPECT_EQ(torn_reads, 0u) << "every read holds a shared lock on the record's bytes while it reads";
+}
+
+TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
+    test::ScratchDir dir;
+    {
+        RecordFile file(dir / "DATA", small);
+        Record r(small);
+        r.set("NO", "0");
+        file.write(1, r);
+    }
+    // The second workstation writes 1, 2, 3 ... into NO; before each write it checks that its last one
+    // is still there.
+    ChildProcess plain([&] {
+        RecordFile file(dir / "DATA", small);
+        int lost = 0;
+        for (int k = 1; k <= 3000; ++k) {
+            Record r(small);
+            for (;;) {
+                try {
+                    file.read(1, r);
+                    break;
+                } catch (const RuntimeError&) {
+                }
+            }
+            if (r.get("NO") != std::to_string(k - 1)) ++lost;
+            r.set("NO", std::to_string(k));
+            for (;;) {
+                try {
+                    file.write(1, r);
+                    break;
+                } catch (const RuntimeError&) {
+                }
+            }
+        }
+        return std::min(lost, 100);
+    });
+    // This one reads record 1 locked and writes it back as it was read, as an editor that saves.
+    RecordFile locking(dir / "DATA", small, OpenMode::locking);
+    while (!plain.finished()) {
+        try {
+            Record r = locking.read(1, small);
+            locking.write(1, r);
+        } catch (const RuntimeError&) {
+        }
+    }
+    EXPECT_EQ(plain.wait(), 0) << "updates lost: a write landed between another program's locked read and its write-back";
+}
+
+TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
+    test::ScratchDir dir;
+    RecordFile file(dir / "DATA", small);
+    Record r(small);
+    r.set("NO", "1");
+    file.write(1, r);
+    file.append(r);
+    ASSERT_EQ(file.size(), 200u);
+    struct Case { const char* what; std::function<void()> step; };
+    const Case cases[] = {
+        {"append", [&] { file.append(r); }},
+        {"write past the end", [&] { file.write(3, r); }},
+        {"write far past the end", [&] { file.write(9, r); }},
+        {"text line", [&] { append_line(dir / "LOG", std::string(400, 'x')); }},
+    };
+    put_bytes(dir / "LOG", std::string(200, 'l'));
+    for (const Case& c : cases) {
+        DiskFullAt full(250);  // room for half a record only
+        EXPECT_NE(code_of(c.step), 0) << c.what << ": a full disk is a failure the user sees";
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir / "DATA"), 200u) << "no half record is left behind";
+    EXPECT_EQ(get_bytes(dir / "LOG"), std::string(200, 'l')) << "no half line is left behind";
+    EXPECT_EQ(file.append(r), 3u) << "the next append lands on a record boundary";
+}
+
+TEST(FileSafety, APartialLastRecordIsNoErrorForCountsAndScansButIsForADirectRead) {
+    test::ScratchDir dir;
+    {
+        RecordFile file(dir / "DATA", small);
+        Record r(small);
+        for (int n = 1; n <= 3; ++n) {
+            r.set("NO", std::to_string(n));
+            file.append(r);
+        }
+    }
+    {
+        std::ofstream out(dir / "DATA", std::ios::binary | std::ios::app);
+        out << std::string(40, 'p');  // an append in progress, or a crash's remnant
+    }
+    RecordFile file(dir / "DATA", small, OpenMode::read_only);
+    EXPECT_EQ(file.whole_record_count(), 3u);
+    for (auto order : {RecordScanner::Order::up, RecordScanner::Order::down}) {
+        RecordScanner scan(file, small, order);
+        std::size_t seen = 0;
+        EXPECT_EQ(code_of([&] { while (scan.next()) ++seen; }), 0);
+        EXPECT_EQ(seen, 3u);
+    }
+    EXPECT_EQ(code_of([&] { file.read_bytes(4); }), err::record_cut_short);
+    RecordFile writer(dir / "DATA", small);
+    EXPECT_EQ(code_of([&] { writer.append(Record(small)); }), err::record_cut_short)
+        << "an append after a partial record would never line up again";
+}
+
+TEST(FileSafety, BlankRecordsAreAppendedBesideAnotherWorkstationsWritesWithoutLosingThem) {
+    test::ScratchDir dir;
+    constexpr std::size_t kRecords = 400;
+    Record blank(small);
+    put_bytes(dir / "TUKE", "");
+    // Reception writes record after record, each at its number, as a new visit is written.
+    ChildProcess reception([&] {
+        RecordFile file(dir / "TUKE", small);
+        Record r(small);
+        for (std::size_t n = 1; n <= kRecords; ++n) {
+            r.set("NO", std::to_string(n));
+            file.write(n, r);
+        }
+        return 0;
+    });
+    RecordFile file(dir / "TUKE", small);
+    while (!reception.finished()) append_blank_records(file, file.whole_record_count() + 1, blank.bytes());
+    ASSERT_EQ(reception.wait(), 0);
+    for (std::size_t n = 1; n <= kRecords; ++n) {
+        EXPECT_EQ(file.read(n, small).get("NO"), std::to_string(n)) << "record " << n << " was blanked";
+    }
+
+    put_bytes(dir / "ODD", std::string(150, ' '));
+    RecordFile odd(dir / "ODD", small);
+    EXPECT_EQ(append_blank_records(odd, 5, blank.bytes()), 1u);
+    EXPECT_EQ(odd.size(), 150u) << "a file that is not a whole number of records is left alone";
+}
+
+TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
+    test::ScratchDir dir;
+    std::filesystem::create_directories(dir / "LABFILES" / "GAZO");
+    std::filesystem::create_directories(dir / "elsewhere");
+    put_bytes(dir / "elsewhere" / "victim", "keep");
+    put_bytes(dir / "LABFILES" / "REAL", std::string(100, 'r'));
+    std::filesystem::create_symlink("../elsewhere/victim", dir / "LABFILES" / "DATA");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "LABFILES" / "OUT");
+    std::filesystem::create_symlink("REAL", dir / "LABFILES" / "INSIDE");
+    std::filesystem::create_symlink(dir / "LABFILES" / "REAL", dir / "LABFILES" / "GAZO" / "ABSOLUTE");
+
+    for (const char* name : {"DATA", "OUT/victim", "OUT/new"}) {
+        try {
+            RecordFile file(dir / "LABFILES" / name, small);
+            file.write_bytes(1, "x");
+            ADD_FAILURE() << name << ": opened";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code(), err::permission_denied) << name;
+            EXPECT_NE(std::string(e.what()).find("outside the data folder"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(code_of([&] { append_line(dir / "LABFILES" / name, "x"); }), err::permission_denied) << name;
+    }
+    EXPECT_EQ(get_bytes(dir / "elsewhere" / "victim"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "new"));
+    // Links that stay inside the folder are followed.
+    EXPECT_EQ(RecordFile(dir / "LABFILES" / "INSIDE", small).read_bytes(1), std::string(100, 'r'));
+    EXPECT_EQ(RecordFile(dir / "LABFILES" / "GAZO" / "ABSOLUTE", small).read_bytes(1), std::string(100, 'r'));
+}
+
+// Runs `body` in a child that sees `folder` mounted read-only (a read-only share); where mounts are not
+// permitted, the folder and its files lose their write permission instead.
+int on_read_only_share(const std::filesystem::path& folder, const std::function<int()>& body) {
+    ChildProcess child([&] {
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
+            return body();
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) ::chmod(entry.path().c_str(), 0444);
+        ::chmod(folder.c_str(), 0555);
+        return body();
+    });
+    const int status = child.wait();
+    ::chmod(folder.c_str(), 0755);
+    return status;
+}
+
+TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {
+    test::ScratchDir dir;
+    const std::filesystem::path share = dir / "LABFILES";
+    std::filesystem::create_directories(share);
+    {
+        RecordFile file(share / "DATA", small);
+        for (int n = 1; n <= 3; ++n) file.append(Record(small));
+    }
+    write_setting(share, settings::LABEDIT_KENSUU, "50");
+    const int status = on_read_only_share(share, [&] {
+        int failures = 0;
+        if (read_setting(share, settings::LABEDIT_KENSUU) != "50") failures |= 1;
+        if (read_setting(share, settings::IN_DATA) != settings::IN_DATA.default_value) failures |= 2;
+        std::optional<RecordFile> data = open_existing(share / "DATA", small.record_length);
+        if (!data || data->whole_record_count() != 3) failures |= 4;
+        if (open_existing(share / "TUKETA", small.record_length)) failures |= 8;
+        if (code_of([&] { write_setting(share, settings::LABEDIT_KENSUU, "60"); }) != err::permission_denied) failures |= 16;
+        if (code_of([&] { RecordFile(share / "DATA", small, OpenMode::read_write); }) != err::permission_denied) failures |= 32;
+        return failures;
+    });
+    EXPECT_EQ(status, 0) << "failed checks (bits): 1 setting, 2 missing setting, 4 count, 8 missing file, 16/32 writes";
+    EXPECT_FALSE(std::filesystem::exists(share / "IN_DATA")) << "reading creates nothing";
+    EXPECT_FALSE(std::filesystem::exists(share / "TUKETA"));
+    EXPECT_EQ(code_of([&] { open_existing(dir / "UNMOUNTED" / "DATA", 100); }), err::path_not_found)
+        << "a missing folder is the path error, never an empty list";
+}
+
+TEST(FileSafety, TwoStartsAtTheSameInstantCannotBothTakeALock) {
+    test::ScratchDir dir;
+    int both = 0;
+    for (int round = 0; round < 40; ++round) {
+        put_bytes(dir / "LBQ_CHE", "");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        ChildProcess other([&] {
+            char go;
+            [[maybe_unused]] const ssize_t r = ::read(fds[0], &go, 1);
+            return lock_record::take(dir / "LBQ_CHE").taken ? 1 : 0;
+        });
+        [[maybe_unused]] const ssize_t w = ::write(fds[1], "g", 1);
+        const bool mine = lock_record::take(dir / "LBQ_CHE").taken;
+        const int theirs = other.wait();
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ASSERT_NE(theirs, -1);
+        ASSERT_TRUE(mine || theirs == 1) << "one of them takes the free lock";
+        both += mine && theirs == 1;
+    }
+    EXPECT_EQ(both, 0);
+    const lock_record::TakeResult held = lock_record::take(dir / "LBQ_CHE");
+    EXPECT_FALSE(held.taken);
+    EXPECT_EQ(held.found, "CHECH");
+    EXPECT_EQ(get_bytes(dir / "LBQ_CHE"), lock_record::record(true));
+}
+
+TEST(FileSafety, ARewriteKeepsOwnerGroupAndModeAndClearsWhatAKilledOneLeft) {
+    test::ScratchDir dir;
+    const std::filesystem::path master = dir / "KOME.DA";
+    write_lines(master, {"old"});
+    ::chmod(master.c_str(), 0640);
+    const bool can_chown = ::chown(master.c_str(), 65534, 65534) == 0;
+    // A killed rewrite's temporary file, an hour old; and one that a running rewrite holds.
+    put_bytes(dir / ".KOME.DA.k1ll3d", std::string(4096, 'x'));
+    const timespec an_hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, (dir / ".KOME.DA.k1ll3d").c_str(), an_hour_ago, 0);
+    put_bytes(dir / ".KOME.DA.runnin", "y");
+    ::utimensat(AT_FDCWD, (dir / ".KOME.DA.runnin").c_str(), an_hour_ago, 0);
+    put_bytes(dir / ".KOME.DA.notes-of-the-user", "z");
+    // Two pipes: the child says when it holds its lock, the test says when its rewrite is done.
+    int locked_pipe[2];
+    int done_pipe[2];
+    ASSERT_EQ(::pipe(locked_pipe), 0);
+    ASSERT_EQ(::pipe(done_pipe), 0);
+    ChildProcess running([&] {
+        const int fd = ::open((dir / ".KOME.DA.runnin").c_str(), O_RDWR);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        ::fcntl(fd, F_OFD_SETLK, &fl);
+        [[maybe_unused]] const ssize_t w = ::write(locked_pipe[1], "l", 1);
+        char done;
+        [[maybe_unused]] const ssize_t r = ::read(done_pipe[0], &done, 1);
+        return 0;
+    });
+    char locked;
+    ASSERT_EQ(::read(locked_pipe[0], &locked, 1), 1);
+
+    write_lines(master, {"new"});
+    [[maybe_unused]] const ssize_t w = ::write(done_pipe[1], "d", 1);
+    running.wait();
+    for (int fd : {locked_pipe[0], locked_pipe[1], done_pipe[0], done_pipe[1]}) ::close(fd);
+
+    EXPECT_EQ(read_lines(master), std::vector<std::string>{"new"});
+    struct stat st {};
+    ASSERT_EQ(::stat(master.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (can_chown) {
+        EXPECT_EQ(st.st_uid, 65534u) << "the file stays its owner's";
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / ".KOME.DA.k1ll3d")) << "a killed rewrite's file is cleared";
+    EXPECT_TRUE(std::filesystem::exists(dir / ".KOME.DA.runnin")) << "a running rewrite's file is kept";
+    EXPECT_TRUE(std::filesystem::exists(dir / ".KOME.DA.notes-of-the-user"));
+}
+
+TEST(FileSafety, ADataDrivePrefixWithAControlCharacterIsRefused) {
+    test::ScratchDir dir;
+    for (std::string_view bad : {std::string_view("D:\\LAB\0X\\", 9), std::string_view("D:\\L\x1b" "AB\\")}) {
+        write_data_drive(dir.path(), bad);
+        EXPECT_EQ(code_of([&] { read_data_drive(dir.path()); }), err::path_not_found);
+    }
+    write_data_drive(dir.path(), " D:\\LAB\\ ");
+    EXPECT_EQ(read_data_drive(dir.path()), "D:\\LAB\\");
+}
+
+}  // namespace
+}  // namespace qv
