@@ -77,9 +77,9 @@ void EntryForm::show_header() {
     Control& year = ctl("EDIT273");
     year.set_font(Font{kMincho, 14});
     year.set_text("");
-    st.CHECKUP_YEAR_TEXT.clear();
-    if (!trimmed(st.KENS_TEXT_15).empty() && ctl("COMBO7").list_index() > 0) {
-        st.CHECKUP_YEAR_TEXT = trimmed(st.KENS_TEXT_15);
+    // The stored year stays with the visit also while its check-up name has no place in the list.
+    st.CHECKUP_YEAR_TEXT = trimmed(st.KENS_TEXT_15);
+    if (!st.CHECKUP_YEAR_TEXT.empty() && ctl("COMBO7").list_index() > 0) {
         form().surface().set_font(Font{kMincho, 14});
         year.set_text(st.CHECKUP_YEAR_TEXT);
     }

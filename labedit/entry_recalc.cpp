@@ -1,0 +1,59 @@
+// The derived results of the visit being entered, computed again when its sex, birth date or examination date is
+// taken, and grid page 0 drawn again with them.
+#include "common/derived_results.h"
+#include "labedit/entry_form.h"
+
+namespace qv::labedit {
+
+namespace {
+
+// The items that depend on the sex: the two eGFRs and the two salt-intake estimates.
+bool depends_on_sex(int item) {
+    using namespace derived_item;
+    return item == kEgfr || item == kSaltKawasaki || item == kSaltTanaka || item == kEgfrMlMin;
+}
+
+}  // namespace
+
+VisitInputs visit_inputs(const EntryState& st, int c) {
+    const auto col = static_cast<std::size_t>(c);
+    const auto& r = st.RESULTS[col];
+    using namespace derived_item;
+    const auto item = [&](int n) { return r[static_cast<std::size_t>(n)]; };
+    return VisitInputs{
+        .sex = st.VISIT_SEX[col],
+        .age = st.VISIT_AGE[col],
+        .height = st.VISIT_HEIGHT[col],
+        .weight = st.VISIT_WEIGHT[col],
+        .serum_creatinine = item(kSerumCreatinine),
+        .urine_creatinine = item(kUrineCreatinine),
+        .urine_sodium = item(kUrineSodium),
+        .urine_potassium = item(kUrinePotassium),
+        .ast = item(kAst),
+        .alt = item(kAlt),
+        .platelets = item(kPlatelets),
+    };
+}
+
+void EntryForm::recalc_derived(Recalc scope) {
+    EntryState& st = e();
+    auto& results = st.RESULTS[kCurrent];
+    for (const DerivedItemRule& rule : kDerivedItemRules) {
+        if (scope == Recalc::Sex && !depends_on_sex(rule.item)) continue;
+        const DerivedItem d = rule.compute(visit_inputs(st, kCurrent));
+        std::string& stored = results[static_cast<std::size_t>(rule.item)];
+        stored = d.field(stored);
+        // The sex's eGFR shows at once, before the rest is computed.
+        if (scope == Recalc::Sex && rule.item == derived_item::kEgfr && d.computed()) redraw_grid();
+    }
+    redraw_grid();
+}
+
+// The grid back on its first page, drawn from the result table.
+void EntryForm::redraw_grid() {
+    e().GRID_PAGE = 0;
+    ctl("VSCROLL1").set_value(0);
+    show_current_column();
+}
+
+}  // namespace qv::labedit
