@@ -67,9 +67,11 @@ void EntryForm::FORM4_START() {
     choose_visit();
     read_columns();
     read_exam_day();
+    derive_results(Recalc::All);
     show_report_status();
     show_header();
     show_current_column();
+    place_calculated_lines();
     finish_loading();
 }
 

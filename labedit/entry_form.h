@@ -87,6 +87,8 @@ private:
     // (entry_recalc.cpp). The sex changes only the items that depend on it.
     enum class Recalc { All, Sex };
     void recalc_derived(Recalc scope);
+    void derive_results(Recalc scope);
+    void place_calculated_lines();
     void redraw_grid();
     void draw_year_box();
     // Registration (entry_register.cpp).
