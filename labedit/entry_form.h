@@ -8,6 +8,8 @@
 #include "labedit/list_window.h"
 #include "runtime/module.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace qv::labedit {
 // A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 CP932
 // bytes on a character boundary, so that head and tail always come from the same text.
 std::pair<std::string, std::string> split_name(const std::string& name);
+
+// One record of a visit file read with its lock, changed and written back whole.
+void update_record(const std::filesystem::path& path, const Layout& layout, long record,
+                   const std::function<void(Record&)>& change);
 
 // The inputs of the derived results of visit column c.
 VisitInputs visit_inputs(const EntryState& st, int c);
@@ -30,6 +36,12 @@ public:
     void BUTTON68_ON();
     void BUTTON69_ON();
     void BUTTON58_ON();
+    // Deleting the visit, its print plan and its report mark (entry_marks.cpp).
+    void BUTTON72_ON();
+    void CHECK1_ON();
+    void FORM4_MOUSEDOWN(Event& event);
+    void RADIO3_ON();
+    void RADIO4_ON();
     // The header fields (entry_header.cpp): each commits on Enter.
     void EDIT342_CHANGE();
     void EDIT324_CHANGE();
@@ -91,6 +103,11 @@ private:
     void place_calculated_lines();
     void redraw_grid();
     void draw_year_box();
+    // The marks (entry_marks.cpp).
+    void draw_print_plan();
+    void write_mark(const std::function<void()>& write);
+    void set_report_mark(const std::string& mark);
+    int undeleted_visits(int enough);
     // Registration (entry_register.cpp).
     bool header_accepted();
     bool confirmed(After after);

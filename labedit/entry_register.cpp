@@ -43,7 +43,10 @@ std::string added_item_flag(const std::string& value, const std::string& low, co
     return flag;
 }
 
-// One record of a visit file read with its lock, changed and written back whole.
+std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
+
+}  // namespace
+
 void update_record(const std::filesystem::path& path, const Layout& layout, long record,
                    const std::function<void(Record&)>& change) {
     RecordFile file(path, layout, OpenMode::locking);
@@ -52,10 +55,6 @@ void update_record(const std::filesystem::path& path, const Layout& layout, long
     change(r);
     file.write(static_cast<std::size_t>(record), r);
 }
-
-std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
-
-}  // namespace
 
 std::pair<std::string, std::string> split_name(const std::string& name) {
     std::string head = sjis_left(name, kNameHeadBytes);
