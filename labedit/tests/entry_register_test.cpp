@@ -278,5 +278,18 @@ TEST(EntryNavigation, AWalkThatFindsNoUndeletedVisitEnds) {
     o.s.d.click("BUTTON15");
 }
 
+TEST(EntryRegister, AnAddedItemWiderThanItsColumnIsLoadedAndStoredWhole) {
+    Registrable f;
+    std::vector<std::string> values(qv::wbcc::VALUE_COUNT, "");
+    values[static_cast<std::size_t>(qv::wbcc::ADDED_ITEM_BASE)] = "123456789012%";
+    f.wbcc(1, values);
+    Open o(f, 1);
+    EXPECT_EQ(entry(o.m).EXTRA_ITEM[1][4], "123456789012");
+    o.s.d.control("CHECK2").set_value(1);
+    o.s.d.click("BUTTON15");
+    Open again(f, 1);
+    EXPECT_EQ(entry(again.m).EXTRA_ITEM[1][4], "123456789012");
+}
+
 }  // namespace
 }  // namespace labedit_test
