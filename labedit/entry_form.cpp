@@ -13,6 +13,34 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
         {"BUTTON68_ON", &EntryForm::BUTTON68_ON},
         {"BUTTON69_ON", &EntryForm::BUTTON69_ON},
         {"BUTTON58_ON", &EntryForm::BUTTON58_ON},
+        {"BUTTON72_ON", &EntryForm::BUTTON72_ON},
+        {"CHECK1_ON", &EntryForm::CHECK1_ON},
+        {"FORM4_MOUSEDOWN", &EntryForm::FORM4_MOUSEDOWN},
+        {"RADIO3_ON", &EntryForm::RADIO3_ON},
+        {"RADIO4_ON", &EntryForm::RADIO4_ON},
+        {"EDIT342_CHANGE", &EntryForm::EDIT342_CHANGE},
+        {"EDIT324_CHANGE", &EntryForm::EDIT324_CHANGE},
+        {"EDIT326_CHANGE", &EntryForm::EDIT326_CHANGE},
+        {"EDIT328_CHANGE", &EntryForm::EDIT328_CHANGE},
+        {"EDIT328_SETFOCUS", &EntryForm::EDIT328_SETFOCUS},
+        {"EDIT328_KILLFOCUS", &EntryForm::EDIT328_KILLFOCUS},
+        {"EDIT331_CHANGE", &EntryForm::EDIT331_CHANGE},
+        {"EDIT331_SETFOCUS", &EntryForm::EDIT331_SETFOCUS},
+        {"EDIT331_KILLFOCUS", &EntryForm::EDIT331_KILLFOCUS},
+        {"EDIT121_CHANGE", &EntryForm::EDIT121_CHANGE},
+        {"EDIT121_SETFOCUS", &EntryForm::EDIT121_SETFOCUS},
+        {"COMBO4_CHANGE", &EntryForm::COMBO_CHANGE<4>},
+        {"COMBO5_CHANGE", &EntryForm::COMBO_CHANGE<5>},
+        {"COMBO6_CHANGE", &EntryForm::COMBO_CHANGE<6>},
+        {"COMBO7_CHANGE", &EntryForm::COMBO_CHANGE<7>},
+        {"COMBO8_CHANGE", &EntryForm::COMBO_CHANGE<8>},
+        {"COMBO9_CHANGE", &EntryForm::COMBO_CHANGE<9>},
+        {"COMBO10_CHANGE", &EntryForm::COMBO_CHANGE<10>},
+        {"COMBO11_CHANGE", &EntryForm::COMBO_CHANGE<11>},
+        {"COMBO12_CHANGE", &EntryForm::COMBO_CHANGE<12>},
+        {"COMBO13_CHANGE", &EntryForm::COMBO_CHANGE<13>},
+        {"COMBO14_CHANGE", &EntryForm::COMBO_CHANGE<14>},
+        {"COMBO15_CHANGE", &EntryForm::COMBO_CHANGE<15>},
     });
 }
 
@@ -44,9 +72,11 @@ void EntryForm::FORM4_START() {
     choose_visit();
     read_columns();
     read_exam_day();
+    derive_results(Recalc::All);
     show_report_status();
     show_header();
     show_current_column();
+    place_calculated_lines();
     finish_loading();
 }
 

@@ -2,15 +2,29 @@
 // The data-entry form (FORM4): opening a visit with its three earlier visits, the header of the visit
 // being entered, its registration (close, next, previous) and its deletion. Its handlers are bound to
 // the module by the constructor; the list window opens the form, and the form hands the list back.
+#include "common/derived_results.h"
 #include "labedit/entry_state.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
 #include "runtime/module.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qv::labedit {
+
+// A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 CP932
+// bytes on a character boundary, so that head and tail always come from the same text.
+std::pair<std::string, std::string> split_name(const std::string& name);
+
+// One record of a visit file read with its lock, changed and written back whole.
+void update_record(const std::filesystem::path& path, const Layout& layout, long record,
+                   const std::function<void(Record&)>& change);
+
+// The inputs of the derived results of visit column c.
+VisitInputs visit_inputs(const EntryState& st, int c);
 
 class EntryForm {
 public:
@@ -22,6 +36,27 @@ public:
     void BUTTON68_ON();
     void BUTTON69_ON();
     void BUTTON58_ON();
+    // Deleting the visit, its print plan and its report mark (entry_marks.cpp).
+    void BUTTON72_ON();
+    void CHECK1_ON();
+    void FORM4_MOUSEDOWN(Event& event);
+    void RADIO3_ON();
+    void RADIO4_ON();
+    // The header fields (entry_header.cpp): each commits on Enter.
+    void EDIT342_CHANGE();
+    void EDIT324_CHANGE();
+    void EDIT326_CHANGE();
+    void EDIT328_CHANGE();
+    void EDIT328_SETFOCUS();
+    void EDIT328_KILLFOCUS();
+    void EDIT331_CHANGE();
+    void EDIT331_SETFOCUS();
+    void EDIT331_KILLFOCUS();
+    void EDIT121_CHANGE();
+    void EDIT121_SETFOCUS();
+    // COMBO4_CHANGE .. COMBO15_CHANGE: one body, the list's number as the argument.
+    template <int K>
+    void COMBO_CHANGE() { take_choice(K); }
 
     // How a registration ends: the form closed and the list rebuilt, or the next or previous visit.
     enum class After { Close, Next, Previous };
@@ -55,6 +90,24 @@ private:
     void show_column_heads();
     void show_current_column();
     void finish_loading();
+    // The header (entry_header.cpp).
+    void take_choice(int k);
+    void ask_checkup_year();
+    void header_focus(Control& field);
+    void FOCUS_OFF();
+    // The derived results of the visit being entered after a header change, and the grid redraw
+    // (entry_recalc.cpp). The sex changes only the items that depend on it.
+    enum class Recalc { All, Sex };
+    void recalc_derived(Recalc scope);
+    void derive_results(Recalc scope);
+    void place_calculated_lines();
+    void redraw_grid();
+    void draw_year_box();
+    // The marks (entry_marks.cpp).
+    void draw_print_plan();
+    void write_mark(const std::function<void()>& write);
+    void set_report_mark(const std::string& mark);
+    int undeleted_visits(int enough);
     // Registration (entry_register.cpp).
     bool header_accepted();
     bool confirmed(After after);

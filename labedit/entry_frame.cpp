@@ -186,7 +186,25 @@ void fill_numbered(Control& combo, const std::array<std::string, M>& column, int
     combo.set_items(std::move(items));
 }
 
+// The western birth year's box, recessed and empty; and the year in it, engraved.
+void empty_year_box(Surface& s) {
+    s.filled_box(1147, 128, 1239, 150, kFormBack);
+    draw_shape(s, Shape::Double, 1147, 128, 1239, 150);
+}
+
+void year_text(Surface& s, const std::string& year) {
+    s.set_font_face(kMincho);
+    s.set_font_size(16);
+    raised_text(s, 1152, 132, year + " 年");
+}
+
 }  // namespace
+
+void EntryForm::draw_year_box() {
+    Surface& s = form().surface();
+    empty_year_box(s);
+    if (!e().BIRTH_YEAR_WESTERN.empty()) year_text(s, e().BIRTH_YEAR_WESTERN);
+}
 
 void EntryForm::draw_frame_first() {
     Surface& s = form().surface();
@@ -194,8 +212,7 @@ void EntryForm::draw_frame_first() {
     s.clear();
     draw_items(s, FRAME_FIRST);
     // The year box, refilled so that no earlier visit's year remains.
-    s.filled_box(1147, 128, 1239, 150, kFormBack);
-    draw_shape(s, Shape::Double, 1147, 128, 1239, 150);
+    empty_year_box(s);
 }
 
 void EntryForm::check_screen() {
@@ -309,10 +326,7 @@ void EntryForm::draw_birth_year() {
         const int year = static_cast<int>(val(birth.size() > 1 ? birth.substr(1, 2) : ""));
         st.BIRTH_YEAR_WESTERN = std::to_string(western_year(*era, year));
     }
-    Surface& s = form().surface();
-    s.set_font_face(kMincho);
-    s.set_font_size(16);
-    raised_text(s, 1152, 132, st.BIRTH_YEAR_WESTERN + " 年");
+    year_text(form().surface(), st.BIRTH_YEAR_WESTERN);
 }
 
 }  // namespace qv::labedit

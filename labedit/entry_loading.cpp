@@ -194,7 +194,9 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
     const auto col = static_cast<std::size_t>(c);
     for (int k = 1; k <= kAddedItems; ++k) {
         const std::string& stored = wbcc[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + k - 1)];
-        st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = right_align(wbcc::added_item_value(stored), 10);
+        // A value wider than the column is kept whole, never cut from the left.
+        const std::string value = wbcc::added_item_value(stored);
+        st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = sjis_width(value) > 10 ? value : right_align(value, 10);
     }
     for (const VisitField& f : kDataHeader) (st.*f.column)[col] = data.get(*f.field);
     st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);

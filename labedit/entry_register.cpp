@@ -35,14 +35,6 @@ std::string nth_character(std::string_view utf8, int n) {
     return {};
 }
 
-// A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 bytes
-// on a character boundary, so that head and tail always come from the same text.
-std::pair<std::string, std::string> split_name(const std::string& name) {
-    std::string head = sjis_left(name, kNameHeadBytes);
-    std::string tail = name.substr(head.size());
-    return {trimmed(head), trimmed(tail)};
-}
-
 // The flag of an added item against its limits (a blank limit counts as 0); " H" is tested last and wins.
 std::string added_item_flag(const std::string& value, const std::string& low, const std::string& high) {
     std::string flag;
@@ -51,7 +43,10 @@ std::string added_item_flag(const std::string& value, const std::string& low, co
     return flag;
 }
 
-// One record of a visit file read with its lock, changed and written back whole.
+std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
+
+}  // namespace
+
 void update_record(const std::filesystem::path& path, const Layout& layout, long record,
                    const std::function<void(Record&)>& change) {
     RecordFile file(path, layout, OpenMode::locking);
@@ -61,9 +56,11 @@ void update_record(const std::filesystem::path& path, const Layout& layout, long
     file.write(static_cast<std::size_t>(record), r);
 }
 
-std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
-
-}  // namespace
+std::pair<std::string, std::string> split_name(const std::string& name) {
+    std::string head = sjis_left(name, kNameHeadBytes);
+    std::string tail = name.substr(head.size());
+    return {trimmed(head), trimmed(tail)};
+}
 
 void EntryForm::BUTTON15_ON() { register_visit(After::Close); }
 void EntryForm::BUTTON69_ON() { register_visit(After::Next); }

@@ -42,7 +42,11 @@ std::string shown_name(const std::string& head, const std::string& tail) {
 void EntryForm::show_report_status() {
     EntryState& st = e();
     const double plan = val(st.RESULTS[kCurrent][199]);
-    ctl("CHECK1").set_value(plan == 1 || plan == 2 ? static_cast<int>(plan) : 0);
+    // A plan of no known value leaves the box without a tick and its indicator undrawn.
+    const bool known = plan == 0 || plan == 1 || plan == 2;
+    ctl("CHECK1").set_value(known ? static_cast<int>(plan) : 0);
+    form().surface().set_font_size(16);
+    if (known) draw_print_plan();
     ctl("TEXT108").set_caption("報告：");
     ctl("RADIO3").set_caption("済");
     ctl("RADIO4").set_caption("未");
@@ -77,9 +81,9 @@ void EntryForm::show_header() {
     Control& year = ctl("EDIT273");
     year.set_font(Font{kMincho, 14});
     year.set_text("");
-    st.CHECKUP_YEAR_TEXT.clear();
-    if (!trimmed(st.KENS_TEXT_15).empty() && ctl("COMBO7").list_index() > 0) {
-        st.CHECKUP_YEAR_TEXT = trimmed(st.KENS_TEXT_15);
+    // The stored year stays with the visit also while its check-up name has no place in the list.
+    st.CHECKUP_YEAR_TEXT = trimmed(st.KENS_TEXT_15);
+    if (!st.CHECKUP_YEAR_TEXT.empty() && ctl("COMBO7").list_index() > 0) {
         form().surface().set_font(Font{kMincho, 14});
         year.set_text(st.CHECKUP_YEAR_TEXT);
     }

@@ -80,7 +80,7 @@ TEST(EntryOpen, ResultsLoadRightAlignedSedimentAsStoredAndStrayKeysAsNothing) {
     EXPECT_EQ(st.VISIT_REMARKS[4].size(), 200u);
     EXPECT_EQ(st.EXTRA_ITEM[1][4], "      45.2");
     EXPECT_EQ(st.EXTRA_ITEM[2][4], "         3");
-    EXPECT_EQ(st.EXTRA_ITEM[3][4], "34.5678901");
+    EXPECT_EQ(st.EXTRA_ITEM[3][4], "1234.5678901") << "a value wider than its column is kept whole";
     EXPECT_EQ(st.EXTRA_ITEM[4][4], "          ");
     EXPECT_EQ(st.RESULTS[3][1], "        30") << "column 3 is the earlier visit";
     EXPECT_EQ(st.EXTRA_ITEM[1][3], "         9");

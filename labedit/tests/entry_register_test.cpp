@@ -14,69 +14,6 @@ constexpr const char* kConfirm = "ファイル登録／登録後終了";
 constexpr const char* kConfirmNext = "ファイル登録／登録後次(→)のデータへ";
 constexpr const char* kConfirmPrevious = "ファイル登録／登録後前(←)のデータへ";
 
-qv::MasterLine irai(std::string requester) {
-    qv::MasterLine line(11);
-    line[1] = std::move(requester);
-    return line;
-}
-
-// Visits that register as they stand: a requesting source, an age, a kana name with its blank.
-class Registrable : public EntryFolder {
-public:
-    explicit Registrable(std::size_t count = 1) {
-        master("IRAI.DA", {irai("内科")});
-        std::filesystem::create_directories(labfiles() / "WBCC");
-        std::vector<Visit> all;
-        for (std::size_t k = 1; k <= count; ++k) {
-            Visit v = visit_with_chain({static_cast<long>(k)});
-            v.requester = "1";
-            v.kana = "ﾔﾏﾀﾞ ﾀﾛｳ" + std::to_string(k);
-            all.push_back(v);
-        }
-        entry_visits(all);
-        for (long n = 1; n <= static_cast<long>(count); ++n) {
-            data(n, qv::data_file::AGE, "50");
-            data(n, qv::data_file::BIRTH_DATE, "S49/01/01");
-            set(qv::tuketa_2::LAYOUT, n, qv::tuketa_2::BIRTH_YEAR_WESTERN, "1974");
-            set(qv::kens::LAYOUT, n, qv::kens::MEAL_TIMING, "1");
-            set(qv::kens::LAYOUT, n, qv::kens::KENS_NOTE30, "山田太郎");
-            set(qv::kaigo_dat::LAYOUT, n, qv::kaigo_dat::KAIGO_NOTE50, "山田太郎");
-        }
-    }
-    // Every record of the six visit files of visit n, as stored.
-    std::vector<std::string> all_bytes(long n) const {
-        std::vector<std::string> out;
-        for (const qv::Layout* l : {&qv::data_file::LAYOUT, &qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT,
-                                    &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT, &qv::kaigo_dat::LAYOUT})
-            out.push_back(record_bytes(*l, n));
-        return out;
-    }
-    // Bytes that no field of labedit's covers, and fields it never writes, with marks of their own.
-    void mark_foreign_bytes(long n) {
-        for (const qv::Layout* l : {&qv::data_file::LAYOUT, &qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT,
-                                    &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT, &qv::kaigo_dat::LAYOUT}) {
-            qv::RecordFile f(file(l->name), l->record_length);
-            std::string bytes = f.read_bytes(static_cast<std::size_t>(n));
-            bytes.replace(0, 3, "#0#");
-            bytes.replace(bytes.size() - 3, 3, "#Z#");
-            f.write_bytes(static_cast<std::size_t>(n), bytes);
-        }
-        data(n, qv::data_file::PATIENT_ID, "4711");
-        data(n, qv::data_file::VISIT_LINK, "99", 3);
-        set(qv::tuketa::LAYOUT, n, qv::tuketa::PRINT_STATUS, "2");
-        set(qv::tuketa::LAYOUT, n, qv::companion::COMMENT_LINE, "slot 21", 21);
-        set(qv::kens::LAYOUT, n, qv::kens::KENS_TEXT, "questionnaire", 5);
-        set(qv::kaigo_dat::LAYOUT, n, qv::kaigo_dat::ANSWER, "3", 7);
-        set(qv::tuke_2021::LAYOUT, n, qv::tuke_2021::SALT_REPORTED, "1");
-    }
-};
-
-struct Open {
-    Session s;
-    const Labedit& m;
-    Open(Registrable& f, long n) : m(s.start(f)) { open_visit(s, n); }
-};
-
 TEST(EntryRegister, AVisitRegisteredUnchangedKeepsEveryByteOfItsSixFiles) {
     Registrable f;
     f.mark_foreign_bytes(1);
@@ -339,6 +276,19 @@ TEST(EntryNavigation, AWalkThatFindsNoUndeletedVisitEnds) {
     EXPECT_EQ(qv::trimmed(o.s.d.text("EDIT326")), "");
     o.s.d.expect_message("CAUTION!", qv::piece("登録できません"));
     o.s.d.click("BUTTON15");
+}
+
+TEST(EntryRegister, AnAddedItemWiderThanItsColumnIsLoadedAndStoredWhole) {
+    Registrable f;
+    std::vector<std::string> values(qv::wbcc::VALUE_COUNT, "");
+    values[static_cast<std::size_t>(qv::wbcc::ADDED_ITEM_BASE)] = "123456789012%";
+    f.wbcc(1, values);
+    Open o(f, 1);
+    EXPECT_EQ(entry(o.m).EXTRA_ITEM[1][4], "123456789012");
+    o.s.d.control("CHECK2").set_value(1);
+    o.s.d.click("BUTTON15");
+    Open again(f, 1);
+    EXPECT_EQ(entry(again.m).EXTRA_ITEM[1][4], "123456789012");
 }
 
 }  // namespace
