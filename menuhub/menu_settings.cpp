@@ -152,7 +152,7 @@ void MenuModule::EDIT10_SETFOCUS() {
 
 void MenuModule::CHECK1_ON() {
     Form& form = *rt().find_form("FORM3");
-    guide_facility_option_ = form["CHECK1"].value() == 1 ? "1" : "0";
+    guide_facility_option_ = form["CHECK1"].value() == 1 ? '1' : '0';
     write_setting(settings::KENSIN_MIKA, guide_facility_option_);
     form.set_focus();
 }

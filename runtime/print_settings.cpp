@@ -77,9 +77,7 @@ PrinterChoice choose_printer(std::string_view requested, const PrintSettings& se
 std::filesystem::path publish_pdf(const std::filesystem::path& written, const PrintSettings& settings,
                                   const std::tm& local_time) {
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", local_time.tm_year + 1900,
-                  local_time.tm_mon + 1, local_time.tm_mday, local_time.tm_hour, local_time.tm_min,
-                  local_time.tm_sec);
+    std::strftime(stamp, sizeof stamp, "_%Y%m%d_%H%M%S", &local_time);
     const std::string base = file_stem(settings.program) + stamp;
     for (int n = 1;; ++n) {
         const auto path = settings.print_folder / (base + (n > 1 ? "_" + std::to_string(n) : "") + ".pdf");
