@@ -9,6 +9,8 @@ endfunction()
 # qv_add_tests(NAME DIR LIBS...): one GoogleTest executable from DIR/*.cpp, registered with CTest, with
 # testsupport/ (scratch and program folders, the visit writer, dialog-script helpers) linked.
 # Tests run in their own build folder so that fixture files never land in the source tree.
+# A suite whose name ends in "Child" is the part of a test that the test runs in a process of its own
+# (the program's run whole, a window on an X server): it is no test of its own and is not registered.
 function(qv_add_tests name dir)
   file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT test_sources)
@@ -16,10 +18,18 @@ function(qv_add_tests name dir)
   endif()
   add_executable(${name} ${test_sources})
   target_link_libraries(${name} PRIVATE ${ARGN} $<TARGET_NAME_IF_EXISTS:testsupport> $<TARGET_NAME_IF_EXISTS:runtime_testing> GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${name} PRIVATE QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Tests of the Qt front are labelled qt, every other test headless: CI's sanitizer pass builds the
+  # headless ones alone (the `headless_tests` target) and runs them by their label.
+  if("runtime_qt" IN_LIST ARGN)
+    set(label qt)
+  else()
+    set(label headless)
+    set_property(GLOBAL APPEND PROPERTY QV_HEADLESS_TESTS ${name})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${label}
+    TEST_FILTER "-*Child.*"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

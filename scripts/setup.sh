@@ -24,10 +24,15 @@ qv_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# qv_build [CMAKE_ARGS...]: configure and build the tree in QV_BUILD_DIR (default build/). Warnings are
+# errors where CI=true, or as QV_WERROR (ON/OFF) says. The compiler cache is shared by every checkout:
+# CMakeLists.txt sets ccache's base folder to the source root and maps the source paths out of the objects.
 qv_build() {
-  local root build
+  local root build werror=OFF
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${QV_BUILD_DIR:-$root/build}"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QV_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$build" --parallel "$(nproc)"
+  if [ "${CI:-}" = true ]; then werror=ON; fi
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${QV_BUILD_TYPE:-RelWithDebInfo}" \
+    -DQV_WERROR="${QV_WERROR:-$werror}" "$@" >/dev/null
+  cmake --build "$build" --parallel "${QV_JOBS:-$(nproc)}" ${QV_BUILD_TARGETS:+--target $QV_BUILD_TARGETS}
 }

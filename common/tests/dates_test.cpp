@@ -15,7 +15,9 @@ TEST(DatesTest, ParseAcceptsOnlyRealDatesInTheFileForm) {
     for (const auto& c : cases) {
         const auto d = parse_date(c.text);
         EXPECT_EQ(d.has_value(), c.ok) << c.text;
-        if (d) EXPECT_EQ(format_date(*d), c.text);
+        if (d) {
+            EXPECT_EQ(format_date(*d), c.text);
+        }
     }
     EXPECT_EQ(format_date({2019, 5, 1}), "2019/05/01");
     EXPECT_EQ((Date{2019, 5, 1}.number()), 20190501);

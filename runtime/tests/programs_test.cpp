@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProgramName, NamesThePartsUseMeanTheExecutable) {
+TEST(ProgramName, AWindowsStyleNameMeansTheExecutableInTheProgramFolder) {
     struct Case { const char* given; const char* program; };
     const Case cases[] = {
         {"menuhub.EXE", "menuhub"}, {"menuhub.EXE ", "menuhub"}, {"menuhub", "menuhub"},

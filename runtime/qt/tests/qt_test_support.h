@@ -124,16 +124,20 @@ inline void activate(QWidget* window) {
 
 // Answers the next modal dialog (a message box, input box, file or print dialog) with `answer`,
 // which gets the dialog's widget.
-inline void answer_next_dialog(std::function<void(QWidget*)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
+// Each pending timer holds its own copy of the poll, so nothing keeps itself alive once it has answered.
+struct DialogPoll {
+    std::function<void(QWidget*)> answer;
+    void operator()() const {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             answer(dialog);
             return;
         }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        QTimer::singleShot(10, *this);
+    }
+};
+
+inline void answer_next_dialog(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, DialogPoll{std::move(answer)});
 }
 
 }  // namespace qtest

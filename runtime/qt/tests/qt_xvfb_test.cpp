@@ -45,7 +45,7 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
     qtest::Child window;
-    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindow.*"},
+    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindowChild.*"},
                        qtest::environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", std::string(kShotVariable) + "=" + shot.string()}),
                        false);
     EXPECT_EQ(window.wait(std::chrono::seconds(60)), 0) << "the window part failed on " << display;
@@ -61,7 +61,7 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
 }
 
 // The part that runs on the X server: shows the sample form with a drawing and grabs the screen.
-TEST(QtXvfbWindow, ShowsTheFormAndGrabsTheScreen) {
+TEST(QtXvfbWindowChild, ShowsTheFormAndGrabsTheScreen) {
     const char* shot = std::getenv(kShotVariable);
     if (!shot) GTEST_SKIP() << "runs inside the Xvfb test";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
