@@ -44,7 +44,7 @@ allowed_below() {
     qt) REPLY="common runtime" ;;
     programbase) REPLY="common runtime" ;;
     testsupport) REPLY="common runtime programbase demo" ;;
-    demo) REPLY="common" ;;
+    demo) REPLY="common runtime" ;;  # it lays out a program folder, print settings too
     *) REPLY="common runtime programbase" ;;  # a program
   esac
 }
