@@ -20,7 +20,7 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 }  // namespace
 
 ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events) {
-    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), std::lround(number));
+    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), checked_long(std::round(number)));
     if (!chain) return Lookup::Refused;
     ScanSpec spec;
     spec.records = std::move(*chain);

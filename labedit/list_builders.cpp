@@ -53,7 +53,7 @@ const SearchMember& member(ListWindow::SearchField field) {
 }
 
 // A master index as a visit stores it: the nearest whole number.
-long stored_index(std::string_view cp932) { return std::lround(val(trim_cp932(cp932))); }
+long stored_index(std::string_view cp932) { return checked_long(std::round(val(trim_cp932(cp932)))); }
 
 }  // namespace
 

@@ -104,7 +104,8 @@ TEST(IdSearch, EmptyIndexFilesRefuseEveryNumber) {
     s.start(f);
     s.d.expect_message("NO PATIENT", qv::piece("使用されていません"));
     s.d.type_line("EDIT316", "1");
-    EXPECT_TRUE(fs::exists(f.file("IDNO")));
+    EXPECT_FALSE(fs::exists(f.file("IDNO"))) << "a lookup only reads";
+    EXPECT_FALSE(fs::exists(f.file("RECO")));
 }
 
 // The roster program stands in: it leaves its reply on the clipboard, or nothing.

@@ -26,6 +26,19 @@ TEST(Startup, ListsTheVisitsOfTheFolderThatDdrrNames) {
     EXPECT_EQ(s.d.surface("MAINFORM").text_at(130, 11)->text, "検査データ編集") << "and the mode is online";
 }
 
+// An empty data folder (a share not mounted yet, a fresh folder): labedit lists nothing and creates
+// no visit file.
+TEST(Startup, AnEmptyDataFolderListsNothingAndCreatesNoVisitFile) {
+    Folder f;
+    fs::create_directories(f.labfiles());
+    Session s;
+    s.start(f);
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_TRUE(s.rows().empty());
+    for (const char* name : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021", "IDNO", "RECO"})
+        EXPECT_FALSE(fs::exists(f.file(name))) << name;
+}
+
 // Restores the current folder when the test ends.
 struct InFolder {
     fs::path old = fs::current_path();

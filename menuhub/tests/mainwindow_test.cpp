@@ -138,10 +138,21 @@ TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
     d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT6"), "12345");
     EXPECT_EQ(d->text("EDIT8"), "7");
+    // A record being appended on another workstation (a partial last record) is not counted yet, and
+    // gives no error.
+    put_bytes(lab / "DATA", std::string(2000 * 7 + 900, 'x'));
+    const std::size_t shown = d->dialogs_shown().size();
+    d->click("BUTTON15");
+    EXPECT_EQ(d->text("EDIT8"), "7");
+    EXPECT_EQ(d->dialogs_shown().size(), shown);
+    // Counting only reads: missing files count as none and are not created.
     fs::remove(lab / "IDNO");
+    fs::remove(lab / "DATA");
     d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT6"), "0");
-    EXPECT_TRUE(fs::exists(lab / "IDNO"));
+    EXPECT_EQ(d->text("EDIT8"), "0");
+    EXPECT_FALSE(fs::exists(lab / "IDNO"));
+    EXPECT_FALSE(fs::exists(lab / "DATA"));
 }
 
 // IDNO as reception writes it: record n holds the number n, so the highest issued number is the
