@@ -9,8 +9,8 @@
 namespace qv {
 
 long read_highest_issued_id(const std::filesystem::path& data_folder) {
-    const RecordFile idno_file(data_folder / idno::FILE_NAME, idno::RECORD_LENGTH);
-    return highest_issued_id(idno_file);
+    const std::optional<RecordFile> idno_file = open_existing(data_folder / idno::FILE_NAME, idno::RECORD_LENGTH);
+    return idno_file ? highest_issued_id(*idno_file) : 0;
 }
 
 std::optional<std::vector<long>> visits_of_examinee(const std::filesystem::path& data_folder, long number) {
@@ -20,13 +20,13 @@ std::optional<std::vector<long>> visits_of_examinee(const std::filesystem::path&
     const reco::Position at = reco::position(number);
     long head = 0;
     {
-        const RecordFile reco_file(data_folder / reco::FILE_NAME, reco::RECORD_LENGTH);
+        const std::optional<RecordFile> reco_file = open_existing(data_folder / reco::FILE_NAME, reco::RECORD_LENGTH);
         VisitFileReader reader(reco_file, reco::LAYOUT, 1);
-        if (const auto record = reader.find(at.record)) head = static_cast<long>(val(record->cp932(reco::VISIT_RECNO, at.slot)));
+        if (const auto record = reader.find(at.record)) head = stored_integer(record->cp932(reco::VISIT_RECNO, at.slot));
     }
     if (head < 1) return std::nullopt;
     std::vector<long> chain;
-    const RecordFile data(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
+    const std::optional<RecordFile> data = open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     VisitFileReader reader(data, data_file::LAYOUT, 1);
     if (const auto record = reader.find(head)) chain = visit_chain(*record);
     return chain;

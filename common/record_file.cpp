@@ -278,6 +278,10 @@ void RecordFile::hold_record(std::size_t n, const std::function<void()>& step) {
 std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::size_t record_length) {
     const std::optional<std::filesystem::path> found = find_existing(path);
     if (!found) {
+        // A link that leads nowhere (a lost share behind it, a loop) is a failure to open, not an empty file.
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            return RecordFile(path, record_length, OpenMode::read_only);
         // A missing folder (a lost share) is still the path error; only a missing file is "no records".
         const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
         if (!find_existing(folder)) throw_open_failure(ENOENT, path);

@@ -4,7 +4,11 @@ namespace qv {
 
 VisitFileReader::VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records)
     : file_(&file), layout_(&layout), block_records_(block_records),
-      whole_records_(static_cast<std::size_t>(file.size() / file.record_length())), blank_(layout) {}
+      whole_records_(file.whole_record_count()), blank_(layout) {}
+
+VisitFileReader::VisitFileReader(const std::optional<RecordFile>& file, const Layout& layout, std::size_t block_records)
+    : file_(file ? &*file : nullptr), layout_(&layout), block_records_(block_records),
+      whole_records_(file ? file->whole_record_count() : 0), blank_(layout) {}
 
 std::optional<RecordView> VisitFileReader::find(long record) {
     if (record < 1 || static_cast<std::size_t>(record) > whole_records_) return std::nullopt;

@@ -10,10 +10,12 @@
 namespace qv {
 
 // Random access to one visit file through a small block cache, for reads that mostly go downwards.
-// A record the file does not hold (a companion file shorter than DATA) reads as a blank record.
+// A record the file does not hold (a companion file shorter than DATA, or missing) reads as a blank record.
 class VisitFileReader {
 public:
     VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records = 64);
+    // A file that is missing (nothing) holds no records: every record reads as blank.
+    VisitFileReader(const std::optional<RecordFile>& file, const Layout& layout, std::size_t block_records = 64);
     // The record's bytes, valid until the next call; nothing when the file does not hold it.
     std::optional<RecordView> find(long record);
     // The record, or a blank record when the file does not hold it.

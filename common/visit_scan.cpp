@@ -52,19 +52,20 @@ std::string kana_text(const VisitView& visit) {
 }
 
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit, const ScanHooks& hooks) {
-    RecordFile tuketa_file(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
+    // Only read: missing files are not created. Without DATA there is nothing to list; a missing
+    // companion file reads as blank records.
+    const std::optional<RecordFile> data_file = open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
+    if (!data_file) return {};
+    const std::optional<RecordFile> tuketa_file = open_existing(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
     std::optional<RecordFile> tuketa_2_file;
-    if (!spec.report_b4) tuketa_2_file.emplace(data_folder / tuketa_2::FILE_NAME, companion::RECORD_LENGTH);
-    RecordFile data_file(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
+    if (!spec.report_b4) tuketa_2_file = open_existing(data_folder / tuketa_2::FILE_NAME, companion::RECORD_LENGTH);
     std::optional<RecordFile> tuke_2021_file;
-    if (spec.reads_tuke_2021) {
-        tuke_2021_file.emplace(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
-    }
+    if (spec.reads_tuke_2021) tuke_2021_file = open_existing(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
 
     VisitFileReader tuketa(tuketa_file, tuketa::LAYOUT);
     std::optional<VisitFileReader> tuketa_2, tuke_2021;
-    if (tuketa_2_file) tuketa_2.emplace(*tuketa_2_file, tuketa_2::LAYOUT);
-    if (tuke_2021_file) tuke_2021.emplace(*tuke_2021_file, tuke_2021::LAYOUT, 512);
+    if (!spec.report_b4) tuketa_2.emplace(tuketa_2_file, tuketa_2::LAYOUT);
+    if (spec.reads_tuke_2021) tuke_2021.emplace(tuke_2021_file, tuke_2021::LAYOUT, 512);
     std::optional<RecordFile> beside_file;
     std::optional<VisitFileReader> beside;
     std::optional<Record> beside_blank;
@@ -77,7 +78,7 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     }
 
     ScanResult result;
-    result.total = static_cast<long>(data_file.record_count());
+    result.total = static_cast<long>(data_file->whole_record_count());
     const bool can_cancel = spec.esc_cancels && hooks.cancelled;
     auto let_run = [&] {
         if (hooks.let_events_run) hooks.let_events_run();
@@ -132,14 +133,14 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     };
 
     if (spec.records) {
-        VisitFileReader data(data_file, data_file::LAYOUT);
+        VisitFileReader data(*data_file, data_file::LAYOUT);
         for (long r : *spec.records) {
             // A chain entry beyond the end of DATA names no visit.
             const std::optional<RecordView> view = data.find(r);
             if (view && !examine(r, *view)) break;
         }
     } else {
-        RecordScanner scanner(data_file, data_file::LAYOUT, RecordScanner::Order::down);
+        RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down);
         while (scanner.next())
             if (!examine(static_cast<long>(scanner.number()), scanner.view())) break;
     }

@@ -76,7 +76,9 @@ std::string ExamineeRowFormatter::text(int position, const CollectedVisit& visit
     row += print_plan(visit.print_status);
     row += SEP;
     row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
-    return cp932_to_utf8(row);
+    // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
+    // its columns and its one line.
+    return display_text(cp932_to_utf8(row));
 }
 
 std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master) {

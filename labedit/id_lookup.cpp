@@ -5,6 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
 #include "programbase/roster_pick.h"
@@ -20,7 +21,14 @@ const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません�
 }  // namespace
 
 ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events) {
-    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), std::lround(number));
+    long id = 0;
+    try {
+        id = checked_long(std::round(number));
+    } catch (const RuntimeError& e) {
+        // A number that no integer holds is beyond every issued ID: no examinee, as any unknown number.
+        if (e.code() != err::overflow) throw;
+    }
+    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), id);
     if (!chain) return Lookup::Refused;
     ScanSpec spec;
     spec.records = std::move(*chain);

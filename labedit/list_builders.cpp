@@ -52,9 +52,6 @@ const SearchMember& member(ListWindow::SearchField field) {
     return SEARCHES[field == ListWindow::SearchField::KanaName ? 0 : 1];
 }
 
-// A master index as a visit stores it: the nearest whole number.
-long stored_index(std::string_view cp932) { return std::lround(val(trim_cp932(cp932))); }
-
 }  // namespace
 
 bool ListWindow::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(); }
@@ -132,8 +129,10 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.matches = [&](const VisitView& v) {
         if (trim_cp932(v.data.cp932(data_file::KANA_NAME_1)).empty()) return false;
         if (!filter.requester_chars[0]) return val(trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX))) >= 1;
-        const long i = stored_index(v.data.cp932(data_file::REQUESTER_INDEX));
-        return i >= 0 && static_cast<std::size_t>(i) < wanted.size() && wanted[static_cast<std::size_t>(i)];
+        // The master index as the visit stores it, the nearest whole number; tested against the master's
+        // range before it is used, so that an index no entry has (however large) is simply no match.
+        const double i = std::round(val(trim_cp932(v.data.cp932(data_file::REQUESTER_INDEX))));
+        return i >= 0 && i < static_cast<double>(wanted.size()) && wanted[static_cast<std::size_t>(i)];
     };
     spec.window = ScanWindow::RowLimit;
     spec.events = ScanEvents::EveryRecord;

@@ -104,7 +104,7 @@ void MemoBoard::FORM8_START() {
         list_.after_memo_without_visit();
         return;
     }
-    record_ = std::lround(val(cx_.s.CHOSEN_RECORD_TEXT));
+    record_ = checked_long(std::round(val(cx_.s.CHOSEN_RECORD_TEXT)));
     Form& form = board();
     form.bring_to_front();
     form.move(std::abs(mainform.x()) + 2, std::abs(mainform.y()), 1268, 250);

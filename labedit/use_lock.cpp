@@ -11,14 +11,15 @@ void LabeditContext::USE_LOCK_CHECK() {
     const auto path = labfile(lock_files::LABEDIT);
     // No lock file: labedit runs unlocked until the first release creates it.
     if (!find_existing(path)) return;
-    const auto record = read_first_record(path, lock_record::LAYOUT);
-    s.LOCK_TEXT = record ? record->get(lock_record::LOCK_FIELD) : std::string();
-    if (!s.LOCK_TEXT.empty()) {
+    // Tested and taken in one step, so that two workstations starting at the same instant cannot both
+    // get in.
+    const lock_record::TakeResult result = lock_record::take(path);
+    s.LOCK_TEXT = result.found;
+    if (!result.taken) {
         rt_.msgbox("現在他のネットワークが使用中です。しばらくお待ち下さい。", "ネットワーク BUSY", Buttons::Ok,
                    Icon::Exclamation);
         qv::leave_to_menu(rt_, {.file = kMenuFileBlank, .pause = 0.3});
     }
-    write_first_record(path, Record(lock_record::LAYOUT, lock_record::record(true)));
     s.LOCK_TAKEN = true;
 }
 

@@ -4,15 +4,9 @@
 
 namespace qv::menuhub {
 
-void extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records,
-                               const std::function<void(std::size_t)>& before_write) {
+std::size_t extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records) {
     RecordFile file(path, layout);
-    const Record blank(layout);
-    for (std::size_t n = file.record_count() + 1; n <= records; ++n) {
-        if (before_write) before_write(n);
-        if (file.record_count() >= n) continue;
-        file.write(n, blank);
-    }
+    return append_blank_records(file, records, Record(layout).bytes());
 }
 
 std::string trim_right(std::string_view text) {

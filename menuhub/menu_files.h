@@ -3,17 +3,16 @@
 #include "common/layout.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace qv::menuhub {
 
 // Appends blank records (every field blank, zero bytes between the fields) until the file holds
-// `records`. The length is checked again before each write, so that a record another workstation
-// has written meanwhile is never written over. `before_write` (record number) is for tests.
-void extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records,
-                               const std::function<void(std::size_t)>& before_write = {});
+// `records` whole records, each appended whole, so that a record another workstation writes meanwhile
+// is never written over. A file that is not a whole number of records is left as it is. Returns the
+// whole records the file holds at the end.
+std::size_t extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records);
 
 // Trailing half-width and full-width blanks removed.
 std::string trim_right(std::string_view text);

@@ -30,8 +30,11 @@ constexpr Label kLabels[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, 
 
 
 
+// Whole records of a file opened only to read: a missing file holds none and is not created, and a
+// partial last record (an append in progress on another workstation) is not counted.
 std::size_t record_count_of(const std::filesystem::path& path, std::size_t record_length) {
-    return RecordFile(path, record_length).record_count();
+    const auto file = open_existing(path, record_length);
+    return file ? file->whole_record_count() : 0;
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ std::string ReportRowFormatter::text(int position, const CollectedVisit& visit, 
     row += print_plan(visit.print_status);
     row += kSeparator;
     row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
-    return cp932_to_utf8(row);
+    // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
+    // its columns and its one line.
+    return display_text(cp932_to_utf8(row));
 }
 
 std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, const RequestNames& requesters,

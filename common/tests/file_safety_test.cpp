@@ -9,12 +9,11 @@
 #include "common/text_file.h"
 #include "common/tests/child_process.h"
 #include "common/tests/scratch_dir.h"
+#include "testsupport/read_only_share.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -25,6 +24,7 @@ namespace qv {
 namespace {
 
 using test::ChildProcess;
+using testsupport::on_read_only_share;
 using test::get_bytes;
 using test::put_bytes;
 
@@ -252,24 +252,6 @@ TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
     // Links that stay inside the folder are followed.
     EXPECT_EQ(RecordFile(dir / "LABFILES" / "INSIDE", small).read_bytes(1), std::string(100, 'r'));
     EXPECT_EQ(RecordFile(dir / "LABFILES" / "GAZO" / "ABSOLUTE", small).read_bytes(1), std::string(100, 'r'));
-}
-
-// Runs `body` in a child that sees `folder` mounted read-only (a read-only share); where mounts are not
-// permitted, the folder and its files lose their write permission instead.
-int on_read_only_share(const std::filesystem::path& folder, const std::function<int()>& body) {
-    ChildProcess child([&] {
-        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
-            return body();
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) ::chmod(entry.path().c_str(), 0444);
-        ::chmod(folder.c_str(), 0555);
-        return body();
-    });
-    const int status = child.wait();
-    ::chmod(folder.c_str(), 0755);
-    return status;
 }
 
 TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {

@@ -50,7 +50,7 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
 TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {
     test::ScratchDir dir;
     EXPECT_EQ(read_highest_issued_id(dir.path()), 0) << "a missing IDNO is no examinee";
-    EXPECT_TRUE(std::filesystem::exists(dir / "IDNO"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "IDNO")) << "reading never creates the file";
     {
         RecordFile idno_file(dir / "IDNO", idno::LAYOUT);
         for (long n = 1; n <= 300; ++n) {

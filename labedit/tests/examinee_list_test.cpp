@@ -33,6 +33,27 @@ TEST(ExamineeList, RowsNewestFirstWithEveryColumn) {
     EXPECT_EQ(qv::sjis_width(s.rows()[1]), 124);
 }
 
+// Names as stored by other tools may hold control characters: each shows as a blank, so that the row
+// keeps its columns and its one line. A record being appended elsewhere (a partial last record) is not
+// listed yet and is no error.
+TEST(ExamineeList, ControlCharactersInNamesShowAsBlanksAndAPartialRecordIsPassedOver) {
+    Folder f;
+    Visit odd;
+    odd.kanji = std::string("山田\r\n\x1b") + '\0' + "太郎";
+    odd.id = "1\t3";
+    f.visits({odd});
+    f.write_bytes("DATA", f.bytes("DATA") + std::string(300, 'x'));
+    Session s;
+    s.start(f);
+    EXPECT_TRUE(s.d.dialogs_shown().empty());
+    ASSERT_EQ(s.rows().size(), 1u);
+    const std::string row = s.rows()[0];
+    EXPECT_EQ(column(row, 3), "    1 3  ");
+    EXPECT_EQ(column(row, 4), " 山田    太郎   ");
+    EXPECT_EQ(qv::sjis_width(row), 124) << "the columns stay where they are";
+    EXPECT_EQ(row.find_first_of(std::string("\r\n\x1b\t") + '\0'), std::string::npos);
+}
+
 TEST(ExamineeList, PrintPlanAndMainReportColumns) {
     struct Case {
         const char* plan;

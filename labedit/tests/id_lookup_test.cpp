@@ -104,7 +104,23 @@ TEST(IdSearch, EmptyIndexFilesRefuseEveryNumber) {
     s.start(f);
     s.d.expect_message("NO PATIENT", qv::piece("使用されていません"));
     s.d.type_line("EDIT316", "1");
-    EXPECT_TRUE(fs::exists(f.file("IDNO")));
+    EXPECT_FALSE(fs::exists(f.file("IDNO"))) << "a lookup only reads";
+    EXPECT_FALSE(fs::exists(f.file("RECO")));
+}
+
+// A number beyond what any integer holds is an unknown ID like any other, never a wrapped one.
+TEST(IdSearch, ANumberBeyondEveryIdIsNoPatient) {
+    Folder f;
+    f.visits({Visit{}});
+    f.index(1, {{1, 1}});
+    Session s;
+    s.start(f);
+    for (const char* typed : {"99999999999999999999", "1E+300"}) {
+        SCOPED_TRACE(typed);
+        s.d.expect_message("NO PATIENT", qv::piece("使用されていません"));
+        s.d.type_line("EDIT316", typed);
+        EXPECT_FALSE(s.d.ended());
+    }
 }
 
 // The roster program stands in: it leaves its reply on the clipboard, or nothing.

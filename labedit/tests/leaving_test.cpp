@@ -49,6 +49,16 @@ TEST(Leaving, ClosingTheMainWindowOrTheEndButtonReleasesTheLockAndStartsTheMenu)
     }
 }
 
+// A desktop log-out (or `kill`, which the program's front turns into one) releases the lock as the
+// close box does.
+TEST(Leaving, LogOffReleasesTheLock) {
+    Running r;
+    ASSERT_FALSE(r.f.lock_is_free());
+    r.s.d.log_off();
+    EXPECT_TRUE(r.s.d.ended());
+    EXPECT_TRUE(r.f.lock_is_free());
+}
+
 TEST(Leaving, ReleaseCreatesTheLockFileSoTheNextStartUsesIt) {
     Running r(false);
     r.s.d.close("MAINFORM");

@@ -66,7 +66,8 @@ TEST(Filters, RequesterCharactersAndCheckUpNames) {
     Folder f;
     f.master("IRAI.DA", {requester("入院"), requester("外来"), requester("○○医院"), requester("入来"), requester("健診")});
     std::vector<Visit> visits(8);
-    const char* requesters[] = {"1", "2", "3", "4", "", "1", "5", "1"};
+    // "9E+99": an index no master entry has, however large, is no match (and no error).
+    const char* requesters[] = {"1", "2", "3", "4", "9E+99", "1", "5", "1"};
     const char* checkups[] = {"", "1", "", "", "2", "0", "-1", "3"};
     for (int i = 0; i < 8; ++i) {
         visits[i].requester = requesters[i];

@@ -1,6 +1,7 @@
 // Start-up: the data-drive prefix, the data-entry mode, the in-use lock, the second instance and the
 // master tables loaded for the data-entry windows.
 #include "labedit_fixture.h"
+#include "testsupport/read_only_share.h"
 
 #include <unistd.h>
 
@@ -24,6 +25,37 @@ TEST(Startup, ListsTheVisitsOfTheFolderThatDdrrNames) {
     EXPECT_FALSE(fs::exists(f.file("IN_DATA"))) << "a step that only reads creates no file";
     ASSERT_NE(s.d.surface("MAINFORM").text_at(130, 11), nullptr);
     EXPECT_EQ(s.d.surface("MAINFORM").text_at(130, 11)->text, "検査データ編集") << "and the mode is online";
+}
+
+// An empty data folder (a share not mounted yet, a fresh folder): labedit lists nothing and creates
+// no visit file.
+TEST(Startup, AnEmptyDataFolderListsNothingAndCreatesNoVisitFile) {
+    Folder f;
+    fs::create_directories(f.labfiles());
+    Session s;
+    s.start(f);
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_TRUE(s.rows().empty());
+    for (const char* name : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021", "IDNO", "RECO"})
+        EXPECT_FALSE(fs::exists(f.file(name))) << name;
+}
+
+// A read-only share lists as usual; the lock release on leaving, a write, is refused with a message.
+TEST(Startup, AReadOnlyShareListsAsUsualAndAWriteIsRefusedWithAMessage) {
+    Folder f;
+    f.visits({Visit{}, Visit{}});
+    const int failures = qv::testsupport::on_read_only_share(f.labfiles(), [&] {
+        int bits = 0;
+        Session s;
+        s.start(f);
+        if (s.rows().size() != 2) bits |= 1;
+        if (!s.d.dialogs_shown().empty()) bits |= 2;
+        s.d.expect_message("エラー(ERR:70)", qv::piece("発生原因を確認して下さい。"));
+        s.d.close("MAINFORM");
+        if (s.d.dialogs_shown().size() != 1) bits |= 4;
+        return bits;
+    });
+    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 rows, 2 a message while listing, 4 no message for the refused write";
 }
 
 // Restores the current folder when the test ends.

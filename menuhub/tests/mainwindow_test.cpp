@@ -2,6 +2,7 @@
 #include "common/settings_files.h"
 #include "menuhub/tests/menu_fixture.h"
 #include "programbase/busy_retry.h"
+#include "testsupport/read_only_share.h"
 #include "testsupport/visit_writer.h"
 
 namespace qv::menuhub::test {
@@ -138,10 +139,45 @@ TEST_F(MainWindow, CounterShowsLastIdAndRecordCount) {
     d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT6"), "12345");
     EXPECT_EQ(d->text("EDIT8"), "7");
+    // A record being appended on another workstation (a partial last record) is not counted yet, and
+    // gives no error.
+    put_bytes(lab / "DATA", std::string(2000 * 7 + 900, 'x'));
+    const std::size_t shown = d->dialogs_shown().size();
+    d->click("BUTTON15");
+    EXPECT_EQ(d->text("EDIT8"), "7");
+    EXPECT_EQ(d->dialogs_shown().size(), shown);
+    // Counting only reads: missing files count as none and are not created.
     fs::remove(lab / "IDNO");
+    fs::remove(lab / "DATA");
     d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT6"), "0");
-    EXPECT_TRUE(fs::exists(lab / "IDNO"));
+    EXPECT_EQ(d->text("EDIT8"), "0");
+    EXPECT_FALSE(fs::exists(lab / "IDNO"));
+    EXPECT_FALSE(fs::exists(lab / "DATA"));
+}
+
+// A read-only share counts as usual; saving the facility name there is refused with a message.
+TEST_F(MainWindow, CounterOnAReadOnlyShareCountsAndASaveIsRefused) {
+    make_records(lab / "DATA", 2000, 4);
+    qv::testsupport::write_index(lab, 9, {});
+    start();
+    const int failures = qv::testsupport::on_read_only_share(lab, [&] {
+        int bits = 0;
+        d->click("BUTTON15");
+        if (d->text("EDIT6") != "9") bits |= 1;
+        if (d->text("EDIT8") != "4") bits |= 2;
+        const std::size_t shown = d->dialogs_shown().size();
+        if (shown != 0) bits |= 4;
+        d->expect_message("ERROR", piece("プログラムを閉じます！"));
+        try {
+            d->click("RADIO2");  // the entry mode is a file of the data folder
+        } catch (...) {
+            bits |= 8;
+        }
+        if (d->dialogs_shown().size() != shown + 1) bits |= 16;
+        return bits;
+    });
+    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 last ID, 2 records, 4 a message while counting, 8/16 no message for the refused write";
 }
 
 // IDNO as reception writes it: record n holds the number n, so the highest issued number is the

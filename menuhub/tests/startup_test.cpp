@@ -135,20 +135,28 @@ TEST_F(StartUp, CompanionFileIsExtendedToTheVisitCountWithBlankRecords) {
 
 TEST_F(StartUp, WithoutVisitsTheCompanionFileIsNotCreated) {
     start();
-    EXPECT_TRUE(fs::exists(lab / "DATA"));
+    EXPECT_FALSE(fs::exists(lab / "DATA")) << "the menu only counts the visits";
     EXPECT_FALSE(fs::exists(lab / "TUKE_2021"));
 }
 
-TEST_F(StartUp, ExtensionNeverWritesOverARecordAnotherWorkstationAddedMeanwhile) {
-    fs::create_directories(lab);
-    make_records(lab / "TUKE_2021", 2010, 2, 'k');
-    extend_with_blank_records(lab / "TUKE_2021", tuke_2021::LAYOUT, 5, [&](std::size_t n) {
-        if (n == 4) RecordFile(lab / "TUKE_2021", 2010).write_bytes(4, std::string(2010, 'w'));
-    });
+// A companion file that ends in part of a record (another workstation appending, or a remnant) is not
+// extended: blank records after the part would shift every later record.
+TEST_F(StartUp, ExtensionLeavesACompanionFileEndingInAPartRecordAsItIs) {
+    make_records(lab / "DATA", 2000, 5);
+    const std::string before = std::string(2010 * 2, 'k') + std::string(700, 'p');
+    put_bytes(lab / "TUKE_2021", before);
+    start();
+    EXPECT_EQ(file(lab / "TUKE_2021"), before);
+    EXPECT_TRUE(d->dialogs_shown().empty());
+    EXPECT_EQ(extend_with_blank_records(lab / "TUKE_2021", tuke_2021::LAYOUT, 5), 2u);
+    EXPECT_EQ(file(lab / "TUKE_2021"), before);
+    // Once the part is whole, the next start extends the file after it.
+    put_bytes(lab / "TUKE_2021", before + std::string(2010 - 700, 'p'));
+    restart();
     const std::string bytes = file(lab / "TUKE_2021");
     ASSERT_EQ(bytes.size(), 5u * 2010);
-    EXPECT_EQ(bytes.substr(3 * 2010, 2010), std::string(2010, 'w'));
-    EXPECT_EQ(bytes.substr(2 * 2010 + 10, 10), std::string(10, ' '));
+    EXPECT_EQ(bytes.substr(2 * 2010, 2010), std::string(700, 'p') + std::string(2010 - 700, 'p'));
+    EXPECT_EQ(bytes.substr(3 * 2010 + 10, 10), std::string(10, ' '));
 }
 
 TEST_F(StartUp, ScreenTooSmallEndsTheMenuAfterItsStart) {

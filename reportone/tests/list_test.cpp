@@ -33,10 +33,13 @@ TEST(List, RowBytes) {
     odd.kanji = "ｱ山田花子太郎次";  // the cut would split a character: a blank takes its place
     odd.plan = "0";
     odd.a4 = "0";
+    Visit controls = full;  // control characters stored by another tool show as blanks
+    controls.kanji = std::string("山田\r\n\x1b") + '\0' + "太郎";
     const Case cases[] = {
         {full, "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
         {longer, "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |  no need  |           "},
         {odd, "    1 |        1 | ｱ山田花子太郎  | 2024/05/10 | 内科         | 一般健診     |           |           "},
+        {controls, "    1 |        1 | 山田    太郎   | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
     };
     for (const Case& c : cases) {
         Folder f;

@@ -6,6 +6,7 @@
 #include "runtime/qt/qt_front.h"
 #include "runtime/qt/qt_services.h"
 #include "runtime/qt/qt_style.h"
+#include "runtime/qt/qt_termination.h"
 #include "runtime/runtime.h"
 
 #include <QApplication>
@@ -88,6 +89,9 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         return 1;
     }
     if (runtime.ended()) return status;
+    // A desktop log-out or `kill` (SIGTERM) ends the session as the log-off does: every form's
+    // _QUERYCLOSE runs with the log-off reason, so that the program releases what its close box releases.
+    TerminationSignal termination([&front] { front.session_ending(); });
     app.exec();
     return status;
 }

@@ -3,6 +3,7 @@
 #include "common/cp932.h"
 #include "common/runtime_error.h"
 #include "runtime/qt/tests/qt_sample.h"
+#include "runtime/qt/qt_termination.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
 #include <gtest/gtest-spi.h>
@@ -22,6 +23,8 @@
 #include <QInputMethodEvent>
 #include <QTextCursor>
 #include <QWindow>
+
+#include <csignal>
 
 namespace {
 
@@ -391,6 +394,19 @@ TEST_F(QtFrontTest, TheSessionsEndAsksEveryFormWhichMayKeepIt) {
     EXPECT_TRUE(main->isVisible());
     keep = false;
     EXPECT_TRUE(front->session_ending());
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(QtFrontTest, SigtermEndsTheSessionAsALogOffDoes) {
+    std::vector<qv::CloseReason> reasons;
+    app->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) { reasons.push_back(e.reason); };
+    {
+        qv::TerminationSignal termination([this] { front->session_ending(); });
+        ASSERT_EQ(std::raise(SIGTERM), 0);  // the handler only writes to its pipe: the process lives on
+        EXPECT_TRUE(reasons.empty()) << "the forms are asked from the event loop, not from the handler";
+        for (int i = 0; i < 200 && !d.ended(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(reasons, std::vector<qv::CloseReason>{qv::CloseReason::LogOff});
     EXPECT_TRUE(d.ended());
 }
 
