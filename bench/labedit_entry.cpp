@@ -141,7 +141,7 @@ void BM_OpenVisit(benchmark::State& state) {
 }
 
 // Each iteration registers the second visit and opens the first (<<), then registers the first and
-// opens the second (>>): two openings and two registrations.
+// opens the second (>>): two openings and two registrations, and the 20 ms pause that ends each move.
 void BM_RegisterAndWalk(benchmark::State& state) {
     const long r = first_of_pair();
     Program program(r + 1);
@@ -182,7 +182,8 @@ struct PlainFiles {
         if (write && n > 0) n = ::pwrite(f.fd, buffer.data(), static_cast<std::size_t>(n), at);
         return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    std::size_t open_and_register(const std::vector<long>& columns) {
+    enum class Step { Open, OpenAndRegister };
+    std::size_t transfer_visit(const std::vector<long>& columns, Step step) {
         std::size_t bytes = 0;
         for (long c : columns) {
             for (const File& f : column_files) bytes += transfer(f, c, false);
@@ -191,6 +192,7 @@ struct PlainFiles {
         }
         const long visit = columns.back();
         for (const File& f : visit_files) bytes += transfer(f, visit, false);
+        if (step == Step::Open) return bytes;
         for (const File& f : column_files) bytes += transfer(f, visit, true);
         for (const File& f : visit_files) bytes += transfer(f, visit, true);
         return bytes;
@@ -203,13 +205,27 @@ void BM_PlainReadAndWrite(benchmark::State& state) {
     PlainFiles files;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes = files.open_and_register(first) + files.open_and_register(second);
+        bytes = files.transfer_visit(first, PlainFiles::Step::OpenAndRegister) +
+                files.transfer_visit(second, PlainFiles::Step::OpenAndRegister);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The reads of one opening alone.
+void BM_PlainRead(benchmark::State& state) {
+    const auto columns = columns_of(first_of_pair() + 1);
+    PlainFiles files;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = files.transfer_visit(columns, PlainFiles::Step::Open);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 BENCHMARK(BM_OpenVisit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegisterAndWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMicrosecond);
 
