@@ -72,9 +72,11 @@ void EntryForm::FORM4_START() {
     choose_visit();
     read_columns();
     read_exam_day();
+    place_result_lines();
     derive_results(Recalc::All);
     show_report_status();
     show_header();
+    derive_jaundice_grade();
     show_current_column();
     place_calculated_lines();
     finish_loading();

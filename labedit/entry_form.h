@@ -81,12 +81,14 @@ private:
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
     void read_exam_day();
+    void place_result_lines();
     // What the loaded visit shows (entry_show.cpp).
     void show_report_status();
     void show_header();
     void show_comment_block();
     void show_requester_row();
     void show_serum_marks();
+    void derive_jaundice_grade();
     void show_column_heads();
     void show_current_column();
     void finish_loading();

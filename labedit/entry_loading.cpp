@@ -5,6 +5,7 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_visit_fields.h"
 #include "programbase/busy_retry.h"
@@ -245,6 +246,17 @@ void EntryForm::read_exam_day() {
     Control& meals = ctl("COMBO17");
     const double index = std::round(val(st.MEAL_TIMING));
     meals.set_list_index(index >= 0 && index < meals.item_count() ? static_cast<int>(index) : -1);
+    st.MEAL_TIMING = trimmed(st.MEAL_TIMING);
+    place_meal_timing_line(st.COMMENT_SLOTS_A, meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
+}
+
+// The comment lines that the codes and values of the visit being entered give: its HCV judgement and
+// grounds, and its grip strengths.
+void EntryForm::place_result_lines() {
+    EntryState& st = e();
+    const auto& r = st.RESULTS[kCurrent];
+    place_hcv_lines(st.COMMENT_SLOTS_A, r[221], r[222]);
+    place_grip_lines(st.COMMENT_SLOTS_B, r[283], r[284]);
 }
 
 }  // namespace qv::labedit

@@ -65,13 +65,13 @@ void EntryForm::place_calculated_lines() {
     EntryState& st = e();
     const std::string weight = trimmed(st.VISIT_WEIGHT[kCurrent]);
     if (!weight.empty())
-        place_comment_line(st.COMMENT_SLOTS_A, kSlotSetA, kWeightCaption,
+        place_comment_line(st.COMMENT_SLOTS_A, MEAL_LIPID_SLOTS, kWeightCaption,
                            std::string(kWeightCaption) + weight + " (kg)");
     const std::string height = trimmed(st.VISIT_HEIGHT[kCurrent]);
     if (!height.empty()) {
         const std::optional<std::string> line = standard_weight_line(height);
         place_comment_line(st.COMMENT_SLOTS_B, kSlotSetB, kStandardWeightCaption, line);
-        place_comment_line(st.COMMENT_SLOTS_A, kSlotSetA, kStandardWeightCaption, line);
+        place_comment_line(st.COMMENT_SLOTS_A, MEAL_LIPID_SLOTS, kStandardWeightCaption, line);
     }
     const auto& r = st.RESULTS[kCurrent];
     using namespace derived_item;
@@ -88,10 +88,10 @@ void EntryForm::place_calculated_lines() {
         return RangeLimits{ref.REF_LOW_M[n], ref.REF_HIGH_M[n], ref.REF_LOW_F[n], ref.REF_HIGH_F[n]};
     };
     auto& slots = st.COMMENT_SLOTS_A;
-    place_comment_line(slots, kSlotSetA, kCalcLdlCaption, calculated_ldl_line(lipids, range(kLdlRange)));
-    place_comment_line(slots, kSlotSetA, kCalcTcCaption, calculated_tc_line(lipids, range(kTcRange)));
-    place_comment_line(slots, kSlotSetA, kLdlHdlRatioCaption, ldl_hdl_ratio_line(lipids));
-    place_comment_line(slots, kSlotSetA, kNonHdlCaption, non_hdl_line(lipids, range(kLdlRange)));
+    place_comment_line(slots, MEAL_LIPID_SLOTS, kCalcLdlCaption, calculated_ldl_line(lipids, range(kLdlRange)));
+    place_comment_line(slots, MEAL_LIPID_SLOTS, kCalcTcCaption, calculated_tc_line(lipids, range(kTcRange)));
+    place_comment_line(slots, MEAL_LIPID_SLOTS, kLdlHdlRatioCaption, ldl_hdl_ratio_line(lipids));
+    place_comment_line(slots, MEAL_LIPID_SLOTS, kNonHdlCaption, non_hdl_line(lipids, range(kLdlRange)));
 }
 
 // The grid back on its first page, drawn from the result table.

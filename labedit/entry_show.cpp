@@ -138,6 +138,30 @@ void EntryForm::show_serum_marks() {
     }
 }
 
+// A visit without a jaundice grade gets the one its total bilirubin gives.
+void EntryForm::derive_jaundice_grade() {
+    static constexpr struct {
+        float up_to;
+        const char* mark;
+        const char* code;
+    } GRADES[] = {{1.2F, "(－)", "-1"}, {2.0F, "(±)", "0.5"}, {3.0F, "(＋)", "1.0"}};
+    auto& r = e().RESULTS[kCurrent];
+    Control& field = ctl("EDIT339");
+    if (trimmed(r[11]).empty() || !trimmed(field.text()).empty()) return;
+    const float t = static_cast<float>(val(r[11]));
+    const char* mark = "(2+)";
+    const char* code = "2.0";
+    for (const auto& grade : GRADES) {
+        if (t <= grade.up_to) {
+            mark = grade.mark;
+            code = grade.code;
+            break;
+        }
+    }
+    field.set_text(mark);
+    r[102] = code;
+}
+
 void EntryForm::show_column_heads() {
     const EntryState& st = e();
     for (int c = 1; c <= 3; ++c)
@@ -163,7 +187,7 @@ void EntryForm::show_current_column() {
                 ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], row)).set_text(value + flag);
             } else {
                 ctl(grid_cell(kColumnBase[kCurrent], row)).set_text("  " + value);
-                ctl(grid_cell(kFlagBase, row)).set_text(trimmed(flag).empty() ? "" : flag.substr(1));
+                ctl(grid_cell(kFlagBase, row)).set_text(trimmed(flag).empty() ? flag : flag.substr(1));
             }
         }
     }

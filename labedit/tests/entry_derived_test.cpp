@@ -71,6 +71,7 @@ TEST(EntryDerived, TheVisitBeingEnteredGetsItsDerivedResultsAtOpeningAndEarlierV
 TEST(EntryDerived, WeightAndStandardWeightLinesReplaceTheirOldLinesInTheirSlotSets) {
     Registrable f;
     store(f, 1, Measured{});
+    f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, "0");
     for (int k = 1; k <= 6; ++k)
         f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "line " + std::to_string(k), k);
     f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "* 体重：60 (kg)", 12);
@@ -107,14 +108,17 @@ TEST(EntryDerived, LipidLinesAreRebuiltInStepOrderAndRegistered) {
         store(f, 1, m);
         f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, c.meal);
         // An old calculated line of a kind that this visit no longer gives goes.
-        f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "x * non-HDLc計算値：1 (mg/dl) H", 3);
+        f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "x * non-HDLc計算値：1 (mg/dl) H", 6);
         Open o(f, 1);
         const auto& a = entry(o.m).COMMENT_SLOTS_A;
-        for (std::size_t k = 0; k < 4; ++k)
-            EXPECT_EQ(a[k + 1], k < c.lines.size() ? c.lines[k] : "") << "slot " << k + 1 << " of case " << c.lines[0];
+        // The time-after-meal line comes first: it is placed before the calculated lines.
+        std::vector<std::string> lines{c.meal == "1" ? "食後時間：空腹時" : "食後時間：随  時"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(a[k + 1], k < lines.size() ? lines[k] : "") << "slot " << k + 1 << " of case " << c.lines[0];
         o.s.d.control("CHECK2").set_value(1);
         o.s.d.click("BUTTON15");
-        EXPECT_EQ(f.get(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, 1), c.lines[0]);
+        EXPECT_EQ(f.get(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, 2), c.lines[0]);
     }
 }
 

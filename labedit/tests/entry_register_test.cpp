@@ -21,6 +21,8 @@ TEST(EntryRegister, AVisitRegisteredUnchangedKeepsEveryByteOfItsSixFiles) {
     f.data(1, qv::data_file::ITEM_VALUE, "9999999", 5);
     f.set(qv::tuketa::LAYOUT, 1, qv::companion::SLOT, " 1/WF", 41);
     f.data(1, qv::data_file::REMARKS, qv::data_file::remarks_text("one", "", "three"));
+    // The time-after-meal line of its stored meal code, as the last registration left it.
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "食後時間：空腹時", 1);
     const std::vector<std::string> before = f.all_bytes(1);
     Open o(f, 1);
     o.s.d.expect_message(kConfirm, qv::piece("よろしいですか？"), Answer::Yes);
