@@ -114,7 +114,7 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
         m_.ctl("EDIT316").set_focus();
         return;
     }
-    s.EXAMINEE_ROWS = m_.list().rows_of(visits);
+    s.EXAMINEE_ROWS = m_.list().rows_of(visits, m_.config().lookup_rows);
     s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
     s.LIST_PREPARED = 1;
     m_.bring_to_front();
