@@ -111,6 +111,10 @@ public:
 
     enum class Caller { RosterPick, IdBox };
     void LOOKUP_BY_ID(double number, Caller caller);
+    // The undeleted visits that examinee `id`'s head record chains, in chain order.
+    std::vector<CollectedVisit> chain_visits(long id);
+    // The next rebuild lists these visits instead of the newest ones.
+    void prepare_rows(const std::vector<CollectedVisit>& visits);
 
 private:
     ReportModule& m_;
@@ -171,6 +175,7 @@ public:
     void KANA_ROW_ON(Event& event);  // BUTTON19_ON ... BUTTON29_ON
     void B_FONTO();
     void BUTTON18_ON();
+    void LIST3_DBLCLICK();
 
 private:
     Form& window();
@@ -216,6 +221,7 @@ public:
     ReportStartup& startup() { return *startup_; }
     ReportList& list() { return *list_; }
     ReportNames& names() { return *names_; }
+    ReportLookup& lookup() { return *lookup_; }
 
 private:
     void handle_error(int code);

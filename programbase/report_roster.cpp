@@ -41,7 +41,8 @@ constexpr ColumnHead kColumnHeads[] = {
 ReportRoster::ReportRoster(ReportModule& m) : m_(m) {
     m.bind(*this, {{"FORM5_START", &ReportRoster::FORM5_START},
                    {"BUTTON18_ON", &ReportRoster::BUTTON18_ON},
-                   {"B_FONTO", &ReportRoster::B_FONTO}});
+                   {"B_FONTO", &ReportRoster::B_FONTO},
+                   {"LIST3_DBLCLICK", &ReportRoster::LIST3_DBLCLICK}});
     for (const KanaRow& row : kKanaRows)
         m.bind(*this, {{std::string(row.button) + "_ON", &ReportRoster::KANA_ROW_ON}});
 }
@@ -119,6 +120,29 @@ void ReportRoster::BUTTON18_ON() {
     main.disable();
     main.show();
     main.enable();
+}
+
+// The examinee of the row lists their visits, as the ID box does; the ID is the roster line's own.
+void ReportRoster::LIST3_DBLCLICK() {
+    Runtime& rt = m_.rt();
+    Form& w = window();
+    const Control& list = w.control("LIST3");
+    const long id = list.list_index() >= 0 ? list.item_data(list.list_index()) : 0;
+    if (id <= 0) {
+        rt.sound().beep();
+        return;
+    }
+    w.set_pointer(Pointer::Busy);
+    const std::vector<CollectedVisit> visits = m_.lookup().chain_visits(id);
+    w.set_pointer(Pointer::Arrow);
+    if (visits.empty()) {
+        rt.msgbox("このＩＤは使用できません。　　　　　\r\nただちに「maintenance」の「名簿ファイル作成」を実施して下さい。   ",
+                  "NO PATIENT");
+    } else {
+        m_.lookup().prepare_rows(visits);
+    }
+    BUTTON18_ON();
+    m_.list().MAINFORM_START();
 }
 
 void register_roster_form(FormResources& resources) {

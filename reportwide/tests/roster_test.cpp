@@ -62,5 +62,37 @@ TEST(Roster, WithoutTheRosterTheWindowSaysSoAndCloses) {
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
 }
 
+TEST(Roster, DoubleClickListsTheExamineeAndLeavesTheVisitChainAlone) {
+    Folder f;
+    Visit head = visit_on("2024/05/02");
+    head.chain = {1, 2};
+    Visit gone = qv::testsupport::deleted_visit();
+    gone.chain = {3};
+    f.visits({visit_on("2024/05/02"), head, gone, visit_on("2024/05/04")});
+    qv::testsupport::write_index(f.labfiles(), 10, {{5, 2}, {6, 3}});
+    f.master("Z_ZENT", {examinee("5", "ﾔﾏﾀﾞ", "1")});
+    f.master("Z_AAGY", {examinee("6", "ｱｵｷ", "1"), examinee("5", "ｱ", "1"), examinee("12", "ｲ", "1")});
+    const std::string data_before = f.bytes("DATA");
+    Session s;
+    s.start(f);
+
+    open_roster(s);
+    s.d.expect_message("NO PATIENT", qv::piece("名簿ファイル作成"));
+    s.d.double_click_row("LIST3", 0);
+    EXPECT_EQ(s.d.rt().find_form("FORM5"), nullptr);
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 2, 1}));
+    EXPECT_EQ(f.bytes("DATA"), data_before) << "the head record keeps its chain";
+
+    open_roster(s);
+    s.d.double_click_row("LIST3", 1);
+    EXPECT_EQ(s.records(), (std::vector<long>{1, 2})) << "the ID of the line, though its kana name is short";
+    EXPECT_EQ(s.state().LIST_PREPARED, 0);
+
+    open_roster(s);
+    s.d.expect_message("NO PATIENT", qv::piece("名簿ファイル作成"));
+    s.d.double_click_row("LIST3", 2);
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 2, 1})) << "an ID beyond the index has no visits";
+}
+
 }  // namespace
 }  // namespace reportwide_test
