@@ -1,6 +1,6 @@
-// reportone's full list rebuild and kana-name search on a 100,000-visit
-// demonstration folder, each beside a plain sequential read of the bytes of the
-// files it reads.
+// The report programs' full list rebuild and kana-name search on a 100,000-visit
+// demonstration folder (with reportone's and reportwide's configurations), each
+// beside a plain sequential read of the bytes of the files it reads.
 //
 // The folder is built once under $QV_BENCH_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run:
@@ -21,6 +21,7 @@
 #include "common/settings_files.h"
 #include "demo/demo_builder.h"
 #include "reportone/reportone_module.h"
+#include "reportwide/reportwide_module.h"
 #include "runtime/system_platform.h"
 
 namespace {
@@ -76,7 +77,8 @@ struct AnyInstance : qv::InstanceGuard {
     bool acquire(const std::string&) override { return true; }
 };
 
-// reportone running on the folder, with the list count given.
+// A report program running on the folder, with the list count given.
+template <class ReportProgram>
 struct Program {
     qv::SystemClock clock;
     QuietDialogs dialogs;
@@ -86,11 +88,11 @@ struct Program {
     AnyInstance instance;
     qv::SystemDesktop desktop;
     qv::Runtime rt{qv::Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}};
-    std::unique_ptr<qv::reportone::Reportone> module;
+    std::unique_ptr<ReportProgram> module;
 
     explicit Program(long list_count) {
         qv::write_setting(folder(), qv::settings::REPORT_KENSUU, std::to_string(list_count));
-        module = std::make_unique<qv::reportone::Reportone>(rt, folder());
+        module = std::make_unique<ReportProgram>(rt, folder());
         rt.start(*module);
     }
     qv::Control& control(const char* name) { return rt.main_form().control(name); }
@@ -129,9 +131,10 @@ long lowest_record_of_rebuild(long list_count) {
     return lowest;
 }
 
+template <class ReportProgram>
 void BM_FullRebuild(benchmark::State& state) {
     folder();  // built before the timing starts
-    Program program(state.range(0));
+    Program<ReportProgram> program(state.range(0));
     qv::Control& reset = program.control("BUTTON16");
     for (auto _ : state) {
         reset.user_click();
@@ -159,9 +162,10 @@ void BM_PlainReadOfRebuildFiles(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+template <class ReportProgram>
 void BM_KanaSearch(benchmark::State& state) {
     folder();  // built before the timing starts
-    Program program(100);
+    Program<ReportProgram> program(100);
     qv::Control& field = program.control("EDIT3");
     for (auto _ : state) {
         field.set_text("");
@@ -183,9 +187,11 @@ void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-BENCHMARK(BM_FullRebuild)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FullRebuild, qv::reportone::Reportone)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FullRebuild, qv::reportwide::Reportwide)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfRebuildFiles)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KanaSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_KanaSearch, qv::reportone::Reportone)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_KanaSearch, qv::reportwide::Reportwide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfKanaSearchFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

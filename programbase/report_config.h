@@ -2,6 +2,8 @@
 // What one report program gives the report programs' main-window framework: its names, captions,
 // window texts and the few rules in which the programs differ. The framework (ReportModule) does the
 // rest once for all of them.
+#include "programbase/list_count.h"
+#include "programbase/report_row.h"
 #include "runtime/font.h"
 
 #include <span>
@@ -34,6 +36,15 @@ struct ReportConfig {
     bool report_b4 = false;
     // After a file error the user chooses the DATA file again (else the program only carries on).
     bool chooses_database_file = true;
+    // How the list-count menu item keeps a count between the bounds: as typed, or as a whole number.
+    ListCountForm list_count_form = ListCountForm::AsTyped;
+    // How the rows of each kind of list are laid out: the full rebuild, the searches, the lookups.
+    RowRules rebuild_rows{}, search_rows{}, lookup_rows{};
+    // A rebuild that finds no examination date leaves the date list without entries, so that choosing
+    // its first entry fails as a file error and the list keeps its rows; else the blank entry stays.
+    bool empty_date_list_refused = false;
+    // The lowest saved section choice that the rebuild restores (-1 leaves the list without a choice).
+    int lowest_saved_choice = -1;
 };
 
 }  // namespace qv

@@ -69,8 +69,8 @@ ReportList::ReportList(ReportModule& m) : m_(m) {
                    {"BUTTON59_ON", &ReportList::BUTTON59_ON}});
 }
 
-std::vector<ReportRow> ReportList::rows_of(const std::vector<CollectedVisit>& visits) const {
-    return report_rows(visits, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME);
+std::vector<ReportRow> ReportList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
+    return report_rows(visits, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME, rules);
 }
 
 void ReportList::show_rows(std::vector<ReportRow> rows) {
@@ -133,8 +133,14 @@ void ReportList::MAINFORM_START() {
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
     ScanResult result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
-    std::vector<ListItem> entries{{" ", 0, false}};
+    std::vector<ListItem> entries;
+    if (!found_dates.empty() || !m_.config().empty_date_list_refused) entries.push_back({" ", 0, false});
     for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
+    if (entries.empty()) {
+        // The rebuild ends here; prepared rows are not kept for a later one.
+        s.LIST_PREPARED = 0;
+        s.ROW_COUNT = 0;
+    }
     dates.set_items(std::move(entries));
     dates.set_list_index(0);
 
@@ -153,7 +159,7 @@ void ReportList::MAINFORM_START() {
         s.ROW_COUNT = 0;
         return;
     }
-    show_rows(rows_of(result.visits));
+    show_rows(rows_of(result.visits, m_.config().rebuild_rows));
     m_.busy(false);
     main.set_focus();
 }
@@ -208,7 +214,7 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits));
+    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits, m_.config().search_rows));
     m_.busy(false);
 }
 
@@ -244,7 +250,7 @@ void ReportList::EDIT3_CHANGE() {
         return;
     }
     show_progress(result.examined, result.total);
-    show_rows(rows_of(result.visits));
+    show_rows(rows_of(result.visits, m_.config().search_rows));
     m_.busy(false);
 }
 
@@ -290,7 +296,7 @@ void ReportList::EDIT5_CHANGE() {
         return;
     }
     show_progress(result.examined, result.total);
-    show_rows(rows_of(result.visits));
+    show_rows(rows_of(result.visits, m_.config().search_rows));
     m_.busy(false);
 }
 

@@ -84,6 +84,23 @@ void ReportLookup::EDIT316_SETFOCUS() {
     if (dates.item_count() > 0) dates.set_list_index(0);
 }
 
+std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
+    const std::filesystem::path& db = m_.state().DB_FOLDER;
+    const auto chain = visits_of_examinee(db, id);
+    if (!chain || chain->empty()) return {};
+    ScanSpec spec;
+    spec.report_b4 = m_.config().report_b4;
+    spec.records = *chain;
+    return scan_visits(db, spec, m_.row_limit()).visits;
+}
+
+void ReportLookup::prepare_rows(const std::vector<CollectedVisit>& visits) {
+    ReportState& s = m_.s();
+    s.EXAMINEE_ROWS = m_.list().rows_of(visits, m_.config().lookup_rows);
+    s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
+    s.LIST_PREPARED = 1;
+}
+
 void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     Runtime& rt = m_.rt();
     ReportState& s = m_.s();
@@ -98,13 +115,7 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
         m_.ctl("EDIT316").set_text("");
         return;
     }
-    std::vector<CollectedVisit> visits;
-    if (const auto chain = visits_of_examinee(db, static_cast<long>(number)); chain && !chain->empty()) {
-        ScanSpec spec;
-        spec.report_b4 = m_.config().report_b4;
-        spec.records = *chain;
-        visits = scan_visits(db, spec, m_.row_limit()).visits;
-    }
+    const std::vector<CollectedVisit> visits = chain_visits(static_cast<long>(number));
     if (visits.empty()) {
         m_.busy(false);
         rt.msgbox("このＩＤは使用されていません。　　　　　", "NO PATIENT");
@@ -114,9 +125,7 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
         m_.ctl("EDIT316").set_focus();
         return;
     }
-    s.EXAMINEE_ROWS = m_.list().rows_of(visits);
-    s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
-    s.LIST_PREPARED = 1;
+    prepare_rows(visits);
     m_.bring_to_front();
     m_.mainform().show();
     m_.mainform().enable();

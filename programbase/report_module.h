@@ -34,6 +34,7 @@ struct ReportState {
     ReportTable<ECG_ENTRIES> ECG_CODES, ECG_TEXTS;
     int ECG_COUNT = 0;
     ReportTable<REF_ENTRIES> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F, REF_UNIT;
+    ReportTable<REF_ENTRIES> AREA_NAME;  // by roster area code
     RequestNames REQUESTER_NAME, CHECKUP_NAME;
     ReportTable<REF_ENTRIES> STAIN_CODE_TEXT, IRAI_LIST7, MATERIAL_TEXT, STOOL_STATE_TEXT, STOOL_COLOUR_TEXT;
 
@@ -88,7 +89,7 @@ public:
     ScanResult scan(const ScanSpec& spec);
     // LIST1 and EXAMINEE_ROWS get these rows.
     void show_rows(std::vector<ReportRow> rows);
-    std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits) const;
+    std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
 
 private:
     void read_options();
@@ -110,6 +111,10 @@ public:
 
     enum class Caller { RosterPick, IdBox };
     void LOOKUP_BY_ID(double number, Caller caller);
+    // The undeleted visits that examinee `id`'s head record chains, in chain order.
+    std::vector<CollectedVisit> chain_visits(long id);
+    // The next rebuild lists these visits instead of the newest ones.
+    void prepare_rows(const std::vector<CollectedVisit>& visits);
 
 private:
     ReportModule& m_;
@@ -123,6 +128,9 @@ public:
     void fill_choice_lists();
     void BUTTON30_ON();
     void BUTTON33_ON();
+    // The names window in the mode it had last (none before either names button was used); bound by a
+    // program whose window has the button.
+    void BUTTON3_ON();
     void FORM3_START(Event& event);
     void EDIT11_SETFOCUS();
     void LIST4_CLICK();
@@ -134,6 +142,7 @@ public:
 
 private:
     void open_window(int mode);
+    void draw_titles(Form& window, const std::string& title);
     std::filesystem::path file() const;
     std::vector<std::string>& names();
     void list_names();  // reads the mode's file into the window's list
@@ -157,6 +166,25 @@ private:
     void store(std::string_view check);
     ReportModule& m_;
 };
+
+// The roster window FORM5: the roster files by kana row. No window of the report programs opens it.
+class ReportRoster {
+public:
+    explicit ReportRoster(ReportModule& m);
+    void FORM5_START(Event& event);
+    void KANA_ROW_ON(Event& event);  // BUTTON19_ON ... BUTTON29_ON
+    void B_FONTO();
+    void BUTTON18_ON();
+    void LIST3_DBLCLICK();
+
+private:
+    Form& window();
+    void list_file(std::string_view name);
+    ReportModule& m_;
+};
+
+// Registers FORM5, the roster window that every report program carries.
+void register_roster_form(FormResources& resources);
 
 // Registers FORM3, the names window that every report program shares.
 void register_names_form(FormResources& resources);
@@ -193,6 +221,7 @@ public:
     ReportStartup& startup() { return *startup_; }
     ReportList& list() { return *list_; }
     ReportNames& names() { return *names_; }
+    ReportLookup& lookup() { return *lookup_; }
 
 private:
     void handle_error(int code);
@@ -205,6 +234,7 @@ private:
     std::unique_ptr<ReportLookup> lookup_;
     std::unique_ptr<ReportNames> names_;
     std::unique_ptr<ReportOptions> options_;
+    std::unique_ptr<ReportRoster> roster_;
 };
 
 }  // namespace qv

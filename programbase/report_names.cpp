@@ -67,7 +67,8 @@ void ReportNames::fill_choice_lists() {
             combo.set_items(entries);
             combo.set_list_index(0);
             const double choice = saved ? val(trimmed(saved->get(kChoiceField, k + 1))) : 0;
-            if (choice == std::floor(choice) && choice >= -1 && choice <= static_cast<double>(names.size())) {
+            if (choice == std::floor(choice) && choice >= m_.config().lowest_saved_choice &&
+                choice <= static_cast<double>(names.size())) {
                 combo.set_list_index(static_cast<int>(choice));
             }
         }
@@ -96,6 +97,7 @@ std::vector<std::string>& ReportNames::names() {
 
 void ReportNames::BUTTON33_ON() { open_window(1); }
 void ReportNames::BUTTON30_ON() { open_window(2); }
+void ReportNames::BUTTON3_ON() { open_window(m_.state().NAMES_MODE); }
 
 void ReportNames::open_window(int mode) {
     Runtime& rt = m_.rt();
@@ -115,13 +117,26 @@ void ReportNames::open_window(int mode) {
 
 void ReportNames::FORM3_START(Event& event) {
     Form& w = event.form ? *event.form : m_.rt().form("FORM3");
-    const std::string title = m_.state().NAMES_MODE == 1 ? "担当医名" : "検査者名";
+    const int mode = m_.state().NAMES_MODE;
+    const std::string title = mode == 1 ? "担当医名" : "検査者名";
     w.set_back_colour(rgb(236, 233, 216));
     Surface& s = w.surface();
     s.clear();
     s.box(24, 8, 263, 40, rgb(128, 128, 128));
     s.line(263, 8, 263, 40, kWhite);
     s.line(24, 40, 263, 40, kWhite);
+    // Opened before either names button was used, the window has no list to show.
+    if (mode == 1 || mode == 2) draw_titles(w, title);
+    w.control("LIST4").clear_items();
+    if (mode == 1 || mode == 2) list_names(w);
+    Control& field = w.control("EDIT11");
+    field.set_text("");
+    w.show();  // the field takes the focus once its window shows
+    field.set_focus();
+}
+
+void ReportNames::draw_titles(Form& w, const std::string& title) {
+    Surface& s = w.surface();
     w.set_caption(title);
     s.set_font(Font{"ＭＳ 明朝", 22});
     s.set_text_colour(kWhite);
@@ -138,12 +153,6 @@ void ReportNames::FORM3_START(Event& event) {
         s.print_at(places[i][0], places[i][1], lines[i]);
     }
     s.set_italic(false);
-    w.control("LIST4").clear_items();
-    list_names(w);
-    Control& field = w.control("EDIT11");
-    field.set_text("");
-    w.show();  // the field takes the focus once its window shows
-    field.set_focus();
 }
 
 void ReportNames::EDIT11_SETFOCUS() { m_.rt().form("FORM3").set_ime_mode(ImeMode::Hiragana); }

@@ -69,14 +69,17 @@ std::string ReportRowFormatter::text(int position, const CollectedVisit& visit, 
 }
 
 std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, const RequestNames& requesters,
-                                   const RequestNames& checkups) {
+                                   const RequestNames& checkups, RowRules rules) {
     std::vector<ReportRow> rows;
     rows.reserve(visits.size());
     ReportRowFormatter format(requesters, checkups);
     std::string previous_date;
     int position = 0;
     for (const CollectedVisit& v : visits) {
-        rows.push_back({format.text(++position, v, v.exam_date == previous_date), v.record});
+        ++position;
+        if (rules.omits_unnamed && v.kanji_name.empty()) continue;
+        const bool blank_date = rules.blanks_repeated_dates && v.exam_date == previous_date;
+        rows.push_back({format.text(position, v, blank_date), v.record});
         previous_date = v.exam_date;
     }
     return rows;

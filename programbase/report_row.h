@@ -37,8 +37,14 @@ private:
     std::array<std::array<std::optional<std::string>, kRequestEntries + 1>, 2> encoded_;
 };
 
-// The rows of a scan's visits, numbered from 1, each date blanked under the same date.
+// How a list lays its rows out.
+struct RowRules {
+    bool blanks_repeated_dates = true;  // a date under the same date is left blank
+    bool omits_unnamed = false;         // a visit without a kanji name gets no row (its number is skipped)
+};
+
+// The rows of a scan's visits, numbered from 1 by visit, each date compared with the row above.
 std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, const RequestNames& requesters,
-                                   const RequestNames& checkups);
+                                   const RequestNames& checkups, RowRules rules = {});
 
 }  // namespace qv

@@ -97,6 +97,7 @@ void ReportStartup::READ_SETTINGS() {
     fill_column(s.REF_LOW_F, kijun, kijun_da::LOW_FEMALE, true);
     fill_column(s.REF_HIGH_F, kijun, kijun_da::HIGH_FEMALE, true);
     fill_column(s.REF_UNIT, kijun, kijun_da::UNIT, true);
+    fill_column(s.AREA_NAME, kijun, kijun_da::AREA_NAME, true);
     const std::vector<MasterLine> irai = master_lines(s.DB_FOLDER, irai_da::FORMAT);
     fill_column(s.REQUESTER_NAME, irai, irai_da::REQUESTER_NAME, false);
     fill_column(s.CHECKUP_NAME, irai, irai_da::CHECKUP_NAME, false);
@@ -111,7 +112,7 @@ void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{Sho
 
 void ReportStartup::KENSUU_ON() {
     ReportState& s = m_.s();
-    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, ListCountForm::AsTyped, EmptyAnswerSound::Beep);
+    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, m_.config().list_count_form, EmptyAnswerSound::Beep);
     m_.env().write_setting(settings::REPORT_KENSUU, s.ROW_LIMIT);
 }
 

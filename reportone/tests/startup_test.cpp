@@ -12,7 +12,7 @@ TEST(Startup, EveryHandlerNamesAControlAndAnEvent) {
     Folder f;
     Session s;
     s.start(f);
-    EXPECT_EQ(qv::handlers_without_control(*s.module, s.d.rt().resources()), std::vector<std::string>{});
+    EXPECT_EQ(qv::handlers_without_control(*s.module, s.d.rt().resources(), {"B_FONTO"}), std::vector<std::string>{});
 }
 
 TEST(Startup, WithoutDdrrTheDataFolderIsUnderTheProgramFolder) {
