@@ -1,6 +1,6 @@
 #include "testsupport/read_only_share.h"
 
-#include "common/tests/child_process.h"
+#include "testsupport/child_process.h"
 
 #include <sched.h>
 #include <sys/mount.h>

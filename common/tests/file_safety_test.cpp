@@ -7,7 +7,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/text_file.h"
-#include "common/tests/child_process.h"
+#include "testsupport/child_process.h"
 #include "common/tests/scratch_dir.h"
 #include "testsupport/read_only_share.h"
 
