@@ -82,6 +82,11 @@ std::string request_name(const RequestNames& names, std::string_view index) {
     return trimmed(names[static_cast<std::size_t>(v)]);
 }
 
+// SAIKEN_MK.DA: the re-test marks of visit n in record n, mark k at byte 2k.
+constexpr Field kRetestMark{"RETEST_MARK", 2, 2, 200, 2};
+constexpr Field kRetestFields[] = {kRetestMark};
+constexpr Layout kRetestLayout{"SAIKEN_MK.DA", 404, kRetestFields};
+
 struct Corners {
     int x1, y1, x2, y2;
 };
@@ -118,6 +123,7 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
     load(chain, v, problems);
     PRINT_PAGE_HEADER(printer, v);
     v.PAGE_ROW = 6;
+    biochemistry(printer, v);
     return {true, v.columns[1].record};
 }
 
@@ -213,6 +219,17 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
     c.COLUMN_BMI = fact(data, data_file::BMI);
     c.COLUMN_ECG_GRADE = fact(data, data_file::ECG_GRADE);
     c.COLUMN_URINE_SG = fact(data, data_file::URINE_SG);
+    // The re-test marks; a missing file has none.
+    try {
+        std::optional<RecordFile> marks = open_existing(m_.db_file(kRetestLayout.name), kRetestLayout.record_length);
+        if (marks && static_cast<std::size_t>(record) <= marks->record_count()) {
+            Record r(kRetestLayout);
+            marks->read(static_cast<std::size_t>(record), r);
+            for (std::size_t k = 1; k <= 200; ++k) c.COLUMN_RETEST_MARK[k] = r.get(kRetestMark, k);
+        }
+    } catch (const RuntimeError&) {
+        problems.add(m_.db_file(kRetestLayout.name));
+    }
     for (std::size_t k = 1; k <= 100; ++k) {
         c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k, k >= 63 && k <= 71);
         c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k, k == 41 || k == 42);

@@ -4,6 +4,7 @@
 #include "programbase/report_print.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace qv::reportone {
@@ -13,6 +14,7 @@ struct A4Column {
     long record = 0;  // 0: no visit fills the column
     std::array<std::string, 101> DATA_VALUES, TUKETA_VALUES, TUKETA2_VALUES;  // slots 1..100
     std::string COLUMN_AGE, COLUMN_EXAM_DATE, COLUMN_CHART_ID, COLUMN_MEAL_TIMING;
+    std::array<std::string, 201> COLUMN_RETEST_MARK;  // marks 1..200
     std::string COLUMN_HEIGHT, COLUMN_WEIGHT, COLUMN_BMI, COLUMN_ECG_GRADE, COLUMN_URINE_SG;
 };
 
@@ -24,6 +26,22 @@ struct A4Visit {
     int PAGE_NUMBER = 0;
     int PAGE_ROW = 0;
     std::string SEX_CODE;
+    std::string ALP_NOTE_FLAG;
+};
+
+// The ways a result row prints.
+enum class RowKind { Numeric, DateStarred, AgeRange };
+
+// One row of a section table: its name, its item (1-300), its reference range (and, for the
+// age-range row, the range from age 60), the range whose unit prints, and its re-test mark (0 none).
+struct A4Row {
+    const char* name;
+    int item;
+    int range;
+    int unit_range;
+    RowKind kind = RowKind::Numeric;
+    int mark = 0;
+    int range_from_60 = 0;
 };
 
 class A4Sheet : public ReportSheet {
@@ -46,6 +64,10 @@ private:
     void load(const std::vector<long>& chain, A4Visit& v, FileProblems& problems);
     void load_column(long record, const Record& data, A4Column& c, FileProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);
+    void biochemistry(Printer& p, A4Visit& v);
+    void ROW_ADVANCE(Printer& p, A4Visit& v);
+    void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows);
+    void print_row(Printer& p, A4Visit& v, const A4Row& row);
 
     ReportModule& m_;
     std::string OUTPUT_TIME, FACILITY_NAME;

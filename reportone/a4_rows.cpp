@@ -1,0 +1,175 @@
+// The result rows of the A4 report: one row engine over section tables, and the biochemistry section.
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+#include "reportone/a4_sheet.h"
+
+#include <algorithm>
+
+namespace qv::reportone {
+
+namespace {
+
+constexpr Rgb kBlack = rgb(0, 0, 0);
+constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kNavy = rgb(0, 0, 128);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr int kLastRow = 52;
+constexpr int kRowAfterHeader = 6;
+constexpr double kNoUpperLimit = 9999;
+constexpr double kJsccUntil = 20210401;
+constexpr double kValueX[] = {0, 440, 640};
+
+// The biochemistry rows up to AMY, after which the ALP note may print, and the rows after it.
+constexpr A4Row kBiochemistryToAmy[] = {
+    {"A S T(GOT)", 1, 1, 1, RowKind::Numeric, 3},
+    {"A L T(GPT)", 2, 2, 2, RowKind::Numeric, 4},
+    {"L  D  H", 3, 3, 3, RowKind::AgeRange, 2, 105},
+    {"A  L  P", 4, 4, 4, RowKind::DateStarred, 5},
+    {"C  P  K", 5, 5, 5, RowKind::Numeric, 6},
+    {"γ- GTP", 6, 6, 6, RowKind::Numeric, 1},
+    {"L  A  P", 7, 7, 7, RowKind::Numeric, 7},
+    {"C  h  E", 8, 8, 8, RowKind::Numeric, 8},
+    {"A  M  Y", 9, 9, 9, RowKind::Numeric, 9},
+};
+constexpr A4Row kBiochemistryAfterAmy[] = {
+    {"T  T  T", 75, 48, 48, RowKind::Numeric, 27},
+    {"Z  T  T", 10, 10, 10, RowKind::Numeric, 28},
+    {"T - BIL", 11, 11, 11, RowKind::Numeric, 11},
+    {"D - BIL", 77, 50, 50, RowKind::Numeric, 10},
+};
+
+constexpr const char* kAlpNote =
+    "* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値のため基準値が異なります(JSCC法基準値:106～322)";
+
+// Items whose value in either column opens the biochemistry section with its heading.
+struct ItemRun {
+    int first, last;
+};
+constexpr ItemRun kBiochemistryPresence[] = {
+    {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232}, {237, 238},
+    {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
+};
+
+const std::string& value_of(const A4Column& c, int item) {
+    if (item <= 100) return c.DATA_VALUES[static_cast<std::size_t>(item)];
+    if (item <= 200) return c.TUKETA_VALUES[static_cast<std::size_t>(item - 100)];
+    return c.TUKETA2_VALUES[static_cast<std::size_t>(item - 200)];
+}
+
+bool present(const A4Column& c, int item) { return !trimmed(value_of(c, item)).empty(); }
+
+// "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
+double date_number(const std::string& date) {
+    return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
+}
+
+}  // namespace
+
+void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
+    if (v.PAGE_ROW % kLastRow == 0) {
+        v.PAGE_ROW = kRowAfterHeader;
+        p.new_page();
+        PRINT_PAGE_HEADER(p, v);
+    }
+    ++v.PAGE_ROW;
+}
+
+void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
+    const bool any = std::any_of(std::begin(kBiochemistryPresence), std::end(kBiochemistryPresence), [&](ItemRun run) {
+        for (int item = run.first; item <= run.last; ++item) {
+            if (present(v.columns[1], item) || present(v.columns[2], item)) return true;
+        }
+        return false;
+    });
+    if (any) {
+        ROW_ADVANCE(p, v);
+        p.set_text_color(kNavy);
+        p.set_font_size(10);
+        p.print_at(15, 20 * v.PAGE_ROW + 50, "◆ 生化学検査");
+        p.set_text_color(kBlack);
+    }
+    print_rows(p, v, kBiochemistryToAmy);
+    if (val(v.ALP_NOTE_FLAG) > 0) {
+        p.set_text_color(kRed);
+        p.set_font_size(8);
+        p.print_at(15, 5, kAlpNote);
+    }
+    p.set_font_size(10);
+    p.set_text_color(kBlack);
+    print_rows(p, v, kBiochemistryAfterAmy);
+}
+
+void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows) {
+    for (const A4Row& row : rows) {
+        if (!present(v.columns[1], row.item) && !present(v.columns[2], row.item)) continue;
+        ROW_ADVANCE(p, v);
+        print_row(p, v, row);
+    }
+}
+
+void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
+    const ReportState& st = m_.state();
+    const double y = 20 * v.PAGE_ROW + 50;
+    const auto at = [](const auto& table, int range) -> const std::string& {
+        return table[static_cast<std::size_t>(std::clamp(range, 0, static_cast<int>(table.size()) - 1))];
+    };
+    const auto high_text = [&](int range) {
+        const std::string& high = at(st.REF_HIGH_M, range);
+        return val(high) >= kNoUpperLimit ? std::string() : high;
+    };
+    const auto reference_line = [&](int range, int low_bytes) {
+        return right_align(at(st.REF_LOW_M, range), low_bytes) + " ～ " + high_text(range);
+    };
+    const bool two_ranges = row.kind == RowKind::AgeRange;
+
+    // The fixed cells: name, reference and unit.
+    p.set_font_size(10);
+    p.print_at(20, y, row.name);
+    p.set_text_color(kGrey);
+    if (two_ranges && val(st.LDH_INS) == 0) {
+        p.set_font_size(7);
+        p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
+        p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
+        p.set_font_size(10);
+    } else {
+        p.print_at(180, y, reference_line(row.range, 7));
+    }
+    p.set_font_size(8);
+    const std::string& unit = at(st.REF_UNIT, row.unit_range);
+    const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+    p.print_at(300 + unit_offset, y, right_align(unit, 13));
+    p.set_text_color(kBlack);
+    p.set_font_size(10);
+
+    for (int column = 1; column <= 2; ++column) {
+        const A4Column& c = v.columns[static_cast<std::size_t>(column)];
+        const std::string value = trimmed(value_of(c, row.item));
+        std::string flag = " ";
+        if (!value.empty()) {
+            const int range = two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+            const bool male = v.SEX_CODE == "1";
+            const double x = val(value);
+            if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {
+                flag = "L";
+            } else if (x > val(at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range))) {
+                flag = "H";
+            }
+            if (row.kind == RowKind::DateStarred && x > 0 && date_number(c.COLUMN_EXAM_DATE) < kJsccUntil) {
+                flag = "*";
+                v.ALP_NOTE_FLAG = "1";
+            }
+        }
+        const std::string cell = "  " + right_align(value, 7) + "   " + flag;
+        if (row.mark == 0) {
+            p.print_at(kValueX[column], y, cell);
+            continue;
+        }
+        const bool marked = val(st.SAIK_MK) > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(row.mark)]) > 0;
+        p.print_at(kValueX[column], y, cell, LineEnd::Keep);
+        p.set_text_color(kGrey);
+        p.print(marked ? " A" : "  ");
+        p.set_text_color(kBlack);
+    }
+}
+
+}  // namespace qv::reportone
