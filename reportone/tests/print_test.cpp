@@ -232,5 +232,20 @@ TEST(Print, AVisitWhoseRecordCannotBeReadIsNeitherPrintedNorMarked) {
     EXPECT_EQ(mark(f, 1), "1");
 }
 
+TEST(Print, APrintClickWhileTheRunLetsEventsRunStartsNoSecondRun) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02")}));
+    PrintSession s;
+    s.start(f);
+    s.d.click("BUTTON58");
+    int clicks = 0;
+    s.d.platform().clock.set_on_pending([&](int) {
+        if (clicks++ == 0) s.d.control("BUTTON57").user_click();
+    });
+    s.print();  // one confirmation and one print dialog only
+    EXPECT_EQ(s.printer->documents().size(), 1u);
+    EXPECT_EQ(s.printer->document().pages.size(), 2u);
+}
+
 }  // namespace
 }  // namespace reportone_test
