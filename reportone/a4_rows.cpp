@@ -1,6 +1,7 @@
 // The result rows of the A4 report: one row engine over section tables, and the biochemistry section.
 #include "common/numbers.h"
 #include "common/sjis_text.h"
+#include "programbase/report_print_marks.h"
 #include "reportone/a4_sheet.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr double kValueX[] = {0, 440, 640};
 
 // The biochemistry rows up to AMY, after which the ALP note may print, and the rows after it.
 constexpr A4Row kBiochemistryToAmy[] = {
+    {"乳  ビ", 101, 0, 0, RowKind::Qualitative},
+    {"黄  疸", 102, 0, 0, RowKind::Qualitative},
+    {"溶  血", 103, 0, 0, RowKind::Qualitative},
     {"A S T(GOT)", 1, 1, 1, RowKind::Numeric, 3},
     {"A L T(GPT)", 2, 2, 2, RowKind::Numeric, 4},
     {"L  D  H", 3, 3, 3, RowKind::AgeRange, 2, 105},
@@ -121,12 +125,15 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         return right_align(at(st.REF_LOW_M, range), low_bytes) + " ～ " + high_text(range);
     };
     const bool two_ranges = row.kind == RowKind::AgeRange;
+    const bool qualitative = row.kind == RowKind::Qualitative;
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(10);
     p.print_at(20, y, row.name);
     p.set_text_color(kGrey);
-    if (two_ranges && val(st.LDH_INS) == 0) {
+    if (qualitative) {
+        p.print_at(180, y, right_align("(－)", 15));
+    } else if (two_ranges && val(st.LDH_INS) == 0) {
         p.set_font_size(7);
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
@@ -134,18 +141,24 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     } else {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    p.set_font_size(8);
-    const std::string& unit = at(st.REF_UNIT, row.unit_range);
-    const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-    p.print_at(300 + unit_offset, y, right_align(unit, 13));
+    if (!qualitative) {
+        p.set_font_size(8);
+        const std::string& unit = at(st.REF_UNIT, row.unit_range);
+        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+        p.print_at(300 + unit_offset, y, right_align(unit, 13));
+    }
     p.set_text_color(kBlack);
     p.set_font_size(10);
 
     for (int column = 1; column <= 2; ++column) {
         const A4Column& c = v.columns[static_cast<std::size_t>(column)];
-        const std::string value = trimmed(value_of(c, row.item));
+        std::string value = trimmed(value_of(c, row.item));
         std::string flag = " ";
-        if (!value.empty()) {
+        if (qualitative) {
+            // The grade prints as its mark; a grade from (±) up is flagged.
+            if (!value.empty() && val(value) > 0) flag = "*";
+            value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
+        } else if (!value.empty()) {
             const int range = two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
             const bool male = v.SEX_CODE == "1";
             const double x = val(value);

@@ -30,7 +30,7 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, DateStarred, AgeRange };
+enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange };
 
 // One row of a section table: its name, its item (1-300), its reference range (and, for the
 // age-range row, the range from age 60), the range whose unit prints, and its re-test mark (0 none).

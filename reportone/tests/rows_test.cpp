@@ -122,6 +122,26 @@ TEST(Rows, NumericRowCellsAndFlags) {
     }
 }
 
+TEST(Rows, QualitativeRowsPrintTheGradeMarkFlaggedFromPlusMinus) {
+    struct Case {
+        const char* stored;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"1", "     (＋)   *"}, {"0.5", "     (±)   *"}, {"-1", "     (－)    "}, {"5", "     (5+)   *"},
+        {"6", "            *"},  // above 0: flagged, though it has no mark
+        {"0", "             "},  {"abc", "             "},
+    };
+    for (const Case& c : cases) {
+        Printed p({}, [&](const Folder& f) { put_item(f, 2, 101, c.stored); });
+        EXPECT_EQ(p.at(1, 20, kFirstRowY), "乳  ビ") << c.stored;
+        EXPECT_EQ(p.at(1, 180, kFirstRowY), "           (－)") << c.stored;
+        EXPECT_EQ(p.at(1, 440, kFirstRowY), c.cell) << c.stored;
+        EXPECT_EQ(p.at(1, 640, kFirstRowY), "             ") << c.stored;
+        EXPECT_EQ(p.printer->text_near(1, 288, kFirstRowY, 3), nullptr) << "no unit";
+    }
+}
+
 TEST(Rows, NothingPresentPrintsNoHeadingAndNoRow) {
     Printed p({}, [](const Folder&) {});
     EXPECT_EQ(p.at(1, 15, 190), "");
