@@ -40,6 +40,25 @@ constexpr A4Row kBiochemistryAfterAmy[] = {
     {"Z  T  T", 10, 10, 10, RowKind::Numeric, 28},
     {"T - BIL", 11, 11, 11, RowKind::Numeric, 11},
     {"D - BIL", 77, 50, 50, RowKind::Numeric, 10},
+    {"T     C", 12, 12, 12, RowKind::Numeric, 13},
+    {"HDL - c", 13, 13, 13, RowKind::Numeric, 15},
+    {"T     G", 14, 14, 14, RowKind::Numeric, 14},
+    {"LDL - c", 76, 49, 49, RowKind::Numeric, 12},
+    {"T     P", 15, 15, 15, RowKind::Numeric, 16},
+    {"A  L  B", 16, 16, 16, RowKind::Numeric, 17},
+    {"A  /  G", 17, 17, 17, RowKind::Numeric, kBlankRetest},
+    {"B  U  N", 18, 18, 18, RowKind::Numeric, 18},
+    {"U     A", 19, 19, 19, RowKind::SexLines, 19},
+    {"C  R  E", 20, 20, 20, RowKind::SexLines, 20},
+    {"  N a  ", 21, 21, 21, RowKind::Numeric, 33},
+    {"   K  ", 22, 22, 22, RowKind::Numeric, 34},
+    {"  C l ", 23, 23, 23, RowKind::Numeric, 35},
+    {"  C a ", 24, 24, 24, RowKind::Numeric, 23},
+    {"  F e ", 25, 25, 25, RowKind::SexLines, 24},
+    {"  I P ", 26, 26, 26, RowKind::Numeric, 26},
+    {"T I B C", 29, 29, 29, RowKind::Numeric, 25},
+    {"G     L", 27, 27, 27, RowKind::Numeric, 21, 0, 53},
+    {"Hb-A1c", 28, 28, 28, RowKind::Numeric, 30, 0, 54},
 };
 
 constexpr const char* kAlpNote =
@@ -124,6 +143,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     const auto reference_line = [&](int range, int low_bytes) {
         return right_align(at(st.REF_LOW_M, range), low_bytes) + " ～ " + high_text(range);
     };
+    const auto female_line = [&](int range) {
+        const std::string& high = at(st.REF_HIGH_F, range);
+        return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + (val(high) >= kNoUpperLimit ? std::string() : high);
+    };
     const bool two_ranges = row.kind == RowKind::AgeRange;
     const bool qualitative = row.kind == RowKind::Qualitative;
 
@@ -137,6 +160,11 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         p.set_font_size(7);
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
+        p.set_font_size(10);
+    } else if (row.kind == RowKind::SexLines) {
+        p.set_font_size(7);
+        p.print_at(180, y - 5, "M" + reference_line(row.range, 5));
+        p.print_at(180, y + 5, "F" + female_line(row.range));
         p.set_font_size(10);
     } else {
         p.print_at(180, y, reference_line(row.range, 7));
@@ -177,7 +205,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             p.print_at(kValueX[column], y, cell);
             continue;
         }
-        const bool marked = val(st.SAIK_MK) > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(row.mark)]) > 0;
+        const auto set = [&](int mark) {
+            return mark > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
+        };
+        const bool marked = val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2));
         p.print_at(kValueX[column], y, cell, LineEnd::Keep);
         p.set_text_color(kGrey);
         p.print(marked ? " A" : "  ");

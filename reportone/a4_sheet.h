@@ -30,10 +30,14 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange };
+enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines };
+
+// The mark of a row whose re-test text is always two blanks.
+inline constexpr int kBlankRetest = -1;
 
 // One row of a section table: its name, its item (1-300), its reference range (and, for the
-// age-range row, the range from age 60), the range whose unit prints, and its re-test mark (0 none).
+// age-range row, the range from age 60), the range whose unit prints, and its re-test mark (0 none)
+// with a second mark that sets the same text.
 struct A4Row {
     const char* name;
     int item;
@@ -42,6 +46,7 @@ struct A4Row {
     RowKind kind = RowKind::Numeric;
     int mark = 0;
     int range_from_60 = 0;
+    int mark2 = 0;
 };
 
 class A4Sheet : public ReportSheet {

@@ -142,6 +142,33 @@ TEST(Rows, QualitativeRowsPrintTheGradeMarkFlaggedFromPlusMinus) {
     }
 }
 
+TEST(Rows, SexLinesTwoMarksAndTheAlwaysBlankRetestText) {
+    Printed p({{19, "3.7", "7.0", "2.5", "9999", "mg/dL"}}, [](const Folder& f) {
+        put_item(f, 2, 19, "6.0");  // U A, mark 19
+        put_item(f, 2, 17, "1.5");  // A/G, no mark
+        put_item(f, 2, 27, "90");   // G L, marks 21 and 53
+        std::string record(404, ' ');
+        record.replace(2 * 53, 1, "1");
+        record.replace(2 * 17, 1, "1");
+        f.write_bytes("SAIKEN_MK.DA", std::string(404, ' ') + record);
+        f.setting({"SAIK_MK", qv::SettingsPlace::DataFolder, qv::DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"}, "1");
+    }, "2");
+    const auto after_cell = [&](double y) {
+        const qv::RecordedText* cell = p.near(1, 440, y);
+        const qv::RecordedText* mark = cell ? p.near(1, cell->x + cell->width, y) : nullptr;
+        return mark ? mark->text : std::string("(none)");
+    };
+    const double ag = kFirstRowY, ua = kFirstRowY + 20, gl = kFirstRowY + 40;
+    EXPECT_EQ(p.at(1, 20, ag), "A  /  G");
+    EXPECT_EQ(after_cell(ag), "  ") << "mark 17 is not A/G's";
+    EXPECT_EQ(p.at(1, 20, ua), "U     A");
+    EXPECT_EQ(p.at(1, 180, ua - 5), "M  3.7 ～ 7.0");
+    EXPECT_EQ(p.at(1, 180, ua + 5), "F  2.5 ～ ");
+    EXPECT_EQ(p.at(1, 440, ua), "      6.0    ") << "a woman: the female limits";
+    EXPECT_EQ(p.at(1, 20, gl), "G     L");
+    EXPECT_EQ(after_cell(gl), " A") << "the second mark of G L";
+}
+
 TEST(Rows, NothingPresentPrintsNoHeadingAndNoRow) {
     Printed p({}, [](const Folder&) {});
     EXPECT_EQ(p.at(1, 15, 190), "");
