@@ -59,6 +59,24 @@ constexpr A4Row kBiochemistryAfterAmy[] = {
     {"T I B C", 29, 29, 29, RowKind::Numeric, 25},
     {"G     L", 27, 27, 27, RowKind::Numeric, 21, 0, 53},
     {"Hb-A1c", 28, 28, 28, RowKind::Numeric, 30, 0, 54},
+    {"ﾌﾙｸﾄｻﾐﾝ", 78, 51, 51},
+    {"尿中ALB", 79, 52, 52},
+    {"C  E  A", 84, 57, 57},
+    {"A  F  P", 85, 58, 58},
+    {"CA19-9", 86, 59, 59},
+    {"BCA225", 87, 60, 60},
+    {"S  C  C", 105, 69, 69},
+    {"T  S  H", 81, 54, 54},
+    {"F - T 3", 82, 55, 55},
+    {"F - T 4", 83, 56, 56},
+    {"ｱﾝﾓﾆｱ", 80, 53, 53},
+    {"C A15-3", 88, 61, 61, RowKind::Numeric, kBlankRetest},
+    {"P  S  A", 89, 62, 62, RowKind::Numeric, 29},
+    {"B  N  P", 126, 70, 70},
+    {"ｼﾞｺﾞｷｼﾝ", 127, 71, 71},
+    {"ｻｲﾛｲﾄﾞﾃｽﾄ", 128, 72, 72},
+    {"ﾏｲｸﾛｿﾞ-ﾑﾃｽﾄ", 129, 73, 73},
+    {"尿中Crea", 132, 0, 0, RowKind::NoReference, 0, 0, 0, "mg/dl"},
 };
 
 constexpr const char* kAlpNote =
@@ -154,7 +172,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     p.set_font_size(10);
     p.print_at(20, y, row.name);
     p.set_text_color(kGrey);
-    if (qualitative) {
+    if (row.kind == RowKind::NoReference) {
+        // No reference cell; the unit in the row's size.
+        p.print_at(288, y, right_align(row.unit_text, 13));
+    } else if (qualitative) {
         p.print_at(180, y, right_align("(－)", 15));
     } else if (two_ranges && val(st.LDH_INS) == 0) {
         p.set_font_size(7);
@@ -169,7 +190,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     } else {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if (!qualitative) {
+    if (!qualitative && row.kind != RowKind::NoReference) {
         p.set_font_size(8);
         const std::string& unit = at(st.REF_UNIT, row.unit_range);
         const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
@@ -186,7 +207,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             // The grade prints as its mark; a grade from (±) up is flagged.
             if (!value.empty() && val(value) > 0) flag = "*";
             value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
-        } else if (!value.empty()) {
+        } else if (!value.empty() && row.kind != RowKind::NoReference) {
             const int range = two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
             const bool male = v.SEX_CODE == "1";
             const double x = val(value);

@@ -30,7 +30,7 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines };
+enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines, NoReference };
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -47,6 +47,7 @@ struct A4Row {
     int mark = 0;
     int range_from_60 = 0;
     int mark2 = 0;
+    const char* unit_text = "";  // the unit of a row without a reference range
 };
 
 class A4Sheet : public ReportSheet {

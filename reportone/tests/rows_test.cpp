@@ -169,6 +169,30 @@ TEST(Rows, SexLinesTwoMarksAndTheAlwaysBlankRetestText) {
     EXPECT_EQ(after_cell(gl), " A") << "the second mark of G L";
 }
 
+TEST(Rows, UrineCreatinineHasNoReferenceAndNoFlag) {
+    Printed p({{132, "10", "20", "10", "20", "g"}}, [](const Folder& f) { put_item(f, 2, 132, "500"); });
+    EXPECT_EQ(p.at(1, 20, kFirstRowY), "尿中Crea");
+    EXPECT_EQ(p.at(1, 180, kFirstRowY), "");
+    EXPECT_EQ(p.at(1, 288, kFirstRowY), "        mg/dl");
+    EXPECT_EQ(p.near(1, 288, kFirstRowY)->points, 10);
+    EXPECT_EQ(p.at(1, 440, kFirstRowY), "      500    ");
+}
+
+TEST(Rows, Row52EndsThePageAndTheNextRowLandsOnRow7UnderANewHeader) {
+    // The heading on row 7 and 46 rows: the 46th row after the heading starts page 2.
+    const int items[] = {101, 102, 103, 1,  2,  3,  4,  5,  6,  7,  8,  9,  75, 10, 11, 77, 12, 13, 14, 76, 15, 16, 17,
+                         18,  19,  20,  21, 22, 23, 24, 25, 26, 29, 27, 28, 78, 79, 84, 85, 86, 87, 105, 81, 82, 83, 80};
+    Printed p({}, [&](const Folder& f) {
+        for (int item : items) put_item(f, 2, item, item > 100 && item < 104 ? "1" : "5");
+    });
+    ASSERT_EQ(p.printer->document().pages.size(), 2u);
+    EXPECT_EQ(p.at(1, 20, 20 * 52 + 50), "F - T 4") << "row 52 is the last of a page";
+    EXPECT_EQ(p.at(2, 20, 190), "ｱﾝﾓﾆｱ") << "the next row on row 7 of the next page";
+    EXPECT_EQ(p.at(2, 700, 5), "Page :  2");
+    EXPECT_EQ(p.at(2, 40, 66), "検  査  結  果");
+    EXPECT_EQ(p.at(2, 280, 71), "山田太郎");
+}
+
 TEST(Rows, NothingPresentPrintsNoHeadingAndNoRow) {
     Printed p({}, [](const Folder&) {});
     EXPECT_EQ(p.at(1, 15, 190), "");
