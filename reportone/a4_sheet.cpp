@@ -202,10 +202,11 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
     const Record t1r = t1 ? *t1 : Record(tuketa::LAYOUT);
     const Record t2r = t2 ? *t2 : Record(tuketa_2::LAYOUT);
     try {
-        RecordFile kens(m_.db_file(kens::FILE_NAME), kens::RECORD_LENGTH, OpenMode::create);
-        if (static_cast<std::size_t>(record) <= kens.record_count()) {
+        // A missing KENS (or a record past its end) has no time after the meal; nothing is created.
+        std::optional<RecordFile> kens = open_existing(m_.db_file(kens::FILE_NAME), kens::RECORD_LENGTH);
+        if (kens && static_cast<std::size_t>(record) <= kens->record_count()) {
             Record k(kens::LAYOUT);
-            kens.read(static_cast<std::size_t>(record), k);
+            kens->read(static_cast<std::size_t>(record), k);
             c.COLUMN_MEAL_TIMING = k.get(kens::MEAL_TIMING);
         }
     } catch (const RuntimeError&) {
