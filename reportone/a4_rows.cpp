@@ -18,6 +18,7 @@ constexpr int kLastRow = 52;
 constexpr int kRowAfterHeader = 6;
 constexpr double kNoUpperLimit = 9999;
 constexpr double kJsccUntil = 20210401;
+constexpr double kOlderBandAge = 45;  // the age-band row's older band, whatever its names say
 constexpr double kValueX[] = {0, 440, 640};
 
 // The biochemistry rows up to AMY, after which the ALP note may print, and the rows after it.
@@ -76,6 +77,7 @@ constexpr A4Row kBiochemistryAfterAmy[] = {
     {"ｼﾞｺﾞｷｼﾝ", 127, 71, 71},
     {"ｻｲﾛｲﾄﾞﾃｽﾄ", 128, 72, 72},
     {"ﾏｲｸﾛｿﾞ-ﾑﾃｽﾄ", 129, 73, 73},
+    {"尿中NTx(40歳未満)", 130, 74, 106, RowKind::AgeBandLines, 0, 106, 0, "", "尿中NTx(40歳以上)"},
     {"尿中Crea", 132, 0, 0, RowKind::NoReference, 0, 0, 0, "mg/dl"},
 };
 
@@ -167,12 +169,36 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     };
     const bool two_ranges = row.kind == RowKind::AgeRange;
     const bool qualitative = row.kind == RowKind::Qualitative;
+    const bool banded = row.kind == RowKind::AgeBandLines;
+    // The age band of a column: its range, or 0 for an age between the bands (44.5 belongs to neither).
+    const auto band_range = [&](const A4Column& c) {
+        const double age = val(c.COLUMN_AGE);
+        if (age <= kOlderBandAge - 1) return row.range;
+        if (age >= kOlderBandAge) return row.range_from_60;
+        return 0;
+    };
+    const int printed_band = band_range(v.columns[1]);
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(10);
-    p.print_at(20, y, row.name);
+    if (!banded) {
+        p.print_at(20, y, row.name);
+    } else if (printed_band != 0) {
+        p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
+    }
     p.set_text_color(kGrey);
-    if (row.kind == RowKind::NoReference) {
+    if (banded) {
+        if (printed_band != 0) {
+            p.set_font_size(7);
+            p.print_at(180, y - 5, "M" + reference_line(printed_band, 5));
+            p.print_at(180, y + 5, "F" + female_line(printed_band));
+        }
+        p.set_font_size(8);
+        const std::string& unit = at(st.REF_UNIT, row.unit_range);
+        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+        p.print_at(290 + unit_offset, y + 1, right_align(unit, 13));
+        p.set_font_size(10);
+    } else if (row.kind == RowKind::NoReference) {
         // No reference cell; the unit in the row's size.
         p.print_at(288, y, right_align(row.unit_text, 13));
     } else if (qualitative) {
@@ -190,7 +216,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     } else {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if (!qualitative && row.kind != RowKind::NoReference) {
+    if (!qualitative && !banded && row.kind != RowKind::NoReference) {
         p.set_font_size(8);
         const std::string& unit = at(st.REF_UNIT, row.unit_range);
         const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
@@ -207,8 +233,8 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             // The grade prints as its mark; a grade from (±) up is flagged.
             if (!value.empty() && val(value) > 0) flag = "*";
             value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
-        } else if (!value.empty() && row.kind != RowKind::NoReference) {
-            const int range = two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+        } else if (!value.empty() && row.kind != RowKind::NoReference && !(banded && band_range(c) == 0)) {
+            const int range = banded ? band_range(c) : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
             const bool male = v.SEX_CODE == "1";
             const double x = val(value);
             if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {

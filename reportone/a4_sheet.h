@@ -30,7 +30,7 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines, NoReference };
+enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines, NoReference, AgeBandLines };
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -48,6 +48,7 @@ struct A4Row {
     int range_from_60 = 0;
     int mark2 = 0;
     const char* unit_text = "";  // the unit of a row without a reference range
+    const char* older_name = "";  // the age-band row's name from age 45
 };
 
 class A4Sheet : public ReportSheet {

@@ -193,6 +193,35 @@ TEST(Rows, Row52EndsThePageAndTheNextRowLandsOnRow7UnderANewHeader) {
     EXPECT_EQ(p.at(2, 280, 71), "山田太郎");
 }
 
+TEST(Rows, UrineNtxBandsSwitchAt45EachColumnFlaggedByItsOwnBand) {
+    struct Case {
+        const char* age_now;
+        const char* age_before;
+        const char* name;
+        const char* male_line;
+        const char* cell_now;
+        const char* cell_before;
+    };
+    const Case cases[] = {
+        {"44", "43", "尿中NTx(40歳未満)", "M   10 ～ 50", "       60   H", "       60   H"},
+        {"45", "44", "尿中NTx(40歳以上)", "M   20 ～ 70", "       60    ", "       60   H"},
+        {"44.5", "50", "", "", "       60    ", "       60    "},
+    };
+    for (const Case& c : cases) {
+        Printed p({{74, "10", "50", "10", "50", "nmol"}, {106, "20", "70", "20", "70", "nmolBCE/mmolCr"}}, [&](const Folder& f) {
+            put_data(f, 2, qv::data_file::AGE, c.age_now);
+            put_data(f, 1, qv::data_file::AGE, c.age_before);
+            put_item(f, 2, 130, "60");
+            put_item(f, 1, 130, "60");
+        });
+        EXPECT_EQ(p.at(1, 20, kFirstRowY), c.name) << c.age_now;
+        EXPECT_EQ(p.at(1, 180, kFirstRowY - 5), c.male_line) << c.age_now;
+        EXPECT_EQ(p.at(1, 278, kFirstRowY + 1), "molBCE/mmolCr") << "the last 13 bytes of range 106's unit";
+        EXPECT_EQ(p.at(1, 440, kFirstRowY), c.cell_now) << c.age_now;
+        EXPECT_EQ(p.at(1, 640, kFirstRowY), c.cell_before) << c.age_now;
+    }
+}
+
 TEST(Rows, NothingPresentPrintsNoHeadingAndNoRow) {
     Printed p({}, [](const Folder&) {});
     EXPECT_EQ(p.at(1, 15, 190), "");
