@@ -62,8 +62,8 @@ constexpr ReportConfig kConfig{
 
 const ReportConfig& config() { return kConfig; }
 
-Reportone::Reportone(Runtime& runtime, std::filesystem::path program_folder)
-    : ReportModule(runtime, kConfig, std::move(program_folder)) {
+Reportone::Reportone(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
+    : ReportModule(runtime, kConfig, std::move(program_folder)), sheet_(*this), print_(*this, sheet_, std::move(make_printer)) {
     register_forms(runtime.resources());
 }
 

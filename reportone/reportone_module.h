@@ -2,6 +2,8 @@
 // reportone, the comprehensive clinical test report on single A4 sheets: the report programs'
 // main-window framework with reportone's window, captions and rules.
 #include "programbase/report_module.h"
+#include "programbase/report_print.h"
+#include "reportone/a4_sheet.h"
 
 #include <filesystem>
 
@@ -15,7 +17,12 @@ const ReportConfig& config();
 class Reportone : public ReportModule {
 public:
     explicit Reportone(Runtime& runtime,
-                       std::filesystem::path program_folder = ProgramEnvironment::of_executable().program_folder());
+                       std::filesystem::path program_folder = ProgramEnvironment::of_executable().program_folder(),
+                       ReportPrinterFactory make_printer = {});
+
+private:
+    A4Sheet sheet_;
+    ReportPrint print_;
 };
 
 }  // namespace qv::reportone

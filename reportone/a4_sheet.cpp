@@ -1,0 +1,325 @@
+// The A4 report of one visit: preparation and FIB-4 completion, the loading of the two report
+// columns from the visit chain, and the page header with its frame.
+#include "reportone/a4_sheet.h"
+
+#include "common/derived_results.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace qv::reportone {
+
+namespace {
+
+constexpr Rgb kBlack = rgb(0, 0, 0);
+constexpr Rgb kShade = rgb(232, 232, 232);
+constexpr const char* kMincho = "ＭＳ 明朝";
+constexpr const char* kGothic = "ＭＳ ゴシック";
+constexpr int kNameHeadBytes = 20;
+
+// A record of a visit file of the database folder; nothing (and the file named) when it cannot be
+// opened or read, never an earlier record.
+std::optional<Record> read_record(const std::filesystem::path& path, const Layout& layout, long n,
+                                  FileProblems& problems) {
+    try {
+        std::optional<RecordFile> file = open_existing(path, layout.record_length);
+        if (!file) {
+            problems.add(path);
+            return std::nullopt;
+        }
+        Record r(layout);
+        file->read(static_cast<std::size_t>(n), r);
+        return r;
+    } catch (const RuntimeError&) {
+        problems.add(path);
+        return std::nullopt;
+    }
+}
+
+// The stored results that mean "no value" on the report.
+bool is_marker(std::string_view trimmed_value) {
+    static constexpr std::string_view kMarkers[] = {"e", "E", "ｲ", "t", "T", "ｶ", "q", "Q", "ﾀ"};
+    return std::find(std::begin(kMarkers), std::end(kMarkers), trimmed_value) != std::end(kMarkers);
+}
+
+// A result slot: one blank when blank, the trimmed value (the whole field where `whole`), empty
+// for a marker value.
+std::string slot_value(const Record& r, const Field& f, std::size_t slot, bool whole) {
+    const std::string value = r.get(f, slot);
+    if (is_marker(value)) return "";
+    if (value.empty()) return " ";
+    return whole ? r.raw(f, slot) : value;
+}
+
+std::string fact(const Record& r, const Field& f) {
+    std::string value = r.get(f);
+    return is_marker(value) ? "" : value;
+}
+
+constexpr const char* kMealTimes[] = {
+    "",          "空腹時",     "随  時",     "食後0.5hr",  "食後１hr ",  "食後1.5hr",  "食後２hr",  "食後2.5hr",
+    "食後３hr",  "食後3.5hr",  "食後４hr",   "食後4.5hr",  "食後５hr",   "食後5.5hr",  "食後６hr",  "食後6.5hr",
+    "食後７hr",  "食後7.5hr",  "食後８hr",   "食後8.5hr",  "食後９hr",   "食後9.5hr",  "食後10hr",  "食後10.5hr",
+    "食後11hr",  "食後11.5hr", "食後12hr",   "食事直後",   "食後15分",   "食後20分",   "食後40分",  "食後45分",
+};
+
+std::string meal_time_text(std::string_view code) {
+    const double v = val(code);
+    if (v < 1 || v > 31 || v != static_cast<double>(static_cast<int>(v))) return "";
+    return kMealTimes[static_cast<int>(v)];
+}
+
+// A name of the IRAI.DA lists by its stored index; an index outside the list names nothing.
+std::string request_name(const RequestNames& names, std::string_view index) {
+    const double v = round_whole(val(index));
+    if (v < 1 || v >= static_cast<double>(names.size())) return "";
+    return trimmed(names[static_cast<std::size_t>(v)]);
+}
+
+// SAIKEN_MK.DA: the re-test marks of visit n in record n, mark k at byte 2k.
+constexpr Field kRetestMark{"RETEST_MARK", 2, 2, 200, 2};
+constexpr Field kRetestFields[] = {kRetestMark};
+constexpr Layout kRetestLayout{"SAIKEN_MK.DA", 404, kRetestFields};
+
+struct Corners {
+    int x1, y1, x2, y2;
+};
+
+}  // namespace
+
+std::string A4Sheet::confirmation() const {
+    return "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
+}
+
+DocumentSetup A4Sheet::document() const {
+    DocumentSetup setup;
+    setup.name = "PRINTER";
+    setup.paper = Paper::A4;
+    setup.orientation = Orientation::Portrait;
+    setup.unit = PageUnit::Inch100;
+    setup.origin = PageOrigin::PrintableArea;
+    return setup;
+}
+
+const Layout& A4Sheet::mark_layout() const { return tuketa_2::LAYOUT; }
+const Field& A4Sheet::mark_field() const { return tuketa_2::REPORTED_A4; }
+
+void A4Sheet::begin_run(FileProblems&) {
+    const DateTime now = m_.rt().clock().now();
+    OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
+    FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
+}
+
+VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& problems) {
+    A4Visit v;
+    std::vector<long> chain;
+    if (!prepare(record, v, chain, problems)) return {};
+    load(chain, v, problems);
+    PRINT_PAGE_HEADER(printer, v);
+    v.PAGE_ROW = 6;
+    biochemistry(printer, v);
+    return {true, v.columns[1].record};
+}
+
+// The selected record's header copies, its FIB-4 completion and its visit chain, newest first.
+bool A4Sheet::prepare(long record, A4Visit& v, std::vector<long>& chain, FileProblems& problems) {
+    const std::optional<Record> data = read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
+    if (!data) return false;
+    // The name tails lie beside the DATA they belong to.
+    const std::optional<Record> tails =
+        read_record(m_.db_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, problems);
+    const std::string kanji_tail = tails ? tails->get(tuke_2021::KANJI_NAME_2) : "";
+    const std::string kana_tail = tails ? tails->get(tuke_2021::KANA_NAME_2) : "";
+    complete_fib4(record, *data, problems);
+    for (std::size_t j = data_file::VISIT_LINK.count; j >= 1; --j) {
+        const long link = static_cast<long>(round_whole(val(data->get(data_file::VISIT_LINK, j))));
+        if (link != 0) chain.push_back(link);
+    }
+    v.HEADER_SEX = data->raw(data_file::SEX);
+    v.HEADER_REQUESTER_INDEX = data->raw(data_file::REQUESTER_INDEX);
+    v.HEADER_CHECKUP_INDEX = data->raw(data_file::CHECKUP_INDEX);
+    v.HEADER_PATIENT_ID = data->raw(data_file::PATIENT_ID);
+    v.HEADER_BIRTH_DATE = data->raw(data_file::BIRTH_DATE);
+    v.HEADER_KANJI_NAME = sjis_pad(sjis_left(data->get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
+    v.HEADER_KANA_NAME = sjis_pad(sjis_left(data->get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
+    return true;
+}
+
+// A blank FIB-4 index of the selected record is computed and stored as its one field into the record
+// as it is on disk at the write.
+void A4Sheet::complete_fib4(long record, const Record& data, FileProblems& problems) {
+    const std::filesystem::path path = m_.db_file(tuketa_2::FILE_NAME);
+    const std::optional<Record> stored = read_record(path, tuketa_2::LAYOUT, record, problems);
+    if (!stored) return;
+    const Field fib4_slot = companion::slot("FIB4", derived_item::kFib4 - 200);
+    const std::string current = stored->get(fib4_slot);
+    if (!current.empty() || val(current) > 0) return;
+    VisitInputs in;
+    in.age = data.get(data_file::AGE);
+    in.ast = data.get(data_file::ITEM_VALUE, 1);
+    in.alt = data.get(data_file::ITEM_VALUE, 2);
+    in.platelets = data.get(data_file::ITEM_VALUE, 37);
+    const DerivedItem fib4_index = fib4(in);
+    if (!fib4_index.computed()) return;
+    try {
+        RecordFile file(path, tuketa_2::LAYOUT, OpenMode::locking);
+        Record r(tuketa_2::LAYOUT);
+        file.read(static_cast<std::size_t>(record), r);
+        if (r.get(fib4_slot).empty()) {
+            r.set(fib4_slot, fib4_index.text);
+            file.write(static_cast<std::size_t>(record), r);
+        } else {
+            file.unlock(static_cast<std::size_t>(record));
+        }
+    } catch (const RuntimeError&) {
+        problems.add(path);
+    }
+}
+
+// Column 1 is the newest undeleted visit of the chain, column 2 the next older one.
+void A4Sheet::load(const std::vector<long>& chain, A4Visit& v, FileProblems& problems) {
+    int column = 0;
+    for (const long record : chain) {
+        const std::optional<Record> data =
+            read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
+        if (!data) continue;
+        if (is_deleted_visit(data->view())) continue;
+        if (++column > 2) break;
+        load_column(record, *data, v.columns[static_cast<std::size_t>(column)], problems);
+    }
+}
+
+void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProblems& problems) {
+    c.record = record;
+    const std::optional<Record> t1 = read_record(m_.db_file(tuketa::FILE_NAME), tuketa::LAYOUT, record, problems);
+    const std::optional<Record> t2 = read_record(m_.db_file(tuketa_2::FILE_NAME), tuketa_2::LAYOUT, record, problems);
+    const Record t1r = t1 ? *t1 : Record(tuketa::LAYOUT);
+    const Record t2r = t2 ? *t2 : Record(tuketa_2::LAYOUT);
+    try {
+        // A missing KENS (or a record past its end) has no time after the meal; nothing is created.
+        std::optional<RecordFile> kens = open_existing(m_.db_file(kens::FILE_NAME), kens::RECORD_LENGTH);
+        if (kens && static_cast<std::size_t>(record) <= kens->record_count()) {
+            Record k(kens::LAYOUT);
+            kens->read(static_cast<std::size_t>(record), k);
+            c.COLUMN_MEAL_TIMING = k.get(kens::MEAL_TIMING);
+        }
+    } catch (const RuntimeError&) {
+        problems.add(m_.db_file(kens::FILE_NAME));
+    }
+    c.COLUMN_AGE = data.raw(data_file::AGE);
+    c.COLUMN_EXAM_DATE = data.raw(data_file::EXAM_DATE);
+    c.COLUMN_CHART_ID = t1r.get(companion::SLOT, 98);
+    c.COLUMN_HEIGHT = fact(data, data_file::HEIGHT);
+    c.COLUMN_WEIGHT = fact(data, data_file::WEIGHT);
+    c.COLUMN_BMI = fact(data, data_file::BMI);
+    c.COLUMN_ECG_GRADE = fact(data, data_file::ECG_GRADE);
+    c.COLUMN_URINE_SG = fact(data, data_file::URINE_SG);
+    // The re-test marks; a missing file has none.
+    try {
+        std::optional<RecordFile> marks = open_existing(m_.db_file(kRetestLayout.name), kRetestLayout.record_length);
+        if (marks && static_cast<std::size_t>(record) <= marks->record_count()) {
+            Record r(kRetestLayout);
+            marks->read(static_cast<std::size_t>(record), r);
+            for (std::size_t k = 1; k <= 200; ++k) c.COLUMN_RETEST_MARK[k] = r.get(kRetestMark, k);
+        }
+    } catch (const RuntimeError&) {
+        problems.add(m_.db_file(kRetestLayout.name));
+    }
+    for (std::size_t k = 1; k <= 100; ++k) {
+        c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k, k >= 63 && k <= 71);
+        c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k, k == 41 || k == 42);
+        c.TUKETA2_VALUES[k] = slot_value(t2r, companion::SLOT, k, k >= 72 && k <= 82);
+    }
+}
+
+void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
+    const A4Column& now = v.columns[1];
+    const A4Column& before = v.columns[2];
+    const std::string meal = meal_time_text(now.COLUMN_MEAL_TIMING);
+    ++v.PAGE_NUMBER;
+    p.set_text_color(kBlack);
+    p.set_font_name(kMincho);
+    p.set_font_size(12);
+    p.set_bold(true);
+    p.print_at(40, 66, "検  査  結  果");
+    p.set_bold(false);
+    p.set_font_size(8);
+    p.print_at(10, 1116, trimmed(FACILITY_NAME) + " ( 出力日時 : " + trimmed(OUTPUT_TIME) + " )");
+    if (val(m_.state().SAIK_MK) > 0) p.print_at(725, 1110, "(A：再検済)");
+    p.set_font_size(10);
+    p.print_at(700, 5, "Page :  " + std::to_string(v.PAGE_NUMBER));
+
+    // The frame; a later shaded box covers what lies under it.
+    p.set_line_width(0);
+    p.set_line_style(LineStyle::Solid);
+    p.set_line_color(kBlack);
+    const auto outline = [&](Corners c) { p.box(c.x1, c.y1, c.x2, c.y2, kBlack); };
+    const auto shade = [&](Corners c) { p.filled_box(c.x1, c.y1, c.x2, c.y2, kShade, kShade); };
+    outline({200, 21, 785, 133});
+    shade({200, 21, 274, 133});
+    shade({480, 21, 564, 133});
+    outline({200, 21, 785, 133});
+    for (int k = 1; k <= 4; ++k) p.line(200, 22 * k + 23, 785, 22 * k + 23, kBlack);
+    for (const int x : {275, 480, 565}) p.line(x, 21, x, 133, kBlack);
+    shade({370, 165, 579, 183});
+    shade({10, 141, 369, 1106});
+    for (int k = 7; k <= 49; k += 3) shade({370, 20 * k + 65, 785, 20 * k + 85});
+    outline({10, 141, 785, 183});
+    outline({10, 184, 785, 1106});
+    p.line(370, 165, 785, 165, kBlack);
+    p.set_line_style(LineStyle::Dotted);
+    for (int k = 7; k <= 51; ++k) p.line(10, 20 * k + 65, 785, 20 * k + 65, kBlack);
+    p.set_line_style(LineStyle::Solid);
+    p.line(170, 141, 170, 1106, kBlack);
+    p.line(370, 141, 370, 1106, kBlack);
+    p.line(580, 165, 580, 1106, kBlack);
+
+    // The patient block.
+    std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
+    if (val(v.HEADER_CHECKUP_INDEX) > 0)
+        requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
+    const std::string sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
+    struct Entry {
+        const char* label;
+        int x, y, value_x;
+        std::string value;
+        double points;
+    };
+    const Entry entries[] = {
+        {"ID.No.   ", 210, 27, 280, trimmed(v.HEADER_PATIENT_ID), 10},
+        {"カナ氏名 ", 210, 49, 280, trimmed(v.HEADER_KANA_NAME), 10},
+        {"氏    名 ", 210, 71, 280, trimmed(v.HEADER_KANJI_NAME), 11},
+        {"性    別 ", 210, 93, 280, sex, 10},
+        {"生年月日 ", 210, 115, 280, trimmed(v.HEADER_BIRTH_DATE), 10},
+        {"年    齢 ", 490, 27, 570, trimmed(now.COLUMN_AGE) + " 歳", 10},
+        {"カルテID.", 490, 49, 570, now.COLUMN_CHART_ID, 10},
+        {"依 頼 元  ", 490, 71, 570, requester, 10},
+        {"検査実施日", 490, 93, 570, trimmed(now.COLUMN_EXAM_DATE), 10},
+        {"食後時間  ", 490, 115, 570, trimmed(meal), 10},
+    };
+    p.set_font_name(kMincho);
+    for (const Entry& e : entries) {
+        p.set_font_size(10);
+        p.print_at(e.x, e.y, e.label);
+        p.set_font_size(e.points);
+        p.print_at(e.value_x, e.y, e.value);
+    }
+    p.set_font_size(10);
+    v.SEX_CODE = trimmed(v.HEADER_SEX);
+
+    // Column heads.
+    p.set_font_name(kGothic);
+    p.print_at(42, 157, "検 査 項 目 名");
+    p.print_at(228, 157, "基   準   値");
+    p.print_at(468, 147, "検 査 結 果 及 び 検 査 実 施 日");
+    p.print_at(440, 168, trimmed(now.COLUMN_EXAM_DATE));
+    if (!trimmed(before.COLUMN_EXAM_DATE).empty()) p.print_at(620, 168, trimmed(before.COLUMN_EXAM_DATE) + "(前回値)");
+}
+
+}  // namespace qv::reportone
