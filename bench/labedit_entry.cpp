@@ -165,7 +165,8 @@ struct PlainFiles {
 
     PlainFiles() {
         for (std::string_view name : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021"})
-            column_files.push_back({::open(labfile(name).c_str(), O_RDWR), name == "DATA" ? qv::data_file::RECORD_LENGTH : qv::companion::RECORD_LENGTH});
+            column_files.push_back({::open(labfile(name).c_str(), O_RDWR),
+                                    name == "DATA" ? qv::data_file::RECORD_LENGTH : qv::companion::RECORD_LENGTH});
         visit_files.push_back({::open(labfile("KENS").c_str(), O_RDWR), qv::kens::RECORD_LENGTH});
         visit_files.push_back({::open(labfile("KAIGO_DAT").c_str(), O_RDWR), qv::kaigo_dat::RECORD_LENGTH});
     }

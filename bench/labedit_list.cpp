@@ -156,8 +156,10 @@ void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
     const bool b4_paper = qv::val(qv::read_setting(folder() / "LABFILES", qv::settings::INSATU_MAIN)) == 1;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes = plain_read(labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
-        bytes += plain_read(labfile("TUKETA"), companion_size - std::min(companion_size, companion_tail), companion_size);
+        bytes = plain_read(labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH,
+                           data_size);
+        bytes +=
+            plain_read(labfile("TUKETA"), companion_size - std::min(companion_size, companion_tail), companion_size);
         // The printed mark of the A4 paper lies in TUKETA_2, which the list then reads as well.
         if (!b4_paper) {
             bytes += plain_read(labfile("TUKETA_2"), companion_size - std::min(companion_size, companion_tail),

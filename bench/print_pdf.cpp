@@ -2,10 +2,10 @@
 // through the page model, beside Qt drawing the same texts straight into a PDF.
 #include "runtime/qt/pdf_printer.h"
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,8 +127,8 @@ BENCHMARK(BM_PageModelToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

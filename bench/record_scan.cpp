@@ -35,7 +35,8 @@ const std::filesystem::path& visit_file() {
         const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
         for (std::size_t n = 1; n <= record_count; ++n) {
             qv::Record r(visit_layout);
-            for (std::size_t i = 1; i <= 100; i += 3) r.set(qv::data_file::ITEM_VALUE, std::to_string((n * i) % 1000) + ".5", i);
+            for (std::size_t i = 1; i <= 100; i += 3)
+                r.set(qv::data_file::ITEM_VALUE, std::to_string((n * i) % 1000) + ".5", i);
             r.set(qv::data_file::VISIT_LINK, std::to_string(n), 1);
             r.set(qv::data_file::PATIENT_ID, std::to_string(100000 + n % 5000));
             if (n % 4 == 0) {

@@ -32,9 +32,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLength = qv::data_file::RECORD_LENGTH;
 constexpr std::size_t kStartRecords = 5000;
 constexpr int kOperations = 10000;
-constexpr std::size_t kWriterCount = 0;  // bytes 0-9: the writing process's updates of the record
-constexpr std::size_t kReaderCount = 10; // bytes 10-19: the listing process's updates
-constexpr std::size_t kFill = 20;        // bytes 20-: one letter
+constexpr std::size_t kWriterCount = 0;   // bytes 0-9: the writing process's updates of the record
+constexpr std::size_t kReaderCount = 10;  // bytes 10-19: the listing process's updates
+constexpr std::size_t kFill = 20;         // bytes 20-: one letter
 
 const fs::path& shared_file() {
     static const fs::path p = fs::temp_directory_path() / "qv_bench_shared_access.DATA";
@@ -50,7 +50,9 @@ std::string record_bytes(long writer, long reader, char letter) {
     return r;
 }
 
-long counter(std::string_view r, std::size_t at) { return std::strtol(std::string(r.substr(at, 10)).c_str(), nullptr, 10); }
+long counter(std::string_view r, std::size_t at) {
+    return std::strtol(std::string(r.substr(at, 10)).c_str(), nullptr, 10);
+}
 
 bool torn(std::string_view r) { return r.find_first_not_of(r[kFill], kFill) != std::string_view::npos; }
 
@@ -147,7 +149,8 @@ std::string unlocked_read(int fd, std::size_t n) {
     fl.l_len = kLength;
     ::fcntl(fd, F_OFD_GETLK, &fl);
     if (fl.l_type != F_UNLCK) throw qv::RuntimeError(qv::err::access_refused, "held");
-    if (::pread(fd, r.data(), kLength, fl.l_start) != static_cast<ssize_t>(kLength)) throw qv::RuntimeError(qv::err::bad_file_mode, "short");
+    if (::pread(fd, r.data(), kLength, fl.l_start) != static_cast<ssize_t>(kLength))
+        throw qv::RuntimeError(qv::err::bad_file_mode, "short");
     return r;
 }
 

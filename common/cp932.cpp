@@ -133,9 +133,7 @@ std::string cp932_to_utf8(std::string_view cp932) {
     return out;
 }
 
-bool utf8_to_cp932(std::string_view utf8, std::string& out) {
-    return encode(utf8, out, OnMissing::fail);
-}
+bool utf8_to_cp932(std::string_view utf8, std::string& out) { return encode(utf8, out, OnMissing::fail); }
 
 std::string to_cp932(std::string_view utf8) {
     std::string out;

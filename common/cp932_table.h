@@ -14,7 +14,7 @@ constexpr int lead_row(unsigned char b) {
 constexpr int kTrailFirst = 0x40;
 constexpr int kTrailLast = 0xFC;
 
-extern const std::uint16_t kSingle[128];     // bytes 0x80-0xFF
+extern const std::uint16_t kSingle[128];      // bytes 0x80-0xFF
 extern const std::uint16_t kDouble[60][189];  // [lead_row][trail - kTrailFirst]
 extern const std::uint8_t kEncodePage[256];   // high byte of a code point -> page in kEncode
 extern const std::uint16_t kEncode[][256];    // [page][low byte] -> CP932 code, 0 for none

@@ -14,7 +14,8 @@ std::string read_data_drive(const std::filesystem::path& program_folder) {
     if (!record) return std::string(ddrr.default_value);
     std::string prefix = field_bytes::get(*record, ddrr.field);
     // A control character (a NUL cuts every path short) is no prefix: the data-drive message.
-    if (std::any_of(prefix.begin(), prefix.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    if (std::any_of(prefix.begin(), prefix.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         throw RuntimeError(err::path_not_found, "the data-drive prefix in DDRR holds a control character");
     return prefix;
 }

@@ -13,7 +13,8 @@ void ensure_folder(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(on_disk, ec)) return;
     if (std::filesystem::exists(on_disk, ec)) throw_errno(EEXIST, "cannot make folder " + path.string());
-    if (!std::filesystem::create_directory(on_disk, ec) && ec) throw_errno(ec.value(), "cannot make folder " + path.string());
+    if (!std::filesystem::create_directory(on_disk, ec) && ec)
+        throw_errno(ec.value(), "cannot make folder " + path.string());
 }
 
 void ensure_data_folders(const std::filesystem::path& program_folder) {

@@ -8,8 +8,8 @@
 namespace qv {
 
 // In the order they are made (each needs the one before).
-inline constexpr std::array<std::string_view, 4> data_folder_names = {
-    "LABFILES", "LABFILES\\GAZO", "LABFILES\\WBCC", "LABFILES\\JOUHOU"};
+inline constexpr std::array<std::string_view, 4> data_folder_names = {"LABFILES", "LABFILES\\GAZO", "LABFILES\\WBCC",
+                                                                      "LABFILES\\JOUHOU"};
 
 // Makes `path` unless a folder of that name exists there, found without regard to case as the data
 // files are (a LabFiles copied from Windows is the data folder, not a reason for a second one). A

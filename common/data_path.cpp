@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
-#include <system_error>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 namespace qv {
 
@@ -179,8 +179,7 @@ void throw_open_failure(int e, const std::filesystem::path& path) {
 }
 
 std::string checked_name(std::string_view name) {
-    const bool bad = name.empty() || name == "." || name == ".." ||
-                     std::any_of(name.begin(), name.end(), [](char c) {
+    const bool bad = name.empty() || name == "." || name == ".." || std::any_of(name.begin(), name.end(), [](char c) {
                          return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
                      });
     if (bad) throw RuntimeError(err::path_not_found, "not a file name: " + std::string(name));

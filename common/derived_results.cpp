@@ -56,8 +56,7 @@ DerivedItem picture_item(double kept, std::string_view picture, BlankForm form) 
 // ---- eGFR -------------------------------------------------------------------------------------------
 
 bool egfr_inputs_present(const VisitInputs& in) {
-    return val(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && !blank(in.age) &&
-           input(in.age) >= 18;
+    return val(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && !blank(in.age) && input(in.age) >= 18;
 }
 
 // Unrounded eGFR per 1.73 m²; none for a sex code other than 1 or 2.
@@ -118,9 +117,8 @@ std::string whole_number_text(double rounded) {
 // a text that is not a number removes the line, also where the value could not be calculated), the
 // meal code not "0" and the measured counterpart not above 0.
 std::optional<std::string> friedewald_line(std::string_view caption, std::string_view a, std::string_view b,
-                                           std::string_view tg, std::string_view withheld_by,
-                                           const LipidInputs& in, double (*estimate)(double, double, double),
-                                           const RangeLimits& range) {
+                                           std::string_view tg, std::string_view withheld_by, const LipidInputs& in,
+                                           double (*estimate)(double, double, double), const RangeLimits& range) {
     if (blank(a) || blank(b) || blank(tg)) return std::nullopt;
     if (in.meal_timing == "0" || val(withheld_by) > 0) return std::nullopt;
     const double va = val(a), vb = val(b), vt = val(tg);
@@ -135,9 +133,9 @@ std::optional<std::string> friedewald_line(std::string_view caption, std::string
 
 std::string DerivedItem::field(std::string_view stored) const {
     switch (outcome) {
-        case Outcome::computed: return right_align(text, 10);
-        case Outcome::kept: return std::string(stored);
-        case Outcome::blank: break;
+    case Outcome::computed: return right_align(text, 10);
+    case Outcome::kept: return std::string(stored);
+    case Outcome::blank: break;
     }
     return blank == BlankForm::ten_blanks ? std::string(kTenBlanks) : std::string();
 }
@@ -238,15 +236,15 @@ std::string calc_flag(double value, std::string_view sex, const RangeLimits& lim
 }
 
 std::optional<std::string> calculated_ldl_line(const LipidInputs& in, const RangeLimits& range) {
-    return friedewald_line(kCalcLdlCaption, in.total_cholesterol, in.hdl_cholesterol, in.triglycerides,
-                           in.ldl_cholesterol, in,
-                           [](double tc, double hdl, double tg) { return tc - hdl - tg / 5; }, range);
+    return friedewald_line(
+        kCalcLdlCaption, in.total_cholesterol, in.hdl_cholesterol, in.triglycerides, in.ldl_cholesterol, in,
+        [](double tc, double hdl, double tg) { return tc - hdl - tg / 5; }, range);
 }
 
 std::optional<std::string> calculated_tc_line(const LipidInputs& in, const RangeLimits& range) {
-    return friedewald_line(kCalcTcCaption, in.ldl_cholesterol, in.hdl_cholesterol, in.triglycerides,
-                           in.total_cholesterol, in,
-                           [](double ldl, double hdl, double tg) { return ldl + hdl + tg / 5; }, range);
+    return friedewald_line(
+        kCalcTcCaption, in.ldl_cholesterol, in.hdl_cholesterol, in.triglycerides, in.total_cholesterol, in,
+        [](double ldl, double hdl, double tg) { return ldl + hdl + tg / 5; }, range);
 }
 
 std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {

@@ -34,8 +34,8 @@ inline constexpr int kUrineCreatinine = 226;
 inline constexpr int kUrineSodium = 227;
 inline constexpr int kSaltKawasaki = 228;
 inline constexpr int kUrinePotassium = 231;
-inline constexpr int kEgfr = 249;          // per 1.73 m²
-inline constexpr int kEgfrMlMin = 288;     // for the examinee's own body surface
+inline constexpr int kEgfr = 249;       // per 1.73 m²
+inline constexpr int kEgfrMlMin = 288;  // for the examinee's own body surface
 inline constexpr int kFib4 = 290;
 inline constexpr int kSaltTanaka = 292;
 inline constexpr int kNaKRatio = 293;
@@ -71,8 +71,8 @@ enum class Outcome {
 // One stored derived result.
 struct DerivedItem {
     Outcome outcome = Outcome::blank;
-    double value = 0;   // as kept, when computed
-    std::string text;   // the picture's text, trimmed ("63.1", "1.50", "1660"), when computed
+    double value = 0;  // as kept, when computed
+    std::string text;  // the picture's text, trimmed ("63.1", "1.50", "1660"), when computed
     BlankForm blank = BlankForm::ten_blanks;
 
     bool computed() const { return outcome == Outcome::computed; }

@@ -2,10 +2,10 @@
 
 #include "common/runtime_error.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace qv {
 
@@ -24,9 +24,9 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
                  const std::filesystem::path& path) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t w = where == WriteAt::end
-                              ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                              : ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t w = where == WriteAt::end ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                                : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                           static_cast<off_t>(offset + done));
         if (w < 0 && errno == EINTR) continue;
         if (w > 0) {
             done += static_cast<std::size_t>(w);

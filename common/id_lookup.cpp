@@ -22,7 +22,8 @@ std::optional<std::vector<long>> visits_of_examinee(const std::filesystem::path&
     {
         const std::optional<RecordFile> reco_file = open_existing(data_folder / reco::FILE_NAME, reco::RECORD_LENGTH);
         VisitFileReader reader(reco_file, reco::LAYOUT, 1);
-        if (const auto record = reader.find(at.record)) head = stored_integer(record->cp932(reco::VISIT_RECNO, at.slot));
+        if (const auto record = reader.find(at.record))
+            head = stored_integer(record->cp932(reco::VISIT_RECNO, at.slot));
     }
     if (head < 1) return std::nullopt;
     std::vector<long> chain;

@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-
 constexpr std::uint64_t blanks8 = 0x2020202020202020ull;
 
 std::uint64_t load8(const char* p) {
@@ -87,9 +86,7 @@ std::string get(std::string_view record, const Field& f, std::size_t i) {
     return out;
 }
 
-std::string raw(std::string_view record, const Field& f, std::size_t i) {
-    return cp932_to_utf8(cp932(record, f, i));
-}
+std::string raw(std::string_view record, const Field& f, std::size_t i) { return cp932_to_utf8(cp932(record, f, i)); }
 
 }  // namespace field_bytes
 
@@ -115,7 +112,8 @@ void Record::clear() {
     for (const Field& f : layout_->fields) {
         for (std::size_t i = 1; i <= f.count; ++i) {
             const std::size_t at = f.offset_of(i);
-            if (at < bytes_.size()) bytes_.replace(at, std::min(f.width, bytes_.size() - at), std::min(f.width, bytes_.size() - at), ' ');
+            if (at < bytes_.size())
+                bytes_.replace(at, std::min(f.width, bytes_.size() - at), std::min(f.width, bytes_.size() - at), ' ');
         }
     }
 }

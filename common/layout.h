@@ -66,7 +66,7 @@ void decode_trimmed(std::string_view bytes, std::string& out);
 // As get, for scans: the trimmed UTF-8 text, viewed in the record itself when it is ASCII (most stored
 // values are, and ASCII is its own UTF-8), else decoded into `scratch`. Valid while both live unchanged.
 [[gnu::always_inline]] inline std::string_view text(std::string_view record, const Field& f, std::size_t i,
-                                                  std::string& scratch) {
+                                                    std::string& scratch) {
     static_assert(std::endian::native == std::endian::little);
     if (i < 1 || i > f.count) index_out_of_range(f, i);
     // Blanks are skipped eight bytes at a time; loads may reach past the field but stay in the record.
@@ -164,9 +164,7 @@ public:
     std::string raw(const Field& f, std::size_t i = 1) const { return field_bytes::raw(bytes_, f, i); }
     std::string raw(std::string_view name, std::size_t i = 1) const { return raw(layout_->field(name), i); }
     std::string_view cp932(const Field& f, std::size_t i = 1) const { return field_bytes::cp932(bytes_, f, i); }
-    std::string_view cp932(std::string_view name, std::size_t i = 1) const {
-        return cp932(layout_->field(name), i);
-    }
+    std::string_view cp932(std::string_view name, std::size_t i = 1) const { return cp932(layout_->field(name), i); }
 
 private:
     const Layout* layout_;
@@ -192,9 +190,7 @@ public:
     std::string raw(const Field& f, std::size_t i = 1) const { return field_bytes::raw(bytes_, f, i); }
     std::string raw(std::string_view name, std::size_t i = 1) const { return raw(layout_->field(name), i); }
     std::string_view cp932(const Field& f, std::size_t i = 1) const { return field_bytes::cp932(bytes_, f, i); }
-    std::string_view cp932(std::string_view name, std::size_t i = 1) const {
-        return cp932(layout_->field(name), i);
-    }
+    std::string_view cp932(std::string_view name, std::size_t i = 1) const { return cp932(layout_->field(name), i); }
 
     // Stores `utf8` into element i as fit_cp932 lays it out; the other bytes stay as they are.
     void set(const Field& f, std::string_view utf8, std::size_t i = 1);

@@ -11,7 +11,7 @@ namespace data_file {
 
 const Field& choice_field(int combo) {
     static constexpr const Field* by_combo[] = {
-        &SEL_COMBO4,  &SEL_COMBO5,  &REQUESTER_INDEX, &CHECKUP_INDEX, &SEL_COMBO8, &SEL_COMBO9,
+        &SEL_COMBO4,  &SEL_COMBO5,  &REQUESTER_INDEX, &CHECKUP_INDEX, &SEL_COMBO8,  &SEL_COMBO9,
         &SEL_COMBO10, &SEL_COMBO11, &SEL_COMBO12,     &SEL_COMBO13,   &SEL_COMBO14, &SEL_COMBO15,
     };
     if (combo < 4 || combo > 15) throw RuntimeError(err::out_of_range, "COMBO" + std::to_string(combo));

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #pragma once
 // The visit record file DATA and its companion files. Record n of every one of them belongs to
 // visit n; every program that touches them uses these tables, so no program lays out a visit itself.
@@ -210,3 +212,4 @@ std::string added_item_value(std::string_view stored);
 }  // namespace wbcc
 
 }  // namespace qv
+// clang-format on

@@ -3,8 +3,8 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace qv::lock_record {
 
@@ -14,9 +14,7 @@ std::string record(bool held) {
     return r;
 }
 
-bool is_free(std::string_view file_bytes) {
-    return trim_cp932(file_bytes.substr(0, LOCK_FIELD.width)).empty();
-}
+bool is_free(std::string_view file_bytes) { return trim_cp932(file_bytes.substr(0, LOCK_FIELD.width)).empty(); }
 
 TakeResult take(const std::filesystem::path& path) {
     RecordFile file(path, RECORD_LENGTH, OpenMode::read_write);

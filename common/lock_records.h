@@ -30,8 +30,8 @@ std::string record(bool held);
 bool is_free(std::string_view file_bytes);
 
 struct TakeResult {
-    bool taken = false;       // the lock was free and is now written held by this program
-    std::string found;        // the lock field as found, trimmed ("" when free)
+    bool taken = false;  // the lock was free and is now written held by this program
+    std::string found;   // the lock field as found, trimmed ("" when free)
 };
 // Checks the lock file at `path` and takes it in one step, under an exclusive lock on record 1, so that
 // two programs starting at the same instant cannot both get in. A held lock is left as it is. The file

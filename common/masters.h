@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #pragma once
 // The text masters of the data folder (and of the report programs' database folder): their names, the
 // number and meaning of the values on a line, and the reading rules that every program shares. The
@@ -93,3 +95,4 @@ std::vector<std::string> names_list_lines(const std::vector<std::string>& names)
 std::vector<MasterLine> read_master(const std::filesystem::path& path, const MasterFormat& format);
 
 }  // namespace qv
+// clang-format on

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #pragma once
 // The judgement criteria of the check-up sheets: HANTEI and HANTEI_2 (limits of the a / b / c grading)
 // and TOKUTEI_H (metabolic-syndrome and health-guidance criteria). Record files of 2046 bytes of which
@@ -45,3 +47,4 @@ inline constexpr std::string_view OFF = "*";
 }  // namespace tokutei_h
 
 }  // namespace qv
+// clang-format on

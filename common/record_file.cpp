@@ -4,10 +4,10 @@
 #include "common/file_io.h"
 #include "common/runtime_error.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -118,9 +118,7 @@ void RecordFile::close() {
 
 std::uint64_t RecordFile::size() const { return file_size(fd_, path_); }
 
-std::size_t RecordFile::record_count() const {
-    return static_cast<std::size_t>((size() + length_ - 1) / length_);
-}
+std::size_t RecordFile::record_count() const { return static_cast<std::size_t>((size() + length_ - 1) / length_); }
 
 std::size_t RecordFile::whole_record_count() const { return static_cast<std::size_t>(size() / length_); }
 

@@ -27,10 +27,10 @@ inline constexpr int record_past_end = 70;   // the record starts at or beyond t
 }  // namespace err
 
 enum class OpenMode {
-    create,     // read and write; a missing file is created empty
-    read_only,  // read; a missing file is an error
-    locking,    // read and write of an existing file; reading a record locks it until it is written back
-    read_write, // read and write of an existing file; a missing file is an error
+    create,      // read and write; a missing file is created empty
+    read_only,   // read; a missing file is an error
+    locking,     // read and write of an existing file; reading a record locks it until it is written back
+    read_write,  // read and write of an existing file; a missing file is an error
 };
 
 inline constexpr std::size_t default_record_length = 256;
@@ -139,7 +139,7 @@ private:
     std::size_t low_;
     std::size_t high_;
     std::size_t block_records_;
-    std::size_t next_;      // record to hand out next; 0 when done
+    std::size_t next_;  // record to hand out next; 0 when done
     std::size_t current_ = 0;
     std::string_view current_bytes_;
     std::string block_;

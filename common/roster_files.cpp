@@ -27,7 +27,8 @@ std::string list_row(const MasterLine& line, std::span<const std::string> area_n
 
 std::vector<Row> read_rows(const std::filesystem::path& path, std::span<const std::string> area_names) {
     std::vector<Row> rows;
-    for (const MasterLine& line : read_lines(path)) rows.push_back({list_row(line, area_names), trimmed(line[ROSTER_ID - 1])});
+    for (const MasterLine& line : read_lines(path))
+        rows.push_back({list_row(line, area_names), trimmed(line[ROSTER_ID - 1])});
     return rows;
 }
 
@@ -38,7 +39,10 @@ std::string_view row_file(std::string_view kana_name) {
     std::size_t pos = 0;
     const char32_t c = next_utf8(kana_name, pos);
     // Half-width katakana by row; the small kana belong to the row of their plain kana.
-    struct Range { char32_t first, last; std::size_t row; };
+    struct Range {
+        char32_t first, last;
+        std::size_t row;
+    };
     static constexpr Range rows[] = {
         {0xFF67, 0xFF6B, 0}, {0xFF71, 0xFF75, 0},  // ｧ-ｫ, ｱ-ｵ
         {0xFF76, 0xFF7A, 1},                       // ｶ-ｺ

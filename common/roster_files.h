@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <span>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "common/layout.h"
 #include "common/text_master.h"

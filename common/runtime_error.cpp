@@ -13,24 +13,18 @@ int error_code_from_errno(int e) noexcept {
 #endif
     case EBUSY:
     case ETXTBSY:
-    case EDEADLK:
-        return err::access_refused;
+    case EDEADLK: return err::access_refused;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return err::permission_denied;
-    case ENOENT:
-        return err::file_not_found;
+    case EROFS: return err::permission_denied;
+    case ENOENT: return err::file_not_found;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-        return err::path_not_found;
+    case ELOOP: return err::path_not_found;
     case EISDIR:
     case EBADF:
-    case EINVAL:
-        return err::bad_file_mode;
-    default:
-        return err::system_call;  // EIO, ENETDOWN, ESTALE, EHOSTDOWN, ...: the share or the system failed
+    case EINVAL: return err::bad_file_mode;
+    default: return err::system_call;  // EIO, ENETDOWN, ESTALE, EHOSTDOWN, ...: the share or the system failed
     }
 }
 

@@ -7,15 +7,15 @@
 namespace qv {
 
 namespace err {
-inline constexpr int illegal_call = 5;        // illegal function call
-inline constexpr int overflow = 6;            // a number too large for its type
-inline constexpr int out_of_range = 9;        // subscript / index out of range
-inline constexpr int system_call = 27;        // failed system call, lost network path
+inline constexpr int illegal_call = 5;  // illegal function call
+inline constexpr int overflow = 6;      // a number too large for its type
+inline constexpr int out_of_range = 9;  // subscript / index out of range
+inline constexpr int system_call = 27;  // failed system call, lost network path
 inline constexpr int file_not_found = 53;
 inline constexpr int bad_file_mode = 54;
-inline constexpr int path_not_found = 63;     // file or path not found
+inline constexpr int path_not_found = 63;  // file or path not found
 inline constexpr int permission_denied = 70;
-inline constexpr int access_refused = 75;     // file access refused (held by another program)
+inline constexpr int access_refused = 75;  // file access refused (held by another program)
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

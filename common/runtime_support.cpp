@@ -9,10 +9,10 @@ namespace qv::runtime_support {
 namespace {
 
 // Debian's places first (fonts-ipafont-*, multiarch Qt 6), then the usual others.
-constexpr std::array<std::string_view, 3> font_folders = {
-    "usr/share/fonts/opentype", "usr/share/fonts/truetype", "usr/local/share/fonts"};
-constexpr std::array<std::string_view, 5> library_folders = {
-    "usr/lib/x86_64-linux-gnu", "usr/lib/aarch64-linux-gnu", "usr/lib64", "usr/lib", "usr/local/lib"};
+constexpr std::array<std::string_view, 3> font_folders = {"usr/share/fonts/opentype", "usr/share/fonts/truetype",
+                                                          "usr/local/share/fonts"};
+constexpr std::array<std::string_view, 5> library_folders = {"usr/lib/x86_64-linux-gnu", "usr/lib/aarch64-linux-gnu",
+                                                             "usr/lib64", "usr/lib", "usr/local/lib"};
 
 constexpr std::array<SupportFile, 4> support_files = {{
     {"ipag.ttf", Place::Fonts, "ipafont-gothic"},

@@ -21,7 +21,8 @@ std::string settings_record(const SettingsFile& file, std::string_view value) {
     return record;
 }
 
-std::optional<std::string> read_record_one(const std::filesystem::path& path, std::size_t record_length, OpenMode mode) {
+std::optional<std::string> read_record_one(const std::filesystem::path& path, std::size_t record_length,
+                                           OpenMode mode) {
     std::optional<RecordFile> opened;
     if (mode == OpenMode::read_only) opened = open_existing(path, record_length);
     else opened.emplace(path, record_length, mode);

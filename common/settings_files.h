@@ -24,11 +24,11 @@ inline constexpr std::size_t DEFAULT_RECORD_LENGTH = 256;
 
 // A settings file whose record 1 holds one text field at offset 0.
 struct SettingsFile {
-    std::string_view name;            // the file name as stored
+    std::string_view name;  // the file name as stored
     SettingsPlace place;
     std::size_t record_length;
     Field field;
-    std::string_view default_value;   // what a file without a record stands for
+    std::string_view default_value;  // what a file without a record stands for
 };
 
 namespace settings {
@@ -38,30 +38,39 @@ inline constexpr std::size_t POINTER_WIDTH = 200;
 // Program folder.
 // The data-drive prefix that every data path is built from (data_path(prefix, "LABFILES\\...")).
 inline constexpr SettingsFile DDRR{"DDRR", ProgramFolder, DEFAULT_RECORD_LENGTH, {"DATA_DRIVE_PREFIX", 0, 50}, ""};
-inline constexpr SettingsFile SISETUMEI{"SISETUMEI", ProgramFolder, DEFAULT_RECORD_LENGTH, {"FACILITY_FIELD", 0, 100}, ""};
-inline constexpr SettingsFile DATA_P{"DATA_P", ProgramFolder, DEFAULT_RECORD_LENGTH, {"DB_FOLDER", 0, POINTER_WIDTH}, ""};
-inline constexpr SettingsFile DATA_B{"DATA_B", ProgramFolder, DEFAULT_RECORD_LENGTH, {"WBC_FOLDER", 0, POINTER_WIDTH}, ""};
-inline constexpr SettingsFile DATA_C{"DATA_C", ProgramFolder, DEFAULT_RECORD_LENGTH, {"SEDIMENT_FOLDER", 0, POINTER_WIDTH}, ""};
-inline constexpr SettingsFile DATA_T{"DATA_T", ProgramFolder, DEFAULT_RECORD_LENGTH, {"ROUTINE_DESTINATION", 0, POINTER_WIDTH}, ""};
-inline constexpr SettingsFile DATA_K{"DATA_K", ProgramFolder, DEFAULT_RECORD_LENGTH, {"MASTER_FOLDER", 0, POINTER_WIDTH}, ""};
+inline constexpr SettingsFile SISETUMEI{
+    "SISETUMEI", ProgramFolder, DEFAULT_RECORD_LENGTH, {"FACILITY_FIELD", 0, 100}, ""};
+inline constexpr SettingsFile DATA_P{
+    "DATA_P", ProgramFolder, DEFAULT_RECORD_LENGTH, {"DB_FOLDER", 0, POINTER_WIDTH}, ""};
+inline constexpr SettingsFile DATA_B{
+    "DATA_B", ProgramFolder, DEFAULT_RECORD_LENGTH, {"WBC_FOLDER", 0, POINTER_WIDTH}, ""};
+inline constexpr SettingsFile DATA_C{
+    "DATA_C", ProgramFolder, DEFAULT_RECORD_LENGTH, {"SEDIMENT_FOLDER", 0, POINTER_WIDTH}, ""};
+inline constexpr SettingsFile DATA_T{
+    "DATA_T", ProgramFolder, DEFAULT_RECORD_LENGTH, {"ROUTINE_DESTINATION", 0, POINTER_WIDTH}, ""};
+inline constexpr SettingsFile DATA_K{
+    "DATA_K", ProgramFolder, DEFAULT_RECORD_LENGTH, {"MASTER_FOLDER", 0, POINTER_WIDTH}, ""};
 // The report programs' list count (labedit's file of the same name lies in the data folder).
-inline constexpr SettingsFile REPORT_KENSUU{"KENSUU", ProgramFolder, DEFAULT_RECORD_LENGTH, {"ROW_LIMIT", 0, 200}, "100"};
+inline constexpr SettingsFile REPORT_KENSUU{
+    "KENSUU", ProgramFolder, DEFAULT_RECORD_LENGTH, {"ROW_LIMIT", 0, 200}, "100"};
 inline constexpr SettingsFile KENSUU_EN{"KENSUU_EN", ProgramFolder, DEFAULT_RECORD_LENGTH, {"ROW_LIMIT", 0, 200}, "50"};
 
 // Data folder.
 inline constexpr SettingsFile LABEDIT_KENSUU{"KENSUU", DataFolder, DEFAULT_RECORD_LENGTH, {"ROW_LIMIT", 0, 200}, "100"};
-inline constexpr SettingsFile KENSUU_JIG{"KENSUU_JIG", DataFolder, DEFAULT_RECORD_LENGTH, {"LIST_COUNT_FIELD", 0, 200}, "50"};
+inline constexpr SettingsFile KENSUU_JIG{
+    "KENSUU_JIG", DataFolder, DEFAULT_RECORD_LENGTH, {"LIST_COUNT_FIELD", 0, 200}, "50"};
 inline constexpr SettingsFile KENSUU_KEN{"KENSUU_KEN", DataFolder, DEFAULT_RECORD_LENGTH, {"ROW_LIMIT", 0, 200}, "100"};
 // "1" online, "2" manual data entry.
 inline constexpr SettingsFile IN_DATA{"IN_DATA", DataFolder, 2000, {"ENTRY_MODE", 0, 10}, "1"};
 // "1" the B4 sheet, "2" the A4 sheet is the main report paper.
-inline constexpr SettingsFile INSATU_MAIN{"INSATU_MAIN", DataFolder, DEFAULT_RECORD_LENGTH, {"PAPER_CHOICE", 0, 10}, "1"};
+inline constexpr SettingsFile INSATU_MAIN{
+    "INSATU_MAIN", DataFolder, DEFAULT_RECORD_LENGTH, {"PAPER_CHOICE", 0, 10}, "1"};
 // "1" the check-up result guide prints the facility name, "0" it does not.
 inline constexpr SettingsFile KENSIN_MIKA{"KENSIN_MIKA", DataFolder, 500, {"GUIDE_FACILITY_OPTION", 0, 10}, ""};
 
 inline constexpr SettingsFile ALL[] = {
-    DDRR, SISETUMEI, DATA_P, DATA_B, DATA_C, DATA_T, DATA_K, REPORT_KENSUU, KENSUU_EN,
-    LABEDIT_KENSUU, KENSUU_JIG, KENSUU_KEN, IN_DATA, INSATU_MAIN, KENSIN_MIKA,
+    DDRR,      SISETUMEI,      DATA_P,     DATA_B,     DATA_C,  DATA_T,      DATA_K,      REPORT_KENSUU,
+    KENSUU_EN, LABEDIT_KENSUU, KENSUU_JIG, KENSUU_KEN, IN_DATA, INSATU_MAIN, KENSIN_MIKA,
 };
 }  // namespace settings
 

@@ -23,7 +23,7 @@ constexpr std::string_view kVoiced = "ガギグゲゴザジズゼゾダヂヅデ
 constexpr std::string_view kSemiVoiced = "パピプペポ";
 constexpr char32_t kHalfVoicedMark = 0xFF9E;      // ﾞ
 constexpr char32_t kHalfSemiVoicedMark = 0xFF9F;  // ﾟ
-constexpr std::string_view kNoCharacter = "□";   // what the full-width conversion gives a control byte
+constexpr std::string_view kNoCharacter = "□";    // what the full-width conversion gives a control byte
 
 // One character of a UTF-8 text: where it is, and its CP932 width. A byte that is no UTF-8 stands
 // for one '?' byte, as the encoder writes it.
@@ -63,10 +63,8 @@ void require(bool ok, const char* what) {
 
 // Keeps a character as the CP932 form would hold it; bytes that are no UTF-8 stay as they are.
 void append_kept(std::string& out, std::string_view s, const Char& ch) {
-    if (ch.c == kBadUtf8)
-        out += s.substr(ch.pos, ch.len);
-    else
-        append_utf8(out, cp932_canonical(ch.c));
+    if (ch.c == kBadUtf8) out += s.substr(ch.pos, ch.len);
+    else append_utf8(out, cp932_canonical(ch.c));
 }
 
 // The text with every character as CP932 stores it; `s` itself when nothing changes.
@@ -196,7 +194,8 @@ std::string right_align(std::string_view utf8, int width) {
     Chars chars(utf8);
     Char ch;
     while (chars.next(ch)) {
-        if (at >= first) return std::string(static_cast<std::size_t>(at - first), ' ') + std::string(utf8.substr(ch.pos));
+        if (at >= first)
+            return std::string(static_cast<std::size_t>(at - first), ' ') + std::string(utf8.substr(ch.pos));
         at += ch.width;
     }
     return std::string(static_cast<std::size_t>(width), ' ');
@@ -213,20 +212,14 @@ std::string display_text(std::string_view utf8) {
 
 std::string trimmed(std::string_view utf8) {
     for (;;) {
-        if (utf8.starts_with(' '))
-            utf8.remove_prefix(1);
-        else if (utf8.starts_with(kFullBlank))
-            utf8.remove_prefix(kFullBlank.size());
-        else
-            break;
+        if (utf8.starts_with(' ')) utf8.remove_prefix(1);
+        else if (utf8.starts_with(kFullBlank)) utf8.remove_prefix(kFullBlank.size());
+        else break;
     }
     for (;;) {
-        if (utf8.ends_with(' '))
-            utf8.remove_suffix(1);
-        else if (utf8.ends_with(kFullBlank))
-            utf8.remove_suffix(kFullBlank.size());
-        else
-            break;
+        if (utf8.ends_with(' ')) utf8.remove_suffix(1);
+        else if (utf8.ends_with(kFullBlank)) utf8.remove_suffix(kFullBlank.size());
+        else break;
     }
     return std::string(utf8);
 }
@@ -243,10 +236,8 @@ std::string to_half_width(std::string_view utf8) {
             continue;
         }
         const auto found = ch.c == kBadUtf8 ? forms.end() : forms.find(cp932_canonical(ch.c));
-        if (found != forms.end())
-            out += found->second;
-        else
-            append_kept(out, utf8, ch);
+        if (found != forms.end()) out += found->second;
+        else append_kept(out, utf8, ch);
     }
     return out;
 }

@@ -65,9 +65,7 @@ std::string ascii_upper(std::string_view utf8);
 // `from` while `from` lies within the text or just after it.
 int sjis_find(std::string_view text, std::string_view key, int from = 1);
 
-inline bool sjis_contains(std::string_view text, std::string_view key) {
-    return sjis_find(text, key) != 0;
-}
+inline bool sjis_contains(std::string_view text, std::string_view key) { return sjis_find(text, key) != 0; }
 
 // On CP932 bytes, as a record holds them: true when key occurs in text starting and ending on
 // character bounds (a key never matches the trail byte of one character and the lead of the next).

@@ -5,10 +5,10 @@
 #include "common/file_io.h"
 #include "common/runtime_error.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <cctype>
@@ -114,7 +114,6 @@ void clear_stale_temporaries(const std::filesystem::path& folder, const std::str
 }
 
 }  // namespace
-
 
 void rewrite_file(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = resolve_path(path);

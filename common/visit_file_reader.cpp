@@ -3,8 +3,8 @@
 namespace qv {
 
 VisitFileReader::VisitFileReader(const RecordFile& file, const Layout& layout, std::size_t block_records)
-    : file_(&file), layout_(&layout), block_records_(block_records),
-      whole_records_(file.whole_record_count()), blank_(layout) {}
+    : file_(&file), layout_(&layout), block_records_(block_records), whole_records_(file.whole_record_count()),
+      blank_(layout) {}
 
 VisitFileReader::VisitFileReader(const std::optional<RecordFile>& file, const Layout& layout, std::size_t block_records)
     : file_(file ? &*file : nullptr), layout_(&layout), block_records_(block_records),

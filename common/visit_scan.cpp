@@ -38,7 +38,8 @@ CollectedVisit collect(long record, const RecordView& data, const RecordView& tu
     v.checkup_index = trimmed_bytes(data, data_file::CHECKUP_INDEX);
     v.chart_id = trimmed_bytes(tuketa, tuketa::CHART_ID);
     v.print_status = trimmed_bytes(tuketa, tuketa::PRINT_STATUS);
-    v.report_flag = report_b4 ? trimmed_bytes(tuketa, tuketa::REPORTED_B4) : trimmed_bytes(*tuketa_2, tuketa_2::REPORTED_A4);
+    v.report_flag =
+        report_b4 ? trimmed_bytes(tuketa, tuketa::REPORTED_B4) : trimmed_bytes(*tuketa_2, tuketa_2::REPORTED_A4);
     return v;
 }
 
@@ -51,16 +52,20 @@ std::string kana_text(const VisitView& visit) {
     return std::string(trim_cp932(text));
 }
 
-ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit, const ScanHooks& hooks) {
+ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
+                       const ScanHooks& hooks) {
     // Only read: missing files are not created. Without DATA there is nothing to list; a missing
     // companion file reads as blank records.
-    const std::optional<RecordFile> data_file = open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
+    const std::optional<RecordFile> data_file =
+        open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     if (!data_file) return {};
-    const std::optional<RecordFile> tuketa_file = open_existing(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
+    const std::optional<RecordFile> tuketa_file =
+        open_existing(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
     std::optional<RecordFile> tuketa_2_file;
     if (!spec.report_b4) tuketa_2_file = open_existing(data_folder / tuketa_2::FILE_NAME, companion::RECORD_LENGTH);
     std::optional<RecordFile> tuke_2021_file;
-    if (spec.reads_tuke_2021) tuke_2021_file = open_existing(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
+    if (spec.reads_tuke_2021)
+        tuke_2021_file = open_existing(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
 
     VisitFileReader tuketa(tuketa_file, tuketa::LAYOUT);
     std::optional<VisitFileReader> tuketa_2, tuke_2021;

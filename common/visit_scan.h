@@ -68,7 +68,7 @@ struct ScanSpec {
 // What the window does for a scan.
 struct ScanHooks {
     std::function<void()> let_events_run;
-    std::function<bool()> cancelled;                     // Esc held down
+    std::function<bool()> cancelled;  // Esc held down
     std::function<void(long k, long total)> show_progress;
 };
 

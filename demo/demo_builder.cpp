@@ -40,15 +40,19 @@ void write_wav(const std::filesystem::path& path, std::initializer_list<std::pai
         }
     }
     std::string bytes;
-    auto u32 = [&](std::uint32_t v) { for (int b = 0; b < 4; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF); };
-    auto u16 = [&](std::uint16_t v) { for (int b = 0; b < 2; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int b = 0; b < 2; ++b) bytes += static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
     const auto data_size = static_cast<std::uint32_t>(samples.size() * 2);
     bytes += "RIFF";
     u32(36 + data_size);
     bytes += "WAVEfmt ";
     u32(16);
-    u16(1);         // PCM
-    u16(1);         // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(rate);
     u32(rate * 2);  // bytes a second
     u16(2);         // bytes a frame
@@ -70,7 +74,8 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
     RecordFile salt(labfiles / vorer_mokuhyo::FILE_NAME, vorer_mokuhyo::LAYOUT, OpenMode::create);
     salt.write_bytes(1, vorer_mokuhyo::record("7.5", "6.5"));
     // Empty lock files: free, and from now on the programs that run for one user at a time use them.
-    for (std::string_view lock : {lock_files::LABEDIT, lock_files::SHEETGEN, lock_files::SHEETSPEC, lock_files::SHEETWORK}) {
+    for (std::string_view lock :
+         {lock_files::LABEDIT, lock_files::SHEETGEN, lock_files::SHEETSPEC, lock_files::SHEETWORK}) {
         std::ofstream(labfiles / lock, std::ios::binary | std::ios::trunc);
     }
 }

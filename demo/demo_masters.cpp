@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #include "demo/demo_masters.h"
 
 #include <algorithm>
@@ -265,3 +267,4 @@ void write_masters(const std::filesystem::path& labfiles) {
 }
 
 }  // namespace qv::demo
+// clang-format on

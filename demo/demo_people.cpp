@@ -15,22 +15,22 @@ struct Name {
 };
 
 constexpr Name kSurnames[] = {
-    {"佐藤", "ｻﾄｳ"},   {"鈴木", "ｽｽﾞｷ"},   {"高橋", "ﾀｶﾊｼ"},     {"田中", "ﾀﾅｶ"},   {"伊藤", "ｲﾄｳ"},
-    {"渡辺", "ﾜﾀﾅﾍﾞ"}, {"山本", "ﾔﾏﾓﾄ"},   {"中村", "ﾅｶﾑﾗ"},     {"小林", "ｺﾊﾞﾔｼ"}, {"加藤", "ｶﾄｳ"},
-    {"吉田", "ﾖｼﾀﾞ"},  {"山田", "ﾔﾏﾀﾞ"},   {"佐々木", "ｻｻｷ"},    {"松本", "ﾏﾂﾓﾄ"},   {"井上", "ｲﾉｳｴ"},
-    {"木村", "ｷﾑﾗ"},   {"林", "ﾊﾔｼ"},      {"清水", "ｼﾐｽﾞ"},     {"山崎", "ﾔﾏｻﾞｷ"}, {"森", "ﾓﾘ"},
-    {"池田", "ｲｹﾀﾞ"},  {"橋本", "ﾊｼﾓﾄ"},   {"阿部", "ｱﾍﾞ"},      {"石川", "ｲｼｶﾜ"},  {"藤田", "ﾌｼﾞﾀ"},
-    {"前田", "ﾏｴﾀﾞ"},  {"長谷川", "ﾊｾｶﾞﾜ"}, {"村上", "ﾑﾗｶﾐ"},    {"野口", "ﾉｸﾞﾁ"},  {"若林", "ﾜｶﾊﾞﾔｼ"},
-    {"内田", "ｳﾁﾀﾞ"},  {"原", "ﾊﾗ"},       {"大和田", "ｵｵﾜﾀﾞ"},  {"西園寺", "ｻｲｵﾝｼﾞ"}, {"勅使河原", "ﾃｼｶﾞﾜﾗ"},
+    {"佐藤", "ｻﾄｳ"},   {"鈴木", "ｽｽﾞｷ"},    {"高橋", "ﾀｶﾊｼ"},    {"田中", "ﾀﾅｶ"},      {"伊藤", "ｲﾄｳ"},
+    {"渡辺", "ﾜﾀﾅﾍﾞ"}, {"山本", "ﾔﾏﾓﾄ"},    {"中村", "ﾅｶﾑﾗ"},    {"小林", "ｺﾊﾞﾔｼ"},    {"加藤", "ｶﾄｳ"},
+    {"吉田", "ﾖｼﾀﾞ"},  {"山田", "ﾔﾏﾀﾞ"},    {"佐々木", "ｻｻｷ"},   {"松本", "ﾏﾂﾓﾄ"},     {"井上", "ｲﾉｳｴ"},
+    {"木村", "ｷﾑﾗ"},   {"林", "ﾊﾔｼ"},       {"清水", "ｼﾐｽﾞ"},    {"山崎", "ﾔﾏｻﾞｷ"},    {"森", "ﾓﾘ"},
+    {"池田", "ｲｹﾀﾞ"},  {"橋本", "ﾊｼﾓﾄ"},    {"阿部", "ｱﾍﾞ"},     {"石川", "ｲｼｶﾜ"},     {"藤田", "ﾌｼﾞﾀ"},
+    {"前田", "ﾏｴﾀﾞ"},  {"長谷川", "ﾊｾｶﾞﾜ"}, {"村上", "ﾑﾗｶﾐ"},    {"野口", "ﾉｸﾞﾁ"},     {"若林", "ﾜｶﾊﾞﾔｼ"},
+    {"内田", "ｳﾁﾀﾞ"},  {"原", "ﾊﾗ"},        {"大和田", "ｵｵﾜﾀﾞ"}, {"西園寺", "ｻｲｵﾝｼﾞ"}, {"勅使河原", "ﾃｼｶﾞﾜﾗ"},
 };
 constexpr Name kMen[] = {
-    {"太郎", "ﾀﾛｳ"}, {"一郎", "ｲﾁﾛｳ"}, {"健一", "ｹﾝｲﾁ"}, {"誠", "ﾏｺﾄ"},     {"浩", "ﾋﾛｼ"},
-    {"大輔", "ﾀﾞｲｽｹ"}, {"翔太", "ｼｮｳﾀ"}, {"隆", "ﾀｶｼ"},  {"修", "ｵｻﾑ"},     {"勝利", "ｶﾂﾄｼ"},
+    {"太郎", "ﾀﾛｳ"},      {"一郎", "ｲﾁﾛｳ"},       {"健一", "ｹﾝｲﾁ"}, {"誠", "ﾏｺﾄ"}, {"浩", "ﾋﾛｼ"},
+    {"大輔", "ﾀﾞｲｽｹ"},    {"翔太", "ｼｮｳﾀ"},       {"隆", "ﾀｶｼ"},    {"修", "ｵｻﾑ"}, {"勝利", "ｶﾂﾄｼ"},
     {"正之助", "ｼｮｳﾉｽｹ"}, {"源右衛門", "ｹﾞﾝｴﾓﾝ"}, {"蓮", "ﾚﾝ"},
 };
 constexpr Name kWomen[] = {
-    {"花子", "ﾊﾅｺ"}, {"恵子", "ｹｲｺ"}, {"陽子", "ﾖｳｺ"}, {"美咲", "ﾐｻｷ"}, {"さくら", "ｻｸﾗ"}, {"由美", "ﾕﾐ"},
-    {"智子", "ﾄﾓｺ"}, {"ハル", "ﾊﾙ"}, {"キヨ", "ｷﾖ"}, {"千代子", "ﾁﾖｺ"}, {"愛", "ｱｲ"}, {"結衣", "ﾕｲ"},
+    {"花子", "ﾊﾅｺ"}, {"恵子", "ｹｲｺ"}, {"陽子", "ﾖｳｺ"}, {"美咲", "ﾐｻｷ"},   {"さくら", "ｻｸﾗ"}, {"由美", "ﾕﾐ"},
+    {"智子", "ﾄﾓｺ"}, {"ハル", "ﾊﾙ"},  {"キヨ", "ｷﾖ"},  {"千代子", "ﾁﾖｺ"}, {"愛", "ｱｲ"},      {"結衣", "ﾕｲ"},
 };
 // Names longer than the 20 bytes of the visit record, whose tails go to TUKE_2021.
 constexpr Name kLongNames[] = {
@@ -81,7 +81,8 @@ Examinee make_examinee(long number, Random& random) {
         e.kana_name = std::string(n.kana);
     } else {
         const Name& s = random.pick(std::span<const Name>(kSurnames));
-        const Name& g = e.sex == 1 ? random.pick(std::span<const Name>(kMen)) : random.pick(std::span<const Name>(kWomen));
+        const Name& g =
+            e.sex == 1 ? random.pick(std::span<const Name>(kMen)) : random.pick(std::span<const Name>(kWomen));
         e.kanji_name = std::string(s.kanji) + "　" + std::string(g.kanji);
         e.kana_name = std::string(s.kana) + " " + std::string(g.kana);
     }
@@ -152,7 +153,8 @@ Plan make_plan(const Options& options, Random& random) {
         const Date first = std::max(options.first_exam, date_of_day(day_number(e.birth) + 30));
         if (first > options.last_exam) continue;
         std::vector<long> days;
-        for (long k = 0; k < count; ++k) days.push_back(random.between(day_number(first), day_number(options.last_exam)));
+        for (long k = 0; k < count; ++k)
+            days.push_back(random.between(day_number(first), day_number(options.last_exam)));
         std::sort(days.begin(), days.end());
         for (long d : days) plan.visits.push_back({i, date_of_day(d), random.chance(0.03)});
     }
@@ -160,7 +162,8 @@ Plan make_plan(const Options& options, Random& random) {
     std::stable_sort(plan.visits.begin(), plan.visits.end(),
                      [](const Visit& a, const Visit& b) { return a.date < b.date; });
     for (std::size_t r = 0; r < plan.visits.size(); ++r) {
-        plan.examinees[static_cast<std::size_t>(plan.visits[r].examinee_index)].records.push_back(static_cast<long>(r + 1));
+        plan.examinees[static_cast<std::size_t>(plan.visits[r].examinee_index)].records.push_back(
+            static_cast<long>(r + 1));
     }
     return plan;
 }

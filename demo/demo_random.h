@@ -18,12 +18,16 @@ public:
         return z ^ (z >> 31);
     }
     // A whole number in [low, high].
-    long between(long low, long high) { return low + static_cast<long>(next() % static_cast<std::uint64_t>(high - low + 1)); }
+    long between(long low, long high) {
+        return low + static_cast<long>(next() % static_cast<std::uint64_t>(high - low + 1));
+    }
     // A number in [0, 1).
     double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     bool chance(double p) { return unit() < p; }
     template <class T>
-    const T& pick(std::span<const T> items) { return items[next() % items.size()]; }
+    const T& pick(std::span<const T> items) {
+        return items[next() % items.size()];
+    }
 
 private:
     std::uint64_t state_;

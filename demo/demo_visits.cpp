@@ -160,7 +160,8 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     v.data.set(CHECKUP_INDEX, std::to_string(checkup_name));
     const long comment = random.chance(0.3) ? random.between(1, static_cast<long>(comment_lines().size())) : 0;
     v.data.set(SEL_COMBO8, std::to_string(comment));
-    for (int combo = 9; combo <= 15; ++combo) v.data.set(choice_field(combo), combo == 13 && !checkup ? std::to_string(random.between(1, 4)) : "0");
+    for (int combo = 9; combo <= 15; ++combo)
+        v.data.set(choice_field(combo), combo == 13 && !checkup ? std::to_string(random.between(1, 4)) : "0");
     v.data.set(EXAM_DATE, format_date(visit.date));
     if (random.chance(0.1)) v.data.set(REMARKS, remarks_text("次回は空腹で来院して下さい。", "", "服薬中"));
     v.data.set(URINE_SG, number_text(1.005 + 0.001 * static_cast<double>(random.between(0, 25)), 3));
@@ -189,7 +190,9 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
         v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 3)), 5);   // smoking
         if (random.chance(0.2)) v.kens.set(kens::KENS_CODE, "1", static_cast<std::size_t>(random.between(1, 25)));
         v.kens.set(kens::OVERALL_JUDGEMENT, std::to_string(random.chance(0.5) ? 1 : random.between(2, 5)));
-        if (random.chance(0.3)) v.kaigo.set(kaigo_dat::ANSWER, std::to_string(random.between(1, 4)), static_cast<std::size_t>(random.between(28, 37)));
+        if (random.chance(0.3))
+            v.kaigo.set(kaigo_dat::ANSWER, std::to_string(random.between(1, 4)),
+                        static_cast<std::size_t>(random.between(28, 37)));
     }
 
     // SIND2, TOKU_2
@@ -208,7 +211,8 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
         for (const AddedItem& a : added_items()) {
             const double x = a.low + (a.high - a.low) * (random.unit() * 1.4 - 0.2);
             const std::string flag = x < a.low ? " L" : x > a.high ? " H" : "";
-            v.wbcc[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + a.number - 1)] = number_text(x < 0 ? 0 : x, a.decimals) + "%" + flag;
+            v.wbcc[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE + a.number - 1)] =
+                number_text(x < 0 ? 0 : x, a.decimals) + "%" + flag;
         }
     }
 }
@@ -236,9 +240,9 @@ void write_rosters(const std::filesystem::path& labfiles, const Plan& plan) {
     for (std::string_view f : roster::ROW_FILES) files[f];
     for (const Examinee& e : plan.examinees) {
         // The kana name fills its 16 bytes so that the roster windows' columns line up.
-        MasterLine line = {std::to_string(e.number), e.kanji_name,
-                           sjis_pad(e.kana_name, static_cast<int>(roster::KANA_COLUMN)), std::to_string(e.sex),
-                           e.birth_text, std::to_string(e.area)};
+        MasterLine line = {
+            std::to_string(e.number), e.kanji_name, sjis_pad(e.kana_name, static_cast<int>(roster::KANA_COLUMN)),
+            std::to_string(e.sex),    e.birth_text, std::to_string(e.area)};
         files[roster::Z_ZENT].push_back(line);
         const std::string_view row = roster::row_file(e.kana_name);
         if (!row.empty()) files[row].push_back(line);

@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
     if (folder.empty()) return usage();
     try {
         if (!options.prefix.empty() && qv::demo::lay_out_empty_data_folder(options.prefix)) {
-            std::printf("%s has no data folder LABFILES: an empty one is laid out there; the menu copies its "
-                        "first masters into it at its first start.\n",
-                        options.prefix.c_str());
+            std::printf(
+                "%s has no data folder LABFILES: an empty one is laid out there; the menu copies its "
+                "first masters into it at its first start.\n",
+                options.prefix.c_str());
         }
         const qv::demo::Summary s = qv::demo::build_demo(folder, options);
         if (qv::write_default_print_conf(folder)) {

@@ -56,7 +56,9 @@ public:
     void EDIT121_SETFOCUS();
     // COMBO4_CHANGE .. COMBO15_CHANGE: one body, the list's number as the argument.
     template <int K>
-    void COMBO_CHANGE() { take_choice(K); }
+    void COMBO_CHANGE() {
+        take_choice(K);
+    }
 
     // How a registration ends: the form closed and the list rebuilt, or the next or previous visit.
     enum class After { Close, Next, Previous };

@@ -21,20 +21,22 @@ constexpr Rgb kLabelFill = rgb(222, 222, 234);
 constexpr const char* kMincho = "ＭＳ 明朝";
 
 // The option files of the data folder, one 10-byte flag in record 1.
-constexpr SettingsFile LBQ_F_DIA{"LBQ_F_DIA", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"CONFIRM_FLAG", 0, 10}, "0"};
-constexpr SettingsFile MESSE_OT{"MESSE_OT", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"LIPID_FLAG", 0, 10}, "0"};
+constexpr SettingsFile LBQ_F_DIA{
+    "LBQ_F_DIA", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"CONFIRM_FLAG", 0, 10}, "0"};
+constexpr SettingsFile MESSE_OT{
+    "MESSE_OT", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"LIPID_FLAG", 0, 10}, "0"};
 
 // One item of the frame: a framing shape with its caption, drawn in the order of the tables.
 enum class Shape { None, LabelBox, Sunken, Double, Etched };
 struct FrameItem {
     Shape shape;
     int x1, y1, x2, y2;
-    double size;           // caption font size
-    const char* text;      // caption ("" for none)
-    int tx, ty;            // caption point
-    bool raised = true;    // a raised caption: white at the highlight, then its colour
-    int hx = 1, hy = 1;    // highlight offset
-    int colour = 0;        // text colour code; bright when `bright`
+    double size;         // caption font size
+    const char* text;    // caption ("" for none)
+    int tx, ty;          // caption point
+    bool raised = true;  // a raised caption: white at the highlight, then its colour
+    int hx = 1, hy = 1;  // highlight offset
+    int colour = 0;      // text colour code; bright when `bright`
     bool bright = false;
 };
 
@@ -51,7 +53,8 @@ constexpr FrameItem FRAME_FIRST[] = {
 };
 
 constexpr FrameItem FRAME_REST[] = {
-    {Shape::None, 0, 0, 0, 0, 12, "※注意：データを入力した際には、必ずエンター・キーを押す必要があります !", 8, 43, true, 1, 1, 1, true},
+    {Shape::None, 0, 0, 0, 0, 12, "※注意：データを入力した際には、必ずエンター・キーを押す必要があります !", 8, 43,
+     true, 1, 1, 1, true},
     {Shape::Etched, 824, 760, 1240, 937, 0, "", 0, 0},
     {Shape::None, 0, 0, 0, 0, 14, "(１)", 919, 295},
     {Shape::None, 0, 0, 0, 0, 14, "(２)", 919, 319},
@@ -96,28 +99,27 @@ void light_edges(Surface& s, int x1, int y1, int x2, int y2, Rgb colour) {
 
 void draw_shape(Surface& s, Shape shape, int x1, int y1, int x2, int y2) {
     switch (shape) {
-        case Shape::None:
-            break;
-        case Shape::LabelBox:
-            s.set_draw_colour(kGreyLine);
-            s.set_fill_colour(kLabelFill);
-            s.filled_box(x1, y1, x2, y2);
-            light_edges(s, x1, y1, x2, y2, kWhiteLine);
-            break;
-        case Shape::Sunken:
-            s.box(x1, y1, x2, y2, kGreyLine);
-            light_edges(s, x1, y1, x2, y2, kWhiteLine);
-            break;
-        case Shape::Double:
-            s.box(x1, y1, x2, y2, kSilverLine);
-            light_edges(s, x1, y1, x2, y2, kWhiteLine);
-            s.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGreyLine);
-            light_edges(s, x1 + 1, y1 + 1, x2 - 1, y2 - 1, kWhiteLine);
-            break;
-        case Shape::Etched:
-            s.box(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kWhiteLine);
-            s.box(x1, y1, x2, y2, kSilverLine);
-            break;
+    case Shape::None: break;
+    case Shape::LabelBox:
+        s.set_draw_colour(kGreyLine);
+        s.set_fill_colour(kLabelFill);
+        s.filled_box(x1, y1, x2, y2);
+        light_edges(s, x1, y1, x2, y2, kWhiteLine);
+        break;
+    case Shape::Sunken:
+        s.box(x1, y1, x2, y2, kGreyLine);
+        light_edges(s, x1, y1, x2, y2, kWhiteLine);
+        break;
+    case Shape::Double:
+        s.box(x1, y1, x2, y2, kSilverLine);
+        light_edges(s, x1, y1, x2, y2, kWhiteLine);
+        s.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGreyLine);
+        light_edges(s, x1 + 1, y1 + 1, x2 - 1, y2 - 1, kWhiteLine);
+        break;
+    case Shape::Etched:
+        s.box(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kWhiteLine);
+        s.box(x1, y1, x2, y2, kSilverLine);
+        break;
     }
 }
 
@@ -146,16 +148,16 @@ void draw_items(Surface& s, std::span<const FrameItem> items) {
 
 // The fixed time-after-meal list: its index is the stored MEAL_TIMING.
 constexpr const char* COMBO17_ENTRIES[] = {
-    "      ",    "空腹時",    "随  時",    "食後0.5hr", "食後１hr ",  "食後1.5hr", "食後２hr",   "食後2.5hr",
-    "食後３hr",  "食後3.5hr", "食後４hr",  "食後4.5hr", "食後５hr",   "食後5.5hr", "食後６hr",   "食後6.5hr",
-    "食後７hr",  "食後7.5hr", "食後８hr",  "食後8.5hr", "食後９hr",   "食後9.5hr", "食後10hr",   "食後10.5hr",
-    "食後11hr",  "食後11.5hr", "食後12hr", "食事直後",  "食後15分",   "食後20分",  "食後40分",   "食後45分",
+    "      ",   "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
+    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
+    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
+    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
 };
 
 // The row captions of grid page 0, trailing blanks as shown.
 constexpr const char* PAGE0_CAPTIONS[kGridRows] = {
-    "GOT(AST)", "GPT(ALT)", "LDH",    "ALP",  "CPK",    "gGTP",   "LAP",    "ChE",    "AMY",
-    "TTT",      "ZTT",      "T-Bil ", "D-Bil", "T C ",  "HDLc  ", "T G ",   "LDLc   ", "T P ",
+    "GOT(AST)", "GPT(ALT)", "LDH",    "ALP",    "CPK",    "gGTP",   "LAP",  "ChE",     "AMY",
+    "TTT",      "ZTT",      "T-Bil ", "D-Bil",  "T C ",   "HDLc  ", "T G ", "LDLc   ", "T P ",
     "ALB  ",    "A/G  ",    "BUN   ", "U A   ", "CREA  ", "N a   ", "K   ",
 };
 
@@ -218,10 +220,11 @@ void EntryForm::draw_frame_first() {
 void EntryForm::check_screen() {
     const auto [w, h] = rt().desktop().screen_size();
     if (w < 1278 || h < 1022) {
-        rt().dialogs().message_box(MessageRequest{
-            "現在のディスプレイの解像度ではこのプログラムは使用できません。\r\n"
-            "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" + std::string(18, ' '),
-            "Bad PC-system for this program", Buttons::Ok, Icon::Information, 1, FORM4});
+        rt().dialogs().message_box(
+            MessageRequest{"現在のディスプレイの解像度ではこのプログラムは使用できません。\r\n"
+                           "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" +
+                               std::string(18, ' '),
+                           "Bad PC-system for this program", Buttons::Ok, Icon::Information, 1, FORM4});
         form().move(1, 1);
     } else {
         form().set_close_box(false);

@@ -78,7 +78,8 @@ void EntryForm::choose_visit() {
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             chain.clear();
-            std::optional<RecordFile> data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            std::optional<RecordFile> data =
+                open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
             const long count = data ? static_cast<long>(data->record_count()) : 0;
             if (count == 0) return;  // no visit at all: the direction is kept
             long tries = 2 * count + 4;
@@ -121,7 +122,8 @@ void EntryForm::choose_visit() {
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             kept.clear();
-            std::optional<RecordFile> data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            std::optional<RecordFile> data =
+                open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
             if (!data) return;
             const std::size_t count = data->record_count();
             Record record(data_file::LAYOUT);
@@ -202,13 +204,15 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
     for (const VisitField& f : kDataHeader) (st.*f.column)[col] = data.get(*f.field);
     st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);
     st.VISIT_NAME_KANA_TAIL[col] = t3.get(tuke_2021::KANA_NAME_2);
-    for (int k = 4; k <= 15; ++k) st.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
+    for (int k = 4; k <= 15; ++k)
+        st.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
     st.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
     st.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
     st.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
     if (is_stray_key(st.VISIT_URINE_SG[col])) st.VISIT_URINE_SG[col].clear();
     for (int file = 1; file <= 2; ++file)
-        for (int k = 1; k <= 5; ++k) companion_text(st, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
+        for (int k = 1; k <= 5; ++k)
+            companion_text(st, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
     for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
         st.COMMENT_SLOTS_A[s] = t1.get(companion::COMMENT_LINE, s);
         st.COMMENT_SLOTS_B[s] = t2.get(companion::COMMENT_LINE, s);
@@ -247,7 +251,8 @@ void EntryForm::read_exam_day() {
     const double index = std::round(val(st.MEAL_TIMING));
     meals.set_list_index(index >= 0 && index < meals.item_count() ? static_cast<int>(index) : -1);
     st.MEAL_TIMING = trimmed(st.MEAL_TIMING);
-    place_meal_timing_line(st.COMMENT_SLOTS_A, meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
+    place_meal_timing_line(st.COMMENT_SLOTS_A,
+                           meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
 }
 
 // The comment lines that the codes and values of the visit being entered give: its HCV judgement and

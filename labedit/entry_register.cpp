@@ -80,7 +80,8 @@ bool EntryForm::header_accepted() {
         return false;
     };
     if (!st.loaded)
-        return refuse("この受診データは読み込めなかったため、登録できません。\r\n一覧から開き直して下さい。", "CAUTION!");
+        return refuse("この受診データは読み込めなかったため、登録できません。\r\n一覧から開き直して下さい。",
+                      "CAUTION!");
     const std::string age = ctl("EDIT334").text();
     if (val(age) < 0 || trimmed(age).empty()) return refuse("年齢が設定されていません ! ", "CAUTION!");
     const std::string kana = trimmed(ctl("EDIT326").text());
@@ -123,9 +124,10 @@ bool EntryForm::header_accepted() {
             return refuse("追加項目に「\"」を含む値は登録できません。\r\n\r\n精査して下さい。", "CAUTION!");
     Control& requester = ctl("COMBO6");
     if (requester.list_index() < 0 || trimmed(requester.item(requester.list_index())).empty())
-        return refuse("依頼元が入力されていません。\r\nもし検診の場合は、依頼元に「検診」などのマスタを作成した上で、必ず検診名も"
-                      "選択して下さい。",
-                      "依頼元未入力 ！");
+        return refuse(
+            "依頼元が入力されていません。\r\nもし検診の場合は、依頼元に「検診」などのマスタを作成した上で、必ず検診名も"
+            "選択して下さい。",
+            "依頼元未入力 ！");
     return true;
 }
 
@@ -160,7 +162,8 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
     section(data_file::FILE_NAME, [&] {
         update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record, [&](Record& d) {
             for (int i = 1; i <= 100; ++i)
-                d.set(data_file::ITEM_VALUE, item_text(r4[static_cast<std::size_t>(i)], i), static_cast<std::size_t>(i));
+                d.set(data_file::ITEM_VALUE, item_text(r4[static_cast<std::size_t>(i)], i),
+                      static_cast<std::size_t>(i));
             for (const VisitField& f : kDataHeader) d.set(*f.field, trimmed((st.*f.column)[kCurrent]));
             for (int k = 4; k <= 15; ++k)
                 d.set(data_file::choice_field(k), trimmed(st.VISIT_CHOICE[static_cast<std::size_t>(k)][kCurrent]));
@@ -186,9 +189,11 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
                 const int last = file == 1 ? 97 : 99;
                 for (int j = 1; j <= last; ++j) {
                     if (file == 2 && j == 97) continue;
-                    t.set(companion::SLOT, item_text(r4[static_cast<std::size_t>(base + j)], base + j), static_cast<std::size_t>(j));
+                    t.set(companion::SLOT, item_text(r4[static_cast<std::size_t>(base + j)], base + j),
+                          static_cast<std::size_t>(j));
                 }
-                for (int k = 1; k <= 5; ++k) t.set(companion::text_field(k), trimmed(companion_text(st, file, k)[kCurrent]));
+                for (int k = 1; k <= 5; ++k)
+                    t.set(companion::text_field(k), trimmed(companion_text(st, file, k)[kCurrent]));
                 const auto& slots = file == 1 ? st.COMMENT_SLOTS_A : st.COMMENT_SLOTS_B;
                 for (std::size_t s = 1; s <= 20; ++s) t.set(companion::COMMENT_LINE, trimmed(slots[s]), s);
                 if (file == 1) {
@@ -220,7 +225,8 @@ void EntryForm::tell_unwritten(const std::vector<std::string>& files) {
     std::string names;
     for (const std::string& name : files) names += "  " + name + "\r\n";
     form().set_pointer(Pointer::Arrow);
-    rt().msgbox("次のファイルに登録できませんでした。\r\n" + names + "\r\nネットワークやデータ・ドライブを確認して、もう一度登録して下さい。",
+    rt().msgbox("次のファイルに登録できませんでした。\r\n" + names +
+                    "\r\nネットワークやデータ・ドライブを確認して、もう一度登録して下さい。",
                 "登録できません", Buttons::Ok, Icon::Exclamation, FORM4);
 }
 
@@ -248,9 +254,9 @@ void EntryForm::register_visit(After after) {
     if (ctl("CHECK2").value() != 1) {
         static constexpr const char* TITLES[] = {"ファイル登録／登録後終了", "ファイル登録／登録後次(→)のデータへ",
                                                  "ファイル登録／登録後前(←)のデータへ"};
-        const Answer answer = rt().msgbox("現在のデータをファイルに登録します。　\r\n\r\nよろしいですか？    ",
-                                          TITLES[static_cast<int>(after)],
-                                          after == After::Close ? Buttons::YesNo : Buttons::YesNoCancel, Icon::Question, FORM4);
+        const Answer answer = rt().msgbox(
+            "現在のデータをファイルに登録します。　\r\n\r\nよろしいですか？    ", TITLES[static_cast<int>(after)],
+            after == After::Close ? Buttons::YesNo : Buttons::YesNoCancel, Icon::Question, FORM4);
         if (answer == Answer::Cancel || (after == After::Close && answer != Answer::Yes)) return;
         write = answer == Answer::Yes;
     }

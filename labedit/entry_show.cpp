@@ -123,7 +123,8 @@ void EntryForm::show_requester_row() {
         const long requester = line(st.VISIT_CHOICE[6][c]);
         const long checkup = line(st.VISIT_CHOICE[7][c]);
         std::string text = requester >= 0 ? col[2][static_cast<std::size_t>(requester)] : std::string();
-        if (val(st.VISIT_CHOICE[7][c]) > 0) text = checkup >= 0 ? col[3][static_cast<std::size_t>(checkup)] : std::string();
+        if (val(st.VISIT_CHOICE[7][c]) > 0)
+            text = checkup >= 0 ? col[3][static_cast<std::size_t>(checkup)] : std::string();
         cell.set_text(text);
     }
 }
@@ -133,7 +134,8 @@ void EntryForm::show_serum_marks() {
     for (const auto& [item, name] : SERUM) {
         Control& field = ctl(name);
         field.set_text("");
-        const std::string mark = serum_index_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
+        const std::string mark =
+            serum_index_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
         if (!trimmed(mark).empty()) field.set_text(mark);
     }
 }
@@ -165,7 +167,8 @@ void EntryForm::derive_jaundice_grade() {
 void EntryForm::show_column_heads() {
     const EntryState& st = e();
     for (int c = 1; c <= 3; ++c)
-        ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], 0)).set_text("    " + st.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
+        ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], 0))
+            .set_text("    " + st.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
     ctl(grid_cell(kColumnBase[kCurrent], 0)).set_text("        " + st.VISIT_EXAM_DATE[kCurrent]);
 }
 
@@ -182,7 +185,8 @@ void EntryForm::show_current_column() {
                 if (val(r4[12]) == 0 || val(r4[13]) == 0 || val(r4[14]) == 0)
                     form().surface().filled_box(927, 645, 1207, 676, kFormBack);
             }
-            const std::string& value = st.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(page0_row(row).item)];
+            const std::string& value =
+                st.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(page0_row(row).item)];
             if (c < kCurrent) {
                 ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], row)).set_text(value + flag);
             } else {
@@ -197,8 +201,10 @@ void EntryForm::finish_loading() {
     EntryState& st = e();
     st.FORM4_LOAD_COUNT += 1;
     if (st.FORM4_LOAD_COUNT == 1 && val(st.RESULTS[kCurrent][228]) > 0 && trimmed(st.RESULTS[kCurrent][292]).empty()) {
-        rt().msgbox("推定塩分摂取量(田中式)が計算不能です(マイナス値計算)！\r\n推定塩分摂取量(川崎式)を参考にして下さい！       ",
-                    "計算不能！");
+        rt().msgbox(
+            "推定塩分摂取量(田中式)が計算不能です(マイナス値計算)！\r\n推定塩分摂取量(川崎式)を参考にして下さい！      "
+            " ",
+            "計算不能！");
     }
     form().set_pointer(Pointer::Arrow);
 }

@@ -59,9 +59,7 @@ void ListWindow::MAINFORM_START() {
     run_list_stages();
 }
 
-void ListWindow::read_paper_choice() {
-    s_.PAPER_CHOICE = cx_.env.read_setting(settings::INSATU_MAIN);
-}
+void ListWindow::read_paper_choice() { s_.PAPER_CHOICE = cx_.env.read_setting(settings::INSATU_MAIN); }
 
 void ListWindow::read_comment_master() {
     const auto path = find_existing(cx_.labfile(kome_da::FILE_NAME));
@@ -179,7 +177,8 @@ void ListWindow::LIST_BUILD_FAILED(int code) {
     const bool first_run = s_.LIST_START_COUNT == 1;
     if (code == err::system_call || code == err::path_not_found) {
         if (first_run) {
-            rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。", "システムエラー");
+            rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。",
+                        "システムエラー");
         }
         leave_to_menu(rt(), {.pause = 0.3});
     }

@@ -96,10 +96,13 @@ constexpr EntryRow PANEL_CONTROLS[] = {
     {{K::Button, "BUTTON69", 1168, 776, 56, 64, ">>", kGothic, 24}, kBlack, kButtonFace},
     {{K::Button, "BUTTON72", 840, 856, 56, 64, "削除", kMincho, 16}, kBlack, kButtonFace},
     {{K::Button, "BUTTON58", 912, 856, 312, 64, "戻   る", kMincho, 18}, kBlack, kButtonFace},
-    {{K::Check, "CHECK2", 16, 880, 336, 16, "ファイル登録の問い合わせダイアログを表示しない", kMincho, 12}, kGrey, kBack},
-    {{K::Check, "CHECK3", 16, 904, 448, 16, "脂質計算値のコメントを編集可能にする（但し、再呼び出し時は自動表示）", kMincho,
-      12},
-     kGrey, kBack},
+    {{K::Check, "CHECK2", 16, 880, 336, 16, "ファイル登録の問い合わせダイアログを表示しない", kMincho, 12},
+     kGrey,
+     kBack},
+    {{K::Check, "CHECK3", 16, 904, 448, 16, "脂質計算値のコメントを編集可能にする（但し、再呼び出し時は自動表示）",
+      kMincho, 12},
+     kGrey,
+     kBack},
 };
 
 // One cell column of the grid: the control of row r is EDIT(base + r); row 0 is the column's head.
@@ -132,7 +135,9 @@ constexpr CommentLine COMMENT_LINES[] = {
     {{"EDIT382", "EDIT323", "EDIT386", "EDIT303"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
     {{"EDIT383", "EDIT327", "EDIT387", "EDIT304"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
     {{"EDIT384", "EDIT330", "EDIT388", "EDIT305"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
-    {{"EDIT378", "EDIT379", "EDIT380", "EDIT381"}, {kMincho, kMincho, kMincho, kMincho}, {kBlack, kBlack, kBlack, kBlack}},
+    {{"EDIT378", "EDIT379", "EDIT380", "EDIT381"},
+     {kMincho, kMincho, kMincho, kMincho},
+     {kBlack, kBlack, kBlack, kBlack}},
     {{"EDIT377", "EDIT321", "EDIT310", "EDIT312"}, {kGothic, kGothic, kGothic, kGothic}, {kNavy, kNavy, kGrey, kGrey}},
 };
 constexpr int COMMENT_X[4] = {8, 152, 296, 592};
@@ -146,10 +151,10 @@ struct PageButton {
     double size;
 };
 constexpr PageButton PAGE_BUTTONS[] = {
-    {"BUTTON55", 88, 48, "生化学", 16},   {"BUTTON59", 136, 48, "血液学", 16},
-    {"BUTTON60", 184, 48, "凝  固", 16},  {"BUTTON61", 232, 48, "免  疫", 16},
-    {"BUTTON62", 280, 48, "尿一般", 16},  {"BUTTON63", 328, 48, "沈渣(結晶)", 14},
-    {"BUTTON64", 376, 48, "便潜血", 16},  {"BUTTON65", 424, 56, "ＥＫＧ", 16},
+    {"BUTTON55", 88, 48, "生化学", 16},    {"BUTTON59", 136, 48, "血液学", 16},
+    {"BUTTON60", 184, 48, "凝  固", 16},   {"BUTTON61", 232, 48, "免  疫", 16},
+    {"BUTTON62", 280, 48, "尿一般", 16},   {"BUTTON63", 328, 48, "沈渣(結晶)", 14},
+    {"BUTTON64", 376, 48, "便潜血", 16},   {"BUTTON65", 424, 56, "ＥＫＧ", 16},
     {"BUTTON66", 480, 56, "日内変動", 16}, {"BUTTON67", 536, 56, "塩分摂取量", 14},
     {"BUTTON73", 592, 48, "その他 1", 14}, {"BUTTON42", 640, 48, "その他 2", 14},
 };
@@ -179,16 +184,21 @@ FormSpec form4_spec() {
         .resource = "form4",
         .name = "FORM4",
         .caption = "",
-        .x = 9, .y = 17, .width = 1255, .height = 995,
+        .x = 9,
+        .y = 17,
+        .width = 1255,
+        .height = 995,
     };
     spec.back = kBack;
     spec.font = Font{kMincho, 14};
     for (const EntryRow& r : HEADER_CONTROLS) spec.controls.push_back(spec_of(r));
     for (const GridColumn& g : GRID_COLUMNS) {
         if (g.head_width > 0)
-            spec.controls.push_back(edit(grid_cell(g.base, 0), g.x, 56, g.head_width, 24, kGothic, DISPLAY, kBlack, g.head_back));
+            spec.controls.push_back(
+                edit(grid_cell(g.base, 0), g.x, 56, g.head_width, 24, kGothic, DISPLAY, kBlack, g.head_back));
         for (int r = 1; r <= kGridRows; ++r)
-            spec.controls.push_back(edit(grid_cell(g.base, r), g.x, grid_row_y(r), g.width, 24, kGothic, g.cell_flags, g.fore, g.back));
+            spec.controls.push_back(
+                edit(grid_cell(g.base, r), g.x, grid_row_y(r), g.width, 24, kGothic, g.cell_flags, g.fore, g.back));
     }
     ControlSpec scroll = control_spec(ControlRow{K::VScroll, "VSCROLL1", 805, 84, 16, 600});
     scroll.min = 0;

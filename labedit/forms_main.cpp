@@ -51,7 +51,10 @@ FormSpec mainform_spec() {
         .resource = "mainform",
         .name = "MAINFORM",
         .caption = "Quorvale",
-        .x = 4, .y = 12, .width = 1270, .height = 1017,
+        .x = 4,
+        .y = 12,
+        .width = 1270,
+        .height = 1017,
         .menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
     };
     for (const ControlRow& row : MAINFORM_CONTROLS) {
@@ -78,7 +81,8 @@ FormSpec form8_spec() {
         .resource = "form8",
         .name = "FORM8",
         .caption = "",
-        .width = 1268, .height = 250,
+        .width = 1268,
+        .height = 250,
         .close_box = false,
         .always_on_top = true,
     };

@@ -1,9 +1,9 @@
 // The ways out of labedit: the program-wide error handler and the data-entry form's close request.
 // The main window's close and end button are the list window's (list_window.cpp).
+#include "programbase/leaving.h"
 #include "common/runtime_error.h"
 #include "labedit/labedit_module.h"
 #include "programbase/busy_retry.h"
-#include "programbase/leaving.h"
 
 namespace qv::labedit {
 
@@ -24,9 +24,10 @@ void Labedit::on_error(const RuntimeError& error) {
         tell_network_busy(rt());
         start_menu(rt());
     } else if (is_system_error(code)) {
-        rt().msgbox("システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
-                    "( 場合によっては「データ・ドライブの設定」を再度行って下さい )",
-                    "システムエラー");
+        rt().msgbox(
+            "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
+            "( 場合によっては「データ・ドライブの設定」を再度行って下さい )",
+            "システムエラー");
         start_menu(rt());
     } else {
         rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ",
@@ -49,8 +50,8 @@ void Labedit::on_error(const RuntimeError& error) {
 void Labedit::FORM4_QUERYCLOSE(Event& event) {
     if (Form* form9 = rt().find_form("FORM9")) form9->close();
     const Answer answer = rt().dialogs().message_box(MessageRequest{
-        "終了しますか？　         \r\n(但し、データを変更した場合、このままではファイルに\r\n登録されません）", "CAUTION!",
-        Buttons::YesNo, Icon::Question, 1, rt().find_form("FORM4")});
+        "終了しますか？　         \r\n(但し、データを変更した場合、このままではファイルに\r\n登録されません）",
+        "CAUTION!", Buttons::YesNo, Icon::Question, 1, rt().find_form("FORM4")});
     if (answer != Answer::Yes) {
         event.cancel = true;
         return;

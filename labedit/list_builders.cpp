@@ -42,9 +42,17 @@ struct SearchMember {
 };
 
 constexpr SearchMember SEARCHES[] = {
-    {ListWindow::SearchField::KanaName, "EDIT3", "EDIT5", "EDIT316", {"SEARCH RECORDS ： ", 40, 888},
+    {ListWindow::SearchField::KanaName,
+     "EDIT3",
+     "EDIT5",
+     "EDIT316",
+     {"SEARCH RECORDS ： ", 40, 888},
      "この名前は登録されていません。もう一度検索して下さい。"},
-    {ListWindow::SearchField::ExamDate, "EDIT5", "EDIT3", "EDIT3", {"SEARCH RECORDS ： ", 38, 512},
+    {ListWindow::SearchField::ExamDate,
+     "EDIT5",
+     "EDIT3",
+     "EDIT3",
+     {"SEARCH RECORDS ： ", 38, 512},
      "この日付は登録されていません。もう一度検索して下さい。"},
 };
 

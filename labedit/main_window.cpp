@@ -40,17 +40,17 @@ struct CaptionPanel {
 
 // The panels beside the search controls, drawn in two parts (before and after the HCV texts).
 constexpr CaptionPanel PANELS_FIRST[] = {
-    {8, 41, 246, 67, std::nullopt, "検査実施日", 12, 45, 20},                          // COMBO1
-    {8, 74, 246, 100, rgb(220, 253, 254), "名前(カナ)", 12, 78, 20},                   // EDIT3
-    {8, 106, 246, 132, rgb(254, 226, 250), "ID.No.", 12, 110, 20},                     // EDIT316
+    {8, 41, 246, 67, std::nullopt, "検査実施日", 12, 45, 20},         // COMBO1
+    {8, 74, 246, 100, rgb(220, 253, 254), "名前(カナ)", 12, 78, 20},  // EDIT3
+    {8, 106, 246, 132, rgb(254, 226, 250), "ID.No.", 12, 110, 20},    // EDIT316
 };
 constexpr CaptionPanel PANELS_SECOND[] = {
-    {415, 74, 654, 100, rgb(196, 253, 191), "名前(漢字)", 419, 77, 20},                // EDIT10
-    {415, 105, 654, 131, std::nullopt, "生年月日(ex:SYY/MM/DD)", 420, 112, 14},        // EDIT11
-    {8, 137, 246, 163, std::nullopt, "検査実施日(YYYY/MM/DD)", 12, 144, 14},           // EDIT5
-    {8, 169, 246, 195, std::nullopt, "掲示板入力文字", 12, 173, 18},                   // EDIT12
-    {415, 137, 653, 163, std::nullopt, "健診名", 420, 142, 18},                        // COMBO18
-    {415, 169, 653, 195, std::nullopt, "コメント", 420, 174, 18},                      // COMBO19
+    {415, 74, 654, 100, rgb(196, 253, 191), "名前(漢字)", 419, 77, 20},          // EDIT10
+    {415, 105, 654, 131, std::nullopt, "生年月日(ex:SYY/MM/DD)", 420, 112, 14},  // EDIT11
+    {8, 137, 246, 163, std::nullopt, "検査実施日(YYYY/MM/DD)", 12, 144, 14},     // EDIT5
+    {8, 169, 246, 195, std::nullopt, "掲示板入力文字", 12, 173, 18},             // EDIT12
+    {415, 137, 653, 163, std::nullopt, "健診名", 420, 142, 18},                  // COMBO18
+    {415, 169, 653, 195, std::nullopt, "コメント", 420, 174, 18},                // COMBO19
 };
 
 struct ControlLook {
@@ -61,16 +61,23 @@ struct ControlLook {
 };
 
 constexpr ControlLook CONTROLS_FIRST[] = {
-    {"EDIT3", MINCHO, 20, nullptr},        {"EDIT5", MINCHO, 20, nullptr},
+    {"EDIT3", MINCHO, 20, nullptr},
+    {"EDIT5", MINCHO, 20, nullptr},
     {"EDIT9", MINCHO, 13,
      "各検索を途中で中止する場合には、[ESC]\r\nkeyをどうぞ。また、下記リストを初期表\r\n"
      "示状態に戻したい場合には、[RESET]ボタ\r\nンをどうぞ。"},
-    {"EDIT316", MINCHO, 20, nullptr},      {"EDIT10", MINCHO, 20, nullptr},
-    {"EDIT11", MINCHO, 20, nullptr},       {"EDIT12", MINCHO, 20, nullptr},
-    {"COMBO1", GOTHIC, 20, nullptr},       {"LIST1", MINCHO, 20, nullptr},
-    {"BUTTON57", MINCHO, 20, "RESET"},     {"BUTTON3", MINCHO, 18, "COMMENT MASTA"},
-    {"BUTTON17", MINCHO, 18, "名簿検索"},  {"BUTTON56", MINCHO, 20, "終  了"},
-    {"BUTTON74", MINCHO, 20, "健診"},      {"BUTTON75", MINCHO, 20, "外来"},
+    {"EDIT316", MINCHO, 20, nullptr},
+    {"EDIT10", MINCHO, 20, nullptr},
+    {"EDIT11", MINCHO, 20, nullptr},
+    {"EDIT12", MINCHO, 20, nullptr},
+    {"COMBO1", GOTHIC, 20, nullptr},
+    {"LIST1", MINCHO, 20, nullptr},
+    {"BUTTON57", MINCHO, 20, "RESET"},
+    {"BUTTON3", MINCHO, 18, "COMMENT MASTA"},
+    {"BUTTON17", MINCHO, 18, "名簿検索"},
+    {"BUTTON56", MINCHO, 20, "終  了"},
+    {"BUTTON74", MINCHO, 20, "健診"},
+    {"BUTTON75", MINCHO, 20, "外来"},
     {"BUTTON76", MINCHO, 20, "入院"},
 };
 constexpr ControlLook CONTROLS_SECOND[] = {{"COMBO18", MINCHO, 20, nullptr}};
@@ -84,11 +91,11 @@ struct HeadingCell {
 
 // The heading row over the list, one cell per column of the list rows.
 constexpr HeadingCell HEADINGS[] = {
-    {8, 76, std::nullopt, "No.", 32},          {79, 185, std::nullopt, "REC.No.", 98},
-    {189, 285, std::nullopt, "ID.No.", 210},   {288, 455, 11, "NAME", 353},
+    {8, 76, std::nullopt, "No.", 32},           {79, 185, std::nullopt, "REC.No.", 98},
+    {189, 285, std::nullopt, "ID.No.", 210},    {288, 455, 11, "NAME", 353},
     {458, 585, std::nullopt, "Chart ID.", 476}, {589, 715, 13, "DATE", 633},
-    {719, 865, std::nullopt, "REQUEST", 757},  {869, 1015, std::nullopt, "EXAMINATION", 889},
-    {1019, 1135, std::nullopt, "PRINT", 1055}, {1139, 1254, std::nullopt, "PRESENT", 1164},
+    {719, 865, std::nullopt, "REQUEST", 757},   {869, 1015, std::nullopt, "EXAMINATION", 889},
+    {1019, 1135, std::nullopt, "PRINT", 1055},  {1139, 1254, std::nullopt, "PRESENT", 1164},
 };
 
 void draw_panel(Surface& s, const CaptionPanel& p) {
@@ -154,13 +161,17 @@ void ListWindow::DRAW_MODE_TITLE() {
     s.print_at(mode == 1 ? 130 : 96, 11, s_.MODE_CAPTION);
     Control& help = ctl("EDIT336");
     help.set_font(Font{MINCHO, 16});
-    s_.NAME_SEARCH_NOTE = "また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。";
-    help.set_text("上記のリストをダブルクリックによって選択し、データを" + s_.MODE_WORD + "して下さい。" + s_.NAME_SEARCH_NOTE);
+    s_.NAME_SEARCH_NOTE =
+        "また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。";
+    help.set_text("上記のリストをダブルクリックによって選択し、データを" + s_.MODE_WORD + "して下さい。" +
+                  s_.NAME_SEARCH_NOTE);
     if (mode == 1) {
         s.set_font(Font{MINCHO, 12});
-        shadowed(s, 15, 702,
-                 "* 自動分析機などが分析中(オンライン中)は、可能な限り分析中の受検者のデータの編集を行わないよう推奨致します",
-                 {{1, 1}, {-1, -1}});
+        shadowed(
+            s, 15, 702,
+            "* "
+            "自動分析機などが分析中(オンライン中)は、可能な限り分析中の受検者のデータの編集を行わないよう推奨致します",
+            {{1, 1}, {-1, -1}});
     }
     s.set_font(Font{MINCHO, 20, true, true});
 }

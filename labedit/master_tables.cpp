@@ -25,9 +25,7 @@ const std::string& value_of(const MasterLine& line, std::size_t k) { return valu
 
 }  // namespace
 
-void read_list_count(LabeditContext& cx) {
-    cx.s.settings.ROW_LIMIT = cx.env.read_setting(settings::LABEDIT_KENSUU);
-}
+void read_list_count(LabeditContext& cx) { cx.s.settings.ROW_LIMIT = cx.env.read_setting(settings::LABEDIT_KENSUU); }
 
 void read_salt_targets(LabeditContext& cx) {
     const auto record = read_first_record(cx.labfile(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
@@ -56,11 +54,13 @@ void read_added_item_names(LabeditContext& cx) {
     SettingsValues& s = cx.s.settings;
     if (const auto path = find_existing(cx.labfile(zou_tuketa::FILE_NAME))) {
         if (const auto record = read_first_record(*path, zou_tuketa::LAYOUT)) {
-            for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) s.EXTRA_NAME[n] = record->get(zou_tuketa::EXTRA_NAME, n);
+            for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n)
+                s.EXTRA_NAME[n] = record->get(zou_tuketa::EXTRA_NAME, n);
         }
     }
     for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) {
-        s.EXTRA_LABEL[n] = s.EXTRA_NAME[n].empty() ? "OTHER " + std::to_string(n) : trimmed(sjis_left(s.EXTRA_NAME[n], 13));
+        s.EXTRA_LABEL[n] =
+            s.EXTRA_NAME[n].empty() ? "OTHER " + std::to_string(n) : trimmed(sjis_left(s.EXTRA_NAME[n], 13));
     }
 }
 
@@ -114,9 +114,12 @@ void read_reference_master(LabeditContext& cx) {
         int* count;
     };
     const ListColumn lists[] = {
-        {AREA_NAME, m.COMBO4_ENTRIES.data(), &m.COMBO4_COUNT},   {KIJUN_V8, m.COMBO5_ENTRIES.data(), &m.COMBO5_COUNT},
-        {KIJUN_V9, m.COMBO12_ENTRIES.data(), &m.COMBO12_COUNT},  {KIJUN_V10, m.COMBO13_ENTRIES.data(), &m.COMBO13_COUNT},
-        {KIJUN_V11, m.COMBO14_ENTRIES.data(), &m.COMBO14_COUNT}, {KIJUN_V12, m.COMBO15_ENTRIES.data(), &m.COMBO15_COUNT},
+        {AREA_NAME, m.COMBO4_ENTRIES.data(), &m.COMBO4_COUNT},
+        {KIJUN_V8, m.COMBO5_ENTRIES.data(), &m.COMBO5_COUNT},
+        {KIJUN_V9, m.COMBO12_ENTRIES.data(), &m.COMBO12_COUNT},
+        {KIJUN_V10, m.COMBO13_ENTRIES.data(), &m.COMBO13_COUNT},
+        {KIJUN_V11, m.COMBO14_ENTRIES.data(), &m.COMBO14_COUNT},
+        {KIJUN_V12, m.COMBO15_ENTRIES.data(), &m.COMBO15_COUNT},
     };
     for (const ListColumn& list : lists) *list.count = 0;
     std::string* captions[] = {&m.KIJUN_V13, &m.KIJUN_V14, &m.KIJUN_V15, &m.KIJUN_V16};
@@ -145,7 +148,8 @@ void read_request_master(LabeditContext& cx) {
     const auto lines = master_lines(cx, irai_da::FORMAT);
     if (!lines) return;
     for (std::size_t k = 1; k <= lines->size(); ++k) {
-        for (std::size_t c = 1; c <= RequestMaster::COLUMNS; ++c) cx.s.request.MASTER_COL[c][k] = value_of((*lines)[k - 1], c);
+        for (std::size_t c = 1; c <= RequestMaster::COLUMNS; ++c)
+            cx.s.request.MASTER_COL[c][k] = value_of((*lines)[k - 1], c);
     }
 }
 

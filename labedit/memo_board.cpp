@@ -40,12 +40,9 @@ std::string era_name(std::string_view birth_date) {
 
 std::string without_trailing_blanks(std::string_view text) {
     for (;;) {
-        if (text.ends_with(' '))
-            text.remove_suffix(1);
-        else if (text.ends_with("　"))
-            text.remove_suffix(std::string_view("　").size());
-        else
-            return std::string(text);
+        if (text.ends_with(' ')) text.remove_suffix(1);
+        else if (text.ends_with("　")) text.remove_suffix(std::string_view("　").size());
+        else return std::string(text);
     }
 }
 
@@ -82,12 +79,12 @@ std::string entry_of(const Table& table, std::string_view stored) {
 
 MemoBoard::MemoBoard(Module& module, LabeditContext& cx, ListWindow& list) : cx_(cx), list_(list) {
     module.bind(*this, {
-        {"FORM8_START", &MemoBoard::FORM8_START},
-        {"EDIT374_SETFOCUS", &MemoBoard::EDIT374_SETFOCUS},
-        {"EDIT374_CHANGE", &MemoBoard::EDIT374_CHANGE},
-        {"EDIT375_SETFOCUS", &MemoBoard::EDIT375_SETFOCUS},
-        {"BUTTON71_ON", &MemoBoard::BUTTON71_ON},
-    });
+                           {"FORM8_START", &MemoBoard::FORM8_START},
+                           {"EDIT374_SETFOCUS", &MemoBoard::EDIT374_SETFOCUS},
+                           {"EDIT374_CHANGE", &MemoBoard::EDIT374_CHANGE},
+                           {"EDIT375_SETFOCUS", &MemoBoard::EDIT375_SETFOCUS},
+                           {"BUTTON71_ON", &MemoBoard::BUTTON71_ON},
+                       });
 }
 
 std::string MemoBoard::chosen_record_text() const {
@@ -172,7 +169,8 @@ void MemoBoard::show_memo(long record) {
     std::string text;
     for (std::size_t k = 1; memo && k <= sind2::MEMO_LINES; ++k) {
         const std::string line = memo->get(sind2::MEMO_LINE, k);
-        if (!line.empty() && line != "0") text += without_trailing_blanks(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
+        if (!line.empty() && line != "0")
+            text += without_trailing_blanks(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
     }
     ctl("EDIT374").set_text(text);
     EDIT374_CHANGE();
@@ -243,8 +241,7 @@ void MemoBoard::BUTTON71_ON() {
         memo_lines.push_back(buffer.item(j));
     try {
         if (!store(memo_lines)) {
-            rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。",
-                        "掲示板");
+            rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
         }
     } catch (const RuntimeError& e) {
         if (e.code() != err::access_refused) throw;

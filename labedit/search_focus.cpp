@@ -14,9 +14,9 @@ struct SearchFocus {
 
 // In the order of the controls on screen.
 constexpr SearchFocus SEARCH_FOCUS[] = {
-    {"COMBO1", ImeMode::Off},      {"EDIT3", ImeMode::HalfKatakana}, {"EDIT316", ImeMode::Off},
-    {"EDIT5", ImeMode::Off},       {"EDIT12", ImeMode::Hiragana},    {"EDIT10", ImeMode::Hiragana},
-    {"EDIT11", ImeMode::Off},      {"COMBO18", ImeMode::Off},        {"COMBO19", ImeMode::Off},
+    {"COMBO1", ImeMode::Off}, {"EDIT3", ImeMode::HalfKatakana}, {"EDIT316", ImeMode::Off},
+    {"EDIT5", ImeMode::Off},  {"EDIT12", ImeMode::Hiragana},    {"EDIT10", ImeMode::Hiragana},
+    {"EDIT11", ImeMode::Off}, {"COMBO18", ImeMode::Off},        {"COMBO19", ImeMode::Off},
 };
 
 // What is emptied, in this order, leaving out the control that took the focus.

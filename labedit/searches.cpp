@@ -133,7 +133,8 @@ void ListWindow::COMBO19_CHANGE() { PICKED_SEARCH(Search::Comment); }
 // A birth-date entry names an era by its letter and is at most SYY/MM/DD long.
 bool ListWindow::birth_date_entry_valid(const std::string& entry) {
     const std::string upper = ascii_upper(entry);
-    return sjis_width(entry) <= 9 && !upper.empty() && std::string_view("MTSHR").find(upper[0]) != std::string_view::npos;
+    return sjis_width(entry) <= 9 && !upper.empty() &&
+           std::string_view("MTSHR").find(upper[0]) != std::string_view::npos;
 }
 
 void ListWindow::ENTERED_SEARCH(Search search) {

@@ -36,8 +36,8 @@ void Labedit::SET_ERA_NAMES() {
 
 void Labedit::SET_HCV_TEXTS() {
     cx_.s.HCV_JUDGEMENT_TEXT = {std::string(14, ' '), "感染の可能性が低い", "感染の可能性が高い", "", ""};
-    cx_.s.HCV_GROUND_TEXT = {std::string(11, ' '), "① 高 力 価", "② RNA 陽性", "③ RNA 陰性", "④ 低 力 価", "⑤ 陰    性",
-                             "", "", "", "", ""};
+    cx_.s.HCV_GROUND_TEXT = {
+        std::string(11, ' '), "① 高 力 価", "② RNA 陽性", "③ RNA 陰性", "④ 低 力 価", "⑤ 陰    性", "", "", "", "", ""};
 }
 
 void Labedit::READ_DATA_DRIVE() { cx_.env.read_data_drive(); }

@@ -1,11 +1,11 @@
 // The check-up work sub-menu: the salt-intake targets and the guide option it writes for the other
 // programs.
+#include "menuhub/checkup_submenu.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
-#include "menuhub/checkup_submenu.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
 
@@ -46,7 +46,6 @@ constexpr const char* kForm3Notes[] = {
     "  診機関名」､「健診判定基準」､｢メタボ･保健指導レベル判定基準",
     "　」などの基本設定事項を事前に設定してから実行して下さい。",
 };
-
 
 }  // namespace
 

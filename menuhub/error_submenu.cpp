@@ -2,9 +2,9 @@
 
 #include "common/data_drive.h"
 #include "common/data_path.h"
-#include "common/runtime_error.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
@@ -166,7 +166,7 @@ void ErrorSubmenu::BUTTON89_ON() {
         cx_.program.write_setting(*pointer, "");
     form.set_pointer(Pointer::Arrow);
     cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
-                Icon::Information, &form);
+                  Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
 

@@ -7,7 +7,7 @@
 namespace qv {
 class Form;
 struct SuiteLock;
-}
+}  // namespace qv
 
 namespace qv::menuhub {
 

@@ -15,7 +15,7 @@ enum RowFlags : unsigned {
     kPlain = 0,
     kDisplay = control_flag::read_only | control_flag::disabled,  // read-only and disabled display box
     kMultiLine = control_flag::multi_line,                        // Enter puts a line break into the text
-    kHidden = control_flag::hidden | control_flag::disabled,       // hidden and disabled, never shown
+    kHidden = control_flag::hidden | control_flag::disabled,      // hidden and disabled, never shown
 };
 
 inline constexpr const char* kMincho = "ＭＳ 明朝";
@@ -41,7 +41,7 @@ struct FormTable {
     const char* caption;
     int x, y, width, height;
     std::span<const ControlRow> rows;
-    Banner banner;         // sub-menus only
+    Banner banner;  // sub-menus only
 };
 
 // The main window's rows (forms_main.cpp).

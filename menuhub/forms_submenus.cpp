@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The sub-menu forms and the registration of every form of the menu.
 #include "menuhub/forms.h"
 
@@ -156,3 +158,4 @@ void register_menu_forms(FormResources& resources) {
 }
 
 }  // namespace qv::menuhub
+// clang-format on

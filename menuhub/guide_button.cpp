@@ -20,8 +20,8 @@ GuideButton::GuideButton(MenuModule& module, MenuContext& cx) : cx_(cx) {
 
 void GuideButton::BUTTON105_ON() {
     Form& form = cx_.rt.form("FORM3");
-    if (cx_.rt.msgbox("「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", "健診結果の見方", Buttons::YesNo,
-                    Icon::Question, &form) != Answer::Yes)
+    if (cx_.rt.msgbox("「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", "健診結果の見方",
+                      Buttons::YesNo, Icon::Question, &form) != Answer::Yes)
         return;
     // From here a failing step is passed over; the sub-menu comes back in every case.
     form.hide();

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The page of the check-up result guide, in hundredths of an inch from the printable area's corner.
 #include "menuhub/guide_print.h"
 
@@ -231,3 +233,4 @@ void print_guide(Printer& p, const GuideInput& input) {
 }
 
 }  // namespace qv::menuhub
+// clang-format on

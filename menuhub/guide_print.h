@@ -21,7 +21,7 @@ CriteriaTable read_criteria(const std::filesystem::path& path);
 struct GuideInput {
     CriteriaTable hantei;
     CriteriaTable hantei_2;
-    std::string salt_men;       // the salt-target boxes as typed
+    std::string salt_men;  // the salt-target boxes as typed
     std::string salt_women;
     std::string facility_option;  // "1" prints the facility line
     std::string facility_name;

@@ -1,8 +1,8 @@
 // menuhub: the menu module in real windows.
 #include "menuhub/menuhub_module.h"
+#include "programbase/program_environment.h"
 #include "runtime/qt/print_factory.h"
 #include "runtime/qt/qt_app.h"
-#include "programbase/program_environment.h"
 
 int main(int argc, char** argv) {
     return qv::run_with_qt(argc, argv, [](qv::Runtime& rt) -> std::unique_ptr<qv::Module> {

@@ -11,10 +11,10 @@ inline constexpr const char* kConfigFile = "menuhub.conf";
 
 struct MenuConfig {
     std::string maintenance_password = "75068";
-    std::string maintenance_token = "QVMAINTAIN";        // 10 characters
-    std::string exchange_token = "QVXCHNG";              // 7
-    std::string storewipe_token = "QVSTORE-WIPE-GO";     // 15
-    std::string tablecopy_token = "QVTABCOPY";           // 9
+    std::string maintenance_token = "QVMAINTAIN";     // 10 characters
+    std::string exchange_token = "QVXCHNG";           // 7
+    std::string storewipe_token = "QVSTORE-WIPE-GO";  // 15
+    std::string tablecopy_token = "QVTABCOPY";        // 9
 };
 
 // Reads the settings file of the program folder. Unknown keys and lines without "=" are ignored;

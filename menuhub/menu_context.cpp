@@ -50,9 +50,7 @@ void MenuContext::DRAW_SUBMENU_TITLE(Form& form) const {
     s.line(b.x2 + 1, b.y1, b.x2 + 1, b.y2, 15);
     s.line(b.x1, b.y2 + 1, b.x2, b.y2 + 1, 15);
     s.set_font(Font{kGothic, b.size, true});
-    const struct {
-        int dx, dy, colour;
-    } layers[] = {{0, 0, 15}, {1, 1, 7}, {3, 3, 0}};
+    const struct { int dx, dy, colour; } layers[] = {{0, 0, 15}, {1, 1, 7}, {3, 3, 0}};
     for (const auto& layer : layers) {
         s.set_text_colour_number(layer.colour);
         s.print_at(b.x + layer.dx, b.y + layer.dy, b.text);
@@ -80,9 +78,10 @@ void MenuContext::report_error(int code, Form* owner, ClosingLine closing) const
     // A missing file is the file message, as a missing path is. (A program that is not installed is
     // named by its own message where it is started.)
     if (code == err::path_not_found || code == err::file_not_found) {
-        rt.msgbox("ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
-                  "データ・ドライブなどを確認して下さい。     ",
-                  "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, owner);
+        rt.msgbox(
+            "ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n"
+            "データ・ドライブなどを確認して下さい。     ",
+            "ファイルディスクリプタエラー", Buttons::Ok, Icon::Exclamation, owner);
         return;
     }
     std::string text =

@@ -32,7 +32,8 @@ struct MenuEnvironment {
 
 inline constexpr std::string_view VERSION_TEXT = "2.27";
 
-// The module state that the start-up sets (DATA_DRIVE is the program environment's) and the handlers read for the whole run.
+// The module state that the start-up sets (DATA_DRIVE is the program environment's) and the handlers read for the whole
+// run.
 struct MenuState {
     std::string DESKTOP_FOLDER;
     std::string OS_TEXT;

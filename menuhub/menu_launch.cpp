@@ -17,7 +17,8 @@ namespace qv::menuhub {
 namespace {
 
 constexpr const char* kChemText =
-    "CHEM-480 ONLINE SYSTEM を開始します。        \r\n\r\n\r\n\r\n(CHEM-480 は、分析装置メーカー(株)の製品です)          ";
+    "CHEM-480 ONLINE SYSTEM を開始します。        \r\n\r\n\r\n\r\n(CHEM-480 は、分析装置メーカー(株)の製品です)        "
+    "  ";
 constexpr const char* kHemaText =
     "HEMA-661 ONLINE SYSTEM を開始します。\r\n\r\nHEMA-661 ONLINE SYSTEM は、タスクバーに最小化されます。 "
     "\r\n\r\n\r\n(HEMA-661 は、分析装置メーカー(株)の製品です)";
@@ -71,14 +72,15 @@ const LaunchEntry kLaunchEntries[] = {
 };
 
 const SubmenuButton kSubmenus[] = {
-    {"BUTTON42", "form2", "FORM2", "BUTTON44"},  {"BUTTON72", "form3", "FORM3", "BUTTON71"},
-    {"BUTTON67", "form4", "FORM4", "BUTTON68"},  {"BUTTON69", "form5", "FORM5", "BUTTON70"},
-    {"BUTTON74", "form6", "FORM6", "BUTTON73"},  {"BUTTON75", "form7", "FORM7", "BUTTON76"},
+    {"BUTTON42", "form2", "FORM2", "BUTTON44"},   {"BUTTON72", "form3", "FORM3", "BUTTON71"},
+    {"BUTTON67", "form4", "FORM4", "BUTTON68"},   {"BUTTON69", "form5", "FORM5", "BUTTON70"},
+    {"BUTTON74", "form6", "FORM6", "BUTTON73"},   {"BUTTON75", "form7", "FORM7", "BUTTON76"},
     {"BUTTON100", "form8", "FORM8", "BUTTON101"},
 };
 
 // The text-file entries: the button and the file of the program folder it opens.
-constexpr std::pair<const char*, const char*> kTextFiles[] = {{"BUTTON77", "readme.txt"}, {"BUTTON102", "CHEM-480.txt"}};
+constexpr std::pair<const char*, const char*> kTextFiles[] = {{"BUTTON77", "readme.txt"},
+                                                              {"BUTTON102", "CHEM-480.txt"}};
 
 }  // namespace
 
@@ -114,9 +116,8 @@ Launchers::Launchers(MenuModule& module, MenuContext& cx) : cx_(cx) {
 }
 
 void Launchers::run_launch_entry(const LaunchEntry& entry, Form& owner) {
-    if (entry.confirm_title &&
-        cx_.rt.msgbox(entry.confirm_text, entry.confirm_title, Buttons::OkCancel, Icon::Information, &owner) !=
-            Answer::Ok)
+    if (entry.confirm_title && cx_.rt.msgbox(entry.confirm_text, entry.confirm_title, Buttons::OkCancel,
+                                             Icon::Information, &owner) != Answer::Ok)
         return;
     std::string program = entry.program;
     if (entry.manual_program && cx_.main_window()["RADIO1"].value() != 1) program = entry.manual_program;

@@ -21,10 +21,10 @@ class MenuModule;
 enum class Refusal { Reported, Silent };
 
 struct LaunchEntry {
-    const char* form;            // "MAINFORM", "FORM2", ...
-    const char* control;         // "BUTTON46": the handler is control + "_ON"
-    const char* program;         // the file name as the start request gives it
-    double pause;                // seconds between the start request and the menu's end
+    const char* form;                      // "MAINFORM", "FORM2", ...
+    const char* control;                   // "BUTTON46": the handler is control + "_ON"
+    const char* program;                   // the file name as the start request gives it
+    double pause;                          // seconds between the start request and the menu's end
     const char* manual_program = nullptr;  // the reception entry: the program in manual mode
     const char* confirm_title = nullptr;   // the online links ask first
     const char* confirm_text = nullptr;

@@ -3,8 +3,8 @@
 
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
-#include "programbase/busy_retry.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 #include "runtime/program_start.h"
 
 namespace qv::menuhub {
@@ -51,12 +51,13 @@ const MaintenanceEntry kEntries[] = {
     {"BUTTON9", "MAINFORM", "datahome", Maintenance, A, "デ－タ・ドライブの設定(ファイル保護の為パスワ－ドが必要です)",
      "デ－タ・ドライブの設定"},
     {"BUTTON13", "MAINFORM", "rosterbuild", Maintenance, B},
-    {"BUTTON26", "MAINFORM", "datafix", Maintenance, C, "データの補正(ファイル保護の為パスワ－ドが必要です)", "データの補正"},
+    {"BUTTON26", "MAINFORM", "datafix", Maintenance, C, "データの補正(ファイル保護の為パスワ－ドが必要です)",
+     "データの補正"},
     {"BUTTON14", "MAINFORM", "storewipe", StoreWipe, D, "デ－タベースの消去(ファイル保護の為パスワ－ドが必要です)",
      "デ－タベースの消去", kWipeBefore, kWipeAfter},
     {"BUTTON97", "MAINFORM", "exchangelink", Exchange, C},
-    {"BUTTON16", "MAINFORM", "tablesync", TableCopy, D, "マスタ・ファイルのコピー(ファイル保護の為パスワ－ドが必要です)",
-     "運用ファイルのコピー", kCopyBefore},
+    {"BUTTON16", "MAINFORM", "tablesync", TableCopy, D,
+     "マスタ・ファイルのコピー(ファイル保護の為パスワ－ドが必要です)", "運用ファイルのコピー", kCopyBefore},
     {"BUTTON10", "FORM4", "rangemaster", Maintenance, B},
     {"BUTTON39", "FORM4", "addressmaster", Maintenance, B},
     {"BUTTON11", "FORM4", "commentmaster", Maintenance, B},
@@ -89,9 +90,11 @@ void MaintenanceEntries::run_maintenance_entry(const MaintenanceEntry& entry, Fo
     form.set_ime_mode(ImeMode::Off);
     auto confirmed = [&](std::span<const Notice> notices) {
         for (const Notice& n : notices) {
-            const Answer answer =
-                cx_.rt.msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
-                            n.warning ? Icon::Exclamation : n.yes_no ? Icon::Question : Icon::Information, &form);
+            const Answer answer = cx_.rt.msgbox(n.text, n.title, n.yes_no ? Buttons::YesNo : Buttons::OkCancel,
+                                                n.warning  ? Icon::Exclamation
+                                                : n.yes_no ? Icon::Question
+                                                           : Icon::Information,
+                                                &form);
             if (answer != (n.yes_no ? Answer::Yes : Answer::Ok)) return false;
         }
         return true;

@@ -38,7 +38,7 @@ struct MaintenanceEntry {
     const char* program;
     Token token;
     Ending ending;
-    const char* input_title = nullptr;   // the password is asked when set
+    const char* input_title = nullptr;  // the password is asked when set
     const char* wrong_title = nullptr;
     std::span<const Notice> before = {};  // shown before the password; anything but Yes/OK leaves
     std::span<const Notice> after = {};

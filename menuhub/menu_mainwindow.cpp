@@ -3,16 +3,16 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
-#include "common/runtime_support.h"
 #include "common/runtime_error.h"
+#include "common/runtime_support.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "menuhub/forms.h"
-#include "menuhub/menu_files.h"
 #include "menuhub/main_window.h"
 #include "menuhub/menu_context.h"
-#include "programbase/busy_retry.h"
+#include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 #include "runtime/program_start.h"
 
@@ -26,9 +26,8 @@ struct Label {
     const char* text;
     int x, y;
 };
-constexpr Label kLabels[] = {{"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
-
-
+constexpr Label kLabels[] = {
+    {"DATE ：", 50, 670}, {"施設名 ：", 30, 702}, {"LAST ID. ：", 545, 670}, {"RECORDS ：", 785, 670}};
 
 // Whole records of a file opened only to read: a missing file holds none and is not created, and a
 // partial last record (an append in progress on another workstation) is not counted.
@@ -83,8 +82,9 @@ void MainWindow::MAINFORM_START() {
     window.show();
     if (cx_.state.SCREEN_WIDTH < 1275 || cx_.state.SCREEN_HEIGHT < 1015) {
         window.set_pointer(Pointer::Arrow);
-        cx_.rt.msgbox("このディスプレイの解像度では本ソフトを実行できません。\r\n\r\n1280×1024ドット以上の解像度でご使用下さい。",
-                    "sorry!", Buttons::Ok, Icon::Information);
+        cx_.rt.msgbox(
+            "このディスプレイの解像度では本ソフトを実行できません。\r\n\r\n1280×1024ドット以上の解像度でご使用下さい。",
+            "sorry!", Buttons::Ok, Icon::Information);
         cx_.end_menu();
     }
     window.set_pointer(Pointer::Arrow);  // a refusal's message under the normal pointer
@@ -122,9 +122,10 @@ void MainWindow::CHECK_RUNTIME_DLLS() {
     if (runtime_support::count_missing(cx_.env.system_root) == 0) return;
     Form& window = this->window();
     skip_failure([&] {
-        cx_.rt.msgbox("\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。\r\n\r\n"
-                    "(この操作は１度実施すれば次回から必要ありません) ",
-                    "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
+        cx_.rt.msgbox(
+            "\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。\r\n\r\n"
+            "(この操作は１度実施すれば次回から必要ありません) ",
+            "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
         window.disable();
         window.set_always_on_top(false);
         cx_.rt.sleep(0.05);
@@ -161,7 +162,9 @@ void MainWindow::BUTTON15_ON() {
         retry_while_busy(cx_.rt, [&] {
             RECORD_COUNT = 0;
             LAST_ID = 0;
-            step([&] { RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
+            step([&] {
+                RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            });
             step([&] { LAST_ID = read_highest_issued_id(cx_.program.data_folder()); });
         });
     } catch (const RuntimeError&) {
@@ -201,9 +204,7 @@ void MainWindow::EDIT2_SETFOCUS() {
 
 void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
-void MainWindow::SAVE_FACILITY_NAME() {
-    cx_.program.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME);
-}
+void MainWindow::SAVE_FACILITY_NAME() { cx_.program.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME); }
 
 void MainWindow::BUTTON5_ON() {
     cx_.state.FACILITY_NAME = trim_right(window()["EDIT2"].text());

@@ -1,9 +1,9 @@
 // The "Ｓ" buttons: desktop shortcuts to the entries' programs and to the menu itself.
+#include "menuhub/menu_shortcuts.h"
 #include "common/data_path.h"
 #include "menuhub/menu_context.h"
-#include "programbase/busy_retry.h"
-#include "menuhub/menu_shortcuts.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 #include "runtime/program_start.h"
 
 #include <filesystem>
@@ -62,7 +62,9 @@ void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
     const char* target = !online && entry.manual_target ? entry.manual_target : entry.target;
     const std::string text =
         entry.control == kSelf
-            ? "「 " + link_name + " 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？   "
+            ? "「 " + link_name +
+                  " 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？ "
+                  "  "
             : "「 " + link_name + " 」\r\n\r\nデスクトップにショートカットを作成します。      \r\nよろしですか？   ";
     if (cx_.rt.msgbox(text, "ショートカット作成", Buttons::YesNo, Icon::Question, &form) != Answer::Yes) return;
     const auto folder = std::filesystem::absolute(cx_.program.program_folder());
@@ -76,7 +78,8 @@ void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
     // Without a desktop folder no shortcut is made.
     if (cx_.state.DESKTOP_FOLDER.empty()) return;
     skip_failure([&] {
-        cx_.rt.desktop().make_shortcut(Shortcut{cx_.state.DESKTOP_FOLDER, link_name, target_path->string(), folder.string(), ""});
+        cx_.rt.desktop().make_shortcut(
+            Shortcut{cx_.state.DESKTOP_FOLDER, link_name, target_path->string(), folder.string(), ""});
     });
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 struct Panel {
     const char* heading;
-    int x1, y1, x2, y2;   // the yellow frame; the white one lies one dot right and down
+    int x1, y1, x2, y2;      // the yellow frame; the white one lies one dot right and down
     int hx1, hy1, hx2, hy2;  // the heading box
-    int x, y;             // heading anchor
+    int x, y;                // heading anchor
     double size;
 };
 

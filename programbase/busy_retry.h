@@ -33,8 +33,7 @@ template <class F>
 void skip_failure(F&& step) {
     try {
         step();
-    } catch (const RuntimeError&) {
-    }
+    } catch (const RuntimeError&) {}
 }
 
 // Runs `step`; a failure goes to `on_failure` (the program's error handler, which decides whether the

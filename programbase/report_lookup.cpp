@@ -106,8 +106,8 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     ReportState& s = m_.s();
     const std::filesystem::path& db = s.DB_FOLDER;
     // IDs are whole numbers from 1 up; a fraction names no examinee.
-    const bool issued = number >= 1 && number == std::floor(number) &&
-                        number <= static_cast<double>(read_highest_issued_id(db));
+    const bool issued =
+        number >= 1 && number == std::floor(number) && number <= static_cast<double>(read_highest_issued_id(db));
     if (!issued) {
         m_.busy(false);
         if (caller == Caller::RosterPick) play_refusal(rt);

@@ -62,21 +62,23 @@ void ReportModule::handle_error(int code) {
     for (;;) {
         switch (classify(code)) {
         case ErrorClass::Network:
-            rt().msgbox("ネットワークが切断されているか、必要なファイルが存在しません。\r\n", "システムエラー", Buttons::Ok,
-                        Icon::Exclamation);
+            rt().msgbox("ネットワークが切断されているか、必要なファイルが存在しません。\r\n", "システムエラー",
+                        Buttons::Ok, Icon::Exclamation);
             rt().msgbox("ネットワークシステムを調査した後、「DB用ファイル(DATA)の選択」を\r\n再度実行して下さい。",
                         "システムエラー", Buttons::Ok, Icon::Exclamation);
             env_.write_setting(settings::DATA_P, "");
             start_menu(rt(), MenuStart{ShowMode::NoActivate, kMenuFile, 0});
             rt().end();
         case ErrorClass::Other:
-            rt().msgbox("エラーが発生しました。   \r\n発生原因を確認して下さい。   ", "エラー(ERR:" + std::to_string(code) + ")");
+            rt().msgbox("エラーが発生しました。   \r\n発生原因を確認して下さい。   ",
+                        "エラー(ERR:" + std::to_string(code) + ")");
             rt().sleep(0.3);
             rt().end();
         case ErrorClass::File:
-            rt().msgbox("データベース・ファイルが無いか、または移動されています。　　　\r\n"
-                        "データベース・ファイルの再設定を行って下さい。　　　　",
-                        "ファイルディスクリプタ・エラー");
+            rt().msgbox(
+                "データベース・ファイルが無いか、または移動されています。　　　\r\n"
+                "データベース・ファイルの再設定を行って下さい。　　　　",
+                "ファイルディスクリプタ・エラー");
             in_error_ = false;
             rt().sleep(0.1);
             if (!config_.chooses_database_file) return;

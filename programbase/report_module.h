@@ -47,10 +47,10 @@ struct ReportState {
 
     // Name lists as the last reading left them.
     std::vector<std::string> DOCTOR_NAMES, EXAMINER_NAMES;
-    int NAMES_MODE = 0;      // 1 doctors, 2 examiners
-    int CHOSEN_ENTRY = 0;    // entry taken by a click in the names window (from 1)
-    int CHANGE_PENDING = 0;  // the next recording changes CHOSEN_ENTRY
-    std::string CHOSEN_NAME; // the name that entry showed when it was taken
+    int NAMES_MODE = 0;       // 1 doctors, 2 examiners
+    int CHOSEN_ENTRY = 0;     // entry taken by a click in the names window (from 1)
+    int CHANGE_PENDING = 0;   // the next recording changes CHOSEN_ENTRY
+    std::string CHOSEN_NAME;  // the name that entry showed when it was taken
 };
 
 class ReportModule;

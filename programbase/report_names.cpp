@@ -60,8 +60,7 @@ void ReportNames::fill_choice_lists() {
         else names.clear();
         std::vector<ListItem> entries{{kBlanks42, 0, false}};
         for (const std::string& name : names) entries.push_back({" " + name + kBlanks42, 0, false});
-        const std::optional<Record> saved =
-            read_first_record(m_.env().program_file(row->saved->name), *row->saved);
+        const std::optional<Record> saved = read_first_record(m_.env().program_file(row->saved->name), *row->saved);
         for (std::size_t k = 0; k < 4; ++k) {
             Control& combo = m_.ctl(row->combos[k]);
             combo.set_items(entries);
@@ -77,13 +76,15 @@ void ReportNames::fill_choice_lists() {
 
 void ReportNames::EXAMINER_CHOICE_CHANGE() {
     Record record(kKensasB);
-    for (std::size_t k = 0; k < 4; ++k) record.set(kChoiceField, std::to_string(m_.ctl(kExaminers.combos[k]).list_index()), k + 1);
+    for (std::size_t k = 0; k < 4; ++k)
+        record.set(kChoiceField, std::to_string(m_.ctl(kExaminers.combos[k]).list_index()), k + 1);
     write_first_record(m_.env().program_file(kKensasB.name), record);
 }
 
 void ReportNames::DOCTOR_CHOICE_CHANGE() {
     Record record(kTantouB);
-    for (std::size_t k = 0; k < 4; ++k) record.set(kChoiceField, std::to_string(m_.ctl(kDoctors.combos[k]).list_index()), k + 1);
+    for (std::size_t k = 0; k < 4; ++k)
+        record.set(kChoiceField, std::to_string(m_.ctl(kDoctors.combos[k]).list_index()), k + 1);
     write_first_record(m_.env().program_file(kTantouB.name), record);
 }
 
@@ -143,7 +144,8 @@ void ReportNames::draw_titles(Form& w, const std::string& title) {
     s.print_at(101, 14, title);
     s.set_text_colour(rgb(128, 128, 128));
     s.print_at(100, 13, title);
-    const std::string lines[] = {"* " + title + "を入力して下さい。", " (シングルクリックで修正、ダブルク ", "  リックで削除) "};
+    const std::string lines[] = {"* " + title + "を入力して下さい。", " (シングルクリックで修正、ダブルク ",
+                                 "  リックで削除) "};
     const int places[][2] = {{20, 440}, {25, 455}, {25, 470}};
     s.set_font(Font{"ＭＳ 明朝", 14, false, true});
     for (int i = 0; i < 3; ++i) {
@@ -195,8 +197,9 @@ void ReportNames::LIST4_CLICK() {
 // Beyond what the lists hold, a recording is refused and the file stays as it is.
 bool ReportNames::refused_beyond_capacity(std::size_t entries, std::size_t lines, bool change) {
     if (change ? lines <= kNamesChangeLines : entries < kNamesCapacity) return false;
-    m_.rt().msgbox(change ? "名前の一覧が長すぎるため修正できません。" : "名前の一覧は5000件までです。これ以上登録できません。",
-                   "名前の登録", Buttons::Ok, Icon::Exclamation);
+    m_.rt().msgbox(
+        change ? "名前の一覧が長すぎるため修正できません。" : "名前の一覧は5000件までです。これ以上登録できません。",
+        "名前の登録", Buttons::Ok, Icon::Exclamation);
     return true;
 }
 
@@ -265,8 +268,10 @@ void ReportNames::LIST4_DBLCLICK() {
     }
     if (s.NAMES_MODE != 1 && s.NAMES_MODE != 2) return;
     const bool doctors = s.NAMES_MODE == 1;
-    const Answer answer = rt.msgbox(doctors ? "選択した担当医名を削除してよろしいですか ?      " : "選択した検査者名を削除してよろしいですか ?      ",
-                                    doctors ? "担当医名の削除" : "検査者名の削除", Buttons::YesNo, Icon::Information, &w);
+    const Answer answer =
+        rt.msgbox(doctors ? "選択した担当医名を削除してよろしいですか ?      "
+                          : "選択した検査者名を削除してよろしいですか ?      ",
+                  doctors ? "担当医名の削除" : "検査者名の削除", Buttons::YesNo, Icon::Information, &w);
     if (answer != Answer::Yes) {
         if (list.item_count() > 0) list.set_list_index(-1);
         field.set_text("");

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-inline constexpr std::size_t kNamesCapacity = 5000;  // entries a list holds
+inline constexpr std::size_t kNamesCapacity = 5000;    // entries a list holds
 inline constexpr std::size_t kNamesChangeLines = 900;  // lines of a file that a change rewrites
 
 struct NamesFile {

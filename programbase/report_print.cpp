@@ -47,8 +47,8 @@ void ReportPrint::run() {
         if (row.selected) records.push_back(row.data);
     }
     if (records.empty()) {
-        m_.rt().msgbox("印刷対象者(複数選択可)が選択されていません。    ", "NOT SELECT!", Buttons::Ok, Icon::Information,
-                       &m_.mainform());
+        m_.rt().msgbox("印刷対象者(複数選択可)が選択されていません。    ", "NOT SELECT!", Buttons::Ok,
+                       Icon::Information, &m_.mainform());
         return;
     }
     if (m_.rt().msgbox(sheet_.confirmation(), "印刷", Buttons::YesNo, Icon::Question, &m_.mainform()) != Answer::Yes) {
@@ -108,7 +108,8 @@ void ReportPrint::print_visits(const std::vector<long>& records, FileProblems& p
         m_.rt().sound().beep();
     } catch (const std::exception&) {
         printer->abort_document();
-        problems.add(answer.pdf_file.empty() ? std::filesystem::path("PRINTER") : std::filesystem::path(answer.pdf_file));
+        problems.add(answer.pdf_file.empty() ? std::filesystem::path("PRINTER")
+                                             : std::filesystem::path(answer.pdf_file));
     }
 }
 

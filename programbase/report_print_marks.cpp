@@ -16,7 +16,7 @@ std::string qualitative_mark(double grade) {
         const char* text;
     };
     static constexpr Mark kMarks[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"},
-                                      {3, "(3+)"},  {4, "(4+)"},   {5, "(5+)"}};
+                                      {3, "(3+)"},  {4, "(4+)"},  {5, "(5+)"}};
     for (const Mark& m : kMarks) {
         if (grade == m.grade) return m.text;
     }

@@ -32,8 +32,9 @@ struct ColumnHead {
     const char* text;
 };
 constexpr ColumnHead kColumnHeads[] = {
-    {"EDIT337", "  氏名(カタカナ)"}, {"EDIT338", "  ID.No."},      {"EDIT339", "       氏名(漢字)"},
-    {"EDIT363", " 性別"},            {"EDIT364", "     生年月日"}, {"EDIT365", "     地 区 名"},
+    {"EDIT337", "  氏名(カタカナ)"},  {"EDIT338", "  ID.No."},
+    {"EDIT339", "       氏名(漢字)"}, {"EDIT363", " 性別"},
+    {"EDIT364", "     生年月日"},     {"EDIT365", "     地 区 名"},
 };
 
 }  // namespace
@@ -43,8 +44,7 @@ ReportRoster::ReportRoster(ReportModule& m) : m_(m) {
                    {"BUTTON18_ON", &ReportRoster::BUTTON18_ON},
                    {"B_FONTO", &ReportRoster::B_FONTO},
                    {"LIST3_DBLCLICK", &ReportRoster::LIST3_DBLCLICK}});
-    for (const KanaRow& row : kKanaRows)
-        m.bind(*this, {{std::string(row.button) + "_ON", &ReportRoster::KANA_ROW_ON}});
+    for (const KanaRow& row : kKanaRows) m.bind(*this, {{std::string(row.button) + "_ON", &ReportRoster::KANA_ROW_ON}});
 }
 
 Form& ReportRoster::window() { return m_.rt().form("FORM5"); }
@@ -67,9 +67,10 @@ void ReportRoster::FORM5_START(Event& event) {
     list.clear_items();
     if (!roster::built(m_.state().DB_FOLDER)) {
         w.set_pointer(Pointer::Arrow);
-        m_.rt().msgbox("まだ名簿ファイルが生成されていませんのでこのプログラムは利用できません。このプログラムを利用するためには、"
-                       "「maintenance」の「名簿ファイル作成」を実行して下さい。",
-                       "名簿ファイル無し");
+        m_.rt().msgbox(
+            "まだ名簿ファイルが生成されていませんのでこのプログラムは利用できません。このプログラムを利用するためには、"
+            "「maintenance」の「名簿ファイル作成」を実行して下さい。",
+            "名簿ファイル無し");
         BUTTON18_ON();
         return;
     }
@@ -136,8 +137,10 @@ void ReportRoster::LIST3_DBLCLICK() {
     const std::vector<CollectedVisit> visits = m_.lookup().chain_visits(id);
     w.set_pointer(Pointer::Arrow);
     if (visits.empty()) {
-        rt.msgbox("このＩＤは使用できません。　　　　　\r\nただちに「maintenance」の「名簿ファイル作成」を実施して下さい。   ",
-                  "NO PATIENT");
+        rt.msgbox(
+            "このＩＤは使用できません。　　　　　\r\nただちに「maintenance」の「名簿ファイル作成」を実施して下さい。  "
+            " ",
+            "NO PATIENT");
     } else {
         m_.lookup().prepare_rows(visits);
     }
@@ -147,7 +150,8 @@ void ReportRoster::LIST3_DBLCLICK() {
 
 void register_roster_form(FormResources& resources) {
     using K = ControlKind;
-    FormSpec spec{.resource = "form5", .name = "FORM5", .caption = "名簿検索", .x = 8, .y = 8, .width = 1000, .height = 736};
+    FormSpec spec{
+        .resource = "form5", .name = "FORM5", .caption = "名簿検索", .x = 8, .y = 8, .width = 1000, .height = 736};
     spec.font = Font{kGothic, 12};
     const ControlRow rows[] = {
         {K::Edit, "EDIT337", 8, 8, 200, 26, "", nullptr, 0, control_flag::read_only},
@@ -157,12 +161,18 @@ void register_roster_form(FormResources& resources) {
         {K::Edit, "EDIT364", 648, 8, 176, 26, "", nullptr, 0, control_flag::read_only},
         {K::Edit, "EDIT365", 824, 8, 168, 26, "", nullptr, 0, control_flag::read_only},
         {K::List, "LIST3", 8, 36, 984, 606},
-        {K::Button, "BUTTON19", 8, 656, 64, 64},  {K::Button, "BUTTON20", 80, 656, 64, 64},
-        {K::Button, "BUTTON21", 152, 656, 64, 64}, {K::Button, "BUTTON29", 224, 656, 64, 64},
-        {K::Button, "BUTTON22", 296, 656, 64, 64}, {K::Button, "BUTTON23", 368, 656, 64, 64},
-        {K::Button, "BUTTON24", 440, 656, 64, 64}, {K::Button, "BUTTON25", 512, 656, 64, 64},
-        {K::Button, "BUTTON26", 584, 656, 64, 64}, {K::Button, "BUTTON27", 656, 656, 64, 64},
-        {K::Button, "BUTTON28", 728, 656, 96, 64}, {K::Button, "BUTTON18", 840, 656, 152, 64},
+        {K::Button, "BUTTON19", 8, 656, 64, 64},
+        {K::Button, "BUTTON20", 80, 656, 64, 64},
+        {K::Button, "BUTTON21", 152, 656, 64, 64},
+        {K::Button, "BUTTON29", 224, 656, 64, 64},
+        {K::Button, "BUTTON22", 296, 656, 64, 64},
+        {K::Button, "BUTTON23", 368, 656, 64, 64},
+        {K::Button, "BUTTON24", 440, 656, 64, 64},
+        {K::Button, "BUTTON25", 512, 656, 64, 64},
+        {K::Button, "BUTTON26", 584, 656, 64, 64},
+        {K::Button, "BUTTON27", 656, 656, 64, 64},
+        {K::Button, "BUTTON28", 728, 656, 96, 64},
+        {K::Button, "BUTTON18", 840, 656, 152, 64},
     };
     for (const ControlRow& row : rows) spec.controls.push_back(control_spec(row));
     resources.add(std::move(spec));

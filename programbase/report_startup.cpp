@@ -3,8 +3,8 @@
 #include "common/data_folders.h"
 #include "common/data_path.h"
 #include "common/masters.h"
-#include "common/sjis_text.h"
 #include "common/settings_files.h"
+#include "common/sjis_text.h"
 #include "programbase/leaving.h"
 #include "programbase/list_count.h"
 #include "programbase/report_module.h"
@@ -119,13 +119,14 @@ void ReportStartup::KENSUU_ON() {
 void ReportStartup::DBFILE_ON() {
     Runtime& rt = m_.rt();
     ReportState& s = m_.s();
-    const Answer go = rt.msgbox("データベース用ファイルとして「データドライブ設定」で設定した、「LABFILES」フォルダ内の「DATA」"
-                                "ファイルをオープンして選択して下さい。\r\n",
-                                "ＤＢ用ファイル（ＤＡＴＡ）の選択", Buttons::OkCancel, Icon::Information, &m_.mainform());
+    const Answer go = rt.msgbox(
+        "データベース用ファイルとして「データドライブ設定」で設定した、「LABFILES」フォルダ内の「DATA」"
+        "ファイルをオープンして選択して下さい。\r\n",
+        "ＤＢ用ファイル（ＤＡＴＡ）の選択", Buttons::OkCancel, Icon::Information, &m_.mainform());
     if (go == Answer::Cancel) return;
     m_.mainform().set_always_on_top(false);
-    const std::string chosen = rt.dialogs().open_file(FileOpenRequest{
-        "ＤＢ用ファイルの選択", s.DB_FOLDER.string(), "DATA", "(DATA)", "DATA", &m_.mainform()});
+    const std::string chosen = rt.dialogs().open_file(
+        FileOpenRequest{"ＤＢ用ファイルの選択", s.DB_FOLDER.string(), "DATA", "(DATA)", "DATA", &m_.mainform()});
     if (!is_cancelled(chosen) && !chosen.empty()) {
         s.DB_FOLDER = std::filesystem::path(chosen).parent_path();
         // The pointer keeps what fits of the folder, cut where a whole character ends.

@@ -23,18 +23,12 @@ constexpr double kValueX[] = {0, 440, 640};
 
 // The biochemistry rows up to AMY, after which the ALP note may print, and the rows after it.
 constexpr A4Row kBiochemistryToAmy[] = {
-    {"乳  ビ", 101, 0, 0, RowKind::Qualitative},
-    {"黄  疸", 102, 0, 0, RowKind::Qualitative},
-    {"溶  血", 103, 0, 0, RowKind::Qualitative},
-    {"A S T(GOT)", 1, 1, 1, RowKind::Numeric, 3},
-    {"A L T(GPT)", 2, 2, 2, RowKind::Numeric, 4},
-    {"L  D  H", 3, 3, 3, RowKind::AgeRange, 2, 105},
-    {"A  L  P", 4, 4, 4, RowKind::DateStarred, 5},
-    {"C  P  K", 5, 5, 5, RowKind::Numeric, 6},
-    {"γ- GTP", 6, 6, 6, RowKind::Numeric, 1},
-    {"L  A  P", 7, 7, 7, RowKind::Numeric, 7},
-    {"C  h  E", 8, 8, 8, RowKind::Numeric, 8},
-    {"A  M  Y", 9, 9, 9, RowKind::Numeric, 9},
+    {"乳  ビ", 101, 0, 0, RowKind::Qualitative},   {"黄  疸", 102, 0, 0, RowKind::Qualitative},
+    {"溶  血", 103, 0, 0, RowKind::Qualitative},   {"A S T(GOT)", 1, 1, 1, RowKind::Numeric, 3},
+    {"A L T(GPT)", 2, 2, 2, RowKind::Numeric, 4},  {"L  D  H", 3, 3, 3, RowKind::AgeRange, 2, 105},
+    {"A  L  P", 4, 4, 4, RowKind::DateStarred, 5}, {"C  P  K", 5, 5, 5, RowKind::Numeric, 6},
+    {"γ- GTP", 6, 6, 6, RowKind::Numeric, 1},      {"L  A  P", 7, 7, 7, RowKind::Numeric, 7},
+    {"C  h  E", 8, 8, 8, RowKind::Numeric, 8},     {"A  M  Y", 9, 9, 9, RowKind::Numeric, 9},
 };
 constexpr A4Row kBiochemistryAfterAmy[] = {
     {"T  T  T", 75, 48, 48, RowKind::Numeric, 27},
@@ -89,8 +83,8 @@ struct ItemRun {
     int first, last;
 };
 constexpr ItemRun kBiochemistryPresence[] = {
-    {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232}, {237, 238},
-    {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
+    {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232},
+    {237, 238}, {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
 };
 
 const std::string& value_of(const A4Column& c, int item) {
@@ -234,7 +228,9 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             if (!value.empty() && val(value) > 0) flag = "*";
             value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
         } else if (!value.empty() && row.kind != RowKind::NoReference && !(banded && band_range(c) == 0)) {
-            const int range = banded ? band_range(c) : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+            const int range = banded                                 ? band_range(c)
+                              : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60
+                                                                     : row.range;
             const bool male = v.SEX_CODE == "1";
             const double x = val(value);
             if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {

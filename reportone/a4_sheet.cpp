@@ -63,10 +63,10 @@ std::string fact(const Record& r, const Field& f) {
 }
 
 constexpr const char* kMealTimes[] = {
-    "",          "空腹時",     "随  時",     "食後0.5hr",  "食後１hr ",  "食後1.5hr",  "食後２hr",  "食後2.5hr",
-    "食後３hr",  "食後3.5hr",  "食後４hr",   "食後4.5hr",  "食後５hr",   "食後5.5hr",  "食後６hr",  "食後6.5hr",
-    "食後７hr",  "食後7.5hr",  "食後８hr",   "食後8.5hr",  "食後９hr",   "食後9.5hr",  "食後10hr",  "食後10.5hr",
-    "食後11hr",  "食後11.5hr", "食後12hr",   "食事直後",   "食後15分",   "食後20分",   "食後40分",  "食後45分",
+    "",         "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
+    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
+    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
+    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
 };
 
 std::string meal_time_text(std::string_view code) {
@@ -129,7 +129,8 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
 
 // The selected record's header copies, its FIB-4 completion and its visit chain, newest first.
 bool A4Sheet::prepare(long record, A4Visit& v, std::vector<long>& chain, FileProblems& problems) {
-    const std::optional<Record> data = read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
+    const std::optional<Record> data =
+        read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
     if (!data) return false;
     // The name tails lie beside the DATA they belong to.
     const std::optional<Record> tails =
@@ -146,8 +147,10 @@ bool A4Sheet::prepare(long record, A4Visit& v, std::vector<long>& chain, FilePro
     v.HEADER_CHECKUP_INDEX = data->raw(data_file::CHECKUP_INDEX);
     v.HEADER_PATIENT_ID = data->raw(data_file::PATIENT_ID);
     v.HEADER_BIRTH_DATE = data->raw(data_file::BIRTH_DATE);
-    v.HEADER_KANJI_NAME = sjis_pad(sjis_left(data->get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
-    v.HEADER_KANA_NAME = sjis_pad(sjis_left(data->get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
+    v.HEADER_KANJI_NAME =
+        sjis_pad(sjis_left(data->get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
+    v.HEADER_KANA_NAME =
+        sjis_pad(sjis_left(data->get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace qv::reportone {
 
 // One report column: the visit printed (column 1) or its previous visit (column 2).
 struct A4Column {
-    long record = 0;  // 0: no visit fills the column
+    long record = 0;                                                          // 0: no visit fills the column
     std::array<std::string, 101> DATA_VALUES, TUKETA_VALUES, TUKETA2_VALUES;  // slots 1..100
     std::string COLUMN_AGE, COLUMN_EXAM_DATE, COLUMN_CHART_ID, COLUMN_MEAL_TIMING;
     std::array<std::string, 201> COLUMN_RETEST_MARK;  // marks 1..200
@@ -47,7 +47,7 @@ struct A4Row {
     int mark = 0;
     int range_from_60 = 0;
     int mark2 = 0;
-    const char* unit_text = "";  // the unit of a row without a reference range
+    const char* unit_text = "";   // the unit of a row without a reference range
     const char* older_name = "";  // the age-band row's name from age 45
 };
 

@@ -57,7 +57,10 @@ FormSpec mainform_spec() {
         .resource = "mainform",
         .name = "MAINFORM",
         .caption = "Quorvale_総合臨床検査報告書（Ａ４単票用紙専用）",
-        .x = 112, .y = 44, .width = 1024, .height = 880,
+        .x = 112,
+        .y = 44,
+        .width = 1024,
+        .height = 880,
         .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
     };
     for (const ControlRow& row : kMainformControls) spec.controls.push_back(control_spec(row));

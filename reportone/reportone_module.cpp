@@ -40,14 +40,26 @@ constexpr ControlText kControlTexts[] = {
     {"BUTTON58", 18, "すべて選択"},
     {"BUTTON59", 18, "選択解除"},
     {"BUTTON56", 18, "終  了"},
-    {"EDIT12", 18, "生化学検査"}, {"EDIT13", 18, "血液･免疫"}, {"EDIT14", 18, "生理検査"}, {"EDIT15", 18, "一般検査"},
-    {"EDIT18", 18, "生化学検査"}, {"EDIT19", 18, "血液･免疫"}, {"EDIT20", 18, "生理検査"}, {"EDIT21", 18, "一般検査"},
+    {"EDIT12", 18, "生化学検査"},
+    {"EDIT13", 18, "血液･免疫"},
+    {"EDIT14", 18, "生理検査"},
+    {"EDIT15", 18, "一般検査"},
+    {"EDIT18", 18, "生化学検査"},
+    {"EDIT19", 18, "血液･免疫"},
+    {"EDIT20", 18, "生理検査"},
+    {"EDIT21", 18, "一般検査"},
     {"EDIT16", 18, "検査者名 ： 下記の検査者名を帳票印刷する場合は、それぞれ選択してから印刷して下さい。"},
     {"EDIT17", 18, "担当医名 ： 下記の担当医名を帳票印刷する場合は、それぞれ選択してから印刷して下さい。"},
     {"BUTTON30", 18, "検査者名"},
     {"BUTTON33", 18, "担当医名"},
-    {"COMBO2", 18, ""}, {"COMBO3", 18, ""}, {"COMBO4", 18, ""}, {"COMBO5", 18, ""},
-    {"COMBO6", 18, ""}, {"COMBO7", 18, ""}, {"COMBO8", 18, ""}, {"COMBO9", 18, ""},
+    {"COMBO2", 18, ""},
+    {"COMBO3", 18, ""},
+    {"COMBO4", 18, ""},
+    {"COMBO5", 18, ""},
+    {"COMBO6", 18, ""},
+    {"COMBO7", 18, ""},
+    {"COMBO8", 18, ""},
+    {"COMBO9", 18, ""},
 };
 
 constexpr ReportConfig kConfig{
@@ -63,7 +75,8 @@ constexpr ReportConfig kConfig{
 const ReportConfig& config() { return kConfig; }
 
 Reportone::Reportone(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
-    : ReportModule(runtime, kConfig, std::move(program_folder)), sheet_(*this), print_(*this, sheet_, std::move(make_printer)) {
+    : ReportModule(runtime, kConfig, std::move(program_folder)), sheet_(*this),
+      print_(*this, sheet_, std::move(make_printer)) {
     register_forms(runtime.resources());
 }
 

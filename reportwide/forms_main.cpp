@@ -57,7 +57,10 @@ FormSpec mainform_spec() {
         .resource = "mainform",
         .name = "MAINFORM",
         .caption = "Quorvale_総合臨床検査報告書（Ｂ４単票用紙専用）",
-        .x = 120, .y = 61, .width = 1024, .height = 890,
+        .x = 120,
+        .y = 61,
+        .width = 1024,
+        .height = 890,
         .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
     };
     for (const ControlRow& row : kMainformControls) spec.controls.push_back(control_spec(row));

@@ -8,14 +8,14 @@ namespace qv {
 struct DateTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     friend bool operator==(const DateTime&, const DateTime&) = default;
-    std::string date_text() const;   // "YYYY/MM/DD"
-    std::string time_text() const;   // "HH:MM:SS"
+    std::string date_text() const;  // "YYYY/MM/DD"
+    std::string time_text() const;  // "HH:MM:SS"
 };
 
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual DateTime now() = 0;            // local date and time
+    virtual DateTime now() = 0;              // local date and time
     virtual void sleep(double seconds) = 0;  // a plain wait: no events are handled meanwhile
     // Lets the window system deliver what is pending (the front's event processing). The runtime
     // then runs the events that came in.

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #include "runtime/colour.h"
 
 #include "common/runtime_error.h"
@@ -55,3 +57,4 @@ Rgb device_color(int number, int attribute) {
 }
 
 }  // namespace qv
+// clang-format on

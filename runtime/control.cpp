@@ -120,20 +120,62 @@ void Control::select(int start, int end) {
 
 // --- plain properties ---------------------------------------------------------------------------
 
-void Control::set_enabled(bool on) { if (enabled_ != on) { enabled_ = on; notify(ControlProperty::Enabled); } }
-void Control::set_visible(bool on) { if (visible_ != on) { visible_ = on; notify(ControlProperty::Visible); } }
-void Control::set_read_only(bool on) { if (read_only_ != on) { read_only_ = on; notify(ControlProperty::ReadOnly); } }
-void Control::set_font(const Font& font) { font_ = font; notify(ControlProperty::Font); }
-void Control::set_font_face(const std::string& face) { font_.face = face; notify(ControlProperty::Font); }
-void Control::set_font_size(double size) { font_.size = size; notify(ControlProperty::Font); }
-void Control::set_bold(bool on) { font_.bold = on; notify(ControlProperty::Font); }
-void Control::set_italic(bool on) { font_.italic = on; notify(ControlProperty::Font); }
-void Control::set_underline(bool on) { font_.underline = on; notify(ControlProperty::Font); }
-void Control::set_fore_colour(Rgb c) { fore_ = c; notify(ControlProperty::Colours); }
-void Control::set_back_colour(Rgb c) { back_ = c; notify(ControlProperty::Colours); }
+void Control::set_enabled(bool on) {
+    if (enabled_ != on) {
+        enabled_ = on;
+        notify(ControlProperty::Enabled);
+    }
+}
+void Control::set_visible(bool on) {
+    if (visible_ != on) {
+        visible_ = on;
+        notify(ControlProperty::Visible);
+    }
+}
+void Control::set_read_only(bool on) {
+    if (read_only_ != on) {
+        read_only_ = on;
+        notify(ControlProperty::ReadOnly);
+    }
+}
+void Control::set_font(const Font& font) {
+    font_ = font;
+    notify(ControlProperty::Font);
+}
+void Control::set_font_face(const std::string& face) {
+    font_.face = face;
+    notify(ControlProperty::Font);
+}
+void Control::set_font_size(double size) {
+    font_.size = size;
+    notify(ControlProperty::Font);
+}
+void Control::set_bold(bool on) {
+    font_.bold = on;
+    notify(ControlProperty::Font);
+}
+void Control::set_italic(bool on) {
+    font_.italic = on;
+    notify(ControlProperty::Font);
+}
+void Control::set_underline(bool on) {
+    font_.underline = on;
+    notify(ControlProperty::Font);
+}
+void Control::set_fore_colour(Rgb c) {
+    fore_ = c;
+    notify(ControlProperty::Colours);
+}
+void Control::set_back_colour(Rgb c) {
+    back_ = c;
+    notify(ControlProperty::Colours);
+}
 
 void Control::move(int x, int y, int width, int height) {
-    x_ = x; y_ = y; width_ = width; height_ = height;
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
     notify(ControlProperty::Geometry);
 }
 
@@ -145,14 +187,24 @@ void Control::set_interval(int ms) {
 // --- lists ----------------------------------------------------------------------------------------
 
 void Control::check_index(int index) const {
-    if (index < 0 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
+    if (index < 0 || index >= item_count())
+        throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
 }
 
 int Control::index_error() const { return kind_ == ControlKind::Combo ? err::combo_refused : err::out_of_range; }
 
-const std::string& Control::item(int index) const { check_index(index); return items_[index].text; }
-long Control::item_data(int index) const { check_index(index); return items_[index].data; }
-void Control::set_item_data(int index, long data) { check_index(index); items_[index].data = data; }
+const std::string& Control::item(int index) const {
+    check_index(index);
+    return items_[index].text;
+}
+long Control::item_data(int index) const {
+    check_index(index);
+    return items_[index].data;
+}
+void Control::set_item_data(int index, long data) {
+    check_index(index);
+    items_[index].data = data;
+}
 
 void Control::add_item(const std::string& text, long data) {
     items_.push_back(ListItem{text, data});
@@ -160,7 +212,8 @@ void Control::add_item(const std::string& text, long data) {
 }
 
 void Control::insert_item(int index, const std::string& text, long data) {
-    if (index < 0 || index > item_count()) throw RuntimeError(index_error(), name_ + ": no place " + std::to_string(index));
+    if (index < 0 || index > item_count())
+        throw RuntimeError(index_error(), name_ + ": no place " + std::to_string(index));
     items_.insert(items_.begin() + index, ListItem{text, data});
     if (list_index_ >= index) ++list_index_;
     notify(ControlProperty::Items);
@@ -191,7 +244,8 @@ void Control::set_items(std::vector<ListItem> items) {
 }
 
 void Control::set_list_index(int index) {
-    if (index < -1 || index >= item_count()) throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
+    if (index < -1 || index >= item_count())
+        throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
     list_index_ = index;
     if (kind_ == ControlKind::Combo) {
         text_ = index < 0 ? std::string() : items_[index].text;
@@ -275,16 +329,13 @@ bool Control::has_focus() const { return form_.focused() == this; }
 bool Control::can_take_focus() const {
     switch (kind_) {
     case ControlKind::Timer:
-    case ControlKind::Label:
-        return false;
-    default:
-        return visible_ && enabled_ && form_.is_window();
+    case ControlKind::Label: return false;
+    default: return visible_ && enabled_ && form_.is_window();
     }
 }
 
 void Control::set_focus() {
-    if (!can_take_focus() || !form_.visible())
-        throw RuntimeError(err::illegal_call, name_ + " cannot take the focus");
+    if (!can_take_focus() || !form_.visible()) throw RuntimeError(err::illegal_call, name_ + " cannot take the focus");
     form_.move_focus(this);
     form_.runtime().run_pending();
 }
@@ -328,15 +379,11 @@ bool Control::user_click() {
         rt.post(Event{handler_name(ev::click), &form_, this});
         break;
     case ControlKind::Picture:
-    case ControlKind::Label:
-        rt.post(Event{handler_name(ev::click), &form_, this});
-        break;
+    case ControlKind::Label: rt.post(Event{handler_name(ev::click), &form_, this}); break;
     case ControlKind::Edit:
     case ControlKind::Combo:
-    case ControlKind::VScroll:
-        return user_focus();  // a click into a box only gives it the focus
-    case ControlKind::Timer:
-        return false;
+    case ControlKind::VScroll: return user_focus();  // a click into a box only gives it the focus
+    case ControlKind::Timer: return false;
     }
     rt.run_pending();
     return true;

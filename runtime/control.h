@@ -18,13 +18,26 @@ class Runtime;
 
 // What changed, for observers.
 enum class ControlProperty {
-    Text, Enabled, Visible, Font, Colours, Geometry, ReadOnly, Items, ListIndex, Selection,
-    TopIndex, Value, Range, Interval, Caret,
+    Text,
+    Enabled,
+    Visible,
+    Font,
+    Colours,
+    Geometry,
+    ReadOnly,
+    Items,
+    ListIndex,
+    Selection,
+    TopIndex,
+    Value,
+    Range,
+    Interval,
+    Caret,
 };
 
 struct ListItem {
     std::string text;
-    long data = 0;   // the value a row carries beside its text (a record number, an index)
+    long data = 0;          // the value a row carries beside its text (a record number, an index)
     bool selected = false;  // multi-selection lists
 };
 
@@ -76,26 +89,26 @@ public:
     // Lists and combos. Index -1 means no row chosen. A combo's text follows its chosen row.
     const std::vector<ListItem>& items() const { return items_; }
     int item_count() const { return static_cast<int>(items_.size()); }
-    const std::string& item(int index) const;           // error 9 (out of range) for a bad index
+    const std::string& item(int index) const;  // error 9 (out of range) for a bad index
     long item_data(int index) const;
     void set_item_data(int index, long data);
     void add_item(const std::string& text, long data = 0);
     void insert_item(int index, const std::string& text, long data = 0);
     void remove_item(int index);
     void clear_items();
-    void set_items(std::vector<ListItem> items);        // all rows at once (one change for a front)
+    void set_items(std::vector<ListItem> items);  // all rows at once (one change for a front)
     int list_index() const { return list_index_; }
-    void set_list_index(int index);                     // -1 clears the choice
-    bool is_selected(int index) const;                  // multi-selection lists
+    void set_list_index(int index);     // -1 clears the choice
+    bool is_selected(int index) const;  // multi-selection lists
     void set_selected(int index, bool on);
     std::vector<int> selected_rows() const;
     int top_index() const { return top_index_; }
     void set_top_index(int index);
-    int find_item(const std::string& text) const;      // first row with exactly this text, or -1
+    int find_item(const std::string& text) const;  // first row with exactly this text, or -1
 
     // Radios and checks: 0 off, 1 on, 2 grey (three-state checks). Scroll bars: the position.
     int value() const { return value_; }
-    void set_value(int value);                          // a scroll bar clamps to min..max
+    void set_value(int value);  // a scroll bar clamps to min..max
     int min() const { return min_; }
     int max() const { return max_; }
     int small_change() const { return small_change_; }
@@ -127,16 +140,16 @@ public:
     // Each returns false, changing nothing, when a person could not do it (control hidden or
     // disabled, form disabled or behind a modal form, box read-only, kind without that action).
     bool user_focus();
-    bool user_click();                       // buttons, radios, checks, lists (the chosen row), pictures
+    bool user_click();  // buttons, radios, checks, lists (the chosen row), pictures
     bool user_double_click();
-    bool user_choose(int index);             // lists and combos: a click on row `index`
-    bool user_double_click_row(int index);   // lists: click then double-click on a row
-    bool user_type(const std::string& text); // edits and editable combos: one _CHANGE per character
-    bool user_press_enter();                 // multi-line edits: CR LF at the caret
+    bool user_choose(int index);                             // lists and combos: a click on row `index`
+    bool user_double_click_row(int index);                   // lists: click then double-click on a row
+    bool user_type(const std::string& text);                 // edits and editable combos: one _CHANGE per character
+    bool user_press_enter();                                 // multi-line edits: CR LF at the caret
     bool user_edit(const std::string& new_text, int caret);  // a whole edit at once (a front's edit)
     // Typing and edits take the text as the form's input mode makes it (runtime/input_mode.h).
-    bool user_select(int start, int end);    // caret and selection, no event
-    bool user_scroll_to(int value);          // scroll bars: _CHANGE when the value changes
+    bool user_select(int start, int end);  // caret and selection, no event
+    bool user_scroll_to(int value);        // scroll bars: _CHANGE when the value changes
     bool user_scroll_by(int delta);
 
     // For the runtime: builds the handler name of an event of this control ("EDIT3_CHANGE").

@@ -19,7 +19,7 @@ inline const std::string cancelled_text = "\x1b";
 inline bool is_cancelled(const std::string& answer) { return answer == cancelled_text; }
 
 struct MessageRequest {
-    std::string text;   // lines joined by CR LF; blanks are significant
+    std::string text;  // lines joined by CR LF; blanks are significant
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::Information;
@@ -31,15 +31,15 @@ struct InputRequest {
     std::string prompt;
     std::string title;
     std::string default_text;
-    int max_length = 64;     // bytes the box takes (a full-width character is two)
-    bool password = false;   // shows no typed characters
+    int max_length = 64;    // bytes the box takes (a full-width character is two)
+    bool password = false;  // shows no typed characters
     Form* owner = nullptr;
 };
 
 struct FileOpenRequest {
     std::string title;
-    std::string folder;       // initial folder
-    std::string file_name;    // proposed name
+    std::string folder;              // initial folder
+    std::string file_name;           // proposed name
     std::string filter_description;  // "(DATA)"
     std::string filter_pattern;      // "DATA", "*.DA"
     Form* owner = nullptr;
@@ -47,8 +47,8 @@ struct FileOpenRequest {
 
 struct FileSaveRequest {
     std::string title;
-    std::string folder;       // initial folder
-    std::string file_name;    // proposed name
+    std::string folder;              // initial folder
+    std::string file_name;           // proposed name
     std::string filter_description;  // "PDF"
     std::string filter_pattern;      // "*.pdf"
     std::string suffix;              // added to a name typed without one ("pdf")
@@ -62,7 +62,7 @@ struct PrintDialogRequest {
 
 struct PrintDialogAnswer {
     bool accepted = false;
-    std::string printer;   // "" the default printer setting, "PDF" the PDF printer, else a queue name
+    std::string printer;  // "" the default printer setting, "PDF" the PDF printer, else a queue name
     int copies = 1;
     std::string pdf_file;  // the PDF choice's file, chosen in a save dialog; "" = a name in the print folder
 };

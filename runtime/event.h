@@ -15,8 +15,8 @@ inline constexpr const char* dblclick = "DBLCLICK";  // after the click
 inline constexpr const char* change = "CHANGE";      // edit, combo, scroll bar
 inline constexpr const char* setfocus = "SETFOCUS";
 inline constexpr const char* killfocus = "KILLFOCUS";
-inline constexpr const char* start = "START";        // the form is loaded
-inline constexpr const char* end = "END";            // the form goes
+inline constexpr const char* start = "START";  // the form is loaded
+inline constexpr const char* end = "END";      // the form goes
 inline constexpr const char* queryclose = "QUERYCLOSE";
 inline constexpr const char* timer = "TIMER";
 inline constexpr const char* resize = "RESIZE";
@@ -28,9 +28,9 @@ inline constexpr const char* mousedown = "MOUSEDOWN";
 enum class CloseReason { User, LogOff };
 
 struct Event {
-    std::string handler;           // the full handler name
-    Form* form = nullptr;          // the form the event was raised on (may be null for raise())
-    Control* control = nullptr;    // the control, when a control raised it
+    std::string handler;         // the full handler name
+    Form* form = nullptr;        // the form the event was raised on (may be null for raise())
+    Control* control = nullptr;  // the control, when a control raised it
     // Mouse events: button (1 left, 2 right), shift state, position in dots of the form.
     int button = 0, shift = 0, x = 0, y = 0;
     // _QUERYCLOSE: a handler sets cancel to keep the form open.

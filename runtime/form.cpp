@@ -83,8 +83,16 @@ void Form::mark_closed() {
     runtime_.form_closed(*this);
 }
 
-void Form::set_enabled(bool on) { if (enabled_ != on) { enabled_ = on; notify(FormProperty::Enabled); } }
-void Form::set_always_on_top(bool on) { on_top_ = on; notify(FormProperty::AlwaysOnTop); }
+void Form::set_enabled(bool on) {
+    if (enabled_ != on) {
+        enabled_ = on;
+        notify(FormProperty::Enabled);
+    }
+}
+void Form::set_always_on_top(bool on) {
+    on_top_ = on;
+    notify(FormProperty::AlwaysOnTop);
+}
 void Form::bring_to_front() { notify(FormProperty::Raised); }
 void Form::set_window_state(WindowState state) {
     if (state_ != state) {
@@ -93,19 +101,40 @@ void Form::set_window_state(WindowState state) {
     }
 }
 
-void Form::set_close_box(bool on) { if (close_box_ != on) { close_box_ = on; notify(FormProperty::CloseBox); } }
-void Form::set_caption(const std::string& caption) { caption_ = caption; notify(FormProperty::Caption); }
+void Form::set_close_box(bool on) {
+    if (close_box_ != on) {
+        close_box_ = on;
+        notify(FormProperty::CloseBox);
+    }
+}
+void Form::set_caption(const std::string& caption) {
+    caption_ = caption;
+    notify(FormProperty::Caption);
+}
 void Form::move(int x, int y) { move(x, y, width_, height_); }
 void Form::move(int x, int y, int width, int height) {
-    x_ = x; y_ = y; width_ = width; height_ = height;
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
     notify(FormProperty::Geometry);
 }
-void Form::set_back_colour(Rgb colour) { surface_.set_back_colour(colour); notify(FormProperty::BackColour); }
-void Form::set_ime_mode(ImeMode mode) { ime_ = mode; notify(FormProperty::ImeMode); }
-void Form::set_pointer(Pointer pointer) { pointer_ = pointer; notify(FormProperty::Pointer); }
+void Form::set_back_colour(Rgb colour) {
+    surface_.set_back_colour(colour);
+    notify(FormProperty::BackColour);
+}
+void Form::set_ime_mode(ImeMode mode) {
+    ime_ = mode;
+    notify(FormProperty::ImeMode);
+}
+void Form::set_pointer(Pointer pointer) {
+    pointer_ = pointer;
+    notify(FormProperty::Pointer);
+}
 
 bool Form::menu_enabled(const std::string& item) const {
-    return std::none_of(disabled_menu_.begin(), disabled_menu_.end(), [&](const std::string& n) { return same_name(n, item); });
+    return std::none_of(disabled_menu_.begin(), disabled_menu_.end(),
+                        [&](const std::string& n) { return same_name(n, item); });
 }
 
 void Form::set_menu_enabled(const std::string& item, bool on) {

@@ -15,8 +15,20 @@ namespace qv {
 class Runtime;
 
 enum class FormProperty {
-    Caption, Geometry, Visible, Enabled, AlwaysOnTop, CloseBox, BackColour, Font, ImeMode, Pointer,
-    Menu, Focus, Raised, WindowState,
+    Caption,
+    Geometry,
+    Visible,
+    Enabled,
+    AlwaysOnTop,
+    CloseBox,
+    BackColour,
+    Font,
+    ImeMode,
+    Pointer,
+    Menu,
+    Focus,
+    Raised,
+    WindowState,
 };
 
 // Input-method hint of a window: on Linux a hint to the input method, recorded for tests.
@@ -33,20 +45,20 @@ public:
     Form& operator=(const Form&) = delete;
 
     Runtime& runtime() const { return runtime_; }
-    const std::string& name() const { return spec_.name; }         // "FORM3"
-    const std::string& resource() const { return spec_.resource; } // "form3"
+    const std::string& name() const { return spec_.name; }          // "FORM3"
+    const std::string& resource() const { return spec_.resource; }  // "form3"
     const FormSpec& spec() const { return spec_; }
 
     // Controls, in resource order; found by name without regard to case.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    Control* find(const std::string& name) const;  // nullptr when absent
+    Control* find(const std::string& name) const;     // nullptr when absent
     Control& control(const std::string& name) const;  // error 5 (illegal call) when absent
     Control& operator[](const std::string& name) const { return control(name); }
 
     // Life cycle. close() by the program raises no _QUERYCLOSE; _END runs as the form goes.
     bool is_window() const { return open_; }
     void show();
-    void show_modal();       // shown; other forms take no user input until this one closes
+    void show_modal();  // shown; other forms take no user input until this one closes
     void hide();
     void close();
     bool modal() const { return modal_; }
@@ -97,14 +109,14 @@ public:
     void set_focus();  // the keyboard focus to the form itself, away from every control
 
     // --- user calls ------------------------------------------------------------------------
-    bool takes_input() const;                     // open, shown, enabled and not behind a modal form
-    bool user_close();                            // close box: _QUERYCLOSE, which may cancel
+    bool takes_input() const;  // open, shown, enabled and not behind a modal form
+    bool user_close();         // close box: _QUERYCLOSE, which may cancel
     bool user_choose_menu(const std::string& item);
-    bool user_click(int x, int y);                // on the surface: _MOUSEDOWN then _CLICK
+    bool user_click(int x, int y);  // on the surface: _MOUSEDOWN then _CLICK
     bool user_mouse_move(int x, int y);
-    bool user_resize(int width, int height);      // _RESIZE
-    bool user_move(int x, int y);                 // the window dragged: its new place, no event
-    bool user_tab(bool backwards = false);        // the focus to the next control in resource order
+    bool user_resize(int width, int height);  // _RESIZE
+    bool user_move(int x, int y);             // the window dragged: its new place, no event
+    bool user_tab(bool backwards = false);    // the focus to the next control in resource order
 
     // For the runtime and controls.
     void move_focus(Control* to);  // queues _KILLFOCUS / _SETFOCUS

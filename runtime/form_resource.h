@@ -18,16 +18,16 @@ const char* control_kind_name(ControlKind kind);
 // One control of a form resource. Only the fields that a kind uses matter for it.
 struct ControlSpec {
     ControlKind kind = ControlKind::Button;
-    std::string name;              // "BUTTON17", "EDIT247": handlers are found by it
+    std::string name;                         // "BUTTON17", "EDIT247": handlers are found by it
     int x = 0, y = 0, width = 0, height = 0;  // dots of the form's client area
-    std::string caption;           // caption of buttons, radios, checks, labels; initial text of edits
-    std::optional<Font> font;      // the form's default font when absent
-    std::optional<Rgb> fore;       // text colour
-    std::optional<Rgb> back;       // face / background colour
+    std::string caption;                      // caption of buttons, radios, checks, labels; initial text of edits
+    std::optional<Font> font;                 // the form's default font when absent
+    std::optional<Rgb> fore;                  // text colour
+    std::optional<Rgb> back;                  // face / background colour
     bool visible = true;
     bool enabled = true;
     // Edit boxes.
-    bool multi_line = false;       // Enter puts CR LF into the text
+    bool multi_line = false;  // Enter puts CR LF into the text
     bool read_only = false;
     bool select_on_focus = false;  // the whole text is selected when the box gets the focus
     bool upper_case = false;       // typed letters become upper case
@@ -76,22 +76,22 @@ struct ControlRow {
     const char* caption = "";
     const char* face = nullptr;  // with size: the control's font; the form's font when null
     double size = 0;
-    unsigned flags = 0;          // control_flag bits
+    unsigned flags = 0;  // control_flag bits
 };
 
 ControlSpec control_spec(const ControlRow& row);
 
 // A menu bar entry; an item with children is a pop-up menu, one without raises NAME_ON.
 struct MenuItemSpec {
-    std::string name;              // "KENSUU" raises KENSUU_ON
+    std::string name;  // "KENSUU" raises KENSUU_ON
     std::string caption;
     std::vector<MenuItemSpec> children;
     bool enabled = true;
 };
 
 struct FormSpec {
-    std::string resource;          // "form3", "mainform": the name a program loads it by
-    std::string name;              // "FORM3", "MAINFORM": the prefix of its handlers
+    std::string resource;  // "form3", "mainform": the name a program loads it by
+    std::string name;      // "FORM3", "MAINFORM": the prefix of its handlers
     std::string caption;
     int x = 0, y = 0, width = 640, height = 480;  // outer position and client size in dots
     Rgb back = rgb(236, 233, 216);

@@ -10,9 +10,7 @@ namespace qv {
 
 void Module::on_error(const RuntimeError& error) { throw error; }
 
-void Module::on_unexpected(const std::exception& error) {
-    on_error(RuntimeError(err::illegal_call, error.what()));
-}
+void Module::on_unexpected(const std::exception& error) { on_error(RuntimeError(err::illegal_call, error.what())); }
 
 const Handler* Module::find_handler(const std::string& name) const {
     auto it = handlers_.find(ascii_upper(name));

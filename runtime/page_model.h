@@ -21,9 +21,9 @@ public:
     // Document and pages. Drawing with no page open opens one, so a run that starts its document
     // "with the first page" and one that starts every page itself both print no blank page.
     virtual void begin_document(const DocumentSetup& setup) = 0;
-    virtual void new_page() = 0;      // ends the open page, if any, and opens the next
-    virtual void end_page() = 0;      // ends the open page; nothing when none is open
-    virtual void end_document() = 0;  // ends the open page and delivers the document
+    virtual void new_page() = 0;        // ends the open page, if any, and opens the next
+    virtual void end_page() = 0;        // ends the open page; nothing when none is open
+    virtual void end_document() = 0;    // ends the open page and delivers the document
     virtual void abort_document() = 0;  // drops the document; nothing is delivered
     virtual bool in_document() const = 0;
     virtual int page_count() const = 0;  // pages opened in the current document

@@ -131,9 +131,7 @@ void PrinterBase::move_to(double x, double y) {
     y_ = y;
 }
 
-double PrinterBase::text_width(std::string_view text) const {
-    return device_text_advance(text, font_) / scale_;
-}
+double PrinterBase::text_width(std::string_view text) const { return device_text_advance(text, font_) / scale_; }
 
 double PrinterBase::text_height() const { return font_.em / scale_; }
 
@@ -177,9 +175,7 @@ void PrinterBase::print_at(double x, double y, std::string_view text, LineEnd en
     print(text, end);
 }
 
-DevicePen PrinterBase::pen(Rgb colour) const {
-    return DevicePen{colour, line_width_ * scale_, line_style_};
-}
+DevicePen PrinterBase::pen(Rgb colour) const { return DevicePen{colour, line_width_ * scale_, line_style_}; }
 
 void PrinterBase::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, line_colour_); }
 

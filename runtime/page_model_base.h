@@ -12,8 +12,8 @@ namespace qv {
 
 // What a backend tells the model about its device for one document.
 struct DeviceGeometry {
-    double dpi = 100.0;            // device units in one inch
-    double printable_left = 0.0;   // the printable area's corner, in device units from the paper's edge
+    double dpi = 100.0;           // device units in one inch
+    double printable_left = 0.0;  // the printable area's corner, in device units from the paper's edge
     double printable_top = 0.0;
 };
 
@@ -109,8 +109,7 @@ protected:
     virtual void device_text(const DeviceText& text) = 0;
     virtual void device_line(double x1, double y1, double x2, double y2, const DevicePen& pen) = 0;
     // Either of outline and fill may be missing.
-    virtual void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline,
-                             const Rgb* fill) = 0;
+    virtual void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline, const Rgb* fill) = 0;
     virtual void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
                                double height) = 0;
     // Advance of a text in device units. The fixed-pitch model (half an em a Shift-JIS byte) unless a

@@ -36,7 +36,7 @@ public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
     virtual void set_text(const std::string& text) = 0;
-    virtual std::string text() = 0;      // "" when empty
+    virtual std::string text() = 0;  // "" when empty
     virtual bool has_text() = 0;
 };
 
@@ -63,19 +63,19 @@ struct ScreenSize {
 };
 
 struct Shortcut {
-    std::string folder;      // where the .desktop file goes
-    std::string name;        // shown name; also the file name (+ ".desktop")
-    std::string target;      // the program's full path
+    std::string folder;  // where the .desktop file goes
+    std::string name;    // shown name; also the file name (+ ".desktop")
+    std::string target;  // the program's full path
     std::string working_folder;
-    std::string icon;        // optional
+    std::string icon;  // optional
 };
 
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    virtual ScreenSize screen_size() = 0;       // 0 x 0 when unknown
-    virtual std::string os_line() = 0;          // the distribution's name, "" when unknown
-    virtual std::string desktop_folder() = 0;   // the user's desktop folder (XDG)
+    virtual ScreenSize screen_size() = 0;      // 0 x 0 when unknown
+    virtual std::string os_line() = 0;         // the distribution's name, "" when unknown
+    virtual std::string desktop_folder() = 0;  // the user's desktop folder (XDG)
     // Writes (or replaces) a desktop shortcut; returns the file written. RuntimeError on failure.
     virtual std::string make_shortcut(const Shortcut& shortcut) = 0;
 };

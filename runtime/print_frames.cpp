@@ -46,8 +46,7 @@ void line_h(Bitmap& b, int x0, int x1, int y, Rgb c) { b.fill_rect(x0, y, x1 - x
 void line_v(Bitmap& b, int x, int y0, int y1, Rgb c) { b.fill_rect(x, y0, 1, y1 - y0 + 1, c); }
 
 // A frame outlined in one colour with corners of 7 pixels, as the comprehensive sheet's panels.
-FrameLook panel(int w, int h, int right, int bottom, Rgb border, Rgb fill, Rgb band, int band_top,
-                int band_bottom) {
+FrameLook panel(int w, int h, int right, int bottom, Rgb border, Rgb fill, Rgb band, int band_top, int band_bottom) {
     FrameLook f;
     f.width = w;
     f.height = h;
@@ -190,7 +189,8 @@ const std::array<NamedPicture, 20>& pictures() {
         {"WYOKODAI", [] { return frame_of(outline_frame(1058, 190, 8, 11, 1048, 188)); }},
         {"WDAI", [] { return frame_of(outline_frame(1076, 555, 8, 11, 1048, 529)); }},
         {"WDYOKO", [] { return frame_of(outline_frame(1058, 145, 8, 8, 1051, 144)); }},
-        {"WHUTO", [] {
+        {"WHUTO",
+         [] {
              FrameLook f = outline_frame(972, 205, 12, 11, 967, 201);
              f.border = 4;
              f.radius = 10;
@@ -198,34 +198,48 @@ const std::array<NamedPicture, 20>& pictures() {
          }},
         {"WKO", stacked_boxes},
         // Comprehensive sheet.
-        {"waku6", [lilac] {
+        {"waku6",
+         [lilac] {
              FrameLook f = outline_frame(131, 731, 3, 2, 117, 727);
              f.radius = 7;
              f.border_colour = lilac;
              f.fill = lilac;
              return frame_of(f);
          }},
-        {"waku8", [] {
+        {"waku8",
+         [] {
              FrameLook f = outline_frame(131, 731, 4, 6, 124, 725);
              f.radius = 7;
              f.border_colour = Rgb{205, 164, 242};
              return frame_of(f);
          }},
-        {"waku9", [lilac] { return frame_of(panel(1064, 956, 1051, 943, lilac, {233, 250, 254}, {170, 183, 234}, 1, 37)); }},
-        {"waku99", [lilac] { return frame_of(panel(1064, 956, 1051, 943, lilac, {233, 250, 254}, {170, 183, 234}, 1, 77)); }},
-        {"waku888", [pale] {
+        {"waku9",
+         [lilac] {
+             return frame_of(panel(1064, 956, 1051, 943, lilac, {233, 250, 254}, {170, 183, 234}, 1, 37));
+         }},
+        {"waku99",
+         [lilac] {
+             return frame_of(panel(1064, 956, 1051, 943, lilac, {233, 250, 254}, {170, 183, 234}, 1, 77));
+         }},
+        {"waku888",
+         [pale] {
              const Rgb violet{186, 176, 249};
              return frame_of(panel(254, 646, 242, 626, violet, pale, violet, 4, 125));
          }},
-        {"waku555", [pale, blue_band] { return frame_of(panel(254, 646, 245, 629, blue_band, pale, blue_band, 4, 210)); }},
-        {"waku50", [pale, blue_band] { return frame_of(panel(507, 646, 484, 624, blue_band, pale, blue_band, 4, 76)); }},
-        {"waku550", [pale, blue_band] { return frame_of(panel(254, 646, 246, 626, blue_band, pale, blue_band, 4, 76)); }},
-        {"waku100", [lilac] {
+        {"waku555",
+         [pale, blue_band] { return frame_of(panel(254, 646, 245, 629, blue_band, pale, blue_band, 4, 210)); }},
+        {"waku50",
+         [pale, blue_band] { return frame_of(panel(507, 646, 484, 624, blue_band, pale, blue_band, 4, 76)); }},
+        {"waku550",
+         [pale, blue_band] { return frame_of(panel(254, 646, 246, 626, blue_band, pale, blue_band, 4, 76)); }},
+        {"waku100",
+         [lilac] {
              FrameLook f = panel(210, 956, 204, 949, lilac, {255, 255, 240}, {217, 142, 174}, 1, 124);
              f.side_colour = Rgb{128, 128, 255};
              return frame_of(f);
          }},
-        {"waku10", [lilac] {
+        {"waku10",
+         [lilac] {
              FrameLook f = panel(1064, 956, 1050, 950, lilac, {253, 254, 239}, {217, 142, 174}, 1, 124);
              f.side_colour = Rgb{113, 180, 240};
              return frame_of(f);

@@ -11,15 +11,15 @@ namespace qv {
 
 // A rounded rectangle on a white ground: the look of every frame picture.
 struct FrameLook {
-    int width = 0, height = 0;              // the bitmap
+    int width = 0, height = 0;                     // the bitmap
     int left = 0, top = 0, right = 0, bottom = 0;  // the outline, inclusive pixel edges
     int radius = 6;
-    int border = 1;                          // outline thickness in pixels
+    int border = 1;  // outline thickness in pixels
     Rgb border_colour = kBlack;
-    std::optional<Rgb> side_colour;          // left and right edges, when they differ
+    std::optional<Rgb> side_colour;  // left and right edges, when they differ
     Rgb fill = kWhite;
-    std::optional<Rgb> band;                 // a title band inside the outline ...
-    int band_top = 0, band_bottom = -1;      // ... over these pixel rows
+    std::optional<Rgb> band;             // a title band inside the outline ...
+    int band_top = 0, band_bottom = -1;  // ... over these pixel rows
 };
 
 BitmapRef make_frame(const FrameLook& look);

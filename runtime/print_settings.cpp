@@ -3,15 +3,15 @@
 #include "common/runtime_error.h"
 #include "runtime/names.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <stdio.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace qv {
 
@@ -157,9 +157,8 @@ bool write_default_print_conf(const std::filesystem::path& program_folder) {
 
 std::string pdf_file_name(const PrintSettings& settings, const std::tm& local_time, int n) {
     char stamp[64];  // room for any int the fields hold
-    std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", local_time.tm_year + 1900,
-                  local_time.tm_mon + 1, local_time.tm_mday, local_time.tm_hour, local_time.tm_min,
-                  local_time.tm_sec);
+    std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", local_time.tm_year + 1900, local_time.tm_mon + 1,
+                  local_time.tm_mday, local_time.tm_hour, local_time.tm_min, local_time.tm_sec);
     return file_stem(settings.program) + stamp + (n > 1 ? "_" + std::to_string(n) : "") + ".pdf";
 }
 

@@ -3,7 +3,6 @@
 #include "common/sjis_text.h"
 #include "runtime/names.h"
 
-
 namespace qv {
 
 std::string normalise_program_name(const std::string& file_name) {

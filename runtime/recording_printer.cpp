@@ -80,8 +80,7 @@ void RecordingPrinter::device_line(double x1, double y1, double x2, double y2, c
 
 void RecordingPrinter::device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline,
                                    const Rgb* fill) {
-    RecordedBox box{page_x(x1), page_y(y1), page_x(x2), page_y(y2), std::nullopt, std::nullopt, 0.0,
-                    LineStyle::Solid};
+    RecordedBox box{page_x(x1), page_y(y1), page_x(x2), page_y(y2), std::nullopt, std::nullopt, 0.0, LineStyle::Solid};
     if (outline) {
         box.outline = outline->colour;
         box.width = outline->width / device_scale();
@@ -93,8 +92,8 @@ void RecordingPrinter::device_rect(double x1, double y1, double x2, double y2, c
     current_page().ops.emplace_back(box);
 }
 
-void RecordingPrinter::device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y,
-                                     double width, double height) {
+void RecordingPrinter::device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
+                                     double height) {
     const double scale = device_scale();
     current_page().ops.emplace_back(
         RecordedBitmap{bitmap, source, page_x(x), page_y(y), width / scale, height / scale});
@@ -198,8 +197,8 @@ std::optional<Rgb> RecordingPrinter::ink_at(int page_number, double x, double y)
             const double r = reach(box->width);
             const bool inside = x >= left && x <= right && y >= top && y <= bottom;
             const bool on_edge = x >= left - r && x <= right + r && y >= top - r && y <= bottom + r &&
-                                 (std::abs(x - left) <= r || std::abs(x - right) <= r ||
-                                  std::abs(y - top) <= r || std::abs(y - bottom) <= r);
+                                 (std::abs(x - left) <= r || std::abs(x - right) <= r || std::abs(y - top) <= r ||
+                                  std::abs(y - bottom) <= r);
             if (inside && box->fill) {
                 seen = box->fill;
             }

@@ -97,8 +97,7 @@ protected:
     void device_abort() override;
     void device_text(const DeviceText& text) override;
     void device_line(double x1, double y1, double x2, double y2, const DevicePen& pen) override;
-    void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline,
-                     const Rgb* fill) override;
+    void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline, const Rgb* fill) override;
     void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
                        double height) override;
 

@@ -204,8 +204,14 @@ std::string Runtime::input_box(const std::string& prompt, const std::string& tit
     return platform_.dialogs.input_box(InputRequest{prompt, title, default_text, max_length, password, nullptr});
 }
 
-void Runtime::notify_form(Form& form, FormProperty what) { if (observer_) observer_->form_changed(form, what); }
-void Runtime::notify_control(Control& control, ControlProperty what) { if (observer_) observer_->control_changed(control, what); }
-void Runtime::notify_surface(Form& form) { if (observer_) observer_->surface_changed(form); }
+void Runtime::notify_form(Form& form, FormProperty what) {
+    if (observer_) observer_->form_changed(form, what);
+}
+void Runtime::notify_control(Control& control, ControlProperty what) {
+    if (observer_) observer_->control_changed(control, what);
+}
+void Runtime::notify_surface(Form& form) {
+    if (observer_) observer_->surface_changed(form);
+}
 
 }  // namespace qv

@@ -84,9 +84,9 @@ public:
     // Queues a handler by name (a program's explicit raise of a handler); runs after the running
     // handler returns, or at once when none runs. A name without a handler does nothing.
     void raise(const std::string& handler);
-    void post(Event event);          // queues an event (used by the user calls)
-    void run_pending();              // runs the queue unless a handler is running
-    void do_events();                // lets pending window events and queued events run now
+    void post(Event event);  // queues an event (used by the user calls)
+    void run_pending();      // runs the queue unless a handler is running
+    void do_events();        // lets pending window events and queued events run now
     bool in_handler() const { return depth_ > 0; }
     // Runs one event's handler at once, inside the running one (load, close, close queries).
     // Errors pass to the caller's boundary; at top level they go to the error handler.
@@ -129,9 +129,8 @@ public:
     // Shorthands for the dialogs.
     Answer msgbox(const std::string& text, const std::string& title, Buttons buttons = Buttons::Ok,
                   Icon icon = Icon::Information, Form* owner = nullptr);
-    std::string input_box(const std::string& prompt, const std::string& title,
-                          const std::string& default_text = "", int max_length = 64,
-                          bool password = false);
+    std::string input_box(const std::string& prompt, const std::string& title, const std::string& default_text = "",
+                          int max_length = 64, bool password = false);
 
     // For forms and controls.
     void form_closed(Form& form);

@@ -2,12 +2,12 @@
 
 #include "common/runtime_error.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <cerrno>
+#include <thread>
 
 namespace qv {
 
@@ -64,14 +64,13 @@ pid_t spawn_process(const std::string& path, const std::vector<std::string>& arg
 
 void reap_in_background(pid_t pid) {
     std::thread([pid] {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
 }
 
 std::string find_executable(const std::vector<std::string>& candidates) {
     for (const auto& c : candidates) {
-        struct stat st{};
+        struct stat st {};
         if (stat(c.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(c.c_str(), X_OK) == 0) return c;
     }
     return {};

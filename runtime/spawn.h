@@ -1,7 +1,7 @@
 #pragma once
 // Starting processes with exec and an argument vector: no shell ever sees the arguments.
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace qv {

@@ -15,9 +15,7 @@ void Surface::add(DrawOp op) {
     if (on_change_) on_change_();
 }
 
-void Surface::set_back_colour(Rgb colour) {
-    back_ = colour;
-}
+void Surface::set_back_colour(Rgb colour) { back_ = colour; }
 
 void Surface::clear() {
     ops_.clear();
@@ -29,9 +27,7 @@ int Surface::text_width(const std::string& text) const {
     return static_cast<int>(std::lround(sjis_width(text) * font_.size / 2.0));
 }
 
-int Surface::text_height() const {
-    return static_cast<int>(std::lround(font_.size));
-}
+int Surface::text_height() const { return static_cast<int>(std::lround(font_.size)); }
 
 void Surface::print(const std::string& text, bool keep_line) {
     add(DrawOp{.kind = DrawKind::Text, .x1 = cur_x_, .y1 = cur_y_, .colour = text_, .text = text, .font = font_});
@@ -49,7 +45,9 @@ void Surface::print_at(int x, int y, const std::string& text, bool keep_line) {
 }
 
 void Surface::line(int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2, draw_); }
-void Surface::line(int x1, int y1, int x2, int y2, int number) { line(x1, y1, x2, y2, palette_colour(*palette_, number)); }
+void Surface::line(int x1, int y1, int x2, int y2, int number) {
+    line(x1, y1, x2, y2, palette_colour(*palette_, number));
+}
 void Surface::line(int x1, int y1, int x2, int y2, Rgb colour) {
     add(DrawOp{.kind = DrawKind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
     cur_x_ = x2;
@@ -57,7 +55,9 @@ void Surface::line(int x1, int y1, int x2, int y2, Rgb colour) {
 }
 
 void Surface::box(int x1, int y1, int x2, int y2) { box(x1, y1, x2, y2, draw_); }
-void Surface::box(int x1, int y1, int x2, int y2, int number) { box(x1, y1, x2, y2, palette_colour(*palette_, number)); }
+void Surface::box(int x1, int y1, int x2, int y2, int number) {
+    box(x1, y1, x2, y2, palette_colour(*palette_, number));
+}
 void Surface::box(int x1, int y1, int x2, int y2, Rgb colour) {
     add(DrawOp{.kind = DrawKind::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
     cur_x_ = x2;
@@ -84,8 +84,16 @@ void Surface::disc(int cx, int cy, int radius, Rgb colour) {
 }
 
 void Surface::bitmap(const std::string& image, int x, int y, int w, int h, int src_x, int src_y, int src_w, int src_h) {
-    add(DrawOp{.kind = DrawKind::Bitmap, .x1 = x, .y1 = y, .x2 = x + w, .y2 = y + h, .text = image,
-               .src_x = src_x, .src_y = src_y, .src_w = src_w, .src_h = src_h});
+    add(DrawOp{.kind = DrawKind::Bitmap,
+               .x1 = x,
+               .y1 = y,
+               .x2 = x + w,
+               .y2 = y + h,
+               .text = image,
+               .src_x = src_x,
+               .src_y = src_y,
+               .src_w = src_w,
+               .src_h = src_h});
 }
 
 std::vector<const DrawOp*> Surface::texts() const {

@@ -15,12 +15,12 @@ enum class DrawKind { Clear, Text, Line, Box, FilledBox, Disc, Bitmap };
 
 struct DrawOp {
     DrawKind kind = DrawKind::Clear;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: its point; box: the two corners (both included);
-                                         // disc: centre (x1, y1) and radius x2
-    Rgb colour;                          // text, line and outline colour; the clear colour
-    Rgb fill;                            // filled boxes and discs
-    std::string text;                    // text; bitmap: the image name
-    Font font;                           // text
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;              // text: its point; box: the two corners (both included);
+                                                     // disc: centre (x1, y1) and radius x2
+    Rgb colour;                                      // text, line and outline colour; the clear colour
+    Rgb fill;                                        // filled boxes and discs
+    std::string text;                                // text; bitmap: the image name
+    Font font;                                       // text
     int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // bitmap: source rectangle (0 width = whole)
 };
 
@@ -33,8 +33,8 @@ public:
     const Palette& palette() const { return *palette_; }
 
     Rgb back_colour() const { return back_; }
-    void set_back_colour(Rgb colour);       // takes effect at the next clear, as on the original
-    void clear();                           // the whole surface in the back colour; forgets drawings
+    void set_back_colour(Rgb colour);  // takes effect at the next clear, as on the original
+    void clear();                      // the whole surface in the back colour; forgets drawings
 
     // Drawing state.
     Rgb draw_colour() const { return draw_; }
@@ -58,7 +58,10 @@ public:
 
     int current_x() const { return cur_x_; }
     int current_y() const { return cur_y_; }
-    void move_to(int x, int y) { cur_x_ = x; cur_y_ = y; }
+    void move_to(int x, int y) {
+        cur_x_ = x;
+        cur_y_ = y;
+    }
 
     // Text at the current position. keep_line: the next text continues right after this one;
     // otherwise the position goes to the start of the next line (x 0, y + one line height).
@@ -73,17 +76,17 @@ public:
     void line(int x1, int y1, int x2, int y2);
     void line(int x1, int y1, int x2, int y2, Rgb colour);
     void line(int x1, int y1, int x2, int y2, int colour_number);
-    void box(int x1, int y1, int x2, int y2);                    // outline
+    void box(int x1, int y1, int x2, int y2);  // outline
     void box(int x1, int y1, int x2, int y2, Rgb colour);
     void box(int x1, int y1, int x2, int y2, int colour_number);
-    void filled_box(int x1, int y1, int x2, int y2);             // outline in draw, inside in fill
-    void filled_box(int x1, int y1, int x2, int y2, Rgb colour); // outline and inside in one colour
+    void filled_box(int x1, int y1, int x2, int y2);              // outline in draw, inside in fill
+    void filled_box(int x1, int y1, int x2, int y2, Rgb colour);  // outline and inside in one colour
     void filled_box(int x1, int y1, int x2, int y2, int colour_number);
-    void disc(int cx, int cy, int radius);                       // filled in the fill colour
+    void disc(int cx, int cy, int radius);  // filled in the fill colour
     void disc(int cx, int cy, int radius, Rgb colour);
     // A bitmap (by image name) stretched into the box (x, y, w, h) from a source rectangle.
-    void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0,
-                int src_w = 0, int src_h = 0);
+    void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0, int src_w = 0,
+                int src_h = 0);
 
     // The display list since the last clear (the first entry is that clear).
     const std::vector<DrawOp>& ops() const { return ops_; }

@@ -1,18 +1,18 @@
 #include "common/runtime_error.h"
 #include "runtime/system_platform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qv {
 
 namespace {
 // A hand-over text is short; a larger file is no clipboard text of ours.
 constexpr std::size_t max_clipboard_bytes = 1 << 20;
-}
+}  // namespace
 
 FileClipboard::FileClipboard(std::string path) : path_(std::move(path)) {}
 

@@ -1,15 +1,15 @@
 #include "common/runtime_error.h"
 #include "runtime/system_platform.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace qv {
 
@@ -23,7 +23,8 @@ std::string read_file(const std::string& path) {
 }
 
 std::string unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     std::string out;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] == '\\' && i + 1 < v.size()) ++i;
@@ -85,7 +86,8 @@ std::string exec_line(const Shortcut& s) {
     const std::string name = target.filename().string();
     const bool plain_name = !name.empty() && exec_argument(name) == name && name.find('%') == std::string::npos;
     if (s.target.find('%') != std::string::npos && plain_name && !s.working_folder.empty() &&
-        (std::filesystem::path(s.working_folder) / "").lexically_normal() == (target.parent_path() / "").lexically_normal()) {
+        (std::filesystem::path(s.working_folder) / "").lexically_normal() ==
+            (target.parent_path() / "").lexically_normal()) {
         return "/bin/sh -c \"exec ./" + name + "\"";
     }
     return exec_argument(s.target);

@@ -13,7 +13,8 @@ namespace qv {
 // the clipboard file live here. RuntimeError (70) when none of them can be had.
 std::string user_runtime_folder();
 // The same from the given environment: $XDG_RUNTIME_DIR (may be null), the temporary folder, $HOME.
-std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder, const std::string& home);
+std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder,
+                                     const std::string& home);
 
 class SystemProgramStarter : public ProgramStarter {
 public:

@@ -3,14 +3,14 @@
 #include "runtime/spawn.h"
 #include "runtime/system_platform.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace qv {
 
@@ -20,16 +20,17 @@ namespace {
 // in /tmp) or another user's folder is no such folder.
 bool private_folder(const std::string& path, uid_t uid, bool make) {
     if (make && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat st{};
+    struct stat st {};
     return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
 }
 
 }  // namespace
 
-std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder, const std::string& home) {
+std::string user_runtime_folder_from(const char* xdg_runtime_dir, const std::string& tmp_folder,
+                                     const std::string& home) {
     const uid_t uid = getuid();
     if (xdg_runtime_dir && *xdg_runtime_dir == '/') {
-        struct stat st{};
+        struct stat st {};
         if (lstat(xdg_runtime_dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid) return xdg_runtime_dir;
     }
     const std::string shared = tmp_folder + "/quorvale-" + std::to_string(uid);

@@ -14,7 +14,8 @@ TestDriver::~TestDriver() {
     // Failures that no user call of the driver saw: thrown under a front's own event handling, or
     // caught by the program on their way out.
     const auto& failures = platform_.dialogs.failures();
-    for (auto i = reported_failures_; i < failures.size(); ++i) ADD_FAILURE() << "dialog script failed: " << failures[i];
+    for (auto i = reported_failures_; i < failures.size(); ++i)
+        ADD_FAILURE() << "dialog script failed: " << failures[i];
     const auto& left = platform_.dialogs.remaining();
     if (!left.empty()) {
         std::string list;
@@ -41,8 +42,7 @@ void TestDriver::act(const std::string& what, F&& action) {
         if (!action()) fail("the user cannot " + what);
     } catch (const ScriptFailure&) {
         script_failed("the user tried to " + what);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
 }
 
 void TestDriver::run_start(Module& module, const std::string& main_resource) {
@@ -50,8 +50,7 @@ void TestDriver::run_start(Module& module, const std::string& main_resource) {
         runtime_->start(module, main_resource);
     } catch (const ScriptFailure&) {
         script_failed("the program started");
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
 }
 
 // --- finding --------------------------------------------------------------------------------------

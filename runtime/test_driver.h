@@ -53,20 +53,20 @@ public:
 
     // --- the user ----------------------------------------------------------------------------
     void type(const std::string& control, const std::string& text);
-    void enter(const std::string& control);                       // Enter key
+    void enter(const std::string& control);                               // Enter key
     void type_line(const std::string& control, const std::string& text);  // text, then Enter
     void click(const std::string& control);
     void double_click(const std::string& control);
-    void choose(const std::string& control, int row);             // a click on a list/combo row
+    void choose(const std::string& control, int row);  // a click on a list/combo row
     void choose(const std::string& control, const std::string& row_text);
     void double_click_row(const std::string& control, int row);
     void focus(const std::string& control);
-    void tab();                                                   // Tab key on the active form
+    void tab();  // Tab key on the active form
     void scroll_to(const std::string& control, int value);
-    void fire_timer(const std::string& timer);                    // one tick
-    void menu(const std::string& item);                           // a menu bar item of the active form
-    void close(const std::string& form);                          // the form's close box
-    void click_form(const std::string& form, int x, int y);       // on the drawing surface
+    void fire_timer(const std::string& timer);               // one tick
+    void menu(const std::string& item);                      // a menu bar item of the active form
+    void close(const std::string& form);                     // the form's close box
+    void click_form(const std::string& form, int x, int y);  // on the drawing surface
     void log_off();
     // Esc held down from now on, until released; or pressed while the program lets events run for
     // the n-th time from now (1 = the next time).
@@ -93,9 +93,9 @@ public:
     void set_screen_size(int width, int height) { platform_.desktop.set_screen_size({width, height}); }
 
     // --- reading back ------------------------------------------------------------------------
-    Form& form(const std::string& name);                 // an open form by name
+    Form& form(const std::string& name);  // an open form by name
     Form& active_form();
-    Control& control(const std::string& name);           // "EDIT3" or "FORM4.EDIT3"
+    Control& control(const std::string& name);  // "EDIT3" or "FORM4.EDIT3"
     std::string text(const std::string& control) { return this->control(control).text(); }
     std::vector<std::string> rows(const std::string& list);  // the texts of a list's or combo's rows
     const Surface& surface(const std::string& form) { return this->form(form).surface(); }

@@ -31,10 +31,9 @@ std::set<std::string> event_sources(const FormResources& resources) {
 
 std::vector<std::string> handlers_without_control(const Module& module, const FormResources& resources,
                                                   std::initializer_list<const char*> raised_by_program) {
-    static const std::set<std::string> kEvents = {ev::on,        ev::click, ev::dblclick, ev::change,
-                                                  ev::setfocus,  ev::killfocus, ev::start, ev::end,
-                                                  ev::queryclose, ev::timer, ev::resize, ev::mousemove,
-                                                  ev::mousedown};
+    static const std::set<std::string> kEvents = {
+        ev::on,  ev::click,      ev::dblclick, ev::change, ev::setfocus,  ev::killfocus, ev::start,
+        ev::end, ev::queryclose, ev::timer,    ev::resize, ev::mousemove, ev::mousedown};
     std::set<std::string> exempt;
     for (const char* name : raised_by_program) exempt.insert(ascii_upper(name));
     const std::set<std::string> sources = event_sources(resources);
@@ -42,8 +41,8 @@ std::vector<std::string> handlers_without_control(const Module& module, const Fo
     for (const auto& name : module.handler_names()) {
         if (exempt.count(name)) continue;
         const auto cut = name.rfind('_');
-        const bool ok = cut != std::string::npos && sources.count(name.substr(0, cut)) &&
-                        kEvents.count(name.substr(cut + 1));
+        const bool ok =
+            cut != std::string::npos && sources.count(name.substr(0, cut)) && kEvents.count(name.substr(cut + 1));
         if (!ok) unmatched.push_back(name);
     }
     return unmatched;

@@ -29,7 +29,10 @@ void add_seconds(DateTime& t, long seconds) {
     for (long d = h / 24; d > 0; --d) {
         if (++t.day > days_in_month(t.year, t.month)) {
             t.day = 1;
-            if (++t.month > 12) { t.month = 1; ++t.year; }
+            if (++t.month > 12) {
+                t.month = 1;
+                ++t.year;
+            }
         }
     }
 }
@@ -79,7 +82,8 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
     } else {
         const DialogExpectation& e = script_.front();
         bool text_ok = e.text_is_piece ? record.text.find(e.text) != std::string::npos : record.text == e.text;
-        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) || ((record.kind == DialogKind::Message || !e.text.empty()) && !text_ok)) {
+        if (e.kind != record.kind || (e.kind != DialogKind::Print && e.title != record.title) ||
+            ((record.kind == DialogKind::Message || !e.text.empty()) && !text_ok)) {
             DialogRecord wanted;
             wanted.kind = e.kind;
             wanted.title = e.title;
@@ -98,7 +102,8 @@ const DialogExpectation& ScriptedDialogs::next(DialogRecord record) {
 }
 
 Answer ScriptedDialogs::message_box(const MessageRequest& request) {
-    DialogRecord r{DialogKind::Message, request.title, request.text, request.buttons, request.icon, request.default_button};
+    DialogRecord r{DialogKind::Message, request.title, request.text,
+                   request.buttons,     request.icon,  request.default_button};
     DialogExpectation e = next(r);
     script_.pop_front();
     shown_.back().answer = e.answer;
@@ -163,7 +168,8 @@ void FakeProgramStarter::open_document(const std::string& path) {
 void FakeProgramStarter::start(const std::string& file_name, bool wait, ShowMode show) {
     std::string program = normalise_program_name(file_name);
     // Found without regard to case, as the program folder's executables are.
-    auto it = std::find_if(installed_.begin(), installed_.end(), [&](const auto& entry) { return same_name(entry.first, program); });
+    auto it = std::find_if(installed_.begin(), installed_.end(),
+                           [&](const auto& entry) { return same_name(entry.first, program); });
     if (program.empty() || (it == installed_.end() && !install_all_))
         throw RuntimeError(err::file_not_found, "program not installed: " + file_name);
     if (it != installed_.end()) program = it->first;

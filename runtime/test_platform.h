@@ -25,7 +25,7 @@ public:
     // Sleeps pass at once: the clock moves on and the wait is recorded.
     void sleep(double seconds) override;
     void process_pending() override;
-    double slept() const { return slept_; }          // seconds of all waits so far
+    double slept() const { return slept_; }  // seconds of all waits so far
     const std::vector<double>& sleeps() const { return sleeps_; }
     int pending_calls() const { return pending_calls_; }
     // Runs at every process_pending (the driver acts "while the program lets events run").
@@ -47,7 +47,7 @@ const char* dialog_kind_name(DialogKind kind);
 struct DialogRecord {
     DialogKind kind = DialogKind::Message;
     std::string title;
-    std::string text;        // message text, input prompt; file dialogs: the initial folder
+    std::string text;  // message text, input prompt; file dialogs: the initial folder
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int default_button = 1;
@@ -65,7 +65,7 @@ struct DialogExpectation {
     std::string text;
     bool text_is_piece = false;
     Answer answer = Answer::Ok;
-    std::string answer_text;       // input box / file dialog; cancelled_text for Cancel
+    std::string answer_text;  // input box / file dialog; cancelled_text for Cancel
     PrintDialogAnswer print;
 };
 
@@ -92,8 +92,8 @@ private:
 };
 
 struct StartRecord {
-    std::string requested;   // the file name as the program gave it
-    std::string program;     // the executable it means
+    std::string requested;  // the file name as the program gave it
+    std::string program;    // the executable it means
     bool waited = false;
     ShowMode show = ShowMode::NoActivate;
 };

@@ -9,7 +9,10 @@ void add_startgate_forms(FormResources& resources) {
         .resource = "mainform",
         .name = "MAINFORM",
         .caption = "Quorvale",
-        .x = 250, .y = 250, .width = 724, .height = 452,
+        .x = 250,
+        .y = 250,
+        .width = 724,
+        .height = 452,
         .back = rgb(241, 245, 250),
     };
     static constexpr ControlRow kButtons[] = {

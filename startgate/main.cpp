@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     return qv::run_with_qt(argc, argv, [](qv::Runtime& rt) -> std::unique_ptr<qv::Module> {
-        return std::make_unique<qv::Startgate>(rt, qv::StartgateSetup{qv::ProgramEnvironment::of_executable().program_folder(), "/"});
+        return std::make_unique<qv::Startgate>(
+            rt, qv::StartgateSetup{qv::ProgramEnvironment::of_executable().program_folder(), "/"});
     });
 }

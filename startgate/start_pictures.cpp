@@ -20,8 +20,8 @@ struct Ring {
     int radius;
     Rgb colour;
 };
-constexpr std::array<Ring, 6> kEmblem = {{
-    {30, kNavy}, {28, kWhite}, {23, kSilver}, {21, kNavy}, {8, kSilver}, {6, kWhite}}};
+constexpr std::array<Ring, 6> kEmblem = {
+    {{30, kNavy}, {28, kWhite}, {23, kSilver}, {21, kNavy}, {8, kSilver}, {6, kWhite}}};
 // The badge carries a small copy of it.
 constexpr std::array<Ring, 3> kBadgeEmblem = {{{30, kSilver}, {25, kNavy}, {10, kWhite}}};
 

@@ -25,8 +25,8 @@ struct Layer {
     Rgb colour;
     int dx, dy;
 };
-constexpr std::array<Layer, 5> kEmbossed = {{
-    {kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGray, 5, 5}, {kBackground, 3, 3}}};
+constexpr std::array<Layer, 5> kEmbossed = {
+    {{kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGray, 5, 5}, {kBackground, 3, 3}}};
 
 void print_embossed(Surface& s, int x, int y, const std::string& text) {
     for (const Layer& layer : kEmbossed) {
@@ -59,9 +59,11 @@ void Startgate::MODULE_MAIN() {
     // may be passed over, and the line goes on with the next step.
     const auto handler = [this](const RuntimeError& e) { ON_ERROR_HANDLER(e); };
     skip_failure([&] { DRAW_START_WINDOW(); }, handler);
-    skip_failure([&] {
-        if (second_instance_refused(rt(), "startgate")) rt().end();
-    }, handler);
+    skip_failure(
+        [&] {
+            if (second_instance_refused(rt(), "startgate")) rt().end();
+        },
+        handler);
     // The runtime waits for events from here; the start window's open event runs the checks.
 }
 
@@ -115,8 +117,7 @@ void Startgate::ON_ERROR_HANDLER(const RuntimeError& error) {
     switch (error.code()) {
     case err::path_not_found:
     case err::file_not_found:  // a missing file or program counts as a missing path here
-    case err::system_call:
-        return;
+    case err::system_call: return;
     default:
         rt().msgbox("エラ－が発生しました！実行プログラムを閉じます！", "ERROR", Buttons::Ok, Icon::Exclamation);
         window().surface().clear();

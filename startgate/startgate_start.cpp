@@ -35,8 +35,9 @@ void Startgate::MAINFORM_START() {
 
 void Startgate::CHECK_RUNTIME_DLLS() {
     if (runtime_support::count_missing(setup_.system_root) == 0) return;
-    rt().msgbox(kCrlf + "本プログラムを良好に稼動するためにシステムの初期設定" + kCrlf + "(ランタイムのインストール)を行います。" +
-                    kCrlf + kCrlf + "(この操作は１度実施すれば次回から必要ありません) ",
+    rt().msgbox(kCrlf + "本プログラムを良好に稼動するためにシステムの初期設定" + kCrlf +
+                    "(ランタイムのインストール)を行います。" + kCrlf + kCrlf +
+                    "(この操作は１度実施すれば次回から必要ありません) ",
                 "Quorvale_システムの初期設定", Buttons::Ok, Icon::Information);
     window().disable();
     window().set_always_on_top(false);
@@ -45,7 +46,8 @@ void Startgate::CHECK_RUNTIME_DLLS() {
         rt().clipboard().clear();
         rt().clipboard().set_text(std::string(runtime_support::INSTALLER_TOKEN));
     });
-    skip_failure([&] { start_program(rt(), std::string(runtime_support::INSTALLER_PROGRAM), true, ShowMode::NoActivate); });
+    skip_failure(
+        [&] { start_program(rt(), std::string(runtime_support::INSTALLER_PROGRAM), true, ShowMode::NoActivate); });
     rt().sleep(0.05);
     window().set_always_on_top(true);
     window().show();

@@ -36,8 +36,7 @@ public:
     // The child's exit status; -1 when it did not exit normally.
     int wait() {
         if (!waited_) {
-            while (::waitpid(pid_, &status_, 0) < 0) {
-            }
+            while (::waitpid(pid_, &status_, 0) < 0) {}
             waited_ = true;
         }
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;

@@ -26,7 +26,8 @@ void write_visits(const std::filesystem::path& labfiles, const std::vector<Visit
         d.set(data_file::EXAM_DATE, v.date);
         d.set(data_file::REQUESTER_INDEX, v.requester);
         d.set(data_file::CHECKUP_INDEX, v.checkup);
-        for (std::size_t i = 0; i < v.chain.size(); ++i) d.set(data_file::VISIT_LINK, std::to_string(v.chain[i]), i + 1);
+        for (std::size_t i = 0; i < v.chain.size(); ++i)
+            d.set(data_file::VISIT_LINK, std::to_string(v.chain[i]), i + 1);
         data.write(k, d);
         if (companions == Companions::Left) continue;
         Record t(tuketa::LAYOUT);

@@ -14,14 +14,14 @@ struct Visit {
     std::string kanji = "山田太郎";
     std::string id = "123";
     std::string date = "2024/05/10";
-    std::string requester;   // line number in IRAI.DA
+    std::string requester;  // line number in IRAI.DA
     std::string checkup;
     std::string chart;
-    std::string plan;        // PRINT_STATUS
-    std::string b4;          // REPORTED_B4
-    std::string a4;          // REPORTED_A4
-    std::string kana2;       // KANA_NAME_2
-    std::vector<long> chain; // VISIT_LINK(1..)
+    std::string plan;         // PRINT_STATUS
+    std::string b4;           // REPORTED_B4
+    std::string a4;           // REPORTED_A4
+    std::string kana2;        // KANA_NAME_2
+    std::vector<long> chain;  // VISIT_LINK(1..)
 };
 
 // A visit that the deletion mark ("del" before the kana name) takes out of every list.

@@ -103,8 +103,8 @@ TEST(Cp932, EveryCodePointEncodesAsIconv) {
         EXPECT_EQ(encoded, *expected) << std::hex << static_cast<unsigned>(c);
         EXPECT_EQ(utf8_of(cp932_canonical(c)), cp932_to_utf8(encoded)) << std::hex << static_cast<unsigned>(c);
         EXPECT_EQ(cp932_code(c), encoded.size() == 1 ? static_cast<unsigned char>(encoded[0])
-                                                      : static_cast<unsigned char>(encoded[0]) * 256 +
-                                                            static_cast<unsigned char>(encoded[1]));
+                                                     : static_cast<unsigned char>(encoded[0]) * 256 +
+                                                           static_cast<unsigned char>(encoded[1]));
     }
 }
 
@@ -121,9 +121,9 @@ TEST(Cp932, KnownCharacters) {
         {"ｱｶﾞﾟ", "\xB1\xB6\xDE\xDF"},
         {"\\~", "\x5C\x7E"},
         {"検査　結果", "\x8C\x9F\x8D\xB8\x81\x40\x8C\x8B\x89\xCA"},
-        {"ⅰ", "\xFA\x40"},  // IBM extension, also at EEEF in the NEC-selected rows
+        {"ⅰ", "\xFA\x40"},   // IBM extension, also at EEEF in the NEC-selected rows
         {"￢", "\x81\xCA"},  // also at EEF9 and FA54
-        {"∵", "\x81\xE6"},  // also at 879A and FA5B
+        {"∵", "\x81\xE6"},   // also at 879A and FA5B
     };
     for (const auto& c : cases) {
         std::string encoded;
@@ -144,9 +144,9 @@ TEST(Cp932, BadBytesDecodeToQuestionMarks) {
         {"\x80", "?"},
         {"\xA0", "?"},
         {"\xFD\xFE\xFF", "???"},
-        {"AB\x81", "AB?"},                     // lead byte at the end of the field
-        {"\x81 X", "? X"},                     // lead byte before a byte that is no trail
-        {"\x85\x40Z", "?Z"},                   // a well-formed pair that is no character
+        {"AB\x81", "AB?"},    // lead byte at the end of the field
+        {"\x81 X", "? X"},    // lead byte before a byte that is no trail
+        {"\x85\x40Z", "?Z"},  // a well-formed pair that is no character
         {"ABCDEFG\x82\xA0HIJKLMNOPQ", "ABCDEFGあHIJKLMNOPQ"},
     };
     for (const auto& c : cases) EXPECT_EQ(cp932_to_utf8(c.cp932), c.utf8) << hex(c.cp932);
@@ -154,8 +154,8 @@ TEST(Cp932, BadBytesDecodeToQuestionMarks) {
 
 TEST(Cp932, RefusesTextWithoutCp932Form) {
     const char* cases[] = {
-        "𠮷野家", "😀", "é", "한",            // characters CP932 lacks
-        "A\xC3", "\xC0\xAF", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81",  // bad UTF-8
+        "𠮷野家", "😀",        "é",    "한",                                            // characters CP932 lacks
+        "A\xC3",  "\xC0\xAF", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81",  // bad UTF-8
     };
     for (const char* text : cases) {
         std::string out;

@@ -66,7 +66,10 @@ TEST(DataPathTest, DataDrivePrefixFile) {
     EXPECT_EQ(get_bytes(dir / "DDRR").substr(0, 50), std::string(50, ' '));
     EXPECT_EQ(read_data_drive(dir.path()), "");
 
-    struct Case { std::string bytes; const char* prefix; };
+    struct Case {
+        std::string bytes;
+        const char* prefix;
+    };
     const Case cases[] = {
         {to_cp932("\u3000 /srv/lab/ \u3000") + std::string(256 - 14, ' '), "/srv/lab/"},
         {to_cp932("\u3000\u3000") + std::string(254, ' '), ""},

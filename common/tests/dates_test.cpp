@@ -6,11 +6,14 @@ namespace qv {
 namespace {
 
 TEST(DatesTest, ParseAcceptsOnlyRealDatesInTheFileForm) {
-    struct Case { const char* text; bool ok; };
+    struct Case {
+        const char* text;
+        bool ok;
+    };
     const Case cases[] = {
-        {"2024/02/29", true}, {"2023/02/29", false}, {"2024/04/31", false}, {"2024/12/31", true},
-        {"2024/2/29", false}, {"2024-02-29", false}, {"2024/13/01", false}, {"2024/00/10", false},
-        {"", false}, {"2024/01/0x", false}, {" 2024/01/01", false},
+        {"2024/02/29", true}, {"2023/02/29", false}, {"2024/04/31", false},  {"2024/12/31", true},
+        {"2024/2/29", false}, {"2024-02-29", false}, {"2024/13/01", false},  {"2024/00/10", false},
+        {"", false},          {"2024/01/0x", false}, {" 2024/01/01", false},
     };
     for (const auto& c : cases) {
         const auto d = parse_date(c.text);
@@ -32,12 +35,17 @@ TEST(DatesTest, AgeCountsTheBirthdayItself) {
 }
 
 TEST(DatesTest, EraOfADateChangesOnItsFirstDay) {
-    struct Case { Date date; const char* era; int year; };
-    const Case cases[] = {
-        {{1989, 1, 7}, "昭和", 64}, {{1989, 1, 8}, "平成", 1}, {{2019, 4, 30}, "平成", 31},
-        {{2019, 5, 1}, "令和", 1},  {{2024, 5, 10}, "令和", 6}, {{1970, 1, 2}, "昭和", 45},
-        {{1920, 5, 5}, "昭和", -5},  // the programs name every earlier date 昭和 as well
+    struct Case {
+        Date date;
+        const char* era;
+        int year;
     };
+    const Case cases[] =
+        {
+            {{1989, 1, 7}, "昭和", 64}, {{1989, 1, 8}, "平成", 1},  {{2019, 4, 30}, "平成", 31},
+            {{2019, 5, 1}, "令和", 1},  {{2024, 5, 10}, "令和", 6}, {{1970, 1, 2}, "昭和", 45},
+            {{1920, 5, 5}, "昭和", -5},  // the programs name every earlier date 昭和 as well
+        };
     for (const auto& c : cases) {
         const Era& e = era_of_date(c.date);
         EXPECT_EQ(e.name, c.era) << format_date(c.date);
@@ -46,12 +54,18 @@ TEST(DatesTest, EraOfADateChangesOnItsFirstDay) {
 }
 
 TEST(DatesTest, EraLettersAndWesternYears) {
-    struct Case { const char* letter; const char* era; bool upper; int year; int western; };
+    struct Case {
+        const char* letter;
+        const char* era;
+        bool upper;
+        int year;
+        int western;
+    };
     const Case cases[] = {
-        {"M", "明治", true, 45, 1912}, {"T", "大正", true, 15, 1926}, {"S", "昭和", true, 45, 1970},
-        {"H", "平成", true, 31, 2019}, {"R", "令和", true, 7, 2025},
-        {"s", "昭和", false, 45, 1970}, {"ﾄ", "昭和", false, 45, 1970}, {"ｽ", "令和", false, 1, 2019},
-        {"m", "明治", false, 1, 1868}, {"ｶ", "大正", false, 1, 1912}, {"ｸ", "平成", false, 1, 1989},
+        {"M", "明治", true, 45, 1912},  {"T", "大正", true, 15, 1926}, {"S", "昭和", true, 45, 1970},
+        {"H", "平成", true, 31, 2019},  {"R", "令和", true, 7, 2025},  {"s", "昭和", false, 45, 1970},
+        {"ﾄ", "昭和", false, 45, 1970}, {"ｽ", "令和", false, 1, 2019}, {"m", "明治", false, 1, 1868},
+        {"ｶ", "大正", false, 1, 1912},  {"ｸ", "平成", false, 1, 1989},
     };
     for (const auto& c : cases) {
         const Era* e = era_of_letter(c.letter);

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The derived results, checked against the clinic's worked examples: inputs as the result table
 // holds them, outputs as the text that is stored and shown. An expectation is the stored text (one
 // decimal, two decimals or a whole number, trimmed), "" for a blank result and "=" for an item that
@@ -368,3 +370,4 @@ TEST(DerivedResults, CalcFlagLimitsBySex) {
 
 }  // namespace
 }  // namespace qv
+// clang-format on

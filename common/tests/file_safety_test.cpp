@@ -6,9 +6,9 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
+#include "common/tests/scratch_dir.h"
 #include "common/text_file.h"
 #include "testsupport/child_process.h"
-#include "common/tests/scratch_dir.h"
 #include "testsupport/read_only_share.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,9 @@ namespace qv {
 namespace {
 
 using test::ChildProcess;
-using testsupport::on_read_only_share;
 using test::get_bytes;
 using test::put_bytes;
+using testsupport::on_read_only_share;
 
 constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
 constexpr Layout small{"SMALL", 100, fields};
@@ -68,7 +68,9 @@ constexpr Layout wide{"WIDE", kLength, whole_fields};
 
 // Record n of a file of `length`-byte records, filled with one letter: a reader that sees two letters
 // in one record has seen half of a write.
-std::string filled(std::size_t length, std::size_t generation) { return std::string(length, static_cast<char>('A' + generation % 26)); }
+std::string filled(std::size_t length, std::size_t generation) {
+    return std::string(length, static_cast<char>('A' + generation % 26));
+}
 
 bool torn(std::string_view record) { return record.find_first_not_of(record.front()) != std::string_view::npos; }
 
@@ -117,8 +119,7 @@ TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
                 try {
                     file.read(1, r);
                     break;
-                } catch (const RuntimeError&) {
-                }
+                } catch (const RuntimeError&) {}
             }
             if (r.get("NO") != std::to_string(k - 1)) ++lost;
             r.set("NO", std::to_string(k));
@@ -126,8 +127,7 @@ TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
                 try {
                     file.write(1, r);
                     break;
-                } catch (const RuntimeError&) {
-                }
+                } catch (const RuntimeError&) {}
             }
         }
         return std::min(lost, 100);
@@ -138,10 +138,10 @@ TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
         try {
             Record r = locking.read(1, small);
             locking.write(1, r);
-        } catch (const RuntimeError&) {
-        }
+        } catch (const RuntimeError&) {}
     }
-    EXPECT_EQ(plain.wait(), 0) << "updates lost: a write landed between another program's locked read and its write-back";
+    EXPECT_EQ(plain.wait(), 0)
+        << "updates lost: a write landed between another program's locked read and its write-back";
 }
 
 TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
@@ -152,7 +152,10 @@ TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
     file.write(1, r);
     file.append(r);
     ASSERT_EQ(file.size(), 200u);
-    struct Case { const char* what; std::function<void()> step; };
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+    };
     const Case cases[] = {
         {"append", [&] { file.append(r); }},
         {"write past the end", [&] { file.write(3, r); }},
@@ -188,7 +191,10 @@ TEST(FileSafety, APartialLastRecordIsNoErrorForCountsAndScansButIsForADirectRead
     for (auto order : {RecordScanner::Order::up, RecordScanner::Order::down}) {
         RecordScanner scan(file, small, order);
         std::size_t seen = 0;
-        EXPECT_EQ(code_of([&] { while (scan.next()) ++seen; }), 0);
+        EXPECT_EQ(code_of([&] {
+                      while (scan.next()) ++seen;
+                  }),
+                  0);
         EXPECT_EQ(seen, 3u);
     }
     EXPECT_EQ(code_of([&] { file.read_bytes(4); }), err::record_cut_short);
@@ -270,8 +276,10 @@ TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {
         std::optional<RecordFile> data = open_existing(share / "DATA", small.record_length);
         if (!data || data->whole_record_count() != 3) failures |= 4;
         if (open_existing(share / "TUKETA", small.record_length)) failures |= 8;
-        if (code_of([&] { write_setting(share, settings::LABEDIT_KENSUU, "60"); }) != err::permission_denied) failures |= 16;
-        if (code_of([&] { RecordFile(share / "DATA", small, OpenMode::read_write); }) != err::permission_denied) failures |= 32;
+        if (code_of([&] { write_setting(share, settings::LABEDIT_KENSUU, "60"); }) != err::permission_denied)
+            failures |= 16;
+        if (code_of([&] { RecordFile(share / "DATA", small, OpenMode::read_write); }) != err::permission_denied)
+            failures |= 32;
         return failures;
     });
     EXPECT_EQ(status, 0) << "failed checks (bits): 1 setting, 2 missing setting, 4 count, 8 missing file, 16/32 writes";
@@ -361,7 +369,8 @@ TEST(FileSafety, ARewriteKeepsOwnerGroupAndModeAndClearsWhatAKilledOneLeft) {
 
 TEST(FileSafety, ADataDrivePrefixWithAControlCharacterIsRefused) {
     test::ScratchDir dir;
-    for (std::string_view bad : {std::string_view("D:\\LAB\0X\\", 9), std::string_view("D:\\L\x1b" "AB\\")}) {
+    for (std::string_view bad : {std::string_view("D:\\LAB\0X\\", 9), std::string_view("D:\\L\x1b"
+                                                                                       "AB\\")}) {
         write_data_drive(dir.path(), bad);
         EXPECT_EQ(code_of([&] { read_data_drive(dir.path()); }), err::path_not_found);
     }

@@ -9,12 +9,8 @@ namespace qv {
 namespace {
 
 constexpr Field fields[] = {
-    {"ID", 0, 10},
-    {"NAME", 10, 20},
-    {"SHORT", 30, 5},
-    {"ITEM", 40, 7, 3, 14},
-    {"LINK", 47, 7, 3, 14},
-    {"TAIL", 96, 4},  // ends the record: no eight-byte load past it
+    {"ID", 0, 10},          {"NAME", 10, 20},       {"SHORT", 30, 5},
+    {"ITEM", 40, 7, 3, 14}, {"LINK", 47, 7, 3, 14}, {"TAIL", 96, 4},  // ends the record: no eight-byte load past it
 };
 constexpr Layout layout{"TEST", 100, fields};
 static_assert(layout.valid());
@@ -23,13 +19,18 @@ static_assert(!Layout{"BAD", 80, fields}.valid());  // ITEM(3)/LINK(3) end at 89
 using testsupport::code_of;
 
 TEST(LayoutTest, SetCutsAtACharacterBoundaryAndPadsWithBlanks) {
-    struct Case { const char* field; const char* text; const char* stored; const char* got; };
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* stored;
+        const char* got;
+    };
     const Case cases[] = {
         {"NAME", "山田太郎", "山田太郎            ", "山田太郎"},
         {"NAME", "ﾔﾏﾀﾞ ﾀﾛｳ", "ﾔﾏﾀﾞ ﾀﾛｳ            ", "ﾔﾏﾀﾞ ﾀﾛｳ"},
         {"NAME", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
         {"NAME", "一二三四五六七八九十", "一二三四五六七八九十", "一二三四五六七八九十"},  // exactly 20 bytes
-        {"SHORT", "山田太", "山田 ", "山田"},      // the split 太 becomes a blank
+        {"SHORT", "山田太", "山田 ", "山田"},  // the split 太 becomes a blank
         {"SHORT", "ｱｲ山田", "ｱｲ山 ", "ｱｲ山"},
         {"SHORT", "ab山田", "ab山 ", "ab山"},
         {"SHORT", "abcd山", "abcd ", "abcd"},
@@ -94,13 +95,16 @@ TEST(LayoutTest, TrimKeepsAFullWidthCharacterWhoseSecondByteLooksLikeABlank) {
 // A name cut at a byte count by the other suite's writers ends in half a character: it reads without it,
 // while its bytes stay as stored for a reader that joins the name's two parts.
 TEST(LayoutTest, AFieldEndingInHalfACharacterReadsWithoutIt) {
-    struct Case { std::string bytes; const char* text; };
+    struct Case {
+        std::string bytes;
+        const char* text;
+    };
     const Case cases[] = {
-        {"\x8e\x52\x93\x63\x91", "山田"},            // 山田 and the first byte of 太
+        {"\x8e\x52\x93\x63\x91", "山田"},  // 山田 and the first byte of 太
         {"\x8e\x52\x93\x63 \x91", "山田"},
-        {"\x8e\x52\x93\x63", "山田"},                 // 田 ends in 0x63: a whole character
-        {"AB\x8e\x52\x91\x91", "AB山荘"},             // 0x91 0x91 is one character
-        {"\xB1\xB2", "ｱｲ"},                             // half-width katakana lead nothing
+        {"\x8e\x52\x93\x63", "山田"},      // 田 ends in 0x63: a whole character
+        {"AB\x8e\x52\x91\x91", "AB山荘"},  // 0x91 0x91 is one character
+        {"\xB1\xB2", "ｱｲ"},                // half-width katakana lead nothing
     };
     for (const Case& c : cases) {
         Record r(layout, c.bytes + std::string(100 - c.bytes.size(), ' '));

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #include "common/numbers.h"
 
 #include "common/layouts_index.h"
@@ -121,3 +123,4 @@ TEST(NumbersTest, ANumberTooLargeIsTheOverflowErrorAndNeverUndefinedBehaviour) {
 
 }  // namespace
 }  // namespace qv
+// clang-format on

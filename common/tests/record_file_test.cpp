@@ -55,7 +55,10 @@ TEST(RecordFileTest, PartialLastRecordCountsButCannotBeRead) {
 
     Record r(visit);
     r.set("NAME", "前の記録");
-    struct Case { std::size_t n; int code; };
+    struct Case {
+        std::size_t n;
+        int code;
+    };
     for (const Case c : {Case{3, err::record_cut_short}, Case{4, err::record_past_end}, Case{0, err::illegal_call}}) {
         EXPECT_EQ(code_of([&] { file.read(c.n, r); }), c.code) << c.n;
         EXPECT_EQ(r.get("NAME"), "") << "a failed read leaves a blank record";

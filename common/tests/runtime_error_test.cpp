@@ -1,12 +1,15 @@
 #include "common/runtime_error.h"
 
-#include <cerrno>
 #include <gtest/gtest.h>
+#include <cerrno>
 
 namespace {
 
 TEST(RuntimeErrorTest, ErrnoMapsToTheCodesTheHandlersTestFor) {
-    struct Case { int errno_value; int code; };
+    struct Case {
+        int errno_value;
+        int code;
+    };
     const Case cases[] = {
         {EAGAIN, 75}, {EACCES, 70}, {ENOENT, 53}, {ENOTDIR, 63}, {EIO, 27}, {ESTALE, 27}, {EISDIR, 54},
     };

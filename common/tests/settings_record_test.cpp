@@ -24,12 +24,12 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
         const char* value;
     };
     const Case cases[] = {
-        {&settings::IN_DATA, "2" + std::string(9, ' '), "2"},    // 10 bytes of a 2000-byte record
+        {&settings::IN_DATA, "2" + std::string(9, ' '), "2"},  // 10 bytes of a 2000-byte record
         {&settings::IN_DATA, "1", "1"},
         {&settings::DDRR, "/srv/lab/", "/srv/lab/"},
         {&settings::LABEDIT_KENSUU, " 300 ", "300"},
-        {&settings::INSATU_MAIN, "", "1"},                       // empty: the default
-        {&settings::KENSIN_MIKA, std::string(600, ' '), ""},     // longer than a record: record 1
+        {&settings::INSATU_MAIN, "", "1"},                    // empty: the default
+        {&settings::KENSIN_MIKA, std::string(600, ' '), ""},  // longer than a record: record 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file->name) + " of " + std::to_string(c.bytes.size()) + " bytes");

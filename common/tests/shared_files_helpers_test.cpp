@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The rules that come with the shared files: remarks, deleted visits, visit chains, index positions,
 // result item places, the per-visit WBCC file, settings records, lock records, masters and the roster
 // pick reply.
@@ -268,3 +270,4 @@ TEST(RosterPick, RepliesAsTheRequesterClassifiesThem) {
 
 }  // namespace
 }  // namespace qv
+// clang-format on

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // Every shared record layout, checked two ways: each field takes a value of mixed full-width,
 // half-width kana and ASCII text at its full width and gives it back without touching another byte;
 // and a record whose bytes are laid out here by hand, at the offsets the file format documents, reads
@@ -170,3 +172,4 @@ TEST(SharedLayouts, RecordsLaidOutByHandReadBackThroughTheLayouts) {
 
 }  // namespace
 }  // namespace qv
+// clang-format on

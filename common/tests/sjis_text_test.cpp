@@ -14,9 +14,9 @@ TEST(SjisText, WidthCountsCp932Bytes) {
         const char* text;
         int width;
     } cases[] = {
-        {"", 0},          {"ABC 12", 6},      {"ｶﾞｽ", 3},          {"検査", 4},
-        {"①Ⅰ～－", 8},   {"山田ﾀﾛｳ A", 9},   {"\\~", 2},          {"¥", 1},  // stored as the 0x5C byte
-        {"𠮷😀é", 6},    {"\xE3\x81", 2},    {"　", 2},
+        {"", 0},       {"ABC 12", 6},    {"ｶﾞｽ", 3}, {"検査", 4},
+        {"①Ⅰ～－", 8}, {"山田ﾀﾛｳ A", 9}, {"\\~", 2}, {"¥", 1},  // stored as the 0x5C byte
+        {"𠮷😀é", 6},   {"\xE3\x81", 2},  {"　", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(sjis_width(c.text), c.width) << c.text;
 }
@@ -29,21 +29,21 @@ TEST(SjisText, LeftMidRightKeepWholeCharacters) {
         const char* expected;
     } cases[] = {
         {sjis_left(text, 0), ""},
-        {sjis_left(text, 1), ""},           // would split 山
-        {sjis_left(text, 3), "山"},         // would split 田
+        {sjis_left(text, 1), ""},    // would split 山
+        {sjis_left(text, 3), "山"},  // would split 田
         {sjis_left(text, 5), "山田ﾀ"},
         {sjis_left(text, 99), "山田ﾀﾛｳ A"},
         {sjis_mid(text, 1), "山田ﾀﾛｳ A"},
-        {sjis_mid(text, 2), "田ﾀﾛｳ A"},     // starts inside 山
+        {sjis_mid(text, 2), "田ﾀﾛｳ A"},  // starts inside 山
         {sjis_mid(text, 3, 2), "田"},
         {sjis_mid(text, 3, 3), "田ﾀ"},
-        {sjis_mid(text, 2, 2), ""},         // inside 山 and 田 both
+        {sjis_mid(text, 2, 2), ""},  // inside 山 and 田 both
         {sjis_mid(text, 5, 0), ""},
         {sjis_mid(text, 9, 5), "A"},
         {sjis_mid(text, 10), ""},
         {sjis_right(text, 2), " A"},
         {sjis_right(text, 6), "ﾀﾛｳ A"},
-        {sjis_right(text, 8), "田ﾀﾛｳ A"},   // would split 山
+        {sjis_right(text, 8), "田ﾀﾛｳ A"},  // would split 山
         {sjis_right(text, 20), "山田ﾀﾛｳ A"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
@@ -127,12 +127,8 @@ TEST(SjisText, TrimmedRemovesHalfAndFullWidthBlanksAtBothEnds) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"", ""},
-        {"   ", ""},
-        {"　 　", ""},
-        {" 　山田　太郎 　", "山田　太郎"},
-        {"ABC  ", "ABC"},
-        {"\tA\t", "\tA\t"},  // only blanks
+        {"", ""},         {"   ", ""},        {"　 　", ""}, {" 　山田　太郎 　", "山田　太郎"},
+        {"ABC  ", "ABC"}, {"\tA\t", "\tA\t"},  // only blanks
         {"ｱ ", "ｱ"},
     };
     for (const auto& c : cases) EXPECT_EQ(trimmed(c.text), c.expected) << c.text;
@@ -199,12 +195,13 @@ TEST(SjisText, FindMatchesWholeCharactersOnly) {
         {"ABC山田", "C山", 1, 3},
         {"ｱｲｳ 山", "ｳ", 1, 3},
         {"山田", "山田太", 1, 0},
-        {"アア", "A", 1, 0},      // 83 41 83 41 holds the byte 41 only inside characters
-        {"アア", "Aア", 1, 0},    // 41 83 41 lies across the two characters
-        {"ー", "[", 1, 0},         // 81 5B: the trail byte is "["
-        {"ソ", "\\", 1, 0},        // 83 5C: the trail byte is the backslash
+        {"アア", "A", 1, 0},    // 83 41 83 41 holds the byte 41 only inside characters
+        {"アア", "Aア", 1, 0},  // 41 83 41 lies across the two characters
+        {"ー", "[", 1, 0},      // 81 5B: the trail byte is "["
+        {"ソ", "\\", 1, 0},     // 83 5C: the trail byte is the backslash
         {"ABAB", "AB", 2, 3},
-        {"山AB山AB", "AB", 2, 3},  // from inside 山: the search starts at the next character
+        {"山AB山AB", "AB", 2, 3},  // from inside 山: the search starts at the next
+                                   // character
         {"山AB山AB", "AB", 4, 7},
         {"あい", "\x81\x82", 1, 0},  // bytes from inside あ
         {"あい", "\xE3\x81", 1, 0},  // a key that ends inside あ
@@ -212,8 +209,8 @@ TEST(SjisText, FindMatchesWholeCharactersOnly) {
         {"AB", "", 3, 3},
         {"AB", "", 4, 0},
         {"", "A", 1, 0},
-        {"～", "〜", 1, 1},        // a typed wave dash finds the stored one
-        {"5\\", "¥", 1, 2},        // both are the byte 5C
+        {"～", "〜", 1, 1},  // a typed wave dash finds the stored one
+        {"5\\", "¥", 1, 2},  // both are the byte 5C
     };
     for (const auto& c : cases)
         EXPECT_EQ(sjis_find(c.text, c.key, c.from), c.position) << c.text << " / " << c.key << " @" << c.from;

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <csignal>
 
 namespace qv {
 namespace {
@@ -19,11 +19,14 @@ using test::put_bytes;
 using Values = std::vector<std::string>;
 
 TEST(TextMasterTest, LineValuesFollowQuotesCommasAndColons) {
-    struct Case { const char* line; Values values; };
+    struct Case {
+        const char* line;
+        Values values;
+    };
     const Case cases[] = {
         {R"("a","b,c","d:e")", {"a", "b,c", "d:e"}},
-        {"a, b  ,c", {"a", "b", "c"}},          // blanks before a value skipped, after it lost
-        {"a:b,c", {"a", "b", "c"}},              // an unquoted colon separates like a comma
+        {"a, b  ,c", {"a", "b", "c"}},            // blanks before a value skipped, after it lost
+        {"a:b,c", {"a", "b", "c"}},               // an unquoted colon separates like a comma
         {R"(  "  pad  " ,x)", {"  pad  ", "x"}},  // a quoted value keeps its blanks
         {R"("x"junk,y)", {"x", "y"}},
         {"a,", {"a", ""}},
@@ -42,7 +45,7 @@ TEST(TextMasterTest, FileLinesKeepTheirNumbersBlankLinesIncluded) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], (Values{"1", "3.5", "男性"}));
     EXPECT_EQ(lines[1], (Values{"", "", ""}));
-    EXPECT_EQ(lines[2], (Values{"2", "4", "x"}));  // extra values dropped
+    EXPECT_EQ(lines[2], (Values{"2", "4", "x"}));   // extra values dropped
     EXPECT_EQ(lines[3], (Values{"last", "", ""}));  // missing values empty
 }
 
@@ -50,8 +53,7 @@ TEST(TextMasterTest, WriterQuotesEveryValueAndRoundTrips) {
     test::ScratchDir dir;
     const std::vector<Values> lines = {{"12.5%", "a,b", "c:d", " x "}, {"", "検査"}};
     write_text_master(dir / "WBCC_7", lines);
-    EXPECT_EQ(get_bytes(dir / "WBCC_7"),
-              to_cp932("\"12.5%\",\"a,b\",\"c:d\",\" x \"\r\n\"\",\"検査\"\r\n"));
+    EXPECT_EQ(get_bytes(dir / "WBCC_7"), to_cp932("\"12.5%\",\"a,b\",\"c:d\",\" x \"\r\n\"\",\"検査\"\r\n"));
     EXPECT_EQ(read_text_master(dir / "WBCC_7"), lines);
     EXPECT_THROW(format_master_line({"say \"hi\""}), RuntimeError);
 }
@@ -65,7 +67,7 @@ TEST(TextMasterTest, WholeLineReaderTakesCommasAndQuotesAsText) {
     append_line(dir / "NEW.DA", "一");
     EXPECT_EQ(get_bytes(dir / "NEW.DA"), to_cp932("一\r\n"));
     for (const auto& [path, code] : {std::pair{dir / "MISSING", err::file_not_found},
-                                      std::pair{dir / "NOFOLDER" / "KOME.DA", err::path_not_found}}) {
+                                     std::pair{dir / "NOFOLDER" / "KOME.DA", err::path_not_found}}) {
         try {
             read_lines(path);
             ADD_FAILURE() << path;
@@ -95,7 +97,7 @@ TEST(TextMasterTest, FailedRewriteLeavesTheOldFileWhole) {
 
     // A file-size limit makes the write fail part-way, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limited = saved;
     limited.rlim_cur = 64;

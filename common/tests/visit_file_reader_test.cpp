@@ -1,7 +1,7 @@
 // The block reader behind the companion files: whatever order the records are asked for in, each
 // read gives that record, and a record the file does not hold gives nothing.
-#include "common/tests/scratch_dir.h"
 #include "common/visit_file_reader.h"
+#include "common/tests/scratch_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,24 +2,24 @@
 // same seed, and visit chains and index files that agree with each other.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "common/data_drive.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
-#include "common/masters_criteria.h"
-#include "common/sjis_text.h"
 #include "common/masters.h"
+#include "common/masters_criteria.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
-#include "common/runtime_error.h"
 #include "common/roster_files.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"
 
@@ -56,11 +56,13 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
     EXPECT_GT(s.deleted_visits, 0);
     const fs::path lab = root / "LABFILES";
     for (const char* f : {"DDRR", "CP.WAV", "DP.wav", "SISETUMEI"}) EXPECT_TRUE(fs::is_regular_file(root / f)) << f;
-    for (const char* f : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021", "KENS", "KAIGO_DAT", "SIND2", "TOKU", "TOKU_2",
-                          "IDNO", "RECO", "KIJUN.DA", "IRAI.DA", "C_KEI.da", "EKG_LONG", "EKG_SHORT", "KOME.DA",
-                          "ZOU_TUKETA", "ZOU_TUKE_KIJUN", "HANTEI", "HANTEI_2", "TOKUTEI_H", "TANTOUI_SYA", "KENSASYA",
-                          "HAN_ISI", "IN_DATA", "INSATU_MAIN", "VORER_MOKUHYO", "KENSIN_MIKA", "KENSUU", "LBQ_CHE",
-                          "PSLOCK", "PSLOCK_4", "PSLOCK_5", "Z_ZENT", "Z_AAGY", "Z_JWGY", "KOUMOKU_HL7"}) {
+    for (const char* f :
+         {"DATA",        "TUKETA",      "TUKETA_2",   "TUKE_2021",  "KENS",           "KAIGO_DAT",   "SIND2",
+          "TOKU",        "TOKU_2",      "IDNO",       "RECO",       "KIJUN.DA",       "IRAI.DA",     "C_KEI.da",
+          "EKG_LONG",    "EKG_SHORT",   "KOME.DA",    "ZOU_TUKETA", "ZOU_TUKE_KIJUN", "HANTEI",      "HANTEI_2",
+          "TOKUTEI_H",   "TANTOUI_SYA", "KENSASYA",   "HAN_ISI",    "IN_DATA",        "INSATU_MAIN", "VORER_MOKUHYO",
+          "KENSIN_MIKA", "KENSUU",      "LBQ_CHE",    "PSLOCK",     "PSLOCK_4",       "PSLOCK_5",    "Z_ZENT",
+          "Z_AAGY",      "Z_JWGY",      "KOUMOKU_HL7"}) {
         EXPECT_TRUE(fs::is_regular_file(lab / f)) << f;
     }
     for (const char* d : {"GAZO", "WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(lab / d)) << d;
@@ -77,7 +79,8 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
     // Every companion file holds a record for every visit.
     const RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
     EXPECT_EQ(data.record_count(), static_cast<std::size_t>(s.visits));
-    for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT}) {
+    for (const Layout* l :
+         {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT}) {
         const RecordFile f(lab / l->name, *l, OpenMode::read_only);
         EXPECT_EQ(f.record_count(), data.record_count()) << l->name;
         EXPECT_EQ(f.size() % l->record_length, 0u) << l->name;
@@ -120,7 +123,8 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
     long deleted = 0;
     for (long n = 1; n <= s.examinees; ++n) {
         const reco::Position at = reco::position(n);
-        const long head = static_cast<long>(val(reco_file.read(at.record, reco::LAYOUT).cp932(reco::VISIT_RECNO, at.slot)));
+        const long head =
+            static_cast<long>(val(reco_file.read(at.record, reco::LAYOUT).cp932(reco::VISIT_RECNO, at.slot)));
         if (head == 0) continue;
         const Record head_record = data.read(head, data_file::LAYOUT);
         const std::vector<long> chain = visit_chain(head_record.view());
@@ -132,7 +136,8 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
             // Each visit's own chain is the examinee's chain up to itself, and the dates do not go back.
             EXPECT_EQ(visit_chain(visit.view()), std::vector<long>(chain.begin(), chain.begin() + j + 1));
             if (j > 0) {
-                EXPECT_GE(visit.get(data_file::EXAM_DATE), data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
+                EXPECT_GE(visit.get(data_file::EXAM_DATE),
+                          data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));
             }
             EXPECT_TRUE(seen.insert(chain[j]).second) << chain[j];
             deleted += is_deleted_visit(visit.view()) ? 1 : 0;

@@ -9,10 +9,10 @@ namespace {
 using Slots = std::map<int, std::string>;
 
 constexpr const char* kMealEntries[] = {
-    "      ",   "空腹時",    "随  時",    "食後0.5hr", "食後１hr ", "食後1.5hr",  "食後２hr",  "食後2.5hr",
-    "食後３hr", "食後3.5hr", "食後４hr",  "食後4.5hr", "食後５hr",  "食後5.5hr",  "食後６hr",  "食後6.5hr",
-    "食後７hr", "食後7.5hr", "食後８hr",  "食後8.5hr", "食後９hr",  "食後9.5hr",  "食後10hr",  "食後10.5hr",
-    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",   "食後40分",  "食後45分",
+    "      ",   "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
+    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
+    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
+    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
 };
 
 // A visit as stored: its meal code, results (item -> text) and the comment slots of TUKETA (a) and
@@ -44,15 +44,17 @@ Slots with(Slots slots, const Slots& more) {
     return slots;
 }
 
-void expect_slots(const std::array<std::string, qv::labedit::kCommentSlots + 1>& got, const Slots& want, const std::string& what) {
-    for (const auto& [slot, text] : want) EXPECT_EQ(got[static_cast<std::size_t>(slot)], text) << what << ", slot " << slot;
+void expect_slots(const std::array<std::string, qv::labedit::kCommentSlots + 1>& got, const Slots& want,
+                  const std::string& what) {
+    for (const auto& [slot, text] : want)
+        EXPECT_EQ(got[static_cast<std::size_t>(slot)], text) << what << ", slot " << slot;
 }
 
 TEST(EntryCommentLines, EveryMealTimingCodeChoosesItsEntryAndGivesItsLine) {
     struct Case {
         std::string stored;
-        int index;            // COMBO17's choice, -1 none
-        std::string timing;   // MEAL_TIMING
+        int index;           // COMBO17's choice, -1 none
+        std::string timing;  // MEAL_TIMING
     };
     std::vector<Case> cases;
     for (int code = 0; code < 32; ++code) cases.push_back({std::to_string(code), code, std::to_string(code)});
@@ -70,7 +72,9 @@ TEST(EntryCommentLines, EveryMealTimingCodeChoosesItsEntryAndGivesItsLine) {
         const bool line = c.index > 0;
         // Old lines go wherever they stand in the set; the new one takes its first empty slot.
         expect_slots(entry(o.m).COMMENT_SLOTS_A,
-                     {{1, line ? std::string("食後時間：") + kMealEntries[c.index] : ""}, {3, ""}, {12, ""},
+                     {{1, line ? std::string("食後時間：") + kMealEntries[c.index] : ""},
+                      {3, ""},
+                      {12, ""},
                       {8, "食後時間：随  時"}},
                      what);
     }
@@ -102,8 +106,14 @@ TEST(EntryCommentLines, LinesReplaceTheirFamilyWithinTheirOwnSlotsOnly) {
          {"0", {{221, "3"}, {222, "-1"}}, {{7, judgement2}, {9, "HCV-根拠: ④ 低力価"}}, {}},
          {{7, judgement2}, {9, "HCV-根拠: ④ 低力価"}},
          {}},
-        {"HCV moves up to slot 8", {"0", {{221, "1"}}, {{7, "other"}, {19, judgement2}}, {}}, {{8, judgement1}, {19, ""}}, {}},
-        {"HCV one slot left", {"0", {{221, "1"}, {222, "4"}}, others({7, 8, 9, 14, 15, 16, 17, 18, 19}), {}}, {{20, judgement1}}, {}},
+        {"HCV moves up to slot 8",
+         {"0", {{221, "1"}}, {{7, "other"}, {19, judgement2}}, {}},
+         {{8, judgement1}, {19, ""}},
+         {}},
+        {"HCV one slot left",
+         {"0", {{221, "1"}, {222, "4"}}, others({7, 8, 9, 14, 15, 16, 17, 18, 19}), {}},
+         {{20, judgement1}},
+         {}},
         {"HCV grounds 5 written with its half-width blank",
          {"0", {{222, "5"}}, {{7, "other"}, {8, "HCV-根拠: ⑤ 陰　性"}}, {}},
          {{8, "HCV-根拠: ⑤ 陰 性"}},

@@ -6,8 +6,8 @@
 namespace labedit_test {
 namespace {
 
-const qv::Layout* const kVisitLayouts[] = {&qv::data_file::LAYOUT, &qv::tuketa::LAYOUT,   &qv::tuketa_2::LAYOUT,
-                                           &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT,     &qv::kaigo_dat::LAYOUT};
+const qv::Layout* const kVisitLayouts[] = {&qv::data_file::LAYOUT, &qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT,
+                                           &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT,   &qv::kaigo_dat::LAYOUT};
 
 std::vector<std::string> visit_bytes(const fs::path& labfiles, long n) {
     std::vector<std::string> out;
@@ -46,7 +46,8 @@ TEST(EntryDemo, EveryDemonstrationVisitOpensAndRegistersCleanly) {
         open_and_register(s, n);
         const std::vector<std::string> twice = visit_bytes(labfiles, n);
         for (std::size_t k = 0; k < once.size(); ++k)
-            EXPECT_EQ(once[k], twice[k]) << kVisitLayouts[k]->name << " of record " << n << " changed by a second registration";
+            EXPECT_EQ(once[k], twice[k]) << kVisitLayouts[k]->name << " of record " << n
+                                         << " changed by a second registration";
     }
     EXPECT_GT(four_columns, 0) << "the demonstration has visits with four columns";
     EXPECT_TRUE(s.d.dialogs_shown().empty()) << "no message on opening or registering";

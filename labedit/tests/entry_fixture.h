@@ -123,5 +123,4 @@ struct Open {
     Open(Registrable& f, long n) : m(s.start(f)) { open_visit(s, n); }
 };
 
-
 }  // namespace labedit_test

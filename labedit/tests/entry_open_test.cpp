@@ -17,7 +17,7 @@ qv::MasterLine irai(std::string comment, std::string requester, std::string chec
 
 TEST(EntryOpen, VisitColumnsAreTheLastFourUndeletedVisitsOfTheChain) {
     struct Case {
-        std::vector<long> chain;   // chain of the opened record, the last record
+        std::vector<long> chain;  // chain of the opened record, the last record
         std::vector<long> deleted;
         std::array<std::string, 5> vrec;
     };

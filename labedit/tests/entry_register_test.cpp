@@ -59,7 +59,8 @@ TEST(EntryRegister, HeaderAndResultsReachTheirFieldsAndTheListShowsTheNewName) {
     EXPECT_EQ(f.get(qv::tuketa::LAYOUT, 1, qv::tuketa::CHART_ID), "0000１２３");
     EXPECT_EQ(f.get(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING), "1");
     ASSERT_EQ(o.s.rows().size(), 1u);
-    EXPECT_NE(o.s.rows()[0].find("田中一郎"), std::string::npos) << "the list is rebuilt from the files written: " << o.s.rows()[0];
+    EXPECT_NE(o.s.rows()[0].find("田中一郎"), std::string::npos)
+        << "the list is rebuilt from the files written: " << o.s.rows()[0];
 }
 
 TEST(EntryRegister, ANameSplitAtACharacterBoundaryReadsBackWhole) {
@@ -131,18 +132,22 @@ TEST(EntryRegister, ChecksRefuseWithTheirMessageAndNothingIsWritten) {
         const char* piece;
     };
     const Case cases[] = {
-        {"no age", [](qv::TestDriver& d, auto&) { d.control("EDIT334").set_text(" "); }, "CAUTION!", "年齢が設定されていません"},
-        {"kana without a blank", [](qv::TestDriver& d, auto&) { d.control("EDIT326").set_text("ﾔﾏﾀﾞﾀﾛｳ"); }, "入力再確認 ！",
-         "「半角１文字」"},
+        {"no age", [](qv::TestDriver& d, auto&) { d.control("EDIT334").set_text(" "); }, "CAUTION!",
+         "年齢が設定されていません"},
+        {"kana without a blank", [](qv::TestDriver& d, auto&) { d.control("EDIT326").set_text("ﾔﾏﾀﾞﾀﾛｳ"); },
+         "入力再確認 ！", "「半角１文字」"},
         {"two blanks", [](qv::TestDriver& d, auto&) { d.control("EDIT326").set_text("ﾔﾏﾀﾞ  ﾀﾛｳ"); }, "入力再確認 ！",
          "半角２文字以上の空白があります"},
-        {"kana blank at byte 21", [](qv::TestDriver& d, auto&) { d.control("EDIT326").set_text("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛ ﾀ"); },
-         "caution!", "カタカナ氏名は"},
-        {"kanji blank as 11th character", [](qv::TestDriver& d, auto&) { d.control("EDIT324").set_text("山田太郎山田太郎山田　太郎"); },
-         "caution!", "漢字氏名は"},
-        {"a value too high", [](qv::TestDriver&, auto& st) { st.RESULTS[4][150] = "  10000000"; }, "CAUTION!", "異常高値"},
-        {"no requesting source", [](qv::TestDriver& d, auto&) { d.control("COMBO6").set_list_index(0); }, "依頼元未入力 ！",
-         "依頼元が入力されていません"},
+        {"kana blank at byte 21",
+         [](qv::TestDriver& d, auto&) { d.control("EDIT326").set_text("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛ ﾀ"); }, "caution!",
+         "カタカナ氏名は"},
+        {"kanji blank as 11th character",
+         [](qv::TestDriver& d, auto&) { d.control("EDIT324").set_text("山田太郎山田太郎山田　太郎"); }, "caution!",
+         "漢字氏名は"},
+        {"a value too high", [](qv::TestDriver&, auto& st) { st.RESULTS[4][150] = "  10000000"; }, "CAUTION!",
+         "異常高値"},
+        {"no requesting source", [](qv::TestDriver& d, auto&) { d.control("COMBO6").set_list_index(0); },
+         "依頼元未入力 ！", "依頼元が入力されていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,10 +252,10 @@ TEST(EntryNavigation, TheWalkTurnsBackAtEitherEndOfData) {
         std::size_t sounds;
     };
     const Case cases[] = {
-        {6, {}, "BUTTON69", 6, 1},         // next on the last record: it stays
-        {1, {}, "BUTTON68", 1, 1},         // previous on record 1
-        {4, {5, 6}, "BUTTON69", 4, 1},     // every later record deleted: back to the visit
-        {3, {1, 2}, "BUTTON68", 3, 1},     // every earlier record deleted
+        {6, {}, "BUTTON69", 6, 1},      // next on the last record: it stays
+        {1, {}, "BUTTON68", 1, 1},      // previous on record 1
+        {4, {5, 6}, "BUTTON69", 4, 1},  // every later record deleted: back to the visit
+        {3, {1, 2}, "BUTTON68", 3, 1},  // every earlier record deleted
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button + std::to_string(c.open));

@@ -61,7 +61,8 @@ TEST(EntrySidePanel, CommandButtonsAndStatusControlsStandWithTheirCaptionsAndFon
 TEST(EntrySidePanel, OptionListsStopAtTheFirstBlankLineAndNumberTheirEntries) {
     Registrable f;
     std::vector<qv::MasterLine> lines;
-    for (int k = 1; k <= 300; ++k) lines.push_back(irai_line("c" + std::to_string(k), "r" + std::to_string(k), k == 3 ? "　" : "h"));
+    for (int k = 1; k <= 300; ++k)
+        lines.push_back(irai_line("c" + std::to_string(k), "r" + std::to_string(k), k == 3 ? "　" : "h"));
     f.master("IRAI.DA", lines);
     Open o(f, 1);
     const auto& c6 = o.s.d.control("COMBO6");

@@ -27,7 +27,8 @@ TEST(ExamineeList, RowsNewestFirstWithEveryColumn) {
     EXPECT_EQ(s.records(), (std::vector<long>{5, 3, 2, 1}));
     const std::string first = s.rows()[0];
     EXPECT_EQ(first,
-              "    1 |        5 |    123  | 山田太郎       | 0000000042 | 2024/05/10 | 入院         | 人間ドック   |   READY   |  DONE      ");
+              "    1 |        5 |    123  | 山田太郎       | 0000000042 | 2024/05/10 | 入院         | 人間ドック   |   "
+              "READY   |  DONE      ");
     EXPECT_EQ(qv::sjis_width(first), 125);
     EXPECT_EQ(column(s.rows()[1], 6), std::string(12, ' ')) << "the same date as the row above is blanked";
     EXPECT_EQ(qv::sjis_width(s.rows()[1]), 124);
@@ -64,8 +65,8 @@ TEST(ExamineeList, PrintPlanAndMainReportColumns) {
         bool done;
     };
     const Case cases[] = {
-        {"1", "1", "", nullptr, "  READY  ", true},   {"2", "1", "", "1", " no need ", true},
-        {"0", "1", "", "2", "         ", false},      {"", "", "1", "2", "         ", true},
+        {"1", "1", "", nullptr, "  READY  ", true}, {"2", "1", "", "1", " no need ", true},
+        {"0", "1", "", "2", "         ", false},    {"", "", "1", "2", "         ", true},
         {"1", "-1", "", "1", "  READY  ", false},
     };
     for (const Case& c : cases) {
@@ -174,10 +175,9 @@ TEST(ExamineeList, ListCountCommand) {
         const char* answer;  // qv::cancelled_text: Cancel
         const char* stored;
     };
-    const Case cases[] = {{"100", "100"}, {" 300 ", "300"}, {"2500", "2000"}, {"2000", "2000"},
-                          {"1", "1"},     {"12.5", "13"},   {"12.4", "12"},   {"1.4999", "2"},
-                          {"0", "50"},    {"-3", "50"},     {"0.7", "50"},    {"abc", "50"},
-                          {"7abc", "7"},  {"　300", "50"}};
+    const Case cases[] = {{"100", "100"}, {" 300 ", "300"}, {"2500", "2000"}, {"2000", "2000"}, {"1", "1"},
+                          {"12.5", "13"}, {"12.4", "12"},   {"1.4999", "2"},  {"0", "50"},      {"-3", "50"},
+                          {"0.7", "50"},  {"abc", "50"},    {"7abc", "7"},    {"　300", "50"}};
     for (const Case& c : cases) {
         Folder f;
         f.visits({Visit{}});
@@ -214,7 +214,8 @@ TEST(ExamineeList, ResetBringsBackTheFirstDisplayAndEmptiesTheSearches) {
     s.d.type("EDIT10", "x");
     s.d.click("BUTTON57");
     EXPECT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
-    for (const char* field : {"EDIT3", "EDIT5", "EDIT316", "EDIT10", "EDIT11", "EDIT12"}) EXPECT_EQ(s.d.text(field), "");
+    for (const char* field : {"EDIT3", "EDIT5", "EDIT316", "EDIT10", "EDIT11", "EDIT12"})
+        EXPECT_EQ(s.d.text(field), "");
     for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) EXPECT_EQ(s.d.control(combo).list_index(), 0);
     EXPECT_TRUE(strip_painted_over(s.d.surface("MAINFORM"), "SEARCH RECORDS"));
 }

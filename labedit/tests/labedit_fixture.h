@@ -37,8 +37,8 @@ class Folder : public qv::testsupport::ProgramFolder {
 public:
     // Writes every visit, record k = visits[k - 1], DATA and its three companion files alike.
     void visits(const std::vector<Visit>& all, bool companions = true) {
-        qv::testsupport::write_visits(labfiles(), all,
-                                      companions ? qv::testsupport::Companions::Written : qv::testsupport::Companions::Left);
+        qv::testsupport::write_visits(
+            labfiles(), all, companions ? qv::testsupport::Companions::Written : qv::testsupport::Companions::Left);
     }
 
     // A text master of quoted values, one line per entry.
@@ -47,7 +47,9 @@ public:
     }
 
     // IDNO holding 1..highest, RECO slots from `heads` (examinee number -> head record).
-    void index(long highest, const std::map<long, long>& heads) { qv::testsupport::write_index(labfiles(), highest, heads); }
+    void index(long highest, const std::map<long, long>& heads) {
+        qv::testsupport::write_index(labfiles(), highest, heads);
+    }
 
     void lock_bytes(const std::string& bytes) { write_bytes("LBQ_CHE", bytes); }
     bool lock_is_free() const { return qv::lock_record::is_free(bytes("LBQ_CHE")); }
@@ -91,7 +93,8 @@ inline bool strip_painted_over(const qv::Surface& surface, const std::string& pi
         if (ops[i].kind == qv::DrawKind::Text && ops[i].text.find(piece) != std::string::npos) text_at = i;
     for (std::size_t i = text_at; i < ops.size(); ++i) {
         const auto& op = ops[i];
-        if (op.kind == qv::DrawKind::FilledBox && op.x1 == 399 && op.y1 == 37 && op.x2 == 1092 && op.y2 == 67) return true;
+        if (op.kind == qv::DrawKind::FilledBox && op.x1 == 399 && op.y1 == 37 && op.x2 == 1092 && op.y2 == 67)
+            return true;
     }
     return false;
 }

@@ -115,8 +115,9 @@ TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
 TEST(Leaving, LostDataFolderGivesTheNetworkMessageAndKeepsTheLock) {
     Running r;
     fs::rename(r.f.labfiles(), r.f.program() / "away");  // the share is gone
-    r.s.d.expect_message("システムエラー", "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
-                                       "( 場合によっては「データ・ドライブの設定」を再度行って下さい )");
+    r.s.d.expect_message("システムエラー",
+                         "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。\r\n\r\n"
+                         "( 場合によっては「データ・ドライブの設定」を再度行って下さい )");
     r.s.d.click("BUTTON76");
     EXPECT_TRUE(r.s.d.ended());
     EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
@@ -133,7 +134,8 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
         // The list rebuild waits a bounded time, then says the network is busy and goes on.
         r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
         // The filter itself fails on the held record: the program-wide handler ends the program.
-        r.s.d.expect_message("ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。");
+        r.s.d.expect_message("ＢＵＳＹ",
+                             "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。");
         r.s.d.click("BUTTON76");
     }
     EXPECT_TRUE(r.s.d.ended());

@@ -64,7 +64,8 @@ TEST(DateChoice, EscBeforeTheFirstMatchGivesNoDataAndTheOrdinaryList) {
 
 TEST(Filters, RequesterCharactersAndCheckUpNames) {
     Folder f;
-    f.master("IRAI.DA", {requester("入院"), requester("外来"), requester("○○医院"), requester("入来"), requester("健診")});
+    f.master("IRAI.DA",
+             {requester("入院"), requester("外来"), requester("○○医院"), requester("入来"), requester("健診")});
     std::vector<Visit> visits(8);
     // "9E+99": an index no master entry has, however large, is no match (and no error).
     const char* requesters[] = {"1", "2", "3", "4", "9E+99", "1", "5", "1"};
@@ -74,7 +75,7 @@ TEST(Filters, RequesterCharactersAndCheckUpNames) {
         visits[i].checkup = checkups[i];
         visits[i].date = "2024/05/10";
     }
-    visits[5].kana = "";         // a blank kana name is never listed
+    visits[5].kana = "";          // a blank kana name is never listed
     visits[7] = deleted_visit();  // nor a deleted visit
     visits[7].requester = "1";
     f.visits(visits);
@@ -100,7 +101,9 @@ TEST(Filters, NothingFoundShowsTheMembersMessageThenTheOrdinaryList) {
     f.visits({Visit{}, Visit{}});
     Session s;
     s.start(f);
-    s.d.expect_message("未登録", "外来データはありません。もう一度検索して下さい。\r\n(または、リスト表示件数を増加して再度検索して下さい)");
+    s.d.expect_message(
+        "未登録",
+        "外来データはありません。もう一度検索して下さい。\r\n(または、リスト表示件数を増加して再度検索して下さい)");
     s.d.click("BUTTON75");
     EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
 }

@@ -18,7 +18,8 @@ TEST(ListFailures, LostDataOnTheFirstRunShowsTheNetworkMessageAndKeepsTheLock) {
     f.lock_bytes("");
     lose_data(f);
     Session s;
-    s.d.expect_message("システムエラー", "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。");
+    s.d.expect_message("システムエラー",
+                       "システムに問題があるか、ネットワークが切断されています。\r\n確認して下さい。");
     s.start(f);
     EXPECT_TRUE(s.d.ended());
     EXPECT_EQ(s.last_started(), "menuhub.EXE");
@@ -79,8 +80,8 @@ TEST(ScanProgress, SmallFilesRedrawEveryRecord) {
     Session s;
     s.start(f);
     s.d.type_line("EDIT3", "ﾔﾏﾀﾞ");
-    EXPECT_EQ(counts_drawn(s.d.surface("MAINFORM")),
-              (std::vector<std::string>{" 1/3", " 2/3", " 3/3", " 3/3"})) << "each record, then once more after the scan";
+    EXPECT_EQ(counts_drawn(s.d.surface("MAINFORM")), (std::vector<std::string>{" 1/3", " 2/3", " 3/3", " 3/3"}))
+        << "each record, then once more after the scan";
 }
 
 TEST(DemoFolder, LabeditListsTheDemonstrationVisits) {

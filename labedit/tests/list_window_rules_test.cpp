@@ -24,7 +24,11 @@ TEST(PaperChoice, StoresThePaperRebuildsWithItsMarksAndClearsTheKanaDateAndIdFie
     s.d.type_line("EDIT10", "山田");
     s.d.control("EDIT3").set_text("ﾔ");
     s.d.control("EDIT316").set_text("1");
-    struct Case { const char* radio; const char* stored; const char* mark; };
+    struct Case {
+        const char* radio;
+        const char* stored;
+        const char* mark;
+    };
     for (const Case& c : {Case{"RADIO6", "2", ""}, Case{"RADIO5", "1", "DONE"}, Case{"RADIO5", "1", "DONE"}}) {
         s.d.click(c.radio);
         EXPECT_EQ(qv::read_setting(f.labfiles(), qv::settings::INSATU_MAIN), c.stored) << c.radio;
@@ -42,11 +46,14 @@ TEST(SearchFocus, EachSearchControlEmptiesTheOthersAndSetsItsInputMode) {
     Folder f;
     f.master("IRAI.DA", {irai_line("経過観察", "一般健診")});
     f.visits(std::vector<Visit>(1));
-    struct Case { const char* control; qv::ImeMode ime; };
+    struct Case {
+        const char* control;
+        qv::ImeMode ime;
+    };
     const Case cases[] = {
-        {"COMBO1", qv::ImeMode::Off},      {"EDIT3", qv::ImeMode::HalfKatakana}, {"EDIT316", qv::ImeMode::Off},
-        {"EDIT5", qv::ImeMode::Off},       {"EDIT12", qv::ImeMode::Hiragana},    {"EDIT10", qv::ImeMode::Hiragana},
-        {"EDIT11", qv::ImeMode::Off},      {"COMBO18", qv::ImeMode::Off},        {"COMBO19", qv::ImeMode::Off},
+        {"COMBO1", qv::ImeMode::Off}, {"EDIT3", qv::ImeMode::HalfKatakana}, {"EDIT316", qv::ImeMode::Off},
+        {"EDIT5", qv::ImeMode::Off},  {"EDIT12", qv::ImeMode::Hiragana},    {"EDIT10", qv::ImeMode::Hiragana},
+        {"EDIT11", qv::ImeMode::Off}, {"COMBO18", qv::ImeMode::Off},        {"COMBO19", qv::ImeMode::Off},
     };
     const char* fields[] = {"EDIT3", "EDIT5", "EDIT10", "EDIT11", "EDIT12", "EDIT316"};
     const char* lists[] = {"COMBO1", "COMBO18", "COMBO19"};
@@ -60,7 +67,8 @@ TEST(SearchFocus, EachSearchControlEmptiesTheOthersAndSetsItsInputMode) {
         for (const char* field : fields)
             EXPECT_EQ(s.d.text(field), std::string(field) == c.control ? "x" : "") << c.control << " " << field;
         for (const char* list : lists)
-            EXPECT_EQ(s.d.control(list).list_index(), std::string(list) == c.control ? 1 : 0) << c.control << " " << list;
+            EXPECT_EQ(s.d.control(list).list_index(), std::string(list) == c.control ? 1 : 0)
+                << c.control << " " << list;
         EXPECT_EQ(s.records(), std::vector<long>{1}) << "no search starts";
     }
 }

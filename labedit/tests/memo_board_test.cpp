@@ -65,7 +65,8 @@ TEST(MemoBoard, ClickOnARowShowsTheHeaderAndTheStoredLines) {
     open_board(s, 2);
     ASSERT_TRUE(board_open(s));
     const qv::Form& board = s.d.form("FORM8");
-    EXPECT_EQ(std::vector<int>({board.x(), board.y(), board.width(), board.height()}), std::vector<int>({6, 12, 1268, 250}));
+    EXPECT_EQ(std::vector<int>({board.x(), board.y(), board.width(), board.height()}),
+              std::vector<int>({6, 12, 1268, 250}));
     EXPECT_TRUE(board.always_on_top());
     EXPECT_EQ(s.d.text("FORM8.EDIT375"), "山田太郎  様");
     EXPECT_EQ(s.d.text("FORM8.EDIT374"), "一行目\r\n四行目\r\n五\r\n") << "blank lines and lines of 0 are not shown";
@@ -97,9 +98,10 @@ TEST(MemoBoard, OkStoresFiveLinesAndLeavesEveryOtherByte) {
     EXPECT_FALSE(s.d.form("MAINFORM").enabled()) << "while the memo is edited, ＯＫ is the way back";
     EXPECT_TRUE(s.d.control("FORM8.TEXT2").visible());
     const std::string thirty(30, ' ');
-    s.d.control("FORM8.EDIT374").user_edit(" ABC\r\n\r\n" + std::string(15, 'x') + "三十文字に満たない行　 \r\n" +
-                                               "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ\r\n",
-                                           0);
+    s.d.control("FORM8.EDIT374")
+        .user_edit(" ABC\r\n\r\n" + std::string(15, 'x') + "三十文字に満たない行　 \r\n" +
+                       "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ\r\n",
+                   0);
     s.d.click("FORM8.BUTTON71");
     EXPECT_FALSE(board_open(s));
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
@@ -122,7 +124,10 @@ TEST(MemoBoard, OverlongLinesAndASixthLineAreRefusedAndTheBoardKeepsItsText) {
     Folder f;
     fill(f);
     const std::string before = f.bytes("SIND2");
-    struct Case { std::string text; const char* title; };
+    struct Case {
+        std::string text;
+        const char* title;
+    };
     const Case cases[] = {
         {"短い\r\n" + std::string(61, 'x'), "文字数オーバー！"},
         {"1\r\n2\r\n3\r\n4\r\n5\r\n6", "行数オーバー！"},
@@ -199,7 +204,10 @@ TEST(MemoBoard, TheListWindowClosesTheBoardWithoutStoring) {
     Folder f;
     fill(f);
     const std::string before = f.bytes("SIND2");
-    struct Case { const char* action; std::function<void(Session&)> act; };
+    struct Case {
+        const char* action;
+        std::function<void(Session&)> act;
+    };
     const Case cases[] = {
         {"a click on the window", [](Session& s) { s.d.click_form("MAINFORM", 100, 900); }},
         {"a search field", [](Session& s) { s.d.focus("MAINFORM.EDIT10"); }},

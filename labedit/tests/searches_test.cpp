@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The five searches beside the list: kanji name, birth date, memo text, check-up name and comment.
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
@@ -259,3 +261,4 @@ TEST(MemoSearch, TextWithoutACp932FormIsRefused) {
 
 }  // namespace
 }  // namespace labedit_test
+// clang-format on

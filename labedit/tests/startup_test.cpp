@@ -55,7 +55,8 @@ TEST(Startup, AReadOnlyShareListsAsUsualAndAWriteIsRefusedWithAMessage) {
         if (s.d.dialogs_shown().size() != 1) bits |= 4;
         return bits;
     });
-    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 rows, 2 a message while listing, 4 no message for the refused write";
+    EXPECT_EQ(failures, 0)
+        << "failed checks (bits): 1 rows, 2 a message while listing, 4 no message for the refused write";
 }
 
 // Restores the current folder when the test ends.
@@ -90,7 +91,8 @@ TEST(Startup, DataEntryModeSetsTitleAndInstruction) {
         {" 2", "検査データ入力／編集", 96, "データを入力／編集して下さい。"},
         {"2.0", "検査データ入力／編集", 96, "データを入力／編集して下さい。"},
         {"x", "", 96, "データをして下さい。"},
-        {"2         ", "検査データ入力／編集", 96, "データを入力／編集して下さい。", true},  // 10 bytes: blanks after them
+        {"2         ", "検査データ入力／編集", 96, "データを入力／編集して下さい。",
+         true},  // 10 bytes: blanks after them
     };
     for (const Case& c : cases) {
         Folder f;

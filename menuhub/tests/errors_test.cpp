@@ -42,7 +42,7 @@ TEST_F(ErrorMenu, LockReleaseBlanksHeldLocksAndLeavesEmptyOnesEmpty) {
 // A lock that cannot be written is passed over, the others are released, and the closing message
 // names the ones still held instead of calling the release done.
 TEST_F(ErrorMenu, LockReleaseNamesTheLocksItCouldNotRelease) {
-    fs::create_directories(lab / "LBQ_CHE");   // a folder where the lock file should be
+    fs::create_directories(lab / "LBQ_CHE");  // a folder where the lock file should be
     fs::create_directories(lab / "PSLOCK_2");
     put_bytes(lab / "MEMOC", lock_record::record(true));
     const fs::path wbc = dir / "wbc";
@@ -130,7 +130,8 @@ TEST_F(ErrorMenu, RoutineDestinationIsTheChosenProgramsFolder) {
     EXPECT_EQ(file(folder / "DATA_T"), settings_record(settings::DATA_T, "\\\\server\\share\\dir\\"));
     EXPECT_EQ(d->form("FORM5").pointer(), Pointer::Arrow);
 
-    d->expect_message("ルーティン運用ファイルの転送先の初期化", piece("カレント・フォルダ内に設定されます"), Answer::Yes);
+    d->expect_message("ルーティン運用ファイルの転送先の初期化", piece("カレント・フォルダ内に設定されます"),
+                      Answer::Yes);
     d->expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", "初期化されました。      ");
     d->click("BUTTON66");
     EXPECT_EQ(file(folder / "DATA_T"), std::string(200, ' ') + std::string(56, '\0'));

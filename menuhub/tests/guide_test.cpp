@@ -37,7 +37,8 @@ protected:
     // saved as `save_as` (cancelled_text cancels the save dialog).
     RecordedPage print(bool accept_print_dialog = true, const std::string& save_as = "guide.pdf") {
         if (!d->rt().find_form("FORM3")) d->click("BUTTON72");
-        d->expect_message("健診結果の見方", "「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ", Answer::Yes);
+        d->expect_message("健診結果の見方", "「健診結果の見方」を印刷します。      \r\n\r\nよろしいですか？  ",
+                          Answer::Yes);
         d->expect_print_dialog(PrintDialogAnswer{accept_print_dialog, "PDF", 1});
         if (accept_print_dialog)
             d->expect_save_file("名前を付けて保存", is_cancelled(save_as) ? save_as : (folder / save_as).string());
@@ -73,8 +74,13 @@ TEST(GuideReference, BoundsMakeTheReferenceText) {
 
 TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
     start();
-    put_bytes(lab / "HANTEI", criteria({{1, "　", "129"}, {8, "410", "530"}, {17, " 0", "30 "}, {29, "60", "119"},
-                                        {15, "", "4.0"}, {16, "0", "20000"}, {42, "60.0", "20000"}}));
+    put_bytes(lab / "HANTEI", criteria({{1, "　", "129"},
+                                        {8, "410", "530"},
+                                        {17, " 0", "30 "},
+                                        {29, "60", "119"},
+                                        {15, "", "4.0"},
+                                        {16, "0", "20000"},
+                                        {42, "60.0", "20000"}}));
     put_bytes(lab / "HANTEI_2", criteria({{1, "", "139"}}));
     const RecordedPage page = print();
     ASSERT_EQ(page.documents, 1);
@@ -101,10 +107,10 @@ TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
     EXPECT_EQ(text_at(page, 225, 441), " 60～119");
     EXPECT_EQ(text_at(page, 250, 589), " 139 以下");  // from HANTEI_2
     EXPECT_EQ(text_at(page, 253, 982), " 4.0 以下");
-    EXPECT_EQ(page.text_at(253, 1001), nullptr);       // both bounds absent
+    EXPECT_EQ(page.text_at(253, 1001), nullptr);  // both bounds absent
     EXPECT_EQ(text_at(page, 225, 740), " 60.0 以上");
-    EXPECT_EQ(page.text_at(225, 244), nullptr);        // item 9 blank ...
-    EXPECT_EQ(text_at(page, 200, 244), "女：");         // ... its row label stays
+    EXPECT_EQ(page.text_at(225, 244), nullptr);  // item 9 blank ...
+    EXPECT_EQ(text_at(page, 200, 244), "女：");  // ... its row label stays
     EXPECT_EQ(text_at(page, 225, 821), " 7.5 未満");
     EXPECT_EQ(text_at(page, 225, 842), " 6.5 未満");
     EXPECT_EQ(text_at(page, 241, 784), "（－）");
@@ -113,7 +119,7 @@ TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
     EXPECT_EQ(page.text_at(75, 614)->points, 8);
     EXPECT_EQ(text_at(page, 41, 187), "検");
     EXPECT_EQ(text_at(page, 42, 1054), "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
-    EXPECT_EQ(page.text_at(35, 1104), nullptr);        // no facility line without the option
+    EXPECT_EQ(page.text_at(35, 1104), nullptr);  // no facility line without the option
 
     // Rules: the thick frame lines, the thin ones, the double rules.
     EXPECT_TRUE(page.has_line(30, 125, 780, 125, 2));

@@ -65,7 +65,7 @@ const ExpectedLaunch kExpectedLaunches[] = {
 
 // The main window's button that opens each sub-menu.
 const std::pair<const char*, const char*> kSubmenuOpeners[] = {
-    {"FORM2", "BUTTON42"}, {"FORM3", "BUTTON72"}, {"FORM4", "BUTTON67"}, {"FORM5", "BUTTON69"},
+    {"FORM2", "BUTTON42"}, {"FORM3", "BUTTON72"}, {"FORM4", "BUTTON67"},  {"FORM5", "BUTTON69"},
     {"FORM6", "BUTTON74"}, {"FORM7", "BUTTON75"}, {"FORM8", "BUTTON100"},
 };
 
@@ -179,7 +179,8 @@ TEST_F(Launch, ProgramThatFailsToStartGetsTheMenusErrorMessage) {
         SCOPED_TRACE(c.code);
         restart();
         d->install_program("checkupexport", [code = c.code] { throw RuntimeError(code, "checkupexport failed"); });
-        d->expect_message(c.title, piece(c.code == err::path_not_found ? "ファイルディスクリプタに問題があるか" : "エラ－が発生しました！"));
+        d->expect_message(c.title, piece(c.code == err::path_not_found ? "ファイルディスクリプタに問題があるか"
+                                                                       : "エラ－が発生しました！"));
         d->click("BUTTON98");
         EXPECT_FALSE(d->ended());
         EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);

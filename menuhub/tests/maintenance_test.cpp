@@ -31,9 +31,15 @@ TEST_F(Maintenance, EveryEntryPutsItsTokenStartsItsProgramAndEndsAsItsRowSays) {
         const auto& sleeps = d->platform().clock.sleeps();
         const bool paused = !sleeps.empty() && sleeps.back() == 0.3;
         switch (entry.ending) {
-        case Ending::A: EXPECT_TRUE(d->ended()); EXPECT_FALSE(paused); break;
+        case Ending::A:
+            EXPECT_TRUE(d->ended());
+            EXPECT_FALSE(paused);
+            break;
         case Ending::B:
-        case Ending::C: EXPECT_TRUE(d->ended()); EXPECT_TRUE(paused); break;
+        case Ending::C:
+            EXPECT_TRUE(d->ended());
+            EXPECT_TRUE(paused);
+            break;
         case Ending::D:
             EXPECT_TRUE(d->started()[0].waited);
             EXPECT_FALSE(d->ended());
@@ -120,8 +126,9 @@ TEST_F(Maintenance, PasswordComesFromTheSettingsFile) {
 }
 
 TEST_F(Maintenance, DatabaseDeletionStopsAtAnyNo) {
-    const MaintenanceEntry& wipe = *std::find_if(maintenance_entries().begin(), maintenance_entries().end(),
-                                                 [](const auto& e) { return std::string_view(e.control) == "BUTTON14"; });
+    const MaintenanceEntry& wipe =
+        *std::find_if(maintenance_entries().begin(), maintenance_entries().end(),
+                      [](const auto& e) { return std::string_view(e.control) == "BUTTON14"; });
     for (int refused = 0; refused < 3; ++refused) {
         SCOPED_TRACE(refused);
         restart();
@@ -140,8 +147,9 @@ TEST_F(Maintenance, DatabaseDeletionStopsAtAnyNo) {
 TEST_F(Maintenance, WaitingEntryWhoseProgramFailsLeavesTheMenuAsItWas) {
     start();
     d->install_program("tablesync", [] { throw RuntimeError(err::system_call, "tablesync failed"); });
-    const MaintenanceEntry& copy = *std::find_if(maintenance_entries().begin(), maintenance_entries().end(),
-                                                 [](const auto& e) { return std::string_view(e.control) == "BUTTON16"; });
+    const MaintenanceEntry& copy =
+        *std::find_if(maintenance_entries().begin(), maintenance_entries().end(),
+                      [](const auto& e) { return std::string_view(e.control) == "BUTTON16"; });
     expect_way_in(*d, copy, "75068");
     d->click("BUTTON16");
     EXPECT_TRUE(d->form("MAINFORM").enabled());

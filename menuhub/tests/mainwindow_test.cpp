@@ -177,7 +177,8 @@ TEST_F(MainWindow, CounterOnAReadOnlyShareCountsAndASaveIsRefused) {
         if (d->dialogs_shown().size() != shown + 1) bits |= 16;
         return bits;
     });
-    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 last ID, 2 records, 4 a message while counting, 8/16 no message for the refused write";
+    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 last ID, 2 records, 4 a message while counting, 8/16 no message "
+                              "for the refused write";
 }
 
 // IDNO as reception writes it: record n holds the number n, so the highest issued number is the

@@ -2,10 +2,10 @@
 // A program folder for the menu in a scratch folder, and the menu started on it through the
 // headless runtime.
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 #include "common/runtime_support.h"
 #include "common/tests/scratch_dir.h"
 #include "menuhub/menuhub_module.h"
-#include "common/runtime_error.h"
 #include "runtime/test_driver.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ inline const char* const kMasterNames[] = {"KIJUN.DA", "HANTEI", "HANTEI_2", "KO
 // A reference-range master of n lines.
 inline std::string kijun_lines(int n) {
     std::string text;
-    for (int i = 1; i <= n; ++i) text += "\"" + std::to_string(i) + "\",\"3.5\",\"5.0\",\"3.0\",\"4.5\",\"\",\"mg/dl\"\r\n";
+    for (int i = 1; i <= n; ++i)
+        text += "\"" + std::to_string(i) + "\",\"3.5\",\"5.0\",\"3.0\",\"4.5\",\"\",\"mg/dl\"\r\n";
     return text;
 }
 
@@ -54,7 +55,8 @@ protected:
         }
         fs::create_directories(folder / "KOTAIHENDOU");
         for (const char* name : kMasterNames)
-            put_bytes(folder / "KOTAIHENDOU" / name, name == std::string("KIJUN.DA") ? kijun_lines(157) : std::string(name) + " master");
+            put_bytes(folder / "KOTAIHENDOU" / name,
+                      name == std::string("KIJUN.DA") ? kijun_lines(157) : std::string(name) + " master");
     }
 
     MenuModule& start() {

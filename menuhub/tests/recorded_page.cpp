@@ -40,7 +40,8 @@ RecordedPage recorded(const Printer& printer) {
         page.boxes.push_back({b->x1, b->y1, b->x2, b->y2, b->fill.has_value(), fill.r, fill.g, fill.b});
     }
     for (const RecordedBitmap* b : recording.bitmaps(1))
-        page.bitmaps.push_back({b->x, b->y, b->width, b->height, b->source.x, b->source.y, b->source.width, b->source.height});
+        page.bitmaps.push_back(
+            {b->x, b->y, b->width, b->height, b->source.x, b->source.y, b->source.width, b->source.height});
     return page;
 }
 

@@ -1,6 +1,6 @@
 // The "Ｓ" buttons: desktop shortcuts, written as .desktop files.
-#include "runtime/system_platform.h"
 #include "menuhub/tests/menu_fixture.h"
+#include "runtime/system_platform.h"
 
 namespace qv::menuhub::test {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(Shortcuts, YesMakesALinkToTheProgramInTheProgramFolder) {
     put_bytes(folder / "menuhub", "");
     start();
     d->expect_message("ショートカット作成",
-                      "「 Quorvale MENU 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      \r\n\r\nよろしですか？   ",
+                      "「 Quorvale MENU 」\r\n\r\nデスクトップにこのメニュー画面のショートカットを作成します。      "
+                      "\r\n\r\nよろしですか？   ",
                       Answer::Yes);
     d->click("BUTTON103");
     ASSERT_EQ(made().size(), 1u);

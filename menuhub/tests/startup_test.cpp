@@ -23,7 +23,7 @@ TEST_F(StartUp, FirstStartMakesFoldersCopiesMastersAndGivesTheReferenceMasterIts
     ASSERT_EQ(lines.size(), 158u);
     EXPECT_EQ(lines[156], "\"157\",\"3.5\",\"5.0\",\"3.0\",\"4.5\",\"\",\"mg/dl\"");
     EXPECT_EQ(lines[157], R"("   ","   ","   ","   ","   ","","    ","","","","","","","","","","")");
-    EXPECT_EQ(file(folder / "DDRR"), "");       // created empty: no prefix
+    EXPECT_EQ(file(folder / "DDRR"), "");  // created empty: no prefix
     EXPECT_EQ(file(folder / "SISETUMEI"), "");
     EXPECT_FALSE(fs::exists(folder / "wbcentry.exe.manifest"));
     EXPECT_EQ(menu->environment().data_drive(), "");
@@ -91,7 +91,7 @@ TEST_F(StartUp, PrefixPointsTheSharedFilesElsewhereButNotTheFoldersMadeAtStart) 
     start();
     EXPECT_EQ(menu->environment().data_drive(), share.string() + "/");
     EXPECT_EQ(file(share / "LABFILES" / "HANTEI"), "HANTEI master");
-    EXPECT_TRUE(fs::is_directory(lab / "WBCC"));     // made in the program folder
+    EXPECT_TRUE(fs::is_directory(lab / "WBCC"));  // made in the program folder
     EXPECT_FALSE(fs::exists(lab / "HANTEI"));
 }
 

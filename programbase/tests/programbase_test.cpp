@@ -31,8 +31,8 @@ TEST(ProgramEnvironment, DataPathsComeFromTheProgramFoldersDdrrNotTheCurrentFold
         fs::path data_folder;
     };
     const Case cases[] = {
-        {"", program.path / "LABFILES"},                          // the demonstration folder's empty prefix
-        {"share\\", program.path / "share/LABFILES"},             // relative: under the program folder
+        {"", program.path / "LABFILES"},                               // the demonstration folder's empty prefix
+        {"share\\", program.path / "share/LABFILES"},                  // relative: under the program folder
         {elsewhere.path.string() + "/", elsewhere.path / "LABFILES"},  // absolute: as it stands
     };
     const fs::path current = fs::current_path();
@@ -87,10 +87,10 @@ TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {
 
 TEST(BusyRetry, AHeldFileIsTriedFiftyTimesATenthOfASecondApartAndOtherFailuresPassAtOnce) {
     struct Case {
-        int refusals;      // how often the step is refused before it succeeds
-        int other_code;    // 0: none; else the step fails with it after the refusals
+        int refusals;    // how often the step is refused before it succeeds
+        int other_code;  // 0: none; else the step fails with it after the refusals
         int attempts;
-        int thrown;        // the code that reaches the caller; 0 for success
+        int thrown;  // the code that reaches the caller; 0 for success
     };
     const Case cases[] = {
         {0, 0, 1, 0},
@@ -124,7 +124,8 @@ TEST(SkipFailure, PassesOverAFailureOrHandsItToTheHandler) {
     skip_failure([] { throw RuntimeError(err::file_not_found, "x"); });
     ++after;
     int handled = 0;
-    skip_failure([] { throw RuntimeError(err::path_not_found, "x"); }, [&](const RuntimeError& e) { handled = e.code(); });
+    skip_failure([] { throw RuntimeError(err::path_not_found, "x"); },
+                 [&](const RuntimeError& e) { handled = e.code(); });
     EXPECT_EQ(after, 1);
     EXPECT_EQ(handled, err::path_not_found);
     EXPECT_THROW(skip_failure([] { throw ProgramEnd{}; }), ProgramEnd) << "ending the program passes through";
@@ -159,7 +160,8 @@ TEST(ListCount, BoundsTheValueAsTypedAndRefusesAnEmptyAnswer) {
         std::string answer;
         std::string count;
     };
-    const Case cases[] = {{"300", "300"}, {"2001", "2000"}, {"0.7", "50"}, {"-5", "50"}, {"12.5", "13"}, {" 99 ", "99"}};
+    const Case cases[] = {{"300", "300"}, {"2001", "2000"}, {"0.7", "50"},
+                          {"-5", "50"},   {"12.5", "13"},   {" 99 ", "99"}};
     for (const Case& c : cases) {
         TestDriver d;
         d.expect_input("リスト表示件数", "リストに表示する最大件数を入力して下さい。", c.answer);

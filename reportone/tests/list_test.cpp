@@ -36,10 +36,13 @@ TEST(List, RowBytes) {
     Visit controls = full;  // control characters stored by another tool show as blanks
     controls.kanji = std::string("山田\r\n\x1b") + '\0' + "太郎";
     const Case cases[] = {
-        {full, "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
-        {longer, "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |  no need  |           "},
+        {full,
+         "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
+        {longer,
+         "    1 |        1 | 山田花子太郎次 | 2024/05/10 | 内科         | 一般健診     |  no need  |           "},
         {odd, "    1 |        1 | ｱ山田花子太郎  | 2024/05/10 | 内科         | 一般健診     |           |           "},
-        {controls, "    1 |        1 | 山田    太郎   | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
+        {controls,
+         "    1 |        1 | 山田    太郎   | 2024/05/10 | 内科         | 一般健診     |   READY   |  DONE      "},
     };
     for (const Case& c : cases) {
         Folder f;
@@ -150,7 +153,7 @@ TEST(List, SectionChoicesFromTheNameListsAndTheirSavedPositions) {
     Session s;
     s.start(f);
     EXPECT_EQ(s.d.rows("COMBO6"), (std::vector<std::string>{std::string(42, ' '), " 医師A" + std::string(42, ' '),
-                                                           " 医師B" + std::string(42, ' ')}));
+                                                            " 医師B" + std::string(42, ' ')}));
     EXPECT_EQ(s.d.rows("COMBO2"), std::vector<std::string>{std::string(42, ' ')}) << "KENSASYA missing";
     // reportone keeps the lists hidden: the choice is made as reportwide's user makes it, and its
     // handler raised; a change stores the whole row.

@@ -87,7 +87,7 @@ struct PickCase {
 
 TEST(Lookup, RosterPickReplies) {
     const PickCase cases[] = {
-        {"3210000123", {2, 4, 3}, false}, {"321123", {2, 4, 3}, false}, {"ZZZ", {6 - 0, 4, 3, 2}, false},
+        {"3210000123", {2, 4, 3}, false},   {"321123", {2, 4, 3}, false},    {"ZZZ", {6 - 0, 4, 3, 2}, false},
         {nullptr, {6 - 0, 4, 3, 2}, false}, {"321", {6 - 0, 4, 3, 2}, true}, {"321 12x", {6 - 0, 4, 3, 2}, true},
         {"321501", {6 - 0, 4, 3, 2}, true},
     };

@@ -12,14 +12,15 @@ namespace reportone_test {
 namespace {
 
 using qv::Answer;
-using qv::Layout;
 using qv::Field;
+using qv::Layout;
 
 constexpr const char* kNotSelected = "印刷対象者(複数選択可)が選択されていません。    ";
 constexpr const char* kConfirm =
     "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
 
-void put(const Folder& f, const Layout& layout, long record, const Field& field, std::size_t i, const std::string& value) {
+void put(const Folder& f, const Layout& layout, long record, const Field& field, std::size_t i,
+         const std::string& value) {
     qv::RecordFile file(f.file(layout.name), layout);
     qv::Record r(layout);
     file.read(static_cast<std::size_t>(record), r);
@@ -32,7 +33,9 @@ std::string get(const Folder& f, const Layout& layout, long record, const Field&
     return file.read(static_cast<std::size_t>(record), layout).get(field, i);
 }
 
-std::string mark(const Folder& f, long record) { return get(f, qv::tuketa_2::LAYOUT, record, qv::tuketa_2::REPORTED_A4); }
+std::string mark(const Folder& f, long record) {
+    return get(f, qv::tuketa_2::LAYOUT, record, qv::tuketa_2::REPORTED_A4);
+}
 std::string fib4(const Folder& f, long record) { return get(f, qv::tuketa_2::LAYOUT, record, qv::companion::SLOT, 90); }
 
 // Visit k's chain holds itself only.
@@ -159,10 +162,9 @@ TEST(Print, Fib4CompletedOnceAndKept) {
         const char* after;
     };
     const Case cases[] = {
-        {"50", "30", "25", "20", "", "1.50"},
-        {"72", "41", "36", "13.5", "", "3.64"},
-        {"72", "41", "36", "13.5", "0", "0"},       // a stored text, whatever it says, is kept
-        {"72", "41", "", "13.5", "", ""},           // an input missing: nothing stored
+        {"50", "30", "25", "20", "", "1.50"}, {"72", "41", "36", "13.5", "", "3.64"},
+        {"72", "41", "36", "13.5", "0", "0"},  // a stored text, whatever it says, is kept
+        {"72", "41", "", "13.5", "", ""},      // an input missing: nothing stored
         {"72", "41", "36", "-1", "", ""},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 // The result rows of the A4 report: the biochemistry heading, the cells, flags and re-test texts of
 // each row kind, the page break and the ALP note.
 #include "common/layouts_visit.h"
@@ -290,3 +292,4 @@ TEST(Rows, RowsFollowInTableOrderOneRowApart) {
 
 }  // namespace
 }  // namespace reportone_test
+// clang-format on

@@ -85,7 +85,8 @@ TEST(Startup, ListCountAnswers) {
         const char* answer;
         const char* stored;
     };
-    const Case cases[] = {{"2500", "2000"}, {"0", "50"}, {"-5", "50"}, {"abc", "50"}, {" 300 ", "300"}, {"12abc", "12abc"}};
+    const Case cases[] = {{"2500", "2000"}, {"0", "50"},      {"-5", "50"},
+                          {"abc", "50"},    {" 300 ", "300"}, {"12abc", "12abc"}};
     for (const Case& c : cases) {
         Folder f;
         Session s;

@@ -12,7 +12,8 @@ TEST(List, RowsShowTheB4StatusOnly) {
         const char* a4;
         const char* tail;
     };
-    const Case cases[] = {{"1", "", " DONE      "}, {"0", "1", "          "}, {"-1", "", "          "}, {"", "", "          "}};
+    const Case cases[] = {
+        {"1", "", " DONE      "}, {"0", "1", "          "}, {"-1", "", "          "}, {"", "", "          "}};
     for (const Case& c : cases) {
         Visit v;
         v.b4 = c.b4;

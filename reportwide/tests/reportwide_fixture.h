@@ -10,8 +10,8 @@
 namespace reportwide_test {
 
 using qv::testsupport::bytes_of;
-using qv::testsupport::visit_on;
 using qv::testsupport::Visit;
+using qv::testsupport::visit_on;
 using Folder = qv::testsupport::ReportFolder;
 using Session = qv::testsupport::ReportSession<qv::reportwide::Reportwide>;
 

@@ -31,9 +31,10 @@ TEST(Startup, WindowCaptionsAndTheNameChoicesUnderTheList) {
         EXPECT_TRUE(s.d.control(name).visible()) << name;
     EXPECT_EQ(s.d.text("BUTTON57"), "印　刷");
     EXPECT_EQ(s.d.control("BUTTON30").font().size, 16);
-    EXPECT_EQ(s.d.text("EDIT336"),
-              "上記のリストをクリックによって印刷対象者を選択した後(複数選択可)、印刷ボタンをどうぞ。"
-              "　また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。");
+    EXPECT_EQ(
+        s.d.text("EDIT336"),
+        "上記のリストをクリックによって印刷対象者を選択した後(複数選択可)、印刷ボタンをどうぞ。"
+        "　また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。");
 }
 
 TEST(Startup, WithoutDdrrTheDataFolderIsUnderTheProgramFolder) {
@@ -63,7 +64,7 @@ TEST(Startup, ListCountIsAWholeNumberWithinItsBounds) {
         const char* answer;
         const char* stored;
     };
-    const Case cases[] = {{"150.6", "151"}, {"150.4", "150"}, {"0.7", "50"},     {"-3", "50"},
+    const Case cases[] = {{"150.6", "151"}, {"150.4", "150"},   {"0.7", "50"},     {"-3", "50"},
                           {"abc", "50"},    {"2000.3", "2000"}, {"99999", "2000"}, {" 1999.5 ", "2000"}};
     for (const Case& c : cases) {
         Folder f;

@@ -2,9 +2,9 @@
 
 #include "common/runtime_error.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
-#include <unistd.h>
 
 namespace qv {
 
@@ -23,13 +23,12 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
     std::error_code error;
     std::filesystem::create_directories(settings_.print_folder, error);
     if (error) {
-        throw RuntimeError(err::path_not_found, "print folder " + settings_.print_folder.string() + ": " +
-                                                    error.message());
+        throw RuntimeError(err::path_not_found,
+                           "print folder " + settings_.print_folder.string() + ": " + error.message());
     }
     static std::atomic<int> serial{0};
-    partial_ = settings_.print_folder /
-               ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) +
-                ".pdf.part");
+    partial_ = settings_.print_folder / ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(++serial) + ".pdf.part");
     file_ = std::make_unique<QFile>(QString::fromStdString(partial_.string()));
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const int e = errno;
@@ -77,9 +76,9 @@ void PdfPrinter::device_end() {
         const std::string reason = file_->errorString().toStdString();
         discard();
         last_file_.clear();
-        throw RuntimeError(error_code_from_errno(e != 0 ? e : ENOSPC),
-                           "the printed document could not be written to " + settings_.print_folder.string() + ": " +
-                               reason);
+        throw RuntimeError(
+            error_code_from_errno(e != 0 ? e : ENOSPC),
+            "the printed document could not be written to " + settings_.print_folder.string() + ": " + reason);
     }
     file_.reset();
     last_file_ = publish_pdf(partial_, settings_, started_);

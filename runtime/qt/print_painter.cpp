@@ -70,8 +70,7 @@ double PainterPrinter::device_text_advance(std::string_view text, const DeviceFo
 
 void PainterPrinter::device_text(const DeviceText& text) {
     const PaintFont& paint = paint_font(*text.font);
-    const FontKey key{text.font->font.family, text.font->em, text.font->bold, text.font->italic,
-                      text.font->underline};
+    const FontKey key{text.font->font.family, text.font->em, text.font->bold, text.font->italic, text.font->underline};
     if (!font_set_ || key != current_font_key_) {
         painter_.setFont(paint.font);
         current_font_key_ = key;
@@ -126,8 +125,7 @@ const QImage& PainterPrinter::image_part(const BitmapRef& bitmap, PixelRect sour
     const ImageKey key{bitmap.get(), source.x, source.y, source.width, source.height};
     auto found = images_.find(key);
     if (found == images_.end()) {
-        const QImage whole(bitmap->data(), bitmap->width(), bitmap->height(), bitmap->stride(),
-                           QImage::Format_RGB888);
+        const QImage whole(bitmap->data(), bitmap->width(), bitmap->height(), bitmap->stride(), QImage::Format_RGB888);
         const QRect part = QRect(source.x, source.y, source.width, source.height).intersected(whole.rect());
         found = images_.emplace(key, std::make_pair(bitmap, whole.copy(part))).first;
     }
@@ -146,8 +144,7 @@ void PainterPrinter::device_bitmap(const BitmapRef& bitmap, PixelRect source, do
     // A source rectangle reaching beyond the picture draws only the picture's part, in its place.
     const double sx = width / source.width, sy = height / source.height;
     const double left = std::max(source.x, 0), top = std::max(source.y, 0);
-    const QRectF target(x + (left - source.x) * sx, y + (top - source.y) * sy, part.width() * sx,
-                        part.height() * sy);
+    const QRectF target(x + (left - source.x) * sx, y + (top - source.y) * sy, part.width() * sx, part.height() * sy);
     painter_.drawImage(target, part);
 }
 

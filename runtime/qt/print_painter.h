@@ -5,8 +5,8 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <map>
 #include <tuple>
 
@@ -23,8 +23,7 @@ protected:
     void device_end_page() override {}
     void device_text(const DeviceText& text) override;
     void device_line(double x1, double y1, double x2, double y2, const DevicePen& pen) override;
-    void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline,
-                     const Rgb* fill) override;
+    void device_rect(double x1, double y1, double x2, double y2, const DevicePen* outline, const Rgb* fill) override;
     void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
                        double height) override;
     double device_text_advance(std::string_view text, const DeviceFont& font) const override;

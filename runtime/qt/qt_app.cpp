@@ -70,7 +70,8 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
 
     Runtime runtime(services.platform());
     QtFront front(runtime, program_folder());
-    services.dialogs.set_owner_lookup([&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
+    services.dialogs.set_owner_lookup(
+        [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
     services.clock.set_pending_hook([&front] { front.process_events(); });
     front.set_on_fatal(report_fatal);
     int status = 0;

@@ -30,8 +30,8 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
 
 template <class M>
 int run_with_qt(int argc, char** argv, const std::string& main_resource = "mainform") {
-    return run_with_qt(argc, argv, [](Runtime& rt) -> std::unique_ptr<Module> { return std::make_unique<M>(rt); },
-                       main_resource);
+    return run_with_qt(
+        argc, argv, [](Runtime& rt) -> std::unique_ptr<Module> { return std::make_unique<M>(rt); }, main_resource);
 }
 
 }  // namespace qv

@@ -20,8 +20,8 @@ void paint_microscope(QPainter& p) {
     p.setPen(Qt::NoPen);
 
     p.setBrush(dark);
-    p.drawRoundedRect(QRectF(8, 53, 48, 8), 3, 3);        // base
-    p.drawRect(QRectF(40, 44, 6, 10));                    // foot of the arm
+    p.drawRoundedRect(QRectF(8, 53, 48, 8), 3, 3);  // base
+    p.drawRect(QRectF(40, 44, 6, 10));              // foot of the arm
 
     // The arm: a thick curve from the foot up and over to the tube.
     QPainterPath arm;
@@ -33,24 +33,24 @@ void paint_microscope(QPainter& p) {
     p.setPen(Qt::NoPen);
 
     p.setBrush(dark);
-    p.drawRoundedRect(QRectF(14, 40, 30, 4), 1.5, 1.5);   // stage
+    p.drawRoundedRect(QRectF(14, 40, 30, 4), 1.5, 1.5);  // stage
     p.setBrush(glass);
-    p.drawRect(QRectF(22, 38, 8, 2));                     // slide on the stage
+    p.drawRect(QRectF(22, 38, 8, 2));  // slide on the stage
 
     // The tube, slanted towards the stage, with the eyepiece at the top and the objective below.
     p.save();
     p.translate(30, 22);
     p.rotate(-28);
     p.setBrush(steel);
-    p.drawRoundedRect(QRectF(-5, -14, 10, 26), 2, 2);     // tube
+    p.drawRoundedRect(QRectF(-5, -14, 10, 26), 2, 2);  // tube
     p.setBrush(dark);
-    p.drawRoundedRect(QRectF(-4, -22, 8, 9), 1.5, 1.5);   // eyepiece
+    p.drawRoundedRect(QRectF(-4, -22, 8, 9), 1.5, 1.5);  // eyepiece
     p.setBrush(light);
-    p.drawRect(QRectF(-6, -14, 12, 3));                   // collar
+    p.drawRect(QRectF(-6, -14, 12, 3));  // collar
     p.setBrush(dark);
-    p.drawRect(QRectF(-3, 12, 6, 6));                     // objective
+    p.drawRect(QRectF(-3, 12, 6, 6));  // objective
     p.setBrush(glass);
-    p.drawRect(QRectF(-2, 18, 4, 1.5));                   // lens
+    p.drawRect(QRectF(-2, 18, 4, 1.5));  // lens
     p.restore();
 }
 

@@ -94,7 +94,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) return click();
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier)
+            return click();
         QPushButton::keyPressEvent(e);
     }
 };
@@ -115,9 +116,7 @@ public:
             button_ = check;
             break;
         }
-        default:
-            button_ = new FormButton(parent);
-            break;
+        default: button_ = new FormButton(parent); break;
         }
         button_->setAutoFillBackground(c.kind() != ControlKind::Button);
         QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
@@ -155,7 +154,8 @@ public:
         if (s.digits_only)
             edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
-            if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit_->cursorPosition()));
+            if (!front().syncing())
+                take_edit(front(), *this, model_text(text), model_position(text, edit_->cursorPosition()));
         });
         QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
             if (!front().syncing()) front().act([this] { control().user_press_enter(); });
@@ -172,9 +172,7 @@ protected:
         case ControlProperty::Text:
             if (edit_->text() != qtext(text)) edit_->setText(qtext(text));
             break;
-        case ControlProperty::ReadOnly:
-            edit_->setReadOnly(control().read_only());
-            break;
+        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
         case ControlProperty::Caret: {
             int start = widget_position(text, control().sel_start());
             int end = widget_position(text, control().sel_start() + control().sel_length());
@@ -192,8 +190,7 @@ protected:
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -254,7 +251,8 @@ public:
             QString text = edit_->toPlainText();
             if (model_lines(text) != control().text()) return;
             QTextCursor cursor = edit_->textCursor();
-            control().user_select(model_position(text, cursor.selectionStart()), model_position(text, cursor.selectionEnd()));
+            control().user_select(model_position(text, cursor.selectionStart()),
+                                  model_position(text, cursor.selectionEnd()));
         });
     }
     QWidget* widget() const override { return edit_; }
@@ -266,18 +264,16 @@ protected:
         case ControlProperty::Text:
             if (model_lines(edit_->toPlainText()) != text) edit_->setPlainText(widget_lines(text));
             break;
-        case ControlProperty::ReadOnly:
-            edit_->setReadOnly(control().read_only());
-            break;
+        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
         case ControlProperty::Caret: {
             QTextCursor cursor = edit_->textCursor();
             cursor.setPosition(widget_position(text, control().sel_start()));
-            cursor.setPosition(widget_position(text, control().sel_start() + control().sel_length()), QTextCursor::KeepAnchor);
+            cursor.setPosition(widget_position(text, control().sel_start() + control().sel_length()),
+                               QTextCursor::KeepAnchor);
             edit_->setTextCursor(cursor);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -299,7 +295,8 @@ public:
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
             QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
-                if (!front().syncing()) take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));
+                if (!front().syncing())
+                    take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));
             });
         }
     }
@@ -329,8 +326,7 @@ protected:
             if (combo_->isEditable() && combo_->currentText() != qtext(control().text()))
                 combo_->setEditText(qtext(control().text()));
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -370,7 +366,9 @@ protected:
         case Qt::Key_PageDown: to = row + page; break;
         case Qt::Key_Home: to = 0; break;
         case Qt::Key_End: to = rows - 1; break;
-        case Qt::Key_Space: if (c_.spec().multi_select) to = row; break;
+        case Qt::Key_Space:
+            if (c_.spec().multi_select) to = row;
+            break;
         default: return QListWidget::keyPressEvent(e);
         }
         to = std::clamp(to, 0, rows - 1);
@@ -414,7 +412,8 @@ protected:
         case ControlProperty::Selection: {
             const auto& items = control().items();
             for (int i = 0; i < list_->count() && i < static_cast<int>(items.size()); ++i)
-                list_->item(i)->setSelected(control().spec().multi_select ? items[i].selected : i == control().list_index());
+                list_->item(i)->setSelected(control().spec().multi_select ? items[i].selected
+                                                                          : i == control().list_index());
             if (control().list_index() >= 0) {
                 list_->setCurrentRow(control().list_index(), QItemSelectionModel::NoUpdate);
                 list_->scrollToItem(list_->item(control().list_index()));
@@ -425,8 +424,7 @@ protected:
             if (QListWidgetItem* item = list_->item(control().top_index()))
                 list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -461,11 +459,8 @@ protected:
             bar_->setPageStep(std::max(1, c.large_change()));
             apply(ControlProperty::Value);
             break;
-        case ControlProperty::Value:
-            bar_->setValue(c.value());
-            break;
-        default:
-            break;
+        case ControlProperty::Value: bar_->setValue(c.value()); break;
+        default: break;
         }
     }
 
@@ -514,9 +509,8 @@ private:
 class TimerView : public ControlView {
 public:
     TimerView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), timer_(new QTimer(parent)) {
-        QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-            front().act([this] { control().form().runtime().timer_tick(control()); });
-        });
+        QObject::connect(timer_, &QTimer::timeout, timer_,
+                         [this] { front().act([this] { control().form().runtime().timer_tick(control()); }); });
     }
     QWidget* widget() const override { return nullptr; }
 
@@ -535,7 +529,8 @@ void set_colours(QWidget* w, Rgb fore, Rgb back) {
     QPalette p = w->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(group, role, qcolor(back));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(group, role, qcolor(fore));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(group, role, qcolor(fore));
     }
     w->setPalette(p);
 }
@@ -548,7 +543,9 @@ void ControlView::refresh(ControlProperty what) {
     QtFront::Sync sync(front_);
     if (QWidget* w = widget()) {
         switch (what) {
-        case ControlProperty::Geometry: w->setGeometry(control_.x(), control_.y(), control_.width(), control_.height()); break;
+        case ControlProperty::Geometry:
+            w->setGeometry(control_.x(), control_.y(), control_.width(), control_.height());
+            break;
         case ControlProperty::Visible: w->setVisible(control_.visible()); break;
         case ControlProperty::Enabled: w->setEnabled(control_.enabled()); break;
         case ControlProperty::Font: w->setFont(control_font(control_.font())); break;

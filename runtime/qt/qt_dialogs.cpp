@@ -5,14 +5,14 @@
 #include "runtime/qt/qt_style.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -118,8 +118,8 @@ private:
         if (!label) return;
         const QScreen* shown_on = screen();
         const int room = (shown_on ? shown_on->availableGeometry().width() : 1024) - kMessageBoxChrome;
-        const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::TextExpandTabs,
-                                                               label->text());
+        const QRect lines =
+            label->fontMetrics().boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::TextExpandTabs, label->text());
         label->setMinimumWidth(lines.width() <= room ? lines.width() : 0);
     }
 
@@ -165,7 +165,9 @@ Answer QtDialogs::message_box(const MessageRequest& request) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (box.clickedButton() == buttons[i]) return rows[i].answer;
     // Closed without a button: what Esc means for these buttons.
-    return request.buttons == Buttons::Ok ? Answer::Ok : request.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    return request.buttons == Buttons::Ok      ? Answer::Ok
+           : request.buttons == Buttons::YesNo ? Answer::No
+                                               : Answer::Cancel;
 }
 
 std::string QtDialogs::input_box(const InputRequest& request) {
@@ -179,7 +181,8 @@ std::string QtDialogs::input_box(const InputRequest& request) {
     edit->setObjectName(QStringLiteral("qv_input_edit"));
     if (request.password) edit->setEchoMode(QLineEdit::Password);
     edit->setValidator(new ByteLimit(request.max_length, edit));
-    std::string proposal = request.max_length > 0 ? sjis_left(request.default_text, request.max_length) : request.default_text;
+    std::string proposal =
+        request.max_length > 0 ? sjis_left(request.default_text, request.max_length) : request.default_text;
     edit->setText(qtext(proposal));
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -149,7 +149,8 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::ImeMode:
         // On Linux the mode is a hint: "off" keeps the input method away from the form's boxes.
         for (const auto& [control, v] : views_)
-            if (QWidget* w = v->widget(); w && (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Combo))
+            if (QWidget* w = v->widget();
+                w && (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Combo))
                 w->setAttribute(Qt::WA_InputMethodEnabled, form_.ime_mode() != ImeMode::Off);
         break;
     case FormProperty::Pointer: break;  // the front sets the pointer for every window at once

@@ -69,8 +69,7 @@ void QtFront::act(const std::function<void()>& action) {
         if (on_fatal_) on_fatal_(report);
         try {
             runtime_.end();
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
     };
     try {
         action();
@@ -123,14 +122,14 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 bool QtFront::tab_key(QObject* watched, const QKeyEvent& key) {
-    const bool back = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    const bool back =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
     if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     auto* w = qobject_cast<QWidget*>(watched);

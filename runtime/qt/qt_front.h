@@ -83,12 +83,12 @@ private:
     Runtime& runtime_;
     std::string image_folder_;
     std::map<const Form*, FormWindow*> windows_;
-    std::vector<QPointer<FormWindow>> closing_;   // closed forms' windows, deleted by the event loop
+    std::vector<QPointer<FormWindow>> closing_;  // closed forms' windows, deleted by the event loop
     std::set<const Form*> busy_;
     bool override_cursor_ = false;
     int syncing_ = 0;
     bool esc_down_ = false;
-    bool esc_pressed_ = false;   // pressed since the program last looked
+    bool esc_pressed_ = false;  // pressed since the program last looked
     int processing_ = 0;
     int exit_code_ = 0;
     bool ended_ = false;

@@ -27,8 +27,7 @@ ClipboardMirror::ClipboardMirror(FileClipboard& clipboard)
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { file_changed(); });
     try {
         last_ = clipboard_.text();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 ClipboardMirror::~ClipboardMirror() { clipboard_.set_on_change({}); }

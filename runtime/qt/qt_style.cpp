@@ -42,8 +42,6 @@ int widget_position(const std::string& model, int model_pos) {
     return widget_lines(prefix).size();
 }
 
-int model_position(const QString& widget, int widget_pos) {
-    return utf8_length(model_lines(widget.left(widget_pos)));
-}
+int model_position(const QString& widget, int widget_pos) { return utf8_length(model_lines(widget.left(widget_pos))); }
 
 }  // namespace qv

@@ -29,9 +29,7 @@ void SurfacePainter::paint(QPainter& p, const Surface& surface) {
     p.save();
     for (const DrawOp& op : surface.ops()) {
         switch (op.kind) {
-        case DrawKind::Clear:
-            p.fillRect(p.window(), qcolor(op.colour));
-            break;
+        case DrawKind::Clear: p.fillRect(p.window(), qcolor(op.colour)); break;
         case DrawKind::Text: {
             QFont font = surface_font(op.font);
             p.setFont(font);

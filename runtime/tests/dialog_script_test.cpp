@@ -23,7 +23,8 @@ TEST_F(DialogScript, AnswersComeFromTheScriptInOrderAndEveryDialogIsRecorded) {
         got.push_back(qv::answer_name(a));
         got.push_back(rt.input_box("年度を入力して下さい", "健診実施年度の入力", "令和", 4));
         got.push_back(rt.input_box("件数", "リスト表示件数", "50"));
-        got.push_back(rt.dialogs().open_file({.title = "ＤＢ用ファイルの選択", .folder = "/data", .file_name = "DATA"}));
+        got.push_back(
+            rt.dialogs().open_file({.title = "ＤＢ用ファイルの選択", .folder = "/data", .file_name = "DATA"}));
         auto print = rt.dialogs().print_dialog({.title = "PRINTER"});
         got.push_back(print.accepted ? print.printer : "cancelled");
     };
@@ -45,8 +46,8 @@ TEST_F(DialogScript, AnswersComeFromTheScriptInOrderAndEveryDialogIsRecorded) {
 
 TEST_F(DialogScript, APieceOfALongTextIsEnough) {
     m->hooks["BUTTON1_ON"] = [&](qv::Event&) {
-        d.rt().msgbox("エラ－が発生しました！またはシステムが切断されている可能性があります。", "ERROR", qv::Buttons::Ok,
-                      qv::Icon::Exclamation);
+        d.rt().msgbox("エラ－が発生しました！またはシステムが切断されている可能性があります。", "ERROR",
+                      qv::Buttons::Ok, qv::Icon::Exclamation);
     };
     d.expect_message("ERROR", qv::piece("システムが切断"));
     d.click("BUTTON1");
@@ -87,14 +88,14 @@ void swallow_an_unexpected_dialog() {
     m.hooks["BUTTON1_ON"] = [&d](qv::Event&) {
         try {
             d.rt().msgbox("該当データがありません。", "NO DATA");
-        } catch (...) {
-        }
+        } catch (...) {}
     };
     d.click("BUTTON1");
 }
 
 TEST(DialogScriptEnd, AFailureTheProgramCaughtStillFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(swallow_an_unexpected_dialog(), "dialog script failed: unexpected message box titled \"NO DATA\"");
+    EXPECT_NONFATAL_FAILURE(swallow_an_unexpected_dialog(),
+                            "dialog script failed: unexpected message box titled \"NO DATA\"");
 }
 
 TEST_F(DialogScript, ActionsAPersonCannotMakeFailTheTest) {

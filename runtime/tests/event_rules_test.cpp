@@ -59,8 +59,8 @@ TEST_F(EventRules, EventsCausedInsideAHandlerRunAfterItInOrder) {
     d.focus("EDIT1");
     m->log.clear();
     m->hooks["BUTTON1_ON"] = [&](qv::Event&) {
-        d.rt().main_form()["EDIT2"].set_focus();  // a focus move
-        d.rt().raise("BUTTON2_ON");               // an explicit raise
+        d.rt().main_form()["EDIT2"].set_focus();    // a focus move
+        d.rt().raise("BUTTON2_ON");                 // an explicit raise
         d.rt().main_form()["EDIT2"].set_text("z");  // silent
         m->log.push_back("BUTTON1_ON still running");
     };
@@ -256,13 +256,13 @@ TEST_F(EventRules, TypedTextThatFailsTheTypingCheckIsRefused) {
 
 TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
     auto& f = d.rt().main_form();
-    EXPECT_FALSE(f["EDIT3"].user_type("x"));    // read-only
-    EXPECT_FALSE(f["BUTTON9"].user_click());    // hidden
+    EXPECT_FALSE(f["EDIT3"].user_type("x"));  // read-only
+    EXPECT_FALSE(f["BUTTON9"].user_click());  // hidden
     f["BUTTON2"].set_enabled(false);
     EXPECT_FALSE(f["BUTTON2"].user_click());
     auto& sub = d.rt().load_form("form3");
     sub.show_modal();
-    EXPECT_FALSE(f["BUTTON1"].user_click());    // behind a modal form
+    EXPECT_FALSE(f["BUTTON1"].user_click());  // behind a modal form
     EXPECT_TRUE(sub["BUTTON5"].user_click());
     sub.set_close_box(false);
     EXPECT_FALSE(sub.user_close());

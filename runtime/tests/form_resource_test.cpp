@@ -25,7 +25,11 @@ TEST(ControlRowTest, RowsGiveGeometryCaptionFontAndFlags) {
     EXPECT_EQ(plain.caption, "");
 
     // Each flag sets its own field and no other.
-    struct Case { unsigned flag; bool qv::ControlSpec::*field; bool when_set; };
+    struct Case {
+        unsigned flag;
+        bool qv::ControlSpec::*field;
+        bool when_set;
+    };
     const Case cases[] = {
         {flag::hidden, &qv::ControlSpec::visible, false},
         {flag::disabled, &qv::ControlSpec::enabled, false},
@@ -40,7 +44,8 @@ TEST(ControlRowTest, RowsGiveGeometryCaptionFontAndFlags) {
         {flag::three_state, &qv::ControlSpec::three_state, true},
     };
     for (const Case& c : cases) {
-        const qv::ControlSpec spec = qv::control_spec({ControlKind::Edit, "EDIT1", 0, 0, 10, 10, "", nullptr, 0, c.flag});
+        const qv::ControlSpec spec =
+            qv::control_spec({ControlKind::Edit, "EDIT1", 0, 0, 10, 10, "", nullptr, 0, c.flag});
         for (const Case& other : cases) {
             const bool expected = &other == &c ? other.when_set : !other.when_set;
             EXPECT_EQ(spec.*other.field, expected) << "flag " << c.flag << ", field of flag " << other.flag;

@@ -61,7 +61,7 @@ TEST(HandlerClasses, TheCheckNamesEveryHandlerWithoutAControlOrAnEvent) {
         explicit Misspelt(qv::Runtime& rt) : qv::Module(rt) {
             rt.resources().add(sample::main_form_spec());
             rt.resources().add(sample::sub_form_spec());
-            handlers<Misspelt>({{"BUTTON1_ON", &Misspelt::h},      // a control of the main form
+            handlers<Misspelt>({{"BUTTON1_ON", &Misspelt::h},        // a control of the main form
                                 {"FORM3_QUERYCLOSE", &Misspelt::h},  // a form
                                 {"KENSUU_ON", &Misspelt::h},         // a menu item
                                 {"EDIT9_CHANGE", &Misspelt::h},      // a control of another form

@@ -14,23 +14,23 @@ struct Case {
 
 // What a half-width katakana field takes for what the input method hands over.
 constexpr Case kHalfKatakana[] = {
-    {"やまだ", "ﾔﾏﾀﾞ"},          // hiragana, voiced mark split
-    {"ヤマダ", "ﾔﾏﾀﾞ"},          // full-width katakana
-    {"ﾔﾏﾀﾞ", "ﾔﾏﾀﾞ"},            // already half-width
+    {"やまだ", "ﾔﾏﾀﾞ"},  // hiragana, voiced mark split
+    {"ヤマダ", "ﾔﾏﾀﾞ"},  // full-width katakana
+    {"ﾔﾏﾀﾞ", "ﾔﾏﾀﾞ"},    // already half-width
     {"が", "ｶﾞ"},
     {"ぱ", "ﾊﾟ"},
-    {"ぴょん", "ﾋﾟｮﾝ"},          // small kana
+    {"ぴょん", "ﾋﾟｮﾝ"},  // small kana
     {"きっぷ", "ｷｯﾌﾟ"},
     {"ゔ", "ｳﾞ"},
     {"ヴ", "ｳﾞ"},
     {"ー", "ｰ"},
     {"を", "ｦ"},
     {"。「」、・", "｡｢｣､･"},
-    {"ＡＢｃ１２", "ABc12"},      // full-width ASCII
-    {"やま　だ", "ﾔﾏ ﾀﾞ"},       // full-width blank
+    {"ＡＢｃ１２", "ABc12"},  // full-width ASCII
+    {"やま　だ", "ﾔﾏ ﾀﾞ"},    // full-width blank
     {"abc 12", "abc 12"},
-    {"山田", "山田"},              // kanji stay
-    {"ゐゑ", "ヰヱ"},              // no half-width form: full-width katakana
+    {"山田", "山田"},  // kanji stay
+    {"ゐゑ", "ヰヱ"},  // no half-width form: full-width katakana
     {"", ""},
 };
 

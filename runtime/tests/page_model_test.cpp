@@ -13,14 +13,21 @@ using qv::Rgb;
 constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kShade{232, 232, 232};
 
-qv::DocumentSetup a4_report() { return qv::DocumentSetup{"PRINTER", qv::Paper::A4, qv::Orientation::Portrait,
-                                                         qv::PageUnit::Inch100, qv::PageOrigin::PrintableArea}; }
+qv::DocumentSetup a4_report() {
+    return qv::DocumentSetup{"PRINTER", qv::Paper::A4, qv::Orientation::Portrait, qv::PageUnit::Inch100,
+                             qv::PageOrigin::PrintableArea};
+}
 
 TEST(PageModelTest, PointSizesAndWidthsFollowTheDocumentUnit) {
-    struct Case { qv::PageUnit unit; double em_of_10_points; };
+    struct Case {
+        qv::PageUnit unit;
+        double em_of_10_points;
+    };
     const Case cases[] = {
-        {qv::PageUnit::Inch100, 1000.0 / 72}, {qv::PageUnit::Inch1000, 10000.0 / 72},
-        {qv::PageUnit::Twip, 200.0}, {qv::PageUnit::Mm10, 2540.0 / 72},
+        {qv::PageUnit::Inch100, 1000.0 / 72},
+        {qv::PageUnit::Inch1000, 10000.0 / 72},
+        {qv::PageUnit::Twip, 200.0},
+        {qv::PageUnit::Mm10, 2540.0 / 72},
     };
     for (const auto& c : cases) {
         for (double dpi : {0.0, 600.0}) {  // the page's own unit, and a device that must convert
@@ -128,11 +135,13 @@ TEST(PageModelTest, StateStaysInForceAcrossPagesUntilChanged) {
 }
 
 TEST(PageModelTest, ColourNumbersAndPalette) {
-    struct Case { int number, attribute; Rgb rgb; };
+    struct Case {
+        int number, attribute;
+        Rgb rgb;
+    };
     const Case device[] = {
-        {0, 4, {0, 0, 0}}, {0, 0, {128, 128, 128}}, {1, 4, {0, 0, 255}}, {1, 0, {0, 0, 128}},
-        {2, 4, {255, 0, 0}}, {2, 0, {128, 0, 0}}, {4, 4, {0, 255, 0}}, {4, 0, {0, 128, 0}},
-        {5, 4, {0, 255, 255}}, {5, 0, {0, 128, 128}},
+        {0, 4, {0, 0, 0}},   {0, 0, {128, 128, 128}}, {1, 4, {0, 0, 255}}, {1, 0, {0, 0, 128}},   {2, 4, {255, 0, 0}},
+        {2, 0, {128, 0, 0}}, {4, 4, {0, 255, 0}},     {4, 0, {0, 128, 0}}, {5, 4, {0, 255, 255}}, {5, 0, {0, 128, 128}},
     };
     for (const auto& c : device) {
         EXPECT_EQ(qv::device_color(c.number, c.attribute), c.rgb) << c.number << "/" << c.attribute;
@@ -279,15 +288,19 @@ TEST(PageModelTest, ReadingOrderGroupsTextsByLine) {
     printer.print_at(210, 27, "ID.No.   ");
     printer.print_at(280, 28, "12345");  // a top one unit lower still belongs to the line
     printer.print_at(570, 27, "45 歳");
-    EXPECT_EQ(printer.page_lines(1),
-              (std::vector<std::string>{"Page :  1", "ID.No.    12345 年    齢  45 歳"}));
+    EXPECT_EQ(printer.page_lines(1), (std::vector<std::string>{"Page :  1", "ID.No.    12345 年    齢  45 歳"}));
     EXPECT_EQ(printer.reading_order(1)[2]->text, "ID.No.   ");
 }
 
 TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
-    struct Case { const char* name; int width, height; int x, y; Rgb colour; };
+    struct Case {
+        const char* name;
+        int width, height;
+        int x, y;
+        Rgb colour;
+    };
     const Case cases[] = {
-        {"WTYUU", 753, 125, 300, 7, qv::kBlack},          // the outline just inside the cut part
+        {"WTYUU", 753, 125, 300, 7, qv::kBlack},  // the outline just inside the cut part
         {"WTYUU", 753, 125, 300, 60, qv::kWhite},
         {"WYOKODAI", 1058, 190, 8, 100, qv::kBlack},
         {"WDAI", 1076, 555, 500, 529, qv::kBlack},
@@ -297,18 +310,18 @@ TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
         {"waku8", 131, 731, 124, 300, {205, 164, 242}},
         {"waku9", 1064, 956, 500, 20, {170, 183, 234}},  // title band
         {"waku9", 1064, 956, 500, 500, {233, 250, 254}},
-        {"waku9", 1064, 956, 1058, 500, qv::kWhite},     // white margin at the right
+        {"waku9", 1064, 956, 1058, 500, qv::kWhite},  // white margin at the right
         {"waku99", 1064, 956, 500, 70, {170, 183, 234}},
         {"waku100", 210, 956, 1, 500, {128, 128, 255}},  // sides differ from top and bottom
         {"waku10", 1064, 956, 1050, 500, {113, 180, 240}},
         {"waku13", 971, 767, 500, 143, {128, 128, 255}},
-        {"waku13", 971, 767, 900, 143, qv::kWhite},      // the strip is interrupted by a white line
+        {"waku13", 971, 767, 900, 143, qv::kWhite},  // the strip is interrupted by a white line
         {"waku13", 971, 767, 900, 300, {169, 169, 250}},
         {"waku50", 507, 646, 200, 50, {128, 128, 255}},
         {"waku555", 254, 646, 100, 200, {128, 128, 255}},
         {"waku550", 254, 646, 100, 300, {240, 253, 255}},
         {"waku888", 254, 646, 100, 100, {186, 176, 249}},
-        {"WHUTO", 972, 205, 500, 13, qv::kBlack},       // a thick border
+        {"WHUTO", 972, 205, 500, 13, qv::kBlack},  // a thick border
         {"WKO", 104, 125, 50, 15, {224, 224, 224}},
         {"SAKURA", 971, 184, 0, 0, qv::kWhite},
         {"TOTO", 286, 308, 0, 0, {241, 245, 250}},

@@ -1,11 +1,11 @@
-#include "runtime/print_choice.h"
 #include "runtime/print_settings.h"
+#include "runtime/print_choice.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,14 +33,19 @@ TEST(PrintSettingsTest, DefaultsAndTheSettingsFileOfTheProgramFolder) {
 }
 
 TEST(PrintSettingsTest, ThePrinterForARequestedName) {
-    struct Case { const char* requested; const char* setting; const char* system_default; qv::PrinterKind kind;
-                  const char* queue; };
+    struct Case {
+        const char* requested;
+        const char* setting;
+        const char* system_default;
+        qv::PrinterKind kind;
+        const char* queue;
+    };
     const Case cases[] = {
-        {"", "", "", qv::PrinterKind::Pdf, ""},                   // no printer configured anywhere: PDF
-        {"", "", "Lab", qv::PrinterKind::System, "Lab"},         // the system's default printer
-        {"", "PDF", "Lab", qv::PrinterKind::Pdf, ""},             // the setting wins over the system
+        {"", "", "", qv::PrinterKind::Pdf, ""},           // no printer configured anywhere: PDF
+        {"", "", "Lab", qv::PrinterKind::System, "Lab"},  // the system's default printer
+        {"", "PDF", "Lab", qv::PrinterKind::Pdf, ""},     // the setting wins over the system
         {"", "Desk", "Lab", qv::PrinterKind::System, "Desk"},
-        {"pdf", "Desk", "Lab", qv::PrinterKind::Pdf, ""},         // the dialog's choice wins over both
+        {"pdf", "Desk", "Lab", qv::PrinterKind::Pdf, ""},  // the dialog's choice wins over both
         {"Front", "PDF", "", qv::PrinterKind::System, "Front"},
     };
     for (const auto& c : cases) {
@@ -114,7 +119,7 @@ TEST_F(PrintChoice, ThePdfChoiceAsksWhereToSaveProposingThePrintFolderAndTheGene
     EXPECT_TRUE(answer.accepted);
     EXPECT_EQ(answer.pdf_file, chosen);
     const qv::DialogRecord& save = d.dialogs_shown().back();
-    EXPECT_EQ(save.text, settings.print_folder.string());       // the folder proposed
+    EXPECT_EQ(save.text, settings.print_folder.string());         // the folder proposed
     EXPECT_EQ(save.default_text, "menuhub_20240513_093005.pdf");  // the name proposed
 
     // The document becomes that file, also in place of one the person agreed to replace.

@@ -1,6 +1,6 @@
 // A sibling program that is not installed is named in one message; the caller goes on.
-#include "common/runtime_error.h"
 #include "runtime/program_start.h"
+#include "common/runtime_error.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
@@ -9,7 +9,10 @@
 namespace {
 
 TEST(NotInstalled, TheMessageNamesTheProgramByItsBareName) {
-    struct Case { const char* request; const char* message; };
+    struct Case {
+        const char* request;
+        const char* message;
+    };
     const Case cases[] = {
         {"rosterpick", "rosterpick はインストールされていません。"},
         {"menuhub.EXE ", "menuhub はインストールされていません。"},

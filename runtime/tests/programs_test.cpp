@@ -4,26 +4,39 @@
 #include "runtime/test_platform.h"
 #include "testsupport/scratch_folder.h"
 
-#include <algorithm>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <fstream>
+#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ProgramName, AWindowsStyleNameMeansTheExecutableInTheProgramFolder) {
-    struct Case { const char* given; const char* program; };
+    struct Case {
+        const char* given;
+        const char* program;
+    };
     const Case cases[] = {
-        {"menuhub.EXE", "menuhub"}, {"menuhub.EXE ", "menuhub"}, {"menuhub", "menuhub"},
-        {"saltreport.exe", "saltreport"}, {"receptdesk.EXE", "receptdesk"}, {" rosterpick ", "rosterpick"},
-        {"metabocriteria", "metabocriteria"}, {".exe", ".exe"},
+        {"menuhub.EXE", "menuhub"},
+        {"menuhub.EXE ", "menuhub"},
+        {"menuhub", "menuhub"},
+        {"saltreport.exe", "saltreport"},
+        {"receptdesk.EXE", "receptdesk"},
+        {" rosterpick ", "rosterpick"},
+        {"metabocriteria", "metabocriteria"},
+        {".exe", ".exe"},
         // Nothing outside the program folder.
-        {"", ""}, {"   ", ""}, {"..", ""}, {"../bin/sh", ""}, {"/bin/sh", ""}, {"sub\\prog.exe", ""},
+        {"", ""},
+        {"   ", ""},
+        {"..", ""},
+        {"../bin/sh", ""},
+        {"/bin/sh", ""},
+        {"sub\\prog.exe", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(qv::normalise_program_name(c.given), c.program) << '"' << c.given << '"';
 }
@@ -82,8 +95,11 @@ TEST_F(Starter, ProgramFolderOnlyFoundWithoutRegardToCaseAndMissingIsError53) {
     write_program("Labedit", "exit 0\n");
     qv::SystemProgramStarter starter(folder.str(), clock);
     EXPECT_EQ(starter.resolve("labedit.EXE"), folder.str() + "/Labedit");
-    struct Case { const char* name; int code; };
-    const Case refused[] = {{"wbcentry", 53}, {"sh", 53}, {"../" , 53}, {"", 53}};
+    struct Case {
+        const char* name;
+        int code;
+    };
+    const Case refused[] = {{"wbcentry", 53}, {"sh", 53}, {"../", 53}, {"", 53}};
     for (const auto& c : refused) {
         try {
             starter.start(c.name, false, qv::ShowMode::NoActivate);

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #pragma once
 // A small program for the runtime's tests: a main form with one control of every kind and a
 // sub-form, whose handlers log what ran.
@@ -127,3 +129,4 @@ public:
 };
 
 }  // namespace sample
+// clang-format on

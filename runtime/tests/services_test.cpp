@@ -3,12 +3,12 @@
 #include "runtime/system_platform.h"
 #include "testsupport/scratch_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(Clipboard, TextOutlivesTheProgramThatWroteIt) {
 
 TEST(RuntimeFolder, IsTheUsersOwnPrivateFolder) {
     std::string folder = qv::user_runtime_folder();
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(folder.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_uid, getuid());
@@ -105,7 +105,7 @@ TEST(RuntimeFolder, AnotherUsersFolderInTmpSendsUsToAPrivateFolderInTheHome) {
     ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
     const std::string folder = qv::user_runtime_folder_from(nullptr, tmp.str(), home);
     EXPECT_EQ(folder, home + "/.quorvale-run");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(lstat(folder.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -138,7 +138,7 @@ TEST(Shortcut, DesktopFileStartsTheProgramAndIsReplacedWhole) {
     EXPECT_EQ(read_all(file),
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=検査データ編集\n"
               "Exec=\"/opt/quorvale suite/labedit\"\nPath=/opt/quorvale suite\nTerminal=false\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IXUSR);
 
@@ -165,7 +165,8 @@ TEST(DesktopInfo, OsLineAndDesktopFolder) {
               "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(qv::os_line_from_release("NAME=Fedora\n"), "Fedora");
     EXPECT_EQ(qv::os_line_from_release(""), "");
-    EXPECT_EQ(qv::desktop_folder_from_user_dirs("XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n", "/home/k"), "/home/k/デスクトップ");
+    EXPECT_EQ(qv::desktop_folder_from_user_dirs("XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n", "/home/k"),
+              "/home/k/デスクトップ");
     EXPECT_EQ(qv::desktop_folder_from_user_dirs("", "/home/k"), "/home/k/Desktop");
     EXPECT_EQ(qv::desktop_folder_from_user_dirs("XDG_DESKTOP_DIR=\"/srv/desk\"\n", "/home/k"), "/srv/desk");
 }

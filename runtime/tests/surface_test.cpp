@@ -10,7 +10,11 @@ namespace {
 using qv::rgb;
 
 TEST(Palettes, ColourNumbersOfTheThreePalettes) {
-    struct Case { const qv::Palette& palette; int n; qv::Rgb colour; };
+    struct Case {
+        const qv::Palette& palette;
+        int n;
+        qv::Rgb colour;
+    };
     const Case cases[] = {
         {qv::standard_palette(), 0, rgb(0, 0, 0)},         {qv::standard_palette(), 1, rgb(0, 0, 128)},
         {qv::standard_palette(), 2, rgb(0, 128, 0)},       {qv::standard_palette(), 7, rgb(192, 192, 192)},
@@ -78,8 +82,12 @@ struct Recorder : qv::RuntimeObserver {
     std::vector<std::string> seen;
     void form_opened(qv::Form& f) override { seen.push_back("opened " + f.name()); }
     void form_closed(qv::Form& f) override { seen.push_back("closed " + f.name()); }
-    void form_changed(qv::Form& f, qv::FormProperty p) override { seen.push_back(f.name() + " " + std::to_string(int(p))); }
-    void control_changed(qv::Control& c, qv::ControlProperty p) override { seen.push_back(c.name() + " " + std::to_string(int(p))); }
+    void form_changed(qv::Form& f, qv::FormProperty p) override {
+        seen.push_back(f.name() + " " + std::to_string(int(p)));
+    }
+    void control_changed(qv::Control& c, qv::ControlProperty p) override {
+        seen.push_back(c.name() + " " + std::to_string(int(p)));
+    }
     void surface_changed(qv::Form& f) override { seen.push_back("drawn " + f.name()); }
 };
 

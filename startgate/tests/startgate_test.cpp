@@ -83,9 +83,14 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
     start();
     const Surface& s = d.surface("MAINFORM");
     // The title's five layers in drawing order; the background-coloured one last hides the bodies.
-    struct Layer { int x, y; Rgb colour; };
-    const std::vector<Layer> title = {{21, 37, rgb(192, 192, 192)}, {22, 38, rgb(255, 255, 255)},
-                                      {23, 39, rgb(255, 255, 255)}, {26, 42, rgb(128, 128, 128)},
+    struct Layer {
+        int x, y;
+        Rgb colour;
+    };
+    const std::vector<Layer> title = {{21, 37, rgb(192, 192, 192)},
+                                      {22, 38, rgb(255, 255, 255)},
+                                      {23, 39, rgb(255, 255, 255)},
+                                      {26, 42, rgb(128, 128, 128)},
                                       {24, 40, rgb(241, 245, 250)}};
     std::vector<const DrawOp*> drawn;
     for (const DrawOp* t : s.texts())
@@ -110,7 +115,10 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
 
     // The pictures fill their places (the large one under the title, the badge at the upper right)
     // and stay inside them.
-    struct Place { int left, top, right, bottom; int shapes = 0; };
+    struct Place {
+        int left, top, right, bottom;
+        int shapes = 0;
+    };
     Place picture{15, 15, 384, 399}, badge{560, 10, 709, 124};
     for (const DrawOp& op : s.ops()) {
         if (op.kind != DrawKind::FilledBox && op.kind != DrawKind::Disc) continue;
@@ -211,14 +219,18 @@ TEST_F(StartgateTest, EachMissingRunTimeFileHandsOverToTheInstaller) {
             if (folder_in_place) fs::create_directories(root / file);
 
             TestDriver run;
-            struct Seen { bool enabled, on_top; std::string clipboard; } seen{};
+            struct Seen {
+                bool enabled, on_top;
+                std::string clipboard;
+            } seen{};
             run.install_program("runtimesetup", [&] {
                 Form& w = run.form("MAINFORM");
                 seen = {w.enabled(), w.always_on_top(), run.clipboard()};
             });
-            run.expect_message(kInstallerTitle,
-                               "\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。"
-                               "\r\n\r\n(この操作は１度実施すれば次回から必要ありません) ");
+            run.expect_message(
+                kInstallerTitle,
+                "\r\n本プログラムを良好に稼動するためにシステムの初期設定\r\n(ランタイムのインストール)を行います。"
+                "\r\n\r\n(この操作は１度実施すれば次回から必要ありません) ");
             run.start<Startgate>(StartgateSetup{program, root});
 
             ASSERT_EQ(run.started().size(), 1u);
@@ -250,7 +262,10 @@ TEST_F(StartgateTest, InstallerThatCannotBeStartedIsPassedOverAndTheWindowStaysU
 }
 
 TEST_F(StartgateTest, ScreenBelowTheNamedSizeLessTwoDotsIsWarnedAboutOnce) {
-    struct Case { int width, height; bool warned; };
+    struct Case {
+        int width, height;
+        bool warned;
+    };
     for (const Case c : {Case{1280, 1024, false}, Case{1278, 1022, false}, Case{1277, 1024, true},
                          Case{1280, 1021, true}, Case{1024, 768, true}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -259,7 +274,8 @@ TEST_F(StartgateTest, ScreenBelowTheNamedSizeLessTwoDotsIsWarnedAboutOnce) {
         if (c.warned)
             run.expect_message("Bad PC-system for this program",
                                "現在のディスプレイの解像度ではこのプログラムは使用できません。\r\n"
-                               "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" + std::string(18, ' '));
+                               "ディスプレイの解像度は1280×1024ドット以上でご使用下さい。" +
+                                   std::string(18, ' '));
         run.start<Startgate>(StartgateSetup{program, root});
         EXPECT_EQ(run.dialogs_shown().size(), c.warned ? 1u : 0u);
         run.install_program("menuhub");

@@ -1,15 +1,15 @@
+#include "runtime/qt/pdf_printer.h"
 #include "common/runtime_error.h"
 #include "runtime/print_frames.h"
-#include "runtime/qt/pdf_printer.h"
 #include "runtime/qt/print_factory.h"
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -61,7 +61,8 @@ PdfText read_pdf(const fs::path& file) {
     const std::string html = run("pdftotext -bbox '" + file.string() + "' -");
     PdfText pdf;
     const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     std::istringstream lines(html);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
@@ -165,17 +166,15 @@ TEST_F(PdfPrinterTest, AnA4ReportOfTwoPagesFromThePrintableAreasCorner) {
         expect_at(pdf, page, "再検", at(440) + 8 * half_cell_10pt, at(190));
     }
     const std::string fonts = run("pdffonts '" + files[0].string() + "'");
-    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAMincho\S*\s+CID TrueType\s+Identity-H\s+yes)")))
-        << fonts;
-    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAGothic\S*\s+CID TrueType\s+Identity-H\s+yes)")))
-        << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAMincho\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAGothic\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
 }
 
 TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     const auto s = settings("b4");
     qv::PdfPrinter printer(s);
-    printer.begin_document({"PRINTER", qv::Paper::B4, qv::Orientation::Landscape, qv::PageUnit::Mm10,
-                            qv::PageOrigin::PageEdge});
+    printer.begin_document(
+        {"PRINTER", qv::Paper::B4, qv::Orientation::Landscape, qv::PageUnit::Mm10, qv::PageOrigin::PageEdge});
     printer.set_font_name("ＭＳ ゴシック");
     printer.set_font_size(12);
     printer.print_at(500, 300, "生化学検査報告書");
@@ -230,7 +229,8 @@ void print_a_page(qv::Printer& printer) {
     printer.begin_document({});
     printer.new_page();
     printer.set_font_name("ＭＳ 明朝");
-    for (int row = 0; row < 40; ++row) printer.print_at(20, 20 + row * 25, "検査結果 " + std::to_string(row) + " 総蛋白 再検");
+    for (int row = 0; row < 40; ++row)
+        printer.print_at(20, 20 + row * 25, "検査結果 " + std::to_string(row) + " 総蛋白 再検");
     printer.end_document();
 }
 

@@ -1,7 +1,7 @@
 // The programs' entry point, run whole in a process of its own: the main form shows, the program's
 // handlers run from the event loop, and the run's status is what main() returns.
-#include "common/runtime_error.h"
 #include "runtime/qt/qt_app.h"
+#include "common/runtime_error.h"
 #include "runtime/qt/tests/qt_process_support.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
@@ -15,10 +15,11 @@ constexpr const char* kModeVariable = "QV_RUN_WITH_QT_MODE";
 
 int run_mode(const char* mode) {
     qtest::Child child;
-    child.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=RunWithQtChild.*"},
-                             qtest::environment_with({"QT_QPA_PLATFORM=offscreen", std::string(kModeVariable) + "=" + mode,
-                                                      std::string(qtest::AppEnvironment::kOwnApplication) + "=1"}),
-                             false);
+    child.pid =
+        qtest::spawn({"/proc/self/exe", "--gtest_filter=RunWithQtChild.*"},
+                     qtest::environment_with({"QT_QPA_PLATFORM=offscreen", std::string(kModeVariable) + "=" + mode,
+                                              std::string(qtest::AppEnvironment::kOwnApplication) + "=1"}),
+                     false);
     return child.wait(std::chrono::seconds(60));
 }
 

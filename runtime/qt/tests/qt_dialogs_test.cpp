@@ -34,7 +34,8 @@ TEST(QtDialogs, ADialogShowsTheOrdinaryPointerWhileTheProgramIsBusy) {
     });
     dialogs.message_box({.text = "x", .title = "t"});
     EXPECT_EQ(over_dialog, Qt::ArrowCursor);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the busy pointer comes back after the answer";
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor)
+        << "the busy pointer comes back after the answer";
     QApplication::restoreOverrideCursor();
 }
 
@@ -51,8 +52,11 @@ TEST(QtDialogs, MessageBoxShowsTheTextAsWrittenAndAnswersByButton) {
         default_text = box->defaultButton()->text();
         button_with_text(box, QStringLiteral("いいえ(&N)"))->click();
     });
-    qv::MessageRequest request{.text = "登録します。\r\n  よろしいですか？", .title = "確認", .buttons = qv::Buttons::YesNoCancel,
-                               .icon = qv::Icon::Question, .default_button = 2};
+    qv::MessageRequest request{.text = "登録します。\r\n  よろしいですか？",
+                               .title = "確認",
+                               .buttons = qv::Buttons::YesNoCancel,
+                               .icon = qv::Icon::Question,
+                               .default_button = 2};
     EXPECT_EQ(dialogs.message_box(request), qv::Answer::No);
     EXPECT_EQ(shown_text, QStringLiteral("登録します。\n  よろしいですか？"));
     EXPECT_EQ(title, QStringLiteral("確認"));
@@ -81,11 +85,12 @@ TEST(QtDialogs, InputBoxReturnsTheTextOrEscAndKeepsItsByteLimit) {
     qtest::answer_next_dialog([&](QWidget* w) {
         prompt = w->findChild<QLabel*>()->text();
         auto* edit = w->findChild<QLineEdit*>(QStringLiteral("qv_input_edit"));
-        EXPECT_EQ(edit->text(), QStringLiteral("山田"));  // the proposal, selected
+        EXPECT_EQ(edit->text(), QStringLiteral("山田"));    // the proposal, selected
         qtest::type(edit, QStringLiteral("あいうえおか"));  // 12 bytes into a box of 8
         qtest::enter(edit);
     });
-    EXPECT_EQ(dialogs.input_box({.prompt = "氏名を入力", .title = "入力", .default_text = "山田", .max_length = 8}), "あいうえ");
+    EXPECT_EQ(dialogs.input_box({.prompt = "氏名を入力", .title = "入力", .default_text = "山田", .max_length = 8}),
+              "あいうえ");
     EXPECT_EQ(prompt, QStringLiteral("氏名を入力"));
 
     // Esc, the Cancel button and the close box all give the single character ESC.
@@ -118,8 +123,11 @@ TEST(QtDialogs, FileDialogReturnsThePathOrEsc) {
     std::ofstream(folder / "OTHER") << "x";
 
     qv::QtDialogs dialogs;
-    qv::FileOpenRequest request{.title = "データファイルの選択", .folder = folder.string(), .file_name = "DATA",
-                                .filter_description = "(DATA)", .filter_pattern = "DATA"};
+    qv::FileOpenRequest request{.title = "データファイルの選択",
+                                .folder = folder.string(),
+                                .file_name = "DATA",
+                                .filter_description = "(DATA)",
+                                .filter_pattern = "DATA"};
     QStringList filters;
     QString title;
     qtest::answer_next_dialog([&](QWidget* w) {
@@ -177,8 +185,9 @@ TEST(QtDialogs, AMessageBoxBreaksLinesOnlyWhereTheTextDoesUnlessALineIsWiderThan
     // A line well over half the screen (where Qt's own box wraps) stays whole: two lines as written.
     Seen one;
     qtest::answer_next_dialog(look(one));
-    dialogs.message_box({.text = "データベースを消去しました。バックアップのないデータは元に戻せません。消去されません。\r\n次へ",
-                         .title = "消去"});
+    dialogs.message_box(
+        {.text = "データベースを消去しました。バックアップのないデータは元に戻せません。消去されません。\r\n次へ",
+         .title = "消去"});
     EXPECT_GE(one.label_width, one.line_width);
     EXPECT_EQ(one.lines_shown, 2);
     // A line wider than the screen is wrapped to fit it.
@@ -211,9 +220,12 @@ TEST(QtDialogs, TheSaveDialogProposesFolderAndNameAndReturnsThePathOrEsc) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     qv::QtDialogs dialogs;
-    const qv::FileSaveRequest request{.title = "名前を付けて保存", .folder = folder.string(),
-                                      .file_name = "menuhub_20240513_093005.pdf", .filter_description = "PDF",
-                                      .filter_pattern = "*.pdf", .suffix = "pdf"};
+    const qv::FileSaveRequest request{.title = "名前を付けて保存",
+                                      .folder = folder.string(),
+                                      .file_name = "menuhub_20240513_093005.pdf",
+                                      .filter_description = "PDF",
+                                      .filter_pattern = "*.pdf",
+                                      .suffix = "pdf"};
     QString proposed;
     qtest::answer_next_dialog([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);

@@ -2,8 +2,8 @@
 // clicks and keys reaching the program's handlers, and the program's writes showing at once.
 #include "common/cp932.h"
 #include "common/runtime_error.h"
-#include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/qt_termination.h"
+#include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
 #include <gtest/gtest-spi.h>
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QInputMethodEvent>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -69,9 +69,9 @@ TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
         const char* meta_class;
     };
     const Row rows[] = {
-        {"BUTTON1", {10, 10, 80, 30}, "QPushButton"}, {"EDIT1", {10, 50, 160, 29}, "QPlainTextEdit"},
-        {"EDIT2", {10, 90, 160, 24}, "QLineEdit"},    {"LIST1", {200, 50, 200, 120}, "QListWidget"},
-        {"RADIO1", {10, 160, 80, 20}, "QRadioButton"}, {"CHECK1", {10, 190, 120, 20}, "QCheckBox"},
+        {"BUTTON1", {10, 10, 80, 30}, "QPushButton"},   {"EDIT1", {10, 50, 160, 29}, "QPlainTextEdit"},
+        {"EDIT2", {10, 90, 160, 24}, "QLineEdit"},      {"LIST1", {200, 50, 200, 120}, "QListWidget"},
+        {"RADIO1", {10, 160, 80, 20}, "QRadioButton"},  {"CHECK1", {10, 190, 120, 20}, "QCheckBox"},
         {"VSCROLL1", {600, 10, 17, 200}, "QScrollBar"}, {"PICTURE1", {200, 200, 64, 48}, "QWidget"},
         {"LABEL1", {10, 220, 160, 20}, "QLabel"},
     };
@@ -105,11 +105,11 @@ TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
 TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKeptAndReported) {
     d.control("BUTTON1").move(30, 40, 100, 24);
     EXPECT_EQ(widget("BUTTON1")->geometry(), QRect(30, 40, 100, 24));
-    main->move(200, 150);                          // the person moves the window
+    main->move(200, 150);  // the person moves the window
     qtest::settle();
     qv::Form& form = d.form("MAINFORM");
     EXPECT_EQ((std::pair{form.x(), form.y()}), (std::pair{200, 150})) << "the program reads where it was put";
-    form.move(form.x(), form.y(), 700, 500);       // the program changes the size only
+    form.move(form.x(), form.y(), 700, 500);  // the program changes the size only
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->client()->size(), QSize(700, 500));
     d.form("MAINFORM").move(10, 20);
@@ -415,7 +415,8 @@ TEST_F(QtFrontTest, TabFollowsTheFormsOrderNotQts) {
     // VSCROLL1, PICTURE1 (a picture takes the focus, as in the model), then round to BUTTON1.
     d.control("EDIT4").set_focus();
     app->take_log();
-    const char* forward[] = {"COMBO2", "COMBO1", "LIST1", "LIST2", "RADIO1", "RADIO2", "CHECK1", "VSCROLL1", "PICTURE1", "BUTTON1"};
+    const char* forward[] = {"COMBO2", "COMBO1", "LIST1",    "LIST2",    "RADIO1",
+                             "RADIO2", "CHECK1", "VSCROLL1", "PICTURE1", "BUTTON1"};
     for (const char* name : forward) {
         qtest::key(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_Tab);
         EXPECT_EQ(d.form("MAINFORM").focused(), &d.control(name)) << name;
@@ -485,8 +486,7 @@ TEST_F(QtFrontTest, ListRowsAreCutAtTheBoxsEdgeNotShortened) {
     wide_rect.setWidth(narrow_row.width());
     const QImage wide_row = wide.viewport()->grab(wide_rect).toImage();
     ASSERT_EQ(narrow_row.size(), wide_row.size());
-    EXPECT_EQ(narrow_row, wide_row)
-        << "the row is cut at the edge, with no \"…\" in place of its end";
+    EXPECT_EQ(narrow_row, wide_row) << "the row is cut at the edge, with no \"…\" in place of its end";
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 

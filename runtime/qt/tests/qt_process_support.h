@@ -1,13 +1,13 @@
 #pragma once
 // Processes that the Qt tests start (an X server, this test program in another mode): started with
 // an argument vector and an environment, and ended by their id.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;

@@ -1,3 +1,5 @@
+// The tables of this file are laid out by hand, a row a line.
+// clang-format off
 #pragma once
 // A program for the Qt front's tests: a main form with one control of every kind, a menu, a drawing,
 // and a small sub-form; every handler logs its name and runs the test's hook, if any.
@@ -86,3 +88,4 @@ public:
 };
 
 }  // namespace qtest
+// clang-format on

@@ -1,16 +1,16 @@
 // The front's platform services: the clipboard file mirrored to the desktop, waits that keep the
 // windows running, and the display settings made before the application starts.
+#include "runtime/qt/qt_services.h"
 #include "runtime/qt/qt_app.h"
 #include "runtime/qt/qt_front.h"
-#include "runtime/qt/qt_services.h"
 #include "runtime/qt/tests/qt_test_support.h"
 #include "runtime/tests/temp_folder.h"
 
+#include <sys/stat.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "runtime/qt/qt_front.h"
 #include "runtime/test_driver.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -75,8 +75,8 @@ inline QWidget* mouse_target(QWidget* w) {
 
 inline void mouse(QWidget* w, QEvent::Type type, QPoint at) {
     QPointF global = w->mapToGlobal(QPointF(at));
-    QMouseEvent e(type, QPointF(at), global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(at), global, Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 

@@ -5,14 +5,14 @@
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 
+#include <poll.h>
+#include <unistd.h>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,8 +27,9 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     qtest::Child xvfb;
-    xvfb.pid = qtest::spawn({xvfb_path, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                     qtest::environment_with({}), true);
+    xvfb.pid = qtest::spawn(
+        {xvfb_path, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+        qtest::environment_with({}), true);
     close(ready[1]);
     std::string display;
     pollfd p{ready[0], POLLIN, 0};
@@ -46,8 +47,9 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     std::filesystem::remove(shot);
     qtest::Child window;
     window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindowChild.*"},
-                       qtest::environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", std::string(kShotVariable) + "=" + shot.string()}),
-                       false);
+                              qtest::environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                                                       std::string(kShotVariable) + "=" + shot.string()}),
+                              false);
     EXPECT_EQ(window.wait(std::chrono::seconds(60)), 0) << "the window part failed on " << display;
     xvfb.stop();
 
