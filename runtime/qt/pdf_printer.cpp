@@ -67,7 +67,7 @@ void PdfPrinter::device_end() {
     // Published only once every byte is on the disk: a full disk is a failure the user sees, never a
     // damaged document called done.
     errno = 0;
-    bool written = file_->error() == QFileDevice::NoError && file_->flush();
+    bool written = painter_ended_cleanly() && file_->error() == QFileDevice::NoError && file_->flush();
     written = written && ::fsync(file_->handle()) == 0;
     const int e = errno;
     file_->close();

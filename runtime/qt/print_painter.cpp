@@ -18,8 +18,9 @@ QRectF corners(double x1, double y1, double x2, double y2) {
 
 bool PainterPrinter::finish_painting() {
     const bool painted = painting_;
+    ended_cleanly_ = true;
     if (painting_) {
-        painter_.end();
+        ended_cleanly_ = painter_.end();
         painting_ = false;
     }
     font_set_ = false;

@@ -18,6 +18,8 @@ protected:
     virtual QPagedPaintDevice* paint_device() const = 0;
     // Ends painting; true when anything was painted.
     bool finish_painting();
+    // False when the painter could not end its document cleanly (the device failed while painting).
+    bool painter_ended_cleanly() const { return ended_cleanly_; }
 
     void device_start_page() override;
     void device_end_page() override {}
@@ -38,6 +40,7 @@ private:
     const QImage& image_part(const BitmapRef& bitmap, PixelRect source);
 
     QPainter painter_;
+    bool ended_cleanly_ = true;
     bool painting_ = false;
     using FontKey = std::tuple<std::string, double, bool, bool, bool>;
     mutable std::map<FontKey, PaintFont> fonts_;
