@@ -16,6 +16,9 @@ PrintDialogAnswer ask_printer(Runtime& rt, const PrintDialogRequest& request, co
     local.tm_hour = now.hour;
     local.tm_min = now.minute;
     local.tm_sec = now.second;
+    // The print folder is proposed, so it is there to be opened (a first print makes it).
+    std::error_code ignored;
+    std::filesystem::create_directories(settings.print_folder, ignored);
     FileSaveRequest save;
     save.title = "名前を付けて保存";
     save.folder = settings.print_folder.string();

@@ -107,7 +107,7 @@ struct PrintChoice : ::testing::Test {
         d.start<sample::Module>();
         d.now({2024, 5, 13, 9, 30, 5});
         settings.program = "menuhub";
-        settings.print_folder = fresh_folder("choice");
+        settings.print_folder = fresh_folder("choice") / "print";  // not made yet: a first print
     }
 };
 
@@ -121,6 +121,7 @@ TEST_F(PrintChoice, ThePdfChoiceAsksWhereToSaveProposingThePrintFolderAndTheGene
     const qv::DialogRecord& save = d.dialogs_shown().back();
     EXPECT_EQ(save.text, settings.print_folder.string());         // the folder proposed
     EXPECT_EQ(save.default_text, "menuhub_20240513_093005.pdf");  // the name proposed
+    EXPECT_TRUE(fs::is_directory(settings.print_folder)) << "the folder proposed is there to be opened";
 
     // The document becomes that file, also in place of one the person agreed to replace.
     std::ofstream(chosen) << "older";
