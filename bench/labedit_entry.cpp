@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_platform.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/numbers.h"
@@ -49,32 +50,6 @@ const fs::path& folder() {
 
 fs::path labfile(std::string_view name) { return folder() / "LABFILES" / name; }
 
-struct QuietDialogs : qv::Dialogs {
-    qv::Answer message_box(const qv::MessageRequest&) override { return qv::Answer::Yes; }
-    std::string input_box(const qv::InputRequest&) override { return qv::cancelled_text; }
-    std::string open_file(const qv::FileOpenRequest&) override { return qv::cancelled_text; }
-    std::string save_file(const qv::FileSaveRequest&) override { return qv::cancelled_text; }
-    qv::PrintDialogAnswer print_dialog(const qv::PrintDialogRequest&) override { return {}; }
-};
-struct NoPrograms : qv::ProgramStarter {
-    void start(const std::string&, bool, qv::ShowMode) override {}
-    void open_document(const std::string&) override {}
-};
-struct HeldClipboard : qv::Clipboard {
-    std::string held;
-    void clear() override { held.clear(); }
-    void set_text(const std::string& text) override { held = text; }
-    std::string text() override { return held; }
-    bool has_text() override { return !held.empty(); }
-};
-struct Silence : qv::Sound {
-    void play(const std::string&) override {}
-    void beep() override {}
-};
-struct AnyInstance : qv::InstanceGuard {
-    bool acquire(const std::string&) override { return true; }
-};
-
 // The DATA records of a visit's columns: the chain's visits, the visit itself last.
 std::vector<long> columns_of(long record) {
     qv::RecordFile data(labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
@@ -103,14 +78,8 @@ long first_of_pair() {
 
 // labedit on the folder with the data-entry form open on record r.
 struct Program {
-    qv::SystemClock clock;
-    QuietDialogs dialogs;
-    NoPrograms programs;
-    HeldClipboard clipboard;
-    Silence sound;
-    AnyInstance instance;
-    qv::SystemDesktop desktop;
-    qv::Runtime rt{qv::Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}};
+    bench_support::QuietPlatform services;
+    qv::Runtime rt{services.platform()};
     std::unique_ptr<qv::labedit::Labedit> module;
 
     explicit Program(long r) {

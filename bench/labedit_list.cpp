@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_platform.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/numbers.h"
@@ -52,44 +53,10 @@ const fs::path& folder() {
 
 fs::path labfile(const char* name) { return folder() / "LABFILES" / name; }
 
-// Quiet stand-ins for the services the timed handlers do not use: no dialog is expected, no program
-// is started, and every Program of this process may run.
-struct QuietDialogs : qv::Dialogs {
-    qv::Answer message_box(const qv::MessageRequest&) override { return qv::Answer::Ok; }
-    std::string input_box(const qv::InputRequest&) override { return qv::cancelled_text; }
-    std::string open_file(const qv::FileOpenRequest&) override { return qv::cancelled_text; }
-    std::string save_file(const qv::FileSaveRequest&) override { return qv::cancelled_text; }
-    qv::PrintDialogAnswer print_dialog(const qv::PrintDialogRequest&) override { return {}; }
-};
-struct NoPrograms : qv::ProgramStarter {
-    void start(const std::string&, bool, qv::ShowMode) override {}
-    void open_document(const std::string&) override {}
-};
-struct HeldClipboard : qv::Clipboard {
-    std::string held;
-    void clear() override { held.clear(); }
-    void set_text(const std::string& text) override { held = text; }
-    std::string text() override { return held; }
-    bool has_text() override { return !held.empty(); }
-};
-struct Silence : qv::Sound {
-    void play(const std::string&) override {}
-    void beep() override {}
-};
-struct AnyInstance : qv::InstanceGuard {
-    bool acquire(const std::string&) override { return true; }
-};
-
 // labedit running on the folder, with the list count given.
 struct Program {
-    qv::SystemClock clock;
-    QuietDialogs dialogs;
-    NoPrograms programs;
-    HeldClipboard clipboard;
-    Silence sound;
-    AnyInstance instance;
-    qv::SystemDesktop desktop;
-    qv::Runtime rt{qv::Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}};
+    bench_support::QuietPlatform services;
+    qv::Runtime rt{services.platform()};
     std::unique_ptr<qv::labedit::Labedit> module;
 
     explicit Program(long list_count) {
