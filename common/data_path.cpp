@@ -5,6 +5,11 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
@@ -22,6 +27,82 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
                auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
                return lower(x) == lower(y);
            });
+}
+
+std::string lower_ascii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The names of a folder by their lower-case form, kept while the folder is unchanged, so that looking up
+// many names that are not there (most visits have no per-visit file) does not read a large folder again
+// for each. A listing is kept only when the folder had not changed for a second before it was read: a
+// file that another workstation adds within the file system's clock tick can then not be missed.
+class FolderNames {
+public:
+    std::optional<std::string> find(const std::filesystem::path& folder, const std::string& wanted) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
+        const std::string key = folder.string();
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = listings_.find(key);
+        if (it == listings_.end() || !it->second.same_as(st)) {
+            Listing listing = read(folder, st);
+            if (!listing.keep) {
+                listings_.erase(key);
+                return lookup(listing, wanted);
+            }
+            if (listings_.size() >= kMaxFolders) listings_.clear();
+            it = listings_.insert_or_assign(key, std::move(listing)).first;
+        }
+        return lookup(it->second, wanted);
+    }
+
+private:
+    static constexpr std::size_t kMaxFolders = 64;
+    struct Listing {
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec modified{};
+        bool keep = false;
+        std::unordered_map<std::string, std::string> by_lower;
+        bool same_as(const struct stat& st) const {
+            return device == st.st_dev && inode == st.st_ino && modified.tv_sec == st.st_mtim.tv_sec &&
+                   modified.tv_nsec == st.st_mtim.tv_nsec;
+        }
+    };
+
+    static Listing read(const std::filesystem::path& folder, const struct stat& st) {
+        Listing listing;
+        listing.device = st.st_dev;
+        listing.inode = st.st_ino;
+        listing.modified = st.st_mtim;
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        listing.keep = now.tv_sec - st.st_mtim.tv_sec >= 2;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            listing.by_lower.emplace(lower_ascii(name), name);  // the first of names alike but for case
+        }
+        return listing;
+    }
+
+    static std::optional<std::string> lookup(const Listing& listing, const std::string& wanted) {
+        auto found = listing.by_lower.find(lower_ascii(wanted));
+        if (found == listing.by_lower.end()) return std::nullopt;
+        return found->second;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+FolderNames& folder_names() {
+    static FolderNames names;
+    return names;
 }
 
 }  // namespace
@@ -50,14 +131,7 @@ std::filesystem::path resolve_path(const std::filesystem::path& path) {
             continue;
         }
         const std::filesystem::path folder = out.empty() ? std::filesystem::path(".") : out;
-        std::optional<std::filesystem::path> found;
-        const std::string wanted = part.string();
-        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            if (same_ignoring_case(it->path().filename().string(), wanted)) {
-                found = it->path().filename();
-                break;
-            }
-        }
+        const std::optional<std::string> found = folder_names().find(folder, part.string());
         if (found) {
             out /= *found;
         } else {

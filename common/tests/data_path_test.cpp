@@ -6,7 +6,9 @@
 #include "common/runtime_error.h"
 #include "common/tests/scratch_dir.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -35,6 +37,25 @@ TEST(DataPathTest, ExistingFilesAreFoundIgnoringCase) {
     // The exact name wins when both exist.
     put_bytes(dir / "LabFiles" / "KIJUN.DA", "y");
     EXPECT_EQ(resolve_path(dir / "LabFiles" / "KIJUN.DA"), dir / "LabFiles" / "KIJUN.DA");
+}
+
+TEST(DataPathTest, AFolderThatChangesIsReadAgainForNamesOfAnotherCase) {
+    test::ScratchDir dir;
+    const auto wbcc = dir / "WBCC";
+    std::filesystem::create_directories(wbcc);
+    put_bytes(wbcc / "WBCC_1", "x");
+    // A folder unchanged for a while: its names are kept between look-ups.
+    const timespec old_times[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, wbcc.c_str(), old_times, 0), 0);
+    EXPECT_EQ(find_existing(wbcc / "wbcc_2"), std::nullopt);
+    EXPECT_EQ(find_existing(wbcc / "wbcc_1"), wbcc / "WBCC_1");
+    // Another workstation adds a file spelled in its own case, and removes one: both are seen at once.
+    put_bytes(wbcc / "Wbcc_2", "y");
+    EXPECT_EQ(find_existing(wbcc / "WBCC_2"), wbcc / "Wbcc_2");
+    ASSERT_EQ(::utimensat(AT_FDCWD, wbcc.c_str(), old_times, 0), 0);
+    std::filesystem::remove(wbcc / "WBCC_1");
+    EXPECT_EQ(find_existing(wbcc / "wbcc_1"), std::nullopt);
+    EXPECT_EQ(find_existing(wbcc / "wbcc_2"), wbcc / "Wbcc_2");
 }
 
 TEST(DataPathTest, CheckedNameRefusesAnythingThatLeavesTheFolder) {
