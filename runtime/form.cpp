@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "runtime/names.h"
 #include "runtime/runtime.h"
 
@@ -22,16 +23,18 @@ Form::Form(Runtime& runtime, const FormSpec& spec)
     : runtime_(runtime), spec_(spec), surface_(spec.back), caption_(spec.caption), x_(spec.x), y_(spec.y),
       width_(spec.width), height_(spec.height), on_top_(spec.always_on_top), close_box_(spec.close_box) {
     surface_.set_font(spec.font);
-    for (const auto& c : spec.controls) controls_.push_back(std::make_unique<Control>(*this, c));
+    for (const auto& c : spec.controls) {
+        controls_.push_back(std::make_unique<Control>(*this, c));
+        by_name_.emplace(ascii_upper(c.name), controls_.back().get());  // the first of a name, as a search finds
+    }
     surface_.set_on_change([this] { runtime_.notify_surface(*this); });
     for (const auto& item : spec.menu)
         if (!item.enabled) disabled_menu_.push_back(item.name);
 }
 
 Control* Form::find(const std::string& name) const {
-    for (const auto& c : controls_)
-        if (same_name(c->name(), name)) return c.get();
-    return nullptr;
+    const auto found = by_name_.find(ascii_upper(name));
+    return found == by_name_.end() ? nullptr : found->second;
 }
 
 Control& Form::control(const std::string& name) const {

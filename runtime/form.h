@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -128,6 +129,7 @@ private:
     Runtime& runtime_;
     FormSpec spec_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*> by_name_;  // key: upper-case name
     Surface surface_;
     std::string caption_;
     int x_, y_, width_, height_;
