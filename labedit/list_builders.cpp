@@ -199,7 +199,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     ScanSpec spec;
     if (kana) {
         spec.matches = [key_bytes = to_cp932(trimmed(to_half_width(key)))](const VisitView& v) {
-            return kana_text(v).find(key_bytes) != std::string::npos;
+            return cp932_contains(kana_text(v), key_bytes);
         };
         spec.reads_tuke_2021 = true;
     } else {

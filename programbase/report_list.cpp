@@ -9,7 +9,6 @@
 #include "programbase/report_module.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace qv {
 
@@ -21,16 +20,6 @@ constexpr int kMaxDates = 151;
 // The option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
 constexpr SettingsFile option_file(std::string_view name, SettingsPlace place) {
     return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
-}
-
-// A CP932 key found in a CP932 text at a character boundary (a key never matches across two
-// characters, as a plain byte search could).
-bool contains_cp932(std::string_view text, std::string_view key) {
-    if (key.empty()) return true;
-    for (std::size_t at = 0; at + key.size() <= text.size(); at += cp932_char_length(text, at)) {
-        if (std::memcmp(text.data() + at, key.data(), key.size()) == 0) return true;
-    }
-    return false;
 }
 
 // The other controls of the window take no input while a scan lets events run; Esc still reaches it.
@@ -243,7 +232,7 @@ void ReportList::EDIT3_CHANGE() {
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
-    spec.matches = [wanted](const VisitView& v) { return contains_cp932(kana_text(v), wanted); };
+    spec.matches = [wanted](const VisitView& v) { return cp932_contains(kana_text(v), wanted); };
     const ScanResult result = scan(spec);
     if (result.visits.empty()) {
         nothing_found("EDIT3", "この名前は登録されていません。もう一度検索して下さい。");
