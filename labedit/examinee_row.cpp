@@ -1,6 +1,7 @@
 #include "labedit/examinee_row.h"
 
 #include "common/cp932.h"
+#include "common/list_row.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
@@ -10,38 +11,11 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr std::string_view SEP = " | ";
+constexpr std::string_view SEP = list_row::kSeparator;
 constexpr std::string_view SEP_WIDE = "  | ";
-
-// The bytes left-aligned in `width`: blank-padded, or cut where a whole character ends (a blank in
-// place of a double-byte character the cut would split).
-void put_left(std::string& row, std::string_view s, std::size_t width) {
-    std::size_t taken = 0;
-    while (taken < s.size() && taken + cp932_char_length(s, taken) <= width) taken += cp932_char_length(s, taken);
-    row.append(s.substr(0, taken));
-    row.append(width - taken, ' ');
-}
-
-// The bytes right-aligned in `width`; of a longer text its last characters that fit.
-void put_right(std::string& row, std::string_view s, std::size_t width) {
-    if (s.size() <= width) {
-        row.append(width - s.size(), ' ');
-        row.append(s);
-        return;
-    }
-    const std::size_t start = s.size() - width;
-    std::size_t pos = 0;
-    while (pos < start) pos += cp932_char_length(s, pos);
-    row.append(pos - start, ' ');
-    row.append(s.substr(pos));
-}
-
-std::string_view print_plan(std::string_view status) {
-    const double v = val(status);
-    if (v == 1) return "  READY  ";
-    if (v == 2) return " no need ";
-    return "         ";
-}
+using list_row::print_plan;
+using list_row::put_left;
+using list_row::put_right;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "programbase/report_row.h"
 
 #include "common/cp932.h"
+#include "common/list_row.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
@@ -8,32 +9,10 @@
 
 namespace qv {
 
-namespace {
-
-constexpr std::string_view kSeparator = " | ";
-
-// CP932 bytes left-aligned in `width`: blank-padded, or cut where a whole character ends (a blank in
-// place of a double-byte character that the cut would split).
-void put_left(std::string& row, std::string_view s, std::size_t width) {
-    std::size_t taken = 0;
-    while (taken < s.size() && taken + cp932_char_length(s, taken) <= width) taken += cp932_char_length(s, taken);
-    row.append(s.substr(0, taken));
-    row.append(width - taken, ' ');
-}
-
-void put_right(std::string& row, std::string_view digits, std::size_t width) {
-    if (digits.size() < width) row.append(width - digits.size(), ' ');
-    row.append(digits.size() <= width ? digits : digits.substr(digits.size() - width));
-}
-
-std::string_view print_plan(std::string_view status) {
-    const double v = val(status);
-    if (v == 1) return "  READY  ";
-    if (v == 2) return " no need ";
-    return "         ";
-}
-
-}  // namespace
+using list_row::kSeparator;
+using list_row::print_plan;
+using list_row::put_left;
+using list_row::put_right;
 
 const std::string& ReportRowFormatter::name(int column, std::string_view index_text) {
     static const std::string none;
