@@ -33,18 +33,7 @@ namespace fs = std::filesystem;
 constexpr long kVisits = 20000;
 
 const fs::path& folder() {
-    static const fs::path path = [] {
-        const char* env = std::getenv("QV_BENCH_ENTRY_FOLDER");
-        fs::path p = env ? fs::path(env) : fs::temp_directory_path() / "qv-bench-labedit-entry";
-        if (!fs::exists(p / "LABFILES" / "DATA")) {
-            fs::create_directories(p);
-            qv::demo::Options options;
-            options.visits = kVisits;
-            options.prefix = p.string() + "/";
-            qv::demo::build_demo(p, options);
-        }
-        return p;
-    }();
+    static const fs::path path = bench_support::demo_folder("QV_BENCH_ENTRY_FOLDER", "qv-bench-labedit-entry", kVisits);
     return path;
 }
 

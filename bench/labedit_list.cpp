@@ -36,18 +36,7 @@ constexpr const char* kKanjiKey = "山田　花子";
 constexpr const char* kMemoKey = "採血予定日";
 
 const fs::path& folder() {
-    static const fs::path path = [] {
-        const char* env = std::getenv("QV_BENCH_FOLDER");
-        fs::path p = env ? fs::path(env) : fs::temp_directory_path() / "qv-bench-labedit-100k";
-        if (!fs::exists(p / "LABFILES" / "DATA")) {
-            fs::create_directories(p);
-            qv::demo::Options options;
-            options.visits = kVisits;
-            options.prefix = p.string() + "/";
-            qv::demo::build_demo(p, options);
-        }
-        return p;
-    }();
+    static const fs::path path = bench_support::demo_folder("QV_BENCH_FOLDER", "qv-bench-labedit-100k", kVisits);
     return path;
 }
 

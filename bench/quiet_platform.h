@@ -1,10 +1,13 @@
 #pragma once
-// A program's platform for the benchmarks: quiet stand-ins for the services the timed handlers do not
-// use (no dialog is expected, no program is started, every copy of a program may run) beside the real
-// clock and desktop.
+// What the benchmarks that run a program share: its demonstration folder, and a platform: quiet stand-ins for the
+// services the timed handlers do not use (no dialog is expected, no program is started, every copy of a program may
+// run) beside the real clock and desktop.
+#include "demo/demo_builder.h"
 #include "runtime/runtime.h"
 #include "runtime/system_platform.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace bench_support {
@@ -45,5 +48,20 @@ struct QuietPlatform {
     qv::SystemDesktop desktop;
     qv::Platform platform() { return qv::Platform{clock, dialogs, programs, clipboard, sound, instance, desktop}; }
 };
+
+// The demonstration program folder of `visits` visits that a benchmark runs on: the folder named by the
+// environment variable `env` when set, else `name` in the temporary folder; built once, then kept.
+inline std::filesystem::path demo_folder(const char* env, const char* name, long visits) {
+    const char* chosen = std::getenv(env);
+    std::filesystem::path p = chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / name;
+    if (!std::filesystem::exists(p / "LABFILES" / "DATA")) {
+        std::filesystem::create_directories(p);
+        qv::demo::Options options;
+        options.visits = visits;
+        options.prefix = p.string() + "/";
+        qv::demo::build_demo(p, options);
+    }
+    return p;
+}
 
 }  // namespace bench_support

@@ -33,18 +33,7 @@ constexpr long kVisits = 100000;
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: a few hundred matches; the whole file is read
 
 const fs::path& folder() {
-    static const fs::path path = [] {
-        const char* env = std::getenv("QV_BENCH_FOLDER");
-        fs::path p = env ? fs::path(env) : fs::temp_directory_path() / "qv-bench-report-100k";
-        if (!fs::exists(p / "LABFILES" / "DATA")) {
-            fs::create_directories(p);
-            qv::demo::Options options;
-            options.visits = kVisits;
-            options.prefix = p.string() + "/";
-            qv::demo::build_demo(p, options);
-        }
-        return p;
-    }();
+    static const fs::path path = bench_support::demo_folder("QV_BENCH_FOLDER", "qv-bench-report-100k", kVisits);
     return path;
 }
 

@@ -1,7 +1,7 @@
 #include "common/list_row.h"
 
-#include "common/numbers.h"
 #include "common/cp932.h"
+#include "common/numbers.h"
 
 namespace qv::list_row {
 
