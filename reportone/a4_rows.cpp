@@ -5,6 +5,8 @@
 #include "reportone/a4_sheet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace qv::reportone {
 
@@ -79,13 +81,34 @@ constexpr const char* kAlpNote =
     "* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値のため基準値が異なります(JSCC法基準値:106～322)";
 
 // Items whose value in either column opens the biochemistry section with its heading.
-struct ItemRun {
-    int first, last;
-};
 constexpr ItemRun kBiochemistryPresence[] = {
     {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232},
     {237, 238}, {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
 };
+
+// "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
+double date_number(const std::string& date) {
+    return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
+}
+
+// The entry that a stored code names in a code table: the whole number nearest the code; nothing for a
+// code outside the table.
+std::optional<std::string> code_name(const ReportTable<ReportState::REF_ENTRIES>& table, const std::string& code) {
+    const double n = std::nearbyint(val(code));
+    if (!(n >= 0 && n < static_cast<double>(table.size()))) return std::nullopt;
+    return trimmed(table[static_cast<std::size_t>(n)]);
+}
+
+// The letters of the ECG judgement grades 1 to 4.
+std::string judgement_letter(const std::string& grade) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    for (int k = 1; k <= 4; ++k) {
+        if (grade == std::to_string(k)) return kLetters[k - 1];
+    }
+    return "";
+}
+
+}  // namespace
 
 const std::string& value_of(const A4Column& c, int item) {
     if (item <= 100) return c.DATA_VALUES[static_cast<std::size_t>(item)];
@@ -93,14 +116,28 @@ const std::string& value_of(const A4Column& c, int item) {
     return c.TUKETA2_VALUES[static_cast<std::size_t>(item - 200)];
 }
 
-bool present(const A4Column& c, int item) { return !trimmed(value_of(c, item)).empty(); }
-
-// "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
-double date_number(const std::string& date) {
-    return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
+const std::string& value_of(const A4Column& c, const A4Row& row) {
+    return row.fact != nullptr ? c.*row.fact : value_of(c, row.item);
 }
 
-}  // namespace
+bool present(const A4Column& c, int item) { return !trimmed(value_of(c, item)).empty(); }
+
+bool any_present(const A4Visit& v, std::span<const ItemRun> runs) {
+    return std::any_of(runs.begin(), runs.end(), [&](ItemRun run) {
+        for (int item = run.first; item <= run.last; ++item) {
+            if (present(v.columns[1], item) || present(v.columns[2], item)) return true;
+        }
+        return false;
+    });
+}
+
+void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
+    ROW_ADVANCE(p, v);
+    p.set_text_color(kNavy);
+    p.set_font_size(10);
+    p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
+    p.set_text_color(kBlack);
+}
 
 void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
     if (v.PAGE_ROW % kLastRow == 0) {
@@ -112,19 +149,7 @@ void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
 }
 
 void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
-    const bool any = std::any_of(std::begin(kBiochemistryPresence), std::end(kBiochemistryPresence), [&](ItemRun run) {
-        for (int item = run.first; item <= run.last; ++item) {
-            if (present(v.columns[1], item) || present(v.columns[2], item)) return true;
-        }
-        return false;
-    });
-    if (any) {
-        ROW_ADVANCE(p, v);
-        p.set_text_color(kNavy);
-        p.set_font_size(10);
-        p.print_at(15, 20 * v.PAGE_ROW + 50, "◆ 生化学検査");
-        p.set_text_color(kBlack);
-    }
+    if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
     if (val(v.ALP_NOTE_FLAG) > 0) {
         p.set_text_color(kRed);
@@ -134,11 +159,17 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     p.set_font_size(10);
     p.set_text_color(kBlack);
     print_rows(p, v, kBiochemistryAfterAmy);
+    biochemistry_end(p, v);
 }
 
 void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows) {
     for (const A4Row& row : rows) {
-        if (!present(v.columns[1], row.item) && !present(v.columns[2], row.item)) continue;
+        const std::string& now = value_of(v.columns[1], row);
+        const std::string& before = value_of(v.columns[2], row);
+        if (trimmed(now).empty() && trimmed(before).empty()) continue;
+        // A code row names nothing below code 1.
+        const bool coded = row.kind == RowKind::CodeText || row.kind == RowKind::CodeValue;
+        if (coded && val(now) < 1 && val(before) < 1) continue;
         ROW_ADVANCE(p, v);
         print_row(p, v, row);
     }
@@ -161,9 +192,19 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         const std::string& high = at(st.REF_HIGH_F, range);
         return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + (val(high) >= kNoUpperLimit ? std::string() : high);
     };
-    const bool two_ranges = row.kind == RowKind::AgeRange;
-    const bool qualitative = row.kind == RowKind::Qualitative;
-    const bool banded = row.kind == RowKind::AgeBandLines;
+    const RowKind kind = row.kind;
+    const bool two_ranges = kind == RowKind::AgeRange;
+    const bool banded = kind == RowKind::AgeBandLines;
+    // Rows flagged L or H against their reference range.
+    const bool ranged = kind == RowKind::Numeric || kind == RowKind::DateStarred || kind == RowKind::AgeRange ||
+                        kind == RowKind::SexLines || kind == RowKind::AgeBandLines || kind == RowKind::LowOnly ||
+                        kind == RowKind::FlagReference;
+    // Rows whose value is a grade printed as its mark.
+    const bool qualitative =
+        kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark;
+    // Rows with a fixed reference text.
+    const bool fixed_reference = kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus ||
+                                 kind == RowKind::TextValue || kind == RowKind::StainMark;
     // The age band of a column: its range, or 0 for an age between the bands (44.5 belongs to neither).
     const auto band_range = [&](const A4Column& c) {
         const double age = val(c.COLUMN_AGE);
@@ -174,12 +215,13 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     const int printed_band = band_range(v.columns[1]);
 
     // The fixed cells: name, reference and unit.
-    p.set_font_size(10);
+    p.set_font_size(row.name_points);
     if (!banded) {
-        p.print_at(20, y, row.name);
+        p.print_at(20, y + row.name_dy, row.name);
     } else if (printed_band != 0) {
         p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
     }
+    p.set_font_size(10);
     p.set_text_color(kGrey);
     if (banded) {
         if (printed_band != 0) {
@@ -192,58 +234,95 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
         p.print_at(290 + unit_offset, y + 1, right_align(unit, 13));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::NoReference) {
+    } else if (kind == RowKind::NoReference) {
         // No reference cell; the unit in the row's size.
         p.print_at(288, y, right_align(row.unit_text, 13));
-    } else if (qualitative) {
-        p.print_at(180, y, right_align("(－)", 15));
+    } else if (fixed_reference) {
+        p.print_at(180, y, right_align(row.reference_text, 15));
     } else if (two_ranges && val(st.LDH_INS) == 0) {
         p.set_font_size(7);
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::SexLines) {
+    } else if (kind == RowKind::SexLines) {
         p.set_font_size(7);
         p.print_at(180, y - 5, "M" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "F" + female_line(row.range));
         p.set_font_size(10);
-    } else {
+    } else if (kind == RowKind::LowOnly) {
+        p.print_at(180, y, right_align(at(st.REF_LOW_M, row.range), 7) + " ～ ");
+    } else if (ranged && kind != RowKind::FlagReference) {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if (!qualitative && !banded && row.kind != RowKind::NoReference) {
+    if ((ranged && !banded) || kind == RowKind::Measure) {
         p.set_font_size(8);
-        const std::string& unit = at(st.REF_UNIT, row.unit_range);
-        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-        p.print_at(300 + unit_offset, y, right_align(unit, 13));
+        if (*row.unit_text != '\0') {
+            p.print_at(288, y, right_align(row.unit_text, 13));
+        } else if (row.unit_range != 0) {
+            const std::string& unit = at(st.REF_UNIT, row.unit_range);
+            const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+            p.print_at(300 + unit_offset, y, right_align(unit, 13));
+        }
     }
     p.set_text_color(kBlack);
     p.set_font_size(10);
 
     for (int column = 1; column <= 2; ++column) {
         const A4Column& c = v.columns[static_cast<std::size_t>(column)];
-        std::string value = trimmed(value_of(c, row.item));
+        const double wide_x = column == 1 ? 370 : 580;
+        std::string value = trimmed(value_of(c, row));
         std::string flag = " ";
+        if (row.second_item != 0 && (kind == RowKind::Numeric || kind == RowKind::Qualitative)) {
+            // A glucose profile row: the column's time text before its value.
+            const std::string time = trimmed(value_of(c, row.second_item));
+            if (!time.empty()) p.print_at(column == 1 ? 375 : 585, y, "(" + time + ")");
+        }
         if (qualitative) {
-            // The grade prints as its mark; a grade from (±) up is flagged.
-            if (!value.empty() && val(value) > 0) flag = "*";
-            value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
-        } else if (!value.empty() && row.kind != RowKind::NoReference && !(banded && band_range(c) == 0)) {
+            // The grade prints as its mark; a grade outside the normal range is flagged.
+            const double grade = val(value);
+            if (!value.empty() && kind == RowKind::Qualitative && grade > 0) flag = "*";
+            if (!value.empty() && kind == RowKind::QualitativeToPlus && (grade > 1 || grade < 0.5)) flag = "*";
+            value = value.empty() ? std::string() : trimmed(qualitative_mark(grade));
+        } else if (!value.empty() && ranged && !(banded && band_range(c) == 0)) {
             const int range = banded                                 ? band_range(c)
                               : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60
                                                                      : row.range;
             const bool male = v.SEX_CODE == "1";
             const double x = val(value);
-            if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {
+            const std::string& low = at(male ? st.REF_LOW_M : st.REF_LOW_F, range);
+            const std::string& high = at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range);
+            if (x < val(low)) {
                 flag = "L";
-            } else if (x > val(at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range))) {
+            } else if (x > val(high)) {
                 flag = "H";
             }
-            if (row.kind == RowKind::DateStarred && x > 0 && date_number(c.COLUMN_EXAM_DATE) < kJsccUntil) {
+            if (kind == RowKind::DateStarred && x > 0 && date_number(c.COLUMN_EXAM_DATE) < kJsccUntil) {
                 flag = "*";
                 v.ALP_NOTE_FLAG = "1";
             }
+            if (kind == RowKind::FlagReference) {
+                // Equal limits (both blank, both 0) make a range that flags nothing.
+                if (val(low) == val(high)) flag = " ";
+                if (flag != " ") {
+                    p.set_text_color(kGrey);
+                    p.print_at(180, y, reference_line(row.range, 7));
+                    p.set_text_color(kBlack);
+                }
+            }
         }
-        const std::string cell = "  " + right_align(value, 7) + "   " + flag;
+        if (print_named_cell(p, st, row, c, wide_x, y)) continue;
+        if (kind == RowKind::EcgFinding) {
+            p.print_at(wide_x, y, "  " + trimmed(ecg_text(st, val(value))));
+            continue;
+        }
+        if (kind == RowKind::EcgJudgement) value = judgement_letter(value);
+        if (kind == RowKind::CodeValue) {
+            const std::optional<std::string> name = code_name(st.*row.codes, value);
+            if (!name) continue;  // a code outside the table prints nothing
+            value = *name;
+        }
+        const std::string cell = kind == RowKind::TextValue ? " " + right_align(value, 8) + "   " + flag
+                                                            : "  " + right_align(value, 7) + "   " + flag;
         if (row.mark == 0) {
             p.print_at(kValueX[column], y, cell);
             continue;
@@ -251,11 +330,55 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         const auto set = [&](int mark) {
             return mark > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
         };
-        const bool marked = val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2));
+        const bool marked =
+            val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
         p.print_at(kValueX[column], y, cell, LineEnd::Keep);
         p.set_text_color(kGrey);
         p.print(marked ? " A" : "  ");
         p.set_text_color(kBlack);
+    }
+}
+
+// The cells at the wide value place that show a name or a count: counts, crystals, salts, stains,
+// parasite findings and code texts. False for the other rows.
+bool A4Sheet::print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x,
+                               double y) {
+    const std::string grade = trimmed(value_of(c, row.item));
+    const auto mark_of = [](const std::string& g) { return trimmed(qualitative_mark(val(g))); };
+    switch (row.kind) {
+    case RowKind::Count:
+        // Both fields as stored, so the unit always starts at the same byte.
+        p.print_at(x, y, "  " + value_of(c, row.item) + value_of(c, row.second_item) + " ");
+        return true;
+    case RowKind::Crystal:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + " ");
+        return true;
+    case RowKind::Salt:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
+        return true;
+    case RowKind::StainMark: {
+        const std::optional<std::string> name =
+            row.codes != nullptr ? code_name(st.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
+        if (!name) return true;  // a code outside the table prints nothing
+        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::Parasite:
+    case RowKind::ParasiteStarred: {
+        // The finding decides: a grade without a finding shows no mark.
+        const std::string& finding = grade;
+        const std::string parasite_grade = trimmed(value_of(c, row.second_item));
+        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::CodeText: {
+        const std::optional<std::string> name = code_name(st.*row.codes, grade);
+        if (name) p.print_at(x, y, "  " + *name + row.suffix);
+        return true;
+    }
+    default: return false;
     }
 }
 

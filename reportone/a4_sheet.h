@@ -16,6 +16,11 @@ struct A4Column {
     std::string COLUMN_AGE, COLUMN_EXAM_DATE, COLUMN_CHART_ID, COLUMN_MEAL_TIMING;
     std::array<std::string, 201> COLUMN_RETEST_MARK;  // marks 1..200
     std::string COLUMN_HEIGHT, COLUMN_WEIGHT, COLUMN_BMI, COLUMN_ECG_GRADE, COLUMN_URINE_SG;
+    std::array<std::string, 8> COLUMN_EXTRA;                           // added items 1..7, from the WBCC file
+    std::array<std::string, 26> COLUMN_COMMENTS_A, COLUMN_COMMENTS_B;  // comment lines 1..25 of TUKETA, TUKETA_2
+    // Urine crystal and salt names and Gram stain names, as stored.
+    std::string COLUMN_CRYSTAL_1, COLUMN_CRYSTAL_2, COLUMN_CRYSTAL_3, COLUMN_CRYSTAL_4, COLUMN_CRYSTAL_5;
+    std::string COLUMN_SALT_1, COLUMN_SALT_2, COLUMN_GRAM_1, COLUMN_GRAM_2, COLUMN_GRAM_3;
 };
 
 // The state of one visit's report.
@@ -30,7 +35,31 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines, NoReference, AgeBandLines };
+enum class RowKind {
+    Numeric,
+    Qualitative,
+    DateStarred,
+    AgeRange,
+    SexLines,
+    NoReference,
+    AgeBandLines,
+    LowOnly,            // the reference cell shows the lower limit only
+    FlagReference,      // the reference cell beside a flag only; a range whose limits are equal flags nothing
+    Measure,            // no reference and no flag, a fixed unit
+    TextValue,          // a stored text beside a fixed reference text, no flag
+    QualitativeToPlus,  // a mark row whose normal range reaches (＋): flagged below (±) and above (＋)
+    PlainMark,          // a mark without reference or flag
+    Count,              // the untrimmed count and its unit, as stored
+    Crystal,            // a name and the mark of its grade, no flag
+    Salt,               // a name and the mark of a present grade, nothing after it
+    StainMark,          // a name (from a code table or a text) and the flagged mark of its grade
+    Parasite,           // a finding and the mark of its grade
+    ParasiteStarred,    // the same, flagged by the finding
+    CodeText,           // the text that a code names in a code table, at the wide value place
+    CodeValue,          // the same in a value cell
+    EcgFinding,         // the finding text of an ECG code
+    EcgJudgement,       // the judgement letter of an ECG grade
+};
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -47,8 +76,28 @@ struct A4Row {
     int mark = 0;
     int range_from_60 = 0;
     int mark2 = 0;
-    const char* unit_text = "";   // the unit of a row without a reference range
-    const char* older_name = "";  // the age-band row's name from age 45
+    const char* unit_text = "";             // the unit of a row without a reference range
+    const char* older_name = "";            // the age-band row's name from age 45
+    std::string A4Column::*fact = nullptr;  // a field of the visit that stands in for the item
+    // The row's second item: a count's unit, a parasite's grade, the code of a stain's name, the time
+    // text of a glucose profile row.
+    int second_item = 0;
+    std::string A4Column::*name_field = nullptr;                                // crystal, salt and Gram stain names
+    const ReportTable<ReportState::REF_ENTRIES> ReportState::*codes = nullptr;  // code texts and stain names
+    const char* reference_text = "(－)";  // the fixed reference of mark and text rows
+    double name_points = 10;
+    double name_dy = 0;
+    bool retest_needs_value = false;  // " A" only beside a value
+    const char* suffix = "";          // after a code text
+};
+
+// A block of comment lines: which lines of which file, their labels, and the words that leave a line out.
+struct A4CommentBlock {
+    std::array<std::string, 26> A4Column::*lines;
+    std::span<const int> numbers;  // comment lines in print order; label k for the k-th
+    const char* label;             // followed by "(k)"
+    std::span<const char* const> excluded;
+    bool other_findings = false;  // the other sediment findings of IRAI.DA leave a line out too
 };
 
 class A4Sheet : public ReportSheet {
@@ -75,9 +124,26 @@ private:
     void ROW_ADVANCE(Printer& p, A4Visit& v);
     void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows);
     void print_row(Printer& p, A4Visit& v, const A4Row& row);
+    bool print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x, double y);
+    void print_heading(Printer& p, A4Visit& v, const char* heading);
+    void print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block);
+    void biochemistry_end(Printer& p, A4Visit& v);
+    void gtt_and_physiology(Printer& p, A4Visit& v);
+    void glucose_profile(Printer& p, A4Visit& v);
+    void urine_and_general(Printer& p, A4Visit& v);
 
     ReportModule& m_;
     std::string OUTPUT_TIME, FACILITY_NAME;
+    std::array<std::string, 8> EXTRA_NAME, EXTRA_LOW, EXTRA_HIGH;  // added items 1..7, read once a run
 };
+
+// The presence tests of the sections: a run of items, or a field of the visit.
+struct ItemRun {
+    int first, last;
+};
+const std::string& value_of(const A4Column& c, int item);
+const std::string& value_of(const A4Column& c, const A4Row& row);
+bool present(const A4Column& c, int item);
+bool any_present(const A4Visit& v, std::span<const ItemRun> runs);
 
 }  // namespace qv::reportone
