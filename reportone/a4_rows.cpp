@@ -213,6 +213,12 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         return 0;
     };
     const int printed_band = band_range(v.columns[1]);
+    // The unit of a range, four units further left when it begins with "μ".
+    const auto print_unit = [&](int range, double x, double dy) {
+        const std::string& unit = at(st.REF_UNIT, range);
+        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+        p.print_at(x + unit_offset, y + dy, right_align(unit, 13));
+    };
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(row.name_points);
@@ -230,9 +236,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             p.print_at(180, y + 5, "F" + female_line(printed_band));
         }
         p.set_font_size(8);
-        const std::string& unit = at(st.REF_UNIT, row.unit_range);
-        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-        p.print_at(290 + unit_offset, y + 1, right_align(unit, 13));
+        print_unit(row.unit_range, 290, 1);
         p.set_font_size(10);
     } else if (kind == RowKind::NoReference) {
         // No reference cell; the unit in the row's size.
@@ -259,9 +263,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         if (*row.unit_text != '\0') {
             p.print_at(288, y, right_align(row.unit_text, 13));
         } else if (row.unit_range != 0) {
-            const std::string& unit = at(st.REF_UNIT, row.unit_range);
-            const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-            p.print_at(300 + unit_offset, y, right_align(unit, 13));
+            print_unit(row.unit_range, 300, 0);
         }
     }
     p.set_text_color(kBlack);
