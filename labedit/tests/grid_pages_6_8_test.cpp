@@ -2,6 +2,7 @@
 // profile points) and 8 (rest of the glucose profile, TB, FDP), and the set-up of page 9: four visit
 // columns drawn by turning the scroll bar, every caption and cell compared byte for byte.
 #include "common/sjis_text.h"
+#include "demo/demo_builder.h"
 #include "entry_fixture.h"
 
 #include <array>
@@ -59,8 +60,7 @@ struct Ecg {
 };
 // The long ECG texts; the short master holds a single entry, which must not bound the long one's search.
 const Ecg kEcgLong[] = {
-    {"1", "洞調律"},  {" 2 ", "ST-T変化を認めます"}, {"012", "先頭ゼロ"},
-    {"12", "A右脚ブロック完全型"}, {"1", "二番目"},
+    {"1", "洞調律"}, {" 2 ", "ST-T変化を認めます"}, {"012", "先頭ゼロ"}, {"12", "A右脚ブロック完全型"}, {"1", "二番目"},
 };
 
 class GridVisits : public EntryFolder {
@@ -142,7 +142,8 @@ void expect_page(Session& s, int value, const PageTable& table) {
     s.d.scroll_to("VSCROLL1", value);
     for (int r = 1; r <= 25; ++r) {
         const GridRow& row = table[static_cast<std::size_t>(r - 1)];
-        const std::string at = "scroll " + std::to_string(value) + ", row " + std::to_string(r) + " (" + row.caption + ")";
+        const std::string at =
+            "scroll " + std::to_string(value) + ", row " + std::to_string(r) + " (" + row.caption + ")";
         EXPECT_EQ(s.d.text(cell(122, r)), row.caption) << at;
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(s.d.text(cell(153 + 31 * (c - 1), r)), row.earlier[static_cast<std::size_t>(c - 1)])
@@ -341,9 +342,12 @@ TEST(GridPages6To8, ColumnsWithoutAVisitShowTheEmptyFormOfEachRowKind) {
     // Per row, by the kind of the row: b three blanks, g thirteen blanks (graded, or aligned with a
     // range), a ten blanks (aligned), e eight blanks (ECG finding), j eleven blanks (ECG judgement),
     // n nothing (the times of day).
-    const std::map<char, std::string> empty = {{'b', "   "},          {'g', std::string(13, ' ')},
-                                               {'a', std::string(10, ' ')}, {'e', std::string(8, ' ')},
-                                               {'j', std::string(11, ' ')}, {'n', ""}};
+    const std::map<char, std::string> empty = {{'b', "   "},
+                                               {'g', std::string(13, ' ')},
+                                               {'a', std::string(10, ' ')},
+                                               {'e', std::string(8, ' ')},
+                                               {'j', std::string(11, ' ')},
+                                               {'n', ""}};
     const std::pair<int, std::string> pages[] = {
         {60, "bgbgbgbbgggbgbgbgbggaagbb"},
         {70, "eeeeeeeeeejbbbgggnbgnbgnb"},
@@ -366,10 +370,24 @@ TEST(GridPages6To8, AStoolCodeShowsTheListEntryOfItsNearestWholeNumber) {
         std::string code, entry;
     };
     const Case cases[] = {
-        {"3", "下痢便"}, {" 3 ", "下痢便"}, {"3.0", "下痢便"}, {"2.5", "下痢便"}, {"2.4", "軟便"},
-        {"1.5", "軟便"}, {"0", ""}, {"-0.4", ""}, {"", ""}, {"abc", ""}, {"4", ""}, {"300", ""},
+        {"3", "下痢便"},
+        {" 3 ", "下痢便"},
+        {"3.0", "下痢便"},
+        {"2.5", "下痢便"},
+        {"2.4", "軟便"},
+        {"1.5", "軟便"},
+        {"0", ""},
+        {"-0.4", ""},
+        {"", ""},
+        {"abc", ""},
+        {"4", ""},
+        {"300", ""},
         // Outside the list, or too large for any number: no text, and the redraw goes on.
-        {"301", ""}, {"-1", ""}, {"9E+99", ""}, {"1E+400", ""}, {"-1E+400", ""},
+        {"301", ""},
+        {"-1", ""},
+        {"9E+99", ""},
+        {"1E+400", ""},
+        {"-1E+400", ""},
     };
     for (const Case& c : cases) {
         GridVisits f(2);
@@ -391,8 +409,8 @@ TEST(GridPages6To8, TheEcgJudgementShowsItsGradeLetterAndStarsGradesAboveA) {
     };
     const Case cases[] = {
         {"", "          ", "   "},    {"1", "        Ａ  ", "   "},  {"2", "        Ｂ  ", " *"},
-        {"3", "        Ｃ  ", " *"},  {"4", "        Ｄ  ", " *"},  {"5", "        ?  ", " *"},
-        {"1.5", "        ?  ", " *"}, {"0", "        ?  ", "   "},  {"-1", "        ?  ", "   "},
+        {"3", "        Ｃ  ", " *"},  {"4", "        Ｄ  ", " *"},   {"5", "        ?  ", " *"},
+        {"1.5", "        ?  ", " *"}, {"0", "        ?  ", "   "},   {"-1", "        ?  ", "   "},
         {"C", "        ?  ", "   "},  {" 02", "        Ｂ  ", " *"},
     };
     for (const Case& c : cases) {
@@ -496,6 +514,47 @@ TEST(GridPages6To8, Page6PrintsItsEngravedNoteOverTheErasedNoteAreaAndTheNextPag
         EXPECT_GT(erased, note_at) << "page " << scroll / 10 << " paints the note area over page 6's note";
         EXPECT_FALSE(o.s.d.control("COMBO3").visible());
         EXPECT_FALSE(o.s.d.control("EDIT317").visible());
+    }
+}
+
+TEST(GridPages6To8, DemonstrationVisitsFillThePagesWithEarlierVisitsAndSomeMarks) {
+    TempFolder tmp;
+    qv::demo::Options options;
+    options.examinees = 30;
+    options.prefix = tmp.path.string() + "/";
+    qv::demo::build_demo(tmp.path, options);
+    Session s;
+    const Labedit& m = s.d.start<Labedit>(tmp.path);
+    // Per page: values shown in the earlier visits, and low/high and star marks in all four columns.
+    std::map<int, int> earlier_values, low_high, stars;
+    int four_columns = 0;
+    for (long n : s.records()) {
+        open_visit(s, n);
+        if (entry(m).VREC[1] != "0" && four_columns < 5) {
+            ++four_columns;
+            for (int page : {6, 7, 8}) {
+                s.d.scroll_to("VSCROLL1", page * 10);
+                for (int r = 1; r <= 25; ++r) {
+                    for (int c = 1; c <= 3; ++c) {
+                        const std::string text = s.d.text(cell(153 + 31 * (c - 1), r));
+                        earlier_values[page] += qv::trimmed(text).empty() ? 0 : 1;
+                        low_high[page] += text.ends_with("  L") || text.ends_with("  H") ? 1 : 0;
+                        stars[page] += text.ends_with("  *") ? 1 : 0;
+                    }
+                    const std::string flag = s.d.text(cell(276, r));
+                    low_high[page] += flag == " L" || flag == " H" ? 1 : 0;
+                    stars[page] += flag == " *" ? 1 : 0;
+                }
+            }
+        }
+        s.d.control("CHECK2").set_value(1);
+        s.d.click("BUTTON15");
+    }
+    ASSERT_GT(four_columns, 0);
+    for (int page : {6, 7, 8}) {
+        EXPECT_GT(earlier_values[page], 25) << "page " << page;
+        EXPECT_GT(low_high[page], 0) << "page " << page;
+        EXPECT_GT(stars[page], 0) << "page " << page;
     }
 }
 
