@@ -107,14 +107,11 @@ public:
         if (n < 1) return;
         using namespace qv;
         switch (s.kept) {
-        case Kept::Item:
-            if (s.item <= 100) {
-                data(n, data_file::ITEM_VALUE, value, static_cast<std::size_t>(s.item));
-            } else {
-                const Layout& file = s.item <= 200 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
-                set(file, n, companion::SLOT, value, static_cast<std::size_t>((s.item - 1) % 100 + 1));
-            }
+        case Kept::Item: {
+            const ItemPlace at = item_place(s.item);
+            set(*at.layout, n, *at.field, value, at.index);
             break;
+        }
         case Kept::Gram1: set(tuketa_2::LAYOUT, n, companion::TEXT_3, value); break;
         case Kept::Gram2: set(tuketa_2::LAYOUT, n, companion::TEXT_4, value); break;
         case Kept::Gram3: set(tuketa_2::LAYOUT, n, companion::TEXT_5, value); break;
