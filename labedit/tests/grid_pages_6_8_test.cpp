@@ -1,6 +1,6 @@
 // Grid pages 6 (general tests, body measures, blood pressure), 7 (ECG, glucose tolerance, first glucose
-// profile points) and 8 (rest of the glucose profile, TB, FDP), and the set-up of page 9: four visit
-// columns drawn by turning the scroll bar, every caption and cell compared byte for byte.
+// profile points) and 8 (rest of the glucose profile, TB, FDP): four visit columns drawn by turning the
+// scroll bar, every caption and cell compared byte for byte; the note of page 6 and its erasing.
 #include "common/sjis_text.h"
 #include "demo/demo_builder.h"
 #include "entry_fixture.h"
@@ -65,7 +65,8 @@ const Ecg kEcgLong[] = {
 
 class GridVisits : public EntryFolder {
 public:
-    // Visits 1 to 4 of one examinee; visit k's chain is 1..k, so visit 4 opens with four columns.
+    // `count` visits of one examinee, visit k's chain 1..k: the last one opens in visit column 4 with the
+    // others before it, so that columns 1 to 4 - count hold no visit.
     explicit GridVisits(int count = 4) {
         std::vector<qv::MasterLine> kijun(103, qv::MasterLine(17));
         for (const Limits& l : kLimits) {
