@@ -4,6 +4,7 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
+#include "labedit/entry_visit_fields.h"
 #include "labedit/grid_pages.h"
 #include "runtime/runtime.h"
 
@@ -66,6 +67,16 @@ void erase(Surface& s, const Area& a) {
     s.filled_box(a.x1, a.y1, a.x2, a.y2);
 }
 
+void print_note(Surface& s, const Note& note) {
+    if (note.size == 0) return;
+    s.set_font_size(note.size);
+    for (const NoteLine& line : note.lines) {
+        if (line.text == nullptr) continue;
+        s.set_text_colour(line.colour);
+        s.print_at(line.x, line.y, line.text);
+    }
+}
+
 void draw_markers(Surface& s, int page) {
     erase(s, kMarkerColumn);
     for (const Marker& m : kMarkers) {
@@ -94,6 +105,17 @@ std::string coded_text(const std::array<std::string, N>& table, const std::strin
     return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
 }
 
+// The letter of an ECG judgement code: Ａ to Ｄ for 1 to 4, "?" for any other code, none for a blank one.
+std::string judgement_letter(const std::string& code) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    if (is_blank(code)) return "";
+    const auto grade = static_cast<float>(val_unbounded(code));
+    for (int k = 1; k <= 4; ++k) {
+        if (grade == static_cast<float>(k)) return kLetters[k - 1];
+    }
+    return "?";
+}
+
 // What the value cells show of a value, before any mark.
 std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
     const bool current = c == kCurrent;
@@ -101,6 +123,8 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     case Kind::Ranged:
     case Kind::HcvRna: return current ? "  " + value : value;
     case Kind::Plain: return value;
+    case Kind::PlainTrimmed: return current ? trimmed(value) : value;
+    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
     case Kind::Graded: {
         // The grade is compared as the single-precision number the result was kept in.
         const float grade = static_cast<float>(val_unbounded(value));
@@ -113,6 +137,7 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
         const auto code = static_cast<float>(val_unbounded(value));
         return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
     }
+    case Kind::EcgJudgement: return std::string(current ? 8 : 6, ' ') + judgement_letter(value) + "  ";
     case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
     case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
     case Kind::Empty: return "";
@@ -158,6 +183,7 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     case Source::From::Result: return e.RESULTS[col][static_cast<std::size_t>(source.item)];
     case Source::From::Added: return e.EXTRA_ITEM[static_cast<std::size_t>(source.item)][col];
     case Source::From::Visit: return (e.*source.array)[col];
+    case Source::From::VisitText: return companion_text(e, source.file, source.item)[col];
     case Source::From::Nothing: break;
     }
     nothing.clear();
@@ -208,6 +234,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     }
     case Mark::Positive: return !blank && v > 0 ? '*' : 0;
     case Mark::Negative: return !blank && v < 0 ? '*' : 0;
+    case Mark::Above1: return !blank && v > 1 ? '*' : 0;
     case Mark::Above1_5: return !blank && v > 1.5 ? '*' : 0;
     case Mark::HighAbove0: return v > 0 ? 'H' : 0;
     case Mark::HcvRna: return !blank && trimmed(value) != kNotDetected ? '*' : 0;
@@ -250,6 +277,7 @@ void draw_page(Redraw& r, const Page& page) {
     erase(r.form.surface(), kPickListStrip);
     for (int row = 1; row <= kRows; ++row)
         ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
+    print_note(r.form.surface(), page.note);
     if (page.setup) page.setup(r);
     draw_cells(r, page);
     if (page.finish) page.finish(r);
