@@ -68,6 +68,8 @@ TEST(DerivedResults, EgfrBothForms) {
         {"  1", "50", "1.0", "170", "65", "63.1", "64.0"},  // the code as a right-aligned field
         {"1", "50", "0.0000001", "170", "65", "", ""},      // too wide for the picture: no cut number
         {"1", "50", "1E+39", "170", "65", "", ""},          // beyond single precision: not 0.0
+        {"1", "50", "1E+400", "170", "65", "", ""},         // beyond any number: blank, no failure
+        {"1", "1E+400", "1.0", "170", "65", "", ""},
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -138,6 +140,7 @@ TEST(DerivedResults, SpotUrineGroup) {
         {"1", "50", "170", "65", "100", "150", "-50", "14.5", "10.4", "-3.0", ""},
         {"1", "50", "170", "65", "-100", "150", "50", "", "", "3.0", ""},
         {"1", "50", "170", "65", "1E+39", "150", "50", "", "", "", ""},  // beyond single precision
+        {"1", "50", "170", "65", "100", "1E+400", "50", "", "", "", ""},  // beyond any number
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -174,7 +177,7 @@ TEST(DerivedResults, Fib4) {
         {"1", "1", "10000", "100", "0.00"},  // rounds to less than 0.005
         {"50", "30", "25", "", ""}, {"50", "30", "0", "20", ""}, {"0", "30", "25", "20", ""},
         {"", "30", "25", "20", ""}, {"50", "-30", "25", "20", ""}, {"50", "30", "-25", "20", ""},
-        {"50", "30", "25", "1E+39", ""},
+        {"50", "30", "25", "1E+39", ""}, {"50", "1E+400", "25", "20", ""},
     };
     for (const auto& c : cases) {
         VisitInputs in;
