@@ -98,7 +98,6 @@ void expect_page(qv::TestDriver& d, int page, const std::vector<ShownRow>& rows)
     }
 }
 
-
 // clang-format off
 // The reference ranges of the three pages; every other range is men 1-10, women 2-20.
 const std::map<int, qv::MasterLine> kRanges = {
@@ -161,24 +160,32 @@ const std::array<const char*, 4> kHeight = {"170", "158", "160", "170"};
 const std::array<const char*, 4> kWeight = {"65", "52", "55", "60"};
 // clang-format on
 
-// The four visits above, opened from the list with page 0 showing.
-struct AllPages {
-    GridVisits f{kRanges};
-    std::unique_ptr<Open> o;
-    AllPages() {
-        for (long n = 1; n <= 4; ++n) {
-            const auto c = static_cast<std::size_t>(n - 1);
-            Column col{kSex[c], kAge[c], kHeight[c], kWeight[c], {}, kAdded[c]};
-            for (const auto& [item, texts] : kStored) col.results[item] = texts[c];
-            f.column(n, col);
-        }
-        f.added_items(kAddedNames, kAddedLimits);
-        o = std::make_unique<Open>(f, 4);
+// Opens visit 4 of `f` from the list. A visit whose Kawasaki salt intake has a value and whose Tanaka
+// one has none is told so when it opens.
+enum class TanakaWarning { Expected, None };
+struct Opened {
+    Session s;
+    const Labedit& m;
+    explicit Opened(GridVisits& f, TanakaWarning warning = TanakaWarning::None) : m(s.start(f)) {
+        if (warning == TanakaWarning::Expected)
+            s.d.expect_message("計算不能！", qv::piece("推定塩分摂取量(田中式)が計算不能です"));
+        open_visit(s, 4);
     }
-    qv::TestDriver& d() { return o->s.d; }
-    const qv::labedit::EntryState& st() const { return entry(o->m); }
+    qv::TestDriver& d() { return s.d; }
+    const qv::labedit::EntryState& st() const { return entry(m); }
     void turn_to(int page) { d().scroll_to("VSCROLL1", 10 * page); }
 };
+
+// The four visits above, their added items and the ranges of the three pages.
+void write_all_pages(GridVisits& f) {
+    for (long n = 1; n <= 4; ++n) {
+        const auto c = static_cast<std::size_t>(n - 1);
+        Column col{kSex[c], kAge[c], kHeight[c], kWeight[c], {}, kAdded[c]};
+        for (const auto& [item, texts] : kStored) col.results[item] = texts[c];
+        f.column(n, col);
+    }
+    f.added_items(kAddedNames, kAddedLimits);
+}
 
 const std::string k3 = "   ";
 
@@ -280,7 +287,9 @@ std::vector<ShownRow> page11_rows() {
 // clang-format on
 
 TEST(GridPages9To11, EachPageShowsItsRowsForTheFourVisitsAsItsTableSays) {
-    AllPages v;
+    GridVisits f(kRanges);
+    write_all_pages(f);
+    Opened v(f);
     v.turn_to(9);
     expect_page(v.d(), 9, page9_rows());
     v.turn_to(10);
@@ -294,24 +303,12 @@ TEST(GridPages9To11, EachPageShowsItsRowsForTheFourVisitsAsItsTableSays) {
     EXPECT_EQ(v.st().RESULTS[4][220], "  検出せず");
 }
 
-// Opens visit 4 of `f` from the list. A visit whose Kawasaki salt intake has a value and whose Tanaka
-// one has none is told so when it opens.
-enum class TanakaWarning { Expected, None };
-struct Opened {
-    Session s;
-    const Labedit& m;
-    explicit Opened(GridVisits& f, TanakaWarning warning = TanakaWarning::None) : m(s.start(f)) {
-        if (warning == TanakaWarning::Expected) s.d.expect_message("計算不能！", qv::piece("推定塩分摂取量(田中式)が計算不能です"));
-        open_visit(s, 4);
-    }
-    qv::TestDriver& d() { return s.d; }
-    const qv::labedit::EntryState& st() const { return entry(m); }
-    void turn_to(int page) { d().scroll_to("VSCROLL1", 10 * page); }
-};
-
 TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSex) {
     struct Case {
-        const char* sex; const char* age; const char* creatinine; const char* stored;
+        const char* sex;
+        const char* age;
+        const char* creatinine;
+        const char* stored;
         std::string shown;  // item 249 afterwards, as row 6 shows it before its mark
     };
     // clang-format off
@@ -342,7 +339,10 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
             const std::string where = std::string("sex \"") + c.sex + "\", age \"" + c.age + "\", creatinine \"" +
                                       c.creatinine + "\", stored \"" + c.stored + "\"";
             EXPECT_EQ(v.st().RESULTS[static_cast<std::size_t>(n)][249], c.shown) << where;
-            const std::string shown = n < 4 ? v.d().text(cell(n == 1 ? 153 : n == 2 ? 184 : 215, 6))
+            const std::string shown = n < 4 ? v.d().text(cell(n == 1   ? 153
+                                                              : n == 2 ? 184
+                                                                       : 215,
+                                                              6))
                                             : v.d().text(cell(246, 6)).substr(2);
             EXPECT_EQ(shown, c.shown + (n < 4 ? k3 : "")) << where;
         }
@@ -351,8 +351,12 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
 
 TEST(GridPages9To11, Page9ComputesTheSaltIntakeOfTheVisitBeingEnteredByBothFormulas) {
     struct Case {
-        const char* sex; const char* age; const char* height; const char* weight;
-        const char* creatinine; const char* sodium;
+        const char* sex;
+        const char* age;
+        const char* height;
+        const char* weight;
+        const char* creatinine;
+        const char* sodium;
         std::string kawasaki, tanaka;  // items 228 and 292 afterwards
     };
     // clang-format off
@@ -377,8 +381,12 @@ TEST(GridPages9To11, Page9ComputesTheSaltIntakeOfTheVisitBeingEnteredByBothFormu
     // clang-format on
     for (const Case& c : cases) {
         GridVisits f;
-        f.column(4, Column{c.sex, c.age, c.height, c.weight,
-                           {{226, c.creatinine}, {227, c.sodium}, {228, "99.9"}, {292, "99.9"}}, {}});
+        f.column(4, Column{c.sex,
+                           c.age,
+                           c.height,
+                           c.weight,
+                           {{226, c.creatinine}, {227, c.sodium}, {228, "99.9"}, {292, "99.9"}},
+                           {}});
         Opened v(f, c.kawasaki != blanks(10) && c.tanaka == blanks(10) ? TanakaWarning::Expected : TanakaWarning::None);
         v.turn_to(9);
         const std::string where = std::string("sex \"") + c.sex + "\", age " + c.age + ", " + c.height + " cm, " +
@@ -414,15 +422,29 @@ TEST(GridPages9To11, CodesOutsideTheirTablesAndNumbersBeyondAnyRangeShowNoTextAn
     const std::string b6 = blanks(6);
     const std::vector<std::pair<std::string, std::string>> shown = {
         // Judgement: no text; a code above 1 is still marked, a code below it is not.
-        {"EDIT156", "  *"}, {"EDIT187", k3}, {"EDIT218", "  *"}, {"EDIT249", ""}, {"EDIT279", " *"},
+        {"EDIT156", "  *"},
+        {"EDIT187", k3},
+        {"EDIT218", "  *"},
+        {"EDIT249", ""},
+        {"EDIT279", " *"},
         // Grounds: no text; codes 3 and up are not marked.
-        {"EDIT157", k3}, {"EDIT188", k3}, {"EDIT219", k3}, {"EDIT250", ""}, {"EDIT280", k3},
+        {"EDIT157", k3},
+        {"EDIT188", k3},
+        {"EDIT219", k3},
+        {"EDIT250", ""},
+        {"EDIT280", k3},
         // A number beyond any range is shown as stored and judged by its sign.
-        {"EDIT154", ten("1E+400") + "  H"}, {"EDIT185", ten("-1E+400") + "  L"}, {"EDIT216", ten("9E+99") + "  H"},
-        {"EDIT247", "  " + ten("1E+39")}, {"EDIT277", " H"},
+        {"EDIT154", ten("1E+400") + "  H"},
+        {"EDIT185", ten("-1E+400") + "  L"},
+        {"EDIT216", ten("9E+99") + "  H"},
+        {"EDIT247", "  " + ten("1E+39")},
+        {"EDIT277", " H"},
         // No grade of that size: four blanks, marked as above 0.
-        {"EDIT169", b6 + "    " + "  *"}, {"EDIT200", b6 + "    " + "  *"}, {"EDIT231", b6 + "    " + k3},
-        {"EDIT262", blanks(12)}, {"EDIT292", " *"},
+        {"EDIT169", b6 + "    " + "  *"},
+        {"EDIT200", b6 + "    " + "  *"},
+        {"EDIT231", b6 + "    " + k3},
+        {"EDIT262", blanks(12)},
+        {"EDIT292", " *"},
         {"EDIT155", ten("1E+400") + "  *"},
     };
     for (const auto& [control, text] : shown) EXPECT_EQ(v.d().text(control), text) << control;
@@ -441,22 +463,33 @@ TEST(GridPages9To11, AddedItemsWithoutNamesOrLimitsAndColumnsWithoutAVisit) {
     for (int k = 2; k <= 7; ++k) EXPECT_EQ(v.d().text(cell(122, 16 + k)), "OTHER " + std::to_string(k));
     // Without limits both are 0: above 0 is high, below 0 low, 0 and a word unmarked.
     const std::vector<std::pair<std::string, std::string>> shown = {
-        {"EDIT170", k3}, {"EDIT201", k3},  // no visit: empty, whatever the limits
-        {"EDIT232", ten("1") + "  H"},    {"EDIT233", ten("-1") + "  L"}, {"EDIT234", ten("0") + k3},
-        {"EDIT235", blanks(10) + k3},     {"EDIT238", ten("12") + "  H"},
-        {"EDIT263", "  " + ten("-2")},    {"EDIT293", " L"},              {"EDIT294", " H"},
-        {"EDIT295", k3},                  {"EDIT299", k3},                {"EDIT269", "  " + ten("abc")},
+        {"EDIT170", k3},
+        {"EDIT201", k3},  // no visit: empty, whatever the limits
+        {"EDIT232", ten("1") + "  H"},
+        {"EDIT233", ten("-1") + "  L"},
+        {"EDIT234", ten("0") + k3},
+        {"EDIT235", blanks(10) + k3},
+        {"EDIT238", ten("12") + "  H"},
+        {"EDIT263", "  " + ten("-2")},
+        {"EDIT293", " L"},
+        {"EDIT294", " H"},
+        {"EDIT295", k3},
+        {"EDIT299", k3},
+        {"EDIT269", "  " + ten("abc")},
     };
     for (const auto& [control, text] : shown) EXPECT_EQ(v.d().text(control), text) << control;
 }
 
 TEST(GridPages9To11, Page11StoresTheDerivedResultsOfTheVisitBeingEnteredAndRegistrationKeepsThem) {
     struct Case {
-        const char* sex; const char* age; const char* height; const char* weight;
+        const char* sex;
+        const char* age;
+        const char* height;
+        const char* weight;
         std::map<int, std::string> results, expected;  // item -> stored text before / after page 11
         TanakaWarning warning = TanakaWarning::None;
     };
-    const std::map<int, std::string> inputs = {{20, "1.0"},  {1, "30"},   {2, "25"},   {37, "20"},
+    const std::map<int, std::string> inputs = {{20, "1.0"},  {1, "30"},    {2, "25"},   {37, "20"},
                                                {226, "100"}, {227, "100"}, {231, "50"}, {288, "99.9"}};
     // clang-format off
     const Case cases[] = {
@@ -482,15 +515,16 @@ TEST(GridPages9To11, Page11StoresTheDerivedResultsOfTheVisitBeingEnteredAndRegis
         v.turn_to(9);
         v.turn_to(10);
         v.turn_to(11);
-        const std::string where = std::string("sex \"") + c.sex + "\", age " + c.age + ", " + c.height + " cm, " +
-                                  c.weight + " kg";
+        const std::string where =
+            std::string("sex \"") + c.sex + "\", age " + c.age + ", " + c.height + " cm, " + c.weight + " kg";
         for (const auto& [item, text] : c.expected)
             EXPECT_EQ(v.st().RESULTS[4][static_cast<std::size_t>(item)], text) << where << ", item " << item;
         v.d().control("CHECK2").set_value(1);
         v.d().click("BUTTON15");
         for (const auto& [item, text] : c.expected)
-            EXPECT_EQ(qv::trimmed(f.get(qv::tuketa_2::LAYOUT, 4, qv::companion::SLOT, static_cast<std::size_t>(item - 200))),
-                      qv::trimmed(text))
+            EXPECT_EQ(
+                qv::trimmed(f.get(qv::tuketa_2::LAYOUT, 4, qv::companion::SLOT, static_cast<std::size_t>(item - 200))),
+                qv::trimmed(text))
                 << where << ", item " << item << " registered";
     }
 }
