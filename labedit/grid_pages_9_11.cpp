@@ -33,8 +33,7 @@ void current_egfr_ml_min(Redraw& r, int) { derive(r, kCurrent, derived_item::kEg
 void current_fib4(Redraw& r, int) { derive(r, kCurrent, derived_item::kFib4, &fib4); }
 void spot_urine_group(Redraw& r, int c) {
     if (c != kCurrent) return;
-    derive(r, c, derived_item::kSaltKawasaki, &salt_kawasaki);
-    derive(r, c, derived_item::kSaltTanaka, &salt_tanaka);
+    salt_intake(r, c);
     derive(r, c, derived_item::kNaKRatio, &na_k_ratio);
     derive(r, c, derived_item::kPotassiumExcretion, &potassium_excretion);
 }
