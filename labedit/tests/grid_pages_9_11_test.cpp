@@ -318,10 +318,10 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
         // Missing inputs: the item stays as it was.
         {"1", "17", "1.2", "99.9", ten("99.9")},  {"1", "50", "0", "88.0", ten("88.0")},
         {"1", "50", "", "88.0", ten("88.0")},     {"1", "50", "abc", "88.0", ten("88.0")},
+        // No formula for the sex: no value, never 0.0 or the eGFR of the column computed before it.
+        {"1", "65", "1.2", "", ten("48.0")},      {"", "50", "1.0", "77.0", ""},
+        {"1", "60", "100", "", ten("0.4")},       {"3", "50", "1.0", "77.0", ""},
         {"1", "", "1.0", "77.0", ten("77.0")},    {"1", "50", "-1", "", ""},
-        // No formula for the sex: no value, never 0.0 or the eGFR of another column.
-        {"", "50", "1.0", "77.0", ""},            {"3", "50", "1.0", "77.0", ""},
-        {"1", "65", "1.2", "", ten("48.0")},      {"1", "60", "100", "", ten("0.4")},
         // A creatinine beyond any number: no value, and the redraw goes on.
         {"1", "50", "1E+400", "77.0", ""},        {"2", "50", "9E+99", "77.0", ""},
     };
