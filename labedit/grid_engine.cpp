@@ -301,7 +301,8 @@ void draw_cells(Redraw& r, const Page& page) {
     each_row([&](const Row& row, std::size_t k) {
         if (row.before) row.before(r, kCurrent);
         prepare(r.e, row, kCurrent);
-        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent));
+        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent) +
+                                        row.current_tail);
     });
     each_row([&](const Row& row, std::size_t k) {
         const char mark = mark_of(r.s, r.e, row, kCurrent);

@@ -102,6 +102,8 @@ struct Row {
     // What an unmarked row shows: after an earlier visit's value, and in the flag cell.
     const char* no_mark = "   ";
     const char* no_flag = "   ";
+    // What follows the current value cell's text (three blanks after the grades of the last page).
+    const char* current_tail = "";
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
