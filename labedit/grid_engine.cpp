@@ -4,9 +4,11 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
+#include "labedit/entry_visit_fields.h"
 #include "labedit/grid_pages.h"
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -66,6 +68,38 @@ void erase(Surface& s, const Area& a) {
     s.filled_box(a.x1, a.y1, a.x2, a.y2);
 }
 
+// The pick-list strip together with the extent of every page's note: a note line that runs past the
+// strip is erased whole by the next page, whichever it is.
+Area note_area() {
+    static const Area kArea = [] {
+        Area a = kPickListStrip;
+        Surface probe;
+        for (int n = 0; n < kPages; ++n) {
+            const Note& note = page(n).note;
+            probe.set_font_size(note.size);
+            for (const NoteLine& line : note.lines) {
+                if (line.text == nullptr || note.size <= 0) continue;
+                a.x1 = std::min(a.x1, line.x);
+                a.y1 = std::min(a.y1, line.y);
+                a.x2 = std::max(a.x2, line.x + probe.text_width(line.text));
+                a.y2 = std::max(a.y2, line.y + probe.text_height());
+            }
+        }
+        return a;
+    }();
+    return kArea;
+}
+
+void print_note(Surface& s, const Note& note) {
+    if (note.size <= 0) return;
+    s.set_font_size(note.size);
+    for (const NoteLine& line : note.lines) {
+        if (line.text == nullptr) continue;
+        s.set_text_colour(line.colour);
+        s.print_at(line.x, line.y, line.text);
+    }
+}
+
 void draw_markers(Surface& s, int page) {
     erase(s, kMarkerColumn);
     for (const Marker& m : kMarkers) {
@@ -115,6 +149,9 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     }
     case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
     case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
+    case Kind::Indented: return (current ? "  " : "") + std::string(7, ' ') + trimmed(value);
+    case Kind::Joined: return value + value_of(r.e, row.next, c);
+    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
     case Kind::Empty: return "";
     }
     return "";
@@ -158,6 +195,8 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     case Source::From::Result: return e.RESULTS[col][static_cast<std::size_t>(source.item)];
     case Source::From::Added: return e.EXTRA_ITEM[static_cast<std::size_t>(source.item)][col];
     case Source::From::Visit: return (e.*source.array)[col];
+    case Source::From::Tuketa: return companion_text(e, 1, source.item)[col];
+    case Source::From::Tuketa2: return companion_text(e, 2, source.item)[col];
     case Source::From::Nothing: break;
     }
     nothing.clear();
@@ -247,9 +286,10 @@ void draw_page(Redraw& r, const Page& page) {
     Controls& ctl = r.controls;
     ctl.pick_list->set_visible(false);
     ctl.pick_caption->set_visible(false);
-    erase(r.form.surface(), kPickListStrip);
+    erase(r.form.surface(), note_area());
     for (int row = 1; row <= kRows; ++row)
         ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
+    print_note(r.form.surface(), page.note);
     if (page.setup) page.setup(r);
     draw_cells(r, page);
     if (page.finish) page.finish(r);

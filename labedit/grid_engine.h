@@ -5,6 +5,7 @@
 // current values and then the current flags, so that every cell of the grid is written once per redraw.
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
+#include "runtime/colour.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
 
@@ -22,14 +23,18 @@ inline constexpr int kPages = 12;
 
 // Where a row's value of a visit column comes from.
 struct Source {
-    enum class From { Nothing, Result, Added, Visit };
+    // Tuketa, Tuketa2: the text TEXT_<item> of the visit's TUKETA or TUKETA_2 record.
+    enum class From { Nothing, Result, Added, Visit, Tuketa, Tuketa2 };
     From from = From::Nothing;
-    int item = 0;                           // the RESULTS item, or the added item 1 to 7
+    int item = 0;                           // the RESULTS item, the added item 1 to 7, or the text 1 to 5
     PerVisit EntryState::*array = nullptr;  // a per-visit array
 };
 constexpr Source result(int item) { return {Source::From::Result, item, nullptr}; }
 constexpr Source added(int k) { return {Source::From::Added, k, nullptr}; }
 constexpr Source per_visit(PerVisit EntryState::*array) { return {Source::From::Visit, 0, array}; }
+constexpr Source crystal(int k) { return {Source::From::Tuketa, k, nullptr}; }    // urine crystal 1 to 5
+constexpr Source salt(int k) { return {Source::From::Tuketa2, k, nullptr}; }      // urine salt 1 or 2
+constexpr Source gram(int k) { return {Source::From::Tuketa2, k + 2, nullptr}; }  // Gram stain text 1 to 3
 
 // How the value cells show a row's value: the earlier-visit cell (columns 1 to 3, followed by the row's
 // mark) and the current value cell (column 4; its mark goes to the flag cell).
@@ -43,6 +48,10 @@ enum class Kind {
     HcvRna,        // the value, "-1" replaced in the result table by "検出せず" right-aligned in 10
     HcvJudgement,  // the judgement text of the code
     HcvGrounds,    // the grounds text of the code
+    Indented,      // seven blanks and the value without its blanks; current: two blanks before that
+    Joined,        // the value and then the value of the row's `next` source, both as held; current: the same
+    Coded,         // the entry of request-master list `list` at the code's whole number (halves away from
+                   // zero), nothing for a code outside the list; current: the same
     Empty,         // a row without an item: empty earlier cells, blank value and flag cells
 };
 
@@ -96,13 +105,28 @@ struct Row {
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
+    Source next;   // Joined: the continuation
+    int list = 0;  // Coded: MASTER_COL<list> of the request master
+};
+
+// What a page prints into the note area: up to four lines, each at its point in its colour, all in the
+// page's text size (none where the size is 0).
+struct NoteLine {
+    int x = 0, y = 0;
+    Rgb colour;
+    const char* text = nullptr;
+};
+struct Note {
+    double size = 0;
+    std::array<NoteLine, 4> lines{};
 };
 
 struct Page {
     std::array<const char*, kRows> captions;
     std::array<Row, kRows> rows;
-    PageHook setup = nullptr;   // after the captions: the page's notes and notice
+    PageHook setup = nullptr;   // after the captions and the note: the page's notice
     PageHook finish = nullptr;  // after the flag cells
+    Note note;
 };
 
 // The 154 controls that the redraw writes, looked up once per form.
@@ -148,8 +172,8 @@ const Page& page(int number);
 // started inside it: it runs once the running one is done.
 void redraw(LabeditState& s, Form& form4, Runtime& rt, Controls& controls);
 
-// A page block: the pick list hidden, the note area blanked, the captions, the page's set-up, then its
-// cells and its finish.
+// A page block: the pick list hidden, the note area blanked, the captions, the page's note and set-up,
+// then its cells and its finish.
 void draw_page(Redraw& r, const Page& page);
 
 // A page's value and flag cells alone, in the block's order (the form's loading draws page 0 with it).
