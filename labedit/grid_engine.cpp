@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qv::labedit::grid {
@@ -128,6 +129,14 @@ std::string coded_text(const std::array<std::string, N>& table, const std::strin
     return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
 }
 
+// A result as it was kept, in single precision; a number beyond that range is an infinity of its sign.
+float single_precision(double x) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (x > kMax) return std::numeric_limits<float>::infinity();
+    if (x < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
+}
+
 // What the value cells show of a value, before any mark.
 std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
     const bool current = c == kCurrent;
@@ -137,14 +146,14 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     case Kind::Plain: return value;
     case Kind::Graded: {
         // The grade is compared as the single-precision number the result was kept in.
-        const float grade = static_cast<float>(val_unbounded(value));
+        const float grade = single_precision(val_unbounded(value));
         return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
     }
     case Kind::Text: return trimmed(value);
     case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed(value), 10);
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
-        const auto code = static_cast<float>(val_unbounded(value));
+        const auto code = single_precision(val_unbounded(value));
         return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
     }
     case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);

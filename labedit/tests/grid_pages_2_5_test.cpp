@@ -282,7 +282,8 @@ Page page5() {
         {"結晶(02)", crystal(2), {"", "x", "", ""}, {none, "x" + none, none}, "", none},
         {"判定(02)", 144, {"6", "", "0", "1.5"}, {b10 + "  *", b13, b13}, b12, " *"},
         {"結晶(03)", crystal(3), {"", "", "", "abc"}, {none, none, none}, "abc", none},
-        {"判定(03)", 145, {"", "", "", ""}, {b13, b13, b13}, b12, none},
+        // Beyond single precision: no grade, and starred or not by its sign.
+        {"判定(03)", 145, {"1E+300", "-1E+300", "", ""}, {b10 + "  *", b13, b13}, b12, none},
         {"結晶(04)", crystal(4), {"", "", "y", ""}, {none, none, "y" + none}, "", none},
         {"判定(04)  ", 146, {"", "", "5", ""}, {b13, b13, b6 + "(5+)  *"}, b12, none},
         {"結晶(05)  ", crystal(5), {"z", "", "", ""}, {"z" + none, none, none}, "", none},
