@@ -16,58 +16,45 @@ constexpr int salt(int k) { return -20 - k; }
 
 const qv::Rgb kBackground = qv::rgb(236, 233, 216);
 
-// Four visits of one examinee: records 1 to 3 the earlier visits, record 4 the one opened. Their sex
-// codes are "1", "2", "1.0" and blank, their ages 44, 45, 44.5 and blank. Reference range k has the male
-// limits k and k + 10 and the female limits k + 20 and k + 30, so that a row judged by another range or
-// by the other sex's limits shows another mark. IRAI.DA names three simple stains, other findings and
-// Gram materials.
-class GridVisits : public EntryFolder {
+// The four visits of the shared fixture with sex codes "1", "2", "1.0" and blank and ages 44, 45, 44.5
+// and blank. Reference range k has the male limits k and k + 10 and the female limits k + 20 and k + 30,
+// so that a row judged by another range or by the other sex's limits shows another mark. IRAI.DA names
+// three simple stains, other findings and Gram materials.
+class GridVisits : public FourVisits {
 public:
     GridVisits() {
         std::vector<qv::MasterLine> kijun;
         for (int k = 1; k <= 110; ++k) {
             qv::MasterLine line(17);
-            line[1] = std::to_string(k);
-            line[2] = std::to_string(k + 10);
-            line[3] = std::to_string(k + 20);
-            line[4] = std::to_string(k + 30);
+            for (std::size_t v = 1; v <= 4; ++v) line[v] = std::to_string(k + 10 * static_cast<int>(v - 1));
             kijun.push_back(line);
         }
         master("KIJUN.DA", kijun);
-        std::vector<qv::MasterLine> irai;
+        std::vector<qv::MasterLine> lines;
         for (int k = 1; k <= 3; ++k) {
-            qv::MasterLine line(11);
+            qv::MasterLine line = irai(k == 1 ? "内科" : "");
             line[4] = "stain " + std::to_string(k);
             line[6] = "other " + std::to_string(k);
             line[7] = "gram " + std::to_string(k);
-            irai.push_back(line);
+            lines.push_back(line);
         }
-        master("IRAI.DA", irai);
-        entry_visits({visit_with_chain({1}), visit_with_chain({1, 2}), visit_with_chain({1, 2, 3}),
-                      visit_with_chain({1, 2, 3, 4})});
+        master("IRAI.DA", lines);
         const std::array<const char*, 4> sex = {"1", "2", "1.0", ""};
         const std::array<const char*, 4> age = {"44", "45", "44.5", ""};
-        for (long n = 1; n <= 4; ++n) {
-            data(n, qv::data_file::SEX, sex[static_cast<std::size_t>(n - 1)]);
-            data(n, qv::data_file::AGE, age[static_cast<std::size_t>(n - 1)]);
-        }
+        for (std::size_t c = 0; c < 4; ++c) person(static_cast<long>(c + 1), sex[c], age[c], "2024/05/10");
     }
 
-    // Stores a value of visit n: result item 1 to 300, or a per-visit text.
-    void put(long n, int source, const std::string& value) {
+    // Stores a value of visit column c: result item 1 to 300, or a text of the visit.
+    void put(long c, int source, const std::string& value) {
         if (value.empty()) return;
         if (source == kUrineSg) {
-            data(n, qv::data_file::URINE_SG, value);
+            data(c, qv::data_file::URINE_SG, value);
         } else if (source <= -21) {
-            set(qv::tuketa_2::LAYOUT, n, qv::companion::text_field(-20 - source), value);
+            set(qv::tuketa_2::LAYOUT, c, qv::companion::text_field(-20 - source), value);
         } else if (source <= -11) {
-            set(qv::tuketa::LAYOUT, n, qv::companion::text_field(-10 - source), value);
-        } else if (source <= 100) {
-            data(n, qv::data_file::ITEM_VALUE, value, static_cast<std::size_t>(source));
-        } else if (source <= 200) {
-            set(qv::tuketa::LAYOUT, n, qv::companion::SLOT, value, static_cast<std::size_t>(source - 100));
+            set(qv::tuketa::LAYOUT, c, qv::companion::text_field(-10 - source), value);
         } else {
-            set(qv::tuketa_2::LAYOUT, n, qv::companion::SLOT, value, static_cast<std::size_t>(source - 200));
+            result(c, source, value);
         }
     }
 };
