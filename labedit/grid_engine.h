@@ -157,7 +157,7 @@ struct Redraw {
 // The value of a row in visit column c, as the result table (or the per-visit array) holds it.
 std::string& value_of(EntryState& e, const Source& source, int c);
 
-// The mark of a row's value in visit column c: "" for none, else "L", "H" or "*". Sets ALP_NOTE_FLAG for
+// The mark of a row's value in visit column c: 0 for none, else 'L', 'H' or '*'. Sets ALP_NOTE_FLAG for
 // the ALP star.
 char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c);
 
