@@ -124,6 +124,54 @@ void fill_results(VisitRecords& v, const Examinee& e, int age, Random& random) {
     }
 }
 
+// The results of the grid's pages 6 to 8: Gram stains, stool, occult blood, parasite eggs, blood pressure,
+// ECG findings, the glucose tolerance test and the daily glucose profile, TB and FDP. Most grades are
+// negative and most values within their ranges; some are low or high.
+void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
+    struct Ranged {
+        int item, range;
+    };
+    static constexpr Ranged ranged[] = {
+        {59, 66},  {60, 67},  {42, 44},  {43, 45},  {44, 46},  {184, 76}, {187, 77}, {190, 78},
+        {193, 79}, {196, 80}, {202, 81}, {205, 82}, {208, 83}, {211, 84}, {214, 85}, {218, 103},
+    };
+    static constexpr int graded[] = {161, 163, 165, 100, 168, 169, 171, 173, 175, 177, 178, 45,  46,
+                                     47,  185, 188, 191, 194, 197, 203, 206, 209, 212, 215, 216, 217};
+    static constexpr std::string_view grades[] = {"-1", "-1", "-1", "-1", "0.5", "1", "2", "3"};
+    static constexpr int eggs[] = {170, 172, 174, 176};
+    static constexpr int ecg_rows[] = {53, 54, 55, 56, 57, 58, 179, 180, 181, 182};
+    static constexpr int times[] = {183, 186, 189, 192, 195, 201, 204, 207, 210, 213};
+    static constexpr std::string_view gram_stains[] = {"GPC(ｸﾗｽﾀｰ)", "GNR", "GPR"};
+    const auto set_item = [&](int item, const std::string& text) {
+        const auto n = static_cast<std::size_t>(item);
+        if (item <= 100) {
+            v.data.set(data_file::ITEM_VALUE, text, n);
+        } else {
+            (item <= 200 ? v.tuketa : v.tuketa_2).set(companion::SLOT, text, (n - 1) % 100 + 1);
+        }
+    };
+    for (const Ranged& r : ranged) {
+        if (random.chance(0.06)) continue;  // not measured this time
+        const ReferenceRange& range = reference_range(r.range);
+        set_item(r.item, number_text(result_value(random, range, e.sex), range.decimals));
+    }
+    for (int item : graded) {
+        if (!random.chance(0.06)) set_item(item, std::string(random.pick(std::span<const std::string_view>(grades))));
+    }
+    for (int item : eggs) set_item(item, random.chance(0.9) ? "(-)" : "回虫卵");
+    for (int item : {166, 167}) set_item(item, std::to_string(random.between(1, 5)));
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (random.chance(0.3))
+            v.tuketa_2.set(companion::text_field(static_cast<int>(k) + 2),
+                           random.pick(std::span<const std::string_view>(gram_stains)));
+    }
+    // The first finding of every ECG, and further ones now and then (codes of EKG_LONG).
+    for (std::size_t k = 0; k < std::size(ecg_rows); ++k) {
+        if (k == 0 || random.chance(0.15)) set_item(ecg_rows[k], std::to_string(k == 0 ? 1 : random.between(2, 16)));
+    }
+    for (std::size_t k = 0; k < std::size(times); ++k) set_item(times[k], std::to_string(7 + k) + ":00");
+}
+
 void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& recent, Random& random) {
     using namespace data_file;
     const Visit& visit = plan.visits[k];
@@ -135,6 +183,7 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
 
     // DATA
     fill_results(v, e, age, random);
+    fill_general_tests(v, e, random);
     std::size_t i = 1;
     for (long r : e.records) {
         v.data.set(VISIT_LINK, std::to_string(r), i++);

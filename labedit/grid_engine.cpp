@@ -92,7 +92,7 @@ Area note_area() {
 }
 
 void print_note(Surface& s, const Note& note) {
-    if (note.size <= 0) return;
+    if (note.size == 0) return;
     s.set_font_size(note.size);
     for (const NoteLine& line : note.lines) {
         if (line.text == nullptr) continue;
@@ -137,6 +137,17 @@ float single_precision(double x) {
     return static_cast<float>(x);
 }
 
+// The letter of an ECG judgement code: Ａ to Ｄ for 1 to 4, "?" for any other code, none for a blank one.
+std::string judgement_letter(const std::string& code) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    if (is_blank(code)) return "";
+    const auto grade = single_precision(val_unbounded(code));
+    for (int k = 1; k <= 4; ++k) {
+        if (grade == static_cast<float>(k)) return kLetters[k - 1];
+    }
+    return "?";
+}
+
 // What the value cells show of a value, before any mark.
 std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
     const bool current = c == kCurrent;
@@ -144,6 +155,8 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     case Kind::Ranged:
     case Kind::HcvRna: return current ? "  " + value : value;
     case Kind::Plain: return value;
+    case Kind::PlainTrimmed: return current ? trimmed(value) : value;
+    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
     case Kind::Graded: {
         // The grade is compared as the single-precision number the result was kept in.
         const float grade = single_precision(val_unbounded(value));
@@ -156,11 +169,11 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
         const auto code = single_precision(val_unbounded(value));
         return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
     }
+    case Kind::EcgJudgement: return std::string(current ? 8 : 6, ' ') + judgement_letter(value) + "  ";
     case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
     case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
     case Kind::Indented: return (current ? "  " : "") + std::string(7, ' ') + trimmed(value);
     case Kind::Joined: return value + value_of(r.e, row.next, c);
-    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
     case Kind::Empty: return "";
     }
     return "";
@@ -204,8 +217,7 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     case Source::From::Result: return e.RESULTS[col][static_cast<std::size_t>(source.item)];
     case Source::From::Added: return e.EXTRA_ITEM[static_cast<std::size_t>(source.item)][col];
     case Source::From::Visit: return (e.*source.array)[col];
-    case Source::From::Tuketa: return companion_text(e, 1, source.item)[col];
-    case Source::From::Tuketa2: return companion_text(e, 2, source.item)[col];
+    case Source::From::VisitText: return companion_text(e, source.file, source.item)[col];
     case Source::From::Nothing: break;
     }
     nothing.clear();
@@ -256,6 +268,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     }
     case Mark::Positive: return !blank && v > 0 ? '*' : 0;
     case Mark::Negative: return !blank && v < 0 ? '*' : 0;
+    case Mark::Above1: return !blank && v > 1 ? '*' : 0;
     case Mark::Above1_5: return !blank && v > 1.5 ? '*' : 0;
     case Mark::HighAbove0: return v > 0 ? 'H' : 0;
     case Mark::HcvRna: return !blank && trimmed(value) != kNotDetected ? '*' : 0;

@@ -23,18 +23,18 @@ inline constexpr int kPages = 12;
 
 // Where a row's value of a visit column comes from.
 struct Source {
-    // Tuketa, Tuketa2: the text TEXT_<item> of the visit's TUKETA or TUKETA_2 record.
-    enum class From { Nothing, Result, Added, Visit, Tuketa, Tuketa2 };
+    enum class From { Nothing, Result, Added, Visit, VisitText };
     From from = From::Nothing;
-    int item = 0;                           // the RESULTS item, the added item 1 to 7, or the text 1 to 5
+    int item = 0;                           // the RESULTS item, the added item 1 to 7, or TEXT_1 to TEXT_5
     PerVisit EntryState::*array = nullptr;  // a per-visit array
+    int file = 0;                           // the companion file of a visit text: 1 TUKETA, 2 TUKETA_2
 };
 constexpr Source result(int item) { return {Source::From::Result, item, nullptr}; }
 constexpr Source added(int k) { return {Source::From::Added, k, nullptr}; }
 constexpr Source per_visit(PerVisit EntryState::*array) { return {Source::From::Visit, 0, array}; }
-constexpr Source crystal(int k) { return {Source::From::Tuketa, k, nullptr}; }    // urine crystal 1 to 5
-constexpr Source salt(int k) { return {Source::From::Tuketa2, k, nullptr}; }      // urine salt 1 or 2
-constexpr Source gram(int k) { return {Source::From::Tuketa2, k + 2, nullptr}; }  // Gram stain text 1 to 3
+// TEXT_k of the visit's TUKETA (file 1: the urine crystals) or TUKETA_2 (file 2: the urine salts, then
+// the Gram stains).
+constexpr Source visit_text(int file, int k) { return {Source::From::VisitText, k, nullptr, file}; }
 
 // How the value cells show a row's value: the earlier-visit cell (columns 1 to 3, followed by the row's
 // mark) and the current value cell (column 4; its mark goes to the flag cell).
@@ -43,15 +43,16 @@ enum class Kind {
     Graded,        // six blanks and the grade mark; current: eight blanks and the grade mark
     Text,          // the value without its blanks; current: the same alone
     Plain,         // the value as held; current: the value as held alone
+    PlainTrimmed,  // the value as held; current: the value without its blanks alone
+    Coded,         // the entry of the row's request-master list at the code's nearest whole number
     Aligned,       // the value without its blanks right-aligned in 10; current: two blanks and that
     EcgFinding,    // the finding text of the ECG code, alone in every column
+    EcgJudgement,  // six blanks, the judgement letter and two blanks; current: two blanks before that
     HcvRna,        // the value, "-1" replaced in the result table by "検出せず" right-aligned in 10
     HcvJudgement,  // the judgement text of the code
     HcvGrounds,    // the grounds text of the code
     Indented,      // seven blanks and the value without its blanks; current: two blanks before that
     Joined,        // the value and then the value of the row's `next` source, both as held; current: the same
-    Coded,         // the entry of request-master list `list` at the code's whole number (halves away from
-                   // zero), nothing for a code outside the list; current: the same
     Empty,         // a row without an item: empty earlier cells, blank value and flag cells
 };
 
@@ -64,6 +65,7 @@ enum class Mark {
     AlpDate,       // as Range, then a star for a result above 0 of a visit examined before 2021-04-01
     Positive,      // a star for a result above 0
     Negative,      // a star for a result below 0
+    Above1,        // a star for a result above 1
     Above1_5,      // a star for a result above 1.5
     HighAbove0,    // high for a result above 0, blank or not
     HcvRna,        // a star for any result other than "検出せず"
@@ -105,15 +107,16 @@ struct Row {
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
-    Source next;   // Joined: the continuation
-    int list = 0;  // Coded: MASTER_COL<list> of the request master
+    Source next;  // Joined: the continuation
+    // A coded row's list: the column of the request master (MASTER_COL5, 7, 8, 10 or 11).
+    int list = 0;
 };
 
-// What a page prints into the note area: up to four lines, each at its point in its colour, all in the
-// page's text size (none where the size is 0).
+// A note printed on the form in the note area: its lines, each at its point and in its colour, at one
+// size of the form's print font.
 struct NoteLine {
     int x = 0, y = 0;
-    Rgb colour;
+    Rgb colour{};
     const char* text = nullptr;
 };
 struct Note {
@@ -126,7 +129,7 @@ struct Page {
     std::array<Row, kRows> rows;
     PageHook setup = nullptr;   // after the captions and the note: the page's notice
     PageHook finish = nullptr;  // after the flag cells
-    Note note;
+    Note note{};                // printed after the captions, before the set-up
 };
 
 // The 154 controls that the redraw writes, looked up once per form.

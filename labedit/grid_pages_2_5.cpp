@@ -22,8 +22,11 @@ constexpr Row graded(int item, Mark mark = Mark::Positive) { return graded(resul
 constexpr Row sediment(int first, int continuation) {
     return {.source = result(first), .kind = Kind::Joined, .mark = Mark::None, .next = result(continuation)};
 }
-// A text of the visit, shown without its blanks.
+// A text of the visit, shown without its blanks: urine crystal k (TUKETA's TEXT_k) or urine salt k
+// (TUKETA_2's TEXT_k).
 constexpr Row text(Source source) { return {.source = source, .kind = Kind::Text, .mark = Mark::None}; }
+constexpr Source crystal(int k) { return visit_text(1, k); }
+constexpr Source salt(int k) { return visit_text(2, k); }
 // A code of a request-master list, shown as its entry.
 constexpr Row coded(int item, int list) {
     return {.source = result(item), .kind = Kind::Coded, .mark = Mark::None, .list = list};
