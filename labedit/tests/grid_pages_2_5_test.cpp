@@ -2,9 +2,11 @@
 // three earlier visits: captions, the earlier visits' cells with their marks, the values and flag cells
 // of the visit being entered, and the notes that pages 2 and 5 print on the form.
 #include "common/sjis_text.h"
+#include "demo/demo_builder.h"
 #include "entry_fixture.h"
 
 #include <array>
+#include <map>
 
 namespace labedit_test {
 namespace {
@@ -393,6 +395,49 @@ TEST(GridPages2To5, NotesOfPagesTwoAndFiveArePrintedOnceAndErasedByTheNextPage) 
     d.show(20);
     d.show(30);
     check({}, "page 3 after page 2");
+}
+
+TEST(GridPages2To5, DemonstrationVisitsFillThePagesWithEarlierVisitsAndSomeMarks) {
+    TempFolder tmp;
+    qv::demo::Options options;
+    options.examinees = 30;
+    options.prefix = tmp.path.string() + "/";
+    qv::demo::build_demo(tmp.path, options);
+    Session s;
+    const Labedit& m = s.d.start<Labedit>(tmp.path);
+    std::map<int, int> earlier_values, low_high, stars;
+    int four_columns = 0;
+    for (long n : s.records()) {
+        if (four_columns == 5) break;
+        open_visit(s, n);
+        if (entry(m).VREC[1] != "0") {
+            ++four_columns;
+            for (int page = 2; page <= 5; ++page) {
+                s.d.scroll_to("VSCROLL1", page * 10);
+                for (int r = 1; r <= 25; ++r) {
+                    for (const int first : {154, 185, 216}) {
+                        const std::string text = s.d.text("EDIT" + std::to_string(first + r - 1));
+                        earlier_values[page] += qv::trimmed(text).empty() ? 0 : 1;
+                        low_high[page] += text.ends_with("  L") || text.ends_with("  H") ? 1 : 0;
+                        stars[page] += text.ends_with("  *") ? 1 : 0;
+                    }
+                    const std::string flag = s.d.text("EDIT" + std::to_string(276 + r));
+                    low_high[page] += flag == " L" || flag == " H" ? 1 : 0;
+                    stars[page] += flag == " *" ? 1 : 0;
+                }
+            }
+        }
+        s.d.control("CHECK2").set_value(1);
+        s.d.click("BUTTON15");
+    }
+    ASSERT_GT(four_columns, 0);
+    for (int page = 2; page <= 5; ++page) {
+        EXPECT_GT(earlier_values[page], 25) << "page " << page;
+        EXPECT_GT(stars[page], 0) << "page " << page;
+        if (page < 5) {
+            EXPECT_GT(low_high[page], 0) << "page " << page << ": some results are low or high";
+        }
+    }
 }
 
 }  // namespace
