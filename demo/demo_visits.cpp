@@ -143,12 +143,9 @@ void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
     static constexpr int times[] = {183, 186, 189, 192, 195, 201, 204, 207, 210, 213};
     static constexpr std::string_view gram_stains[] = {"GPC(ｸﾗｽﾀｰ)", "GNR", "GPR"};
     const auto set_item = [&](int item, const std::string& text) {
-        const auto n = static_cast<std::size_t>(item);
-        if (item <= 100) {
-            v.data.set(data_file::ITEM_VALUE, text, n);
-        } else {
-            (item <= 200 ? v.tuketa : v.tuketa_2).set(companion::SLOT, text, (n - 1) % 100 + 1);
-        }
+        const ItemPlace at = item_place(item);
+        Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
+        r.set(*at.field, text, at.index);
     };
     for (const Ranged& r : ranged) {
         if (random.chance(0.06)) continue;  // not measured this time

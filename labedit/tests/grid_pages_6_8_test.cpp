@@ -1,6 +1,6 @@
 // Grid pages 6 (general tests, body measures, blood pressure), 7 (ECG, glucose tolerance, first glucose
-// profile points) and 8 (rest of the glucose profile, TB, FDP), and the set-up of page 9: four visit
-// columns drawn by turning the scroll bar, every caption and cell compared byte for byte.
+// profile points) and 8 (rest of the glucose profile, TB, FDP): four visit columns drawn by turning the
+// scroll bar, every caption and cell compared byte for byte; the note of page 6 and its erasing.
 #include "common/sjis_text.h"
 #include "demo/demo_builder.h"
 #include "entry_fixture.h"
@@ -65,7 +65,8 @@ const Ecg kEcgLong[] = {
 
 class GridVisits : public EntryFolder {
 public:
-    // Visits 1 to 4 of one examinee; visit k's chain is 1..k, so visit 4 opens with four columns.
+    // `count` visits of one examinee, visit k's chain 1..k: the last one opens in visit column 4 with the
+    // others before it, so that columns 1 to 4 - count hold no visit.
     explicit GridVisits(int count = 4) {
         std::vector<qv::MasterLine> kijun(103, qv::MasterLine(17));
         for (const Limits& l : kLimits) {
@@ -107,14 +108,11 @@ public:
         if (n < 1) return;
         using namespace qv;
         switch (s.kept) {
-        case Kept::Item:
-            if (s.item <= 100) {
-                data(n, data_file::ITEM_VALUE, value, static_cast<std::size_t>(s.item));
-            } else {
-                const Layout& file = s.item <= 200 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
-                set(file, n, companion::SLOT, value, static_cast<std::size_t>((s.item - 1) % 100 + 1));
-            }
+        case Kept::Item: {
+            const ItemPlace at = item_place(s.item);
+            set(*at.layout, n, *at.field, value, at.index);
             break;
+        }
         case Kept::Gram1: set(tuketa_2::LAYOUT, n, companion::TEXT_3, value); break;
         case Kept::Gram2: set(tuketa_2::LAYOUT, n, companion::TEXT_4, value); break;
         case Kept::Gram3: set(tuketa_2::LAYOUT, n, companion::TEXT_5, value); break;
