@@ -124,6 +124,13 @@ void fill_results(VisitRecords& v, const Examinee& e, int age, Random& random) {
     }
 }
 
+// Result item 1 to 300 of a visit, in DATA, TUKETA or TUKETA_2.
+void put_item(VisitRecords& v, int item, const std::string& text) {
+    const ItemPlace at = item_place(item);
+    Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
+    r.set(*at.field, text, at.index);
+}
+
 // The results of the grid's pages 6 to 8: Gram stains, stool, occult blood, parasite eggs, blood pressure,
 // ECG findings, the glucose tolerance test and the daily glucose profile, TB and FDP. Most grades are
 // negative and most values within their ranges; some are low or high.
@@ -142,11 +149,7 @@ void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
     static constexpr int ecg_rows[] = {53, 54, 55, 56, 57, 58, 179, 180, 181, 182};
     static constexpr int times[] = {183, 186, 189, 192, 195, 201, 204, 207, 210, 213};
     static constexpr std::string_view gram_stains[] = {"GPC(ｸﾗｽﾀｰ)", "GNR", "GPR"};
-    const auto set_item = [&](int item, const std::string& text) {
-        const ItemPlace at = item_place(item);
-        Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
-        r.set(*at.field, text, at.index);
-    };
+    const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
     for (const Ranged& r : ranged) {
         if (random.chance(0.06)) continue;  // not measured this time
         const ReferenceRange& range = reference_range(r.range);
@@ -189,14 +192,7 @@ void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Ran
     static constexpr std::string_view counts[] = {"<1", "1-4", "1-4", "5-9", "10-19"};
     static constexpr std::string_view crystals[] = {"シュウ酸Ca", "尿酸", "リン酸Ca"};
     static constexpr std::string_view salts[] = {"無晶性尿酸塩", "無晶性リン酸塩"};
-    const auto set_item = [&](int item, const std::string& text) {
-        const auto n = static_cast<std::size_t>(item);
-        if (item <= 100) {
-            v.data.set(data_file::ITEM_VALUE, text, n);
-        } else {
-            (item <= 200 ? v.tuketa : v.tuketa_2).set(companion::SLOT, text, (n - 1) % 100 + 1);
-        }
-    };
+    const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
     const auto measured = [&](int item, int number) {
         const ReferenceRange& range = reference_range(number);
         set_item(item, number_text(result_value(random, range, e.sex), range.decimals));
