@@ -14,10 +14,9 @@ constexpr Row ranged(int item, int range) { return {.source = result(item), .ran
 // A result shown as held, never marked.
 constexpr Row unmarked(int item) { return {.source = result(item), .mark = Mark::None}; }
 // A qualitative result shown by its grade mark.
-constexpr Row graded(Source source, Mark mark = Mark::Positive) {
-    return {.source = source, .kind = Kind::Graded, .mark = mark};
+constexpr Row graded(int item, Mark mark = Mark::Positive) {
+    return {.source = result(item), .kind = Kind::Graded, .mark = mark};
 }
-constexpr Row graded(int item, Mark mark = Mark::Positive) { return graded(result(item), mark); }
 // A sediment finding kept in two items, shown joined.
 constexpr Row sediment(int first, int continuation) {
     return {.source = result(first), .kind = Kind::Joined, .mark = Mark::None, .next = result(continuation)};
