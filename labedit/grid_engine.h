@@ -51,6 +51,8 @@ enum class Kind {
     HcvRna,        // the value, "-1" replaced in the result table by "検出せず" right-aligned in 10
     HcvJudgement,  // the judgement text of the code
     HcvGrounds,    // the grounds text of the code
+    Indented,      // seven blanks and the value without its blanks; current: two blanks before that
+    Joined,        // the value and then the value of the row's `next` source, both as held; current: the same
     Empty,         // a row without an item: empty earlier cells, blank value and flag cells
 };
 
@@ -107,6 +109,7 @@ struct Row {
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
+    Source next;  // Joined: the continuation
     // A coded row's list: the column of the request master (MASTER_COL5, 7, 8, 10 or 11).
     int list = 0;
 };
@@ -126,7 +129,7 @@ struct Note {
 struct Page {
     std::array<const char*, kRows> captions;
     std::array<Row, kRows> rows;
-    PageHook setup = nullptr;   // after the captions: the page's notes and notice
+    PageHook setup = nullptr;   // after the captions and the note: the page's notice
     PageHook finish = nullptr;  // after the flag cells
     Note note{};                // printed after the captions, before the set-up
 };
@@ -174,8 +177,8 @@ const Page& page(int number);
 // started inside it: it runs once the running one is done.
 void redraw(LabeditState& s, Form& form4, Runtime& rt, Controls& controls);
 
-// A page block: the pick list hidden, the note area blanked, the captions, the page's set-up, then its
-// cells and its finish.
+// A page block: the pick list hidden, the note area blanked, the captions, the page's note and set-up,
+// then its cells and its finish.
 void draw_page(Redraw& r, const Page& page);
 
 // A page's value and flag cells alone, in the block's order (the form's loading draws page 0 with it).
