@@ -84,8 +84,7 @@ void ReportComments::FORM6_START() {
             for (int k : order.slots) slots[static_cast<std::size_t>(k)] = trimmed(slots[static_cast<std::size_t>(k)]);
             rebuild_lipid_lines(LipidRebuild::CommentFormStart, st, cx_.s.reference);
         }
-        for (int k = 1; k <= kRows; ++k)
-            ctl(row_box(k)).set_text(trimmed(slots[slot_index(order, k)]));
+        for (int k = 1; k <= kRows; ++k) ctl(row_box(k)).set_text(trimmed(slots[slot_index(order, k)]));
     }
     w.show();
     w.set_always_on_top(true);
@@ -104,8 +103,7 @@ void ReportComments::fill_phrase_list() {
 }
 
 void ReportComments::show_numbers() {
-    for (int k = 1; k <= kRows; ++k)
-        ctl(number_button(k)).set_caption(k == FORM6_ROW ? "*" : std::to_string(k));
+    for (int k = 1; k <= kRows; ++k) ctl(number_button(k)).set_caption(k == FORM6_ROW ? "*" : std::to_string(k));
 }
 
 void ReportComments::NUMBER_ON(Event& event) {

@@ -63,8 +63,7 @@ void EntryForm::place_calculated_lines() {
     EntryState& st = e();
     const std::string weight = trimmed(st.VISIT_WEIGHT[kCurrent]);
     if (!weight.empty())
-        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption,
-                           std::string(kWeightCaption) + weight + " (kg)");
+        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, std::string(kWeightCaption) + weight + " (kg)");
     const std::string height = trimmed(st.VISIT_HEIGHT[kCurrent]);
     if (!height.empty()) {
         const std::optional<std::string> line = standard_weight_line(height);

@@ -1,7 +1,7 @@
 // The form resources of the examinee list window and of its memo board; the data-entry form's is
 // built in forms_entry.cpp.
-#include "labedit/forms_comments.h"
 #include "labedit/entry_layout.h"
+#include "labedit/forms_comments.h"
 #include "labedit/labedit_module.h"
 
 namespace qv::labedit {

@@ -1,7 +1,7 @@
 // The calculated lipid lines as each place of the data-entry form rebuilds them: one table of inputs,
 // every place's line for them, and the slots they land in.
-#include "labedit/comment_lines.h"
 #include "labedit/lipid_lines.h"
+#include "labedit/comment_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -44,7 +44,8 @@ TEST(RemarksForm, OkJoinsTheRowsInto191BytesByteForByte) {
     const Case cases[] = {
         {"", "", "", blank63 + "," + blank63 + "," + blank63},
         {"", "検査", "", blank63 + ",検査" + std::string(59, ' ') + "," + blank63},
-        {"a,b", "  lead", a70, "a,b" + std::string(60, ' ') + ",  lead" + std::string(57, ' ') + "," + a70.substr(0, 63)},
+        {"a,b", "  lead", a70,
+         "a,b" + std::string(60, ' ') + ",  lead" + std::string(57, ' ') + "," + a70.substr(0, 63)},
         {wide31, wide31 + "字", "", wide31 + " ," + wide31 + " ," + blank63},  // never half a character
         {"x\r\ny", "", "", "xy" + std::string(61, ' ') + "," + blank63 + "," + blank63},
     };

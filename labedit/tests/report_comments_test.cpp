@@ -57,9 +57,13 @@ TEST(ReportComments, EachButtonShowsItsSectionsSlotsUnderItsHeading) {
     };
     const Case cases[] = {
         {"BUTTON37", "    生化学／報告書用コメント", {"A1", "A2", "A3", "A4", "A5", "A6", "A10", "A11", "A12", "A13"}},
-        {"BUTTON38", "    血液学／報告書用コメント", {"A7", "A8", "A9", "A14", "A15", "A16", "A17", "A18", "A19", "A20"}},
+        {"BUTTON38",
+         "    血液学／報告書用コメント",
+         {"A7", "A8", "A9", "A14", "A15", "A16", "A17", "A18", "A19", "A20"}},
         {"BUTTON39", "    糖負荷／報告書用コメント", {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "B10"}},
-        {"BUTTON40", "   一般検査／報告書用コメント", {"B11", "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20"}},
+        {"BUTTON40",
+         "   一般検査／報告書用コメント",
+         {"B11", "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B20"}},
     };
     for (const Case& c : cases) {
         CommentVisit f(numbered("A"), numbered("B"));
@@ -68,7 +72,8 @@ TEST(ReportComments, EachButtonShowsItsSectionsSlotsUnderItsHeading) {
         qv::Form& w = o.s.d.form("FORM6");
         const qv::Form& entry_form = o.s.d.form("FORM4");
         EXPECT_EQ(o.s.d.text("EDIT348"), c.heading);
-        for (int k = 1; k <= 10; ++k) EXPECT_EQ(o.s.d.text(row(k)), c.rows[static_cast<std::size_t>(k - 1)]) << c.button;
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(o.s.d.text(row(k)), c.rows[static_cast<std::size_t>(k - 1)]) << c.button;
         EXPECT_FALSE(entry_form.enabled());
         EXPECT_TRUE(w.visible() && w.always_on_top());
         EXPECT_EQ(w.x(), std::abs(entry_form.x() + 902));
@@ -121,7 +126,8 @@ TEST(ReportComments, EnterStoresTheRowInItsSlotAndMovesOn) {
 
 TEST(ReportComments, ANumberButtonThenAPhraseFillsThatRow) {
     CommentVisit f({{1, "old one"}, {7, "old seven"}}, {});
-    qv::write_lines(f.file("KOME.DA"), {"服薬を継続して下さい", "", "再検査をお勧めします", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"});
+    qv::write_lines(f.file("KOME.DA"),
+                    {"服薬を継続して下さい", "", "再検査をお勧めします", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"});
     Open o(f, 1);
     auto& d = o.s.d;
     d.click("BUTTON39");
