@@ -148,6 +148,9 @@ TEST(ReportComments, ANumberButtonThenAPhraseFillsThatRow) {
     d.click(number(1));
     d.choose("COMBO16", 4);
     EXPECT_EQ(d.text(row(1)), std::string(40, 'x')) << "a phrase goes into the row whole";
+    d.click(number(4));
+    d.choose("COMBO16", 0);
+    EXPECT_EQ(d.text(row(4)), "         COMMENT MASTA  ") << "the title is an entry like any other";
     d.click(number(2));
     d.choose("COMBO16", 1);
     EXPECT_EQ(slots_b(o)[7], "") << "a pick stores nothing by itself";
@@ -155,6 +158,7 @@ TEST(ReportComments, ANumberButtonThenAPhraseFillsThatRow) {
     EXPECT_EQ(slots_b(o)[7], "再検査をお勧めします");
     EXPECT_EQ(slots_b(o)[1], std::string(36, 'x'));
     EXPECT_EQ(slots_b(o)[2], "") << "the one-blank entry stores an empty slot";
+    EXPECT_EQ(slots_b(o)[4], "COMMENT MASTA");
     EXPECT_EQ(slots_a(o)[1], "old one");
     EXPECT_EQ(slots_a(o)[7], "old seven");
 }
@@ -210,6 +214,31 @@ TEST(ReportComments, EachPlaceKeepsTheLipidLinesByItsOwnRules) {
     EXPECT_EQ(slots_a(o)[3], "") << "no time chosen: no line";
 }
 
+TEST(ReportComments, TheMealChoiceRecordsItsPositionAndKeepsOneMealLine) {
+    struct Case {
+        int chosen;
+        std::string timing, slot1;
+    };
+    const Case cases[] = {
+        {31, "31", "食後時間：食後45分"},
+        {4, "4", "食後時間：食後１hr "},  // with its trailing blank
+        {2, "2", "食後時間：随  時"},
+        {0, "0", "other"},  // no line; the first empty slot is kept for the next
+    };
+    for (const Case& c : cases) {
+        CommentVisit f({{7, "食後時間：kept"}}, {});
+        Open o(f, 1);
+        auto& st = const_cast<qv::labedit::EntryState&>(entry(o.m));
+        st.COMMENT_SLOTS_A[1] = c.chosen == 0 ? "other" : "";
+        st.COMMENT_SLOTS_A[3] = "x 食後時間：old";
+        o.s.d.choose("COMBO17", c.chosen);
+        EXPECT_EQ(entry(o.m).MEAL_TIMING, c.timing);
+        EXPECT_EQ(slots_a(o)[1], c.slot1);
+        EXPECT_EQ(slots_a(o)[3], "") << "every old meal line goes";
+        EXPECT_EQ(slots_a(o)[7], "食後時間：kept") << "the haematology slots are not the meal line's";
+    }
+}
+
 // The timer shows slots 1 to 6 in the form's comment boxes and, unless CHECK3 makes the calculated
 // lines editable, rebuilds them: a line moves up into a freed slot, and a changed result shows.
 TEST(ReportComments, TheTimerRebuildsTheLinesUnlessTheyAreMadeEditable) {
@@ -221,6 +250,8 @@ TEST(ReportComments, TheTimerRebuildsTheLinesUnlessTheyAreMadeEditable) {
         auto& d = o.s.d;
         const std::string what = editable ? "editable" : "rebuilt";
         ASSERT_EQ(slots_a(o)[3], "* LDLc計算値：計算不能") << what;
+        EXPECT_TRUE(d.control("FORM4.TIMER1").timer_running());
+        EXPECT_EQ(d.control("FORM4.TIMER1").interval(), 1000) << "once a second";
         EXPECT_EQ(d.control("CHECK3").value(), editable ? 1 : 0);
         d.choose("COMBO17", 2);
         d.choose("COMBO17", 1);  // the meal choice computes TG 399.5
