@@ -73,10 +73,10 @@ void ReportComments::FORM6_START() {
     w.move(std::abs(entry.x() + 1255 - 353), std::abs(entry.y() + 832 - 546) + 105);
     show_numbers();
     fill_phrase_list();
-    if (FORM6_MODE >= 1 && FORM6_MODE <= 4) {
+    if (const SlotOrder* open = rows_order()) {
+        const SlotOrder& order = *open;
         ctl("EDIT348").set_text(kSections[FORM6_MODE - 1].heading);
         EntryState& st = cx_.s.entry;
-        const SlotOrder& order = kSlotOrders[FORM6_MODE - 1];
         CommentSlots& slots = slots_of(st, order.table);
         if (FORM6_MODE == 1) {
             // Rows and slots agree, trimmed, before the calculated lines are rebuilt among them; the
@@ -88,6 +88,10 @@ void ReportComments::FORM6_START() {
     }
     w.show();
     w.set_always_on_top(true);
+}
+
+const SlotOrder* ReportComments::rows_order() const {
+    return FORM6_MODE >= 1 && FORM6_MODE <= 4 ? &kSlotOrders[FORM6_MODE - 1] : nullptr;
 }
 
 void ReportComments::fill_phrase_list() {
@@ -133,10 +137,7 @@ void ReportComments::ROW_CHANGE(Event& event) {
     }
     const std::string cut = sjis_left(trimmed(line), kRowBytes);
     row.set_text(cut);
-    if (FORM6_MODE >= 1 && FORM6_MODE <= 4) {
-        const SlotOrder& order = kSlotOrders[FORM6_MODE - 1];
-        slots_of(cx_.s.entry, order.table)[slot_index(order, k)] = cut;
-    }
+    if (const SlotOrder* order = rows_order()) slots_of(cx_.s.entry, order->table)[slot_index(*order, k)] = cut;
     ctl(row_box(k % kRows + 1)).set_focus();
 }
 
@@ -148,12 +149,11 @@ void ReportComments::BUTTON70_ON() {
     for (int k = 1; k <= kRows; ++k)
         if (!cx_.storable(ctl(row_box(k)).text())) return;
     rt().form("FORM4").enable();
-    if (FORM6_MODE >= 1 && FORM6_MODE <= 4) {
-        const SlotOrder& order = kSlotOrders[FORM6_MODE - 1];
-        CommentSlots& slots = slots_of(cx_.s.entry, order.table);
+    if (const SlotOrder* order = rows_order()) {
+        CommentSlots& slots = slots_of(cx_.s.entry, order->table);
         for (int k = 1; k <= kRows; ++k) {
             const std::string text = trimmed(without_line_breaks(ctl(row_box(k)).text()));
-            slots[slot_index(order, k)] = trimmed(sjis_left(text, kRowBytes));
+            slots[slot_index(*order, k)] = trimmed(sjis_left(text, kRowBytes));
         }
     }
     FORM6_MODE = 0;

@@ -4,6 +4,7 @@
 // Enter or by the store button, which also closes the window; a number button and a pick from the
 // comment master put a phrase into a row. Opened for the biochemistry section, its start first brings
 // the calculated lipid lines up to date.
+#include "labedit/comment_lines.h"
 #include "labedit/labedit_context.h"
 #include "runtime/module.h"
 
@@ -31,6 +32,8 @@ private:
     Runtime& rt() const { return cx_.rt(); }
     Form& window() const { return rt().form("FORM6"); }
     Control& ctl(const std::string& name) const { return window().control(name); }
+    // The slots that the rows show in the open section; none when the window is not open for one.
+    const SlotOrder* rows_order() const;
     void fill_phrase_list();
     void show_numbers();
 
