@@ -52,19 +52,21 @@ CommentSlots& slots_of(EntryState& st, SlotTable table) {
 }
 
 void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
-                        const std::optional<std::string>& line) {
+                        const std::optional<std::string>& line, const RowEcho& rows) {
     CommentSlots& slots = slots_of(st, order.table);
-    for (int k : order.slots) {
-        std::string& slot = slots[static_cast<std::size_t>(k)];
-        if (trimmed(slot).find(caption) != std::string::npos) slot.clear();
+    for (int row = 1; row <= static_cast<int>(order.slots.size()); ++row) {
+        std::string& slot = slots[slot_index(order, row)];
+        if (trimmed(slot).find(caption) == std::string::npos) continue;
+        slot.clear();
+        if (rows) rows(row, slot);
     }
     if (!line) return;
-    for (int k : order.slots) {
-        std::string& slot = slots[static_cast<std::size_t>(k)];
-        if (trimmed(slot).empty()) {
-            slot = *line;
-            return;
-        }
+    for (int row = 1; row <= static_cast<int>(order.slots.size()); ++row) {
+        std::string& slot = slots[slot_index(order, row)];
+        if (!trimmed(slot).empty()) continue;
+        slot = *line;
+        if (rows) rows(row, slot);
+        return;
     }
 }
 

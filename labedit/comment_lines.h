@@ -6,6 +6,7 @@
 #include "labedit/entry_state.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,11 +49,15 @@ inline std::size_t slot_index(const SlotOrder& order, int k) {
 // A typed comment or remark as it is kept: every line break taken out, the parts joined in their order.
 std::string without_line_breaks(std::string text);
 
+// The rows of a window that show the slots of an order while it is open: row k (1 to 10) shows the
+// order's k-th slot, and every slot that a line's removal or placement changes is shown in its row.
+using RowEcho = std::function<void(int row, const std::string& text)>;
+
 // Empties every slot of the order whose trimmed text holds `caption` anywhere, then writes `line`, as
 // built, into the first slot of the order whose text is blank; no line, or no blank slot, places
-// nothing.
+// nothing. With `rows`, each slot changed is shown in its row as well.
 void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
-                        const std::optional<std::string>& line);
+                        const std::optional<std::string>& line, const RowEcho& rows = {});
 
 // The time-after-meal line for the chosen entry of the meal list ("" when none is chosen): a blank
 // entry removes the old line.

@@ -31,9 +31,14 @@ void CommentRefresh::TIMER1_TIMER() {
     // A tick that falls while a visit loads waits for the next one: the lines are never rebuilt from a
     // visit half read.
     if (entry_.loading()) return;
-    EntryState& st = cx_.s.entry;
-    if (val(st.LIPID_EDIT_FLAG) <= 0) rebuild_lipid_lines(LipidRebuild::Timer, st, cx_.s.reference);
     show_comment_rows();
+    EntryState& st = cx_.s.entry;
+    if (val(st.LIPID_EDIT_FLAG) > 0) return;
+    Form& form = rt().form("FORM4");
+    // Rows 1 to 6 of the biochemistry slots are the form's comment boxes; slots 10 to 13 have none.
+    rebuild_lipid_lines(LipidRebuild::Timer, st, cx_.s.reference, [&](int row, const std::string& text) {
+        if (row <= static_cast<int>(std::size(kCommentRows))) form.control(kCommentRows[row - 1]).set_text(text);
+    });
 }
 
 void CommentRefresh::COMBO17_CHANGE() {

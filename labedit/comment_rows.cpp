@@ -78,13 +78,14 @@ void ReportComments::FORM6_START() {
         ctl("EDIT348").set_text(kSections[FORM6_MODE - 1].heading);
         EntryState& st = cx_.s.entry;
         CommentSlots& slots = slots_of(st, order.table);
-        if (FORM6_MODE == 1) {
-            // Rows and slots agree, trimmed, before the calculated lines are rebuilt among them; the
-            // rows then show what the rebuild left.
-            for (int k : order.slots) slots[static_cast<std::size_t>(k)] = trimmed(slots[static_cast<std::size_t>(k)]);
-            rebuild_lipid_lines(LipidRebuild::CommentFormStart, st, cx_.s.reference);
-        }
+        // Every row shows its slot, trimmed; in the biochemistry section the slots are trimmed with
+        // their rows, and the calculated lines are rebuilt among them row by row.
         for (int k = 1; k <= kRows; ++k) ctl(row_box(k)).set_text(trimmed(slots[slot_index(order, k)]));
+        if (FORM6_MODE == 1) {
+            for (int k = 1; k <= kRows; ++k) slots[slot_index(order, k)] = ctl(row_box(k)).text();
+            rebuild_lipid_lines(LipidRebuild::CommentFormStart, st, cx_.s.reference,
+                                [&](int k, const std::string& text) { ctl(row_box(k)).set_text(text); });
+        }
     }
     w.show();
     w.set_always_on_top(true);

@@ -52,7 +52,7 @@ RangeLimits limits_of(const ReferenceMaster& ref, LipidLine line) {
 
 }  // namespace
 
-void rebuild_lipid_lines(LipidRebuild when, EntryState& st, const ReferenceMaster& ref) {
+void rebuild_lipid_lines(LipidRebuild when, EntryState& st, const ReferenceMaster& ref, const RowEcho& rows) {
     const auto& r = st.RESULTS[kCurrent];
     using namespace derived_item;
     const LipidInputs in{
@@ -66,7 +66,7 @@ void rebuild_lipid_lines(LipidRebuild when, EntryState& st, const ReferenceMaste
     for (const LineRebuild& step : kRebuilds) {
         if (step.when != when) continue;
         place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, lipid_caption(step.line),
-                           lipid_line(step.line, in, limits_of(ref, step.line), step.rule));
+                           lipid_line(step.line, in, limits_of(ref, step.line), step.rule), rows);
     }
 }
 

@@ -3,6 +3,7 @@
 // cholesterol, LDL-C/HDL-C ratio, non-HDL-C), rebuilt among the biochemistry rows of COMMENT_SLOTS_A
 // by every place of the form that keeps them. The places differ in small rules of their own; the table
 // in lipid_lines.cpp holds them all, one row per place and line.
+#include "labedit/comment_lines.h"
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
 
@@ -16,7 +17,8 @@ enum class LipidRebuild {
 };
 
 // Rebuilds the lines that `when` keeps, in their order: each removes every slot holding its caption
-// and places its new line, when there is one, in the first empty slot.
-void rebuild_lipid_lines(LipidRebuild when, EntryState& st, const ReferenceMaster& ref);
+// and places its new line, when there is one, in the first empty slot; with `rows`, the rows that show
+// the biochemistry slots follow every slot changed.
+void rebuild_lipid_lines(LipidRebuild when, EntryState& st, const ReferenceMaster& ref, const RowEcho& rows = {});
 
 }  // namespace qv::labedit
