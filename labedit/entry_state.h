@@ -48,7 +48,7 @@ struct EntryState {
     std::string MEAL_TIMING;
     std::string EXAM_DATE_CURRENT, EXAM_DATE_BACKUP;
     std::string ALP_NOTE_FLAG;
-    std::string LIPID_LINES_EDITABLE;
+    std::string LIPID_EDIT_FLAG;
     int PICK_LIST_MODE = 0;
     int GRID_PAGE = 0;
     int FORM4_LOAD_COUNT = 0;
