@@ -3,6 +3,7 @@
 // and its searches, the lookup of one examinee, the print options, the name lists and the names
 // window. A report program is a ReportModule with its ReportConfig and its main form; each window or
 // subsystem is one handler class below, over the one ReportModule that holds the shared state.
+#include "common/settings_files.h"
 #include "common/visit_scan.h"
 #include "programbase/program_environment.h"
 #include "programbase/report_config.h"
@@ -22,6 +23,11 @@ namespace qv {
 
 template <std::size_t Last>
 using ReportTable = std::array<std::string, Last + 1>;  // entries 0..Last, entry k = line k
+
+// The print option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
+constexpr SettingsFile report_option_file(std::string_view name, SettingsPlace place) {
+    return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
+}
 
 struct ReportState {
     static constexpr std::size_t ECG_ENTRIES = 900;

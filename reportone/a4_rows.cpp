@@ -1,4 +1,5 @@
 // The result rows of the A4 report: one row engine over section tables, and the biochemistry section.
+#include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 #include "programbase/report_print_marks.h"
@@ -79,13 +80,56 @@ constexpr const char* kAlpNote =
     "* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値のため基準値が異なります(JSCC法基準値:106～322)";
 
 // Items whose value in either column opens the biochemistry section with its heading.
-struct ItemRun {
-    int first, last;
-};
 constexpr ItemRun kBiochemistryPresence[] = {
     {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232},
     {237, 238}, {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
 };
+
+// An added item's value: its stored text without "%", "L" and "H".
+std::string added_value(const A4Column& c, int n) {
+    return wbcc::added_item_value(c.COLUMN_EXTRA[static_cast<std::size_t>(std::clamp(n, 1, 7))]);
+}
+
+// The value of a cell: right-aligned in `bytes`; a section that pads with six blanks leaves an empty
+// or short value that many bytes short.
+std::string cell_value(const std::string& value, int bytes, ValuePad pad) {
+    const int kept = pad == ValuePad::SixBlanks ? std::min(bytes, sjis_width(value) + 6) : bytes;
+    return right_align(value, kept);
+}
+
+// The white-cell picture rows, whose uncounted values the ZERO_INS option leaves out.
+bool picture_row(RowKind kind) {
+    return kind == RowKind::Picture || kind == RowKind::PictureUnranged || kind == RowKind::PictureAtypical ||
+           kind == RowKind::AddedItem;
+}
+
+// The rows whose unit is that of a reference range.
+bool unit_from_range(RowKind kind) {
+    switch (kind) {
+    case RowKind::Qualitative:
+    case RowKind::NoReference:
+    case RowKind::AgeBandLines:
+    case RowKind::PictureUnranged:
+    case RowKind::PictureAtypical:
+    case RowKind::AddedItem:
+    case RowKind::HcvRna:
+    case RowKind::CodedSentence:
+    case RowKind::Abo:
+    case RowKind::Rh: return false;
+    default: return true;
+    }
+}
+
+constexpr const char* kHcvNotDetected = "検出せず";
+constexpr double kSentenceX[] = {0, 375, 585};
+constexpr int kAddedNameBytes = 14;
+
+// "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
+double date_number(const std::string& date) {
+    return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
+}
+
+}  // namespace
 
 const std::string& value_of(const A4Column& c, int item) {
     if (item <= 100) return c.DATA_VALUES[static_cast<std::size_t>(item)];
@@ -95,12 +139,14 @@ const std::string& value_of(const A4Column& c, int item) {
 
 bool present(const A4Column& c, int item) { return !trimmed(value_of(c, item)).empty(); }
 
-// "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
-double date_number(const std::string& date) {
-    return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
+bool any_present(const A4Visit& v, std::span<const ItemRun> runs) {
+    return std::any_of(runs.begin(), runs.end(), [&](ItemRun run) {
+        for (int item = run.first; item <= run.last; ++item) {
+            if (present(v.columns[1], item) || present(v.columns[2], item)) return true;
+        }
+        return false;
+    });
 }
-
-}  // namespace
 
 void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
     if (v.PAGE_ROW % kLastRow == 0) {
@@ -112,19 +158,7 @@ void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
 }
 
 void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
-    const bool any = std::any_of(std::begin(kBiochemistryPresence), std::end(kBiochemistryPresence), [&](ItemRun run) {
-        for (int item = run.first; item <= run.last; ++item) {
-            if (present(v.columns[1], item) || present(v.columns[2], item)) return true;
-        }
-        return false;
-    });
-    if (any) {
-        ROW_ADVANCE(p, v);
-        p.set_text_color(kNavy);
-        p.set_font_size(10);
-        p.print_at(15, 20 * v.PAGE_ROW + 50, "◆ 生化学検査");
-        p.set_text_color(kBlack);
-    }
+    if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
     if (val(v.ALP_NOTE_FLAG) > 0) {
         p.set_text_color(kRed);
@@ -136,34 +170,90 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     print_rows(p, v, kBiochemistryAfterAmy);
 }
 
-void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows) {
+void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
+    ROW_ADVANCE(p, v);
+    p.set_text_color(kNavy);
+    p.set_font_size(10);
+    p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
+    p.set_font_size(10);
+    p.set_text_color(kBlack);
+}
+
+void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad) {
     for (const A4Row& row : rows) {
-        if (!present(v.columns[1], row.item) && !present(v.columns[2], row.item)) continue;
+        if (!row_present(v, row)) continue;
         ROW_ADVANCE(p, v);
-        print_row(p, v, row);
+        print_row(p, v, row, pad);
     }
 }
 
-void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
+bool A4Sheet::row_present(const A4Visit& v, const A4Row& row) const {
+    if (row.kind != RowKind::AddedItem) return present(v.columns[1], row.item) || present(v.columns[2], row.item);
+    // An added item prints once the clinic has named it (its placeholder is no name).
+    const std::string name = trimmed(EXTRA_NAME[static_cast<std::size_t>(std::clamp(row.item, 1, 7))]);
+    if (name.empty() || name == "OTHER " + std::to_string(row.item)) return false;
+    return !added_value(v.columns[1], row.item).empty() || !added_value(v.columns[2], row.item).empty();
+}
+
+// Each line that either column keeps after the filters takes a row: its label, then both columns' text
+// whole, all in size 8.
+void A4Sheet::print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block) {
+    const ReportState& st = m_.state();
+    const auto left_out = [&](const std::string& line) {
+        if (std::any_of(block.excluded.begin(), block.excluded.end(),
+                        [&](const char* word) { return sjis_contains(line, word); }))
+            return true;
+        if (!block.other_findings) return false;
+        for (std::size_t k = 1; k < st.IRAI_LIST7.size(); ++k) {
+            const std::string finding = trimmed(st.IRAI_LIST7[k]);
+            if (finding.empty()) return false;
+            if (sjis_contains(line, finding)) return true;
+        }
+        return false;
+    };
+    p.set_font_size(8);
+    int label = 0;
+    for (const int n : block.numbers) {
+        ++label;
+        const auto line = static_cast<std::size_t>(n);
+        for (int column = 1; column <= 2; ++column) {
+            std::string& text = (v.columns[static_cast<std::size_t>(column)].*block.lines)[line];
+            if (left_out(trimmed(text))) text.clear();
+        }
+        const std::string now = trimmed((v.columns[1].*block.lines)[line]);
+        const std::string before = trimmed((v.columns[2].*block.lines)[line]);
+        if (now.empty() && before.empty()) continue;
+        ROW_ADVANCE(p, v);
+        const double y = 20 * v.PAGE_ROW + 52;
+        p.set_text_color(kGrey);
+        p.set_font_size(8);
+        p.print_at(15, y, std::string(block.label) + "(" + std::to_string(label) + ")");
+        p.set_text_color(kBlack);
+        p.print_at(365, y, "  " + now);
+        p.print_at(575, y, "  " + before);
+    }
+    p.set_font_size(10);
+    p.set_text_color(kBlack);
+}
+
+void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) {
     const ReportState& st = m_.state();
     const double y = 20 * v.PAGE_ROW + 50;
     const auto at = [](const auto& table, int range) -> const std::string& {
         return table[static_cast<std::size_t>(std::clamp(range, 0, static_cast<int>(table.size()) - 1))];
     };
-    const auto high_text = [&](int range) {
-        const std::string& high = at(st.REF_HIGH_M, range);
-        return val(high) >= kNoUpperLimit ? std::string() : high;
-    };
+    const auto upper = [](const std::string& high) { return val(high) >= kNoUpperLimit ? std::string() : high; };
+    const auto high_text = [&](int range) { return upper(at(st.REF_HIGH_M, range)); };
     const auto reference_line = [&](int range, int low_bytes) {
         return right_align(at(st.REF_LOW_M, range), low_bytes) + " ～ " + high_text(range);
     };
     const auto female_line = [&](int range) {
-        const std::string& high = at(st.REF_HIGH_F, range);
-        return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + (val(high) >= kNoUpperLimit ? std::string() : high);
+        return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + upper(at(st.REF_HIGH_F, range));
     };
     const bool two_ranges = row.kind == RowKind::AgeRange;
     const bool qualitative = row.kind == RowKind::Qualitative;
     const bool banded = row.kind == RowKind::AgeBandLines;
+    const std::size_t added = static_cast<std::size_t>(std::clamp(row.item, 1, 7));
     // The age band of a column: its range, or 0 for an age between the bands (44.5 belongs to neither).
     const auto band_range = [&](const A4Column& c) {
         const double age = val(c.COLUMN_AGE);
@@ -171,15 +261,23 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         if (age >= kOlderBandAge) return row.range_from_60;
         return 0;
     };
+    // A blood count's range for an age: the child's, the youth's from 13, the adult's from 16.
+    const auto blood_range = [&](const A4Column& c) {
+        const double age = val(c.COLUMN_AGE);
+        return row.range + (age < 13 ? 0 : age < 16 ? 1 : 2);
+    };
     const int printed_band = band_range(v.columns[1]);
 
     // The fixed cells: name, reference and unit.
-    p.set_font_size(10);
-    if (!banded) {
+    p.set_font_size(row.name_points);
+    if (row.kind == RowKind::AddedItem) {
+        p.print_at(20, y, "白血球像 " + sjis_left(trimmed(EXTRA_NAME[added]), kAddedNameBytes));
+    } else if (!banded) {
         p.print_at(20, y, row.name);
     } else if (printed_band != 0) {
         p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
     }
+    p.set_font_size(10);
     p.set_text_color(kGrey);
     if (banded) {
         if (printed_band != 0) {
@@ -202,37 +300,93 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::SexLines) {
+    } else if (row.kind == RowKind::SexLines || row.kind == RowKind::BloodCount) {
+        const int range = row.kind == RowKind::BloodCount ? blood_range(v.columns[1]) : row.range;
         p.set_font_size(7);
-        p.print_at(180, y - 5, "M" + reference_line(row.range, 5));
-        p.print_at(180, y + 5, "F" + female_line(row.range));
+        p.print_at(180, y - 5, "M" + reference_line(range, 5));
+        p.print_at(180, y + 5, "F" + female_line(range));
         p.set_font_size(10);
-    } else {
+    } else if (row.kind == RowKind::PictureAtypical) {
+        p.print_at(180, y, right_align("0.0", 7) + " ～ 0.0");
+    } else if (row.kind == RowKind::AddedItem) {
+        // The range only when both limits are set.
+        if (!trimmed(EXTRA_LOW[added]).empty() && !trimmed(EXTRA_HIGH[added]).empty())
+            p.print_at(180, y, right_align(trimmed(EXTRA_LOW[added]), 7) + " ～ " + upper(trimmed(EXTRA_HIGH[added])));
+    } else if (row.kind == RowKind::HcvRna) {
+        p.print_at(180, y - 2, right_align(kHcvNotDetected, 13));
+    } else if (unit_from_range(row.kind)) {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if (!qualitative && !banded && row.kind != RowKind::NoReference) {
+    if (unit_from_range(row.kind)) {
         p.set_font_size(8);
         const std::string& unit = at(st.REF_UNIT, row.unit_range);
         const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-        p.print_at(300 + unit_offset, y, right_align(unit, 13));
+        p.print_at(row.unit_x != 0 ? row.unit_x : 300 + unit_offset, y, right_align(unit, 13));
+    } else if (*row.unit_text != '\0' && row.kind != RowKind::NoReference) {
+        p.set_font_size(8);
+        p.print_at(288, y, right_align(row.unit_text, 13));
     }
     p.set_text_color(kBlack);
     p.set_font_size(10);
 
     for (int column = 1; column <= 2; ++column) {
         const A4Column& c = v.columns[static_cast<std::size_t>(column)];
-        std::string value = trimmed(value_of(c, row.item));
+        std::string value = row.kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row.item));
         std::string flag = " ";
+        const double x = val(value);
+        if (row.kind == RowKind::HcvRna) {
+            // The text as stored, one byte wider; anything but "not detected" is flagged.
+            if (!value.empty() && value != kHcvNotDetected) flag = " *";
+            p.print_at(kValueX[column], y - 1, " " + cell_value(value, 8, pad) + "  " + flag);
+            continue;
+        }
+        if (row.kind == RowKind::CodedSentence) {
+            std::string text = " ";
+            for (const CodedText& code : row.codes) {
+                if (!value.empty() && x == val(code.code)) {
+                    text = code.text;
+                    flag = code.flag;
+                    break;
+                }
+            }
+            p.set_font_size(8);
+            p.print_at(kSentenceX[column], y + 1, text + flag);
+            if (column == 2) p.set_font_size(10);
+            continue;
+        }
+        if (row.kind == RowKind::Abo) {
+            const auto group = std::find_if(row.codes.begin(), row.codes.end(),
+                                            [&](const CodedText& code) { return value == code.code; });
+            if (group == row.codes.end()) continue;  // an unknown group prints nothing
+            p.print_at(kValueX[column], y, cell_value(group->text, 7, pad) + " 型" + "   " + flag);
+            continue;
+        }
+        if (row.kind == RowKind::AddedItem && value.empty()) continue;
         if (qualitative) {
             // The grade prints as its mark; a grade from (±) up is flagged.
-            if (!value.empty() && val(value) > 0) flag = "*";
-            value = value.empty() ? std::string() : trimmed(qualitative_mark(val(value)));
-        } else if (!value.empty() && row.kind != RowKind::NoReference && !(banded && band_range(c) == 0)) {
-            const int range = banded                                 ? band_range(c)
-                              : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60
-                                                                     : row.range;
+            if (!value.empty() && x > 0) flag = "*";
+            value = value.empty() ? std::string() : trimmed(qualitative_mark(x));
+        } else if (row.kind == RowKind::Rh) {
+            value = trimmed(qualitative_mark(x));
+        } else if (row.kind == RowKind::AddedItem) {
+            // The item's own limits, each only when set, for either sex and any age.
+            flag = "  ";
+            if (!trimmed(EXTRA_LOW[added]).empty() && x < val(EXTRA_LOW[added])) flag = " L";
+            if (!trimmed(EXTRA_HIGH[added]).empty() && x > val(EXTRA_HIGH[added])) flag = " H";
+        } else if (row.kind == RowKind::PictureAtypical) {
+            if (!value.empty() && x > 0) flag = "H";
+        } else if (!value.empty() && row.kind != RowKind::NoReference && row.kind != RowKind::PictureUnranged &&
+                   !(banded && band_range(c) == 0)) {
             const bool male = v.SEX_CODE == "1";
-            const double x = val(value);
+            int range = row.range;
+            if (banded) {
+                range = band_range(c);
+            } else if (two_ranges && val(c.COLUMN_AGE) > 59) {
+                range = row.range_from_60;
+            } else if (row.kind == RowKind::BloodCount) {
+                // A girl too is flagged by the adult female range, as the data entry's grid flags her.
+                range = male ? blood_range(c) : row.range + 2;
+            }
             if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {
                 flag = "L";
             } else if (x > val(at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range))) {
@@ -243,7 +397,11 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
                 v.ALP_NOTE_FLAG = "1";
             }
         }
-        const std::string cell = "  " + right_align(value, 7) + "   " + flag;
+        // An uncounted white-cell picture value is left out when the option says so.
+        const std::string kept = trimmed(flag);
+        if (picture_row(row.kind) && val(st.ZERO_INS) == 1 && kept != "L" && kept != "H" && value.starts_with("0.0"))
+            continue;
+        const std::string cell = "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag;
         if (row.mark == 0) {
             p.print_at(kValueX[column], y, cell);
             continue;

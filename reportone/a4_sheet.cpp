@@ -2,6 +2,7 @@
 // columns from the visit chain, and the page header with its frame.
 #include "reportone/a4_sheet.h"
 
+#include "common/data_path.h"
 #include "common/derived_results.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
@@ -110,10 +111,40 @@ DocumentSetup A4Sheet::document() const {
 const Layout& A4Sheet::mark_layout() const { return tuketa_2::LAYOUT; }
 const Field& A4Sheet::mark_field() const { return tuketa_2::REPORTED_A4; }
 
-void A4Sheet::begin_run(FileProblems&) {
+void A4Sheet::begin_run(FileProblems& problems) {
     const DateTime now = m_.rt().clock().now();
     OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
     FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
+    // The added items' names and limits, and the blood-picture option as its file holds it now.
+    EXTRA_NAME.fill("");
+    EXTRA_LOW.fill("");
+    EXTRA_HIGH.fill("");
+    try {
+        if (const std::optional<Record> names =
+                read_first_record(m_.db_file(zou_tuketa::FILE_NAME), zou_tuketa::LAYOUT)) {
+            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
+                EXTRA_NAME[k] = names->get(zou_tuketa::EXTRA_NAME, k);
+        }
+    } catch (const RuntimeError&) {
+        problems.add(m_.db_file(zou_tuketa::FILE_NAME));
+    }
+    try {
+        const std::filesystem::path path = m_.db_file(zou_tuke_kijun::FILE_NAME);
+        if (const std::optional<Record> limits = read_first_record(path, zou_tuke_kijun::LAYOUT)) {
+            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k) {
+                EXTRA_LOW[k] = limits->get(zou_tuke_kijun::EXTRA_LOW, k);
+                EXTRA_HIGH[k] = limits->get(zou_tuke_kijun::EXTRA_HIGH, k);
+            }
+        }
+    } catch (const RuntimeError&) {
+        problems.add(m_.db_file(zou_tuke_kijun::FILE_NAME));
+    }
+    const SettingsFile zero_ins = report_option_file("ZERO_INS", SettingsPlace::ProgramFolder);
+    try {
+        m_.s().ZERO_INS = read_setting(m_.env().program_folder(), zero_ins);
+    } catch (const RuntimeError&) {
+        problems.add(m_.env().program_folder() / zero_ins.name);
+    }
 }
 
 VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& problems) {
@@ -124,6 +155,7 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
     PRINT_PAGE_HEADER(printer, v);
     v.PAGE_ROW = 6;
     biochemistry(printer, v);
+    blood_sections(printer, v);
     return {true, v.columns[1].record};
 }
 
@@ -238,6 +270,22 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
         c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k, k >= 63 && k <= 71);
         c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k, k == 41 || k == 42);
         c.TUKETA2_VALUES[k] = slot_value(t2r, companion::SLOT, k, k >= 72 && k <= 82);
+    }
+    for (std::size_t n = 1; n <= companion::COMMENT_LINE.count; ++n) {
+        c.COLUMN_COMMENTS_A[n] = t1r.get(companion::COMMENT_LINE, n);
+        c.COLUMN_COMMENTS_B[n] = t2r.get(companion::COMMENT_LINE, n);
+    }
+    // The added items: values 19 to 25 of the visit's WBCC file, named by the record number itself.
+    std::string relative = wbcc::relative_path(record);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (const std::optional<std::filesystem::path> path = find_existing(m_.state().DB_FOLDER / relative)) {
+        try {
+            const std::vector<std::string> values = wbcc::read_values(*path);
+            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
+                c.COLUMN_EXTRA[k] = trimmed(values[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE) + k - 1]);
+        } catch (const RuntimeError&) {
+            problems.add(*path);
+        }
     }
 }
 

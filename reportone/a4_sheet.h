@@ -16,6 +16,8 @@ struct A4Column {
     std::string COLUMN_AGE, COLUMN_EXAM_DATE, COLUMN_CHART_ID, COLUMN_MEAL_TIMING;
     std::array<std::string, 201> COLUMN_RETEST_MARK;  // marks 1..200
     std::string COLUMN_HEIGHT, COLUMN_WEIGHT, COLUMN_BMI, COLUMN_ECG_GRADE, COLUMN_URINE_SG;
+    std::array<std::string, 8> COLUMN_EXTRA;                           // added items 1..7, from the WBCC file
+    std::array<std::string, 26> COLUMN_COMMENTS_A, COLUMN_COMMENTS_B;  // comment lines 1..25 of TUKETA, TUKETA_2
 };
 
 // The state of one visit's report.
@@ -30,7 +32,37 @@ struct A4Visit {
 };
 
 // The ways a result row prints.
-enum class RowKind { Numeric, Qualitative, DateStarred, AgeRange, SexLines, NoReference, AgeBandLines };
+enum class RowKind {
+    Numeric,
+    Qualitative,
+    DateStarred,
+    AgeRange,
+    SexLines,
+    NoReference,
+    AgeBandLines,
+    BloodCount,       // M and F lines of the range by the printed visit's age: the row's range under 13,
+                      // the next under 16, the one after it from 16; flags by each column's age for a
+                      // man, by the adult range for a woman or girl
+    Picture,          // white-cell picture: numeric, no re-test text, an uncounted value left out
+    PictureUnranged,  // as Picture, with no reference and no flag
+    PictureAtypical,  // as Picture, with the fixed range 0.0 to 0.0 and "H" above 0
+    AddedItem,        // the clinic's added item `item` (1-7), its name, limits and values of the run
+    HcvRna,           // a text result against "検出せず"
+    CodedSentence,    // a code printed as the sentence of the row's code list
+    Abo,              // blood-group letters of the row's code list, then " 型"
+    Rh,               // the grade mark with no reference and no flag
+};
+
+// A stored result and what a coded row prints for it.
+struct CodedText {
+    const char* code;
+    const char* text;
+    const char* flag = " ";
+};
+
+// How a section pads a value cell's value: the biochemistry rows right-align it in its 7 bytes, the
+// later sections put six blanks before it, so that an empty value leaves six.
+enum class ValuePad { Full, SixBlanks };
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -49,6 +81,18 @@ struct A4Row {
     int mark2 = 0;
     const char* unit_text = "";   // the unit of a row without a reference range
     const char* older_name = "";  // the age-band row's name from age 45
+    int unit_x = 0;               // a unit placed here whatever its first character; 0 by the rule
+    double name_points = 10;
+    std::span<const CodedText> codes = {};  // a coded row's list
+};
+
+// A block of comment lines: which lines of which file, their labels, and the words that leave a line out.
+struct A4CommentBlock {
+    std::array<std::string, 26> A4Column::*lines;
+    std::span<const int> numbers;  // comment lines in print order; label k for the k-th
+    const char* label;             // followed by "(k)"
+    std::span<const char* const> excluded;
+    bool other_findings = false;  // the other sediment findings of IRAI.DA leave a line out too
 };
 
 class A4Sheet : public ReportSheet {
@@ -72,12 +116,26 @@ private:
     void load_column(long record, const Record& data, A4Column& c, FileProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);
     void biochemistry(Printer& p, A4Visit& v);
+    void blood_sections(Printer& p, A4Visit& v);
     void ROW_ADVANCE(Printer& p, A4Visit& v);
-    void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows);
-    void print_row(Printer& p, A4Visit& v, const A4Row& row);
+    // A section's heading on a row of its own.
+    void print_heading(Printer& p, A4Visit& v, const char* heading);
+    void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad = ValuePad::Full);
+    void print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad);
+    bool row_present(const A4Visit& v, const A4Row& row) const;
+    void print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block);
 
     ReportModule& m_;
     std::string OUTPUT_TIME, FACILITY_NAME;
+    std::array<std::string, 8> EXTRA_NAME, EXTRA_LOW, EXTRA_HIGH;  // added items 1..7, read once a run
 };
+
+// The presence tests of the sections: a run of items.
+struct ItemRun {
+    int first, last;
+};
+const std::string& value_of(const A4Column& c, int item);
+bool present(const A4Column& c, int item);
+bool any_present(const A4Visit& v, std::span<const ItemRun> runs);
 
 }  // namespace qv::reportone
