@@ -20,8 +20,8 @@ constexpr CodedText kHcvGrounds[] = {
 };
 // The blood group by its stored letters, as typed in either width and case.
 constexpr CodedText kBloodGroups[] = {
-    {"a", "Ａ"},   {"A", "Ａ"},   {"ａ", "Ａ"},   {"Ａ", "Ａ"},   {"b", "Ｂ"},    {"B", "Ｂ"},
-    {"ｂ", "Ｂ"},  {"Ｂ", "Ｂ"},  {"o", "Ｏ"},   {"O", "Ｏ"},   {"ｏ", "Ｏ"},   {"Ｏ", "Ｏ"},
+    {"a", "Ａ"},    {"A", "Ａ"},    {"ａ", "Ａ"},     {"Ａ", "Ａ"},     {"b", "Ｂ"},  {"B", "Ｂ"},
+    {"ｂ", "Ｂ"},   {"Ｂ", "Ｂ"},   {"o", "Ｏ"},      {"O", "Ｏ"},      {"ｏ", "Ｏ"}, {"Ｏ", "Ｏ"},
     {"ab", "ＡＢ"}, {"AB", "ＡＢ"}, {"ａｂ", "ＡＢ"}, {"ＡＢ", "ＡＢ"},
 };
 
