@@ -259,6 +259,7 @@ TEST(BloodRows, HcvRnaAndTheCodedJudgementAndGrounds) {
         {222, "3", "4", "③ ＲＮＡ陰性 ", "④ 低力価 "},
         {222, "5", "6", "⑤ 陰 性 ", "  "},
         {222, "", "1", "  ", "① 高力価 *"},
+        {221, "9E+99", "-1", "  ", "  "},  // a code far outside the list names nothing
     };
     for (const Case& c : cases) {
         Printed p({}, [&](const Folder& f) {
@@ -291,6 +292,7 @@ TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
         put_item(f, 2, 291, "10000");   // rubella: no upper limit printed, still flagged
         put_item(f, 1, 291, "10");
         put_item(f, 1, 236, "1.050");   // PT-INR only before: printed as stored
+        put_item(f, 2, 119, "ＡＢＣＤ");  // 出血時間: 8 bytes keep their last 7, no character split
     }, "2");
     EXPECT_EQ(p.cell("MMP-3", 180, -5), "M    0 ～ 60");
     EXPECT_EQ(p.cell("MMP-3", 180, 5), "F    0 ～ 18");
@@ -305,6 +307,7 @@ TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
     EXPECT_EQ(p.cell("風疹(HI)ｸｰﾎﾟﾝ", 640), "       10   L") << "the female limits flag";
     EXPECT_EQ(p.cell("P T-INR", 440), "            ");
     EXPECT_EQ(p.cell("P T-INR", 640), "    1.050    ");
+    EXPECT_EQ(p.cell("出血時間", 440), "   ＢＣＤ    ");
 }
 
 TEST(BloodRows, CoagulationImmunologyHeadingByItsPresenceList) {
