@@ -127,6 +127,8 @@ TEST(BloodRows, WhiteCellPictureFlagsBeforeItBlanksAndEachColumnOnItsOwn) {
         put_item(f, 1, 110, "99");
         put_item(f, 2, 116, "0.5");  // 異形Lymp: H above 0
         put_item(f, 1, 116, "-1");
+        put_item(f, 2, 239, "0.0");  // 網状赤血球 and the ratios are no picture rows
+        put_item(f, 2, 223, "0.0");
     }, "2");
     EXPECT_EQ(p.cell("白血球像 EOSI", 440), "      0.0   L");
     EXPECT_EQ(p.cell("白血球像 EOSI", 640), "      1.5    ");
@@ -144,6 +146,8 @@ TEST(BloodRows, WhiteCellPictureFlagsBeforeItBlanksAndEachColumnOnItsOwn) {
     EXPECT_EQ(p.cell("白血球像 異形Lymp", 288), "           ％");
     EXPECT_EQ(p.cell("白血球像 異形Lymp", 440), "      0.5   H");
     EXPECT_EQ(p.cell("白血球像 異形Lymp", 640), "       -1    ");
+    EXPECT_EQ(p.cell("網状赤血球", 440), "      0.0    ");
+    EXPECT_EQ(p.cell("ﾘﾝﾊﾟ球比率", 440), "      0.0    ");
 }
 
 // The clinic's added items: names in ZOU_TUKETA, limits in ZOU_TUKE_KIJUN, values 19-25 of WBCC_n.
