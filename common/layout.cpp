@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace qv {
 
@@ -107,15 +109,47 @@ void Record::set(const Field& f, std::string_view utf8, std::size_t i) {
     bytes_.replace(f.offset_of(i), f.width, fit_cp932(utf8, f.width));
 }
 
-void Record::clear() {
-    bytes_.assign(layout_->record_length, '\0');
-    for (const Field& f : layout_->fields) {
+namespace {
+
+// A blank record of a layout: every field's bytes blank, the bytes between fields zero.
+std::string blank_bytes(const Layout& layout) {
+    std::string bytes(layout.record_length, '\0');
+    for (const Field& f : layout.fields) {
         for (std::size_t i = 1; i <= f.count; ++i) {
             const std::size_t at = f.offset_of(i);
-            if (at < bytes_.size())
-                bytes_.replace(at, std::min(f.width, bytes_.size() - at), std::min(f.width, bytes_.size() - at), ' ');
+            if (at < bytes.size())
+                std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), std::min(f.width, bytes.size() - at), ' ');
         }
     }
+    return bytes;
 }
+
+// The blank records of the layouts met so far. A layout is known by its length and its field table
+// (its place and its contents), so that a table built for a moment and later reused holds no stale entry.
+struct BlankRecord {
+    std::size_t record_length;
+    std::vector<Field> fields;
+    std::string bytes;
+};
+
+bool same_fields(std::span<const Field> a, const std::vector<Field>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Field& x, const Field& y) {
+        return x.name == y.name && x.offset == y.offset && x.width == y.width && x.count == y.count &&
+               x.stride == y.stride;
+    });
+}
+
+const std::string& cached_blank_bytes(const Layout& layout) {
+    thread_local std::vector<BlankRecord> known;
+    for (const BlankRecord& b : known)
+        if (b.record_length == layout.record_length && same_fields(layout.fields, b.fields)) return b.bytes;
+    if (known.size() >= 64) known.erase(known.begin());
+    known.push_back({layout.record_length, {layout.fields.begin(), layout.fields.end()}, blank_bytes(layout)});
+    return known.back().bytes;
+}
+
+}  // namespace
+
+void Record::clear() { bytes_ = cached_blank_bytes(*layout_); }
 
 }  // namespace qv

@@ -29,6 +29,7 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
                            {"EDIT331_KILLFOCUS", &EntryForm::EDIT331_KILLFOCUS},
                            {"EDIT121_CHANGE", &EntryForm::EDIT121_CHANGE},
                            {"EDIT121_SETFOCUS", &EntryForm::EDIT121_SETFOCUS},
+                           {"VSCROLL1_CHANGE", &EntryForm::VSCROLL1_CHANGE},
                            {"COMBO4_CHANGE", &EntryForm::COMBO_CHANGE<4>},
                            {"COMBO5_CHANGE", &EntryForm::COMBO_CHANGE<5>},
                            {"COMBO6_CHANGE", &EntryForm::COMBO_CHANGE<6>},
@@ -43,6 +44,8 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
                            {"COMBO15_CHANGE", &EntryForm::COMBO_CHANGE<15>},
                        });
 }
+
+void EntryForm::VSCROLL1_CHANGE() { grid::redraw(s_, form(), rt(), grid_); }
 
 Form& EntryForm::form() const {
     if (!is_window(FORM4)) throw RuntimeError(err::illegal_call, "FORM4 is not loaded");

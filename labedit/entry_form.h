@@ -4,6 +4,7 @@
 // the module by the constructor; the list window opens the form, and the form hands the list back.
 #include "common/derived_results.h"
 #include "labedit/entry_state.h"
+#include "labedit/grid_engine.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
 #include "runtime/module.h"
@@ -54,6 +55,8 @@ public:
     void EDIT331_KILLFOCUS();
     void EDIT121_CHANGE();
     void EDIT121_SETFOCUS();
+    // The result grid's redraw: the page of the scroll bar's value (grid_engine.h).
+    void VSCROLL1_CHANGE();
     // COMBO4_CHANGE .. COMBO15_CHANGE: one body, the list's number as the argument.
     template <int K>
     void COMBO_CHANGE() {
@@ -131,6 +134,7 @@ private:
     LabeditState& s_;
     ListWindow& list_;
     Form* FORM4 = nullptr;
+    grid::Controls grid_;
 };
 
 }  // namespace qv::labedit

@@ -6,6 +6,7 @@
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
+#include "labedit/grid_pages.h"
 #include "programbase/busy_retry.h"
 
 #include <array>
@@ -155,12 +156,6 @@ constexpr const char* COMBO17_ENTRIES[] = {
 };
 
 // The row captions of grid page 0, trailing blanks as shown.
-constexpr const char* PAGE0_CAPTIONS[kGridRows] = {
-    "GOT(AST)", "GPT(ALT)", "LDH",    "ALP",    "CPK",    "gGTP",   "LAP",  "ChE",     "AMY",
-    "TTT",      "ZTT",      "T-Bil ", "D-Bil",  "T C ",   "HDLc  ", "T G ", "LDLc   ", "T P ",
-    "ALB  ",    "A/G  ",    "BUN   ", "U A   ", "CREA  ", "N a   ", "K   ",
-};
-
 // The option lists: those of a KIJUN.DA table list its entries as they stand, up to the first blank
 // one within the table's count plus five; those of an IRAI.DA column number its lines. Either way the
 // list position of an entry is its line number.
@@ -315,7 +310,9 @@ void EntryForm::fill_option_lists() {
 }
 
 void EntryForm::write_page0_captions() {
-    for (int r = 1; r <= kGridRows; ++r) ctl(grid_cell(kCaptionBase, r)).set_text(PAGE0_CAPTIONS[r - 1]);
+    const grid::Page& page0 = grid::page_0();
+    for (int r = 1; r <= kGridRows; ++r)
+        ctl(grid_cell(kCaptionBase, r)).set_text(page0.captions[static_cast<std::size_t>(r - 1)]);
 }
 
 void EntryForm::draw_birth_year() {

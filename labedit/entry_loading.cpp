@@ -50,9 +50,21 @@ bool is_stray_key(std::string_view text) {
 
 // An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
 std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index) {
-    std::string value = is_sediment_item(item) ? record.raw(field, index) : right_align(record.get(field, index), 10);
-    const std::string t = trimmed(value);
+    if (is_sediment_item(item)) {
+        std::string value = record.raw(field, index);
+        const std::string t = trimmed(value);
+        if (t.empty() || is_stray_key(t)) return {};
+        return value;
+    }
+    std::string scratch;
+    const std::string_view t = record.text(field, index, scratch);
     if (t.empty() || is_stray_key(t)) return {};
+    std::string value = right_align(t, 10);
+    // A value wider than the column keeps its last ten columns: what is left is what counts.
+    if (sjis_width(t) > 10) {
+        const std::string kept = trimmed(value);
+        if (kept.empty() || is_stray_key(kept)) return {};
+    }
     return value;
 }
 

@@ -98,7 +98,7 @@ void EntryForm::place_calculated_lines() {
 void EntryForm::redraw_grid() {
     e().GRID_PAGE = 0;
     ctl("VSCROLL1").set_value(0);
-    show_current_column();
+    VSCROLL1_CHANGE();
 }
 
 }  // namespace qv::labedit

@@ -1,10 +1,11 @@
 // What the data-entry form shows of the loaded visit: its header, the report status, the comment
 // block, the requester row, the serum index marks, the column heads and grid page 0.
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
-#include "labedit/grid_page0.h"
+#include "labedit/grid_pages.h"
 #include "programbase/busy_retry.h"
 
 #include <cmath>
@@ -174,27 +175,14 @@ void EntryForm::show_column_heads() {
 
 // Grid page 0: the earlier visits with their flags, the visit being entered with its flags beside it.
 void EntryForm::show_current_column() {
-    EntryState& st = e();
-    for (int c = 1; c <= kColumns; ++c) {
-        for (int row = 1; row <= kGridRows; ++row) {
-            const std::string flag = page0_flag(s_.reference, st, c, row);
-            if (row == 17 && c == 1) {
-                // The hint panel is wiped when a lipid of the visit being entered is missing.
-                form().surface().set_font(Font{kMincho, 16});
-                const auto& r4 = st.RESULTS[kCurrent];
-                if (val(r4[12]) == 0 || val(r4[13]) == 0 || val(r4[14]) == 0)
-                    form().surface().filled_box(927, 645, 1207, 676, kFormBack);
-            }
-            const std::string& value =
-                st.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(page0_row(row).item)];
-            if (c < kCurrent) {
-                ctl(grid_cell(kColumnBase[static_cast<std::size_t>(c)], row)).set_text(value + flag);
-            } else {
-                ctl(grid_cell(kColumnBase[kCurrent], row)).set_text("  " + value);
-                ctl(grid_cell(kFlagBase, row)).set_text(trimmed(flag).empty() ? flag : flag.substr(1));
-            }
-        }
-    }
+    // The hint panel is wiped when a lipid of the visit being entered is missing.
+    const auto& r4 = e().RESULTS[kCurrent];
+    form().surface().set_font(Font{kMincho, 16});
+    if (val_unbounded(r4[12]) == 0 || val_unbounded(r4[13]) == 0 || val_unbounded(r4[14]) == 0)
+        form().surface().filled_box(927, 645, 1207, 676, kFormBack);
+    grid_.bind(form());
+    grid::Redraw redraw{s_, e(), form(), rt(), grid_, 0};
+    grid::draw_cells(redraw, grid::page_0());
 }
 
 void EntryForm::finish_loading() {

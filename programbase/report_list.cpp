@@ -17,11 +17,6 @@ namespace {
 constexpr Rgb kWindowColour = rgb(236, 233, 216);
 constexpr int kMaxDates = 151;
 
-// The option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
-constexpr SettingsFile option_file(std::string_view name, SettingsPlace place) {
-    return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
-}
-
 // The other controls of the window take no input while a scan lets events run; Esc still reaches it.
 class InputPause {
 public:
@@ -81,9 +76,9 @@ void ReportList::read_options() {
         const char* check;
     };
     const Option options[] = {
-        {option_file("LDH_INS", SettingsPlace::ProgramFolder), program, &s.LDH_INS, "CHECK1"},
-        {option_file("SAIK_MK", SettingsPlace::DataFolder), s.DB_FOLDER, &s.SAIK_MK, "CHECK2"},
-        {option_file("ZERO_INS", SettingsPlace::ProgramFolder), program, &s.ZERO_INS, "CHECK3"},
+        {report_option_file("LDH_INS", SettingsPlace::ProgramFolder), program, &s.LDH_INS, "CHECK1"},
+        {report_option_file("SAIK_MK", SettingsPlace::DataFolder), s.DB_FOLDER, &s.SAIK_MK, "CHECK2"},
+        {report_option_file("ZERO_INS", SettingsPlace::ProgramFolder), program, &s.ZERO_INS, "CHECK3"},
     };
     for (const Option& o : options) {
         *o.value = read_setting(o.folder, o.file);

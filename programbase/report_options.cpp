@@ -34,7 +34,7 @@ void ReportOptions::store(std::string_view check) {
     for (const Option& o : options) {
         if (o.check != check) continue;
         *o.value = std::string(1, m_.ctl(std::string(check)).value() == 1 ? '1' : '0');
-        const SettingsFile file{o.file, SettingsPlace::ProgramFolder, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
+        const SettingsFile file = report_option_file(o.file, SettingsPlace::ProgramFolder);
         write_setting(o.in_database ? s.DB_FOLDER : m_.env().program_folder(), file, *o.value);
     }
     m_.mainform().set_focus();

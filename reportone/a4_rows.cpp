@@ -6,6 +6,8 @@
 #include "reportone/a4_sheet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace qv::reportone {
 
@@ -103,23 +105,6 @@ bool picture_row(RowKind kind) {
            kind == RowKind::AddedItem;
 }
 
-// The rows whose unit is that of a reference range.
-bool unit_from_range(RowKind kind) {
-    switch (kind) {
-    case RowKind::Qualitative:
-    case RowKind::NoReference:
-    case RowKind::AgeBandLines:
-    case RowKind::PictureUnranged:
-    case RowKind::PictureAtypical:
-    case RowKind::AddedItem:
-    case RowKind::HcvRna:
-    case RowKind::CodedSentence:
-    case RowKind::Abo:
-    case RowKind::Rh: return false;
-    default: return true;
-    }
-}
-
 constexpr const char* kHcvNotDetected = "検出せず";
 constexpr double kSentenceX[] = {0, 375, 585};
 constexpr int kAddedNameBytes = 14;
@@ -129,12 +114,33 @@ double date_number(const std::string& date) {
     return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
 }
 
+// The entry that a stored code names in a code table: the whole number nearest the code; nothing for a
+// code outside the table.
+std::optional<std::string> code_name(const ReportTable<ReportState::REF_ENTRIES>& table, const std::string& code) {
+    const double n = std::nearbyint(val(code));
+    if (!(n >= 0 && n < static_cast<double>(table.size()))) return std::nullopt;
+    return trimmed(table[static_cast<std::size_t>(n)]);
+}
+
+// The letters of the ECG judgement grades 1 to 4.
+std::string judgement_letter(const std::string& grade) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    for (int k = 1; k <= 4; ++k) {
+        if (grade == std::to_string(k)) return kLetters[k - 1];
+    }
+    return "";
+}
+
 }  // namespace
 
 const std::string& value_of(const A4Column& c, int item) {
     if (item <= 100) return c.DATA_VALUES[static_cast<std::size_t>(item)];
     if (item <= 200) return c.TUKETA_VALUES[static_cast<std::size_t>(item - 100)];
     return c.TUKETA2_VALUES[static_cast<std::size_t>(item - 200)];
+}
+
+const std::string& value_of(const A4Column& c, const A4Row& row) {
+    return row.fact != nullptr ? c.*row.fact : value_of(c, row.item);
 }
 
 bool present(const A4Column& c, int item) { return !trimmed(value_of(c, item)).empty(); }
@@ -146,6 +152,14 @@ bool any_present(const A4Visit& v, std::span<const ItemRun> runs) {
         }
         return false;
     });
+}
+
+void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
+    ROW_ADVANCE(p, v);
+    p.set_text_color(kNavy);
+    p.set_font_size(10);
+    p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
+    p.set_text_color(kBlack);
 }
 
 void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
@@ -168,15 +182,7 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     p.set_font_size(10);
     p.set_text_color(kBlack);
     print_rows(p, v, kBiochemistryAfterAmy);
-}
-
-void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
-    ROW_ADVANCE(p, v);
-    p.set_text_color(kNavy);
-    p.set_font_size(10);
-    p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
-    p.set_font_size(10);
-    p.set_text_color(kBlack);
+    biochemistry_end(p, v);
 }
 
 void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad) {
@@ -188,52 +194,18 @@ void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, Va
 }
 
 bool A4Sheet::row_present(const A4Visit& v, const A4Row& row) const {
-    if (row.kind != RowKind::AddedItem) return present(v.columns[1], row.item) || present(v.columns[2], row.item);
-    // An added item prints once the clinic has named it (its placeholder is no name).
-    const std::string name = trimmed(EXTRA_NAME[static_cast<std::size_t>(std::clamp(row.item, 1, 7))]);
-    if (name.empty() || name == "OTHER " + std::to_string(row.item)) return false;
-    return !added_value(v.columns[1], row.item).empty() || !added_value(v.columns[2], row.item).empty();
-}
-
-// Each line that either column keeps after the filters takes a row: its label, then both columns' text
-// whole, all in size 8.
-void A4Sheet::print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block) {
-    const ReportState& st = m_.state();
-    const auto left_out = [&](const std::string& line) {
-        if (std::any_of(block.excluded.begin(), block.excluded.end(),
-                        [&](const char* word) { return sjis_contains(line, word); }))
-            return true;
-        if (!block.other_findings) return false;
-        for (std::size_t k = 1; k < st.IRAI_LIST7.size(); ++k) {
-            const std::string finding = trimmed(st.IRAI_LIST7[k]);
-            if (finding.empty()) return false;
-            if (sjis_contains(line, finding)) return true;
-        }
-        return false;
-    };
-    p.set_font_size(8);
-    int label = 0;
-    for (const int n : block.numbers) {
-        ++label;
-        const auto line = static_cast<std::size_t>(n);
-        for (int column = 1; column <= 2; ++column) {
-            std::string& text = (v.columns[static_cast<std::size_t>(column)].*block.lines)[line];
-            if (left_out(trimmed(text))) text.clear();
-        }
-        const std::string now = trimmed((v.columns[1].*block.lines)[line]);
-        const std::string before = trimmed((v.columns[2].*block.lines)[line]);
-        if (now.empty() && before.empty()) continue;
-        ROW_ADVANCE(p, v);
-        const double y = 20 * v.PAGE_ROW + 52;
-        p.set_text_color(kGrey);
-        p.set_font_size(8);
-        p.print_at(15, y, std::string(block.label) + "(" + std::to_string(label) + ")");
-        p.set_text_color(kBlack);
-        p.print_at(365, y, "  " + now);
-        p.print_at(575, y, "  " + before);
+    if (row.kind == RowKind::AddedItem) {
+        // An added item prints once the clinic has named it (its placeholder is no name).
+        const std::string name = trimmed(EXTRA_NAME[static_cast<std::size_t>(std::clamp(row.item, 1, 7))]);
+        if (name.empty() || name == "OTHER " + std::to_string(row.item)) return false;
+        return !added_value(v.columns[1], row.item).empty() || !added_value(v.columns[2], row.item).empty();
     }
-    p.set_font_size(10);
-    p.set_text_color(kBlack);
+    const std::string& now = value_of(v.columns[1], row);
+    const std::string& before = value_of(v.columns[2], row);
+    if (trimmed(now).empty() && trimmed(before).empty()) return false;
+    // A code row names nothing below code 1.
+    const bool coded = row.kind == RowKind::CodeText || row.kind == RowKind::CodeValue;
+    return !(coded && val(now) < 1 && val(before) < 1);
 }
 
 void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) {
@@ -250,9 +222,19 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
     const auto female_line = [&](int range) {
         return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + upper(at(st.REF_HIGH_F, range));
     };
-    const bool two_ranges = row.kind == RowKind::AgeRange;
-    const bool qualitative = row.kind == RowKind::Qualitative;
-    const bool banded = row.kind == RowKind::AgeBandLines;
+    const RowKind kind = row.kind;
+    const bool two_ranges = kind == RowKind::AgeRange;
+    const bool banded = kind == RowKind::AgeBandLines;
+    // Rows flagged L or H against their reference range.
+    const bool ranged = kind == RowKind::Numeric || kind == RowKind::DateStarred || kind == RowKind::AgeRange ||
+                        kind == RowKind::SexLines || kind == RowKind::AgeBandLines || kind == RowKind::LowOnly ||
+                        kind == RowKind::FlagReference || kind == RowKind::BloodCount || kind == RowKind::Picture;
+    // Rows whose value is a grade printed as its mark.
+    const bool qualitative =
+        kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark;
+    // Rows with a fixed reference text.
+    const bool fixed_reference = kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus ||
+                                 kind == RowKind::TextValue || kind == RowKind::StainMark;
     const std::size_t added = static_cast<std::size_t>(std::clamp(row.item, 1, 7));
     // The age band of a column: its range, or 0 for an age between the bands (44.5 belongs to neither).
     const auto band_range = [&](const A4Column& c) {
@@ -270,10 +252,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(row.name_points);
-    if (row.kind == RowKind::AddedItem) {
+    if (kind == RowKind::AddedItem) {
         p.print_at(20, y, "白血球像 " + sjis_left(trimmed(EXTRA_NAME[added]), kAddedNameBytes));
     } else if (!banded) {
-        p.print_at(20, y, row.name);
+        p.print_at(20, y + row.name_dy, row.name);
     } else if (printed_band != 0) {
         p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
     }
@@ -290,59 +272,65 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
         p.print_at(290 + unit_offset, y + 1, right_align(unit, 13));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::NoReference) {
+    } else if (kind == RowKind::NoReference) {
         // No reference cell; the unit in the row's size.
         p.print_at(288, y, right_align(row.unit_text, 13));
-    } else if (qualitative) {
-        p.print_at(180, y, right_align("(－)", 15));
+    } else if (fixed_reference) {
+        p.print_at(180, y, right_align(row.reference_text, 15));
     } else if (two_ranges && val(st.LDH_INS) == 0) {
         p.set_font_size(7);
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::SexLines || row.kind == RowKind::BloodCount) {
-        const int range = row.kind == RowKind::BloodCount ? blood_range(v.columns[1]) : row.range;
+    } else if (kind == RowKind::SexLines || kind == RowKind::BloodCount) {
+        const int range = kind == RowKind::BloodCount ? blood_range(v.columns[1]) : row.range;
         p.set_font_size(7);
         p.print_at(180, y - 5, "M" + reference_line(range, 5));
         p.print_at(180, y + 5, "F" + female_line(range));
         p.set_font_size(10);
-    } else if (row.kind == RowKind::PictureAtypical) {
+    } else if (kind == RowKind::LowOnly) {
+        p.print_at(180, y, right_align(at(st.REF_LOW_M, row.range), 7) + " ～ ");
+    } else if (kind == RowKind::PictureAtypical) {
         p.print_at(180, y, right_align("0.0", 7) + " ～ 0.0");
-    } else if (row.kind == RowKind::AddedItem) {
+    } else if (kind == RowKind::AddedItem) {
         // The range only when both limits are set.
         if (!trimmed(EXTRA_LOW[added]).empty() && !trimmed(EXTRA_HIGH[added]).empty())
             p.print_at(180, y, right_align(trimmed(EXTRA_LOW[added]), 7) + " ～ " + upper(trimmed(EXTRA_HIGH[added])));
-    } else if (row.kind == RowKind::HcvRna) {
+    } else if (kind == RowKind::HcvRna) {
         p.print_at(180, y - 2, right_align(kHcvNotDetected, 13));
-    } else if (unit_from_range(row.kind)) {
+    } else if (ranged && kind != RowKind::FlagReference) {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if (unit_from_range(row.kind)) {
+    const bool literal_unit = kind == RowKind::Measure || kind == RowKind::PictureUnranged ||
+                              kind == RowKind::PictureAtypical || kind == RowKind::AddedItem || kind == RowKind::HcvRna;
+    if ((ranged && !banded) || literal_unit) {
         p.set_font_size(8);
-        const std::string& unit = at(st.REF_UNIT, row.unit_range);
-        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-        p.print_at(row.unit_x != 0 ? row.unit_x : 300 + unit_offset, y, right_align(unit, 13));
-    } else if (*row.unit_text != '\0' && row.kind != RowKind::NoReference) {
-        p.set_font_size(8);
-        p.print_at(288, y, right_align(row.unit_text, 13));
+        if (*row.unit_text != '\0') {
+            p.print_at(288, y, right_align(row.unit_text, 13));
+        } else if (row.unit_range != 0) {
+            const std::string& unit = at(st.REF_UNIT, row.unit_range);
+            const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+            p.print_at(row.unit_x != 0 ? row.unit_x : 300 + unit_offset, y, right_align(unit, 13));
+        }
     }
     p.set_text_color(kBlack);
     p.set_font_size(10);
 
     for (int column = 1; column <= 2; ++column) {
         const A4Column& c = v.columns[static_cast<std::size_t>(column)];
-        std::string value = row.kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row.item));
+        const double wide_x = column == 1 ? 370 : 580;
+        std::string value = kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row));
         std::string flag = " ";
         const double x = val(value);
-        if (row.kind == RowKind::HcvRna) {
+        if (kind == RowKind::HcvRna) {
             // The text as stored, one byte wider; anything but "not detected" is flagged.
             if (!value.empty() && value != kHcvNotDetected) flag = " *";
             p.print_at(kValueX[column], y - 1, " " + cell_value(value, 8, pad) + "  " + flag);
             continue;
         }
-        if (row.kind == RowKind::CodedSentence) {
+        if (kind == RowKind::CodedSentence) {
             std::string text = " ";
-            for (const CodedText& code : row.codes) {
+            for (const CodedText& code : row.code_list) {
                 if (!value.empty() && x == val(code.code)) {
                     text = code.text;
                     flag = code.flag;
@@ -354,54 +342,78 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
             if (column == 2) p.set_font_size(10);
             continue;
         }
-        if (row.kind == RowKind::Abo) {
-            const auto group = std::find_if(row.codes.begin(), row.codes.end(),
+        if (kind == RowKind::Abo) {
+            const auto group = std::find_if(row.code_list.begin(), row.code_list.end(),
                                             [&](const CodedText& code) { return value == code.code; });
-            if (group == row.codes.end()) continue;  // an unknown group prints nothing
+            if (group == row.code_list.end()) continue;  // an unknown group prints nothing
             p.print_at(kValueX[column], y, cell_value(group->text, 7, pad) + " 型" + "   " + flag);
             continue;
         }
-        if (row.kind == RowKind::AddedItem && value.empty()) continue;
+        if (kind == RowKind::AddedItem && value.empty()) continue;
+        if (row.second_item != 0 && (kind == RowKind::Numeric || kind == RowKind::Qualitative)) {
+            // A glucose profile row: the column's time text before its value.
+            const std::string time = trimmed(value_of(c, row.second_item));
+            if (!time.empty()) p.print_at(column == 1 ? 375 : 585, y, "(" + time + ")");
+        }
         if (qualitative) {
-            // The grade prints as its mark; a grade from (±) up is flagged.
-            if (!value.empty() && x > 0) flag = "*";
+            // The grade prints as its mark; a grade outside the normal range is flagged.
+            if (!value.empty() && kind == RowKind::Qualitative && x > 0) flag = "*";
+            if (!value.empty() && kind == RowKind::QualitativeToPlus && (x > 1 || x < 0.5)) flag = "*";
             value = value.empty() ? std::string() : trimmed(qualitative_mark(x));
-        } else if (row.kind == RowKind::Rh) {
+        } else if (kind == RowKind::Rh) {
             value = trimmed(qualitative_mark(x));
-        } else if (row.kind == RowKind::AddedItem) {
+        } else if (kind == RowKind::AddedItem) {
             // The item's own limits, each only when set, for either sex and any age.
             flag = "  ";
             if (!trimmed(EXTRA_LOW[added]).empty() && x < val(EXTRA_LOW[added])) flag = " L";
             if (!trimmed(EXTRA_HIGH[added]).empty() && x > val(EXTRA_HIGH[added])) flag = " H";
-        } else if (row.kind == RowKind::PictureAtypical) {
+        } else if (kind == RowKind::PictureAtypical) {
             if (!value.empty() && x > 0) flag = "H";
-        } else if (!value.empty() && row.kind != RowKind::NoReference && row.kind != RowKind::PictureUnranged &&
-                   !(banded && band_range(c) == 0)) {
+        } else if (!value.empty() && ranged && !(banded && band_range(c) == 0)) {
             const bool male = v.SEX_CODE == "1";
-            int range = row.range;
-            if (banded) {
-                range = band_range(c);
-            } else if (two_ranges && val(c.COLUMN_AGE) > 59) {
-                range = row.range_from_60;
-            } else if (row.kind == RowKind::BloodCount) {
-                // A girl too is flagged by the adult female range, as the data entry's grid flags her.
-                range = male ? blood_range(c) : row.range + 2;
-            }
-            if (x < val(at(male ? st.REF_LOW_M : st.REF_LOW_F, range))) {
+            int range = banded ? band_range(c) : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+            // A girl too is flagged by the adult female range, as the data entry's grid flags her.
+            if (kind == RowKind::BloodCount) range = male ? blood_range(c) : row.range + 2;
+            const std::string& low = at(male ? st.REF_LOW_M : st.REF_LOW_F, range);
+            const std::string& high = at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range);
+            if (x < val(low)) {
                 flag = "L";
-            } else if (x > val(at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range))) {
+            } else if (x > val(high)) {
                 flag = "H";
             }
-            if (row.kind == RowKind::DateStarred && x > 0 && date_number(c.COLUMN_EXAM_DATE) < kJsccUntil) {
+            if (kind == RowKind::DateStarred && x > 0 && date_number(c.COLUMN_EXAM_DATE) < kJsccUntil) {
                 flag = "*";
                 v.ALP_NOTE_FLAG = "1";
             }
+            if (kind == RowKind::FlagReference) {
+                // Equal limits (both blank, both 0) make a range that flags nothing.
+                if (val(low) == val(high)) flag = " ";
+                if (flag != " ") {
+                    p.set_text_color(kGrey);
+                    p.print_at(180, y, reference_line(row.range, 7));
+                    p.set_text_color(kBlack);
+                }
+            }
+        }
+        if (print_named_cell(p, st, row, c, wide_x, y)) continue;
+        if (kind == RowKind::EcgFinding) {
+            p.print_at(wide_x, y, "  " + trimmed(ecg_text(st, x)));
+            continue;
+        }
+        if (kind == RowKind::EcgJudgement) value = judgement_letter(value);
+        if (kind == RowKind::CodeValue) {
+            const std::optional<std::string> name = code_name(st.*row.codes, value);
+            if (!name) continue;  // a code outside the table prints nothing
+            value = *name;
         }
         // An uncounted white-cell picture value is left out when the option says so.
         const std::string kept = trimmed(flag);
-        if (picture_row(row.kind) && val(st.ZERO_INS) == 1 && kept != "L" && kept != "H" && value.starts_with("0.0"))
+        if (picture_row(kind) && val(st.ZERO_INS) == 1 && kept != "L" && kept != "H" && value.starts_with("0.0"))
             continue;
-        const std::string cell = "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag;
+        // An added item's two-byte flag takes one of the three blanks.
+        const std::string cell = kind == RowKind::TextValue
+                                     ? " " + right_align(value, 8) + "   " + flag
+                                     : "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag;
         if (row.mark == 0) {
             p.print_at(kValueX[column], y, cell);
             continue;
@@ -409,11 +421,55 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         const auto set = [&](int mark) {
             return mark > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
         };
-        const bool marked = val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2));
+        const bool marked =
+            val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
         p.print_at(kValueX[column], y, cell, LineEnd::Keep);
         p.set_text_color(kGrey);
         p.print(marked ? " A" : "  ");
         p.set_text_color(kBlack);
+    }
+}
+
+// The cells at the wide value place that show a name or a count: counts, crystals, salts, stains,
+// parasite findings and code texts. False for the other rows.
+bool A4Sheet::print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x,
+                               double y) {
+    const std::string grade = trimmed(value_of(c, row.item));
+    const auto mark_of = [](const std::string& g) { return trimmed(qualitative_mark(val(g))); };
+    switch (row.kind) {
+    case RowKind::Count:
+        // Both fields as stored, so the unit always starts at the same byte.
+        p.print_at(x, y, "  " + value_of(c, row.item) + value_of(c, row.second_item) + " ");
+        return true;
+    case RowKind::Crystal:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + " ");
+        return true;
+    case RowKind::Salt:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
+        return true;
+    case RowKind::StainMark: {
+        const std::optional<std::string> name =
+            row.codes != nullptr ? code_name(st.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
+        if (!name) return true;  // a code outside the table prints nothing
+        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::Parasite:
+    case RowKind::ParasiteStarred: {
+        // The finding decides: a grade without a finding shows no mark.
+        const std::string& finding = grade;
+        const std::string parasite_grade = trimmed(value_of(c, row.second_item));
+        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::CodeText: {
+        const std::optional<std::string> name = code_name(st.*row.codes, grade);
+        if (name) p.print_at(x, y, "  " + *name + row.suffix);
+        return true;
+    }
+    default: return false;
     }
 }
 

@@ -155,7 +155,11 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
     PRINT_PAGE_HEADER(printer, v);
     v.PAGE_ROW = 6;
     biochemistry(printer, v);
+    // The haematology and coagulation / immunology sections end with the GTT heading and hand the page
+    // to the GTT rows.
     blood_sections(printer, v);
+    gtt_and_physiology(printer, v);
+    urine_and_general(printer, v);
     return {true, v.columns[1].record};
 }
 
@@ -275,6 +279,14 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
         c.COLUMN_COMMENTS_A[n] = t1r.get(companion::COMMENT_LINE, n);
         c.COLUMN_COMMENTS_B[n] = t2r.get(companion::COMMENT_LINE, n);
     }
+    std::string* const names[] = {&c.COLUMN_CRYSTAL_1, &c.COLUMN_CRYSTAL_2, &c.COLUMN_CRYSTAL_3, &c.COLUMN_CRYSTAL_4,
+                                  &c.COLUMN_CRYSTAL_5};
+    for (int k = 1; k <= 5; ++k) *names[k - 1] = t1r.raw(companion::text_field(k));
+    c.COLUMN_SALT_1 = t2r.raw(companion::TEXT_1);
+    c.COLUMN_SALT_2 = t2r.raw(companion::TEXT_2);
+    c.COLUMN_GRAM_1 = t2r.raw(companion::TEXT_3);
+    c.COLUMN_GRAM_2 = t2r.raw(companion::TEXT_4);
+    c.COLUMN_GRAM_3 = t2r.raw(companion::TEXT_5);
     // The added items: values 19 to 25 of the visit's WBCC file, named by the record number itself.
     std::string relative = wbcc::relative_path(record);
     std::replace(relative.begin(), relative.end(), '\\', '/');

@@ -78,7 +78,9 @@ void Surface::filled_box(int x1, int y1, int x2, int y2, Rgb colour) {
     cur_y_ = y2;
 }
 
-void Surface::disc(int cx, int cy, int radius) { disc(cx, cy, radius, fill_); }
+void Surface::disc(int cx, int cy, int radius) {
+    add(DrawOp{.kind = DrawKind::Disc, .x1 = cx, .y1 = cy, .x2 = radius, .colour = draw_, .fill = fill_});
+}
 void Surface::disc(int cx, int cy, int radius, Rgb colour) {
     add(DrawOp{.kind = DrawKind::Disc, .x1 = cx, .y1 = cy, .x2 = radius, .colour = colour, .fill = colour});
 }

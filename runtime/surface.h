@@ -82,7 +82,7 @@ public:
     void filled_box(int x1, int y1, int x2, int y2);              // outline in draw, inside in fill
     void filled_box(int x1, int y1, int x2, int y2, Rgb colour);  // outline and inside in one colour
     void filled_box(int x1, int y1, int x2, int y2, int colour_number);
-    void disc(int cx, int cy, int radius);  // filled in the fill colour
+    void disc(int cx, int cy, int radius);  // outline in draw, inside in fill
     void disc(int cx, int cy, int radius, Rgb colour);
     // A bitmap (by image name) stretched into the box (x, y, w, h) from a source rectangle.
     void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0, int src_w = 0,

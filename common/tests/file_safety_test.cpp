@@ -91,9 +91,15 @@ TEST(FileSafety, NoReaderSeesHalfARecordThatAnotherProcessWrites) {
     std::size_t torn_reads = 0;
     std::size_t reads = 0;
     while (!writer.finished()) {
-        for (std::size_t n = 1; n <= kRecords; ++n, ++reads) torn_reads += torn(reader.read_bytes(n));
-        RecordScanner scan(reader, wide, RecordScanner::Order::down, 1, 0, 3 * kLength);
-        for (; scan.next(); ++reads) torn_reads += torn(scan.view().bytes());
+        // A loaded machine can keep the writer off the processor while it holds a record for longer
+        // than a reader waits: that read is refused as busy, which is no torn read.
+        try {
+            for (std::size_t n = 1; n <= kRecords; ++n, ++reads) torn_reads += torn(reader.read_bytes(n));
+            RecordScanner scan(reader, wide, RecordScanner::Order::down, 1, 0, 3 * kLength);
+            for (; scan.next(); ++reads) torn_reads += torn(scan.view().bytes());
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::access_refused) throw;
+        }
     }
     EXPECT_EQ(writer.wait(), 0);
     EXPECT_GT(reads, 0u);

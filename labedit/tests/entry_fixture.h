@@ -117,6 +117,43 @@ public:
     }
 };
 
+// Four visits of one examinee: record 4 is opened, records 1 to 3 are its earlier visits in visit
+// columns 1 to 3. Results and reference ranges are set per column and per range number.
+class FourVisits : public Registrable {
+public:
+    FourVisits() : Registrable(4) {
+        for (long k = 1; k <= 4; ++k)
+            data(4, qv::data_file::VISIT_LINK, std::to_string(k), static_cast<std::size_t>(k));
+    }
+    // Item n (1 to 300) of visit column c.
+    void result(long c, int item, const std::string& value) {
+        const auto n = static_cast<std::size_t>(item);
+        if (item <= 100) data(c, qv::data_file::ITEM_VALUE, value, n);
+        else
+            set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, c, qv::companion::SLOT, value,
+                (n - 1) % 100 + 1);
+    }
+    void person(long c, const std::string& sex, const std::string& age, const std::string& exam_date) {
+        data(c, qv::data_file::SEX, sex);
+        data(c, qv::data_file::AGE, age);
+        data(c, qv::data_file::EXAM_DATE, exam_date);
+    }
+    // Reference range k of KIJUN.DA: male low and high, female low and high.
+    void range(std::size_t k, const std::string& low_m, const std::string& high_m, const std::string& low_f,
+               const std::string& high_f) {
+        if (ranges_.size() < k) ranges_.resize(k, qv::MasterLine(17));
+        qv::MasterLine& line = ranges_[k - 1];
+        line[1] = low_m;
+        line[2] = high_m;
+        line[3] = low_f;
+        line[4] = high_f;
+        master("KIJUN.DA", ranges_);
+    }
+
+private:
+    std::vector<qv::MasterLine> ranges_;
+};
+
 struct Open {
     Session s;
     const Labedit& m;

@@ -2,84 +2,10 @@
 // clang-format off
 // The result rows of the A4 report: the biochemistry heading, the cells, flags and re-test texts of
 // each row kind, the page break and the ALP note.
-#include "common/layouts_visit.h"
-#include "common/record_file.h"
-#include "reportone_fixture.h"
-#include "runtime/recording_printer.h"
-
-#include <functional>
-#include <memory>
+#include "a4_printed.h"
 
 namespace reportone_test {
 namespace {
-
-using qv::Answer;
-
-constexpr const char* kConfirm =
-    "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
-constexpr double kFirstRowY = 210;  // the heading takes row 7
-
-struct Range {
-    int number;
-    const char* low_m;
-    const char* high_m;
-    const char* low_f;
-    const char* high_f;
-    const char* unit;
-};
-
-void put_item(const Folder& f, long record, int item, const std::string& value) {
-    const qv::Layout& layout = item <= 100 ? qv::data_file::LAYOUT : item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT;
-    const qv::Field& field = item <= 100 ? qv::data_file::ITEM_VALUE : qv::companion::SLOT;
-    qv::RecordFile file(f.file(layout.name), layout);
-    qv::Record r(layout);
-    file.read(static_cast<std::size_t>(record), r);
-    r.set(field, value, static_cast<std::size_t>(item <= 100 ? item : item <= 200 ? item - 100 : item - 200));
-    file.write(static_cast<std::size_t>(record), r);
-}
-
-void put_data(const Folder& f, long record, const qv::Field& field, const std::string& value) {
-    qv::RecordFile file(f.file("DATA"), qv::data_file::LAYOUT);
-    qv::Record r(qv::data_file::LAYOUT);
-    file.read(static_cast<std::size_t>(record), r);
-    r.set(field, value);
-    file.write(static_cast<std::size_t>(record), r);
-}
-
-// Record 2 is the visit printed, record 1 its previous visit; `prepare` writes their values.
-struct Printed {
-    Folder f;
-    Session s;
-    std::shared_ptr<qv::RecordingPrinter> printer = std::make_shared<qv::RecordingPrinter>();
-
-    explicit Printed(const std::vector<Range>& ranges, const std::function<void(const Folder&)>& prepare,
-                     std::string sex = "1") {
-        std::vector<qv::MasterLine> kijun(300, qv::MasterLine(17));
-        for (const Range& r : ranges) {
-            qv::MasterLine& line = kijun[static_cast<std::size_t>(r.number - 1)];
-            line[1] = r.low_m;
-            line[2] = r.high_m;
-            line[3] = r.low_f;
-            line[4] = r.high_f;
-            line[6] = r.unit;
-        }
-        f.master("KIJUN.DA", kijun);
-        std::vector<Visit> v = {visit_on("2021/03/31"), visit_on("2021/04/01")};
-        v[0].chain = {1};
-        v[1].chain = {1, 2};
-        f.visits(v);
-        put_data(f, 2, qv::data_file::SEX, sex);
-        prepare(f);
-        s.module = &s.d.start<qv::reportone::Reportone>(
-            f.program(), [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return p; });
-        s.d.choose("LIST1", 0);
-        s.d.expect_message("印刷", kConfirm, Answer::Yes);
-        s.d.expect_print_dialog({true, "", 1, ""});
-        s.d.click("BUTTON57");
-    }
-    std::string at(int page, double x, double y) { return printer->text_at(page, x, y); }
-    const qv::RecordedText* near(int page, double x, double y) { return printer->text_near(page, x, y); }
-};
 
 TEST(Rows, NumericRowCellsAndFlags) {
     struct Case {

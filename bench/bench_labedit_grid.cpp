@@ -1,0 +1,79 @@
+// labedit's result grid on a demonstration visit with four filled columns: the redraw of each page
+// through the scroll bar's handler, beside writing the same 154 texts and settings into the controls
+// directly, in the same run.
+//
+// The folder is the one of bench_labedit_entry ($QV_BENCH_ENTRY_FOLDER). Run: build/bench/bench_bench_labedit_grid
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bench/labedit_visits.h"
+
+namespace {
+
+using bench_support::Program;
+
+constexpr int kPages = 12;
+
+// The controls of the grid and what a redraw of one page left in them.
+struct Written {
+    std::vector<std::pair<qv::Control*, std::string>> texts;
+    qv::Control* scroll = nullptr;
+    qv::Control* pick_list = nullptr;
+    qv::Control* pick_caption = nullptr;
+    int value = 0;
+};
+
+void show(Program& program, int page) {
+    program.control("VSCROLL1").set_value(page * 10);
+    program.rt.raise("VSCROLL1_CHANGE");
+}
+
+Written written_by(Program& program, int page) {
+    show(program, page);
+    Written w;
+    const auto keep = [&](int number) {
+        qv::Control& c = program.control(("EDIT" + std::to_string(number)).c_str());
+        w.texts.emplace_back(&c, c.text());
+    };
+    for (int r = 1; r <= 25; ++r) {
+        for (const int base : {122, 153, 184, 215, 246, 276}) keep(base + r);
+    }
+    keep(272);
+    w.scroll = &program.control("VSCROLL1");
+    w.pick_list = &program.control("COMBO3");
+    w.pick_caption = &program.control("EDIT317");
+    w.value = page * 10;
+    return w;
+}
+
+void BM_RedrawPage(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    Program program(bench_support::first_of_pair() + 1);
+    for (auto _ : state) {
+        show(program, page);
+        benchmark::DoNotOptimize(program.control("EDIT247").text());
+    }
+}
+
+void BM_WriteTextsDirectly(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    Program program(bench_support::first_of_pair() + 1);
+    const Written w = written_by(program, page);
+    for (auto _ : state) {
+        for (const auto& [control, text] : w.texts) control->set_text(text);
+        w.scroll->set_value(w.value);
+        w.pick_list->set_visible(false);
+        w.pick_caption->set_visible(false);
+        benchmark::DoNotOptimize(w.texts.front().first->text());
+    }
+}
+
+BENCHMARK(BM_RedrawPage)->DenseRange(0, kPages - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteTextsDirectly)->DenseRange(0, kPages - 1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

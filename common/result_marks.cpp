@@ -1,0 +1,65 @@
+#include "common/result_marks.h"
+
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qv {
+
+double val_unbounded(std::string_view text) {
+    try {
+        return val(text);
+    } catch (const RuntimeError&) {
+        const std::string t = trimmed(text);
+        const double inf = std::numeric_limits<double>::infinity();
+        return !t.empty() && t.front() == '-' ? -inf : inf;
+    }
+}
+
+bool is_blank(std::string_view text) { return trimmed(text).empty(); }
+
+RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits) {
+    if (is_blank(value)) return RangeMark::None;
+    const bool male = val_unbounded(sex) == 1;
+    const double v = val_unbounded(value);
+    if (v < val_unbounded(male ? limits.low_m : limits.low_f)) return RangeMark::Low;
+    if (v > val_unbounded(male ? limits.high_m : limits.high_f)) return RangeMark::High;
+    return RangeMark::None;
+}
+
+std::string qualitative_mark(double grade) {
+    struct Mark {
+        double grade;
+        const char* text;
+    };
+    static constexpr Mark kMarks[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"},
+                                      {3, "(3+)"},  {4, "(4+)"},  {5, "(5+)"}};
+    for (const Mark& m : kMarks) {
+        if (grade == m.grade) return m.text;
+    }
+    return "    ";
+}
+
+std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code) {
+    const long bound = std::min(last, static_cast<long>(entries) - 1);
+    for (long k = 1; k <= bound; ++k) {
+        if (trimmed(codes[k]) == code) return static_cast<std::size_t>(k);
+    }
+    return 0;
+}
+
+std::string code_text(double code) { return trimmed(str(code)); }
+
+std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
+                             double code) {
+    constexpr int kTextBytes = 14;
+    if (code == 0) return std::string(8, ' ');
+    const std::string wanted = code_text(code);
+    const std::size_t k = find_code(codes, entries, std::max(count, 1L), wanted);
+    return k == 0 ? wanted : sjis_pad(texts[k], kTextBytes);
+}
+
+}  // namespace qv

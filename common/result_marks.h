@@ -1,0 +1,43 @@
+#pragma once
+// How a stored result is judged and named wherever it is shown: the low/high mark against a reference
+// range, the mark of a qualitative grade, and the search of an ECG finding code in its master.
+#include "common/derived_results.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Numeric value of a stored result or limit, as val, except that a number beyond the range of a double
+// ("1E+400") reads as an infinity of its sign instead of failing: a result never stops its display.
+double val_unbounded(std::string_view text);
+
+// A text is blank when nothing is left once half-width and full-width blanks are removed at both ends.
+bool is_blank(std::string_view text);
+
+enum class RangeMark { None, Low, High };
+
+// The mark of a result against one reference range: no mark for a blank result; the male limits when
+// the sex code reads as the number 1 (" 1" and "1.0" too), the female limits for any other code; the
+// lower limit tested first, both strictly; a blank limit reads as 0.
+RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits);
+
+// The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(5+)" for -1, 0.5, 1, 2 .. 5 exactly;
+// four blanks for any other grade. Every mark is four bytes wide.
+std::string qualitative_mark(double grade);
+
+// The first of the entries 1 .. last of a code table whose code, without its blanks, equals `code`;
+// 0 when none does. `codes` is indexed from 1 (entry 0 unused); `last` is bounded by the table.
+std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code);
+
+// A code number written as the masters hold it: decimal, no blanks ("12", "-3", ".5").
+std::string code_text(double code);
+
+// The finding text of an ECG code as the result grid shows it: eight blanks for code 0; the text of the
+// first of entries 1 .. max(count, 1) whose code matches, padded or cut to 14 bytes (a character the cut
+// would split becomes a blank); the code written as text when no entry holds it.
+std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
+                             double code);
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// The marks every display of results shares: qualitative grades and the ECG finding texts of the grid.
+#include "common/result_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+TEST(ResultMarks, QualitativeGradesAreFourBytesAndMatchExactly) {
+    const std::pair<float, const char*> cases[] = {
+        {-1.0F, "(－)"},
+        {0.5F, "(±)"},
+        {1.0F, "(＋)"},
+        {2.0F, "(2+)"},
+        {3.0F, "(3+)"},
+        {4.0F, "(4+)"},
+        {5.0F, "(5+)"},
+        {0.0F, "    "},
+        {1.5F, "    "},
+        {6.0F, "    "},
+        {-2.0F, "    "},
+        // A grade is kept in single precision: 1.00000001 is exactly 1 there.
+        {static_cast<float>(1.00000001), "(＋)"},
+    };
+    for (const auto& [grade, mark] : cases) EXPECT_EQ(qv::qualitative_mark(grade), mark) << grade;
+}
+
+struct EcgMaster {
+    std::array<std::string, 11> codes, texts;
+    long count = 0;
+    void add(const char* code, const char* text) {
+        ++count;
+        codes[static_cast<std::size_t>(count)] = code;
+        texts[static_cast<std::size_t>(count)] = text;
+    }
+    std::string lookup(double code, long limit) const {
+        return qv::ecg_finding_text(codes.data(), texts.data(), codes.size(), limit, code);
+    }
+};
+
+TEST(ResultMarks, EcgFindingTexts) {
+    EcgMaster m;
+    m.add(" 12 ", "洞性徐脈");  // 8 bytes: padded to 14
+    m.add("012", "leading zero");
+    m.add("7", "正常範囲");
+    m.add("7", "second seven");
+    m.add("9", "左室肥大疑い左軸偏位");  // 20 bytes: cut to 14
+    m.add("8", "a左室肥大疑い左軸");     // the 14th byte halves a character
+    m.add("4", "  blanks first");
+    m.add("5", "far");  // beyond the count searched below
+    const std::pair<double, std::string> cases[] = {
+        {12, "洞性徐脈      "},
+        {7, "正常範囲      "},
+        {0, "        "},
+        {9, "左室肥大疑い左"},
+        {8, "a左室肥大疑い "},
+        {4, "  blanks first"},
+        {13, "13"},
+        {-3, "-3"},
+        {5, "5"},  // the entries past the count are never read
+    };
+    for (const auto& [code, text] : cases) EXPECT_EQ(m.lookup(code, 7), text) << code;
+}
+
+TEST(ResultMarks, EcgLookupReadsEntryOneEvenWithACountOfZero) {
+    EcgMaster m;
+    m.add("3", "三");
+    m.add("4", "四");
+    EXPECT_EQ(m.lookup(3, 0), "三            ");
+    EXPECT_EQ(m.lookup(4, 0), "4");
+    EXPECT_EQ(m.lookup(4, 900), "四            ") << "a count past the table is bounded by it";
+}
+
+TEST(ResultMarks, RangeMarkReadsNumbersWithoutFailing) {
+    const qv::RangeLimits limits{"10", "20", "", ""};
+    EXPECT_EQ(qv::range_mark("1E+400", "1", limits), qv::RangeMark::High);
+    EXPECT_EQ(qv::range_mark("-1E+400", "1", limits), qv::RangeMark::Low);
+    EXPECT_EQ(qv::range_mark("&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+                             "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+                             "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+                             "1", limits),
+              qv::RangeMark::High);
+    EXPECT_EQ(qv::range_mark("15", "1E+400", limits), qv::RangeMark::High)
+        << "no sex reads as 1: the blank female limits";
+}
+
+}  // namespace

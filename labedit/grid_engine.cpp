@@ -1,0 +1,322 @@
+#include "labedit/grid_engine.h"
+
+#include "common/numbers.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_layout.h"
+#include "labedit/grid_pages.h"
+#include "runtime/runtime.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qv::labedit::grid {
+
+namespace {
+
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kSilver = rgb(192, 192, 192);
+constexpr const char* kGothic = "ＭＳ ゴシック";
+constexpr double kCurrentFontSize = 16;
+// ALP measured before this day used the former method: its results are starred, not flagged.
+constexpr double kAlpMethodChange = 20210401;
+constexpr const char* kNotDetected = "検出せず";
+
+// A row-group marker: a white (or silver) disc with a grey one over it, 2 or 3 dots higher and 3 to
+// the left, so that a light crescent shows at its lower right.
+struct Marker {
+    int page;
+    int light_y;
+    int grey_y;
+    bool silver = false;
+};
+constexpr int kLightX = 450;
+constexpr int kGreyX = 447;
+constexpr int kMarkerRadius = 3;
+
+// clang-format off
+constexpr Marker kMarkers[] = {
+    {0, 413, 411},
+    {1, 222, 220}, {1, 292, 290}, {1, 532, 530},
+    {2, 125, 123}, {2, 437, 435}, {2, 607, 605},
+    {3, 198, 196}, {3, 317, 315}, {3, 605, 603}, {3, 652, 650},
+    {4, 149, 147}, {4, 198, 195}, {4, 244, 242}, {4, 437, 435},
+    {5, 341, 339}, {5, 412, 410}, {5, 510, 508},
+    {6, 246, 244}, {6, 294, 292}, {6, 582, 580}, {6, 654, 652},
+    {7, 102, 100}, {7, 343, 341}, {7, 366, 364}, {7, 509, 507},
+    {8, 629, 627},
+    {9, 102, 100}, {9, 198, 196}, {9, 270, 268}, {9, 319, 317}, {9, 365, 363},
+    {10, 342, 340}, {10, 388, 386}, {10, 485, 483}, {10, 654, 652, true},
+    {11, 102, 100}, {11, 342, 340}, {11, 557, 555},
+};
+// clang-format on
+
+// The areas the redraw paints over in the form colour.
+struct Area {
+    int x1, y1, x2, y2;
+};
+constexpr Area kNoteStrip{10, 927, 805, 947};
+constexpr Area kMarkerColumn{441, 89, 454, 687};
+constexpr Area kPickListStrip{927, 645, 1207, 676};
+
+void erase(Surface& s, const Area& a) {
+    s.set_fill_colour(kFormBack);
+    s.set_draw_colour(kFormBack);
+    s.filled_box(a.x1, a.y1, a.x2, a.y2);
+}
+
+void draw_markers(Surface& s, int page) {
+    erase(s, kMarkerColumn);
+    for (const Marker& m : kMarkers) {
+        if (m.page != page) continue;
+        s.set_draw_colour(kWhite);
+        s.set_fill_colour(m.silver ? kSilver : kWhite);
+        s.disc(kLightX, m.light_y, kMarkerRadius);
+        s.set_draw_colour(kGrey);
+        s.set_fill_colour(kGrey);
+        s.disc(kGreyX, m.grey_y, kMarkerRadius);
+    }
+}
+
+RangeLimits limits(const ReferenceMaster& ref, int n) {
+    const auto k = static_cast<std::size_t>(n);
+    if (n < 0 || k > ReferenceMaster::RANGES) return {};
+    return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+}
+
+char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
+
+// The text of a code table at the whole number of a stored code; none for a code outside the table.
+template <std::size_t N>
+std::string coded_text(const std::array<std::string, N>& table, const std::string& code) {
+    const double n = std::round(val_unbounded(trimmed(code)));
+    return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
+}
+
+// What the value cells show of a value, before any mark.
+std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
+    const bool current = c == kCurrent;
+    switch (row.kind) {
+    case Kind::Ranged:
+    case Kind::HcvRna: return current ? "  " + value : value;
+    case Kind::Plain: return value;
+    case Kind::Graded: {
+        // The grade is compared as the single-precision number the result was kept in.
+        const float grade = static_cast<float>(val_unbounded(value));
+        return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
+    }
+    case Kind::Text: return trimmed(value);
+    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed(value), 10);
+    case Kind::EcgFinding: {
+        const PickMasters& p = r.s.picks;
+        const auto code = static_cast<float>(val_unbounded(value));
+        return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
+    }
+    case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
+    case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
+    case Kind::Empty: return "";
+    }
+    return "";
+}
+
+// An earlier visit's mark, as it follows the value.
+std::string earlier_mark(const Row& row, char mark) {
+    if (mark == 0) return row.no_mark;
+    if (mark == '*') return row.style == Style::WideStar ? "   *" : "  *";
+    return (row.style == Style::Short ? " " : "  ") + std::string(1, mark);
+}
+
+// A not-detected HCV-RNA result is held as its text from the first time it is shown.
+void prepare(EntryState& e, const Row& row, int c) {
+    if (row.kind != Kind::HcvRna) return;
+    std::string& v = value_of(e, row.source, c);
+    if (trimmed(v) == "-1") v = right_align(kNotDetected, 10);
+}
+
+}  // namespace
+
+void Controls::bind(Form& f) {
+    form = &f;
+    for (int r = 1; r <= kRows; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        caption[k] = &f.control(grid_cell(kCaptionBase, r));
+        for (int c = 1; c <= kColumns; ++c)
+            cell[static_cast<std::size_t>(c)][k] = &f.control(grid_cell(kColumnBase[static_cast<std::size_t>(c)], r));
+        flag[k] = &f.control(grid_cell(kFlagBase, r));
+    }
+    notice = &f.control("EDIT272");
+    scroll = &f.control("VSCROLL1");
+    pick_list = &f.control("COMBO3");
+    pick_caption = &f.control("EDIT317");
+}
+
+std::string& value_of(EntryState& e, const Source& source, int c) {
+    static std::string nothing;
+    const auto col = static_cast<std::size_t>(c);
+    switch (source.from) {
+    case Source::From::Result: return e.RESULTS[col][static_cast<std::size_t>(source.item)];
+    case Source::From::Added: return e.EXTRA_ITEM[static_cast<std::size_t>(source.item)][col];
+    case Source::From::Visit: return (e.*source.array)[col];
+    case Source::From::Nothing: break;
+    }
+    nothing.clear();
+    return nothing;
+}
+
+int range_for(const EntryState& e, const Range& range, int c) {
+    const auto col = static_cast<std::size_t>(c);
+    if (range.bands_for == Range::BandsFor::Males && val_unbounded(e.VISIT_SEX[col]) != 1) return range.number;
+    const double age = val_unbounded(e.VISIT_AGE[col]);
+    for (const Range::Band& band : range.bands) {
+        if (band.number != 0 && age < band.below_age) return band.number;
+    }
+    return range.number;
+}
+
+char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+    const std::string& value = value_of(e, row.source, c);
+    const std::string& sex = e.VISIT_SEX[static_cast<std::size_t>(c)];
+    const bool blank = is_blank(value);
+    const double v = val_unbounded(value);
+    switch (row.mark) {
+    case Mark::None: return 0;
+    case Mark::Range: return letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
+    case Mark::RangeOrBlank: {
+        const RangeLimits l = limits(s.reference, range_for(e, row.range, c));
+        const double code = val_unbounded(sex);
+        if (code == 1 && is_blank(l.low_m) && is_blank(l.high_m)) return 0;
+        if (code == 2 && is_blank(l.low_f) && is_blank(l.high_f)) return 0;
+        return letter(range_mark(value, sex, l));
+    }
+    case Mark::SingleRange: {
+        const auto k = static_cast<std::size_t>(row.source.item);
+        if (blank || k > SettingsValues::EXTRA_ITEMS) return 0;
+        const std::string& low = s.settings.EXTRA_LOW[k];
+        const std::string& high = s.settings.EXTRA_HIGH[k];
+        return letter(range_mark(value, "1", RangeLimits{low, high, low, high}));
+    }
+    case Mark::AlpDate: {
+        const char mark = letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
+        const std::string date = trimmed(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
+        const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
+        if (v > 0 && val_unbounded(day) < kAlpMethodChange) {
+            e.ALP_NOTE_FLAG = "1";
+            return '*';
+        }
+        return mark;
+    }
+    case Mark::Positive: return !blank && v > 0 ? '*' : 0;
+    case Mark::Negative: return !blank && v < 0 ? '*' : 0;
+    case Mark::Above1_5: return !blank && v > 1.5 ? '*' : 0;
+    case Mark::HighAbove0: return v > 0 ? 'H' : 0;
+    case Mark::HcvRna: return !blank && trimmed(value) != kNotDetected ? '*' : 0;
+    case Mark::HcvJudgement: return !blank && v > 1 ? '*' : 0;
+    case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
+    }
+    return 0;
+}
+
+int page_position(int value) {
+    // Halves go up: 5 to 14 give 10.
+    int v = value % 10 < 5 ? static_cast<int>(std::floor(value / 10.0 + 0.501)) * 10
+                           : static_cast<int>(std::floor((value + 5) / 10.0 + 0.501)) * 10;
+    if (v < 1) v = 0;
+    if (v > 109) v = 110;
+    return v;
+}
+
+const Page& page(int number) {
+    using PageTable = const Page& (*)();
+    static constexpr PageTable kTables[kPages] = {page_0, page_1, page_2, page_3, page_4,  page_5,
+                                                  page_6, page_7, page_8, page_9, page_10, page_11};
+    return number >= 0 && number < kPages ? kTables[number]() : page_without_rows();
+}
+
+const Page& page_without_rows() {
+    static const Page kEmpty = [] {
+        Page p{};
+        p.captions.fill("");
+        p.rows.fill(Row{.kind = Kind::Empty, .mark = Mark::None});
+        return p;
+    }();
+    return kEmpty;
+}
+
+void draw_page(Redraw& r, const Page& page) {
+    Controls& ctl = r.controls;
+    ctl.pick_list->set_visible(false);
+    ctl.pick_caption->set_visible(false);
+    erase(r.form.surface(), kPickListStrip);
+    for (int row = 1; row <= kRows; ++row)
+        ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
+    if (page.setup) page.setup(r);
+    draw_cells(r, page);
+    if (page.finish) page.finish(r);
+}
+
+void draw_cells(Redraw& r, const Page& page) {
+    Controls& ctl = r.controls;
+    const auto each_row = [&](const auto& draw) {
+        for (int k = 1; k <= kRows; ++k) draw(page.rows[static_cast<std::size_t>(k - 1)], static_cast<std::size_t>(k));
+    };
+    for (int c = 1; c < kCurrent; ++c) {
+        each_row([&](const Row& row, std::size_t k) {
+            if (row.before) row.before(r, c);
+            prepare(r.e, row, c);
+            const char mark = row.kind == Kind::EcgFinding ? 0 : mark_of(r.s, r.e, row, c);
+            std::string text = shown(r, row, value_of(r.e, row.source, c), c);
+            if (row.kind != Kind::EcgFinding) text += earlier_mark(row, mark);
+            ctl.cell[static_cast<std::size_t>(c)][k]->set_text(text);
+        });
+    }
+    each_row([&](const Row& row, std::size_t k) {
+        if (row.before) row.before(r, kCurrent);
+        prepare(r.e, row, kCurrent);
+        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent));
+    });
+    each_row([&](const Row& row, std::size_t k) {
+        const char mark = mark_of(r.s, r.e, row, kCurrent);
+        ctl.flag[k]->set_text(mark == 0 ? std::string(row.no_flag) : std::string(" ") + mark);
+    });
+}
+
+namespace {
+
+void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) {
+    EntryState& e = s.entry;
+    if (Form* form9 = rt.find_form("FORM9")) form9->close();
+    if (controls.form != &form4) controls.bind(form4);
+    Surface& surface = form4.surface();
+    e.ALP_NOTE_FLAG.clear();
+    erase(surface, kNoteStrip);
+    for (int row = 1; row <= kRows; ++row)
+        controls.cell[kCurrent][static_cast<std::size_t>(row)]->set_font(Font{kGothic, kCurrentFontSize});
+    controls.notice->set_text("");
+    const int v = page_position(controls.scroll->value());
+    controls.scroll->set_value(v);
+    e.GRID_PAGE = v / 10;
+    draw_markers(surface, e.GRID_PAGE);
+    Redraw r{s, e, form4, rt, controls, e.GRID_PAGE};
+    draw_page(r, page(e.GRID_PAGE));
+}
+
+}  // namespace
+
+void redraw(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) {
+    if (controls.running) {
+        controls.asked_again = true;
+        return;
+    }
+    struct Running {
+        Controls& c;
+        explicit Running(Controls& controls) : c(controls) { c.running = true; }
+        ~Running() { c.running = c.asked_again = false; }
+    } running(controls);
+    do {
+        controls.asked_again = false;
+        redraw_once(s, form4, rt, controls);
+    } while (controls.asked_again && form4.is_window());
+}
+
+}  // namespace qv::labedit::grid

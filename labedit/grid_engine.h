@@ -1,0 +1,161 @@
+#pragma once
+// The result grid of the data-entry form: twelve pages of 25 rows, each page a table that one renderer
+// draws. A row says where its value comes from, how its cells show it and which rule marks it; the
+// renderer writes the captions, the three earlier visits (column 1, 2, 3, rows 1 to 25 each), the
+// current values and then the current flags, so that every cell of the grid is written once per redraw.
+#include "labedit/entry_state.h"
+#include "labedit/labedit_state.h"
+#include "runtime/control.h"
+#include "runtime/form.h"
+
+#include <array>
+#include <string>
+
+namespace qv {
+class Runtime;
+}
+
+namespace qv::labedit::grid {
+
+inline constexpr int kRows = 25;
+inline constexpr int kPages = 12;
+
+// Where a row's value of a visit column comes from.
+struct Source {
+    enum class From { Nothing, Result, Added, Visit };
+    From from = From::Nothing;
+    int item = 0;                           // the RESULTS item, or the added item 1 to 7
+    PerVisit EntryState::*array = nullptr;  // a per-visit array
+};
+constexpr Source result(int item) { return {Source::From::Result, item, nullptr}; }
+constexpr Source added(int k) { return {Source::From::Added, k, nullptr}; }
+constexpr Source per_visit(PerVisit EntryState::*array) { return {Source::From::Visit, 0, array}; }
+
+// How the value cells show a row's value: the earlier-visit cell (columns 1 to 3, followed by the row's
+// mark) and the current value cell (column 4; its mark goes to the flag cell).
+enum class Kind {
+    Ranged,        // the value as held; current: two blanks and the value
+    Graded,        // six blanks and the grade mark; current: eight blanks and the grade mark
+    Text,          // the value without its blanks; current: the same alone
+    Plain,         // the value as held; current: the value as held alone
+    Aligned,       // the value without its blanks right-aligned in 10; current: two blanks and that
+    EcgFinding,    // the finding text of the ECG code, alone in every column
+    HcvRna,        // the value, "-1" replaced in the result table by "検出せず" right-aligned in 10
+    HcvJudgement,  // the judgement text of the code
+    HcvGrounds,    // the grounds text of the code
+    Empty,         // a row without an item: empty earlier cells, blank value and flag cells
+};
+
+// The rule that marks a row's value.
+enum class Mark {
+    None,          // never marked
+    Range,         // low or high against the row's reference range (by sex, and age where banded)
+    RangeOrBlank,  // as Range, but no mark where the limits of the visit's sex (1 or 2) are both blank
+    SingleRange,   // low or high against the added item's own limits, the same for both sexes
+    AlpDate,       // as Range, then a star for a result above 0 of a visit examined before 2021-04-01
+    Positive,      // a star for a result above 0
+    Negative,      // a star for a result below 0
+    Above1_5,      // a star for a result above 1.5
+    HighAbove0,    // high for a result above 0, blank or not
+    HcvRna,        // a star for any result other than "検出せず"
+    HcvJudgement,  // a star for a code above 1
+    HcvGrounds,    // a star for a code from 1 to below 3
+};
+
+// How the earlier-visit columns write a mark: "  L" (long) or " L" (short); the star of the HCV grounds
+// row stands behind three blanks.
+enum class Style { Long, Short, WideStar };
+
+// A reference range number, switched by the visit's age where the row has bands: the first band whose
+// age the visit is below gives its range; past the bands, `number`. Bands for male visits only apply
+// to visits whose sex code reads as 1; the others always use `number`.
+struct Range {
+    struct Band {
+        double below_age = 0;
+        int number = 0;
+    };
+    enum class BandsFor { Everyone, Males };
+    int number = 0;
+    std::array<Band, 2> bands{};
+    BandsFor bands_for = BandsFor::Everyone;
+};
+
+struct Redraw;
+using RowHook = void (*)(Redraw& redraw, int column);
+using PageHook = void (*)(Redraw& redraw);
+
+struct Row {
+    Source source;
+    Kind kind = Kind::Ranged;
+    Mark mark = Mark::Range;
+    Range range;
+    Style style = Style::Long;
+    // What an unmarked row shows: after an earlier visit's value, and in the flag cell.
+    const char* no_mark = "   ";
+    const char* no_flag = "   ";
+    // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
+    // computed and stored here.
+    RowHook before = nullptr;
+};
+
+struct Page {
+    std::array<const char*, kRows> captions;
+    std::array<Row, kRows> rows;
+    PageHook setup = nullptr;   // after the captions: the page's notes and notice
+    PageHook finish = nullptr;  // after the flag cells
+};
+
+// The 154 controls that the redraw writes, looked up once per form.
+struct Controls {
+    const Form* form = nullptr;
+    std::array<Control*, kRows + 1> caption{}, flag{};
+    std::array<std::array<Control*, kRows + 1>, kColumns + 1> cell{};  // cell[column][row]
+    Control* notice = nullptr;                                         // EDIT272
+    Control* scroll = nullptr;                                         // VSCROLL1
+    Control* pick_list = nullptr;                                      // COMBO3
+    Control* pick_caption = nullptr;                                   // EDIT317
+    void bind(Form& form);
+    // A redraw is running; another was asked for while it let pending events run.
+    bool running = false;
+    bool asked_again = false;
+};
+
+// One run of the redraw: what a hook may read and write.
+struct Redraw {
+    LabeditState& s;
+    EntryState& e;
+    Form& form;
+    Runtime& rt;
+    Controls& controls;
+    int page = 0;
+};
+
+// The value of a row in visit column c, as the result table (or the per-visit array) holds it.
+std::string& value_of(EntryState& e, const Source& source, int c);
+
+// The mark of a row's value in visit column c: "" for none, else "L", "H" or "*". Sets ALP_NOTE_FLAG for
+// the ALP star.
+char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c);
+
+// The reference range number that a row uses for visit column c.
+int range_for(const EntryState& e, const Range& range, int c);
+
+// The table of page 0 to 11.
+const Page& page(int number);
+
+// The redraw of the grid (VSCROLL1_CHANGE): its opening, then the page block of the scroll bar's page.
+// A redraw asked for while one runs (by a handler that ran while page 1 let pending events run) is not
+// started inside it: it runs once the running one is done.
+void redraw(LabeditState& s, Form& form4, Runtime& rt, Controls& controls);
+
+// A page block: the pick list hidden, the note area blanked, the captions, the page's set-up, then its
+// cells and its finish.
+void draw_page(Redraw& r, const Page& page);
+
+// A page's value and flag cells alone, in the block's order (the form's loading draws page 0 with it).
+void draw_cells(Redraw& r, const Page& page);
+
+// Page-position rounding of a scroll value: 0 to 4 give 0, 5 to 14 give 10, ..., 105 to 110 give 110.
+int page_position(int value);
+
+}  // namespace qv::labedit::grid
