@@ -131,6 +131,48 @@ std::string judgement_letter(const std::string& grade) {
     return "";
 }
 
+// The cells at the wide value place that show a name or a count: counts, crystals, salts, stains,
+// parasite findings and code texts. False for the other rows.
+bool print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x, double y) {
+    const std::string grade = trimmed(value_of(c, row.item));
+    const auto mark_of = [](const std::string& g) { return trimmed(qualitative_mark(val(g))); };
+    switch (row.kind) {
+    case RowKind::Count:
+        // Both fields as stored, so the unit always starts at the same byte.
+        p.print_at(x, y, "  " + value_of(c, row.item) + value_of(c, row.second_item) + " ");
+        return true;
+    case RowKind::Crystal:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + " ");
+        return true;
+    case RowKind::Salt:
+        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
+        return true;
+    case RowKind::StainMark: {
+        const std::optional<std::string> name =
+            row.codes != nullptr ? code_name(st.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
+        if (!name) return true;  // a code outside the table prints nothing
+        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::Parasite:
+    case RowKind::ParasiteStarred: {
+        // The finding decides: a grade without a finding shows no mark.
+        const std::string& finding = grade;
+        const std::string parasite_grade = trimmed(value_of(c, row.second_item));
+        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
+        p.print_at(x, y, "  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
+        return true;
+    }
+    case RowKind::CodeText: {
+        const std::optional<std::string> name = code_name(st.*row.codes, grade);
+        if (name) p.print_at(x, y, "  " + *name + row.suffix);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 }  // namespace
 
 const std::string& value_of(const A4Column& c, int item) {
@@ -249,6 +291,12 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         return row.range + (age < 13 ? 0 : age < 16 ? 1 : 2);
     };
     const int printed_band = band_range(v.columns[1]);
+    // The unit of a range, four units further left when it begins with "μ".
+    const auto print_unit = [&](int range, double x, double dy) {
+        const std::string& unit = at(st.REF_UNIT, range);
+        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
+        p.print_at(x + unit_offset, y + dy, right_align(unit, 13));
+    };
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(row.name_points);
@@ -268,9 +316,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
             p.print_at(180, y + 5, "F" + female_line(printed_band));
         }
         p.set_font_size(8);
-        const std::string& unit = at(st.REF_UNIT, row.unit_range);
-        const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-        p.print_at(290 + unit_offset, y + 1, right_align(unit, 13));
+        print_unit(row.unit_range, 290, 1);
         p.set_font_size(10);
     } else if (kind == RowKind::NoReference) {
         // No reference cell; the unit in the row's size.
@@ -307,10 +353,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         p.set_font_size(8);
         if (*row.unit_text != '\0') {
             p.print_at(288, y, right_align(row.unit_text, 13));
+        } else if (row.unit_x != 0) {
+            p.print_at(row.unit_x, y, right_align(at(st.REF_UNIT, row.unit_range), 13));  // whatever it begins with
         } else if (row.unit_range != 0) {
-            const std::string& unit = at(st.REF_UNIT, row.unit_range);
-            const int unit_offset = sjis_left(trimmed(unit), 2) == "μ" ? -16 : -12;
-            p.print_at(row.unit_x != 0 ? row.unit_x : 300 + unit_offset, y, right_align(unit, 13));
+            print_unit(row.unit_range, 300, 0);
         }
     }
     p.set_text_color(kBlack);
@@ -427,49 +473,6 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         p.set_text_color(kGrey);
         p.print(marked ? " A" : "  ");
         p.set_text_color(kBlack);
-    }
-}
-
-// The cells at the wide value place that show a name or a count: counts, crystals, salts, stains,
-// parasite findings and code texts. False for the other rows.
-bool A4Sheet::print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x,
-                               double y) {
-    const std::string grade = trimmed(value_of(c, row.item));
-    const auto mark_of = [](const std::string& g) { return trimmed(qualitative_mark(val(g))); };
-    switch (row.kind) {
-    case RowKind::Count:
-        // Both fields as stored, so the unit always starts at the same byte.
-        p.print_at(x, y, "  " + value_of(c, row.item) + value_of(c, row.second_item) + " ");
-        return true;
-    case RowKind::Crystal:
-        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + " ");
-        return true;
-    case RowKind::Salt:
-        p.print_at(x, y, "  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
-        return true;
-    case RowKind::StainMark: {
-        const std::optional<std::string> name =
-            row.codes != nullptr ? code_name(st.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
-        if (!name) return true;  // a code outside the table prints nothing
-        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
-        p.print_at(x, y, "  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
-        return true;
-    }
-    case RowKind::Parasite:
-    case RowKind::ParasiteStarred: {
-        // The finding decides: a grade without a finding shows no mark.
-        const std::string& finding = grade;
-        const std::string parasite_grade = trimmed(value_of(c, row.second_item));
-        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
-        p.print_at(x, y, "  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
-        return true;
-    }
-    case RowKind::CodeText: {
-        const std::optional<std::string> name = code_name(st.*row.codes, grade);
-        if (name) p.print_at(x, y, "  " + *name + row.suffix);
-        return true;
-    }
-    default: return false;
     }
 }
 

@@ -150,7 +150,6 @@ private:
     void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad = ValuePad::Full);
     void print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad = ValuePad::Full);
     bool row_present(const A4Visit& v, const A4Row& row) const;
-    bool print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const A4Column& c, double x, double y);
     void print_heading(Printer& p, A4Visit& v, const char* heading);
     void print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block);
     void biochemistry_end(Printer& p, A4Visit& v);
@@ -163,13 +162,16 @@ private:
     std::array<std::string, 8> EXTRA_NAME, EXTRA_LOW, EXTRA_HIGH;  // added items 1..7, read once a run
 };
 
-// The presence tests of the sections: a run of items, or a field of the visit.
-struct ItemRun {
-    int first, last;
-};
+// The value of item 1-300 in a column, and a row's value: its item's, or that of the visit field that
+// stands in for the item.
 const std::string& value_of(const A4Column& c, int item);
 const std::string& value_of(const A4Column& c, const A4Row& row);
 bool present(const A4Column& c, int item);
+
+// A section's presence test: a value of any of these items in either column.
+struct ItemRun {
+    int first, last;
+};
 bool any_present(const A4Visit& v, std::span<const ItemRun> runs);
 
 }  // namespace qv::reportone

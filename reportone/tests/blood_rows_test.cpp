@@ -288,7 +288,7 @@ TEST(BloodRows, HcvRnaAndTheCodedJudgementAndGrounds) {
 }
 
 TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
-    Printed p({{126, "0", "60", "0", "18", "ng/mL"}, {143, "0", "40", "0", "40", "倍"}, {154, "8", "9999", "16", "9999", "倍"},
+    Printed p({{126, "0", "60", "0", "18", "μg/L"}, {143, "0", "40", "0", "40", "倍"}, {154, "8", "9999", "16", "9999", "倍"},
                {118, "0.85", "1.15", "0.85", "1.15", ""}},
               [](const Folder& f) {
         put_item(f, 2, 245, "20");      // MMP-3: the female limits flag
@@ -300,7 +300,7 @@ TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
     }, "2");
     EXPECT_EQ(p.cell("MMP-3", 180, -5), "M    0 ～ 60");
     EXPECT_EQ(p.cell("MMP-3", 180, 5), "F    0 ～ 18");
-    EXPECT_EQ(p.cell("MMP-3", 278), "        ng/mL") << "the unit at 278 whatever its first character";
+    EXPECT_EQ(p.cell("MMP-3", 278), "        μg/L") << "the unit at 278 whatever its first character";
     EXPECT_EQ(p.cell("MMP-3", 440), "       20   H");
     EXPECT_EQ(seen(p, "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 20).points, 8);
     EXPECT_EQ(seen(p, "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 180).points, 10);
