@@ -56,6 +56,15 @@ void BM_RedrawPage(benchmark::State& state) {
         show(program, page);
         benchmark::DoNotOptimize(program.control("EDIT247").text());
     }
+    // How many of the page's 100 value cells of the four visits hold a value.
+    int filled = 0;
+    for (int r = 1; r <= 25; ++r) {
+        for (const int base : {153, 184, 215, 246}) {
+            const std::string& text = program.control(("EDIT" + std::to_string(base + r)).c_str()).text();
+            filled += text.find_first_not_of(' ') != std::string::npos ? 1 : 0;
+        }
+    }
+    state.counters["values"] = filled;
 }
 
 void BM_WriteTextsDirectly(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 
 namespace qv {
@@ -22,8 +23,12 @@ constexpr std::string_view kMgDl = " (mg/dl)";
 
 bool blank(std::string_view text) { return trimmed(text).empty(); }
 
+// The number of an input text. One beyond any range ("1E+400") reads as an infinity, which no formula
+// holds: its result is blank, and the screen or report that shows it goes on.
+double number(std::string_view text) { return val_unbounded(text); }
+
 // An input as the formulas hold it: single precision.
-double input(std::string_view text) { return single(val(text)); }
+double input(std::string_view text) { return single(number(text)); }
 
 // Inputs beyond the range of single precision cannot be held, and would turn a formula into 0.
 bool holdable(std::initializer_list<double> values) {
@@ -35,7 +40,7 @@ bool holdable(std::initializer_list<double> values) {
 
 // 1 or 2; 0 for any other code, for which no sex-dependent formula is defined.
 int sex_code(std::string_view text) {
-    const double s = val(text);
+    const double s = number(text);
     return s == 1 ? 1 : s == 2 ? 2 : 0;
 }
 
@@ -56,13 +61,13 @@ DerivedItem picture_item(double kept, std::string_view picture, BlankForm form) 
 // ---- eGFR -------------------------------------------------------------------------------------------
 
 bool egfr_inputs_present(const VisitInputs& in) {
-    return val(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && !blank(in.age) && input(in.age) >= 18;
+    return number(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && !blank(in.age) && input(in.age) >= 18;
 }
 
 // Unrounded eGFR per 1.73 m²; none for a sex code other than 1 or 2.
 std::optional<double> egfr_unrounded(const VisitInputs& in) {
     const int sex = sex_code(in.sex);
-    if (sex == 0 || !holdable({val(in.serum_creatinine), val(in.age)})) return std::nullopt;
+    if (sex == 0 || !holdable({number(in.serum_creatinine), number(in.age)})) return std::nullopt;
     double e = 194 * std::pow(input(in.serum_creatinine), sp(-1.094f)) * std::pow(input(in.age), sp(-0.287f));
     if (sex == 2) e *= sp(0.739f);
     return e;
@@ -120,8 +125,8 @@ std::optional<std::string> friedewald_line(std::string_view caption, std::string
                                            std::string_view tg, std::string_view withheld_by, const LipidInputs& in,
                                            double (*estimate)(double, double, double), const RangeLimits& range) {
     if (blank(a) || blank(b) || blank(tg)) return std::nullopt;
-    if (in.meal_timing == "0" || val(withheld_by) > 0) return std::nullopt;
-    const double va = val(a), vb = val(b), vt = val(tg);
+    if (in.meal_timing == "0" || number(withheld_by) > 0) return std::nullopt;
+    const double va = number(a), vb = number(b), vt = number(tg);
     if (va <= 0 || vb <= 0 || vt <= 0 || !holdable({va, vb, vt})) return std::nullopt;
     std::string line(caption);
     if (vt > 399 || in.meal_timing != "1") return line + std::string(kCannotCalculate);
@@ -193,7 +198,7 @@ DerivedItem potassium_excretion(const VisitInputs& in) {
 }
 
 DerivedItem fib4(const VisitInputs& in) {
-    const double age = val(in.age), ast = val(in.ast), alt = val(in.alt), platelets = val(in.platelets);
+    const double age = number(in.age), ast = number(in.ast), alt = number(in.alt), platelets = number(in.platelets);
     if (!(age > 0 && ast > 0 && alt > 0 && platelets > 0) || !holdable({age, ast, alt, platelets})) {
         return blank_item(BlankForm::empty);
     }
@@ -201,14 +206,14 @@ DerivedItem fib4(const VisitInputs& in) {
 }
 
 std::optional<DerivedNumber> bmi(std::string_view height, std::string_view weight) {
-    const double h = val(height), w = val(weight);
+    const double h = number(height), w = number(weight);
     if (!(h > 0 && w > 0) || !holdable({h, w})) return std::nullopt;
     const double m = single(h / 100);
     return one_decimal_number(round_tenth(w / m / m), true);
 }
 
 std::optional<DerivedNumber> standard_weight(std::string_view height) {
-    const double h = val(height);
+    const double h = number(height);
     if (!(h > 0) || !holdable({h})) return std::nullopt;
     return one_decimal_number(round_tenth(single(h / 100 * h / 100 * 22)), false);
 }
@@ -230,8 +235,8 @@ std::string calc_flag(double value, std::string_view sex, const RangeLimits& lim
     if (s == 0) return " ob";
     const std::string& low = s == 1 ? limits.low_m : limits.low_f;
     const std::string& high = s == 1 ? limits.high_m : limits.high_f;
-    if (value < val(low)) return " L";
-    if (value > val(high)) return " H";
+    if (value < number(low)) return " L";
+    if (value > number(high)) return " H";
     return " ob";
 }
 
@@ -249,19 +254,19 @@ std::optional<std::string> calculated_tc_line(const LipidInputs& in, const Range
 
 std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {
     if (blank(in.ldl_cholesterol) || blank(in.hdl_cholesterol)) return std::nullopt;
-    const double ldl = val(in.ldl_cholesterol), hdl = val(in.hdl_cholesterol);
+    const double ldl = number(in.ldl_cholesterol), hdl = number(in.hdl_cholesterol);
     if (!(ldl > 0 && hdl > 0) || !holdable({ldl, hdl})) return std::nullopt;
     const double ratio = std::floor(ldl / hdl * 10 + sp(0.501f)) / 10;
     std::string text = trimmed(str(ratio, Precision::dual));
     if (text.empty()) return std::nullopt;
     if (text.front() == '.') text.insert(0, "0");
     if (text.find('.') == std::string::npos) text += ".0";
-    const bool high = sex_code(in.sex) != 0 && val(text) >= 1.5;
+    const bool high = sex_code(in.sex) != 0 && number(text) >= 1.5;
     return std::string(kLdlHdlRatioCaption) + text + (high ? " H" : " ob");
 }
 
 std::optional<std::string> non_hdl_line(const LipidInputs& in, const RangeLimits& range) {
-    const double tc = val(in.total_cholesterol), hdl = val(in.hdl_cholesterol), tg = val(in.triglycerides);
+    const double tc = number(in.total_cholesterol), hdl = number(in.hdl_cholesterol), tg = number(in.triglycerides);
     if (tc == 0 || hdl == 0 || tg == 0 || tg < 400 || tg > 599) return std::nullopt;
     if (tc < 0 || hdl < 0 || !holdable({tc, hdl})) return std::nullopt;
     const double n = round_whole(tc - hdl);

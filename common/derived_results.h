@@ -5,8 +5,9 @@
 //
 // Inputs are texts as the result table holds them (right-aligned values, blank when not measured):
 // a text is blank when nothing is left of it once half-width and full-width blanks are trimmed, and
-// its number is val() of it. Outputs carry the value as kept (single precision) and the text as the
-// item's picture writes it, trimmed.
+// its number is val() of it; a number beyond any range ("1E+400") gives a blank result, never a
+// failure. Outputs carry the value as kept (single precision) and the text as the item's picture
+// writes it, trimmed.
 //
 // The coefficients are the clinic's own (15.1 and 80 in the Kawasaki bracket, 2.043 in the Tanaka
 // one): they are what the stored history was computed with, so they stay.

@@ -124,6 +124,111 @@ void fill_results(VisitRecords& v, const Examinee& e, int age, Random& random) {
     }
 }
 
+// Result item 1 to 300 of a visit, in DATA, TUKETA or TUKETA_2.
+void put_item(VisitRecords& v, int item, const std::string& text) {
+    const ItemPlace at = item_place(item);
+    Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
+    r.set(*at.field, text, at.index);
+}
+
+// The results of the grid's pages 6 to 8: Gram stains, stool, occult blood, parasite eggs, blood pressure,
+// ECG findings, the glucose tolerance test and the daily glucose profile, TB and FDP. Most grades are
+// negative and most values within their ranges; some are low or high.
+void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
+    struct Ranged {
+        int item, range;
+    };
+    static constexpr Ranged ranged[] = {
+        {59, 66},  {60, 67},  {42, 44},  {43, 45},  {44, 46},  {184, 76}, {187, 77}, {190, 78},
+        {193, 79}, {196, 80}, {202, 81}, {205, 82}, {208, 83}, {211, 84}, {214, 85}, {218, 103},
+    };
+    static constexpr int graded[] = {161, 163, 165, 100, 168, 169, 171, 173, 175, 177, 178, 45,  46,
+                                     47,  185, 188, 191, 194, 197, 203, 206, 209, 212, 215, 216, 217};
+    static constexpr std::string_view grades[] = {"-1", "-1", "-1", "-1", "0.5", "1", "2", "3"};
+    static constexpr int eggs[] = {170, 172, 174, 176};
+    static constexpr int ecg_rows[] = {53, 54, 55, 56, 57, 58, 179, 180, 181, 182};
+    static constexpr int times[] = {183, 186, 189, 192, 195, 201, 204, 207, 210, 213};
+    static constexpr std::string_view gram_stains[] = {"GPC(ｸﾗｽﾀｰ)", "GNR", "GPR"};
+    const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
+    for (const Ranged& r : ranged) {
+        if (random.chance(0.06)) continue;  // not measured this time
+        const ReferenceRange& range = reference_range(r.range);
+        set_item(r.item, number_text(result_value(random, range, e.sex), range.decimals));
+    }
+    for (int item : graded) {
+        if (!random.chance(0.06)) set_item(item, std::string(random.pick(std::span<const std::string_view>(grades))));
+    }
+    for (int item : eggs) set_item(item, random.chance(0.9) ? "(-)" : "回虫卵");
+    for (int item : {166, 167}) set_item(item, std::to_string(random.between(1, 5)));
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (random.chance(0.3))
+            v.tuketa_2.set(companion::text_field(static_cast<int>(k) + 2),
+                           random.pick(std::span<const std::string_view>(gram_stains)));
+    }
+    // The first finding of every ECG, and further ones now and then (codes of EKG_LONG).
+    for (std::size_t k = 0; k < std::size(ecg_rows); ++k) {
+        if (k == 0 || random.chance(0.15)) set_item(ecg_rows[k], std::to_string(k == 0 ? 1 : random.between(2, 16)));
+    }
+    for (std::size_t k = 0; k < std::size(times); ++k) set_item(times[k], std::to_string(7 + k) + ":00");
+}
+
+// The results of the grid's pages 2 to 5: platelets, the white-cell differential, coagulation, hepatitis
+// markers, serology, the urinalysis and sediment, crystals, stains and salts. Most grades are negative and
+// most values within their ranges; some are low or high.
+void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Random& random) {
+    struct Ranged {
+        int item, range;
+    };
+    static constexpr Ranged ranged[] = {
+        {37, 43},  {106, 86}, {107, 87}, {108, 88}, {109, 89}, {114, 90}, {115, 91},  {117, 91}, {118, 92}, {119, 93},
+        {120, 94}, {121, 95}, {122, 96}, {123, 97}, {124, 98}, {125, 99}, {92, 63},   {93, 64},  {94, 65},  {88, 61},
+        {89, 62},  {126, 70}, {80, 53},  {127, 71}, {128, 72}, {129, 73}, {131, 100}, {133, 75}, {48, 101},
+    };
+    static constexpr int graded[] = {41, 90, 91, 38,  39,  40,  95,  96,  101, 103, 134, 135, 136, 99,  49,  50,
+                                     51, 61, 62, 139, 140, 143, 144, 145, 72,  73,  74,  149, 151, 153, 156, 157};
+    static constexpr std::string_view grades[] = {"-1", "-1", "-1", "-1", "-1", "0.5", "1", "2"};
+    static constexpr std::string_view blood_groups[] = {"A", "O", "B", "AB"};
+    static constexpr std::string_view colours[] = {"淡黄色", "黄色", "褐色"};
+    static constexpr std::string_view counts[] = {"<1", "1-4", "1-4", "5-9", "10-19"};
+    static constexpr std::string_view crystals[] = {"シュウ酸Ca", "尿酸", "リン酸Ca"};
+    static constexpr std::string_view salts[] = {"無晶性尿酸塩", "無晶性リン酸塩"};
+    const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
+    const auto measured = [&](int item, int number) {
+        const ReferenceRange& range = reference_range(number);
+        set_item(item, number_text(result_value(random, range, e.sex), range.decimals));
+    };
+    for (const Ranged& r : ranged) {
+        if (!random.chance(0.06)) measured(r.item, r.range);
+    }
+    measured(130, age < 45 ? 74 : 106);
+    const ReferenceRange& sg = reference_range(47);
+    v.data.set(data_file::URINE_SG, number_text(result_value(random, sg, e.sex), sg.decimals));
+    for (int item : graded) {
+        if (!random.chance(0.06)) set_item(item, std::string(random.pick(std::span<const std::string_view>(grades))));
+    }
+    // Urobilinogen is (±) or (＋) as a rule, Rh positive, and atypical lymphocytes seldom seen.
+    set_item(52, random.chance(0.85) ? "0.5" : "2");
+    set_item(98, random.chance(0.95) ? "1" : "-1");
+    set_item(116, random.chance(0.9) ? "0" : "1");
+    for (int k = 0; k < 4; ++k) set_item(110 + k, std::to_string(random.between(2, 20)));
+    set_item(97, std::string(random.pick(std::span<const std::string_view>(blood_groups))));
+    set_item(137, std::string(random.pick(std::span<const std::string_view>(colours))));
+    set_item(138, random.chance(0.85) ? "(-)" : "(+)");
+    set_item(132, std::to_string(random.between(20, 300)));
+    for (int item : {63, 64, 65, 67})
+        set_item(item, std::string(random.pick(std::span<const std::string_view>(counts))));
+    if (random.chance(0.3)) {
+        v.tuketa.set(companion::text_field(1), random.pick(std::span<const std::string_view>(crystals)));
+        set_item(143, "1");
+    }
+    if (random.chance(0.2))
+        v.tuketa_2.set(companion::text_field(1), random.pick(std::span<const std::string_view>(salts)));
+    // Codes of the simple-stain, other-findings and Gram-material lists of IRAI.DA.
+    if (random.chance(0.3)) set_item(148, std::to_string(random.between(1, 5)));
+    if (random.chance(0.2)) set_item(158, std::to_string(random.between(1, 3)));
+    if (random.chance(0.3)) set_item(159, std::to_string(random.between(1, 5)));
+}
+
 void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& recent, Random& random) {
     using namespace data_file;
     const Visit& visit = plan.visits[k];
@@ -135,6 +240,8 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
 
     // DATA
     fill_results(v, e, age, random);
+    fill_general_tests(v, e, random);
+    fill_haematology_and_urine(v, e, age, random);
     std::size_t i = 1;
     for (long r : e.records) {
         v.data.set(VISIT_LINK, std::to_string(r), i++);

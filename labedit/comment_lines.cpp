@@ -1,6 +1,6 @@
 #include "labedit/comment_lines.h"
 
-#include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 
 namespace qv::labedit {
@@ -27,7 +27,7 @@ constexpr CodedLines kHcvJudgement{"HCV-判定:感染して", HCV_JUDGEMENT_LINE
 constexpr CodedLines kHcvGrounds{"HCV-根拠: ", HCV_GROUNDS_LINES};
 
 void place_coded_line(CommentSlots& slots, const CodedLines& family, const std::string& stored) {
-    const double code = val(trimmed(stored));
+    const double code = val_unbounded(trimmed(stored));
     if (code == 0) {
         place_comment_line(slots, HCV_SLOTS, family.caption, std::nullopt);
         return;

@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* kMincho = "ＭＳ 明朝";
 
-// The qualitative mark of a serum index code; blank for any other value.
-std::string serum_index_mark(double code) {
-    static constexpr std::pair<double, const char*> MARKS[] = {
-        {-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"}, {3, "(3+)"}, {4, "(4+)"}, {5, "(5+)"},
-    };
-    for (const auto& [value, mark] : MARKS)
-        if (code == value) return mark;
-    return "    ";
-}
-
 // A stored list position: the nearest whole number, or -1 (no choice) where the list has no such entry.
 int list_position(const Control& combo, std::string_view stored) {
     const double n = std::round(val(stored));
@@ -136,7 +126,7 @@ void EntryForm::show_serum_marks() {
         Control& field = ctl(name);
         field.set_text("");
         const std::string mark =
-            serum_index_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
+            qualitative_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
         if (!trimmed(mark).empty()) field.set_text(mark);
     }
 }

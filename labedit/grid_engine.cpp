@@ -4,10 +4,13 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
+#include "labedit/entry_visit_fields.h"
 #include "labedit/grid_pages.h"
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qv::labedit::grid {
@@ -66,6 +69,38 @@ void erase(Surface& s, const Area& a) {
     s.filled_box(a.x1, a.y1, a.x2, a.y2);
 }
 
+// The pick-list strip together with the extent of every page's note: a note line that runs past the
+// strip is erased whole by the next page, whichever it is.
+Area note_area() {
+    static const Area kArea = [] {
+        Area a = kPickListStrip;
+        Surface probe;
+        for (int n = 0; n < kPages; ++n) {
+            const Note& note = page(n).note;
+            probe.set_font_size(note.size);
+            for (const NoteLine& line : note.lines) {
+                if (line.text == nullptr || note.size <= 0) continue;
+                a.x1 = std::min(a.x1, line.x);
+                a.y1 = std::min(a.y1, line.y);
+                a.x2 = std::max(a.x2, line.x + probe.text_width(line.text));
+                a.y2 = std::max(a.y2, line.y + probe.text_height());
+            }
+        }
+        return a;
+    }();
+    return kArea;
+}
+
+void print_note(Surface& s, const Note& note) {
+    if (note.size == 0) return;
+    s.set_font_size(note.size);
+    for (const NoteLine& line : note.lines) {
+        if (line.text == nullptr) continue;
+        s.set_text_colour(line.colour);
+        s.print_at(line.x, line.y, line.text);
+    }
+}
+
 void draw_markers(Surface& s, int page) {
     erase(s, kMarkerColumn);
     for (const Marker& m : kMarkers) {
@@ -94,6 +129,25 @@ std::string coded_text(const std::array<std::string, N>& table, const std::strin
     return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
 }
 
+// A result as it was kept, in single precision; a number beyond that range is an infinity of its sign.
+float single_precision(double x) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (x > kMax) return std::numeric_limits<float>::infinity();
+    if (x < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
+}
+
+// The letter of an ECG judgement code: Ａ to Ｄ for 1 to 4, "?" for any other code, none for a blank one.
+std::string judgement_letter(const std::string& code) {
+    static constexpr const char* kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    if (is_blank(code)) return "";
+    const auto grade = single_precision(val_unbounded(code));
+    for (int k = 1; k <= 4; ++k) {
+        if (grade == static_cast<float>(k)) return kLetters[k - 1];
+    }
+    return "?";
+}
+
 // What the value cells show of a value, before any mark.
 std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
     const bool current = c == kCurrent;
@@ -101,20 +155,25 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     case Kind::Ranged:
     case Kind::HcvRna: return current ? "  " + value : value;
     case Kind::Plain: return value;
+    case Kind::PlainTrimmed: return current ? trimmed(value) : value;
+    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
     case Kind::Graded: {
         // The grade is compared as the single-precision number the result was kept in.
-        const float grade = static_cast<float>(val_unbounded(value));
+        const float grade = single_precision(val_unbounded(value));
         return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
     }
     case Kind::Text: return trimmed(value);
     case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed(value), 10);
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
-        const auto code = static_cast<float>(val_unbounded(value));
+        const auto code = single_precision(val_unbounded(value));
         return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
     }
+    case Kind::EcgJudgement: return std::string(current ? 8 : 6, ' ') + judgement_letter(value) + "  ";
     case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
     case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
+    case Kind::Indented: return (current ? "  " : "") + std::string(7, ' ') + trimmed(value);
+    case Kind::Joined: return value + value_of(r.e, row.next, c);
     case Kind::Empty: return "";
     }
     return "";
@@ -158,6 +217,7 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     case Source::From::Result: return e.RESULTS[col][static_cast<std::size_t>(source.item)];
     case Source::From::Added: return e.EXTRA_ITEM[static_cast<std::size_t>(source.item)][col];
     case Source::From::Visit: return (e.*source.array)[col];
+    case Source::From::VisitText: return companion_text(e, source.file, source.item)[col];
     case Source::From::Nothing: break;
     }
     nothing.clear();
@@ -208,6 +268,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     }
     case Mark::Positive: return !blank && v > 0 ? '*' : 0;
     case Mark::Negative: return !blank && v < 0 ? '*' : 0;
+    case Mark::Above1: return !blank && v > 1 ? '*' : 0;
     case Mark::Above1_5: return !blank && v > 1.5 ? '*' : 0;
     case Mark::HighAbove0: return v > 0 ? 'H' : 0;
     case Mark::HcvRna: return !blank && trimmed(value) != kNotDetected ? '*' : 0;
@@ -247,9 +308,10 @@ void draw_page(Redraw& r, const Page& page) {
     Controls& ctl = r.controls;
     ctl.pick_list->set_visible(false);
     ctl.pick_caption->set_visible(false);
-    erase(r.form.surface(), kPickListStrip);
+    erase(r.form.surface(), note_area());
     for (int row = 1; row <= kRows; ++row)
         ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
+    print_note(r.form.surface(), page.note);
     if (page.setup) page.setup(r);
     draw_cells(r, page);
     if (page.finish) page.finish(r);
@@ -273,7 +335,8 @@ void draw_cells(Redraw& r, const Page& page) {
     each_row([&](const Row& row, std::size_t k) {
         if (row.before) row.before(r, kCurrent);
         prepare(r.e, row, kCurrent);
-        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent));
+        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent) +
+                                        row.current_tail);
     });
     each_row([&](const Row& row, std::size_t k) {
         const char mark = mark_of(r.s, r.e, row, kCurrent);

@@ -5,6 +5,7 @@
 // current values and then the current flags, so that every cell of the grid is written once per redraw.
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
+#include "runtime/colour.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
 
@@ -22,14 +23,18 @@ inline constexpr int kPages = 12;
 
 // Where a row's value of a visit column comes from.
 struct Source {
-    enum class From { Nothing, Result, Added, Visit };
+    enum class From { Nothing, Result, Added, Visit, VisitText };
     From from = From::Nothing;
-    int item = 0;                           // the RESULTS item, or the added item 1 to 7
+    int item = 0;                           // the RESULTS item, the added item 1 to 7, or TEXT_1 to TEXT_5
     PerVisit EntryState::*array = nullptr;  // a per-visit array
+    int file = 0;                           // the companion file of a visit text: 1 TUKETA, 2 TUKETA_2
 };
 constexpr Source result(int item) { return {Source::From::Result, item, nullptr}; }
 constexpr Source added(int k) { return {Source::From::Added, k, nullptr}; }
 constexpr Source per_visit(PerVisit EntryState::*array) { return {Source::From::Visit, 0, array}; }
+// TEXT_k of the visit's TUKETA (file 1: the urine crystals) or TUKETA_2 (file 2: the urine salts, then
+// the Gram stains).
+constexpr Source visit_text(int file, int k) { return {Source::From::VisitText, k, nullptr, file}; }
 
 // How the value cells show a row's value: the earlier-visit cell (columns 1 to 3, followed by the row's
 // mark) and the current value cell (column 4; its mark goes to the flag cell).
@@ -38,11 +43,16 @@ enum class Kind {
     Graded,        // six blanks and the grade mark; current: eight blanks and the grade mark
     Text,          // the value without its blanks; current: the same alone
     Plain,         // the value as held; current: the value as held alone
+    PlainTrimmed,  // the value as held; current: the value without its blanks alone
+    Coded,         // the entry of the row's request-master list at the code's nearest whole number
     Aligned,       // the value without its blanks right-aligned in 10; current: two blanks and that
     EcgFinding,    // the finding text of the ECG code, alone in every column
+    EcgJudgement,  // six blanks, the judgement letter and two blanks; current: two blanks before that
     HcvRna,        // the value, "-1" replaced in the result table by "検出せず" right-aligned in 10
     HcvJudgement,  // the judgement text of the code
     HcvGrounds,    // the grounds text of the code
+    Indented,      // seven blanks and the value without its blanks; current: two blanks before that
+    Joined,        // the value and then the value of the row's `next` source, both as held; current: the same
     Empty,         // a row without an item: empty earlier cells, blank value and flag cells
 };
 
@@ -55,6 +65,7 @@ enum class Mark {
     AlpDate,       // as Range, then a star for a result above 0 of a visit examined before 2021-04-01
     Positive,      // a star for a result above 0
     Negative,      // a star for a result below 0
+    Above1,        // a star for a result above 1
     Above1_5,      // a star for a result above 1.5
     HighAbove0,    // high for a result above 0, blank or not
     HcvRna,        // a star for any result other than "検出せず"
@@ -93,16 +104,34 @@ struct Row {
     // What an unmarked row shows: after an earlier visit's value, and in the flag cell.
     const char* no_mark = "   ";
     const char* no_flag = "   ";
+    // What follows the current value cell's text (three blanks after the grades of the last page).
+    const char* current_tail = "";
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
+    Source next;  // Joined: the continuation
+    // A coded row's list: the column of the request master (MASTER_COL5, 7, 8, 10 or 11).
+    int list = 0;
+};
+
+// A note printed on the form in the note area: its lines, each at its point and in its colour, at one
+// size of the form's print font.
+struct NoteLine {
+    int x = 0, y = 0;
+    Rgb colour{};
+    const char* text = nullptr;
+};
+struct Note {
+    double size = 0;
+    std::array<NoteLine, 4> lines{};
 };
 
 struct Page {
     std::array<const char*, kRows> captions;
     std::array<Row, kRows> rows;
-    PageHook setup = nullptr;   // after the captions: the page's notes and notice
+    PageHook setup = nullptr;   // after the captions and the note: the page's notice
     PageHook finish = nullptr;  // after the flag cells
+    Note note{};                // printed after the captions, before the set-up
 };
 
 // The 154 controls that the redraw writes, looked up once per form.
@@ -133,7 +162,7 @@ struct Redraw {
 // The value of a row in visit column c, as the result table (or the per-visit array) holds it.
 std::string& value_of(EntryState& e, const Source& source, int c);
 
-// The mark of a row's value in visit column c: "" for none, else "L", "H" or "*". Sets ALP_NOTE_FLAG for
+// The mark of a row's value in visit column c: 0 for none, else 'L', 'H' or '*'. Sets ALP_NOTE_FLAG for
 // the ALP star.
 char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c);
 
@@ -148,8 +177,8 @@ const Page& page(int number);
 // started inside it: it runs once the running one is done.
 void redraw(LabeditState& s, Form& form4, Runtime& rt, Controls& controls);
 
-// A page block: the pick list hidden, the note area blanked, the captions, the page's set-up, then its
-// cells and its finish.
+// A page block: the pick list hidden, the note area blanked, the captions, the page's note and set-up,
+// then its cells and its finish.
 void draw_page(Redraw& r, const Page& page);
 
 // A page's value and flag cells alone, in the block's order (the form's loading draws page 0 with it).

@@ -1,10 +1,149 @@
-// Grid pages 9 to 11: not laid out yet; they draw as pages without rows.
+// Grid pages 9 to 11: special tests, the added items and the derived results. The derived results are
+// computed while their page is drawn, each just before the row that shows it, by the one module that
+// every program computes them with; each visit column computes with its own numbers.
+#include "common/derived_results.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_form.h"
 #include "labedit/grid_pages.h"
 
 namespace qv::labedit::grid {
 
-const Page& page_9() { return page_without_rows(); }
-const Page& page_10() { return page_without_rows(); }
-const Page& page_11() { return page_without_rows(); }
+namespace {
+
+// A derived result of visit column c stored in the result table: the computed text right-aligned in
+// 10, the item's blank form, or the text it held where the result keeps it.
+void derive(Redraw& r, int c, int item, DerivedItem (*compute)(const VisitInputs&)) {
+    std::string& stored = r.e.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(item)];
+    stored = compute(visit_inputs(r.e, c)).field(stored);
+}
+
+// Page 9: the visit's salt intake by both formulas, before its row shows the Kawasaki value.
+void salt_intake(Redraw& r, int c) {
+    if (c != kCurrent) return;
+    derive(r, c, derived_item::kSaltKawasaki, &salt_kawasaki);
+    derive(r, c, derived_item::kSaltTanaka, &salt_tanaka);
+}
+
+// Page 10: the eGFR per 1.73 m² of every visit column, from that visit's own creatinine, age and sex.
+void column_egfr(Redraw& r, int c) { derive(r, c, derived_item::kEgfr, &egfr); }
+
+// Page 11: the visit being entered's eGFR in ml/min and FIB-4 index (the earlier visits show theirs as
+// stored), and its spot-urine group before the first row of it.
+void current_egfr_ml_min(Redraw& r, int) { derive(r, kCurrent, derived_item::kEgfrMlMin, &egfr_ml_min); }
+void current_fib4(Redraw& r, int) { derive(r, kCurrent, derived_item::kFib4, &fib4); }
+void spot_urine_group(Redraw& r, int c) {
+    if (c != kCurrent) return;
+    salt_intake(r, c);
+    derive(r, c, derived_item::kNaKRatio, &na_k_ratio);
+    derive(r, c, derived_item::kPotassiumExcretion, &potassium_excretion);
+}
+
+// The captions of the added items: item 1 in half-width with its section, the others as labelled.
+void added_item_captions(Redraw& r) {
+    const auto& label = r.s.settings.EXTRA_LABEL;
+    r.controls.caption[17]->set_text(to_half_width(label[1]) + "(血液像)");
+    for (std::size_t k = 2; k <= SettingsValues::EXTRA_ITEMS; ++k) r.controls.caption[16 + k]->set_text(label[k]);
+}
+
+// ---- Row kinds ------------------------------------------------------------------------------------------
+
+constexpr Row ranged(int item, int range, Style style, RowHook before = nullptr) {
+    return Row{.source = result(item), .range = {.number = range}, .style = style, .before = before};
+}
+constexpr Row flagged(int item, int range, RowHook before = nullptr) {
+    return ranged(item, range, Style::Long, before);
+}
+constexpr Row short_flagged(int item, int range) { return ranged(item, range, Style::Short); }
+// No mark where both limits of the visit's sex are blank.
+constexpr Row blank_range(int item, int range, Style style, RowHook before = nullptr) {
+    Row row = ranged(item, range, style, before);
+    row.mark = Mark::RangeOrBlank;
+    return row;
+}
+constexpr Row graded(int item) { return Row{.source = result(item), .kind = Kind::Graded, .mark = Mark::Positive}; }
+constexpr Row added_item(int k) { return Row{.source = added(k), .mark = Mark::SingleRange}; }
+// The last page's grades: the current value ends in three blanks.
+constexpr Row graded_tail(int item) {
+    Row row = graded(item);
+    row.current_tail = "   ";
+    return row;
+}
+// Grip strength: never marked, an empty flag cell.
+constexpr Row unflagged(int item) { return Row{.source = result(item), .mark = Mark::None, .no_flag = ""}; }
+// A row without an item: two blanks in every value cell, an empty flag cell.
+constexpr Row no_item() { return Row{.mark = Mark::None, .no_mark = "  ", .no_flag = ""}; }
+
+// clang-format off
+const Page kPage9{
+    .captions = {
+        "HCV抗体価  ", "HCV-RNA定量", "HCV-判定   ", "HCV-根拠   ", "ﾘﾝﾊﾟ球(%)  ", "単球(%)    ", "顆粒球系(%)",
+        "尿中Cr_spot    ", "尿中Na_spot    ", "塩分摂取量(川崎)", "塩分摂取ｱﾝｹｰﾄ  ", "腹  囲  ", "尿中K_spot    ",
+        "尿中Cl_spot    ", "TT-INR(ﾄﾛﾝﾎﾞ)  ", "ﾄﾛﾎﾟﾆﾝＴ定性   ", "体脂肪率(%)    ", "PT-INR(P T)    ",
+        "亜鉛(Zn)       ", "フェリチン     ", "網状赤血球     ", "ｲﾝｽﾘﾝ(空腹時)  ", "ﾏｲｺ抗原(迅速)  ", "抗核抗体(ANA)  ",
+        "抗CCP抗体      ",
+    },
+    .rows = {{
+        flagged(219, 104),
+        Row{.source = result(220), .kind = Kind::HcvRna, .mark = Mark::HcvRna},
+        Row{.source = result(221), .kind = Kind::HcvJudgement, .mark = Mark::HcvJudgement},
+        Row{.source = result(222), .kind = Kind::HcvGrounds, .mark = Mark::HcvGrounds, .style = Style::WideStar},
+        short_flagged(223, 107), short_flagged(224, 108), short_flagged(225, 109),
+        blank_range(226, 110, Style::Short), blank_range(227, 111, Style::Short),
+        blank_range(228, 112, Style::Short, &salt_intake),
+        Row{.source = result(229), .kind = Kind::Plain, .mark = Mark::None},
+        short_flagged(230, 113),
+        blank_range(231, 114, Style::Short), blank_range(232, 115, Style::Short),
+        short_flagged(233, 116), graded(234), short_flagged(235, 117), short_flagged(236, 118),
+        short_flagged(237, 119), short_flagged(238, 120), short_flagged(239, 121), short_flagged(240, 122),
+        graded(241), short_flagged(242, 123), short_flagged(243, 124),
+    }},
+};
+
+// Rows 17 to 23 take their captions from the added items' labels.
+const Page kPage10{
+    .captions = {
+        "抗TPO抗体    ", "MMP-3        ", "NT-proBNP    ", "抗ｻｲﾛｸﾞﾛﾌﾞﾘﾝ抗体", "TSHﾚｾﾌﾟﾀｰ抗体", "eGFR(/1.73m2)",
+        "ｻｲﾛｸﾞﾛﾌﾞﾘﾝ   ", "ｱﾙﾄﾞｽﾃﾛﾝ     ", "非特異IgE(RIST)", "ｴﾗｽﾀｰｾﾞ1       ", "GTT_GL_30min   ",
+        "GTT_尿糖_30min ", "GTT_ｲﾝｽﾘﾝ_0hr", "GTT_ｲﾝｽﾘﾝ_30min", "GTT_ｲﾝｽﾘﾝ_1hr", "GTT_ｲﾝｽﾘﾝ_2hr",
+        "", "", "", "", "", "", "", "好中球(ST+SEG)", "ﾊﾞﾙﾌﾟﾛ酸ﾅﾄﾘｳﾑ ",
+    },
+    .rows = {{
+        flagged(244, 125), flagged(245, 126), flagged(246, 127), flagged(247, 128), flagged(248, 129),
+        flagged(249, 130, &column_egfr),
+        flagged(250, 131), flagged(251, 132), flagged(252, 133), flagged(253, 134), flagged(254, 135),
+        graded(255),
+        flagged(256, 136), flagged(257, 137), flagged(258, 138), flagged(259, 139),
+        added_item(1), added_item(2), added_item(3), added_item(4), added_item(5), added_item(6), added_item(7),
+        flagged(260, 140), flagged(261, 141),
+    }},
+    .setup = &added_item_captions,
+};
+
+const Page kPage11{
+    .captions = {
+        "HCV-ｲﾝﾃﾞｯｸｽ", "ﾉﾛｳｲﾙｽ迅速定性", "白癬菌(爪) *", "溶連菌迅速定性", "白癬菌(皮膚) *", "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体/PA",
+        "ﾋﾞﾀﾐﾝB12", "葉酸", "KL-6", "SP-D", "握力(右) *", "握力(左) *", "(1-3)-β-D-ｸﾞﾙｶﾝ", "ｸﾞﾘｺｱﾙﾌﾞﾐﾝ",
+        "C-ﾍﾟﾌﾟﾁﾄﾞ(S)", "eGFR(ml/min)", "1,5-AG", "FIB-4index", "風疹(HI)ｸｰﾎﾟﾝ", "塩分摂取量(田中)", "Na/K比",
+        "推定Ｋ排泄量", "SARS-CoV-2定性", "", "",
+    },
+    .rows = {{
+        flagged(262, 142), graded_tail(263), graded_tail(264), graded_tail(265), graded_tail(266),
+        flagged(267, 143), flagged(268, 144), flagged(269, 145), flagged(270, 146), flagged(271, 147),
+        unflagged(283), unflagged(284),
+        flagged(285, 148), flagged(286, 149), flagged(287, 150),
+        flagged(288, 151, &current_egfr_ml_min), flagged(289, 152), flagged(290, 153, &current_fib4),
+        flagged(291, 154),
+        blank_range(292, 155, Style::Long, &spot_urine_group), blank_range(293, 156, Style::Long),
+        blank_range(294, 157, Style::Long),
+        graded_tail(295), no_item(), no_item(),
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+const Page& page_9() { return kPage9; }
+const Page& page_10() { return kPage10; }
+const Page& page_11() { return kPage11; }
 
 }  // namespace qv::labedit::grid

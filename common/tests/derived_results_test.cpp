@@ -42,6 +42,9 @@ TEST(DerivedResults, EgfrBothForms) {
         {"2", "60", "0.7", "", "", "65.4", kKept},
         {"2", "45", "0.7", "", "", "71.0", kKept},       // a zero decimal is written
         {"1", "18", "1.2", "", "", "69.3", kKept},       // 18 itself computes
+        {"1", "65", "1.2", "", "", "48.0", kKept},       // a whole number keeps its decimal
+        {"1", "60", "100", "", "", "0.4", kKept},        // below 1: a zero before the point
+        {"1", "60", "10000", "", "", "0.0", kKept},      // below 0.0499: rounds to 0.0, still a value
         {"1", "17", "1.2", "170", "65", kKept, kKept},   // under 18: the stored values stay
         {"1", "", "1.0", "170", "65", kKept, kKept},
         {"1", "50", "", "170", "65", kKept, kKept},      // creatinine blank, 0 or not a number
@@ -51,6 +54,7 @@ TEST(DerivedResults, EgfrBothForms) {
         {"1", "50", "1.0", "170", "65", "63.1", "64.0"},
         {"1", "50", "1.0", "170", "60", "63.1", "61.8"},
         {"2", "60", "0.7", "155", "50", "65.4", "55.5"},
+        {"2", "50", "1.0", "170", "60", "46.6", "45.7"},
         {"1", "50", "0.8", "170", "60", "80.6", "78.9"},
         {"1", "60", "0.8", "170", "65", "76.5", "77.5"},
         {"2", "60", "0.8", "158", "52", "56.5", "49.4"},
@@ -64,6 +68,8 @@ TEST(DerivedResults, EgfrBothForms) {
         {"  1", "50", "1.0", "170", "65", "63.1", "64.0"},  // the code as a right-aligned field
         {"1", "50", "0.0000001", "170", "65", "", ""},      // too wide for the picture: no cut number
         {"1", "50", "1E+39", "170", "65", "", ""},          // beyond single precision: not 0.0
+        {"1", "50", "1E+400", "170", "65", "", ""},         // beyond any number: blank, no failure
+        {"1", "1E+400", "1.0", "170", "65", "", ""},
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -124,6 +130,7 @@ TEST(DerivedResults, SpotUrineGroup) {
         {"1", "50", "170", "65", "100", "74", "25", "10.2", "7.9", "3.0", "1355"},  // 2.96
         {"1", "50", "170", "65", "100", "21", "25", "5.4", "4.8", "0.8", "1355"},   // 0.84
         {"1", "50", "170", "65", "100", "20", "40", "5.3", "4.7", "0.5", "1660"},
+        {"1", "50", "170", "65", "100", "0.2", "", "0.5", "0.8", "", ""},  // estimates below 1
         // What has no real result is blank: an unknown sex for Kawasaki, a bracket not above 0, a
         // negative quantity under the root or the powers.
         {"", "50", "170", "65", "100", "150", "50", "", "10.4", "3.0", "1827"},
@@ -133,6 +140,7 @@ TEST(DerivedResults, SpotUrineGroup) {
         {"1", "50", "170", "65", "100", "150", "-50", "14.5", "10.4", "-3.0", ""},
         {"1", "50", "170", "65", "-100", "150", "50", "", "", "3.0", ""},
         {"1", "50", "170", "65", "1E+39", "150", "50", "", "", "", ""},  // beyond single precision
+        {"1", "50", "170", "65", "100", "1E+400", "50", "", "", "", ""},  // beyond any number
     };
     for (const auto& c : cases) {
         VisitInputs in;
@@ -169,7 +177,7 @@ TEST(DerivedResults, Fib4) {
         {"1", "1", "10000", "100", "0.00"},  // rounds to less than 0.005
         {"50", "30", "25", "", ""}, {"50", "30", "0", "20", ""}, {"0", "30", "25", "20", ""},
         {"", "30", "25", "20", ""}, {"50", "-30", "25", "20", ""}, {"50", "30", "-25", "20", ""},
-        {"50", "30", "25", "1E+39", ""},
+        {"50", "30", "25", "1E+39", ""}, {"50", "1E+400", "25", "20", ""},
     };
     for (const auto& c : cases) {
         VisitInputs in;
