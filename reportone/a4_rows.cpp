@@ -1,4 +1,5 @@
 // The result rows of the A4 report: one row engine over section tables, and the biochemistry section.
+#include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 #include "programbase/report_print_marks.h"
@@ -85,6 +86,28 @@ constexpr ItemRun kBiochemistryPresence[] = {
     {1, 29},    {75, 89},   {101, 103}, {105, 105}, {126, 133}, {228, 228}, {231, 232},
     {237, 238}, {240, 251}, {253, 253}, {261, 261}, {268, 269}, {286, 290}, {292, 294},
 };
+
+// An added item's value: its stored text without "%", "L" and "H".
+std::string added_value(const A4Column& c, int n) {
+    return wbcc::added_item_value(c.COLUMN_EXTRA[static_cast<std::size_t>(std::clamp(n, 1, 7))]);
+}
+
+// The value of a cell: right-aligned in `bytes`; a section that pads with six blanks leaves an empty
+// or short value that many bytes short.
+std::string cell_value(const std::string& value, int bytes, ValuePad pad) {
+    const int kept = pad == ValuePad::SixBlanks ? std::min(bytes, sjis_width(value) + 6) : bytes;
+    return right_align(value, kept);
+}
+
+// The white-cell picture rows, whose uncounted values the ZERO_INS option leaves out.
+bool picture_row(RowKind kind) {
+    return kind == RowKind::Picture || kind == RowKind::PictureUnranged || kind == RowKind::PictureAtypical ||
+           kind == RowKind::AddedItem;
+}
+
+constexpr const char* kHcvNotDetected = "検出せず";
+constexpr double kSentenceX[] = {0, 375, 585};
+constexpr int kAddedNameBytes = 14;
 
 // "YYYY/MM/DD" as the number YYYYMMDD; a blank date is 0.
 double date_number(const std::string& date) {
@@ -204,35 +227,42 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     biochemistry_end(p, v);
 }
 
-void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows) {
+void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad) {
     for (const A4Row& row : rows) {
-        const std::string& now = value_of(v.columns[1], row);
-        const std::string& before = value_of(v.columns[2], row);
-        if (trimmed(now).empty() && trimmed(before).empty()) continue;
-        // A code row names nothing below code 1.
-        const bool coded = row.kind == RowKind::CodeText || row.kind == RowKind::CodeValue;
-        if (coded && val(now) < 1 && val(before) < 1) continue;
+        if (!row_present(v, row)) continue;
         ROW_ADVANCE(p, v);
-        print_row(p, v, row);
+        print_row(p, v, row, pad);
     }
 }
 
-void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
+bool A4Sheet::row_present(const A4Visit& v, const A4Row& row) const {
+    if (row.kind == RowKind::AddedItem) {
+        // An added item prints once the clinic has named it (its placeholder is no name).
+        const std::string name = trimmed(EXTRA_NAME[static_cast<std::size_t>(std::clamp(row.item, 1, 7))]);
+        if (name.empty() || name == "OTHER " + std::to_string(row.item)) return false;
+        return !added_value(v.columns[1], row.item).empty() || !added_value(v.columns[2], row.item).empty();
+    }
+    const std::string& now = value_of(v.columns[1], row);
+    const std::string& before = value_of(v.columns[2], row);
+    if (trimmed(now).empty() && trimmed(before).empty()) return false;
+    // A code row names nothing below code 1.
+    const bool coded = row.kind == RowKind::CodeText || row.kind == RowKind::CodeValue;
+    return !(coded && val(now) < 1 && val(before) < 1);
+}
+
+void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) {
     const ReportState& st = m_.state();
     const double y = 20 * v.PAGE_ROW + 50;
     const auto at = [](const auto& table, int range) -> const std::string& {
         return table[static_cast<std::size_t>(std::clamp(range, 0, static_cast<int>(table.size()) - 1))];
     };
-    const auto high_text = [&](int range) {
-        const std::string& high = at(st.REF_HIGH_M, range);
-        return val(high) >= kNoUpperLimit ? std::string() : high;
-    };
+    const auto upper = [](const std::string& high) { return val(high) >= kNoUpperLimit ? std::string() : high; };
+    const auto high_text = [&](int range) { return upper(at(st.REF_HIGH_M, range)); };
     const auto reference_line = [&](int range, int low_bytes) {
         return right_align(at(st.REF_LOW_M, range), low_bytes) + " ～ " + high_text(range);
     };
     const auto female_line = [&](int range) {
-        const std::string& high = at(st.REF_HIGH_F, range);
-        return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + (val(high) >= kNoUpperLimit ? std::string() : high);
+        return right_align(at(st.REF_LOW_F, range), 5) + " ～ " + upper(at(st.REF_HIGH_F, range));
     };
     const RowKind kind = row.kind;
     const bool two_ranges = kind == RowKind::AgeRange;
@@ -240,19 +270,25 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     // Rows flagged L or H against their reference range.
     const bool ranged = kind == RowKind::Numeric || kind == RowKind::DateStarred || kind == RowKind::AgeRange ||
                         kind == RowKind::SexLines || kind == RowKind::AgeBandLines || kind == RowKind::LowOnly ||
-                        kind == RowKind::FlagReference;
+                        kind == RowKind::FlagReference || kind == RowKind::BloodCount || kind == RowKind::Picture;
     // Rows whose value is a grade printed as its mark.
     const bool qualitative =
         kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark;
     // Rows with a fixed reference text.
     const bool fixed_reference = kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus ||
                                  kind == RowKind::TextValue || kind == RowKind::StainMark;
+    const std::size_t added = static_cast<std::size_t>(std::clamp(row.item, 1, 7));
     // The age band of a column: its range, or 0 for an age between the bands (44.5 belongs to neither).
     const auto band_range = [&](const A4Column& c) {
         const double age = val(c.COLUMN_AGE);
         if (age <= kOlderBandAge - 1) return row.range;
         if (age >= kOlderBandAge) return row.range_from_60;
         return 0;
+    };
+    // A blood count's range for an age: the child's, the youth's from 13, the adult's from 16.
+    const auto blood_range = [&](const A4Column& c) {
+        const double age = val(c.COLUMN_AGE);
+        return row.range + (age < 13 ? 0 : age < 16 ? 1 : 2);
     };
     const int printed_band = band_range(v.columns[1]);
     // The unit of a range, four units further left when it begins with "μ".
@@ -264,7 +300,9 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
 
     // The fixed cells: name, reference and unit.
     p.set_font_size(row.name_points);
-    if (!banded) {
+    if (kind == RowKind::AddedItem) {
+        p.print_at(20, y, "白血球像 " + sjis_left(trimmed(EXTRA_NAME[added]), kAddedNameBytes));
+    } else if (!banded) {
         p.print_at(20, y + row.name_dy, row.name);
     } else if (printed_band != 0) {
         p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
@@ -290,20 +328,33 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         p.print_at(180, y - 5, "60歳未満" + reference_line(row.range, 5));
         p.print_at(180, y + 5, "60歳以上" + reference_line(row.range_from_60, 5));
         p.set_font_size(10);
-    } else if (kind == RowKind::SexLines) {
+    } else if (kind == RowKind::SexLines || kind == RowKind::BloodCount) {
+        const int range = kind == RowKind::BloodCount ? blood_range(v.columns[1]) : row.range;
         p.set_font_size(7);
-        p.print_at(180, y - 5, "M" + reference_line(row.range, 5));
-        p.print_at(180, y + 5, "F" + female_line(row.range));
+        p.print_at(180, y - 5, "M" + reference_line(range, 5));
+        p.print_at(180, y + 5, "F" + female_line(range));
         p.set_font_size(10);
     } else if (kind == RowKind::LowOnly) {
         p.print_at(180, y, right_align(at(st.REF_LOW_M, row.range), 7) + " ～ ");
+    } else if (kind == RowKind::PictureAtypical) {
+        p.print_at(180, y, right_align("0.0", 7) + " ～ 0.0");
+    } else if (kind == RowKind::AddedItem) {
+        // The range only when both limits are set.
+        if (!trimmed(EXTRA_LOW[added]).empty() && !trimmed(EXTRA_HIGH[added]).empty())
+            p.print_at(180, y, right_align(trimmed(EXTRA_LOW[added]), 7) + " ～ " + upper(trimmed(EXTRA_HIGH[added])));
+    } else if (kind == RowKind::HcvRna) {
+        p.print_at(180, y - 2, right_align(kHcvNotDetected, 13));
     } else if (ranged && kind != RowKind::FlagReference) {
         p.print_at(180, y, reference_line(row.range, 7));
     }
-    if ((ranged && !banded) || kind == RowKind::Measure) {
+    const bool literal_unit = kind == RowKind::Measure || kind == RowKind::PictureUnranged ||
+                              kind == RowKind::PictureAtypical || kind == RowKind::AddedItem || kind == RowKind::HcvRna;
+    if ((ranged && !banded) || literal_unit) {
         p.set_font_size(8);
         if (*row.unit_text != '\0') {
             p.print_at(288, y, right_align(row.unit_text, 13));
+        } else if (row.unit_x != 0) {
+            p.print_at(row.unit_x, y, right_align(at(st.REF_UNIT, row.unit_range), 13));  // whatever it begins with
         } else if (row.unit_range != 0) {
             print_unit(row.unit_range, 300, 0);
         }
@@ -314,8 +365,37 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
     for (int column = 1; column <= 2; ++column) {
         const A4Column& c = v.columns[static_cast<std::size_t>(column)];
         const double wide_x = column == 1 ? 370 : 580;
-        std::string value = trimmed(value_of(c, row));
+        std::string value = kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row));
         std::string flag = " ";
+        const double x = val(value);
+        if (kind == RowKind::HcvRna) {
+            // The text as stored, one byte wider; anything but "not detected" is flagged.
+            if (!value.empty() && value != kHcvNotDetected) flag = " *";
+            p.print_at(kValueX[column], y - 1, " " + cell_value(value, 8, pad) + "  " + flag);
+            continue;
+        }
+        if (kind == RowKind::CodedSentence) {
+            std::string text = " ";
+            for (const CodedText& code : row.code_list) {
+                if (!value.empty() && x == val(code.code)) {
+                    text = code.text;
+                    flag = code.flag;
+                    break;
+                }
+            }
+            p.set_font_size(8);
+            p.print_at(kSentenceX[column], y + 1, text + flag);
+            if (column == 2) p.set_font_size(10);
+            continue;
+        }
+        if (kind == RowKind::Abo) {
+            const auto group = std::find_if(row.code_list.begin(), row.code_list.end(),
+                                            [&](const CodedText& code) { return value == code.code; });
+            if (group == row.code_list.end()) continue;  // an unknown group prints nothing
+            p.print_at(kValueX[column], y, cell_value(group->text, 7, pad) + " 型" + "   " + flag);
+            continue;
+        }
+        if (kind == RowKind::AddedItem && value.empty()) continue;
         if (row.second_item != 0 && (kind == RowKind::Numeric || kind == RowKind::Qualitative)) {
             // A glucose profile row: the column's time text before its value.
             const std::string time = trimmed(value_of(c, row.second_item));
@@ -323,16 +403,23 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         }
         if (qualitative) {
             // The grade prints as its mark; a grade outside the normal range is flagged.
-            const double grade = val(value);
-            if (!value.empty() && kind == RowKind::Qualitative && grade > 0) flag = "*";
-            if (!value.empty() && kind == RowKind::QualitativeToPlus && (grade > 1 || grade < 0.5)) flag = "*";
-            value = value.empty() ? std::string() : trimmed(qualitative_mark(grade));
+            if (!value.empty() && kind == RowKind::Qualitative && x > 0) flag = "*";
+            if (!value.empty() && kind == RowKind::QualitativeToPlus && (x > 1 || x < 0.5)) flag = "*";
+            value = value.empty() ? std::string() : trimmed(qualitative_mark(x));
+        } else if (kind == RowKind::Rh) {
+            value = trimmed(qualitative_mark(x));
+        } else if (kind == RowKind::AddedItem) {
+            // The item's own limits, each only when set, for either sex and any age.
+            flag = "  ";
+            if (!trimmed(EXTRA_LOW[added]).empty() && x < val(EXTRA_LOW[added])) flag = " L";
+            if (!trimmed(EXTRA_HIGH[added]).empty() && x > val(EXTRA_HIGH[added])) flag = " H";
+        } else if (kind == RowKind::PictureAtypical) {
+            if (!value.empty() && x > 0) flag = "H";
         } else if (!value.empty() && ranged && !(banded && band_range(c) == 0)) {
-            const int range = banded                                 ? band_range(c)
-                              : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60
-                                                                     : row.range;
             const bool male = v.SEX_CODE == "1";
-            const double x = val(value);
+            int range = banded ? band_range(c) : two_ranges && val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+            // A girl too is flagged by the adult female range, as the data entry's grid flags her.
+            if (kind == RowKind::BloodCount) range = male ? blood_range(c) : row.range + 2;
             const std::string& low = at(male ? st.REF_LOW_M : st.REF_LOW_F, range);
             const std::string& high = at(male ? st.REF_HIGH_M : st.REF_HIGH_F, range);
             if (x < val(low)) {
@@ -356,7 +443,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
         }
         if (print_named_cell(p, st, row, c, wide_x, y)) continue;
         if (kind == RowKind::EcgFinding) {
-            p.print_at(wide_x, y, "  " + trimmed(ecg_text(st, val(value))));
+            p.print_at(wide_x, y, "  " + trimmed(ecg_text(st, x)));
             continue;
         }
         if (kind == RowKind::EcgJudgement) value = judgement_letter(value);
@@ -365,8 +452,14 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row) {
             if (!name) continue;  // a code outside the table prints nothing
             value = *name;
         }
-        const std::string cell = kind == RowKind::TextValue ? " " + right_align(value, 8) + "   " + flag
-                                                            : "  " + right_align(value, 7) + "   " + flag;
+        // An uncounted white-cell picture value is left out when the option says so.
+        const std::string kept = trimmed(flag);
+        if (picture_row(kind) && val(st.ZERO_INS) == 1 && kept != "L" && kept != "H" && value.starts_with("0.0"))
+            continue;
+        // An added item's two-byte flag takes one of the three blanks.
+        const std::string cell = kind == RowKind::TextValue
+                                     ? " " + right_align(value, 8) + "   " + flag
+                                     : "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag;
         if (row.mark == 0) {
             p.print_at(kValueX[column], y, cell);
             continue;

@@ -155,8 +155,9 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
     PRINT_PAGE_HEADER(printer, v);
     v.PAGE_ROW = 6;
     biochemistry(printer, v);
-    // ---- Call point of the blood sections: haematology, then coagulation / immunology; they end with
-    // the GTT heading and hand the page to the GTT rows. ----
+    // The haematology and coagulation / immunology sections end with the GTT heading and hand the page
+    // to the GTT rows.
+    blood_sections(printer, v);
     gtt_and_physiology(printer, v);
     urine_and_general(printer, v);
     return {true, v.columns[1].record};

@@ -59,7 +59,29 @@ enum class RowKind {
     CodeValue,          // the same in a value cell
     EcgFinding,         // the finding text of an ECG code
     EcgJudgement,       // the judgement letter of an ECG grade
+    BloodCount,         // M and F lines of the range by the printed visit's age: the row's range under 13,
+                        // the next under 16, the one after it from 16; flags by each column's age for a
+                        // man, by the adult range for a woman or girl
+    Picture,            // white-cell picture: numeric, no re-test text, an uncounted value left out
+    PictureUnranged,    // as Picture, with no reference and no flag
+    PictureAtypical,    // as Picture, with the fixed range 0.0 to 0.0 and "H" above 0
+    AddedItem,          // the clinic's added item `item` (1-7), its name, limits and values of the run
+    HcvRna,             // a text result against "検出せず"
+    CodedSentence,      // a code printed as the sentence of the row's code list
+    Abo,                // blood-group letters of the row's code list, then " 型"
+    Rh,                 // the grade mark with no reference and no flag
 };
+
+// A stored result and what a coded row prints for it.
+struct CodedText {
+    const char* code;
+    const char* text;
+    const char* flag = " ";
+};
+
+// How a section pads a value cell's value: the biochemistry rows right-align it in its 7 bytes, the
+// later sections put six blanks before it, so that an empty value leaves six.
+enum class ValuePad { Full, SixBlanks };
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -87,8 +109,10 @@ struct A4Row {
     const char* reference_text = "(－)";  // the fixed reference of mark and text rows
     double name_points = 10;
     double name_dy = 0;
-    bool retest_needs_value = false;  // " A" only beside a value
-    const char* suffix = "";          // after a code text
+    bool retest_needs_value = false;            // " A" only beside a value
+    const char* suffix = "";                    // after a code text
+    int unit_x = 0;                             // a unit placed here whatever its first character; 0 by the rule
+    std::span<const CodedText> code_list = {};  // a coded sentence's or blood group's list
 };
 
 // A block of comment lines: which lines of which file, their labels, and the words that leave a line out.
@@ -121,9 +145,11 @@ private:
     void load_column(long record, const Record& data, A4Column& c, FileProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);
     void biochemistry(Printer& p, A4Visit& v);
+    void blood_sections(Printer& p, A4Visit& v);
     void ROW_ADVANCE(Printer& p, A4Visit& v);
-    void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows);
-    void print_row(Printer& p, A4Visit& v, const A4Row& row);
+    void print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, ValuePad pad = ValuePad::Full);
+    void print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad = ValuePad::Full);
+    bool row_present(const A4Visit& v, const A4Row& row) const;
     void print_heading(Printer& p, A4Visit& v, const char* heading);
     void print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block);
     void biochemistry_end(Printer& p, A4Visit& v);

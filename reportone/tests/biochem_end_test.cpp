@@ -215,7 +215,7 @@ TEST(BiochemistryEnd, CommentLinesTheirLabelsAndTheWordsThatLeaveThemOut) {
     EXPECT_EQ(p.at(1, 15, first + 20), "生化学／COMMENT(7)");
     EXPECT_EQ(p.at(1, 365, first + 20), "  肝機能は良好です");
     EXPECT_EQ(p.row_y("生化学／COMMENT(2)"), -1);
-    EXPECT_EQ(p.at(1, 15, first + 40), "") << "line 7 is not the biochemistry section's";
+    EXPECT_EQ(p.at(1, 15, first + 40), "血液･凝固･免疫／COMMENT(1)") << "line 7 is the haematology section's";
 }
 
 TEST(BiochemistryEnd, NoBiochemistryRowNoCommentsButTheHaematologyHeadingByItsOwnTest) {
