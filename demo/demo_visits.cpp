@@ -131,14 +131,32 @@ void put_item(VisitRecords& v, int item, const std::string& text) {
     r.set(*at.field, text, at.index);
 }
 
+// A result judged against a reference range, and a qualitative result drawn from a list of grades.
+struct Measured {
+    int item, range;
+};
+
+// Values around their ranges, now and then not measured.
+void fill_measured(VisitRecords& v, const Examinee& e, Random& random, std::span<const Measured> items) {
+    for (const Measured& m : items) {
+        if (random.chance(0.06)) continue;  // not measured this time
+        const ReferenceRange& range = reference_range(m.range);
+        put_item(v, m.item, number_text(result_value(random, range, e.sex), range.decimals));
+    }
+}
+
+void fill_graded(VisitRecords& v, Random& random, std::span<const int> items,
+                 std::span<const std::string_view> grades) {
+    for (int item : items) {
+        if (!random.chance(0.06)) put_item(v, item, std::string(random.pick(grades)));
+    }
+}
+
 // The results of the grid's pages 6 to 8: Gram stains, stool, occult blood, parasite eggs, blood pressure,
 // ECG findings, the glucose tolerance test and the daily glucose profile, TB and FDP. Most grades are
 // negative and most values within their ranges; some are low or high.
 void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
-    struct Ranged {
-        int item, range;
-    };
-    static constexpr Ranged ranged[] = {
+    static constexpr Measured measured[] = {
         {59, 66},  {60, 67},  {42, 44},  {43, 45},  {44, 46},  {184, 76}, {187, 77}, {190, 78},
         {193, 79}, {196, 80}, {202, 81}, {205, 82}, {208, 83}, {211, 84}, {214, 85}, {218, 103},
     };
@@ -150,14 +168,8 @@ void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
     static constexpr int times[] = {183, 186, 189, 192, 195, 201, 204, 207, 210, 213};
     static constexpr std::string_view gram_stains[] = {"GPC(ｸﾗｽﾀｰ)", "GNR", "GPR"};
     const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
-    for (const Ranged& r : ranged) {
-        if (random.chance(0.06)) continue;  // not measured this time
-        const ReferenceRange& range = reference_range(r.range);
-        set_item(r.item, number_text(result_value(random, range, e.sex), range.decimals));
-    }
-    for (int item : graded) {
-        if (!random.chance(0.06)) set_item(item, std::string(random.pick(std::span<const std::string_view>(grades))));
-    }
+    fill_measured(v, e, random, measured);
+    fill_graded(v, random, graded, grades);
     for (int item : eggs) set_item(item, random.chance(0.9) ? "(-)" : "回虫卵");
     for (int item : {166, 167}) set_item(item, std::to_string(random.between(1, 5)));
     for (std::size_t k = 1; k <= 3; ++k) {
@@ -176,10 +188,7 @@ void fill_general_tests(VisitRecords& v, const Examinee& e, Random& random) {
 // markers, serology, the urinalysis and sediment, crystals, stains and salts. Most grades are negative and
 // most values within their ranges; some are low or high.
 void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Random& random) {
-    struct Ranged {
-        int item, range;
-    };
-    static constexpr Ranged ranged[] = {
+    static constexpr Measured measured[] = {
         {37, 43},  {106, 86}, {107, 87}, {108, 88}, {109, 89}, {114, 90}, {115, 91},  {117, 91}, {118, 92}, {119, 93},
         {120, 94}, {121, 95}, {122, 96}, {123, 97}, {124, 98}, {125, 99}, {92, 63},   {93, 64},  {94, 65},  {88, 61},
         {89, 62},  {126, 70}, {80, 53},  {127, 71}, {128, 72}, {129, 73}, {131, 100}, {133, 75}, {48, 101},
@@ -193,19 +202,12 @@ void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Ran
     static constexpr std::string_view crystals[] = {"シュウ酸Ca", "尿酸", "リン酸Ca"};
     static constexpr std::string_view salts[] = {"無晶性尿酸塩", "無晶性リン酸塩"};
     const auto set_item = [&](int item, const std::string& text) { put_item(v, item, text); };
-    const auto measured = [&](int item, int number) {
-        const ReferenceRange& range = reference_range(number);
-        set_item(item, number_text(result_value(random, range, e.sex), range.decimals));
-    };
-    for (const Ranged& r : ranged) {
-        if (!random.chance(0.06)) measured(r.item, r.range);
-    }
-    measured(130, age < 45 ? 74 : 106);
+    fill_measured(v, e, random, measured);
+    const Measured ntx{130, age < 45 ? 74 : 106};
+    fill_measured(v, e, random, std::span(&ntx, 1));
     const ReferenceRange& sg = reference_range(47);
     v.data.set(data_file::URINE_SG, number_text(result_value(random, sg, e.sex), sg.decimals));
-    for (int item : graded) {
-        if (!random.chance(0.06)) set_item(item, std::string(random.pick(std::span<const std::string_view>(grades))));
-    }
+    fill_graded(v, random, graded, grades);
     // Urobilinogen is (±) or (＋) as a rule, Rh positive, and atypical lymphocytes seldom seen.
     set_item(52, random.chance(0.85) ? "0.5" : "2");
     set_item(98, random.chance(0.95) ? "1" : "-1");
@@ -229,6 +231,47 @@ void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Ran
     if (random.chance(0.3)) set_item(159, std::to_string(random.between(1, 5)));
 }
 
+// The results of the grid's page 1 (electrolytes, glucose, tumour markers, thyroid, blood count) and of
+// pages 9 to 11 (HCV work-up, spot urine, special tests). The blood count of a boy follows his age band.
+// The spot-urine values have no reference range: the form derives the salt intake and eGFR from them.
+void fill_chemistry_and_special(VisitRecords& v, const Examinee& e, int age, Random& random) {
+    static constexpr Measured measured[] = {
+        {23, 23},   {24, 24},   {25, 25},   {26, 26},   {29, 29},   {27, 27},   {28, 28},   {78, 51},   {79, 52},
+        {84, 57},   {85, 58},   {86, 59},   {87, 60},   {104, 68},  {105, 69},  {81, 54},   {82, 55},   {83, 56},
+        {31, 33},   {34, 40},   {35, 41},   {36, 42},   {219, 104}, {223, 107}, {224, 108}, {225, 109}, {230, 113},
+        {233, 116}, {235, 117}, {236, 118}, {237, 119}, {238, 120}, {239, 121}, {240, 122}, {242, 123}, {243, 124},
+        {244, 125}, {245, 126}, {246, 127}, {247, 128}, {248, 129}, {250, 131}, {251, 132}, {252, 133}, {253, 134},
+        {254, 135}, {256, 136}, {257, 137}, {258, 138}, {259, 139}, {260, 140}, {261, 141}, {262, 142}, {267, 143},
+        {268, 144}, {269, 145}, {270, 146}, {271, 147}, {285, 148}, {286, 149}, {287, 150}, {289, 152}, {291, 154},
+    };
+    struct Unranged {
+        int item;
+        double low, high;
+        int decimals;
+    };
+    static constexpr Unranged unranged[] = {
+        {226, 30, 250, 1}, {227, 40, 250, 0}, {231, 20, 100, 1}, {232, 50, 250, 0}, {283, 15, 50, 1}, {284, 15, 50, 1},
+    };
+    static constexpr int graded[] = {234, 241, 255, 263, 264, 265, 266, 295};
+    static constexpr std::string_view grades[] = {"-1", "-1", "-1", "-1", "-1", "-1", "0.5", "1"};
+    fill_measured(v, e, random, measured);
+    // RBC, Hb and Ht: a boy under 13 and under 16 has ranges of his own.
+    const int band = e.sex == 1 && age < 13 ? 0 : e.sex == 1 && age < 16 ? 1 : 2;
+    const Measured blood[] = {{30, 30 + band}, {32, 34 + band}, {33, 37 + band}};
+    fill_measured(v, e, random, blood);
+    for (const Unranged& u : unranged) {
+        if (!random.chance(0.1)) put_item(v, u.item, number_text(u.low + (u.high - u.low) * random.unit(), u.decimals));
+    }
+    fill_graded(v, random, graded, grades);
+    // One examinee in ten has the HCV work-up: RNA not detected or a load, the judgement and its grounds.
+    if (random.chance(0.1)) {
+        const bool detected = random.chance(0.3);
+        put_item(v, 220, detected ? number_text(3 + 3 * random.unit(), 1) : "-1");
+        put_item(v, 221, detected ? "2" : "1");
+        put_item(v, 222, detected ? "2" : std::to_string(random.between(3, 5)));
+    }
+}
+
 void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& recent, Random& random) {
     using namespace data_file;
     const Visit& visit = plan.visits[k];
@@ -242,6 +285,7 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     fill_results(v, e, age, random);
     fill_general_tests(v, e, random);
     fill_haematology_and_urine(v, e, age, random);
+    fill_chemistry_and_special(v, e, age, random);
     std::size_t i = 1;
     for (long r : e.records) {
         v.data.set(VISIT_LINK, std::to_string(r), i++);
