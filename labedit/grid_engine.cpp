@@ -79,7 +79,7 @@ void draw_markers(Surface& s, int page) {
     }
 }
 
-RangeLimits limits(const ReferenceMaster& ref, int n) {
+LimitTexts limits(const ReferenceMaster& ref, int n) {
     const auto k = static_cast<std::size_t>(n);
     if (n < 0 || k > ReferenceMaster::RANGES) return {};
     return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
@@ -183,7 +183,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     case Mark::None: return 0;
     case Mark::Range: return letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
     case Mark::RangeOrBlank: {
-        const RangeLimits l = limits(s.reference, range_for(e, row.range, c));
+        const LimitTexts l = limits(s.reference, range_for(e, row.range, c));
         const double code = val_unbounded(sex);
         if (code == 1 && is_blank(l.low_m) && is_blank(l.high_m)) return 0;
         if (code == 2 && is_blank(l.low_f) && is_blank(l.high_f)) return 0;
@@ -290,8 +290,12 @@ void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) 
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();
     erase(surface, kNoteStrip);
-    for (int row = 1; row <= kRows; ++row)
-        controls.cell[kCurrent][static_cast<std::size_t>(row)]->set_font(Font{kGothic, kCurrentFontSize});
+    // A font already set stays: setting it again would change nothing the user sees.
+    static const Font kCurrentFont{kGothic, kCurrentFontSize};
+    for (int row = 1; row <= kRows; ++row) {
+        Control& cell = *controls.cell[kCurrent][static_cast<std::size_t>(row)];
+        if (cell.font() != kCurrentFont) cell.set_font(kCurrentFont);
+    }
     controls.notice->set_text("");
     const int v = page_position(controls.scroll->value());
     controls.scroll->set_value(v);
