@@ -134,31 +134,38 @@ double val(std::string_view t) {
         if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
         return v;
     }
-    std::string number;
-    if (p < t.size() && (t[p] == '+' || t[p] == '-')) number += t[p++];
+    // Sign, digits and decimals stand together in the text; an exponent may follow.
+    const std::size_t start = p;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
     bool any_digit = false;
     while (p < t.size() && is_digit(t[p])) {
-        number += t[p++];
+        ++p;
         any_digit = true;
     }
     if (p < t.size() && t[p] == '.') {
-        number += t[p++];
+        ++p;
         while (p < t.size() && is_digit(t[p])) {
-            number += t[p++];
+            ++p;
             any_digit = true;
         }
     }
     if (!any_digit) return 0;
+    const std::string_view digits = t.substr(start, p - start);
+    // An exponent (E or D, an optional sign, digits) counts only with a digit after it.
+    std::string_view exponent;
     if (p < t.size() && (t[p] == 'E' || t[p] == 'e' || t[p] == 'D' || t[p] == 'd')) {
         std::size_t q = p + 1;
-        std::string exponent = "e";
-        if (q < t.size() && (t[q] == '+' || t[q] == '-')) exponent += t[q++];
+        if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
         if (q < t.size() && is_digit(t[q])) {
-            while (q < t.size() && is_digit(t[q])) exponent += t[q++];
-            number += exponent;
+            while (q < t.size() && is_digit(t[q])) ++q;
+            exponent = t.substr(p + 1, q - p - 1);
         }
     }
-    if (const std::optional<double> v = exact_decimal(number)) return *v;
+    if (exponent.empty()) {
+        if (const std::optional<double> v = exact_decimal(digits)) return *v;
+    }
+    std::string number(digits);
+    if (!exponent.empty()) number += "e" + std::string(exponent);
     const double v = std::strtod(number.c_str(), nullptr);
     if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
     return v;
