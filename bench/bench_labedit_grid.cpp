@@ -65,6 +65,7 @@ void BM_RedrawPage(benchmark::State& state) {
         }
     }
     state.counters["values"] = filled;
+    state.counters["drawn"] = static_cast<double>(program.rt.form("FORM4").surface().ops().size());
 }
 
 void BM_WriteTextsDirectly(benchmark::State& state) {

@@ -3,9 +3,11 @@
 #include "common/runtime_error.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace qv {
 
@@ -66,6 +68,35 @@ std::string fixed_half_away(double x, int decimals) {
     return out;
 }
 
+// A plain decimal of at most 15 digits and 22 decimals: its digits and the power of ten are both exact
+// doubles, so one division gives the correctly rounded value that strtod would (the results of the
+// files are such numbers, and this keeps their reading cheap).
+std::optional<double> exact_decimal(std::string_view number) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t p = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) ++p;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; p < number.size(); ++p) {
+        const char c = number[p];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!is_digit(c)) return std::nullopt;  // an exponent
+        if (++count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) ++decimals;
+    }
+    if (decimals > 22) return std::nullopt;
+    const double v = static_cast<double>(digits) / kPowers[decimals];
+    return negative ? -v : v;
+}
+
 }  // namespace
 
 double val(std::string_view t) {
@@ -103,30 +134,38 @@ double val(std::string_view t) {
         if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
         return v;
     }
-    std::string number;
-    if (p < t.size() && (t[p] == '+' || t[p] == '-')) number += t[p++];
+    // Sign, digits and decimals stand together in the text; an exponent may follow.
+    const std::size_t start = p;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
     bool any_digit = false;
     while (p < t.size() && is_digit(t[p])) {
-        number += t[p++];
+        ++p;
         any_digit = true;
     }
     if (p < t.size() && t[p] == '.') {
-        number += t[p++];
+        ++p;
         while (p < t.size() && is_digit(t[p])) {
-            number += t[p++];
+            ++p;
             any_digit = true;
         }
     }
     if (!any_digit) return 0;
+    const std::string_view digits = t.substr(start, p - start);
+    // An exponent (E or D, an optional sign, digits) counts only with a digit after it.
+    std::string_view exponent;
     if (p < t.size() && (t[p] == 'E' || t[p] == 'e' || t[p] == 'D' || t[p] == 'd')) {
         std::size_t q = p + 1;
-        std::string exponent = "e";
-        if (q < t.size() && (t[q] == '+' || t[q] == '-')) exponent += t[q++];
+        if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
         if (q < t.size() && is_digit(t[q])) {
-            while (q < t.size() && is_digit(t[q])) exponent += t[q++];
-            number += exponent;
+            while (q < t.size() && is_digit(t[q])) ++q;
+            exponent = t.substr(p + 1, q - p - 1);
         }
     }
+    if (exponent.empty()) {
+        if (const std::optional<double> v = exact_decimal(digits)) return *v;
+    }
+    std::string number(digits);
+    if (!exponent.empty()) number += "e" + std::string(exponent);
     const double v = std::strtod(number.c_str(), nullptr);
     if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
     return v;

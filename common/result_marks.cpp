@@ -19,9 +19,21 @@ double val_unbounded(std::string_view text) {
     }
 }
 
-bool is_blank(std::string_view text) { return trimmed(text).empty(); }
+bool is_blank(std::string_view text) {
+    constexpr std::string_view kWideBlank = "　";
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+        } else if (text.substr(i, kWideBlank.size()) == kWideBlank) {
+            i += kWideBlank.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
-RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits) {
+RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTexts& limits) {
     if (is_blank(value)) return RangeMark::None;
     const bool male = val_unbounded(sex) == 1;
     const double v = val_unbounded(value);

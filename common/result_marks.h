@@ -21,7 +21,13 @@ enum class RangeMark { None, Low, High };
 // The mark of a result against one reference range: no mark for a blank result; the male limits when
 // the sex code reads as the number 1 (" 1" and "1.0" too), the female limits for any other code; the
 // lower limit tested first, both strictly; a blank limit reads as 0.
-RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits);
+struct LimitTexts {
+    std::string_view low_m, high_m, low_f, high_f;
+};
+RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTexts& limits);
+inline RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits) {
+    return range_mark(value, sex, LimitTexts{limits.low_m, limits.high_m, limits.low_f, limits.high_f});
+}
 
 // The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(5+)" for -1, 0.5, 1, 2 .. 5 exactly;
 // four blanks for any other grade. Every mark is four bytes wide.

@@ -114,7 +114,7 @@ void draw_markers(Surface& s, int page) {
     }
 }
 
-RangeLimits limits(const ReferenceMaster& ref, int n) {
+LimitTexts limits(const ReferenceMaster& ref, int n) {
     const auto k = static_cast<std::size_t>(n);
     if (n < 0 || k > ReferenceMaster::RANGES) return {};
     return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
@@ -235,15 +235,13 @@ int range_for(const EntryState& e, const Range& range, int c) {
 }
 
 char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+    if (row.mark == Mark::None) return 0;
     const std::string& value = value_of(e, row.source, c);
     const std::string& sex = e.VISIT_SEX[static_cast<std::size_t>(c)];
-    const bool blank = is_blank(value);
-    const double v = val_unbounded(value);
     switch (row.mark) {
-    case Mark::None: return 0;
     case Mark::Range: return letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
     case Mark::RangeOrBlank: {
-        const RangeLimits l = limits(s.reference, range_for(e, row.range, c));
+        const LimitTexts l = limits(s.reference, range_for(e, row.range, c));
         const double code = val_unbounded(sex);
         if (code == 1 && is_blank(l.low_m) && is_blank(l.high_m)) return 0;
         if (code == 2 && is_blank(l.low_f) && is_blank(l.high_f)) return 0;
@@ -251,31 +249,37 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     }
     case Mark::SingleRange: {
         const auto k = static_cast<std::size_t>(row.source.item);
-        if (blank || k > SettingsValues::EXTRA_ITEMS) return 0;
+        if (k > SettingsValues::EXTRA_ITEMS) return 0;
         const std::string& low = s.settings.EXTRA_LOW[k];
         const std::string& high = s.settings.EXTRA_HIGH[k];
-        return letter(range_mark(value, "1", RangeLimits{low, high, low, high}));
+        return letter(range_mark(value, "1", LimitTexts{low, high, low, high}));
     }
     case Mark::AlpDate: {
         const char mark = letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
         const std::string date = trimmed(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
         const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
-        if (v > 0 && val_unbounded(day) < kAlpMethodChange) {
+        if (val_unbounded(value) > 0 && val_unbounded(day) < kAlpMethodChange) {
             e.ALP_NOTE_FLAG = "1";
             return '*';
         }
         return mark;
     }
-    case Mark::Positive: return !blank && v > 0 ? '*' : 0;
-    case Mark::Negative: return !blank && v < 0 ? '*' : 0;
-    case Mark::Above1: return !blank && v > 1 ? '*' : 0;
-    case Mark::Above1_5: return !blank && v > 1.5 ? '*' : 0;
-    case Mark::HighAbove0: return v > 0 ? 'H' : 0;
-    case Mark::HcvRna: return !blank && trimmed(value) != kNotDetected ? '*' : 0;
-    case Mark::HcvJudgement: return !blank && v > 1 ? '*' : 0;
-    case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
+    default: break;
     }
-    return 0;
+    // The star rules: tests of the number of the value.
+    const double v = val_unbounded(value);
+    const bool given = !is_blank(value);
+    switch (row.mark) {
+    case Mark::Positive: return given && v > 0 ? '*' : 0;
+    case Mark::Negative: return given && v < 0 ? '*' : 0;
+    case Mark::Above1: return given && v > 1 ? '*' : 0;
+    case Mark::Above1_5: return given && v > 1.5 ? '*' : 0;
+    case Mark::HighAbove0: return v > 0 ? 'H' : 0;
+    case Mark::HcvRna: return given && trimmed(value) != kNotDetected ? '*' : 0;
+    case Mark::HcvJudgement: return given && v > 1 ? '*' : 0;
+    case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
+    default: return 0;
+    }
 }
 
 int page_position(int value) {
@@ -353,8 +357,12 @@ void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) 
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();
     erase(surface, kNoteStrip);
-    for (int row = 1; row <= kRows; ++row)
-        controls.cell[kCurrent][static_cast<std::size_t>(row)]->set_font(Font{kGothic, kCurrentFontSize});
+    // A font already set stays: setting it again would change nothing the user sees.
+    static const Font kCurrentFont{kGothic, kCurrentFontSize};
+    for (int row = 1; row <= kRows; ++row) {
+        Control& cell = *controls.cell[kCurrent][static_cast<std::size_t>(row)];
+        if (cell.font() != kCurrentFont) cell.set_font(kCurrentFont);
+    }
     controls.notice->set_text("");
     const int v = page_position(controls.scroll->value());
     controls.scroll->set_value(v);

@@ -2,15 +2,54 @@
 
 #include "common/sjis_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 Surface::Surface(Rgb back) : palette_(&standard_palette()), back_(back) {
-    ops_.push_back(DrawOp{.kind = DrawKind::Clear, .colour = back_});
+    add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
+}
+
+// A margin for what a painter may draw beyond the model's figures (a glyph's overhang, an anti-aliased
+// edge).
+Surface::Extent Surface::extent(const DrawOp& op) {
+    switch (op.kind) {
+    case DrawKind::Clear: return {0, 0, -1, -1};
+    case DrawKind::Disc: return {op.x1 - op.x2 - 1, op.y1 - op.x2 - 1, op.x1 + op.x2 + 1, op.y1 + op.x2 + 1};
+    case DrawKind::Text: {
+        const int margin = 1;
+        const int width = static_cast<int>(std::lround(sjis_width(op.text) * op.font.size / 2.0));
+        const int height = static_cast<int>(std::lround(op.font.size));
+        return {op.x1 - margin, op.y1 - margin, op.x1 + width + margin, op.y1 + height + margin};
+    }
+    case DrawKind::Line:
+        return {std::min(op.x1, op.x2) - 1, std::min(op.y1, op.y2) - 1, std::max(op.x1, op.x2) + 1,
+                std::max(op.y1, op.y2) + 1};
+    default:  // boxes and bitmaps fill their rectangle exactly
+        return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
+    }
 }
 
 void Surface::add(DrawOp op) {
+    // A filled box hides whatever lies wholly beneath it: the display list forgets it, so that a form
+    // painted over again and again keeps a list of what shows, not of everything ever drawn.
+    if (op.kind == DrawKind::FilledBox) {
+        const Extent box{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
+                         std::max(op.y1, op.y2)};
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < ops_.size(); ++k) {
+            if (ops_[k].kind != DrawKind::Clear && extents_[k].within(box)) continue;
+            if (kept != k) {
+                ops_[kept] = std::move(ops_[k]);
+                extents_[kept] = extents_[k];
+            }
+            ++kept;
+        }
+        ops_.resize(kept);
+        extents_.resize(kept);
+    }
+    extents_.push_back(extent(op));
     ops_.push_back(std::move(op));
     if (on_change_) on_change_();
 }
@@ -19,6 +58,7 @@ void Surface::set_back_colour(Rgb colour) { back_ = colour; }
 
 void Surface::clear() {
     ops_.clear();
+    extents_.clear();
     cur_x_ = cur_y_ = 0;
     add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
 }

@@ -88,7 +88,8 @@ public:
     void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0, int src_w = 0,
                 int src_h = 0);
 
-    // The display list since the last clear (the first entry is that clear).
+    // The display list since the last clear (the first entry is that clear), less what a filled box drawn
+    // later hides wholly.
     const std::vector<DrawOp>& ops() const { return ops_; }
     // Texts drawn, in order; the last text drawn at a point; whether some text contains a piece.
     std::vector<const DrawOp*> texts() const;
@@ -101,6 +102,15 @@ public:
 private:
     void add(DrawOp op);
 
+    // What each entry of the display list covers (its figure with a margin), kept beside it.
+    struct Extent {
+        int left, top, right, bottom;
+        bool within(const Extent& box) const {
+            return left >= box.left && top >= box.top && right <= box.right && bottom <= box.bottom;
+        }
+    };
+    static Extent extent(const DrawOp& op);
+
     const Palette* palette_;
     Rgb back_;
     Rgb draw_ = rgb(0, 0, 0);
@@ -109,6 +119,7 @@ private:
     Font font_;
     int cur_x_ = 0, cur_y_ = 0;
     std::vector<DrawOp> ops_;
+    std::vector<Extent> extents_;
     std::function<void()> on_change_;
 };
 

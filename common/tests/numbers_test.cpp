@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -124,3 +130,40 @@ TEST(NumbersTest, ANumberTooLargeIsTheOverflowErrorAndNeverUndefinedBehaviour) {
 }  // namespace
 }  // namespace qv
 // clang-format on
+
+// Plain decimals are read without strtod; the value must be the one strtod gives, to the last bit.
+TEST(Numbers, PlainDecimalsReadAsStrtodReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "1",
+                                      "0.1",
+                                      ".5",
+                                      "-.5",
+                                      "123456789012345",
+                                      "0.3",
+                                      "2.675",
+                                      "1234.5678",
+                                      "999999999999999",
+                                      "0.0000000000000000000001",
+                                      "+7.25",
+                                      "5.0E",
+                                      "12.5.3",
+                                      "1000000000000000"};
+    std::uint64_t x = 88172645463325252ULL;
+    for (int k = 0; k < 2000; ++k) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const std::string digits = std::to_string(x % 1000000000000000ULL);
+        const std::size_t point = static_cast<std::size_t>(x % (digits.size() + 1));
+        texts.push_back((x & 1 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point));
+    }
+    for (const std::string& t : texts) {
+        std::string plain = t.substr(0, t.find_first_not_of("+-0123456789.")).substr(0);
+        if (std::count(plain.begin(), plain.end(), '.') > 1)
+            plain = plain.substr(0, plain.find('.', plain.find('.') + 1));
+        const double expected = std::strtod(plain.c_str(), nullptr);
+        const double got = qv::val(t);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << t << ": " << got << " against " << expected;
+    }
+}

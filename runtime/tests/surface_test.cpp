@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using qv::rgb;
@@ -75,6 +77,27 @@ TEST(Surface, ShapesAndClear) {
     ASSERT_EQ(s.ops().size(), 1u);
     EXPECT_EQ(s.ops()[0].kind, qv::DrawKind::Clear);
     EXPECT_EQ(s.ops()[0].colour, rgb(241, 245, 250));
+}
+
+// A form painted over again and again keeps only what still shows: a filled box forgets every drawing
+// that lies wholly beneath it, and keeps those that reach past it.
+TEST(Surface, AFilledBoxForgetsWhatItHides) {
+    qv::Surface s;
+    s.set_font(qv::Font{"ＭＳ 明朝", 14});
+    s.disc(450, 413, 3, rgb(255, 255, 255));
+    for (int k = 0; k < 50; ++k) {
+        s.filled_box(10, 927, 805, 947, rgb(236, 233, 216));
+        s.print_at(16, 931, "note");
+    }
+    s.disc(20, 925, 3, rgb(0, 0, 0));            // reaches above the strip
+    s.print_at(700, 931, "0123456789ABCDEFGH");  // runs past its right edge
+    s.line(5, 930, 50, 930);
+    s.filled_box(10, 927, 805, 947, rgb(236, 233, 216));
+    std::vector<qv::DrawKind> kinds;
+    for (const qv::DrawOp& op : s.ops()) kinds.push_back(op.kind);
+    using K = qv::DrawKind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Clear, K::Disc, K::Disc, K::Text, K::Line, K::FilledBox}));
+    EXPECT_EQ(s.ops()[1].y1, 413) << "the marker outside the strip stays";
 }
 
 // What a front sees: every change of the model reaches the observer.
