@@ -170,7 +170,11 @@ protected:
         const std::string& text = control().text();
         switch (what) {
         case ControlProperty::Text:
-            if (edit_->text() != qtext(text)) edit_->setText(qtext(text));
+            if (edit_->text() != qtext(text)) {
+                edit_->setText(qtext(text));
+                // A box without the focus shows a text wider than itself from its first character.
+                if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+            }
             break;
         case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
         case ControlProperty::Caret: {

@@ -130,6 +130,7 @@ TEST_F(QtFrontTest, AClickRunsTheHandlerAndItsWritesShowAtOnce) {
     qtest::click(widget("BUTTON1"));
     EXPECT_EQ(app->take_log(), (Log{"BUTTON1_SETFOCUS", "BUTTON1_ON"}));
     EXPECT_EQ(as<QLineEdit>("EDIT2")->text(), QStringLiteral("済"));
+    EXPECT_EQ(as<QLineEdit>("EDIT2")->cursorPosition(), 0) << "a box without the focus shows its text from the start";
     EXPECT_EQ(as<QListWidget>("LIST1")->item(3)->text(), QStringLiteral("四"));
     EXPECT_TRUE(widget("BUTTON9")->isVisible());
     EXPECT_FALSE(widget("EDIT3")->isEnabled());
