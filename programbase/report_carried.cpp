@@ -94,6 +94,8 @@ void ReportCarried::BUTTON4_ON(Event& event) {
     Control& box = window.control("EDIT16");
     Control& list = window.control("LIST2");
     list.set_list_index(-1);
+    // Text that the Shift-JIS master cannot hold is refused before it reaches the file.
+    if (!m_.storable(box)) return;
     if (MASTER_EDITING > 0) change_comment(box, list, window);
     else add_comment(box, list, window);
 }

@@ -4,6 +4,8 @@
 #include "common/text_file.h"
 #include "reportwide_fixture.h"
 
+#include <filesystem>
+
 namespace reportwide_test {
 namespace {
 
@@ -14,10 +16,11 @@ using K = qv::ControlKind;
 qv::Form& open_carried(Session& s) {
     qv::FormSpec spec{.resource = "carried", .name = "FORM7", .caption = "carried", .width = 600, .height = 400};
     const qv::ControlRow rows[] = {
-        {K::Edit, "EDIT16", 8, 8, 300, 24},     {K::List, "LIST2", 8, 40, 300, 200},
-        {K::Button, "BUTTON4", 320, 8, 80, 24}, {K::Button, "BUTTON5", 320, 40, 80, 24},
-        {K::Radio, "RADIO3", 320, 80, 80, 24},  {K::Radio, "RADIO4", 320, 110, 80, 24},
-        {K::List, "LIST4", 420, 8, 150, 200},   {K::Edit, "EDIT1", 420, 220, 80, 24},
+        {K::Edit, "EDIT16", 8, 8, 300, 24},        {K::List, "LIST2", 8, 40, 300, 200},
+        {K::Button, "BUTTON4", 320, 8, 80, 24},    {K::Button, "BUTTON5", 320, 40, 80, 24},
+        {K::Radio, "RADIO3", 320, 80, 80, 24},     {K::Radio, "RADIO4", 320, 110, 80, 24},
+        {K::List, "LIST4", 420, 8, 150, 200},      {K::Edit, "EDIT1", 420, 220, 80, 24},
+        {K::Button, "BUTTON60", 420, 250, 80, 24},
     };
     for (const qv::ControlRow& row : rows) spec.controls.push_back(qv::control_spec(row));
     spec.menu.push_back(qv::MenuItemSpec{"CLEAR", "clear", {}});
@@ -52,8 +55,8 @@ TEST(Carried, CommentRowsActOnTheLineTheyShow) {
 
     s.d.type("FORM7.EDIT16", std::string(40, 'a'));
     s.d.click("FORM7.BUTTON4");
-    EXPECT_EQ(s.d.rows("FORM7.LIST2"),
-              (std::vector<std::string>{" 胃に異常なし", " 再検査を勧めます", " 経過観察", " " + std::string(36, 'a')}));
+    EXPECT_EQ(s.d.rows("FORM7.LIST2"), (std::vector<std::string>{" 胃に異常なし", " 再検査を勧めます", " 経過観察",
+                                                                 " " + std::string(36, 'a')}));
     EXPECT_EQ(kome(f).back(), std::string(36, 'a'));
 
     // Changing keeps 36 characters, double-byte ones whole; the list shows the 36 bytes.
@@ -62,7 +65,8 @@ TEST(Carried, CommentRowsActOnTheLineTheyShow) {
     w.control("EDIT16").set_text("");
     s.d.type("FORM7.EDIT16", repeat("検", 37));
     s.d.click("FORM7.BUTTON4");
-    EXPECT_EQ(kome(f), (std::vector<std::string>{"", "胃に異常なし", "", repeat("検", 36), "経過観察", std::string(36, 'a')}));
+    EXPECT_EQ(kome(f),
+              (std::vector<std::string>{"", "胃に異常なし", "", repeat("検", 36), "経過観察", std::string(36, 'a')}));
     EXPECT_EQ(s.d.rows("FORM7.LIST2")[1], " " + repeat("検", 18));
 
     // A double-click deletes the line shown, after the question.
@@ -103,6 +107,25 @@ TEST(Carried, AnEmptyChangeStaysOnItsRowAndALongMasterIsNoError) {
     s.d.expect_message("MASTER FULL", std::string(qv::kome_da::FULL_TEXT));
     s.d.click("FORM7.BUTTON4");
     EXPECT_EQ(kome(f).size(), 2101u);
+}
+
+TEST(Carried, DeletingTheOnlyCommentAndTextTheMasterCannotHold) {
+    Folder f;
+    f.visits({Visit{}});
+    Session s;
+    s.start(f);
+    open_carried(s);
+    s.d.expect_message("BAD DATA", qv::piece("入力できない文字"));
+    s.d.type("FORM7.EDIT16", "😀");
+    s.d.click("FORM7.BUTTON4");
+    EXPECT_FALSE(std::filesystem::exists(f.file("KOME.DA")));
+    s.d.type("FORM7.EDIT16", "only");
+    s.d.click("FORM7.BUTTON4");
+    EXPECT_EQ(kome(f), std::vector<std::string>{"only"});
+    s.d.expect_message("マスタ項目の削除", "選択した項目を削除してよろしいですか ?", qv::Answer::Yes);
+    s.d.double_click_row("FORM7.LIST2", 0);
+    EXPECT_EQ(f.bytes("KOME.DA"), "");
+    EXPECT_TRUE(s.d.rows("FORM7.LIST2").empty());
 }
 
 TEST(Carried, ReportMarkOptionsWriteOnlyTheOpenVisitsSlot) {
@@ -148,6 +171,12 @@ TEST(Carried, FormClickMenuAndFocusHandlers) {
     s.d.form("MAINFORM").disable();
     s.d.click("FORM7.BUTTON5");
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
+    // Closing the data-entry window rebuilds the main window's list.
+    s.d.control("MAINFORM.LIST1").clear_items();
+    s.d.form("MAINFORM").disable();
+    s.d.click("FORM7.BUTTON60");
+    EXPECT_TRUE(s.d.form("MAINFORM").enabled());
+    EXPECT_EQ(s.rows().size(), 1u);
     EXPECT_TRUE(s.d.dialogs_shown().empty());
 }
 
