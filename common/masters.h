@@ -71,6 +71,9 @@ inline constexpr std::string_view FILE_NAME = "KOME.DA";
 inline constexpr std::size_t MAX_LINES = 2000;
 // A line added through the comment window is at most this many bytes.
 inline constexpr std::size_t ADDED_LINE_BYTES = 36;
+// The refusal of a line added to a full master.
+inline constexpr std::string_view FULL_TEXT = "コメントマスタには2000行までしか登録できません。\r\n不要な行を削除してから登録して下さい。";
+inline constexpr std::string_view FULL_TITLE = "MASTER FULL";
 }  // namespace kome_da
 // The comments of the file's lines: the non-blank lines, trimmed, in order.
 std::vector<std::string> comment_entries(const std::vector<std::string>& lines);

@@ -135,6 +135,15 @@ std::string sjis_left(std::string_view utf8, int n) {
     return sjis_mid(utf8, 1, n);
 }
 
+std::string first_characters(std::string_view utf8, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) {
+        ++i;
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    }
+    return std::string(utf8.substr(0, i));
+}
+
 std::string sjis_mid(std::string_view utf8, int start, int length) {
     require(start >= 1, "mid: start before the first byte");
     const int first = start - 1;

@@ -20,6 +20,9 @@ int sjis_width(std::string_view utf8);
 // utf8.substr(sjis_left(utf8, n).size()).
 std::string sjis_left(std::string_view utf8, int n);
 
+// The first n characters, a double-byte character counting as one.
+std::string first_characters(std::string_view utf8, std::size_t n);
+
 // The characters that lie wholly within bytes start .. start + length - 1 (start 1-based; a
 // negative length: to the end). A character cut at either end is left out.
 std::string sjis_mid(std::string_view utf8, int start, int length = -1);

@@ -15,16 +15,6 @@ namespace {
 constexpr int kShownBytes = static_cast<int>(kome_da::ADDED_LINE_BYTES);
 constexpr std::size_t kChangedCharacters = 36;
 
-// The first n characters of a text, a double-byte character counting as one.
-std::string first_characters(const std::string& utf8, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) {
-        ++i;
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-    }
-    return utf8.substr(0, i);
-}
-
 }  // namespace
 
 CommentMasterWindow::CommentMasterWindow(Module& module, LabeditContext& cx) : cx_(cx) {
@@ -120,8 +110,7 @@ void CommentMasterWindow::add_line() {
     } else if (const std::size_t bad = text.find_first_of("\"\t"); bad != std::string::npos) {
         refuse("入力できない文字が含まれています !", "BAD DATA --- 「" + text.substr(bad, 1) + "」");
     } else if (!append_comment(file(), text)) {
-        refuse("コメントマスタには2000行までしか登録できません。\r\n不要な行を削除してから登録して下さい。",
-               "MASTER FULL");
+        refuse(std::string(kome_da::FULL_TEXT), std::string(kome_da::FULL_TITLE));
     } else {
         ctl("LIST2").clear_items();
         ctl("EDIT16").set_text("");

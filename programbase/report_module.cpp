@@ -6,6 +6,7 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "programbase/leaving.h"
+#include "programbase/report_carried.h"
 
 namespace qv {
 
@@ -39,6 +40,7 @@ ReportModule::ReportModule(Runtime& runtime, const ReportConfig& config, std::fi
     names_ = std::make_unique<ReportNames>(*this);
     options_ = std::make_unique<ReportOptions>(*this);
     roster_ = std::make_unique<ReportRoster>(*this);
+    carried_ = std::make_unique<ReportCarried>(*this);
 }
 
 ReportModule::~ReportModule() = default;

@@ -57,9 +57,15 @@ struct ReportState {
     int CHOSEN_ENTRY = 0;     // entry taken by a click in the names window (from 1)
     int CHANGE_PENDING = 0;   // the next recording changes CHOSEN_ENTRY
     std::string CHOSEN_NAME;  // the name that entry showed when it was taken
+
+    // The carried windows: the comment list's texts (entry j = the j-th comment, from 1) and the visit
+    // open in the data-entry window (0: none; no window of the report programs opens one).
+    std::vector<std::string> COMMENT_MASTER = std::vector<std::string>(2001);
+    long CURRENT_RECORD = 0;
 };
 
 class ReportModule;
+class ReportCarried;
 
 // Start-up, settings, the database-file choice and closing.
 class ReportStartup {
@@ -241,6 +247,7 @@ private:
     std::unique_ptr<ReportNames> names_;
     std::unique_ptr<ReportOptions> options_;
     std::unique_ptr<ReportRoster> roster_;
+    std::unique_ptr<ReportCarried> carried_;
 };
 
 }  // namespace qv

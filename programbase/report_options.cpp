@@ -16,6 +16,9 @@ ReportOptions::ReportOptions(ReportModule& m) : m_(m) {
                    {"EDIT14_SETFOCUS", &ReportOptions::FOCUS_GUARD},
                    {"EDIT17_SETFOCUS", &ReportOptions::FOCUS_GUARD},
                    {"EDIT336_SETFOCUS", &ReportOptions::FOCUS_GUARD}});
+    // The same guard on the carried data-entry window's display-only boxes.
+    for (const char* box : {"EDIT1", "EDIT2", "EDIT4", "EDIT7", "EDIT8", "EDIT9", "EDIT10", "EDIT335", "EDIT373"})
+        m.bind(*this, {{std::string(box) + "_SETFOCUS", &ReportOptions::FOCUS_GUARD}});
 }
 
 // Each box, its file and where the file lies (SAIK_MK with the database, shared by its workstations).

@@ -8,6 +8,7 @@
 #include "testsupport/program_folder.h"
 #include "testsupport/visit_writer.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,18 @@ struct ReportSession {
         return r;
     }
 };
+
+// The handlers that every report program registers for windows it does not have, in name order: no
+// control, form or menu item of its own windows raises them.
+inline std::vector<std::string> carried_handlers() {
+    std::vector<std::string> names = {"B_FONTO",          "BUTTON4_ON",       "BUTTON5_ON",     "BUTTON60_ON",
+                                      "CLEAR_ON",         "EDIT10_SETFOCUS",  "EDIT1_SETFOCUS", "EDIT2_SETFOCUS",
+                                      "EDIT335_SETFOCUS", "EDIT373_SETFOCUS", "EDIT4_SETFOCUS", "EDIT7_SETFOCUS",
+                                      "EDIT8_SETFOCUS",   "EDIT9_SETFOCUS",   "FORM7_CLICK",    "LIST2_CLICK",
+                                      "LIST2_DBLCLICK",   "RADIO3_ON",        "RADIO4_ON"};
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Bytes from..to (1-based, inclusive) of a row's CP932 form.
 inline std::string bytes_of(const std::string& row, int from, int to) {

@@ -3,6 +3,7 @@
 #include "reportone_fixture.h"
 #include "runtime/test_handler_check.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace reportone_test {
@@ -12,7 +13,10 @@ TEST(Startup, EveryHandlerNamesAControlAndAnEvent) {
     Folder f;
     Session s;
     s.start(f);
-    EXPECT_EQ(qv::handlers_without_control(*s.module, s.d.rt().resources(), {"B_FONTO"}), std::vector<std::string>{});
+    // The carried handlers alone: registered, and raised by no window, button, box, list or menu item.
+    std::vector<std::string> unraised = qv::handlers_without_control(*s.module, s.d.rt().resources());
+    std::sort(unraised.begin(), unraised.end());
+    EXPECT_EQ(unraised, qv::testsupport::carried_handlers());
 }
 
 TEST(Startup, WithoutDdrrTheDataFolderIsUnderTheProgramFolder) {

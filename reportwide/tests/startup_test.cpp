@@ -3,6 +3,7 @@
 #include "reportwide_fixture.h"
 #include "runtime/test_handler_check.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace reportwide_test {
@@ -13,7 +14,10 @@ TEST(Startup, EveryHandlerNamesAControlAndAnEvent) {
     f.visits({Visit{}});
     Session s;
     s.start(f);
-    EXPECT_EQ(qv::handlers_without_control(*s.module, s.d.rt().resources(), {"B_FONTO"}), std::vector<std::string>{});
+    // The carried handlers alone: registered, and raised by no window, button, box, list or menu item.
+    std::vector<std::string> unraised = qv::handlers_without_control(*s.module, s.d.rt().resources());
+    std::sort(unraised.begin(), unraised.end());
+    EXPECT_EQ(unraised, qv::testsupport::carried_handlers());
 }
 
 TEST(Startup, WindowCaptionsAndTheNameChoicesUnderTheList) {
