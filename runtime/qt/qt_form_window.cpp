@@ -126,7 +126,10 @@ void FormWindow::apply_focus() {
 void FormWindow::refresh(FormProperty what) {
     QtFront::Sync sync(front_);
     switch (what) {
-    case FormProperty::Caption: setWindowTitle(qtext(form_.caption())); break;
+    case FormProperty::Caption:
+        // A form without a caption has an empty title bar, not the program's name.
+        setWindowTitle(form_.caption().empty() ? QStringLiteral(" ") : qtext(form_.caption()));
+        break;
     case FormProperty::Geometry: apply_geometry(); break;
     case FormProperty::Visible:
         if (form_.visible()) {
