@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -65,7 +66,8 @@ PdfText read_pdf(const fs::path& file) {
     const std::string html = run("pdftotext -bbox '" + file.string() + "' -");
     PdfText pdf;
     const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
     std::istringstream lines(html);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
