@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,8 +133,9 @@ void BM_QtDirectToPdf(benchmark::State& state) {
                         QFont font(QString::fromStdString(qv::font_face(t->face).family));
                         font.setPointSizeF(t->points);
                         font.setBold(t->bold);
-                        found = fonts.emplace(std::make_tuple(t->face, t->points, t->bold),
-                                              std::make_pair(font, QFontMetricsF(font, &writer).ascent()))
+                        found = fonts
+                                    .emplace(std::make_tuple(t->face, t->points, t->bold),
+                                             std::make_pair(font, QFontMetricsF(font, &writer).ascent()))
                                     .first;
                     }
                     if (font_set != &found->second) {
@@ -141,8 +143,7 @@ void BM_QtDirectToPdf(benchmark::State& state) {
                         painter.setFont(font_set->first);
                     }
                     painter.setPen(colour(t->colour));
-                    painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second),
-                                     QString::fromStdString(t->text));
+                    painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
                 } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {
                     painter.setPen(pen(l->colour, l->width, l->style));
                     painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));
