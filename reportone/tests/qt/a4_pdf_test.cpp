@@ -168,7 +168,7 @@ protected:
         d.click("BUTTON57");
     }
 
-    // The newest listed visit that has a previous visit: both report columns are filled.
+    // The newest visit that has a previous visit: both report columns are filled.
     long visit_with_a_previous_one() {
         qv::RecordFile data(tmp.path / "LABFILES" / "DATA", qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
         for (long r = static_cast<long>(data.record_count()); r >= 1; --r) {
