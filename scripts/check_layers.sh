@@ -2,7 +2,8 @@
 # Holds the layers of the tree: no include runs upwards.
 #
 #   common/ → runtime/ → programbase/ → the programs;  runtime/qt/ sits on runtime/ alone.
-#   testsupport/ is for tests; only a program's main.cpp and runtime/qt/ itself use runtime/qt/ or Qt;
+#   testsupport/ is for tests; only a program's main.cpp, the tests of its report on the Qt front (in its
+#   tests/qt/) and runtime/qt/ itself use runtime/qt/ or Qt;
 #   a program includes nothing of another program; bench/ may use everything.
 #
 #   scripts/check_layers.sh [ROOT]     check the tree at ROOT (default: this script's tree)
@@ -51,15 +52,15 @@ allowed_below() {
 
 # check_include FILE LINE_NUMBER LINE: prints the rule that the include on that line breaks, if any.
 check_include() {
-  local file=$1 n=$2 line=$3 own included target allowed test_file=0 main_file=0
+  local file=$1 n=$2 line=$3 own included target allowed test_file=0 qt_file=0
   layer_of "$file"
   own=$REPLY
   [[ $file == */tests/* ]] && test_file=1
-  if is_program "$own" && [[ $file == "$own/main.cpp" ]]; then main_file=1; fi
+  if is_program "$own" && [[ $file == "$own/main.cpp" || $file == "$own/tests/qt/"* ]]; then qt_file=1; fi
   allowed_below "$own"
   allowed=" $own $REPLY "
   if ((test_file)); then allowed+=" testsupport demo "; fi
-  if ((main_file)); then allowed+=" qt "; fi
+  if ((qt_file)); then allowed+=" qt "; fi
   if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
     included=${BASH_REMATCH[1]}
     [[ $included == */* ]] || return 0  # beside the file itself
@@ -72,8 +73,8 @@ check_include() {
       echo "$file:$n: includes $included: only tests include the helpers of tests/"
     fi
   elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*)[/\>] ]]; then
-    if [[ $own != qt && $main_file -eq 0 ]]; then
-      echo "$file:$n: includes <${BASH_REMATCH[1]}>: Qt belongs to runtime/qt/ and the programs' main.cpp"
+    if [[ $own != qt && $qt_file -eq 0 ]]; then
+      echo "$file:$n: includes <${BASH_REMATCH[1]}>: Qt belongs to runtime/qt/, the programs' main.cpp and their tests/qt/"
     fi
   fi
 }
@@ -111,7 +112,7 @@ self_test() {
   local tmp failures=0 out
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport,menuhub/tests,labedit}
+  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport,menuhub/tests,labedit,reportone/tests/qt}
   local -a cases=(
     # file | include line | expected in the report (empty: allowed)
     'common/a.cpp|#include "runtime/form.h"|common/ may not include runtime/'
@@ -130,6 +131,11 @@ self_test() {
     'labedit/d.cpp|#include <QWidget>|Qt belongs to runtime/qt/'
     'labedit/main.cpp|#include "runtime/qt/qt_app.h"|'
     'labedit/e.cpp|#include "programbase/env.h"|'
+    'menuhub/tests/d.cpp|#include "runtime/qt/pdf_printer.h"|menuhub/ may not include qt/'
+    'menuhub/tests/e.cpp|#include <QGuiApplication>|Qt belongs to runtime/qt/'
+    'reportone/tests/qt/a.cpp|#include "runtime/qt/pdf_printer.h"|'
+    'reportone/tests/qt/b.cpp|#include <QGuiApplication>|'
+    'reportone/tests/qt/c.cpp|#include "labedit/x.h"|reportone/ may not include labedit/'
     'menuhub/tests/a.cpp|#include "testsupport/scratch.h"|'
     'menuhub/tests/b.cpp|#include "common/tests/scratch.h"|'
     'menuhub/tests/c.cpp|#include "labedit/x.h"|menuhub/ may not include labedit/'
