@@ -42,6 +42,20 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
                            {"COMBO13_CHANGE", &EntryForm::COMBO_CHANGE<13>},
                            {"COMBO14_CHANGE", &EntryForm::COMBO_CHANGE<14>},
                            {"COMBO15_CHANGE", &EntryForm::COMBO_CHANGE<15>},
+                           {"EDIT247_CHANGE", &EntryForm::ROW_CHANGE<1>},
+                           {"EDIT248_CHANGE", &EntryForm::ROW_CHANGE<2>},
+                           {"EDIT249_CHANGE", &EntryForm::ROW_CHANGE<3>},
+                           {"EDIT250_CHANGE", &EntryForm::ROW_CHANGE<4>},
+                           {"EDIT251_CHANGE", &EntryForm::ROW_CHANGE<5>},
+                           {"EDIT252_CHANGE", &EntryForm::ROW_CHANGE<6>},
+                           {"EDIT253_CHANGE", &EntryForm::ROW_CHANGE<7>},
+                           {"EDIT254_CHANGE", &EntryForm::ROW_CHANGE<8>},
+                           {"EDIT255_CHANGE", &EntryForm::ROW_CHANGE<9>},
+                           {"EDIT256_CHANGE", &EntryForm::ROW_CHANGE<10>},
+                           {"EDIT257_CHANGE", &EntryForm::ROW_CHANGE<11>},
+                           {"EDIT258_CHANGE", &EntryForm::ROW_CHANGE<12>},
+                           {"EDIT259_CHANGE", &EntryForm::ROW_CHANGE<13>},
+                           {"EDIT260_CHANGE", &EntryForm::ROW_CHANGE<14>},
                        });
 }
 

@@ -62,6 +62,11 @@ public:
     void COMBO_CHANGE() {
         take_choice(K);
     }
+    // EDIT247_CHANGE .. EDIT271_CHANGE: the commit of grid row R (entry_rows.cpp).
+    template <int R>
+    void ROW_CHANGE() {
+        row_change(R);
+    }
 
     // How a registration ends: the form closed and the list rebuilt, or the next or previous visit.
     enum class After { Close, Next, Previous };
@@ -97,6 +102,8 @@ private:
     void show_column_heads();
     void show_current_column();
     void finish_loading();
+    // A change of a grid row's box (entry_rows.cpp).
+    void row_change(int row);
     // The header (entry_header.cpp).
     void take_choice(int k);
     void ask_checkup_year();

@@ -1,0 +1,192 @@
+// The sections of the grid rows: for each row in screen order, what it takes on each of the twelve pages,
+// and the hooks of the sections that do more than store their value.
+#include "common/derived_results.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "labedit/comment_lines.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_layout.h"
+#include "labedit/entry_rows.h"
+#include "runtime/runtime.h"
+
+#include <array>
+
+namespace qv::labedit::rows {
+
+namespace {
+
+using grid::result;
+
+// The comment slots that the grid's one-line results take.
+constexpr int kReportSlotsB[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+constexpr const char* kMrsaCaption = "ＭＲＳＡ：";
+constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRAM染色２／", "GRAM染色３／"};
+// The judgement item of Gram stain k (1 to 3): 161, 163, 165.
+constexpr int gram_judgement(int k) { return 159 + 2 * k; }
+
+constexpr const char* kHcvRnaCaution = "HCV-RNAの入力方法に従って下さい!";
+struct HcvRnaCode {
+    const char* typed;
+    const char* stored;
+};
+constexpr HcvRnaCode kHcvRnaCodes[] = {{"11", "検出せず"}, {"22", "<1.2+"}, {"33", "8.0以上"}};
+
+// The input hint area of the form, blanked in the form's colour.
+constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;
+
+std::string& current(EntryState& e, int item) { return e.RESULTS[kCurrent][static_cast<std::size_t>(item)]; }
+
+// AST, ALT and platelets give the FIB-4 index with the age; any of them missing leaves it empty.
+void fib4_step(Commit& c) {
+    current(c.e, kFib4Item).clear();
+    current(c.e, kFib4Item) = fib4(visit_inputs(c.e, kCurrent)).field("");
+}
+
+// The MRSA line follows the grade stored; an entry that gives no grade keeps the line there was.
+void mrsa_line(Commit& c) {
+    if (c.entry.empty()) {
+        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kMrsaCaption, std::nullopt);
+        c.value().clear();
+    } else if (!trimmed(c.value()).empty()) {
+        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kMrsaCaption, kMrsaCaption + c.mark);
+    }
+}
+
+// The Gram line of stain K follows its judgement, with the stain as it is stored: a text left in the
+// stain's box without Enter was never chosen.
+template <int K>
+void gram_line(Commit& c) {
+    const char* prefix = kGramPrefix[K];
+    std::optional<std::string> line;
+    if (!trimmed(c.value()).empty()) line = prefix + trimmed(c.e.VISIT_GRAM[K][kCurrent]) + "：" + c.mark;
+    place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, prefix, line);
+}
+
+// Emptying Gram stain K removes its lines and its judgement.
+template <int K>
+void gram_cleared(Commit& c) {
+    if (!c.entry.empty()) return;
+    place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kGramPrefix[K], std::nullopt);
+    c.next.set_text("");
+    current(c.e, gram_judgement(K)).clear();
+}
+
+// An HCV-RNA quantity is a number above 0 or one of the codes of its fixed texts; anything else is
+// refused and clears the item.
+void hcv_rna_entry(Commit& c) {
+    for (const HcvRnaCode& code : kHcvRnaCodes) {
+        if (c.entry == code.typed) {
+            c.entry = code.stored;
+            return;
+        }
+    }
+    if (val_unbounded(c.entry) > 0) return;
+    c.rt.msgbox(kHcvRnaCaution, "CAUTION!");
+    c.entry.clear();
+    c.box.set_text("");
+}
+
+void clear_hint(Commit& c) {
+    Surface& s = c.form.surface();
+    s.set_draw_colour(kFormBack);
+    s.set_fill_colour(kFormBack);
+    s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
+}
+
+template <int K>
+PerVisit& crystal(EntryState& e) {
+    return e.VISIT_CRYSTAL[K];
+}
+template <int K>
+PerVisit& gram(EntryState& e) {
+    return e.VISIT_GRAM[K];
+}
+
+constexpr Section none{};
+constexpr Section num(int item) { return {.target = result(item), .kind = Kind::Num}; }
+constexpr Section num_quiet(int item) { return {.target = result(item), .kind = Kind::Num, .redraw = Redraw::None}; }
+constexpr Section text(int item) { return {.target = result(item), .kind = Kind::Text, .redraw = Redraw::None}; }
+constexpr Section qual(int item) { return {.target = result(item), .kind = Kind::Qual}; }
+constexpr Section ecg(int item) { return {.target = result(item), .kind = Kind::Ecg, .redraw = Redraw::None}; }
+constexpr Section with_after(Section s, Hook after) {
+    s.after = after;
+    return s;
+}
+constexpr Section marked_in(Section s, const char* box) {
+    s.mark_box = box;
+    return s;
+}
+constexpr Section crystal_row(PerVisit& (*visit)(EntryState&)) {
+    return {.visit = visit, .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = &EntryState::PICK_CRYSTAL};
+}
+template <int K>
+constexpr Section gram_row() {
+    return {.visit = gram<K>,
+            .kind = Kind::Pick,
+            .redraw = Redraw::None,
+            .pick_flag = &EntryState::PICK_GRAM_STAIN,
+            .after = gram_cleared<K>};
+}
+constexpr Section picked_item(int item, std::int16_t EntryState::*flag) {
+    return {.target = result(item), .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = flag};
+}
+constexpr Section blanks_kept(int item) { return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks}; }
+
+using RowSections = std::array<Section, grid::kPages>;
+
+// clang-format off
+const std::array<RowSections, 14> kRows = {{
+    // row 1
+    {with_after(num(1), fib4_step), num(23), with_after(num(37), fib4_step), qual(39), qual(136),
+     crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
+    // row 2
+    {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), mrsa_line), qual(143),
+     with_after(qual(161), gram_line<1>), ecg(54), text(192),
+     Section{.target = result(220), .kind = Kind::Num, .check = hcv_rna_entry}, num(245), qual(263)},
+    // row 3
+    {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
+     none, num(246), none},
+    // row 4
+    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), gram_line<2>), ecg(56),
+     qual(194), none, num(247), qual(265)},
+    // row 5
+    {num(5), num(29), num(109), num(92), Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num},
+     crystal_row(crystal<3>), gram_row<3>(), ecg(57), text(195), num(223),
+     Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, none},
+    // row 6
+    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), gram_line<3>), ecg(58),
+     num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
+    // row 7
+    {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
+     picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},
+    // row 8
+    {num(8), num(78), num_quiet(112), none, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
+     ecg(180), text(201), none, num(251), num(269)},
+    // row 9
+    {num(9), num(79), num_quiet(113), Section{.target = result(98), .kind = Kind::Qual, .redraw = Redraw::None},
+     qual(51), crystal_row(crystal<5>), qual(100), ecg(181), num(202), none, num(252), num(270)},
+    // row 10
+    {num(75), num(84), num(114), marked_in(qual(101), "EDIT338"), qual(52), qual(147), qual(168), ecg(182), qual(203),
+     none, num(253), num(271)},
+    // row 11
+    {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169), none, text(204),
+     none, num(254), none},
+    // row 12
+    {none, num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
+     num(230), qual(255), none},
+    // row 13
+    {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206), none, num(256), num(285)},
+    // row 14
+    {none, none, none, none, none, none, none, none, none, none, none, none},
+}};
+// clang-format on
+
+}  // namespace
+
+const Section& section(int row, int page) {
+    if (row < kFirstRow || row > static_cast<int>(kRows.size()) || page < 0 || page >= grid::kPages) return none;
+    return kRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(page)];
+}
+
+}  // namespace qv::labedit::rows

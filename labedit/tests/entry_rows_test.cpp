@@ -1,0 +1,336 @@
+// Typing results into the grid rows of the data-entry form, as a person does: text into a row box,
+// Enter, and what the visit being entered holds, what the box shows, where the focus went and whether
+// the page was drawn again.
+#include "common/sjis_text.h"
+#include "entry_fixture.h"
+
+namespace labedit_test {
+namespace {
+
+using qv::labedit::kCurrent;
+
+std::string row_box(int row) { return "EDIT" + std::to_string(246 + row); }
+std::string flag_cell(int row) { return "EDIT" + std::to_string(276 + row); }
+
+// Item n of visit 1, stored before the visit is opened.
+void stored_item(EntryFolder& f, int item, const std::string& value) {
+    const auto n = static_cast<std::size_t>(item);
+    if (item <= 100) f.data(1, qv::data_file::ITEM_VALUE, value, n);
+    else
+        f.set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, value, (n - 1) % 100 + 1);
+}
+
+void comment_b(EntryFolder& f, std::size_t slot, const std::string& line) {
+    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
+}
+
+// A typed entry on a page: the page is scrolled to, the box emptied, the text typed and Enter pressed.
+void enter_row(Session& s, int page, int row, const std::string& typed) {
+    s.d.scroll_to("VSCROLL1", 10 * page);
+    s.d.control(row_box(row)).set_text("");
+    if (!typed.empty()) s.d.type(row_box(row), typed);
+    s.d.enter(row_box(row));
+}
+
+const qv::labedit::EntryState& st(const Open& o) { return entry(o.m); }
+std::string item(const Open& o, int n) { return st(o).RESULTS[kCurrent][static_cast<std::size_t>(n)]; }
+
+constexpr const char* kRedrawOwnsTheBox = nullptr;
+
+TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPageDoes) {
+    struct Case {
+        int page, row;
+        std::string typed;
+        int item;  // 0: the row's value is not a result item
+        std::string stored;
+        const char* box;  // after the commit, where no redraw writes it
+        int focus_row;
+        bool redraw;  // the flag cell is written again
+    };
+    const Case cases[] = {
+        // Plain values: right-aligned in 10, shown after two blanks; an empty entry clears.
+        {0, 1, "30", 1, "        30", "          30", 2, true},
+        {0, 5, "", 5, "", "  ", 6, true},
+        {1, 1, "  98 ", 23, "        98", "          98", 2, true},
+        {1, 1, "　98　", 23, "        98", "          98", 2, true},
+        {0, 6, "abc", 6, "       abc", "         abc", 7, true},
+        // The last 10 bytes of a long entry, never half a character.
+        {0, 7, "123456789012", 7, "3456789012", "  3456789012", 8, true},
+        {0, 7, "あいうえおかa", 7, " うえおかa", "   うえおかa", 8, true},
+        // Sections that end without the redraw leave the flag cell blank.
+        {2, 6, "5", 110, "         5", "           5", 7, false},
+        {4, 3, "黄色", 137, "      黄色", "        黄色", 4, false},
+        // An empty entry of the two percentages that keep the aligned blanks.
+        {9, 6, "", 224, "          ", kRedrawOwnsTheBox, 7, true},
+        {9, 7, "", 225, "          ", kRedrawOwnsTheBox, 8, true},
+        // Texts: as typed, trimmed, no redraw.
+        {8, 2, " 7:30 ", 192, "7:30", "7:30", 3, false},
+        {6, 12, "ｱﾆｻｷｽ", 170, "ｱﾆｻｷｽ", "ｱﾆｻｷｽ", 13, false},
+        // Grades: the code stored, the mark shown.
+        {3, 9, "+", 98, "1", "        (＋)", 10, false},
+        {3, 1, "(2+)", 39, "2", kRedrawOwnsTheBox, 2, true},
+        {8, 1, "", 191, "", kRedrawOwnsTheBox, 2, true},
+        // ECG codes: stored aligned, the finding text shown, no redraw.
+        {7, 1, "0", 53, "         0", "        ", 2, false},
+        {7, 2, "", 54, "", "        ", 3, false},
+        {7, 3, "42", 55, "        42", "42", 4, false},
+        // The row that moves two rows down, and the one that moves five.
+        {10, 5, "3.1", 248, "       3.1", kRedrawOwnsTheBox, 7, true},
+        // The estimated GFR row keeps a typed value until the redraw computes one.
+        {10, 6, "61.2", 249, "      61.2", "        61.2", 7, false},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        Open o(f, 1);
+        enter_row(o.s, c.page, c.row, c.typed);
+        const std::string what = "page " + std::to_string(c.page) + " row " + std::to_string(c.row) + " \"" + c.typed + "\"";
+        EXPECT_EQ(item(o, c.item), c.stored) << what;
+        if (c.box != nullptr) {
+            EXPECT_EQ(o.s.d.text(row_box(c.row)), c.box) << what;
+        }
+        EXPECT_TRUE(o.s.d.control(row_box(c.focus_row)).has_focus()) << what << ": the focus on row " << c.focus_row;
+        EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
+        EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
+        EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << what;
+    }
+}
+
+TEST(EntryRows, TypingWithoutEnterOnlyBlanksTheFlagCell) {
+    Registrable f;
+    stored_item(f, 1, "300");
+    f.master("KIJUN.DA", {qv::MasterLine{"", "10", "40", "10", "40"}});
+    Open o(f, 1);
+    EXPECT_EQ(o.s.d.text("EDIT277"), " H");
+    o.s.d.type("EDIT247", "5");
+    EXPECT_EQ(o.s.d.text("EDIT277"), "");
+    EXPECT_EQ(qv::trimmed(item(o, 1)), "300") << "the stored value stays until Enter";
+    o.s.d.enter("EDIT247");
+    EXPECT_EQ(qv::trimmed(item(o, 1)), "3005");
+    EXPECT_EQ(o.s.d.text("EDIT277"), " H") << "the redraw flags the new value";
+}
+
+TEST(EntryRows, EnterWithTheCaretInsideJoinsBothSidesAndASecondLineBreakStays) {
+    Registrable f;
+    Open o(f, 1);
+    qv::Control& box = o.s.d.control("EDIT247");
+    box.set_text("");
+    o.s.d.type("EDIT247", "35");
+    box.user_select(1, 1);
+    o.s.d.enter("EDIT247");
+    EXPECT_EQ(item(o, 1), "        35");
+    // A pasted text with two line breaks: the first is the Enter, the second stays in the entry.
+    box.set_text("");
+    box.user_edit("1\r\n2\r\n", 5);
+    EXPECT_EQ(item(o, 1), qv::right_align("12\r\n", 10));
+}
+
+
+// The Rh row of page 3 takes a grade without a redraw, so its box keeps what the commit wrote.
+TEST(EntryRows, AGradeIsTypedAsItsCodeItsShorthandOrItsMark) {
+    struct Case {
+        std::string typed, stored, mark;
+    };
+    const Case cases[] = {
+        {"-", "-1", "(－)"},   {"+", "1", "(＋)"},     {"+-", "0.5", "(±)"},  {"(－)", "-1", "(－)"},
+        {"(＋)", "1", "(＋)"}, {"(2+)", "2", "(2+)"},  {"(3+)", "3", "(3+)"}, {"(4+)", "4", "(4+)"},
+        {"(5+)", "5", "(5+)"}, {"(±)", "0.5", "(±)"},  {".5", ".5", "(±)"},   {"0.5", "0.5", "(±)"},
+        {"-1", "-1", "(－)"},  {"3rd", "3rd", "(3+)"}, {"", "", "    "},
+        // Zero, or no leading number: cleared without a word.
+        {"0", "", "    "},    {"(-)", "", "    "},    {"neg", "", "    "},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        Open o(f, 1);
+        enter_row(o.s, 3, 9, c.typed);
+        EXPECT_EQ(item(o, 98), c.stored) << "\"" << c.typed << "\"";
+        EXPECT_EQ(o.s.d.text("EDIT255"), "        " + c.mark) << "\"" << c.typed << "\"";
+        EXPECT_TRUE(o.s.d.control("EDIT256").has_focus());
+    }
+    // Enter on a box that shows a mark commits that mark again.
+    Registrable f;
+    Open o(f, 1);
+    enter_row(o.s, 3, 9, "2");
+    o.s.d.enter("EDIT255");
+    EXPECT_EQ(item(o, 98), "2");
+}
+
+TEST(EntryRows, AGradeAboveFivePlusIsCautionedAndCleared) {
+    for (const std::string typed : {"6", "1.5", "-2"}) {
+        Registrable f;
+        stored_item(f, 98, "1");
+        Open o(f, 1);
+        o.s.d.expect_message("CAUTION!", "定性検査の入力は、(5+)までです！    ");
+        enter_row(o.s, 3, 9, typed);
+        EXPECT_EQ(item(o, 98), "") << typed;
+        EXPECT_EQ(o.s.d.text("EDIT255"), "            ") << typed;
+        EXPECT_TRUE(o.s.d.control("EDIT256").has_focus()) << typed;
+    }
+}
+
+TEST(EntryRows, TheSerumMarksGoToTheirBoxesBesideTheGrid) {
+    const struct {
+        int row;
+        const char* box;
+    } rows[] = {{10, "EDIT338"}, {11, "EDIT339"}, {12, "EDIT359"}};
+    for (const auto& r : rows) {
+        Registrable f;
+        Open o(f, 1);
+        enter_row(o.s, 3, r.row, "+-");
+        EXPECT_EQ(o.s.d.text(r.box), "(±)") << r.box;
+        enter_row(o.s, 3, r.row, "");
+        EXPECT_EQ(o.s.d.text(r.box), "    ") << r.box;
+    }
+}
+
+TEST(EntryRows, APickRowRefusesTypingAndClearsTheChoiceItHad) {
+    Registrable f;
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::TEXT_1, "尿酸結晶");
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::TEXT_3, "シュウ酸Ca");
+    Open o(f, 1);
+    ASSERT_EQ(st(o).VISIT_CRYSTAL[1][kCurrent], "尿酸結晶");
+    o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
+    enter_row(o.s, 5, 1, "abc");
+    EXPECT_EQ(st(o).VISIT_CRYSTAL[1][kCurrent], "");
+    EXPECT_EQ(o.s.d.text("EDIT247"), "");
+    EXPECT_TRUE(o.s.d.control("EDIT247").has_focus()) << "the focus stays on the refused row";
+    EXPECT_EQ(o.s.d.text("EDIT277"), "") << "no redraw";
+    // An empty entry clears the choice and moves on.
+    enter_row(o.s, 5, 5, "");
+    EXPECT_EQ(st(o).VISIT_CRYSTAL[3][kCurrent], "");
+    EXPECT_TRUE(o.s.d.control("EDIT252").has_focus());
+    // The stool condition keeps its choice in a result item.
+    o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
+    enter_row(o.s, 6, 7, "x");
+    EXPECT_EQ(item(o, 166), "");
+}
+
+TEST(EntryRows, EmptyingAGramStainRemovesItsLinesAndItsJudgement) {
+    Registrable f;
+    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::TEXT_3, "GPC");
+    stored_item(f, 161, "1");
+    comment_b(f, 5, "GRAM染色１／GPC：(＋)");
+    comment_b(f, 12, "GRAM染色１／GPC：(＋)");
+    comment_b(f, 13, "GRAM染色２／GNR：(2+)");
+    comment_b(f, 15, "GRAM染色１／old：(－)");
+    Open o(f, 1);
+    enter_row(o.s, 6, 1, "");
+    const auto& b = st(o).COMMENT_SLOTS_B;
+    EXPECT_EQ(b[5], "GRAM染色１／GPC：(＋)") << "slots 1 to 10 are not the grid's";
+    EXPECT_EQ(b[12], "");
+    EXPECT_EQ(b[13], "GRAM染色２／GNR：(2+)") << "another stain's line stays";
+    EXPECT_EQ(b[15], "");
+    EXPECT_EQ(item(o, 161), "");
+    EXPECT_EQ(st(o).VISIT_GRAM[1][kCurrent], "");
+    EXPECT_EQ(o.s.d.text("EDIT248"), "");
+    EXPECT_TRUE(o.s.d.control("EDIT248").has_focus());
+}
+
+TEST(EntryRows, AGramJudgementWritesTheLineOfTheStainAsStored) {
+    Registrable f;
+    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::TEXT_4, "GNR");
+    comment_b(f, 11, "MRSA line of another visit");
+    comment_b(f, 14, "GRAM染色２／old：(－)");
+    Open o(f, 1);
+    o.s.d.scroll_to("VSCROLL1", 60);
+    // A stain typed into row 3 without Enter was never chosen: the line names the stored one.
+    o.s.d.control("EDIT249").set_text("");
+    o.s.d.type("EDIT249", "typed");
+    enter_row(o.s, 6, 4, "+");
+    const auto& b = st(o).COMMENT_SLOTS_B;
+    EXPECT_EQ(b[12], "GRAM染色２／GNR：(＋)");
+    EXPECT_EQ(b[14], "");
+    EXPECT_EQ(item(o, 163), "1");
+    // No grade: the line goes.
+    enter_row(o.s, 6, 4, "neg");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[12], "");
+    // No stain stored: the prefix and the colon meet.
+    enter_row(o.s, 6, 6, "2");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[12], "GRAM染色３／：(2+)");
+}
+
+TEST(EntryRows, TheMrsaLineFollowsItsGradeInTheFirstFreeSlot) {
+    Registrable f;
+    Open o(f, 1);
+    enter_row(o.s, 4, 2, "+");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(＋)");
+    enter_row(o.s, 4, 2, "(2+)");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(2+)");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[12], "");
+    // A text that is no grade empties the item and keeps the line.
+    enter_row(o.s, 4, 2, "x");
+    EXPECT_EQ(item(o, 99), "");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(2+)");
+    enter_row(o.s, 4, 2, "");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "");
+}
+
+TEST(EntryRows, WithEveryReportSlotTakenTheGradeIsStoredWithoutItsLine) {
+    Registrable f;
+    for (std::size_t k = 11; k <= 20; ++k) comment_b(f, k, "line " + std::to_string(k));
+    Open o(f, 1);
+    enter_row(o.s, 4, 2, "+");
+    EXPECT_EQ(item(o, 99), "1");
+    for (std::size_t k = 11; k <= 20; ++k) EXPECT_EQ(st(o).COMMENT_SLOTS_B[k], "line " + std::to_string(k));
+}
+
+TEST(EntryRows, TheHcvRnaQuantityTakesItsCodesAndNumbersAboveZero) {
+    struct Case {
+        std::string typed, stored;
+        bool caution;
+    };
+    const Case cases[] = {
+        {"11", "  検出せず", false}, {"22", "     <1.2+", false}, {"33", "   8.0以上", false},
+        {"5.8", "       5.8", false}, {"11.0", "      11.0", false}, {"3abc", "      3abc", false},
+        {"0", "", true},            {"-3", "", true},             {"abc", "", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        Open o(f, 1);
+        if (c.caution) o.s.d.expect_message("CAUTION!", "HCV-RNAの入力方法に従って下さい!");
+        enter_row(o.s, 9, 2, c.typed);
+        EXPECT_EQ(item(o, 220), c.stored) << "\"" << c.typed << "\"";
+        EXPECT_TRUE(o.s.d.control("EDIT249").has_focus()) << c.typed;
+    }
+}
+
+TEST(EntryRows, AstAltAndPlateletsRecomputeTheFib4Index) {
+    Registrable f;
+    stored_item(f, 2, "25");
+    stored_item(f, 37, "20.0");
+    Open o(f, 1);
+    enter_row(o.s, 0, 1, "30");
+    EXPECT_EQ(item(o, 290), "      1.50") << "50 × 30 / (200 × 5)";
+    enter_row(o.s, 2, 1, "");
+    EXPECT_EQ(item(o, 290), "") << "no platelets";
+    enter_row(o.s, 2, 1, "20");
+    enter_row(o.s, 0, 2, "");
+    EXPECT_EQ(item(o, 290), "") << "no ALT";
+    enter_row(o.s, 0, 2, "25");
+    EXPECT_EQ(item(o, 290), "      1.50");
+}
+
+TEST(EntryRows, AnEntryWithoutACp932FormIsRefusedAtEnter) {
+    Registrable f;
+    stored_item(f, 1, "30");
+    Open o(f, 1);
+    o.s.d.expect_message("BAD DATA", "入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)");
+    enter_row(o.s, 0, 1, "12😀");
+    EXPECT_EQ(qv::trimmed(item(o, 1)), "30");
+    EXPECT_EQ(o.s.d.text("EDIT247"), "");
+    EXPECT_TRUE(o.s.d.control("EDIT247").has_focus());
+}
+
+TEST(EntryRows, AnEcgCodeShowsItsFindingFromTheMaster) {
+    Registrable f;
+    f.master("EKG_LONG", {{"1", "正常範囲内"}, {"12", "洞性徐脈の所見があります"}});
+    Open o(f, 1);
+    enter_row(o.s, 7, 4, "012");
+    EXPECT_EQ(item(o, 56), "       012") << "stored as typed";
+    EXPECT_EQ(o.s.d.text("EDIT250"), "洞性徐脈の所見") << "the finding in 14 bytes";
+    enter_row(o.s, 7, 5, "1");
+    EXPECT_EQ(o.s.d.text("EDIT251"), "正常範囲内    ");
+}
+
+}  // namespace
+}  // namespace labedit_test
