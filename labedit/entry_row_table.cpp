@@ -87,11 +87,114 @@ void hcv_rna_entry(Commit& c) {
     c.box.set_text("");
 }
 
+void hide_aids(Commit& c) {
+    c.form.control("COMBO3").set_visible(false);
+    c.form.control("EDIT317").set_visible(false);
+}
+
 void clear_hint(Commit& c) {
     Surface& s = c.form.surface();
     s.set_draw_colour(kFormBack);
     s.set_fill_colour(kFormBack);
     s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
+}
+
+// ---- the spot-urine estimates of page 9 ----------------------------------------------------------
+
+constexpr int kUrineCreatinine = 226, kUrineSodium = 227, kSaltKawasaki = 228, kUrinePotassium = 231;
+constexpr int kSaltTanaka = 292, kNaKRatio = 293, kPotassiumExcretion = 294;
+constexpr int kSaltRange = 112;
+constexpr double kLowestHeight = 90, kLowestWeight = 20;
+constexpr int kSaltRow = 10;
+
+Control& salt_box(Commit& c) { return c.form.control(grid_cell(kColumnBase[kCurrent], kSaltRow)); }
+Control& salt_flag(Commit& c) { return c.form.control(grid_cell(kFlagBase, kSaltRow)); }
+
+// The two salt intakes from the stored urine results and the body measures. A figure that cannot be
+// given is blank, and row 10 shows at once what is held, so that it never shows a figure withdrawn.
+void estimate_salt_intake(Commit& c) {
+    std::string& kawasaki = current(c.e, kSaltKawasaki);
+    std::string& tanaka = current(c.e, kSaltTanaka);
+    kawasaki = tanaka = std::string(10, ' ');
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    const bool ready = val_unbounded(in.urine_creatinine) > 0 && !is_blank(in.urine_sodium) && !is_blank(in.height) &&
+                       !is_blank(in.weight) && !is_blank(in.age);
+    if (ready) {
+        c.withheld = val_unbounded(in.height) < kLowestHeight || val_unbounded(in.weight) < kLowestWeight;
+        if (!c.withheld) {
+            kawasaki = salt_kawasaki(in).field(kawasaki);
+            tanaka = salt_tanaka(in).field(tanaka);
+        }
+    }
+    salt_box(c).set_text("  " + right_align(trimmed(kawasaki), 10));
+}
+
+// The flag of the Kawasaki figure against its range; four blanks where the examinee's sex has no limits.
+void show_salt_flag(Commit& c) {
+    const ReferenceMaster& ref = c.s.reference;
+    const auto k = static_cast<std::size_t>(kSaltRange);
+    const RangeLimits limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+    const std::string& value = current(c.e, kSaltKawasaki);
+    const std::string& sex = c.e.VISIT_SEX[kCurrent];
+    std::string flag;
+    if (!is_blank(value)) {
+        const RangeMark m = range_mark(value, sex, limits);
+        flag = m == RangeMark::Low ? "L" : m == RangeMark::High ? "H" : "";
+    }
+    const double code = val_unbounded(sex);
+    if ((code == 1 && is_blank(limits.low_m) && is_blank(limits.high_m)) ||
+        (code == 2 && is_blank(limits.low_f) && is_blank(limits.high_f)))
+        flag = "   ";
+    salt_flag(c).set_text(" " + flag);
+}
+
+void estimate_potassium_figures(Commit& c) {
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    std::string& ratio = current(c.e, kNaKRatio);
+    std::string& excretion = current(c.e, kPotassiumExcretion);
+    ratio = excretion = std::string(10, ' ');
+    ratio = na_k_ratio(in).field(ratio);
+    excretion = potassium_excretion(in).field(excretion);
+}
+
+void clear_estimates(EntryState& e) {
+    for (int item : {kSaltKawasaki, kSaltTanaka, kNaKRatio, kPotassiumExcretion}) current(e, item).clear();
+}
+
+// Urine creatinine or sodium committed: the salt intakes, and a withheld figure keeps the focus on the row.
+template <int Item>
+void urine_salt_input(Commit& c) {
+    estimate_salt_intake(c);
+    if (c.withheld) {
+        salt_flag(c).set_text(" ");
+        c.focus = &c.box;
+    } else if (c.entry.empty()) {
+        current(c.e, Item).clear();
+        current(c.e, kSaltKawasaki).clear();
+        current(c.e, kSaltTanaka).clear();
+    }
+}
+
+// At every change of the creatinine or sodium row, the figures follow the stored values; without the
+// input stored there are none.
+template <int Item>
+void urine_salt_follow(Commit& c) {
+    if (!c.withheld) show_salt_flag(c);
+    estimate_potassium_figures(c);
+    hide_aids(c);
+    if (is_blank(current(c.e, Item))) {
+        salt_box(c).set_text(" ");
+        clear_estimates(c.e);
+    }
+}
+
+void urine_potassium_input(Commit& c) {
+    estimate_potassium_figures(c);
+    if (is_blank(current(c.e, kUrinePotassium))) {
+        c.box.set_text(" ");
+        current(c.e, kNaKRatio).clear();
+        current(c.e, kPotassiumExcretion).clear();
+    }
 }
 
 template <int K>
@@ -131,7 +234,19 @@ constexpr Section gram_row() {
 constexpr Section picked_item(int item, std::int16_t EntryState::*flag) {
     return {.target = result(item), .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = flag};
 }
-constexpr Section blanks_kept(int item) { return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks}; }
+constexpr Section blanks_kept(int item) {
+    return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks};
+}
+
+template <int Item>
+constexpr Section urine_salt_row(int next_row) {
+    return {.target = result(Item),
+            .kind = Kind::Num,
+            .redraw = Redraw::None,
+            .next_row = next_row,
+            .after = urine_salt_input<Item>,
+            .every_change = urine_salt_follow<Item>};
+}
 
 using RowSections = std::array<Section, grid::kPages>;
 
@@ -162,13 +277,15 @@ const std::array<RowSections, 14> kRows = {{
      picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},
     // row 8
     {num(8), num(78), num_quiet(112), none, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
-     ecg(180), text(201), none, num(251), num(269)},
+     ecg(180), text(201), urine_salt_row<kUrineCreatinine>(0), num(251), num(269)},
     // row 9
     {num(9), num(79), num_quiet(113), Section{.target = result(98), .kind = Kind::Qual, .redraw = Redraw::None},
-     qual(51), crystal_row(crystal<5>), qual(100), ecg(181), num(202), none, num(252), num(270)},
+     qual(51), crystal_row(crystal<5>), qual(100), ecg(181), num(202), urine_salt_row<kUrineSodium>(13), num(252),
+     num(270)},
     // row 10
     {num(75), num(84), num(114), marked_in(qual(101), "EDIT338"), qual(52), qual(147), qual(168), ecg(182), qual(203),
-     none, num(253), num(271)},
+     Section{.target = result(kSaltKawasaki), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids},
+     num(253), num(271)},
     // row 11
     {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169), none, text(204),
      none, num(254), none},
@@ -176,7 +293,8 @@ const std::array<RowSections, 14> kRows = {{
     {none, num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
      num(230), qual(255), none},
     // row 13
-    {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206), none, num(256), num(285)},
+    {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
+     with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
     {none, none, none, none, none, none, none, none, none, none, none, none},
 }};

@@ -58,13 +58,13 @@ void take_num(Commit& c) {
     c.box.set_text("  " + aligned(c.entry));
     const bool clears = c.entry.empty() && c.section.empty == EmptyNum::Clears;
     c.value() = clears ? std::string() : aligned(c.entry);
-    c.next.set_focus();
+    c.focus = &c.next;
 }
 
 void take_text(Commit& c) {
     c.box.set_text(c.entry);
     c.value() = c.entry;
-    c.next.set_focus();
+    c.focus = &c.next;
 }
 
 void take_qual(Commit& c) {
@@ -81,13 +81,13 @@ void take_qual(Commit& c) {
     c.box.set_text("        " + c.mark);
     if (trimmed(c.mark).empty()) c.value().clear();
     if (c.section.mark_box != nullptr) c.form.control(c.section.mark_box).set_text(c.mark);
-    c.next.set_focus();
+    c.focus = &c.next;
 }
 
 void take_pick(Commit& c) {
     c.box.set_text(c.entry);
     if (c.entry.empty()) {
-        c.next.set_focus();
+        c.focus = &c.next;
         c.value().clear();
     } else {
         c.rt.msgbox(kChooseFromList, "BAD DATA");
@@ -105,7 +105,13 @@ void take_ecg(Commit& c) {
     const PickMasters& p = c.s.picks;
     const auto code = static_cast<float>(val_unbounded(c.entry));
     c.box.set_text(ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code));
-    c.next.set_focus();
+    c.focus = &c.next;
+}
+
+// The typed text goes; the box shows the value that the form computed.
+void take_derived(Commit& c) {
+    c.box.set_text("  " + aligned(trimmed(c.value())));
+    c.focus = &c.next;
 }
 
 }  // namespace
@@ -121,6 +127,36 @@ std::string ROW_QUAL_MARK(Runtime& rt, double code) {
     return mark;
 }
 
+namespace {
+
+// The commit of an entry by the section's kind, with its hooks.
+void commit(Commit& c) {
+    const Section& sec = c.section;
+    if (!has_cp932_form(c.entry)) {
+        c.rt.msgbox(kUnstorable, "BAD DATA");
+        c.box.set_text("");
+        c.box.set_focus();
+        c.refused = true;
+        return;
+    }
+    if (sec.check != nullptr) sec.check(c);
+    if (c.refused) return;
+    switch (sec.kind) {
+    case Kind::Num: take_num(c); break;
+    case Kind::Text: take_text(c); break;
+    case Kind::Qual: take_qual(c); break;
+    case Kind::Pick: take_pick(c); break;
+    case Kind::Ecg: take_ecg(c); break;
+    case Kind::Derived: take_derived(c); break;
+    case Kind::None: return;
+    }
+    if (sec.kind != Kind::Qual && sec.kind != Kind::Ecg) hide_aids(c.form);
+    if (c.refused) return;
+    if (sec.after != nullptr) sec.after(c);
+}
+
+}  // namespace
+
 }  // namespace rows
 
 void EntryForm::row_change(int row) {
@@ -132,29 +168,16 @@ void EntryForm::row_change(int row) {
     const Section& sec = section(row, page);
     if (sec.kind == Kind::None) return;
     if (sec.pick_flag != nullptr) e().*sec.pick_flag = 0;
-    std::optional<std::string> entry = entered(box);
-    if (!entry) return;
-    if (!has_cp932_form(*entry)) {
-        rt().msgbox(kUnstorable, "BAD DATA");
-        box.set_text("");
-        box.set_focus();
-        return;
+    Commit c{
+        s_, e(), form(), rt(), sec, row, page, box, ctl(rows::row_box(sec.next_row != 0 ? sec.next_row : row + 1))};
+    if (std::optional<std::string> entry = entered(box)) {
+        c.entered = true;
+        c.entry = *entry;
+        commit(c);
     }
-    Commit c{s_, e(), form(), rt(), sec, row, page, box, ctl(rows::row_box(sec.next_row != 0 ? sec.next_row : row + 1)),
-             *entry};
-    if (sec.check != nullptr) sec.check(c);
-    if (c.refused) return;
-    switch (sec.kind) {
-    case Kind::Num: take_num(c); break;
-    case Kind::Text: take_text(c); break;
-    case Kind::Qual: take_qual(c); break;
-    case Kind::Pick: take_pick(c); break;
-    case Kind::Ecg: take_ecg(c); break;
-    case Kind::None: return;
-    }
-    if (sec.kind != Kind::Qual && sec.kind != Kind::Ecg) hide_aids(form());
-    if (c.refused) return;
-    if (sec.after != nullptr) sec.after(c);
+    if (sec.every_change != nullptr && !c.refused) sec.every_change(c);
+    if (!c.entered || c.refused) return;
+    if (c.focus != nullptr) c.focus->set_focus();
     if (sec.redraw == Redraw::None) return;
     e().GRID_PAGE = page;
     ctl("VSCROLL1").set_value(10 * page);

@@ -19,12 +19,13 @@ namespace qv::labedit::rows {
 
 // How a section takes its entry.
 enum class Kind {
-    None,  // the row has no entry on this page yet: a change only blanks the flag cell
-    Num,   // stored right-aligned in 10, shown after two blanks
-    Text,  // stored and shown as typed, trimmed
-    Qual,  // a grade: stored as its code, shown as its mark after eight blanks
-    Pick,  // set from the pick list only; typing is refused
-    Ecg,   // an ECG finding code: stored right-aligned, shown as its finding text
+    None,     // the row has no entry on this page yet: a change only blanks the flag cell
+    Num,      // stored right-aligned in 10, shown after two blanks
+    Text,     // stored and shown as typed, trimmed
+    Qual,     // a grade: stored as its code, shown as its mark after eight blanks
+    Pick,     // set from the pick list only; typing is refused
+    Ecg,      // an ECG finding code: stored right-aligned, shown as its finding text
+    Derived,  // computed by the form: Enter drops the typed text and shows the value held
 };
 
 enum class Redraw { Page, None };
@@ -48,6 +49,8 @@ struct Section {
     Hook check = nullptr;
     // Runs once the value is stored and the aids hidden, before the redraw.
     Hook after = nullptr;
+    // Runs at every change of the row's text on the page, Enter or not, after the commit.
+    Hook every_change = nullptr;
     // A box outside the grid that shows the grade's mark as well.
     const char* mark_box = nullptr;
 };
@@ -63,9 +66,12 @@ struct Commit {
     int page = 0;
     Control& box;
     Control& next;
-    std::string entry;  // the typed text without its Enter mark, trimmed
-    std::string mark;   // the grade's mark (Qual)
-    bool refused = false;
+    std::string entry;         // the typed text without its Enter mark, trimmed
+    std::string mark;          // the grade's mark (Qual)
+    bool entered = false;      // the change carried the Enter mark
+    bool refused = false;      // the entry was refused: nothing more runs
+    bool withheld = false;     // a derived step withheld its figure
+    Control* focus = nullptr;  // where the commit moves the focus
     // The value that the section commits, in the visit being entered.
     std::string& value() const;
 };

@@ -1,6 +1,7 @@
 // Typing results into the grid rows of the data-entry form, as a person does: text into a row box,
 // Enter, and what the visit being entered holds, what the box shows, where the focus went and whether
 // the page was drawn again.
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "entry_fixture.h"
 
@@ -17,7 +18,8 @@ void stored_item(EntryFolder& f, int item, const std::string& value) {
     const auto n = static_cast<std::size_t>(item);
     if (item <= 100) f.data(1, qv::data_file::ITEM_VALUE, value, n);
     else
-        f.set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, value, (n - 1) % 100 + 1);
+        f.set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, value,
+              (n - 1) % 100 + 1);
 }
 
 void comment_b(EntryFolder& f, std::size_t slot, const std::string& line) {
@@ -83,7 +85,8 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         Registrable f;
         Open o(f, 1);
         enter_row(o.s, c.page, c.row, c.typed);
-        const std::string what = "page " + std::to_string(c.page) + " row " + std::to_string(c.row) + " \"" + c.typed + "\"";
+        const std::string what =
+            "page " + std::to_string(c.page) + " row " + std::to_string(c.row) + " \"" + c.typed + "\"";
         EXPECT_EQ(item(o, c.item), c.stored) << what;
         if (c.box != nullptr) {
             EXPECT_EQ(o.s.d.text(row_box(c.row)), c.box) << what;
@@ -124,19 +127,31 @@ TEST(EntryRows, EnterWithTheCaretInsideJoinsBothSidesAndASecondLineBreakStays) {
     EXPECT_EQ(item(o, 1), qv::right_align("12\r\n", 10));
 }
 
-
 // The Rh row of page 3 takes a grade without a redraw, so its box keeps what the commit wrote.
 TEST(EntryRows, AGradeIsTypedAsItsCodeItsShorthandOrItsMark) {
     struct Case {
         std::string typed, stored, mark;
     };
     const Case cases[] = {
-        {"-", "-1", "(－)"},   {"+", "1", "(＋)"},     {"+-", "0.5", "(±)"},  {"(－)", "-1", "(－)"},
-        {"(＋)", "1", "(＋)"}, {"(2+)", "2", "(2+)"},  {"(3+)", "3", "(3+)"}, {"(4+)", "4", "(4+)"},
-        {"(5+)", "5", "(5+)"}, {"(±)", "0.5", "(±)"},  {".5", ".5", "(±)"},   {"0.5", "0.5", "(±)"},
-        {"-1", "-1", "(－)"},  {"3rd", "3rd", "(3+)"}, {"", "", "    "},
+        {"-", "-1", "(－)"},
+        {"+", "1", "(＋)"},
+        {"+-", "0.5", "(±)"},
+        {"(－)", "-1", "(－)"},
+        {"(＋)", "1", "(＋)"},
+        {"(2+)", "2", "(2+)"},
+        {"(3+)", "3", "(3+)"},
+        {"(4+)", "4", "(4+)"},
+        {"(5+)", "5", "(5+)"},
+        {"(±)", "0.5", "(±)"},
+        {".5", ".5", "(±)"},
+        {"0.5", "0.5", "(±)"},
+        {"-1", "-1", "(－)"},
+        {"3rd", "3rd", "(3+)"},
+        {"", "", "    "},
         // Zero, or no leading number: cleared without a word.
-        {"0", "", "    "},    {"(-)", "", "    "},    {"neg", "", "    "},
+        {"0", "", "    "},
+        {"(-)", "", "    "},
+        {"neg", "", "    "},
     };
     for (const Case& c : cases) {
         Registrable f;
@@ -279,9 +294,15 @@ TEST(EntryRows, TheHcvRnaQuantityTakesItsCodesAndNumbersAboveZero) {
         bool caution;
     };
     const Case cases[] = {
-        {"11", "  検出せず", false}, {"22", "     <1.2+", false}, {"33", "   8.0以上", false},
-        {"5.8", "       5.8", false}, {"11.0", "      11.0", false}, {"3abc", "      3abc", false},
-        {"0", "", true},            {"-3", "", true},             {"abc", "", true},
+        {"11", "  検出せず", false},
+        {"22", "     <1.2+", false},
+        {"33", "   8.0以上", false},
+        {"5.8", "       5.8", false},
+        {"11.0", "      11.0", false},
+        {"3abc", "      3abc", false},
+        {"0", "", true},
+        {"-3", "", true},
+        {"abc", "", true},
         {"", "", true},
     };
     for (const Case& c : cases) {
@@ -330,6 +351,91 @@ TEST(EntryRows, AnEcgCodeShowsItsFindingFromTheMaster) {
     EXPECT_EQ(o.s.d.text("EDIT250"), "洞性徐脈の所見") << "the finding in 14 bytes";
     enter_row(o.s, 7, 5, "1");
     EXPECT_EQ(o.s.d.text("EDIT251"), "正常範囲内    ");
+}
+
+// A visit with the body measures of the worked example of the spot-urine estimates.
+struct SpotUrine : Registrable {
+    explicit SpotUrine(const std::string& height = "170", const std::string& sex = "1") {
+        data(1, qv::data_file::SEX, sex);
+        data(1, qv::data_file::HEIGHT, height);
+        data(1, qv::data_file::WEIGHT, "65");
+    }
+};
+
+TEST(EntryRows, SpotUrineResultsGiveTheSaltAndPotassiumEstimates) {
+    SpotUrine f;
+    stored_item(f, 227, "150");
+    stored_item(f, 231, "50");
+    Open o(f, 1);
+    enter_row(o.s, 9, 8, "100");
+    EXPECT_EQ(item(o, 228), "      14.5");
+    EXPECT_EQ(item(o, 292), "      10.4");
+    EXPECT_EQ(item(o, 293), "       3.0");
+    EXPECT_EQ(item(o, 294), "      1827");
+    EXPECT_EQ(o.s.d.text("EDIT256"), "        14.5");
+    EXPECT_EQ(o.s.d.text("EDIT286"), "    ") << "a man, and range 112 without his limits";
+    EXPECT_TRUE(o.s.d.control("EDIT255").has_focus());
+    // The sodium row moves on to the potassium row; an empty sodium clears every estimate.
+    enter_row(o.s, 9, 9, "");
+    for (int n : {227, 228, 292, 293, 294}) EXPECT_EQ(item(o, n), "") << n;
+    EXPECT_EQ(o.s.d.text("EDIT256"), " ");
+    EXPECT_TRUE(o.s.d.control("EDIT259").has_focus());
+    // The potassium row recomputes the ratio and the excretion alone.
+    enter_row(o.s, 9, 9, "150");
+    enter_row(o.s, 9, 13, "");
+    EXPECT_EQ(item(o, 293), "");
+    EXPECT_EQ(item(o, 294), "");
+    EXPECT_EQ(item(o, 228), "      14.5");
+    EXPECT_EQ(o.s.d.text("EDIT259"), " ");
+    enter_row(o.s, 9, 13, "50");
+    EXPECT_EQ(item(o, 294), "      1827");
+}
+
+TEST(EntryRows, ASmallHeightWithholdsTheEstimatesAndBlanksRowTenAtOnce) {
+    SpotUrine f("89");
+    stored_item(f, 227, "150");
+    stored_item(f, 231, "50");
+    stored_item(f, 228, "14.5");
+    Open o(f, 1);
+    enter_row(o.s, 9, 8, "100");
+    EXPECT_EQ(item(o, 226), "       100");
+    for (int n : {228, 292, 293, 294}) EXPECT_TRUE(qv::is_blank(item(o, n))) << n;
+    EXPECT_EQ(o.s.d.text("EDIT286"), " ");
+    EXPECT_EQ(o.s.d.text("EDIT256"), "            ") << "no figure left standing";
+    EXPECT_TRUE(o.s.d.control("EDIT254").has_focus()) << "the focus stays on the row";
+}
+
+TEST(EntryRows, AnUnknownSexGivesNoSaltIntakeByTheKawasakiFormula) {
+    SpotUrine f("170", "");
+    stored_item(f, 227, "150");
+    Open o(f, 1);
+    enter_row(o.s, 9, 8, "100");
+    EXPECT_TRUE(qv::is_blank(item(o, 228)));
+    EXPECT_EQ(item(o, 292), "      10.4");
+}
+
+TEST(EntryRows, EnterOnTheKawasakiRowDropsTheTypedTextAndKeepsTheFigure) {
+    SpotUrine f;
+    stored_item(f, 227, "150");
+    Open o(f, 1);
+    enter_row(o.s, 9, 8, "100");
+    enter_row(o.s, 9, 10, "99");
+    EXPECT_EQ(item(o, 228), "      14.5") << "the figure that registration stores";
+    EXPECT_EQ(o.s.d.text("EDIT256"), "        14.5");
+    EXPECT_TRUE(o.s.d.control("EDIT257").has_focus());
+    EXPECT_EQ(o.s.d.text("EDIT286"), "");
+}
+
+TEST(EntryRows, TypingInTheCreatinineRowWithoutEnterKeepsTheFiguresInStepWithTheStoredValues) {
+    SpotUrine f;
+    stored_item(f, 226, "100");
+    stored_item(f, 227, "150");
+    Open o(f, 1);
+    o.s.d.scroll_to("VSCROLL1", 90);
+    o.s.d.control("EDIT254").set_text("");
+    o.s.d.type("EDIT254", "1");
+    EXPECT_TRUE(qv::is_blank(item(o, 293))) << "no potassium";
+    EXPECT_EQ(item(o, 226), "       100") << "nothing committed";
 }
 
 }  // namespace
