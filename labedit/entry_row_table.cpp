@@ -25,6 +25,10 @@ constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRA
 // The judgement item of Gram stain k (1 to 3): 161, 163, 165.
 constexpr int gram_judgement(int k) { return 159 + 2 * k; }
 
+constexpr int kIcterusItem = 102;
+constexpr const char* kBloodGroupCaution =
+    "入力データに「型」が含まれています！  \r\n\r\nＡ、Ｂ、Ｏ、または、ＡＢと入力して下さい \r\n( "
+    "「型」は入力しないで下さい ) ";
 constexpr const char* kHcvRnaCaution = "HCV-RNAの入力方法に従って下さい!";
 struct HcvRnaCode {
     const char* typed;
@@ -70,6 +74,42 @@ void gram_cleared(Commit& c) {
     place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kGramPrefix[K], std::nullopt);
     c.next.set_text("");
     current(c.e, gram_judgement(K)).clear();
+}
+
+// The serum icterus grade that a committed total bilirubin sets, in single precision like the result.
+void icterus_from_bilirubin(Commit& c) {
+    struct Band {
+        float up_to;
+        const char* code;
+    };
+    static constexpr Band kBands[] = {{1.2f, "-1"}, {2.0f, "0.5"}, {3.0f, "1.0"}};
+    const auto t = static_cast<float>(val_unbounded(c.entry));
+    const char* code = "2.0";
+    for (const Band& b : kBands) {
+        if (t <= b.up_to) {
+            code = b.code;
+            break;
+        }
+    }
+    Control& icterus = c.form.control("EDIT339");
+    std::string& grade = current(c.e, kIcterusItem);
+    if (c.entry.empty() || t == 0) {
+        icterus.set_text("");
+        grade.clear();
+        return;
+    }
+    grade = code;
+    icterus.set_text(qualitative_mark(val_unbounded(code)));
+}
+
+// A blood group is stored as typed, but never with the word for "group" in it.
+void blood_group(Commit& c) {
+    c.box.set_text(std::string(9, ' ') + c.entry);
+    if (!sjis_contains(c.entry, "型")) return;
+    c.rt.msgbox(kBloodGroupCaution, "caution!");
+    c.value().clear();
+    c.box.set_text(std::string(9, ' '));
+    c.focus = &c.box;
 }
 
 // An HCV-RNA quantity is a number above 0 or one of the codes of its fixed texts; anything else is
@@ -276,7 +316,7 @@ const std::array<RowSections, 14> kRows = {{
     {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
      picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},
     // row 8
-    {num(8), num(78), num_quiet(112), none, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
+    {num(8), num(78), num_quiet(112), Section{.target = result(97), .kind = Kind::Text, .redraw = Redraw::None, .after = blood_group}, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
      ecg(180), text(201), urine_salt_row<kUrineCreatinine>(0), num(251), num(269)},
     // row 9
     {num(9), num(79), num_quiet(113), Section{.target = result(98), .kind = Kind::Qual, .redraw = Redraw::None},
@@ -290,7 +330,7 @@ const std::array<RowSections, 14> kRows = {{
     {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169), none, text(204),
      none, num(254), none},
     // row 12
-    {none, num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
+    {with_after(num(11), icterus_from_bilirubin), num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
      num(230), qual(255), none},
     // row 13
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),

@@ -438,5 +438,44 @@ TEST(EntryRows, TypingInTheCreatinineRowWithoutEnterKeepsTheFiguresInStepWithThe
     EXPECT_EQ(item(o, 226), "       100") << "nothing committed";
 }
 
+TEST(EntryRows, ACommittedTotalBilirubinSetsTheIcterusGrade) {
+    struct Case {
+        std::string typed, mark, code;
+    };
+    const Case cases[] = {
+        {"1.2", "(－)", "-1"}, {"-0.5", "(－)", "-1"}, {"1.21", "(±)", "0.5"},
+        {"2", "(±)", "0.5"},   {"3", "(＋)", "1.0"},   {"3.01", "(2+)", "2.0"},
+        {"0", "", ""},         {"abc", "", ""},        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        stored_item(f, 102, "5");
+        Open o(f, 1);
+        enter_row(o.s, 0, 12, c.typed);
+        EXPECT_EQ(o.s.d.text("EDIT339"), c.mark) << c.typed;
+        EXPECT_EQ(item(o, 102), c.code) << c.typed;
+    }
+    // A keystroke without Enter leaves the grade alone.
+    Registrable f;
+    stored_item(f, 102, "5");
+    Open o(f, 1);
+    o.s.d.type("EDIT258", "9");
+    EXPECT_EQ(qv::trimmed(item(o, 102)), "5");
+}
+
+TEST(EntryRows, ABloodGroupIsStoredAsTypedUnlessItHoldsTheWordForGroup) {
+    Registrable f;
+    Open o(f, 1);
+    enter_row(o.s, 3, 8, "ＡＢ");
+    EXPECT_EQ(item(o, 97), "ＡＢ");
+    EXPECT_EQ(o.s.d.text("EDIT254"), "         ＡＢ");
+    EXPECT_TRUE(o.s.d.control("EDIT255").has_focus());
+    o.s.d.expect_message("caution!", qv::piece("入力データに「型」が含まれています！"));
+    enter_row(o.s, 3, 8, "A型");
+    EXPECT_EQ(item(o, 97), "");
+    EXPECT_EQ(o.s.d.text("EDIT254"), "         ");
+    EXPECT_TRUE(o.s.d.control("EDIT254").has_focus());
+}
+
 }  // namespace
 }  // namespace labedit_test
