@@ -112,6 +112,55 @@ void blood_group(Commit& c) {
     c.focus = &c.box;
 }
 
+// An ECG grade is typed as its number, its letter or the kana of the letter's key; it is held as the number.
+void ecg_grade_entry(Commit& c) {
+    struct Grade {
+        const char* number;
+        const char* letter;
+        std::array<const char*, 3> keys;
+    };
+    static constexpr Grade kGrades[] = {{"1", "Ａ", {"A", "a", "ﾁ"}},
+                                        {"2", "Ｂ", {"B", "b", "ｺ"}},
+                                        {"3", "Ｃ", {"C", "c", "ｿ"}},
+                                        {"4", "Ｄ", {"D", "d", "ｼ"}}};
+    c.mark.clear();
+    for (const Grade& g : kGrades) {
+        if (c.entry == g.number) c.mark = g.letter;
+    }
+    for (const Grade& g : kGrades) {
+        for (const char* key : g.keys) {
+            if (c.mark.empty() && c.entry == key) {
+                c.mark = g.letter;
+                c.entry = g.number;
+            }
+        }
+    }
+}
+
+void ecg_grade_shown(Commit& c) { c.box.set_text(right_align(c.mark, 10)); }
+
+// The salt questionnaire takes one of its three answers, by number or in full; anything else clears it.
+void salt_answer_entry(Commit& c) {
+    static constexpr std::array<const char*, 3> kAnswers = {"1.好き", "2.普通", "3.嫌い"};
+    std::string answer;
+    for (const char* a : kAnswers) {
+        if (c.entry == a || c.entry == std::string(a, 1)) answer = a;
+    }
+    c.entry = answer;
+}
+
+void salt_answer_shown(Commit& c) { c.box.set_text(right_align(c.entry, 10)); }
+
+// The grip-strength line of a hand follows its value in comment slots 1 to 10.
+template <int Hand>
+void grip_line(Commit& c) {
+    static constexpr std::array<const char*, 2> kCaptions = {"* 握力(右)：", "* 握力(左)："};
+    const char* caption = kCaptions[Hand];
+    std::optional<std::string> line;
+    if (!c.entry.empty()) line = caption + c.entry + " (kgw)";
+    place_comment_line(c.e.COMMENT_SLOTS_B, kSlotSetB, caption, line);
+}
+
 // An HCV-RNA quantity is a number above 0 or one of the codes of its fixed texts; anything else is
 // refused and clears the item.
 void hcv_rna_entry(Commit& c) {
@@ -327,11 +376,16 @@ const std::array<RowSections, 14> kRows = {{
      Section{.target = result(kSaltKawasaki), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids},
      num(253), num(271)},
     // row 11
-    {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169), none, text(204),
-     none, num(254), none},
+    {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169),
+     Section{.target = grid::per_visit(&EntryState::VISIT_ECG_GRADE), .kind = Kind::Num, .check = ecg_grade_entry,
+             .after = ecg_grade_shown},
+     text(204),
+     Section{.target = result(229), .kind = Kind::Text, .redraw = Redraw::None, .check = salt_answer_entry,
+             .after = salt_answer_shown},
+     num(254), with_after(num_quiet(283), grip_line<0>)},
     // row 12
     {with_after(num(11), icterus_from_bilirubin), num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
-     num(230), qual(255), none},
+     num(230), qual(255), with_after(num_quiet(284), grip_line<1>)},
     // row 13
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},

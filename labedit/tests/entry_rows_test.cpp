@@ -477,5 +477,59 @@ TEST(EntryRows, ABloodGroupIsStoredAsTypedUnlessItHoldsTheWordForGroup) {
     EXPECT_TRUE(o.s.d.control("EDIT254").has_focus());
 }
 
+TEST(EntryRows, AnEcgGradeIsTypedAsItsNumberItsLetterOrTheKanaOfItsKey) {
+    struct Case {
+        std::string typed, stored;
+    };
+    const Case cases[] = {
+        {"1", "         1"}, {"a", "         1"}, {"ﾁ", "         1"},  {"B", "         2"},
+        {"ｺ", "         2"}, {"c", "         3"}, {"ｿ", "         3"},  {"ｼ", "         4"},
+        {"4", "         4"}, {"5", "         5"}, {"Ａ", "        Ａ"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        Open o(f, 1);
+        enter_row(o.s, 7, 11, c.typed);
+        EXPECT_EQ(st(o).VISIT_ECG_GRADE[kCurrent], c.stored) << c.typed;
+        EXPECT_TRUE(o.s.d.control("EDIT258").has_focus()) << c.typed;
+        EXPECT_EQ(st(o).GRID_PAGE, 7);
+    }
+}
+
+TEST(EntryRows, TheSaltQuestionnaireTakesOneOfItsThreeAnswers) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1", "1.好き"}, {"2.普通", "2.普通"}, {"3", "3.嫌い"}, {"4", ""}, {"好き", ""}, {"", ""},
+    };
+    for (const auto& [typed, answer] : cases) {
+        Registrable f;
+        stored_item(f, 229, "2.普通");
+        Open o(f, 1);
+        enter_row(o.s, 9, 11, typed);
+        EXPECT_EQ(item(o, 229), answer) << typed;
+        EXPECT_EQ(o.s.d.text("EDIT257"), qv::right_align(answer, 10)) << typed;
+        EXPECT_TRUE(o.s.d.control("EDIT258").has_focus()) << typed;
+    }
+}
+
+TEST(EntryRows, AGripStrengthKeepsItsHandsLineInTheFirstTenSlots) {
+    Registrable f;
+    comment_b(f, 1, "other");
+    comment_b(f, 3, "x * 握力(右)：old");
+    Open o(f, 1);
+    // Loading already rebuilt the lines from the stored values: none stored, none left.
+    enter_row(o.s, 11, 11, "35.5");
+    const auto& b = st(o).COMMENT_SLOTS_B;
+    EXPECT_EQ(b[1], "other");
+    EXPECT_EQ(b[2], "* 握力(右)：35.5 (kgw)");
+    EXPECT_EQ(item(o, 283), "      35.5");
+    EXPECT_TRUE(o.s.d.control("EDIT258").has_focus());
+    enter_row(o.s, 11, 12, "30");
+    EXPECT_EQ(b[3], "* 握力(左)：30 (kgw)");
+    enter_row(o.s, 11, 11, "");
+    EXPECT_EQ(b[2], "");
+    EXPECT_EQ(b[3], "* 握力(左)：30 (kgw)");
+    EXPECT_EQ(o.s.d.text("EDIT287"), "") << "no redraw";
+}
+
 }  // namespace
 }  // namespace labedit_test
