@@ -20,7 +20,6 @@ using grid::result;
 // The comment slots that the grid's one-line results take.
 constexpr int kReportSlotsB[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-constexpr const char* kMrsaCaption = "ＭＲＳＡ：";
 constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRAM染色２／", "GRAM染色３／"};
 // The judgement item of Gram stain k (1 to 3): 161, 163, 165.
 constexpr int gram_judgement(int k) { return 159 + 2 * k; }
@@ -47,13 +46,18 @@ void fib4_step(Commit& c) {
     current(c.e, kFib4Item) = fib4(visit_inputs(c.e, kCurrent)).field("");
 }
 
-// The MRSA line follows the grade stored; an entry that gives no grade keeps the line there was.
-void mrsa_line(Commit& c) {
+// The one-line results that follow their grade: MRSA, and trichophyton of the nails and of the skin.
+constexpr std::array<const char*, 3> kGradeLineCaptions = {"ＭＲＳＡ：", "白癬菌(爪)：", "白癬菌(皮膚)："};
+
+// The line follows the grade stored; an entry that gives no grade keeps the line there was.
+template <int Line>
+void grade_line(Commit& c) {
+    const char* caption = kGradeLineCaptions[Line];
     if (c.entry.empty()) {
-        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kMrsaCaption, std::nullopt);
+        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, caption, std::nullopt);
         c.value().clear();
     } else if (!trimmed(c.value()).empty()) {
-        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kMrsaCaption, kMrsaCaption + c.mark);
+        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, caption, caption + c.mark);
     }
 }
 
@@ -345,19 +349,19 @@ const std::array<RowSections, 14> kRows = {{
     {with_after(num(1), fib4_step), num(23), with_after(num(37), fib4_step), qual(39), qual(136),
      crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
     // row 2
-    {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), mrsa_line), qual(143),
+    {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), grade_line<0>), qual(143),
      with_after(qual(161), gram_line<1>), ecg(54), text(192),
      Section{.target = result(220), .kind = Kind::Num, .check = hcv_rna_entry}, num(245), qual(263)},
     // row 3
     {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
-     none, num(246), none},
+     picked_item(221, &EntryState::PICK_HCV_JUDGEMENT), num(246), with_after(qual(264), grade_line<1>)},
     // row 4
     {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), gram_line<2>), ecg(56),
-     qual(194), none, num(247), qual(265)},
+     qual(194), picked_item(222, nullptr), num(247), qual(265)},
     // row 5
     {num(5), num(29), num(109), num(92), Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num},
      crystal_row(crystal<3>), gram_row<3>(), ecg(57), text(195), num(223),
-     Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, none},
+     Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, with_after(qual(266), grade_line<2>)},
     // row 6
     {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), gram_line<3>), ecg(58),
      num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},

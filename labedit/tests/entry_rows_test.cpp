@@ -263,20 +263,42 @@ TEST(EntryRows, AGramJudgementWritesTheLineOfTheStainAsStored) {
     EXPECT_EQ(st(o).COMMENT_SLOTS_B[12], "GRAM染色３／：(2+)");
 }
 
-TEST(EntryRows, TheMrsaLineFollowsItsGradeInTheFirstFreeSlot) {
-    Registrable f;
-    Open o(f, 1);
-    enter_row(o.s, 4, 2, "+");
-    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(＋)");
-    enter_row(o.s, 4, 2, "(2+)");
-    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(2+)");
-    EXPECT_EQ(st(o).COMMENT_SLOTS_B[12], "");
-    // A text that is no grade empties the item and keeps the line.
-    enter_row(o.s, 4, 2, "x");
-    EXPECT_EQ(item(o, 99), "");
-    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "ＭＲＳＡ：(2+)");
-    enter_row(o.s, 4, 2, "");
-    EXPECT_EQ(st(o).COMMENT_SLOTS_B[11], "");
+TEST(EntryRows, TheMrsaAndTrichophytonLinesFollowTheirGradeInTheFirstFreeSlot) {
+    struct Line {
+        int page, row, item;
+        std::string caption;
+    };
+    const Line lines[] = {{4, 2, 99, "ＭＲＳＡ："}, {11, 3, 264, "白癬菌(爪)："}, {11, 5, 266, "白癬菌(皮膚)："}};
+    for (const Line& l : lines) {
+        Registrable f;
+        comment_b(f, 12, "GRAM染色１／GPC：(＋)");
+        Open o(f, 1);
+        const auto& b = st(o).COMMENT_SLOTS_B;
+        enter_row(o.s, l.page, l.row, "+");
+        EXPECT_EQ(b[11], l.caption + "(＋)");
+        enter_row(o.s, l.page, l.row, "(2+)");
+        EXPECT_EQ(b[11], l.caption + "(2+)");
+        EXPECT_EQ(b[12], "GRAM染色１／GPC：(＋)") << "other captions untouched";
+        EXPECT_EQ(b[13], "");
+        // A text that is no grade empties the item and keeps the line.
+        enter_row(o.s, l.page, l.row, "x");
+        EXPECT_EQ(item(o, l.item), "");
+        EXPECT_EQ(b[11], l.caption + "(2+)");
+        enter_row(o.s, l.page, l.row, "");
+        EXPECT_EQ(b[11], "") << l.caption;
+    }
+}
+
+TEST(EntryRows, TheHcvRowsOfPage9AreChosenFromTheListOnly) {
+    for (const int row : {3, 4}) {
+        Registrable f;
+        stored_item(f, 218 + row, "1");
+        Open o(f, 1);
+        o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
+        enter_row(o.s, 9, row, "1");
+        EXPECT_EQ(item(o, 218 + row), "") << row;
+        EXPECT_TRUE(o.s.d.control(row_box(row)).has_focus()) << row;
+    }
 }
 
 TEST(EntryRows, WithEveryReportSlotTakenTheGradeIsStoredWithoutItsLine) {
