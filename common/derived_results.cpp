@@ -113,22 +113,6 @@ std::string whole_number_text(double rounded) {
     return buf;
 }
 
-// The Friedewald line of the calculated LDL-C and TC: the three inputs present and above 0 (a zero or
-// a text that is not a number removes the line, also where the value could not be calculated), the
-// meal code not "0" and the measured counterpart not above 0.
-std::optional<std::string> friedewald_line(std::string_view caption, std::string_view a, std::string_view b,
-                                           std::string_view tg, std::string_view withheld_by, const LipidInputs& in,
-                                           double (*estimate)(double, double, double), const RangeLimits& range) {
-    if (blank(a) || blank(b) || blank(tg)) return std::nullopt;
-    if (in.meal_timing == "0" || val(withheld_by) > 0) return std::nullopt;
-    const double va = val(a), vb = val(b), vt = val(tg);
-    if (va <= 0 || vb <= 0 || vt <= 0 || !holdable({va, vb, vt})) return std::nullopt;
-    std::string line(caption);
-    if (vt > 399 || in.meal_timing != "1") return line + std::string(kCannotCalculate);
-    const double n = round_whole(estimate(va, vb, vt));
-    return line + whole_number_text(n) + std::string(kMgDl) + calc_flag(n, in.sex, range);
-}
-
 }  // namespace
 
 std::string DerivedItem::field(std::string_view stored) const {
@@ -225,8 +209,9 @@ std::optional<std::string> standard_weight_line(std::string_view height) {
     return std::string(kStandardWeightCaption) + s->text + " (kg)";
 }
 
-std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits) {
-    const int s = sex_code(sex);
+std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits, SexLimits rule) {
+    int s = sex_code(sex);
+    if (rule == SexLimits::WomenUnlessMan && s != 1) s = 2;
     if (s == 0) return " ob";
     const std::string& low = s == 1 ? limits.low_m : limits.low_f;
     const std::string& high = s == 1 ? limits.high_m : limits.high_f;
@@ -235,16 +220,35 @@ std::string calc_flag(double value, std::string_view sex, const RangeLimits& lim
     return " ob";
 }
 
-std::optional<std::string> calculated_ldl_line(const LipidInputs& in, const RangeLimits& range) {
-    return friedewald_line(
-        kCalcLdlCaption, in.total_cholesterol, in.hdl_cholesterol, in.triglycerides, in.ldl_cholesterol, in,
-        [](double tc, double hdl, double tg) { return tc - hdl - tg / 5; }, range);
+std::string_view lipid_caption(LipidLine line) {
+    switch (line) {
+    case LipidLine::CalculatedLdl: return kCalcLdlCaption;
+    case LipidLine::CalculatedTc: return kCalcTcCaption;
+    case LipidLine::LdlHdlRatio: return kLdlHdlRatioCaption;
+    case LipidLine::NonHdl: return kNonHdlCaption;
+    }
+    return {};
 }
 
-std::optional<std::string> calculated_tc_line(const LipidInputs& in, const RangeLimits& range) {
-    return friedewald_line(
-        kCalcTcCaption, in.ldl_cholesterol, in.hdl_cholesterol, in.triglycerides, in.total_cholesterol, in,
-        [](double ldl, double hdl, double tg) { return ldl + hdl + tg / 5; }, range);
+namespace {
+
+// The Friedewald lines: the three inputs of the formula present and above 0 (a zero, a negative or a
+// text that is not a number removes the line, also where the value could not be calculated), the meal
+// code not "0" and the measured counterpart not above 0.
+std::optional<std::string> friedewald_line(std::string_view caption, std::string_view a, std::string_view b,
+                                           std::string_view tg, std::string_view withheld_by, const LipidInputs& in,
+                                           double (*estimate)(double, double, double), const RangeLimits& range,
+                                           const LipidRule& rule) {
+    if (blank(a) || blank(b) || blank(tg)) return std::nullopt;
+    const std::string meal = rule.meal == MealTest::Trimmed ? trimmed(in.meal_timing) : in.meal_timing;
+    if (meal == "0" || val(withheld_by) > 0) return std::nullopt;
+    const double va = val(a), vb = val(b), vt = val(tg);
+    if (va <= 0 || vb <= 0 || vt <= 0 || !holdable({va, vb, vt})) return std::nullopt;
+    std::string line(caption);
+    const bool tg_high = rule.tg == TgCutoff::Above399 ? vt > 399 : vt >= 400;
+    if (tg_high || meal != "1") return line + std::string(kCannotCalculate);
+    const double n = round_whole(estimate(va, vb, vt));
+    return line + whole_number_text(n) + std::string(kMgDl) + calc_flag(n, in.sex, range, rule.sex);
 }
 
 std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {
@@ -266,6 +270,25 @@ std::optional<std::string> non_hdl_line(const LipidInputs& in, const RangeLimits
     if (tc < 0 || hdl < 0 || !holdable({tc, hdl})) return std::nullopt;
     const double n = round_whole(tc - hdl);
     return std::string(kNonHdlCaption) + whole_number_text(n) + std::string(kMgDl) + calc_flag(n, in.sex, range);
+}
+
+}  // namespace
+
+std::optional<std::string> lipid_line(LipidLine line, const LipidInputs& in, const RangeLimits& range,
+                                      const LipidRule& rule) {
+    switch (line) {
+    case LipidLine::CalculatedLdl:
+        return friedewald_line(
+            kCalcLdlCaption, in.total_cholesterol, in.hdl_cholesterol, in.triglycerides, in.ldl_cholesterol, in,
+            [](double tc, double hdl, double tg) { return tc - hdl - tg / 5; }, range, rule);
+    case LipidLine::CalculatedTc:
+        return friedewald_line(
+            kCalcTcCaption, in.ldl_cholesterol, in.hdl_cholesterol, in.triglycerides, in.total_cholesterol, in,
+            [](double ldl, double hdl, double tg) { return ldl + hdl + tg / 5; }, range, rule);
+    case LipidLine::LdlHdlRatio: return ldl_hdl_ratio_line(in);
+    case LipidLine::NonHdl: return non_hdl_line(in, range);
+    }
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -161,10 +161,14 @@ struct RangeLimits {
     std::string low_m, high_m, low_f, high_f;
 };
 
-// Flag of a calculated lipid value: " L" below the lower, " H" above the upper limit, " ob" within;
-// the male limits for sex code 1, the female ones for 2, " ob" for any other code. A blank limit
-// reads as 0.
-std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits);
+// Which limits a sex code selects: the male ones for 1 and the female ones for 2 only (any other
+// code flags nothing), or the female ones for every code but 1.
+enum class SexLimits { MenAndWomen, WomenUnlessMan };
+
+// Flag of a calculated lipid value: " L" below the lower, " H" above the upper limit, " ob" within or
+// when the code selects no limits. A blank limit reads as 0.
+std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits,
+                      SexLimits rule = SexLimits::MenAndWomen);
 
 // The lipid results and codes of one visit.
 struct LipidInputs {
@@ -172,24 +176,40 @@ struct LipidInputs {
     std::string hdl_cholesterol;    // item 13
     std::string triglycerides;      // item 14
     std::string ldl_cholesterol;    // item 76, measured
-    std::string meal_timing;        // "0" nothing chosen, "1" fasting, ...; compared exactly
+    std::string meal_timing;        // "0" nothing chosen, "1" fasting, ...
     std::string sex;
 };
 
-// Friedewald LDL-C, TC − HDL-C − TG / 5, when LDL-C was not measured: "* LDLc計算値：120 (mg/dl) ob",
-// or "* LDLc計算値：計算不能" when TG is above 399 or the sample is not fasting. `range` is the
-// LDL-C range (49).
-std::optional<std::string> calculated_ldl_line(const LipidInputs& in, const RangeLimits& range);
+// The four calculated lipid lines:
+// - CalculatedLdl, Friedewald TC − HDL-C − TG / 5 when LDL-C was not measured:
+//   "* LDLc計算値：120 (mg/dl) ob", or "* LDLc計算値：計算不能" for a high TG or a sample not fasting;
+//   flagged against the LDL-C range (49);
+// - CalculatedTc, LDL-C + HDL-C + TG / 5 when TC was not measured: "* T C計算値：201 (mg/dl) H" or
+//   "* T C計算値：計算不能"; flagged against the TC range (12);
+// - LdlHdlRatio, measured LDL-C / HDL-C to one decimal: "* LDLc/HDLc比：2.4 H" (" H" at 1.5 or more
+//   for sex 1 or 2);
+// - NonHdl, TC − HDL-C while TG lies from 400 to 599: "* non-HDLc計算値：163 (mg/dl) H"; flagged
+//   against the LDL-C range (49).
+// A blank, zero or negative input gives no line, nor does a meal code "0" or a measured counterpart
+// (LDL-C for the first, TC for the second) above 0.
+enum class LipidLine { CalculatedLdl, CalculatedTc, LdlHdlRatio, NonHdl };
 
-// Total cholesterol, LDL-C + HDL-C + TG / 5, when TC was not measured: "* T C計算値：201 (mg/dl) H"
-// or "* T C計算値：計算不能". `range` is the TC range (12).
-std::optional<std::string> calculated_tc_line(const LipidInputs& in, const RangeLimits& range);
+std::string_view lipid_caption(LipidLine line);
 
-// Measured LDL-C / HDL-C to one decimal: "* LDLc/HDLc比：2.4 H" (" H" at 1.5 or more for sex 1 or 2).
-std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in);
+// Where the places that rebuild the two Friedewald lines differ: from which TG the line reads
+// "計算不能" (above 399, or only from 400 so that 399.5 is still computed), whether the meal code
+// is compared as it stands or trimmed ("" and "-1" are never "0"), and which limits a sex selects.
+enum class TgCutoff { Above399, From400 };
+enum class MealTest { Exact, Trimmed };
+struct LipidRule {
+    TgCutoff tg = TgCutoff::Above399;
+    MealTest meal = MealTest::Exact;
+    SexLimits sex = SexLimits::MenAndWomen;
+};
 
-// TC − HDL-C while TG lies from 400 to 599: "* non-HDLc計算値：163 (mg/dl) H". `range` is the LDL-C
-// range (49).
-std::optional<std::string> non_hdl_line(const LipidInputs& in, const RangeLimits& range);
+// The line of `line` for these inputs, or nullopt for none. `range` is the line's reference range
+// (unused by the ratio).
+std::optional<std::string> lipid_line(LipidLine line, const LipidInputs& in, const RangeLimits& range,
+                                      const LipidRule& rule = {});
 
 }  // namespace qv

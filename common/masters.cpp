@@ -1,6 +1,8 @@
 #include "common/masters.h"
 
+#include "common/data_path.h"
 #include "common/sjis_text.h"
+#include "common/text_file.h"
 
 namespace qv {
 
@@ -21,6 +23,36 @@ std::vector<std::string> comment_entries(const std::vector<std::string>& lines) 
         if (!comment.empty()) entries.push_back(std::move(comment));
     }
     return entries;
+}
+
+std::optional<std::size_t> comment_line_index(const std::vector<std::string>& lines, std::size_t n) {
+    if (n == 0) return std::nullopt;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!trimmed(lines[i]).empty() && --n == 0) return i;
+    return std::nullopt;
+}
+
+std::vector<std::string> read_comment_file(const std::filesystem::path& path) {
+    const auto found = find_existing(path);
+    if (!found) return {};
+    return read_lines(*found);
+}
+
+bool append_comment(const std::filesystem::path& path, std::string_view comment) {
+    const auto found = find_existing(path);
+    if (found && read_lines(*found).size() >= kome_da::MAX_LINES) return false;
+    append_line(found ? *found : path, comment);
+    return true;
+}
+
+void rewrite_comment(const std::filesystem::path& path, std::vector<std::string> lines, std::size_t n,
+                     const std::optional<std::string>& text) {
+    if (const auto at = comment_line_index(lines, n)) {
+        const auto i = static_cast<std::ptrdiff_t>(*at);
+        if (text) lines[*at] = *text;
+        else lines.erase(lines.begin() + i);
+    }
+    write_lines(find_existing(path).value_or(path), lines);
 }
 
 std::vector<std::string> names_from_lines(const std::vector<MasterLine>& lines) {

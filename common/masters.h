@@ -6,6 +6,7 @@
 // files are written by maintenance programs of the suite; line k is entry k, index 0 never used.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,18 @@ inline constexpr std::size_t ADDED_LINE_BYTES = 36;
 }  // namespace kome_da
 // The comments of the file's lines: the non-blank lines, trimmed, in order.
 std::vector<std::string> comment_entries(const std::vector<std::string>& lines);
+// The position in `lines` of the n-th non-blank line (n from 1): entry n of the comment master.
+std::optional<std::size_t> comment_line_index(const std::vector<std::string>& lines, std::size_t n);
+// Every line of the file, blank ones included, read whole; none when the file is missing.
+std::vector<std::string> read_comment_file(const std::filesystem::path& path);
+// Appends one comment line unless the file already holds kome_da::MAX_LINES lines (false then). A
+// missing file is created.
+bool append_comment(const std::filesystem::path& path, std::string_view comment);
+// Rewrites the file with these lines, all of them, replacing it at once (a failure leaves the old file
+// whole). Entry n of the master is replaced by `text`, or removed when `text` is nullopt; the other
+// lines, blank ones included, keep their places.
+void rewrite_comment(const std::filesystem::path& path, std::vector<std::string> lines, std::size_t n,
+                     const std::optional<std::string>& text);
 
 // Name lists: the report programs' doctors and examiners (in their database folder) and the sheet
 // programs' judging doctors (in the data folder). Each line is the entry number, a comma and the name,

@@ -3,6 +3,8 @@
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
+#include <span>
+
 namespace qv::labedit {
 
 namespace {
@@ -26,54 +28,66 @@ constexpr const char* HCV_GROUNDS_LINES[] = {
 constexpr CodedLines kHcvJudgement{"HCV-判定:感染して", HCV_JUDGEMENT_LINES};
 constexpr CodedLines kHcvGrounds{"HCV-根拠: ", HCV_GROUNDS_LINES};
 
-void place_coded_line(CommentSlots& slots, const CodedLines& family, const std::string& stored) {
+void place_coded_line(EntryState& st, const CodedLines& family, const std::string& stored) {
     const double code = val(trimmed(stored));
     if (code == 0) {
-        place_comment_line(slots, HCV_SLOTS, family.caption, std::nullopt);
+        place_comment_line(st, HCV_SLOTS, family.caption, std::nullopt);
         return;
     }
     for (std::size_t k = 1; k <= family.lines.size(); ++k)
         if (code == static_cast<double>(k))
-            place_comment_line(slots, HCV_SLOTS, family.caption, std::string(family.lines[k - 1]));
+            place_comment_line(st, HCV_SLOTS, family.caption, std::string(family.lines[k - 1]));
     // Any other code is none of the family's: its line stays as it is.
 }
 
 }  // namespace
 
-void place_comment_line(CommentSlots& slots, std::span<const int> set, std::string_view caption,
-                        const std::optional<std::string>& line) {
-    for (int k : set) {
-        std::string& slot = slots[static_cast<std::size_t>(k)];
-        if (trimmed(slot).find(caption) != std::string::npos) slot.clear();
+std::string without_line_breaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+CommentSlots& slots_of(EntryState& st, SlotTable table) {
+    return table == SlotTable::A ? st.COMMENT_SLOTS_A : st.COMMENT_SLOTS_B;
+}
+
+void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
+                        const std::optional<std::string>& line, const RowEcho& rows) {
+    CommentSlots& slots = slots_of(st, order.table);
+    for (int row = 1; row <= static_cast<int>(order.slots.size()); ++row) {
+        std::string& slot = slots[slot_index(order, row)];
+        if (trimmed(slot).find(caption) == std::string::npos) continue;
+        slot.clear();
+        if (rows) rows(row, slot);
     }
     if (!line) return;
-    for (int k : set) {
-        std::string& slot = slots[static_cast<std::size_t>(k)];
-        if (trimmed(slot).empty()) {
-            slot = *line;
-            return;
-        }
+    for (int row = 1; row <= static_cast<int>(order.slots.size()); ++row) {
+        std::string& slot = slots[slot_index(order, row)];
+        if (!trimmed(slot).empty()) continue;
+        slot = *line;
+        if (rows) rows(row, slot);
+        return;
     }
 }
 
-void place_meal_timing_line(CommentSlots& a, const std::string& entry) {
+void place_meal_timing_line(EntryState& st, const std::string& entry) {
     std::optional<std::string> line;
     if (!trimmed(entry).empty()) line = std::string(kMealCaption) + entry;
-    place_comment_line(a, MEAL_LIPID_SLOTS, kMealCaption, line);
+    place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kMealCaption, line);
 }
 
-void place_hcv_lines(CommentSlots& a, const std::string& judgement, const std::string& grounds) {
-    place_coded_line(a, kHcvJudgement, judgement);
-    place_coded_line(a, kHcvGrounds, grounds);
+void place_hcv_lines(EntryState& st, const std::string& judgement, const std::string& grounds) {
+    place_coded_line(st, kHcvJudgement, judgement);
+    place_coded_line(st, kHcvGrounds, grounds);
 }
 
-void place_grip_lines(CommentSlots& b, const std::string& right, const std::string& left) {
+void place_grip_lines(EntryState& st, const std::string& right, const std::string& left) {
     const std::pair<std::string_view, const std::string*> hands[] = {{"* 握力(右)：", &right}, {"* 握力(左)：", &left}};
     for (const auto& [caption, stored] : hands) {
         const std::string value = trimmed(*stored);
         std::optional<std::string> line;
         if (!value.empty()) line = std::string(caption) + value + " (kgw)";
-        place_comment_line(b, kSlotSetB, caption, line);
+        place_comment_line(st, kSlotsB1To10, caption, line);
     }
 }
 

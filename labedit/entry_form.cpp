@@ -70,6 +70,11 @@ Form& EntryForm::form() const {
 // run anew: the frame, the controls, the visit's files and what they show. Outside the file steps, which
 // retry a held file and skip a failing one, a failing statement is passed over.
 void EntryForm::FORM4_START() {
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading{loading_};
     FORM4 = &rt().form("FORM4");
     if (!form().visible()) form().show();
     if (Form* form9 = rt().find_form("FORM9")) form9->close();

@@ -68,6 +68,9 @@ public:
         row_change(R);
     }
 
+    // True while FORM4_START loads a visit (it lets pending events run meanwhile).
+    bool loading() const { return loading_; }
+
     // How a registration ends: the form closed and the list rebuilt, or the next or previous visit.
     enum class After { Close, Next, Previous };
 
@@ -142,6 +145,7 @@ private:
     ListWindow& list_;
     Form* FORM4 = nullptr;
     grid::Controls grid_;
+    bool loading_ = false;
 };
 
 }  // namespace qv::labedit

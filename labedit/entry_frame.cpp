@@ -233,9 +233,9 @@ void EntryForm::read_option_flags() {
     std::string confirm = "0";
     skip_failure([&] { retry_while_busy(rt(), [&] { confirm = cx_.env.read_setting(LBQ_F_DIA); }); });
     ctl("CHECK2").set_value(val(confirm) > 0 ? 1 : 0);
-    e().LIPID_LINES_EDITABLE = "0";
-    skip_failure([&] { retry_while_busy(rt(), [&] { e().LIPID_LINES_EDITABLE = cx_.env.read_setting(MESSE_OT); }); });
-    ctl("CHECK3").set_value(val(e().LIPID_LINES_EDITABLE) > 0 ? 1 : 0);
+    e().LIPID_EDIT_FLAG = "0";
+    skip_failure([&] { retry_while_busy(rt(), [&] { e().LIPID_EDIT_FLAG = cx_.env.read_setting(MESSE_OT); }); });
+    ctl("CHECK3").set_value(val(e().LIPID_EDIT_FLAG) > 0 ? 1 : 0);
 }
 
 void EntryForm::draw_frame_rest() { draw_items(form().surface(), FRAME_REST); }

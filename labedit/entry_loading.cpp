@@ -160,11 +160,11 @@ void EntryForm::clear_visit_state() {
     EntryState& st = e();
     const std::array<std::string, kColumns + 1> vrec = st.VREC;
     const int load_count = st.FORM4_LOAD_COUNT;
-    const std::string lipid = st.LIPID_LINES_EDITABLE;
+    const std::string lipid = st.LIPID_EDIT_FLAG;
     st = EntryState{};
     st.VREC = vrec;
     st.FORM4_LOAD_COUNT = load_count;
-    st.LIPID_LINES_EDITABLE = lipid;
+    st.LIPID_EDIT_FLAG = lipid;
 }
 
 void EntryForm::read_columns() {
@@ -263,8 +263,7 @@ void EntryForm::read_exam_day() {
     const double index = std::round(val(st.MEAL_TIMING));
     meals.set_list_index(index >= 0 && index < meals.item_count() ? static_cast<int>(index) : -1);
     st.MEAL_TIMING = trimmed(st.MEAL_TIMING);
-    place_meal_timing_line(st.COMMENT_SLOTS_A,
-                           meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
+    place_meal_timing_line(st, meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
 }
 
 // The comment lines that the codes and values of the visit being entered give: its HCV judgement and
@@ -272,8 +271,8 @@ void EntryForm::read_exam_day() {
 void EntryForm::place_result_lines() {
     EntryState& st = e();
     const auto& r = st.RESULTS[kCurrent];
-    place_hcv_lines(st.COMMENT_SLOTS_A, r[221], r[222]);
-    place_grip_lines(st.COMMENT_SLOTS_B, r[283], r[284]);
+    place_hcv_lines(st, r[221], r[222]);
+    place_grip_lines(st, r[283], r[284]);
 }
 
 }  // namespace qv::labedit

@@ -4,15 +4,13 @@
 #include "common/sjis_text.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
+#include "labedit/lipid_lines.h"
 
 namespace qv::labedit {
 
 namespace {
 
 constexpr std::string_view kWeightCaption = "* 体重：";
-// The reference ranges that the calculated lipid values are flagged against.
-constexpr std::size_t kLdlRange = 49;
-constexpr std::size_t kTcRange = 12;
 
 // The items that depend on the sex: the two eGFRs and the two salt-intake estimates.
 bool depends_on_sex(int item) {
@@ -65,33 +63,14 @@ void EntryForm::place_calculated_lines() {
     EntryState& st = e();
     const std::string weight = trimmed(st.VISIT_WEIGHT[kCurrent]);
     if (!weight.empty())
-        place_comment_line(st.COMMENT_SLOTS_A, MEAL_LIPID_SLOTS, kWeightCaption,
-                           std::string(kWeightCaption) + weight + " (kg)");
+        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, std::string(kWeightCaption) + weight + " (kg)");
     const std::string height = trimmed(st.VISIT_HEIGHT[kCurrent]);
     if (!height.empty()) {
         const std::optional<std::string> line = standard_weight_line(height);
-        place_comment_line(st.COMMENT_SLOTS_B, kSlotSetB, kStandardWeightCaption, line);
-        place_comment_line(st.COMMENT_SLOTS_A, MEAL_LIPID_SLOTS, kStandardWeightCaption, line);
+        place_comment_line(st, kSlotsB1To10, kStandardWeightCaption, line);
+        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kStandardWeightCaption, line);
     }
-    const auto& r = st.RESULTS[kCurrent];
-    using namespace derived_item;
-    const LipidInputs lipids{
-        .total_cholesterol = r[kTotalCholesterol],
-        .hdl_cholesterol = r[kHdlCholesterol],
-        .triglycerides = r[kTriglycerides],
-        .ldl_cholesterol = r[kLdlCholesterol],
-        .meal_timing = trimmed(st.MEAL_TIMING),
-        .sex = st.VISIT_SEX[kCurrent],
-    };
-    const ReferenceMaster& ref = s_.reference;
-    const auto range = [&](std::size_t n) {
-        return RangeLimits{ref.REF_LOW_M[n], ref.REF_HIGH_M[n], ref.REF_LOW_F[n], ref.REF_HIGH_F[n]};
-    };
-    auto& slots = st.COMMENT_SLOTS_A;
-    place_comment_line(slots, MEAL_LIPID_SLOTS, kCalcLdlCaption, calculated_ldl_line(lipids, range(kLdlRange)));
-    place_comment_line(slots, MEAL_LIPID_SLOTS, kCalcTcCaption, calculated_tc_line(lipids, range(kTcRange)));
-    place_comment_line(slots, MEAL_LIPID_SLOTS, kLdlHdlRatioCaption, ldl_hdl_ratio_line(lipids));
-    place_comment_line(slots, MEAL_LIPID_SLOTS, kNonHdlCaption, non_hdl_line(lipids, range(kLdlRange)));
+    rebuild_lipid_lines(LipidRebuild::FormLoad, st, s_.reference);
 }
 
 // The grid back on its first page, drawn from the result table.

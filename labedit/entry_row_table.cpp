@@ -17,8 +17,8 @@ namespace {
 
 using grid::result;
 
-// The comment slots that the grid's one-line results take.
-constexpr int kReportSlotsB[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// The comment slots that the grid's one-line results take: slots 11 to 20 of COMMENT_SLOTS_B.
+constexpr const SlotOrder& kReportSlotsB = kSlotOrders[3];
 
 constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRAM染色２／", "GRAM染色３／"};
 // The judgement item of Gram stain k (1 to 3): 161, 163, 165.
@@ -54,10 +54,10 @@ template <int Line>
 void grade_line(Commit& c) {
     const char* caption = kGradeLineCaptions[Line];
     if (c.entry.empty()) {
-        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, caption, std::nullopt);
+        place_comment_line(c.e, kReportSlotsB, caption, std::nullopt);
         c.value().clear();
     } else if (!trimmed(c.value()).empty()) {
-        place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, caption, caption + c.mark);
+        place_comment_line(c.e, kReportSlotsB, caption, caption + c.mark);
     }
 }
 
@@ -68,14 +68,14 @@ void gram_line(Commit& c) {
     const char* prefix = kGramPrefix[K];
     std::optional<std::string> line;
     if (!trimmed(c.value()).empty()) line = prefix + trimmed(c.e.VISIT_GRAM[K][kCurrent]) + "：" + c.mark;
-    place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, prefix, line);
+    place_comment_line(c.e, kReportSlotsB, prefix, line);
 }
 
 // Emptying Gram stain K removes its lines and its judgement.
 template <int K>
 void gram_cleared(Commit& c) {
     if (!c.entry.empty()) return;
-    place_comment_line(c.e.COMMENT_SLOTS_B, kReportSlotsB, kGramPrefix[K], std::nullopt);
+    place_comment_line(c.e, kReportSlotsB, kGramPrefix[K], std::nullopt);
     c.next.set_text("");
     current(c.e, gram_judgement(K)).clear();
 }
@@ -162,7 +162,7 @@ void grip_line(Commit& c) {
     const char* caption = kCaptions[Hand];
     std::optional<std::string> line;
     if (!c.entry.empty()) line = caption + c.entry + " (kgw)";
-    place_comment_line(c.e.COMMENT_SLOTS_B, kSlotSetB, caption, line);
+    place_comment_line(c.e, kSlotsB1To10, caption, line);
 }
 
 // An HCV-RNA quantity is a number above 0 or one of the codes of its fixed texts; anything else is

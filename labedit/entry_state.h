@@ -49,7 +49,7 @@ struct EntryState {
     std::string MEAL_TIMING;
     std::string EXAM_DATE_CURRENT, EXAM_DATE_BACKUP;
     std::string ALP_NOTE_FLAG;
-    std::string LIPID_LINES_EDITABLE;
+    std::string LIPID_EDIT_FLAG;
     int PICK_LIST_MODE = 0;
     // The pick-target flags: the row that the pick list COMBO3 serves (a crystal or Gram-stain number, or 1),
     // 0 for none. A row's focus handler sets its own; a change of the row's text clears it.

@@ -62,9 +62,7 @@ void ListWindow::MAINFORM_START() {
 void ListWindow::read_paper_choice() { s_.PAPER_CHOICE = cx_.env.read_setting(settings::INSATU_MAIN); }
 
 void ListWindow::read_comment_master() {
-    const auto path = find_existing(cx_.labfile(kome_da::FILE_NAME));
-    if (!path) return;
-    const std::vector<std::string> comments = comment_entries(read_lines(*path));
+    const std::vector<std::string> comments = comment_entries(read_comment_file(cx_.labfile(kome_da::FILE_NAME)));
     const std::size_t n = std::min(comments.size(), LabeditState::COMMENT_ENTRIES);
     for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
 }

@@ -221,6 +221,10 @@ FormSpec form4_spec() {
         }
     }
     for (const EntryRow& r : PANEL_CONTROLS) spec.controls.push_back(spec_of(r));
+    // The refresh of the comment boxes and calculated lipid lines, once a second.
+    ControlSpec timer = control_spec(ControlRow{K::Timer, "TIMER1", 0, 0, 0, 0});
+    timer.interval = 1000;
+    spec.controls.push_back(timer);
     return spec;
 }
 

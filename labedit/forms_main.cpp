@@ -1,6 +1,7 @@
 // The form resources of the examinee list window and of its memo board; the data-entry form's is
 // built in forms_entry.cpp.
 #include "labedit/entry_layout.h"
+#include "labedit/forms_comments.h"
 #include "labedit/labedit_module.h"
 
 namespace qv::labedit {
@@ -104,6 +105,9 @@ void register_forms(FormResources& resources) {
     resources.add(mainform_spec());
     resources.add(form4_spec());
     resources.add(form8_spec());
+    resources.add(form3_spec());
+    resources.add(form6_spec());
+    resources.add(form7_spec());
 }
 
 }  // namespace qv::labedit

@@ -1,5 +1,6 @@
 #include "labedit/labedit_context.h"
 
+#include "common/cp932.h"
 #include "common/numbers.h"
 #include "programbase/leaving.h"
 
@@ -17,6 +18,12 @@ bool LabeditContext::loadable(std::string_view resource) const {
 }
 
 void LabeditContext::refuse() const { play_refusal(rt_); }
+
+bool LabeditContext::storable(const std::string& typed) const {
+    if (has_cp932_form(typed)) return true;
+    rt_.msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+    return false;
+}
 
 void LabeditContext::drop_always_on_top() const {
     for (const char* name : {"MAINFORM", "FORM3", "FORM4", "FORM5", "FORM6", "FORM7"})

@@ -6,6 +6,7 @@
 #include "runtime/runtime.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace qv::labedit {
@@ -29,6 +30,8 @@ public:
     bool loadable(std::string_view resource) const;
     // The sound of a refused action.
     void refuse() const;
+    // Typed text that has a CP932 form; otherwise false after telling the user that it cannot be kept.
+    bool storable(const std::string& typed) const;
     // Every window of labedit leaves the always-on-top state before a message of a failure.
     void drop_always_on_top() const;
 

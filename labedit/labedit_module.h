@@ -2,9 +2,13 @@
 // labedit, the test-data entry program: its context (labedit_context.h) and one handler class per
 // window, each binding its own handlers. The module itself runs the start-up, the program-wide error
 // handler and the close request of the data-entry form.
+#include "labedit/comment_master_window.h"
+#include "labedit/comment_refresh.h"
+#include "labedit/comment_rows.h"
 #include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
+#include "labedit/remarks_form.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -40,6 +44,10 @@ private:
     LabeditContext cx_;
     ListWindow list_;
     EntryForm entry_;
+    CommentMasterWindow comment_master_;
+    ReportComments report_comments_;
+    RemarksForm remarks_;
+    CommentRefresh comment_refresh_;
 };
 
 }  // namespace qv::labedit

@@ -283,7 +283,7 @@ TEST(DerivedResults, CalculatedLdlLine) {
         {"1E+39", "50", "150", "", "1", "1", ""},
     };
     expect_lines(std::begin(cases), std::end(cases),
-                 [](const LipidInputs& in) { return calculated_ldl_line(in, kLdlRange); });
+                 [](const LipidInputs& in) { return lipid_line(LipidLine::CalculatedLdl, in, kLdlRange); });
 }
 
 TEST(DerivedResults, CalculatedTotalCholesterolLine) {
@@ -306,7 +306,7 @@ TEST(DerivedResults, CalculatedTotalCholesterolLine) {
         {"", "50", "150", "-120", "1", "1", ""},
     };
     expect_lines(std::begin(cases), std::end(cases),
-                 [](const LipidInputs& in) { return calculated_tc_line(in, kTcRange); });
+                 [](const LipidInputs& in) { return lipid_line(LipidLine::CalculatedTc, in, kTcRange); });
 }
 
 TEST(DerivedResults, LdlHdlRatioLine) {
@@ -332,7 +332,8 @@ TEST(DerivedResults, LdlHdlRatioLine) {
         {"", "abc", "", "120", "", "1", ""},
         {"", "60", "", "-120", "", "1", ""},  // a negative input gives no line
     };
-    expect_lines(std::begin(cases), std::end(cases), ldl_hdl_ratio_line);
+    expect_lines(std::begin(cases), std::end(cases),
+                 [](const LipidInputs& in) { return lipid_line(LipidLine::LdlHdlRatio, in, {}); });
 }
 
 TEST(DerivedResults, NonHdlLine) {
@@ -353,7 +354,7 @@ TEST(DerivedResults, NonHdlLine) {
         {"-5", "50", "450", "", "", "1", ""},
     };
     expect_lines(std::begin(cases), std::end(cases),
-                 [](const LipidInputs& in) { return non_hdl_line(in, kLdlRange); });
+                 [](const LipidInputs& in) { return lipid_line(LipidLine::NonHdl, in, kLdlRange); });
 }
 
 TEST(DerivedResults, CalcFlagLimitsBySex) {
