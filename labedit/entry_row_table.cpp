@@ -7,6 +7,7 @@
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
 #include "labedit/entry_rows.h"
+#include "labedit/lipid_lines.h"
 #include "runtime/runtime.h"
 
 #include <array>
@@ -290,6 +291,13 @@ void urine_potassium_input(Commit& c) {
     }
 }
 
+// Total cholesterol committed: the calculated lipid lines follow, over a blanked hint area.
+void lipid_lines(Commit& c) {
+    c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
+    clear_hint(c);
+    rebuild_lipid_lines(LipidRebuild::RowCommit, c.e, c.s.reference);
+}
+
 template <int K>
 PerVisit& crystal(EntryState& e) {
     return e.VISIT_CRYSTAL[K];
@@ -394,7 +402,7 @@ const std::array<RowSections, 14> kRows = {{
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {with_after(num(12), lipid_lines), none, none, none, none, none, none, none, none, none, none, none},
 }};
 // clang-format on
 

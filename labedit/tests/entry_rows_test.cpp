@@ -553,5 +553,65 @@ TEST(EntryRows, AGripStrengthKeepsItsHandsLineInTheFirstTenSlots) {
     EXPECT_EQ(o.s.d.text("EDIT287"), "") << "no redraw";
 }
 
+// The calculated lipid lines among the comment slots, in slot order.
+std::vector<std::string> calculated_lines(const Open& o) {
+    std::vector<std::string> out;
+    for (const std::string& line : st(o).COMMENT_SLOTS_A)
+        if (line.find("計算値") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST(EntryRows, TotalCholesterolRebuildsTheCalculatedLipidLines) {
+    struct Case {
+        std::string tg, ldl, meal;
+        std::vector<std::string> lines;  // the calculated lines left
+    };
+    const Case cases[] = {
+        {"150", "", "1", {"* LDLc計算値：130 (mg/dl) ob"}},
+        {"399", "", "1", {"* LDLc計算値：80 (mg/dl) ob"}},
+        {"150", "", "2", {"* LDLc計算値：計算不能"}},
+        {"150", "", "0", {}},
+        {"150", "125", "1", {}},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
+        ranges[48] = {"", "70", "139", "70", "139"};
+        f.master("KIJUN.DA", ranges);
+        f.data(1, qv::data_file::SEX, "1");
+        f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, c.meal);
+        stored_item(f, 13, "60");
+        stored_item(f, 14, c.tg);
+        stored_item(f, 76, c.ldl);
+        f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "* LDLc計算値：1 (mg/dl) ob", 11);
+        f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "an own line", 2);
+        Open o(f, 1);
+        // Loading rebuilt the lines already; a commit of total cholesterol builds them afresh.
+        enter_row(o.s, 0, 14, "220");
+        const auto& a = st(o).COMMENT_SLOTS_A;
+        const std::string what = "TG " + c.tg + ", LDL " + c.ldl + ", meal " + c.meal;
+        EXPECT_EQ(calculated_lines(o), c.lines) << what;
+        EXPECT_EQ(a[2], "an own line") << what;
+        EXPECT_EQ(item(o, 12), "       220") << what;
+        EXPECT_TRUE(o.s.d.control("EDIT261").has_focus()) << what;
+        EXPECT_NE(o.s.d.text("EDIT290"), "") << what << ": page 0 redrawn";
+    }
+    // Triglycerides from 400 to 599 give the non-HDL-C line, flagged against the LDL-C range.
+    Registrable f;
+    std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
+    ranges[48] = {"", "70", "139", "70", "139"};
+    f.master("KIJUN.DA", ranges);
+    f.data(1, qv::data_file::SEX, "1");
+    stored_item(f, 13, "60");
+    stored_item(f, 14, "420");
+    Open o(f, 1);
+    enter_row(o.s, 0, 14, "220");
+    EXPECT_EQ(calculated_lines(o),
+              (std::vector<std::string>{"* LDLc計算値：計算不能", "* non-HDLc計算値：160 (mg/dl) H"}));
+    // An empty total cholesterol removes both.
+    enter_row(o.s, 0, 14, "");
+    EXPECT_EQ(calculated_lines(o), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace labedit_test
