@@ -296,6 +296,8 @@ void lipid_lines(Commit& c) {
     c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
     clear_hint(c);
     rebuild_lipid_lines(LipidRebuild::RowCommit, c.e, c.s.reference);
+    // An empty entry stood as ten blanks while the lines were rebuilt.
+    if (c.entry.empty()) c.value().clear();
 }
 
 template <int K>
@@ -402,7 +404,8 @@ const std::array<RowSections, 14> kRows = {{
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
-    {with_after(num(12), lipid_lines), none, none, none, none, none, none, none, none, none, none, none},
+    {Section{.target = result(12), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines}, num(104),
+     num(118), num(89), qual(140), none, text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
 }};
 // clang-format on
 

@@ -76,6 +76,12 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         {7, 1, "0", 53, "         0", "        ", 2, false},
         {7, 2, "", 54, "", "        ", 3, false},
         {7, 3, "42", 55, "        42", "42", 4, false},
+        // Row 14 off the lipid page.
+        {1, 14, "123", 104, "       123", "         123", 15, true},
+        {7, 14, "", 44, "", kRedrawOwnsTheBox, 15, true},
+        {4, 14, "+-", 140, "0.5", kRedrawOwnsTheBox, 15, true},
+        {8, 14, "a text of many bytes", 207, "a text of many bytes", "a text of many bytes", 15, false},
+        {9, 14, "99", 232, "        99", "          99", 15, false},
         // The row that moves two rows down, and the one that moves five.
         {10, 5, "3.1", 248, "       3.1", kRedrawOwnsTheBox, 7, true},
         // The estimated GFR row keeps a typed value until the redraw computes one.
@@ -611,6 +617,7 @@ TEST(EntryRows, TotalCholesterolRebuildsTheCalculatedLipidLines) {
     // An empty total cholesterol removes both.
     enter_row(o.s, 0, 14, "");
     EXPECT_EQ(calculated_lines(o), std::vector<std::string>{});
+    EXPECT_EQ(item(o, 12), "");
 }
 
 }  // namespace
