@@ -56,6 +56,10 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
                            {"EDIT258_CHANGE", &EntryForm::ROW_CHANGE<12>},
                            {"EDIT259_CHANGE", &EntryForm::ROW_CHANGE<13>},
                            {"EDIT260_CHANGE", &EntryForm::ROW_CHANGE<14>},
+                           {"EDIT261_CHANGE", &EntryForm::ROW_CHANGE<15>},
+                           {"EDIT262_CHANGE", &EntryForm::ROW_CHANGE<16>},
+                           {"EDIT263_CHANGE", &EntryForm::ROW_CHANGE<17>},
+                           {"EDIT264_CHANGE", &EntryForm::ROW_CHANGE<18>},
                        });
 }
 

@@ -354,7 +354,7 @@ constexpr Section urine_salt_row(int next_row) {
 using RowSections = std::array<Section, grid::kPages>;
 
 // clang-format off
-const std::array<RowSections, 14> kRows = {{
+const std::array<RowSections, 18> kRows = {{
     // row 1
     {with_after(num(1), fib4_step), num(23), with_after(num(37), fib4_step), qual(39), qual(136),
      crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
@@ -406,6 +406,14 @@ const std::array<RowSections, 14> kRows = {{
     // row 14
     {Section{.target = result(12), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines}, num(104),
      num(118), num(89), qual(140), none, text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
+    // row 15
+    {none, num(105), none, none, none, none, none, none, none, none, none, none},
+    // row 16
+    {none, num(81), none, none, none, none, none, none, none, none, none, none},
+    // row 17
+    {none, num(82), none, none, none, none, none, none, none, none, none, none},
+    // row 18
+    {num(15), num(83), none, none, none, none, none, none, none, none, none, none},
 }};
 // clang-format on
 

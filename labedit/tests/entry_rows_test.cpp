@@ -82,6 +82,10 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         {4, 14, "+-", 140, "0.5", kRedrawOwnsTheBox, 15, true},
         {8, 14, "a text of many bytes", 207, "a text of many bytes", "a text of many bytes", 15, false},
         {9, 14, "99", 232, "        99", "          99", 15, false},
+        // Rows below 14 in the same engine.
+        {1, 15, "1.5", 105, "       1.5", "         1.5", 16, true},
+        {1, 18, "1.2", 83, "       1.2", "         1.2", 19, true},
+        {0, 18, "7.0", 15, "       7.0", "         7.0", 19, true},
         // The row that moves two rows down, and the one that moves five.
         {10, 5, "3.1", 248, "       3.1", kRedrawOwnsTheBox, 7, true},
         // The estimated GFR row keeps a typed value until the redraw computes one.
