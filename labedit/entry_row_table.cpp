@@ -181,10 +181,7 @@ void hcv_rna_entry(Commit& c) {
     c.box.set_text("");
 }
 
-void hide_aids(Commit& c) {
-    c.form.control("COMBO3").set_visible(false);
-    c.form.control("EDIT317").set_visible(false);
-}
+void hide_aids(Commit& c) { rows::hide_aids(c.form); }
 
 void clear_hint(Commit& c) {
     Surface& s = c.form.surface();

@@ -49,11 +49,6 @@ std::optional<std::string> entered(const Control& box) {
 
 std::string aligned(const std::string& entry) { return right_align(entry, kValueBytes); }
 
-void hide_aids(Form& form) {
-    form.control("COMBO3").set_visible(false);
-    form.control("EDIT317").set_visible(false);
-}
-
 void take_num(Commit& c) {
     c.box.set_text("  " + aligned(c.entry));
     const bool clears = c.entry.empty() && c.section.empty == EmptyNum::Clears;
@@ -119,6 +114,11 @@ void take_derived(Commit& c) {
 std::string& Commit::value() const {
     if (section.visit != nullptr) return section.visit(e)[kCurrent];
     return grid::value_of(e, section.target, kCurrent);
+}
+
+void hide_aids(Form& form) {
+    form.control("COMBO3").set_visible(false);
+    form.control("EDIT317").set_visible(false);
 }
 
 std::string ROW_QUAL_MARK(Runtime& rt, double code) {

@@ -77,10 +77,12 @@ struct Commit {
 };
 
 inline constexpr int kFirstRow = 1;
-inline constexpr int kLastRow = 25;
 
 // The section of a row (1 to 25) on a page (0 to 11); a section of kind None outside them.
 const Section& section(int row, int page);
+
+// The pick list and its caption hidden, as every commit leaves them.
+void hide_aids(Form& form);
 
 // The grade mark of a code, cautioning against a grade it does not know (ROW_QUAL_MARK).
 std::string ROW_QUAL_MARK(Runtime& rt, double code);
