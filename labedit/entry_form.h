@@ -62,6 +62,11 @@ public:
     void COMBO_CHANGE() {
         take_choice(K);
     }
+    // EDIT247_CHANGE .. EDIT271_CHANGE: the commit of grid row R (entry_rows.cpp).
+    template <int R>
+    void ROW_CHANGE() {
+        row_change(R);
+    }
 
     // True while FORM4_START loads a visit (it lets pending events run meanwhile).
     bool loading() const { return loading_; }
@@ -100,6 +105,8 @@ private:
     void show_column_heads();
     void show_current_column();
     void finish_loading();
+    // A change of a grid row's box (entry_rows.cpp).
+    void row_change(int row);
     // The header (entry_header.cpp).
     void take_choice(int k);
     void ask_checkup_year();

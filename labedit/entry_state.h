@@ -5,6 +5,7 @@
 // an item or a slot number indexes it directly.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace qv::labedit {
@@ -50,6 +51,29 @@ struct EntryState {
     std::string ALP_NOTE_FLAG;
     std::string LIPID_EDIT_FLAG;
     int PICK_LIST_MODE = 0;
+    // The pick-target flags: the row that the pick list COMBO3 serves (a crystal or Gram-stain number, or 1),
+    // 0 for none. A row's focus handler sets its own; a change of the row's text clears it.
+    std::int16_t PICK_CRYSTAL = 0;
+    std::int16_t PICK_GRAM_STAIN = 0;
+    std::int16_t PICK_GRAM_MATERIAL = 0;
+    std::int16_t PICK_HCV_JUDGEMENT = 0;
+    std::int16_t PICK_HCV_GROUNDS = 0;
+    std::int16_t PICK_STOOL_STATE = 0;
+    std::int16_t PICK_STOOL_COLOUR = 0;
+    std::int16_t PICK_STAIN = 0;
+    std::int16_t PICK_SALT = 0;
+    std::int16_t PICK_OTHER_SEDIMENT = 0;
+    std::int16_t PICK_SED_RBC = 0;
+    std::int16_t PICK_SED_WBC = 0;
+    std::int16_t PICK_SED_SQUAMOUS = 0;
+    std::int16_t PICK_SED_SMALL_ROUND = 0;
+    std::int16_t PICK_SED_ROUND_TRANSITIONAL = 0;
+    std::int16_t PICK_SED_OTHER_TRANSITIONAL = 0;
+    std::int16_t PICK_SED_HYALINE_CAST = 0;
+    std::int16_t PICK_SED_GRANULAR_CAST = 0;
+    std::int16_t PICK_SED_CELLULAR_CAST = 0;
+    std::int16_t PICK_SED_WAXY_CAST = 0;
+    std::int16_t PICK_SED_WBC_CAST = 0;
     int GRID_PAGE = 0;
     int FORM4_LOAD_COUNT = 0;
 

@@ -38,6 +38,9 @@ constexpr LineRebuild kRebuilds[] = {
     {Timer,            CalculatedTc,  {Above399, Exact,   MenAndWomen}},
     {Timer,            LdlHdlRatio,   {}},
     {Timer,            NonHdl,        {}},
+    {RowCommit,        CalculatedLdl, {Above399, Exact,   MenAndWomen}},
+    {RowCommit,        CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {RowCommit,        NonHdl,        {}},
 };
 // clang-format on
 

@@ -1,0 +1,424 @@
+// The sections of the grid rows: for each row in screen order, what it takes on each of the twelve pages,
+// and the hooks of the sections that do more than store their value.
+#include "common/derived_results.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "labedit/comment_lines.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_layout.h"
+#include "labedit/entry_rows.h"
+#include "labedit/lipid_lines.h"
+#include "runtime/runtime.h"
+
+#include <array>
+
+namespace qv::labedit::rows {
+
+namespace {
+
+using grid::result;
+
+// The comment slots that the grid's one-line results take: slots 11 to 20 of COMMENT_SLOTS_B.
+constexpr const SlotOrder& kReportSlotsB = kSlotOrders[3];
+
+constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRAM染色２／", "GRAM染色３／"};
+// The judgement item of Gram stain k (1 to 3): 161, 163, 165.
+constexpr int gram_judgement(int k) { return 159 + 2 * k; }
+
+constexpr int kIcterusItem = 102;
+constexpr const char* kBloodGroupCaution =
+    "入力データに「型」が含まれています！  \r\n\r\nＡ、Ｂ、Ｏ、または、ＡＢと入力して下さい \r\n( "
+    "「型」は入力しないで下さい ) ";
+constexpr const char* kHcvRnaCaution = "HCV-RNAの入力方法に従って下さい!";
+struct HcvRnaCode {
+    const char* typed;
+    const char* stored;
+};
+constexpr HcvRnaCode kHcvRnaCodes[] = {{"11", "検出せず"}, {"22", "<1.2+"}, {"33", "8.0以上"}};
+
+// The input hint area of the form, blanked in the form's colour.
+constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;
+
+std::string& current(EntryState& e, int item) { return e.RESULTS[kCurrent][static_cast<std::size_t>(item)]; }
+
+// AST, ALT and platelets give the FIB-4 index with the age; any of them missing leaves it empty.
+void fib4_step(Commit& c) {
+    current(c.e, kFib4Item).clear();
+    current(c.e, kFib4Item) = fib4(visit_inputs(c.e, kCurrent)).field("");
+}
+
+// The one-line results that follow their grade: MRSA, and trichophyton of the nails and of the skin.
+constexpr std::array<const char*, 3> kGradeLineCaptions = {"ＭＲＳＡ：", "白癬菌(爪)：", "白癬菌(皮膚)："};
+
+// The line follows the grade stored; an entry that gives no grade keeps the line there was.
+template <int Line>
+void grade_line(Commit& c) {
+    const char* caption = kGradeLineCaptions[Line];
+    if (c.entry.empty()) {
+        place_comment_line(c.e, kReportSlotsB, caption, std::nullopt);
+        c.value().clear();
+    } else if (!trimmed(c.value()).empty()) {
+        place_comment_line(c.e, kReportSlotsB, caption, caption + c.mark);
+    }
+}
+
+// The Gram line of stain K follows its judgement, with the stain as it is stored: a text left in the
+// stain's box without Enter was never chosen.
+template <int K>
+void gram_line(Commit& c) {
+    const char* prefix = kGramPrefix[K];
+    std::optional<std::string> line;
+    if (!trimmed(c.value()).empty()) line = prefix + trimmed(c.e.VISIT_GRAM[K][kCurrent]) + "：" + c.mark;
+    place_comment_line(c.e, kReportSlotsB, prefix, line);
+}
+
+// Emptying Gram stain K removes its lines and its judgement.
+template <int K>
+void gram_cleared(Commit& c) {
+    if (!c.entry.empty()) return;
+    place_comment_line(c.e, kReportSlotsB, kGramPrefix[K], std::nullopt);
+    c.next.set_text("");
+    current(c.e, gram_judgement(K)).clear();
+}
+
+// The serum icterus grade that a committed total bilirubin sets, in single precision like the result.
+void icterus_from_bilirubin(Commit& c) {
+    struct Band {
+        float up_to;
+        const char* code;
+    };
+    static constexpr Band kBands[] = {{1.2f, "-1"}, {2.0f, "0.5"}, {3.0f, "1.0"}};
+    const auto t = static_cast<float>(val_unbounded(c.entry));
+    const char* code = "2.0";
+    for (const Band& b : kBands) {
+        if (t <= b.up_to) {
+            code = b.code;
+            break;
+        }
+    }
+    Control& icterus = c.form.control("EDIT339");
+    std::string& grade = current(c.e, kIcterusItem);
+    if (c.entry.empty() || t == 0) {
+        icterus.set_text("");
+        grade.clear();
+        return;
+    }
+    grade = code;
+    icterus.set_text(qualitative_mark(val_unbounded(code)));
+}
+
+// A blood group is stored as typed, but never with the word for "group" in it.
+void blood_group(Commit& c) {
+    c.box.set_text(std::string(9, ' ') + c.entry);
+    if (!sjis_contains(c.entry, "型")) return;
+    c.rt.msgbox(kBloodGroupCaution, "caution!");
+    c.value().clear();
+    c.box.set_text(std::string(9, ' '));
+    c.focus = &c.box;
+}
+
+// An ECG grade is typed as its number, its letter or the kana of the letter's key; it is held as the number.
+void ecg_grade_entry(Commit& c) {
+    struct Grade {
+        const char* number;
+        const char* letter;
+        std::array<const char*, 3> keys;
+    };
+    static constexpr Grade kGrades[] = {{"1", "Ａ", {"A", "a", "ﾁ"}},
+                                        {"2", "Ｂ", {"B", "b", "ｺ"}},
+                                        {"3", "Ｃ", {"C", "c", "ｿ"}},
+                                        {"4", "Ｄ", {"D", "d", "ｼ"}}};
+    c.mark.clear();
+    for (const Grade& g : kGrades) {
+        if (c.entry == g.number) c.mark = g.letter;
+    }
+    for (const Grade& g : kGrades) {
+        for (const char* key : g.keys) {
+            if (c.mark.empty() && c.entry == key) {
+                c.mark = g.letter;
+                c.entry = g.number;
+            }
+        }
+    }
+}
+
+void ecg_grade_shown(Commit& c) { c.box.set_text(right_align(c.mark, 10)); }
+
+// The salt questionnaire takes one of its three answers, by number or in full; anything else clears it.
+void salt_answer_entry(Commit& c) {
+    static constexpr std::array<const char*, 3> kAnswers = {"1.好き", "2.普通", "3.嫌い"};
+    std::string answer;
+    for (const char* a : kAnswers) {
+        if (c.entry == a || c.entry == std::string(a, 1)) answer = a;
+    }
+    c.entry = answer;
+}
+
+void salt_answer_shown(Commit& c) { c.box.set_text(right_align(c.entry, 10)); }
+
+// The grip-strength line of a hand follows its value in comment slots 1 to 10.
+template <int Hand>
+void grip_line(Commit& c) {
+    static constexpr std::array<const char*, 2> kCaptions = {"* 握力(右)：", "* 握力(左)："};
+    const char* caption = kCaptions[Hand];
+    std::optional<std::string> line;
+    if (!c.entry.empty()) line = caption + c.entry + " (kgw)";
+    place_comment_line(c.e, kSlotsB1To10, caption, line);
+}
+
+// An HCV-RNA quantity is a number above 0 or one of the codes of its fixed texts; anything else is
+// refused and clears the item.
+void hcv_rna_entry(Commit& c) {
+    for (const HcvRnaCode& code : kHcvRnaCodes) {
+        if (c.entry == code.typed) {
+            c.entry = code.stored;
+            return;
+        }
+    }
+    if (val_unbounded(c.entry) > 0) return;
+    c.rt.msgbox(kHcvRnaCaution, "CAUTION!");
+    c.entry.clear();
+    c.box.set_text("");
+}
+
+void hide_aids(Commit& c) { rows::hide_aids(c.form); }
+
+void clear_hint(Commit& c) {
+    Surface& s = c.form.surface();
+    s.set_draw_colour(kFormBack);
+    s.set_fill_colour(kFormBack);
+    s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
+}
+
+// ---- the spot-urine estimates of page 9 ----------------------------------------------------------
+
+constexpr int kUrineCreatinine = 226, kUrineSodium = 227, kSaltKawasaki = 228, kUrinePotassium = 231;
+constexpr int kSaltTanaka = 292, kNaKRatio = 293, kPotassiumExcretion = 294;
+constexpr int kSaltRange = 112;
+constexpr double kLowestHeight = 90, kLowestWeight = 20;
+constexpr int kSaltRow = 10;
+
+Control& salt_box(Commit& c) { return c.form.control(grid_cell(kColumnBase[kCurrent], kSaltRow)); }
+Control& salt_flag(Commit& c) { return c.form.control(grid_cell(kFlagBase, kSaltRow)); }
+
+// The two salt intakes from the stored urine results and the body measures. A figure that cannot be
+// given is blank, and row 10 shows at once what is held, so that it never shows a figure withdrawn.
+void estimate_salt_intake(Commit& c) {
+    std::string& kawasaki = current(c.e, kSaltKawasaki);
+    std::string& tanaka = current(c.e, kSaltTanaka);
+    kawasaki = tanaka = std::string(10, ' ');
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    const bool ready = val_unbounded(in.urine_creatinine) > 0 && !is_blank(in.urine_sodium) && !is_blank(in.height) &&
+                       !is_blank(in.weight) && !is_blank(in.age);
+    if (ready) {
+        c.withheld = val_unbounded(in.height) < kLowestHeight || val_unbounded(in.weight) < kLowestWeight;
+        if (!c.withheld) {
+            kawasaki = salt_kawasaki(in).field(kawasaki);
+            tanaka = salt_tanaka(in).field(tanaka);
+        }
+    }
+    salt_box(c).set_text("  " + right_align(trimmed(kawasaki), 10));
+}
+
+// The flag of the Kawasaki figure against its range; four blanks where the examinee's sex has no limits.
+void show_salt_flag(Commit& c) {
+    const ReferenceMaster& ref = c.s.reference;
+    const auto k = static_cast<std::size_t>(kSaltRange);
+    const RangeLimits limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+    const std::string& value = current(c.e, kSaltKawasaki);
+    const std::string& sex = c.e.VISIT_SEX[kCurrent];
+    std::string flag;
+    if (!is_blank(value)) {
+        const RangeMark m = range_mark(value, sex, limits);
+        flag = m == RangeMark::Low ? "L" : m == RangeMark::High ? "H" : "";
+    }
+    const double code = val_unbounded(sex);
+    if ((code == 1 && is_blank(limits.low_m) && is_blank(limits.high_m)) ||
+        (code == 2 && is_blank(limits.low_f) && is_blank(limits.high_f)))
+        flag = "   ";
+    salt_flag(c).set_text(" " + flag);
+}
+
+void estimate_potassium_figures(Commit& c) {
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    std::string& ratio = current(c.e, kNaKRatio);
+    std::string& excretion = current(c.e, kPotassiumExcretion);
+    ratio = excretion = std::string(10, ' ');
+    ratio = na_k_ratio(in).field(ratio);
+    excretion = potassium_excretion(in).field(excretion);
+}
+
+void clear_estimates(EntryState& e) {
+    for (int item : {kSaltKawasaki, kSaltTanaka, kNaKRatio, kPotassiumExcretion}) current(e, item).clear();
+}
+
+// Urine creatinine or sodium committed: the salt intakes, and a withheld figure keeps the focus on the row.
+template <int Item>
+void urine_salt_input(Commit& c) {
+    estimate_salt_intake(c);
+    if (c.withheld) {
+        salt_flag(c).set_text(" ");
+        c.focus = &c.box;
+    } else if (c.entry.empty()) {
+        current(c.e, Item).clear();
+        current(c.e, kSaltKawasaki).clear();
+        current(c.e, kSaltTanaka).clear();
+    }
+}
+
+// At every change of the creatinine or sodium row, the figures follow the stored values; without the
+// input stored there are none.
+template <int Item>
+void urine_salt_follow(Commit& c) {
+    if (!c.withheld) show_salt_flag(c);
+    estimate_potassium_figures(c);
+    hide_aids(c);
+    if (is_blank(current(c.e, Item))) {
+        salt_box(c).set_text(" ");
+        clear_estimates(c.e);
+    }
+}
+
+void urine_potassium_input(Commit& c) {
+    estimate_potassium_figures(c);
+    if (is_blank(current(c.e, kUrinePotassium))) {
+        c.box.set_text(" ");
+        current(c.e, kNaKRatio).clear();
+        current(c.e, kPotassiumExcretion).clear();
+    }
+}
+
+// Total cholesterol committed: the calculated lipid lines follow, over a blanked hint area.
+void lipid_lines(Commit& c) {
+    c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
+    clear_hint(c);
+    rebuild_lipid_lines(LipidRebuild::RowCommit, c.e, c.s.reference);
+    // An empty entry stood as ten blanks while the lines were rebuilt.
+    if (c.entry.empty()) c.value().clear();
+}
+
+template <int K>
+PerVisit& crystal(EntryState& e) {
+    return e.VISIT_CRYSTAL[K];
+}
+template <int K>
+PerVisit& gram(EntryState& e) {
+    return e.VISIT_GRAM[K];
+}
+
+constexpr Section none{};
+constexpr Section num(int item) { return {.target = result(item), .kind = Kind::Num}; }
+constexpr Section num_quiet(int item) { return {.target = result(item), .kind = Kind::Num, .redraw = Redraw::None}; }
+constexpr Section text(int item) { return {.target = result(item), .kind = Kind::Text, .redraw = Redraw::None}; }
+constexpr Section qual(int item) { return {.target = result(item), .kind = Kind::Qual}; }
+constexpr Section ecg(int item) { return {.target = result(item), .kind = Kind::Ecg, .redraw = Redraw::None}; }
+constexpr Section with_after(Section s, Hook after) {
+    s.after = after;
+    return s;
+}
+constexpr Section marked_in(Section s, const char* box) {
+    s.mark_box = box;
+    return s;
+}
+constexpr Section crystal_row(PerVisit& (*visit)(EntryState&)) {
+    return {.visit = visit, .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = &EntryState::PICK_CRYSTAL};
+}
+template <int K>
+constexpr Section gram_row() {
+    return {.visit = gram<K>,
+            .kind = Kind::Pick,
+            .redraw = Redraw::None,
+            .pick_flag = &EntryState::PICK_GRAM_STAIN,
+            .after = gram_cleared<K>};
+}
+constexpr Section picked_item(int item, std::int16_t EntryState::*flag) {
+    return {.target = result(item), .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = flag};
+}
+constexpr Section blanks_kept(int item) {
+    return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks};
+}
+
+template <int Item>
+constexpr Section urine_salt_row(int next_row) {
+    return {.target = result(Item),
+            .kind = Kind::Num,
+            .redraw = Redraw::None,
+            .next_row = next_row,
+            .after = urine_salt_input<Item>,
+            .every_change = urine_salt_follow<Item>};
+}
+
+using RowSections = std::array<Section, grid::kPages>;
+
+// clang-format off
+const std::array<RowSections, 18> kRows = {{
+    // row 1
+    {with_after(num(1), fib4_step), num(23), with_after(num(37), fib4_step), qual(39), qual(136),
+     crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
+    // row 2
+    {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), grade_line<0>), qual(143),
+     with_after(qual(161), gram_line<1>), ecg(54), text(192),
+     Section{.target = result(220), .kind = Kind::Num, .check = hcv_rna_entry}, num(245), qual(263)},
+    // row 3
+    {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
+     picked_item(221, &EntryState::PICK_HCV_JUDGEMENT), num(246), with_after(qual(264), grade_line<1>)},
+    // row 4
+    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), gram_line<2>), ecg(56),
+     qual(194), picked_item(222, nullptr), num(247), qual(265)},
+    // row 5
+    {num(5), num(29), num(109), num(92), Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num},
+     crystal_row(crystal<3>), gram_row<3>(), ecg(57), text(195), num(223),
+     Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, with_after(qual(266), grade_line<2>)},
+    // row 6
+    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), gram_line<3>), ecg(58),
+     num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
+    // row 7
+    {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
+     picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},
+    // row 8
+    {num(8), num(78), num_quiet(112), Section{.target = result(97), .kind = Kind::Text, .redraw = Redraw::None, .after = blood_group}, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
+     ecg(180), text(201), urine_salt_row<kUrineCreatinine>(0), num(251), num(269)},
+    // row 9
+    {num(9), num(79), num_quiet(113), Section{.target = result(98), .kind = Kind::Qual, .redraw = Redraw::None},
+     qual(51), crystal_row(crystal<5>), qual(100), ecg(181), num(202), urine_salt_row<kUrineSodium>(13), num(252),
+     num(270)},
+    // row 10
+    {num(75), num(84), num(114), marked_in(qual(101), "EDIT338"), qual(52), qual(147), qual(168), ecg(182), qual(203),
+     Section{.target = result(kSaltKawasaki), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids},
+     num(253), num(271)},
+    // row 11
+    {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169),
+     Section{.target = grid::per_visit(&EntryState::VISIT_ECG_GRADE), .kind = Kind::Num, .check = ecg_grade_entry,
+             .after = ecg_grade_shown},
+     text(204),
+     Section{.target = result(229), .kind = Kind::Text, .redraw = Redraw::None, .check = salt_answer_entry,
+             .after = salt_answer_shown},
+     num(254), with_after(num_quiet(283), grip_line<0>)},
+    // row 12
+    {with_after(num(11), icterus_from_bilirubin), num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
+     num(230), qual(255), with_after(num_quiet(284), grip_line<1>)},
+    // row 13
+    {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
+     with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
+    // row 14
+    {Section{.target = result(12), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines}, num(104),
+     num(118), num(89), qual(140), none, text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
+    // row 15
+    {none, num(105), none, none, none, none, none, none, none, none, none, none},
+    // row 16
+    {none, num(81), none, none, none, none, none, none, none, none, none, none},
+    // row 17
+    {none, num(82), none, none, none, none, none, none, none, none, none, none},
+    // row 18
+    {num(15), num(83), none, none, none, none, none, none, none, none, none, none},
+}};
+// clang-format on
+
+}  // namespace
+
+const Section& section(int row, int page) {
+    if (row < kFirstRow || row > static_cast<int>(kRows.size()) || page < 0 || page >= grid::kPages) return none;
+    return kRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(page)];
+}
+
+}  // namespace qv::labedit::rows

@@ -1,0 +1,188 @@
+// The commit of a grid row: at every change of a row box its flag cell is blanked and, once the text holds
+// the Enter mark, the item of the page on view takes the entry by its kind, the section's hooks run, the
+// focus moves on and the page is redrawn where the section says so.
+#include "labedit/entry_rows.h"
+
+#include "common/cp932.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_layout.h"
+#include "runtime/runtime.h"
+
+#include <optional>
+#include <string_view>
+
+namespace qv::labedit {
+
+namespace rows {
+
+namespace {
+
+constexpr const char* kEnterMark = "\r\n";
+constexpr int kValueBytes = 10;
+constexpr const char* kUnstorable = "入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)";
+constexpr const char* kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
+constexpr const char* kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
+
+// The shorthands and marks that a grade may be typed as, and the code each stands for.
+struct Shorthand {
+    std::string_view typed, code;
+};
+// clang-format off
+constexpr Shorthand kShorthands[] = {
+    {"-", "-1"}, {"+", "1"}, {"+-", "0.5"}, {"(－)", "-1"}, {"(＋)", "1"},
+    {"(2+)", "2"}, {"(3+)", "3"}, {"(4+)", "4"}, {"(5+)", "5"}, {"(±)", "0.5"},
+};
+// clang-format on
+
+std::string row_box(int row) { return grid_cell(kColumnBase[kCurrent], row); }
+
+// The typed text without its first Enter mark, trimmed; none while no Enter was pressed.
+std::optional<std::string> entered(const Control& box) {
+    std::string text = box.text();
+    const std::size_t at = text.find(kEnterMark);
+    if (at == std::string::npos) return std::nullopt;
+    text.erase(at, 2);
+    return trimmed(text);
+}
+
+std::string aligned(const std::string& entry) { return right_align(entry, kValueBytes); }
+
+void take_num(Commit& c) {
+    c.box.set_text("  " + aligned(c.entry));
+    const bool clears = c.entry.empty() && c.section.empty == EmptyNum::Clears;
+    c.value() = clears ? std::string() : aligned(c.entry);
+    c.focus = &c.next;
+}
+
+void take_text(Commit& c) {
+    c.box.set_text(c.entry);
+    c.value() = c.entry;
+    c.focus = &c.next;
+}
+
+void take_qual(Commit& c) {
+    for (const Shorthand& s : kShorthands) {
+        if (c.entry == s.typed) {
+            c.entry = s.code;
+            break;
+        }
+    }
+    c.box.set_text(c.entry);
+    c.value() = c.entry;
+    hide_aids(c.form);
+    c.mark = ROW_QUAL_MARK(c.rt, static_cast<float>(val_unbounded(c.entry)));
+    c.box.set_text("        " + c.mark);
+    if (trimmed(c.mark).empty()) c.value().clear();
+    if (c.section.mark_box != nullptr) c.form.control(c.section.mark_box).set_text(c.mark);
+    c.focus = &c.next;
+}
+
+void take_pick(Commit& c) {
+    c.box.set_text(c.entry);
+    if (c.entry.empty()) {
+        c.focus = &c.next;
+        c.value().clear();
+    } else {
+        c.rt.msgbox(kChooseFromList, "BAD DATA");
+        c.box.set_text("");
+        c.box.set_focus();
+        c.value().clear();
+        c.refused = true;
+    }
+}
+
+void take_ecg(Commit& c) {
+    c.box.set_text("  " + aligned(c.entry));
+    c.value() = c.entry.empty() ? std::string() : aligned(c.entry);
+    hide_aids(c.form);
+    const PickMasters& p = c.s.picks;
+    const auto code = static_cast<float>(val_unbounded(c.entry));
+    c.box.set_text(ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code));
+    c.focus = &c.next;
+}
+
+// The typed text goes; the box shows the value that the form computed.
+void take_derived(Commit& c) {
+    c.box.set_text("  " + aligned(trimmed(c.value())));
+    c.focus = &c.next;
+}
+
+}  // namespace
+
+std::string& Commit::value() const {
+    if (section.visit != nullptr) return section.visit(e)[kCurrent];
+    return grid::value_of(e, section.target, kCurrent);
+}
+
+void hide_aids(Form& form) {
+    form.control("COMBO3").set_visible(false);
+    form.control("EDIT317").set_visible(false);
+}
+
+std::string ROW_QUAL_MARK(Runtime& rt, double code) {
+    const std::string mark = qualitative_mark(code);
+    if (trimmed(mark).empty() && code != 0) rt.msgbox(kGradeTooHigh, "CAUTION!");
+    return mark;
+}
+
+namespace {
+
+// The commit of an entry by the section's kind, with its hooks.
+void commit(Commit& c) {
+    const Section& sec = c.section;
+    if (!has_cp932_form(c.entry)) {
+        c.rt.msgbox(kUnstorable, "BAD DATA");
+        c.box.set_text("");
+        c.box.set_focus();
+        c.refused = true;
+        return;
+    }
+    if (sec.check != nullptr) sec.check(c);
+    if (c.refused) return;
+    switch (sec.kind) {
+    case Kind::Num: take_num(c); break;
+    case Kind::Text: take_text(c); break;
+    case Kind::Qual: take_qual(c); break;
+    case Kind::Pick: take_pick(c); break;
+    case Kind::Ecg: take_ecg(c); break;
+    case Kind::Derived: take_derived(c); break;
+    case Kind::None: return;
+    }
+    if (sec.kind != Kind::Qual && sec.kind != Kind::Ecg) hide_aids(c.form);
+    if (c.refused) return;
+    if (sec.after != nullptr) sec.after(c);
+}
+
+}  // namespace
+
+}  // namespace rows
+
+void EntryForm::row_change(int row) {
+    using namespace rows;
+    Control& box = ctl(rows::row_box(row));
+    ctl(grid_cell(kFlagBase, row)).set_text("");
+    const int page = e().GRID_PAGE;
+    if (page < 0 || page >= grid::kPages) return;
+    const Section& sec = section(row, page);
+    if (sec.kind == Kind::None) return;
+    if (sec.pick_flag != nullptr) e().*sec.pick_flag = 0;
+    Commit c{
+        s_, e(), form(), rt(), sec, row, page, box, ctl(rows::row_box(sec.next_row != 0 ? sec.next_row : row + 1))};
+    if (std::optional<std::string> entry = entered(box)) {
+        c.entered = true;
+        c.entry = *entry;
+        commit(c);
+    }
+    if (sec.every_change != nullptr && !c.refused) sec.every_change(c);
+    if (!c.entered || c.refused) return;
+    if (c.focus != nullptr) c.focus->set_focus();
+    if (sec.redraw == Redraw::None) return;
+    e().GRID_PAGE = page;
+    ctl("VSCROLL1").set_value(10 * page);
+    VSCROLL1_CHANGE();
+    form().set_pointer(Pointer::Arrow);
+}
+
+}  // namespace qv::labedit
