@@ -50,11 +50,16 @@ struct QuietPlatform {
 };
 
 // The demonstration program folder of `visits` visits that a benchmark runs on: the folder named by the
-// environment variable `env` when set, else `name` in the temporary folder; built once, then kept.
+// environment variable `env` when set, else `name` in the temporary folder; built once, then kept until
+// the benchmark is built again (a newer builder may write other visits).
 inline std::filesystem::path demo_folder(const char* env, const char* name, long visits) {
     const char* chosen = std::getenv(env);
     std::filesystem::path p = chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / name;
-    if (!std::filesystem::exists(p / "LABFILES" / "DATA")) {
+    const std::filesystem::path data = p / "LABFILES" / "DATA";
+    std::error_code ec;
+    const auto built = std::filesystem::last_write_time("/proc/self/exe", ec);
+    if (!std::filesystem::exists(data) || (!ec && std::filesystem::last_write_time(data, ec) < built)) {
+        std::filesystem::remove_all(p / "LABFILES", ec);
         std::filesystem::create_directories(p);
         qv::demo::Options options;
         options.visits = visits;

@@ -80,10 +80,12 @@ Area note_area() {
             probe.set_font_size(note.size);
             for (const NoteLine& line : note.lines) {
                 if (line.text == nullptr || note.size <= 0) continue;
-                a.x1 = std::min(a.x1, line.x);
-                a.y1 = std::min(a.y1, line.y);
-                a.x2 = std::max(a.x2, line.x + probe.text_width(line.text));
-                a.y2 = std::max(a.y2, line.y + probe.text_height());
+                // A glyph may reach a dot or two past its cell: those dots are erased too.
+                constexpr int kOverhang = 2;
+                a.x1 = std::min(a.x1, line.x - kOverhang);
+                a.y1 = std::min(a.y1, line.y - kOverhang);
+                a.x2 = std::max(a.x2, line.x + probe.text_width(line.text) + kOverhang);
+                a.y2 = std::max(a.y2, line.y + probe.text_height() + kOverhang);
             }
         }
         return a;
@@ -312,7 +314,9 @@ void draw_page(Redraw& r, const Page& page) {
     Controls& ctl = r.controls;
     ctl.pick_list->set_visible(false);
     ctl.pick_caption->set_visible(false);
+    // The notes and whatever of them reaches past the strip go, then the strip is painted as such.
     erase(r.form.surface(), note_area());
+    erase(r.form.surface(), kPickListStrip);
     for (int row = 1; row <= kRows; ++row)
         ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
     print_note(r.form.surface(), page.note);

@@ -467,6 +467,18 @@ bool is_note_area(const qv::DrawOp& op) {
            op.fill == rgb(236, 233, 216) && op.colour == rgb(236, 233, 216);
 }
 
+TEST(GridPages6To8, PagingBetweenThePagesWithNotesKeepsTheFormsDrawingFromGrowing) {
+    GridVisits f(1);
+    Opened o(f);
+    const auto page_through = [&](int times) {
+        for (int k = 0; k < times; ++k)
+            for (int scroll : {50, 60}) o.s.d.scroll_to("VSCROLL1", scroll);
+        return o.s.d.surface("FORM4").ops().size();
+    };
+    const std::size_t after_a_few = page_through(3);
+    EXPECT_EQ(page_through(30), after_a_few) << "every note drawn is erased whole by the next page";
+}
+
 TEST(GridPages6To8, Page6PrintsItsEngravedNoteOverTheErasedNoteAreaAndTheNextPageErasesIt) {
     const std::string line1 = "* ｸﾞﾗﾑ染色､一部の一般･細菌検査項目は､総合印刷";
     const std::string line2 = "  (B4)ではコメント欄(一般検査)に印刷されます。";

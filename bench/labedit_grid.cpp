@@ -2,7 +2,7 @@
 // through the scroll bar's handler, beside writing the same 154 texts and settings into the controls
 // directly, in the same run.
 //
-// The folder is the one of bench_labedit_entry ($QV_BENCH_ENTRY_FOLDER). Run: build/bench/bench_bench_labedit_grid
+// The folder is the one of bench_labedit_entry ($QV_BENCH_ENTRY_FOLDER). Run: build/bench/bench_labedit_grid
 #include <benchmark/benchmark.h>
 
 #include <array>
