@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
+#include "programbase/storable_text.h"
 #include "runtime/runtime.h"
 
 #include <optional>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kEnterMark = "\r\n";
 constexpr int kValueBytes = 10;
-constexpr const char* kUnstorable = "入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)";
 constexpr const char* kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
 constexpr const char* kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
 
@@ -132,8 +132,7 @@ namespace {
 // The commit of an entry by the section's kind, with its hooks.
 void commit(Commit& c) {
     const Section& sec = c.section;
-    if (!has_cp932_form(c.entry)) {
-        c.rt.msgbox(kUnstorable, "BAD DATA");
+    if (!storable_or_told(c.rt, c.entry)) {
         c.box.set_text("");
         c.box.set_focus();
         c.refused = true;

@@ -3,6 +3,7 @@
 #include "common/cp932.h"
 #include "common/numbers.h"
 #include "programbase/leaving.h"
+#include "programbase/storable_text.h"
 
 namespace qv::labedit {
 
@@ -19,11 +20,7 @@ bool LabeditContext::loadable(std::string_view resource) const {
 
 void LabeditContext::refuse() const { play_refusal(rt_); }
 
-bool LabeditContext::storable(const std::string& typed) const {
-    if (has_cp932_form(typed)) return true;
-    rt_.msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
-    return false;
-}
+bool LabeditContext::storable(const std::string& typed) const { return storable_or_told(rt_, typed); }
 
 void LabeditContext::drop_always_on_top() const {
     for (const char* name : {"MAINFORM", "FORM3", "FORM4", "FORM5", "FORM6", "FORM7"})

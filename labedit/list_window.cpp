@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/sjis_text.h"
+#include "programbase/storable_text.h"
 
 namespace qv::labedit {
 
@@ -69,8 +70,7 @@ std::optional<std::string> ListWindow::entered_key(Control& field) {
 }
 
 bool ListWindow::typed_text_storable(Control& field) {
-    if (has_cp932_form(field.text())) return true;
-    rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+    if (storable_or_told(rt(), field.text())) return true;
     refuse();
     field.set_text("");
     field.set_focus();

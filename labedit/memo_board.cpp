@@ -10,6 +10,7 @@
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
 #include "programbase/busy_retry.h"
+#include "programbase/storable_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -195,10 +196,7 @@ void MemoBoard::EDIT374_SETFOCUS() {
 void MemoBoard::EDIT375_SETFOCUS() { board().set_focus(); }
 
 bool MemoBoard::lines_storable(const std::vector<std::string>& lines) {
-    if (!has_cp932_form(ctl("EDIT374").text())) {
-        rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
-        return false;
-    }
+    if (!storable_or_told(rt(), ctl("EDIT374").text())) return false;
     for (const std::string& line : lines) {
         if (sjis_width(without_trailing_blanks(line)) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
             rt().msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");

@@ -7,6 +7,7 @@
 #include "common/sjis_text.h"
 #include "programbase/leaving.h"
 #include "programbase/report_carried.h"
+#include "programbase/storable_text.h"
 
 namespace qv {
 
@@ -112,8 +113,7 @@ void ReportModule::bring_to_front() {
 }
 
 bool ReportModule::storable(Control& box) {
-    if (has_cp932_form(box.text())) return true;
-    rt().msgbox("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
+    if (storable_or_told(rt(), box.text())) return true;
     box.set_text("");
     box.set_focus();
     return false;
