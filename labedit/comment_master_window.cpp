@@ -5,6 +5,7 @@
 #include "common/masters.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
+#include "programbase/leaving.h"
 
 #include <cstdlib>
 
@@ -153,13 +154,7 @@ void CommentMasterWindow::BUTTON5_ON() {
             cx_.s.COMMENT_MASTER[i + 1] = comments[i];
     }
     window().close();
-    Form& main = rt().form("MAINFORM");
-    main.show();
-    main.enable();
-    main.hide();
-    main.disable();
-    main.show();
-    main.enable();
+    show_main_again(rt().form("MAINFORM"));
 }
 
 void CommentMasterWindow::EDIT16_SETFOCUS() { window().set_ime_mode(ImeMode::Hiragana); }

@@ -4,6 +4,10 @@
 
 namespace qv::labedit::grid {
 
+// The note of pages 5 and 6: their Gram stain and general rows print in the B4 report's comments.
+inline constexpr const char* kGramPrintLine1 = "* ｸﾞﾗﾑ染色､一部の一般･細菌検査項目は､総合印刷";
+inline constexpr const char* kGramPrintLine2 = "  (B4)ではコメント欄(一般検査)に印刷されます。";
+
 const Page& page_0();
 const Page& page_1();
 const Page& page_2();

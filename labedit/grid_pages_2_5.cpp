@@ -130,8 +130,6 @@ constexpr int kStains = 5;         // MASTER_COL5: the simple stains
 constexpr int kOtherFindings = 7;  // MASTER_COL7
 constexpr int kGramMaterials = 8;  // MASTER_COL8
 
-constexpr const char* kPrintLine1 = "* ｸﾞﾗﾑ染色､一部の一般･細菌検査項目は､総合印刷";
-constexpr const char* kPrintLine2 = "  (B4)ではコメント欄(一般検査)に印刷されます。";
 
 const Page kPage5 = {
     .captions = {
@@ -151,8 +149,8 @@ const Page kPage5 = {
         coded(158, kOtherFindings), coded(159, kGramMaterials),
     },
     .note = {12, {{
-        {928, 648, kWhite, kPrintLine1}, {928, 662, kWhite, kPrintLine2},
-        {927, 647, kGrey, kPrintLine1},  {927, 661, kGrey, kPrintLine2},
+        {928, 648, kWhite, kGramPrintLine1}, {928, 662, kWhite, kGramPrintLine2},
+        {927, 647, kGrey, kGramPrintLine1},  {927, 661, kGrey, kGramPrintLine2},
     }}},
 };
 // clang-format on

@@ -49,8 +49,6 @@ constexpr Row body_measure(PerVisit EntryState::*array) {
 
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kGrey = rgb(128, 128, 128);
-constexpr const char* kPrintLine1 = "* ｸﾞﾗﾑ染色､一部の一般･細菌検査項目は､総合印刷";
-constexpr const char* kPrintLine2 = "  (B4)ではコメント欄(一般検査)に印刷されます。";
 
 // clang-format off
 const Page kPage6 = {
@@ -72,8 +70,8 @@ const Page kPage6 = {
     },
     // Engraved: white lines, and grey ones a dot up and to the left over them.
     .note = {12, {{
-        {928, 648, kWhite, kPrintLine1}, {928, 662, kWhite, kPrintLine2},
-        {927, 647, kGrey, kPrintLine1},  {927, 661, kGrey, kPrintLine2},
+        {928, 648, kWhite, kGramPrintLine1}, {928, 662, kWhite, kGramPrintLine2},
+        {927, 647, kGrey, kGramPrintLine1},  {927, 661, kGrey, kGramPrintLine2},
     }}},
 };
 

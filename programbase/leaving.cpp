@@ -1,5 +1,7 @@
 #include "programbase/leaving.h"
 
+#include "runtime/form.h"
+
 #include "runtime/program_start.h"
 #include "runtime/runtime.h"
 
@@ -22,5 +24,14 @@ bool second_instance_refused(Runtime& rt, std::string_view program) {
 }
 
 void play_refusal(Runtime& rt) { rt.sound().play("CP.WAV"); }
+
+void show_main_again(Form& main) {
+    main.show();
+    main.enable();
+    main.hide();
+    main.disable();
+    main.show();
+    main.enable();
+}
 
 }  // namespace qv

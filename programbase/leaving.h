@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class Form;
 class Runtime;
 
 // The menu's file name as the programs start it; some steps write it with one trailing blank.
@@ -28,6 +29,10 @@ bool start_menu(Runtime& rt, const MenuStart& how = {});
 // True when another copy of `program` runs on this computer; the message "PREVINSTANCE !" has then been
 // shown, and the caller ends as its program does. Otherwise this copy holds the program's guard.
 bool second_instance_refused(Runtime& rt, std::string_view program);
+
+// The main window brought back when a window over it closes: shown and enabled, hidden and disabled,
+// then shown and enabled again, which brings it to the front.
+void show_main_again(Form& main);
 
 // The sound of a refused action or input.
 void play_refusal(Runtime& rt);

@@ -5,6 +5,7 @@
 #include "common/masters.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
+#include "programbase/leaving.h"
 #include "programbase/report_module.h"
 
 namespace qv {
@@ -13,15 +14,6 @@ namespace {
 
 constexpr int kShownBytes = static_cast<int>(kome_da::ADDED_LINE_BYTES);
 constexpr std::size_t kChangedCharacters = 36;
-
-void show_again(Form& main) {
-    main.show();
-    main.enable();
-    main.hide();
-    main.disable();
-    main.show();
-    main.enable();
-}
 
 }  // namespace
 
@@ -148,7 +140,7 @@ void ReportCarried::end_registration(Control& box) {
 void ReportCarried::BUTTON5_ON() {
     if (Form* names = m_.rt().find_form("FORM3")) names->close();
     m_.bring_to_front();
-    show_again(m_.mainform());
+    show_main_again(m_.mainform());
 }
 
 void ReportCarried::mark_b4(Event& event, const char* chosen, const char* other, const char* value) {

@@ -1,6 +1,7 @@
 // The roster window of the report programs: the examinees of the roster files, one kana row at a time.
 #include "common/numbers.h"
 #include "common/roster_files.h"
+#include "programbase/leaving.h"
 #include "programbase/report_module.h"
 
 #include <span>
@@ -114,13 +115,7 @@ void ReportRoster::list_file(std::string_view name) {
 void ReportRoster::BUTTON18_ON() {
     if (Form* open = m_.rt().find_form("FORM5")) open->close();
     m_.bring_to_front();
-    Form& main = m_.mainform();
-    main.show();
-    main.enable();
-    main.hide();
-    main.disable();
-    main.show();
-    main.enable();
+    show_main_again(m_.mainform());
 }
 
 // The examinee of the row lists their visits, as the ID box does; the ID is the roster line's own.
