@@ -84,7 +84,18 @@ TEST(FileSafety, NoReaderSeesHalfARecordThatAnotherProcessWrites) {
     }
     ChildProcess writer([&] {
         RecordFile file(dir / "DATA", kLength);
-        for (std::size_t i = 1; i <= 4000; ++i) file.write_bytes(i % kRecords + 1, filled(kLength, i));
+        for (std::size_t i = 1; i <= 4000; ++i) {
+            // On a loaded machine a reader may hold the record for longer than a writer waits: the write
+            // is refused as busy and made again.
+            for (;;) {
+                try {
+                    file.write_bytes(i % kRecords + 1, filled(kLength, i));
+                    break;
+                } catch (const RuntimeError& e) {
+                    if (e.code() != err::access_refused) throw;
+                }
+            }
+        }
         return 0;
     });
     RecordFile reader(dir / "DATA", kLength, OpenMode::read_only);

@@ -107,7 +107,9 @@ struct PrintChoice : ::testing::Test {
         d.start<sample::Module>();
         d.now({2024, 5, 13, 9, 30, 5});
         settings.program = "menuhub";
-        settings.print_folder = fresh_folder("choice") / "print";  // not made yet: a first print
+        // A folder of each test's own: the tests of this fixture run side by side.
+        settings.print_folder =
+            fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) / "print";  // not made yet
     }
 };
 
