@@ -4,6 +4,7 @@
 #include "entry_fixture.h"
 #include "labedit/grid_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -140,6 +141,9 @@ void expect_page(qv::TestDriver& d, const ExpectedRow (&page)[25], int number) {
 
 constexpr const char* kAlpNote =
     "* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値のため基準値が異なります(JSCC法基準値:106～322)";
+constexpr const char* kLoadAlpNote =
+    "※｢＊｣が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値のため基準値が異なります(JSCC法基準値:"
+    "106～322)";
 constexpr const char* kYoungMaleNotice = "未成年男子です。血算の基準値に留意して下さい!!";
 
 TEST(GridEngine, PagesZeroAndOneShowEveryCellOfFourVisits) {
@@ -148,6 +152,22 @@ TEST(GridEngine, PagesZeroAndOneShowEveryCellOfFourVisits) {
     Open o(f, 4);
     auto& d = o.s.d;
     expect_page(d, kPage0, 0);  // as the loading draws it
+    {
+        // The loading writes its own ALP note, in both passes, once.
+        const qv::Surface& s = d.control("VSCROLL1").form().surface();
+        const qv::DrawOp* white = s.text_at(16, 931);
+        const qv::DrawOp* red = s.text_at(15, 930);
+        ASSERT_TRUE(white && red) << "the loading's ALP note of column 1";
+        EXPECT_EQ(red->text, kLoadAlpNote);
+        EXPECT_EQ(white->text, kLoadAlpNote);
+        EXPECT_EQ(qv::sjis_width(red->text), 115);
+        EXPECT_EQ(white->colour, qv::rgb(255, 255, 255));
+        EXPECT_EQ(red->colour, qv::rgb(128, 0, 0));
+        EXPECT_EQ(red->font, (qv::Font{"ＭＳ 明朝", 14}));
+        EXPECT_EQ(
+            std::count_if(s.ops().begin(), s.ops().end(), [](const qv::DrawOp& op) { return op.text == kLoadAlpNote; }),
+            2);
+    }
     d.scroll_to("VSCROLL1", 10);
     expect_page(d, kPage1, 1);
     EXPECT_EQ(d.text("EDIT272"), kYoungMaleNotice) << "a male of 15 with an RBC";
