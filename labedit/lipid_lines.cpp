@@ -19,7 +19,8 @@ struct LineRebuild {
     LipidRule rule;
 };
 
-// Every place's lines in the order it builds them. The meal choice rebuilds only the two Friedewald
+// Every place's lines in the order it builds them: a committed TC leaves the ratio line alone and a
+// committed LDL-C its own calculated line and the non-HDL-C line. The meal choice rebuilds only the two Friedewald
 // lines; it keeps computing a TG of 399.5, and its LDL-C line flags any sex code but 1 against the
 // female limits.
 // clang-format off
@@ -38,9 +39,15 @@ constexpr LineRebuild kRebuilds[] = {
     {Timer,            CalculatedTc,  {Above399, Exact,   MenAndWomen}},
     {Timer,            LdlHdlRatio,   {}},
     {Timer,            NonHdl,        {}},
-    {RowCommit,        CalculatedLdl, {Above399, Exact,   MenAndWomen}},
-    {RowCommit,        CalculatedTc,  {Above399, Exact,   MenAndWomen}},
-    {RowCommit,        NonHdl,        {}},
+    {TcCommit,         CalculatedLdl, {Above399, Exact,   MenAndWomen}},
+    {TcCommit,         CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {TcCommit,         NonHdl,        {}},
+    {HdlOrTgCommit,    CalculatedLdl, {Above399, Exact,   MenAndWomen}},
+    {HdlOrTgCommit,    CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {HdlOrTgCommit,    LdlHdlRatio,   {}},
+    {HdlOrTgCommit,    NonHdl,        {}},
+    {LdlCommit,        CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {LdlCommit,        LdlHdlRatio,   {}},
 };
 // clang-format on
 
