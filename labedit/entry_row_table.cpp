@@ -416,8 +416,8 @@ const std::array<RowSections, 18> kRows = {{
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
-    {lipid<LipidRebuild::TcCommit>(12), num(104),
-     num(118), num(89), qual(140), none, text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
+    {lipid<LipidRebuild::TcCommit>(12), num(104), num(118), num(89), qual(140), none, text(172), num(44), text(207),
+     num_quiet(232), num(257), num(286)},
     // row 15
     {lipid<LipidRebuild::HdlOrTgCommit>(13), num(105), num(119), num(126),
      sediment(63, 272, &EntryState::PICK_SED_RBC), none, none, none, none, none, none, none},
