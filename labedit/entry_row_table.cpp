@@ -288,11 +288,15 @@ void urine_potassium_input(Commit& c) {
     }
 }
 
-// Total cholesterol committed: the calculated lipid lines follow, over a blanked hint area.
+// A lipid result committed on page 0: the calculated lipid lines follow, over a blanked hint area
+// except after the measured LDL-C.
+template <LipidRebuild When>
 void lipid_lines(Commit& c) {
-    c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
-    clear_hint(c);
-    rebuild_lipid_lines(LipidRebuild::RowCommit, c.e, c.s.reference);
+    if constexpr (When != LipidRebuild::LdlCommit) {
+        c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
+        clear_hint(c);
+    }
+    rebuild_lipid_lines(When, c.e, c.s.reference);
     // An empty entry stood as ten blanks while the lines were rebuilt.
     if (c.entry.empty()) c.value().clear();
 }
@@ -336,6 +340,17 @@ constexpr Section picked_item(int item, std::int16_t EntryState::*flag) {
 }
 constexpr Section blanks_kept(int item) {
     return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks};
+}
+// A lipid result of page 0: an empty entry reads as ten blanks while the lines are rebuilt.
+template <LipidRebuild When>
+constexpr Section lipid(int item) {
+    return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines<When>};
+}
+// A urine sediment result of page 4, held in two items that the pick list fills.
+constexpr Section sediment(int item, int rest, std::int16_t EntryState::*flag) {
+    Section s = picked_item(item, flag);
+    s.rest = result(rest);
+    return s;
 }
 
 template <int Item>
@@ -401,16 +416,20 @@ const std::array<RowSections, 18> kRows = {{
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
-    {Section{.target = result(12), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines}, num(104),
-     num(118), num(89), qual(140), none, text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
+    {lipid<LipidRebuild::TcCommit>(12), num(104), num(118), num(89), qual(140), none, text(172), num(44), text(207),
+     num_quiet(232), num(257), num(286)},
     // row 15
-    {none, num(105), none, none, none, none, none, none, none, none, none, none},
+    {lipid<LipidRebuild::HdlOrTgCommit>(13), num(105), num(119), num(126),
+     sediment(63, 272, &EntryState::PICK_SED_RBC), none, none, none, none, none, none, none},
     // row 16
-    {none, num(81), none, none, none, none, none, none, none, none, none, none},
+    {lipid<LipidRebuild::HdlOrTgCommit>(14), num(81), num(120), num(80),
+     sediment(64, 273, &EntryState::PICK_SED_WBC), none, none, none, none, none, none, none},
     // row 17
-    {none, num(82), none, none, none, none, none, none, none, none, none, none},
+    {lipid<LipidRebuild::LdlCommit>(76), num(82), num(121), num(127),
+     sediment(65, 274, &EntryState::PICK_SED_SQUAMOUS), none, none, none, none, none, none, none},
     // row 18
-    {num(15), num(83), none, none, none, none, none, none, none, none, none, none},
+    {num(15), num(83), num(122), num(128), sediment(66, 275, &EntryState::PICK_SED_ROUND_TRANSITIONAL), none, none,
+     none, none, none, none, none},
 }};
 // clang-format on
 

@@ -79,16 +79,22 @@ void take_qual(Commit& c) {
     c.focus = &c.next;
 }
 
+// The value that the pick list had set, with its rest where it takes two items.
+void clear_picked(Commit& c) {
+    c.value().clear();
+    if (c.section.rest.from != grid::Source::From::Nothing) grid::value_of(c.e, c.section.rest, kCurrent).clear();
+}
+
 void take_pick(Commit& c) {
     c.box.set_text(c.entry);
     if (c.entry.empty()) {
         c.focus = &c.next;
-        c.value().clear();
+        clear_picked(c);
     } else {
         c.rt.msgbox(kChooseFromList, "BAD DATA");
         c.box.set_text("");
         c.box.set_focus();
-        c.value().clear();
+        clear_picked(c);
         c.refused = true;
     }
 }

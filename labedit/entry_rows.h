@@ -39,6 +39,8 @@ struct Section {
     grid::Source target;
     // A per-visit array that holds the value instead (the crystals and Gram stains).
     PerVisit& (*visit)(EntryState& e) = nullptr;
+    // The item that holds the rest of a value too long for one (the urine sediment), cleared with it.
+    grid::Source rest{};
     Kind kind = Kind::None;
     Redraw redraw = Redraw::Page;
     int next_row = 0;  // 0: the row below

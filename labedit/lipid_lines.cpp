@@ -19,9 +19,10 @@ struct LineRebuild {
     LipidRule rule;
 };
 
-// Every place's lines in the order it builds them. The meal choice rebuilds only the two Friedewald
-// lines; it keeps computing a TG of 399.5, and its LDL-C line flags any sex code but 1 against the
-// female limits.
+// Every place's lines in the order it builds them. A committed TC leaves the ratio line alone, and a
+// committed LDL-C both the calculated LDL-C line and the non-HDL-C line. The meal choice rebuilds only
+// the two Friedewald lines; it keeps computing a TG of 399.5, and its LDL-C line flags any sex code
+// but 1 against the female limits.
 // clang-format off
 constexpr LineRebuild kRebuilds[] = {
     {FormLoad,         CalculatedLdl, {Above399, Exact,   MenAndWomen}},
@@ -38,9 +39,15 @@ constexpr LineRebuild kRebuilds[] = {
     {Timer,            CalculatedTc,  {Above399, Exact,   MenAndWomen}},
     {Timer,            LdlHdlRatio,   {}},
     {Timer,            NonHdl,        {}},
-    {RowCommit,        CalculatedLdl, {Above399, Exact,   MenAndWomen}},
-    {RowCommit,        CalculatedTc,  {Above399, Exact,   MenAndWomen}},
-    {RowCommit,        NonHdl,        {}},
+    {TcCommit,         CalculatedLdl, {Above399, Exact,   MenAndWomen}},
+    {TcCommit,         CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {TcCommit,         NonHdl,        {}},
+    {HdlOrTgCommit,    CalculatedLdl, {Above399, Exact,   MenAndWomen}},
+    {HdlOrTgCommit,    CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {HdlOrTgCommit,    LdlHdlRatio,   {}},
+    {HdlOrTgCommit,    NonHdl,        {}},
+    {LdlCommit,        CalculatedTc,  {Above399, Exact,   MenAndWomen}},
+    {LdlCommit,        LdlHdlRatio,   {}},
 };
 // clang-format on
 

@@ -14,7 +14,9 @@ enum class LipidRebuild {
     CommentFormStart,  // the report-comment window opened for the biochemistry comments
     MealChoice,        // the time after the meal chosen
     Timer,             // the data-entry form's once-a-second refresh
-    RowCommit,         // a lipid result committed in its grid row
+    TcCommit,          // total cholesterol committed in its grid row
+    HdlOrTgCommit,     // HDL-C or triglycerides committed in their grid rows
+    LdlCommit,         // the measured LDL-C committed in its grid row
 };
 
 // Rebuilds the lines that `when` keeps, in their order: each removes every slot holding its caption

@@ -85,7 +85,19 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         // Rows below 14 in the same engine.
         {1, 15, "1.5", 105, "       1.5", "         1.5", 16, true},
         {1, 18, "1.2", 83, "       1.2", "         1.2", 19, true},
+        {1, 18, "abc", 83, "       abc", kRedrawOwnsTheBox, 19, true},
         {0, 18, "7.0", 15, "       7.0", "         7.0", 19, true},
+        {2, 16, "12.5", 120, "      12.5", "        12.5", 17, true},
+        {2, 18, "40", 122, "        40", kRedrawOwnsTheBox, 19, true},
+        {3, 15, "", 126, "", "  ", 16, true},
+        {3, 17, "0.8", 127, "       0.8", kRedrawOwnsTheBox, 18, true},
+        // The lipid rows of page 0: an empty entry clears, though it read as blanks for the lines.
+        {0, 15, "50", 13, "        50", kRedrawOwnsTheBox, 16, true},
+        {0, 16, "", 14, "", "  ", 17, true},
+        {0, 17, "120", 76, "       120", kRedrawOwnsTheBox, 18, true},
+        // The urine sediment of page 4: an empty entry clears and moves on, without a redraw.
+        {4, 17, "", 65, "", "", 18, false},
+        {4, 18, "", 66, "", "", 19, false},
         // The row that moves two rows down, and the one that moves five.
         {10, 5, "3.1", 248, "       3.1", kRedrawOwnsTheBox, 7, true},
         // The estimated GFR row keeps a typed value until the redraw computes one.
@@ -227,6 +239,31 @@ TEST(EntryRows, APickRowRefusesTypingAndClearsTheChoiceItHad) {
     o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
     enter_row(o.s, 6, 7, "x");
     EXPECT_EQ(item(o, 166), "");
+}
+
+TEST(EntryRows, ASedimentRowRefusesTypingAndClearsBothItemsOfItsChoice) {
+    struct Row {
+        int row, item, rest;
+    };
+    const Row rows[] = {{15, 63, 272}, {16, 64, 273}, {17, 65, 274}, {18, 66, 275}};
+    for (const Row& r : rows) {
+        Registrable f;
+        stored_item(f, r.item, "1-4/HP");
+        stored_item(f, r.rest, "F");
+        Open o(f, 1);
+        ASSERT_EQ(qv::trimmed(item(o, r.rest)), "F");
+        o.s.d.scroll_to("VSCROLL1", 40);
+        o.s.d.control(row_box(r.row)).set_focus();
+        o.s.d.type(row_box(r.row), "3");
+        EXPECT_EQ(qv::trimmed(item(o, r.item)), "1-4/HP") << "row " << r.row << ": nothing stored without Enter";
+        o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
+        o.s.d.enter(row_box(r.row));
+        EXPECT_EQ(item(o, r.item), "") << "row " << r.row;
+        EXPECT_EQ(item(o, r.rest), "") << "row " << r.row;
+        EXPECT_EQ(o.s.d.text(row_box(r.row)), "") << "row " << r.row;
+        EXPECT_TRUE(o.s.d.control(row_box(r.row)).has_focus()) << "row " << r.row;
+        EXPECT_EQ(st(o).GRID_PAGE, 4);
+    }
 }
 
 TEST(EntryRows, EmptyingAGramStainRemovesItsLinesAndItsJudgement) {
@@ -622,6 +659,118 @@ TEST(EntryRows, TotalCholesterolRebuildsTheCalculatedLipidLines) {
     enter_row(o.s, 0, 14, "");
     EXPECT_EQ(calculated_lines(o), std::vector<std::string>{});
     EXPECT_EQ(item(o, 12), "");
+}
+
+// Every calculated lipid line among the comment slots, in slot order.
+std::vector<std::string> lipid_lines(const Open& o) {
+    std::vector<std::string> out;
+    for (const std::string& line : st(o).COMMENT_SLOTS_A)
+        if (line.find("計算値") != std::string::npos || line.find("比：") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// A visit with lipid results, an LDL-C range of 70 to 139 for both sexes and a TC range of 130 to 219.
+struct LipidVisit {
+    std::string tc, hdl, tg, ldl, meal = "1", sex = "1";
+};
+void store_lipids(Registrable& f, const LipidVisit& v) {
+    std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
+    ranges[11] = {"", "130", "219", "130", "219"};
+    ranges[48] = {"", "70", "139", "80", "129"};
+    f.master("KIJUN.DA", ranges);
+    f.data(1, qv::data_file::SEX, v.sex);
+    f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, v.meal);
+    stored_item(f, 12, v.tc);
+    stored_item(f, 13, v.hdl);
+    stored_item(f, 14, v.tg);
+    stored_item(f, 76, v.ldl);
+}
+
+TEST(EntryRows, HdlTgAndLdlRowsRebuildTheirCalculatedLipidLines) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        LipidVisit visit;
+        int row;
+        std::string typed;
+        Lines lines;
+    };
+    const std::string ldl = "* LDLc計算値：", tc = "* T C計算値：", ratio = "* LDLc/HDLc比：";
+    const std::string non_hdl = "* non-HDLc計算値：";
+    const Case cases[] = {
+        // HDL-C: the Friedewald LDL-C against range 49, TG up to 399 computed.
+        {{"220", "", "150", ""}, 15, "50", {ldl + "140 (mg/dl) H"}},
+        {{"220", "", "150", "", "1", "2"}, 15, "50", {ldl + "140 (mg/dl) H"}},
+        {{"220", "", "150", "", "1", ""}, 15, "50", {ldl + "140 (mg/dl) ob"}},
+        {{"220", "", "399", ""}, 15, "50", {ldl + "90 (mg/dl) ob"}},
+        // Meal: "1" alone is fasting, "0" gives no line, nothing chosen or any other code cannot be computed.
+        {{"220", "", "150", "", ""}, 15, "50", {ldl + "計算不能"}},
+        {{"220", "", "150", "", "0"}, 15, "50", {}},
+        {{"220", "", "150", "", "-1"}, 15, "50", {ldl + "計算不能"}},
+        {{"220", "", "150", "", "2"}, 15, "50", {ldl + "計算不能"}},
+        // HDL-C zero, negative or emptied: no line needing it.
+        {{"220", "", "150", ""}, 15, "0", {}},
+        {{"220", "", "150", ""}, 15, "-5", {}},
+        {{"", "", "", "120"}, 15, "-5", {}},
+        {{"220", "50", "450", "120"}, 15, "", {}},
+        // HDL-C with a measured LDL-C: the ratio, " H" from 1.5 as shown, for sex 1 or 2 only.
+        {{"", "", "150", "58"}, 15, "40", {tc + "128 (mg/dl) L", ratio + "1.5 H"}},
+        {{"", "", "150", "57"}, 15, "40", {tc + "127 (mg/dl) L", ratio + "1.4 ob"}},
+        {{"", "", "", "150", "1", ""}, 15, "50", {ratio + "3.0 ob"}},
+        {{"", "", "", "60"}, 15, "70", {ratio + "0.9 ob"}},
+        // TG: from 400 the LDL-C cannot be computed and the non-HDL-C line stands, to 599.
+        {{"230", "60", "", ""}, 16, "399", {ldl + "90 (mg/dl) ob"}},
+        {{"230", "60", "", ""}, 16, "400", {ldl + "計算不能", non_hdl + "170 (mg/dl) H"}},
+        {{"230", "60", "", "", "1", "2"}, 16, "599", {ldl + "計算不能", non_hdl + "170 (mg/dl) H"}},
+        {{"230", "60", "", ""}, 16, "600", {ldl + "計算不能"}},
+        {{"100", "150", "", ""}, 16, "450", {ldl + "計算不能", non_hdl + "-50 (mg/dl) L"}},
+        {{"230", "60", "450", ""}, 16, "", {}},
+        // Measured LDL-C: the TC line and the ratio, the calculated LDL-C line left as it stood.
+        {{"", "50", "150", ""}, 17, "120", {tc + "200 (mg/dl) ob", ratio + "2.4 H"}},
+        {{"220", "50", "150", ""}, 17, "120", {ldl + "140 (mg/dl) H", ratio + "2.4 H"}},
+        {{"", "50", "399.5", ""}, 17, "120", {tc + "計算不能", ratio + "2.4 H"}},
+        {{"", "50", "150", "", "0"}, 17, "120", {ratio + "2.4 H"}},
+        {{"", "50", "150", "120"}, 17, "", {}},
+    };
+    for (const Case& c : cases) {
+        Registrable f;
+        store_lipids(f, c.visit);
+        f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "an own line", 2);
+        Open o(f, 1);
+        enter_row(o.s, 0, c.row, c.typed);
+        const LipidVisit& v = c.visit;
+        const std::string what = "row " + std::to_string(c.row) + " \"" + c.typed + "\" on TC " + v.tc + ", HDL " +
+                                 v.hdl + ", TG " + v.tg + ", LDL " + v.ldl + ", meal \"" + v.meal + "\", sex \"" +
+                                 v.sex + "\"";
+        EXPECT_EQ(lipid_lines(o), c.lines) << what;
+        EXPECT_EQ(st(o).COMMENT_SLOTS_A[2], "an own line") << what;
+        EXPECT_TRUE(o.s.d.control(row_box(c.row + 1)).has_focus()) << what;
+        EXPECT_NE(o.s.d.text(flag_cell(c.row)), "") << what << ": page 0 redrawn";
+    }
+}
+
+TEST(EntryRows, ARebuiltLipidLineTakesTheFirstFreeSlotAndNoneWhenAllAreTaken) {
+    // An own line holding a caption goes with the rebuild; the line takes the first free slot, here
+    // after the own line and the time after the meal.
+    Registrable f;
+    store_lipids(f, {"220", "", "150", ""});
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "mine", 1);
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "see * LDLc計算値：old", 5);
+    Open o(f, 1);
+    enter_row(o.s, 0, 15, "50");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_A[1], "mine");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_A[3], "* LDLc計算値：140 (mg/dl) H");
+    EXPECT_EQ(st(o).COMMENT_SLOTS_A[5], "");
+    // Every biochemistry slot (1 to 6, 10 to 13) taken: no line, and no slot changed.
+    Registrable full;
+    store_lipids(full, {"220", "", "150", "58"});
+    for (std::size_t slot : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13})
+        full.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "own " + std::to_string(slot), slot);
+    Open o2(full, 1);
+    enter_row(o2.s, 0, 15, "40");
+    for (std::size_t slot : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13})
+        EXPECT_EQ(st(o2).COMMENT_SLOTS_A[slot], "own " + std::to_string(slot));
+    EXPECT_EQ(st(o2).COMMENT_SLOTS_A[7], "") << "slots 7 to 9 are never used";
+    EXPECT_EQ(lipid_lines(o2), std::vector<std::string>{});
 }
 
 }  // namespace
