@@ -1,5 +1,6 @@
 // Printing a dense report to PDF: 1,000 A4 pages of 50 rows (four texts and a dotted rule each)
 // through the page model, beside Qt drawing the same texts straight into a PDF.
+#include "bench/qt_bench_main.h"
 #include "runtime/qt/pdf_printer.h"
 
 #include <benchmark/benchmark.h>
@@ -126,12 +127,4 @@ BENCHMARK(BM_PageModelToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }

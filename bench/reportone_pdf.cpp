@@ -4,6 +4,7 @@
 //
 // The demonstration folder is built once under $QV_BENCH_A4_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run: build/bench/bench_reportone_pdf
+#include "bench/qt_bench_main.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
 #include "reportone/reportone_module.h"
@@ -171,12 +172,4 @@ BENCHMARK(BM_PrintRunToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repet
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }
