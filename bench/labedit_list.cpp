@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/list_reads.h"
 #include "bench/quiet_platform.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
@@ -58,38 +59,7 @@ struct Program {
     qv::Control& control(const char* name) { return rt.main_form().control(name); }
 };
 
-// Reads bytes [from, to) of a file in 1 MB blocks.
-std::size_t plain_read(const fs::path& path, std::uint64_t from, std::uint64_t to) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    std::vector<char> buffer(std::size_t{1} << 20);
-    std::size_t total = 0;
-    for (std::uint64_t at = from; at < to;) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
-        const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));
-        if (got <= 0) break;
-        total += static_cast<std::size_t>(got);
-        at += static_cast<std::uint64_t>(got);
-    }
-    ::close(fd);
-    return total;
-}
-
-// The lowest DATA record that the list build reads: the examination-date choices go back to the
-// 151st date, the rows to the list count.
-long lowest_record_of_list_build(long list_count) {
-    qv::RecordFile data(labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
-    qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
-    long dates = 0, rows = 0, lowest = 0;
-    std::string last;
-    while (scan.next() && (dates < 151 || rows < list_count)) {
-        lowest = static_cast<long>(scan.number());
-        if (qv::is_deleted_visit(scan.view())) continue;
-        ++rows;
-        const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
-        if (date != last) ++dates, last = date;
-    }
-    return lowest;
-}
+using bench_support::plain_read;
 
 void BM_ListBuild(benchmark::State& state) {
     folder();  // built before the timing starts
@@ -105,7 +75,7 @@ void BM_ListBuild(benchmark::State& state) {
 void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
     folder();  // built before the timing starts
     const long list_count = state.range(0);
-    const long lowest = lowest_record_of_list_build(list_count);
+    const long lowest = bench_support::lowest_record_of_list_build(labfile("DATA"), list_count);
     const std::uint64_t data_size = fs::file_size(labfile("DATA"));
     const std::uint64_t companion_size = fs::file_size(labfile("TUKETA"));
     const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;

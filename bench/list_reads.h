@@ -1,0 +1,51 @@
+#pragma once
+// The plain reads that the list benchmarks set beside a program's list build: bytes read straight from
+// a file, and how far down DATA a list build reads.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/layouts_visit.h"
+#include "common/record_file.h"
+
+namespace bench_support {
+
+// Reads bytes [from, to) of a file in 1 MB blocks.
+inline std::size_t plain_read(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::vector<char> buffer(std::size_t{1} << 20);
+    std::size_t total = 0;
+    for (std::uint64_t at = from; at < to;) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
+        const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));
+        if (got <= 0) break;
+        total += static_cast<std::size_t>(got);
+        at += static_cast<std::uint64_t>(got);
+    }
+    ::close(fd);
+    return total;
+}
+
+// The lowest DATA record that a list build reads: the examination-date choices go back to the 151st
+// date, the rows to the list count.
+inline long lowest_record_of_list_build(const std::filesystem::path& data_file, long list_count) {
+    qv::RecordFile data(data_file, qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
+    qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
+    long dates = 0, rows = 0, lowest = 0;
+    std::string last;
+    while (scan.next() && (dates < 151 || rows < list_count)) {
+        lowest = static_cast<long>(scan.number());
+        if (qv::is_deleted_visit(scan.view())) continue;
+        ++rows;
+        const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
+        if (date != last) ++dates, last = date;
+    }
+    return lowest;
+}
+
+}  // namespace bench_support
