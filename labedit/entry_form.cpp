@@ -60,6 +60,13 @@ EntryForm::EntryForm(Module& module, LabeditContext& cx, ListWindow& list) : cx_
                            {"EDIT262_CHANGE", &EntryForm::ROW_CHANGE<16>},
                            {"EDIT263_CHANGE", &EntryForm::ROW_CHANGE<17>},
                            {"EDIT264_CHANGE", &EntryForm::ROW_CHANGE<18>},
+                           {"EDIT265_CHANGE", &EntryForm::ROW_CHANGE<19>},
+                           {"EDIT266_CHANGE", &EntryForm::ROW_CHANGE<20>},
+                           {"EDIT267_CHANGE", &EntryForm::ROW_CHANGE<21>},
+                           {"EDIT268_CHANGE", &EntryForm::ROW_CHANGE<22>},
+                           {"EDIT269_CHANGE", &EntryForm::ROW_CHANGE<23>},
+                           {"EDIT270_CHANGE", &EntryForm::ROW_CHANGE<24>},
+                           {"EDIT271_CHANGE", &EntryForm::ROW_CHANGE<25>},
                        });
 }
 

@@ -6,6 +6,7 @@
 #include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
+#include "labedit/entry_row_sections.h"
 #include "labedit/entry_rows.h"
 #include "labedit/lipid_lines.h"
 #include "runtime/runtime.h"
@@ -15,8 +16,6 @@
 namespace qv::labedit::rows {
 
 namespace {
-
-using grid::result;
 
 // The comment slots that the grid's one-line results take: slots 11 to 20 of COMMENT_SLOTS_B.
 constexpr const SlotOrder& kReportSlotsB = kSlotOrders[3];
@@ -35,11 +34,6 @@ struct HcvRnaCode {
     const char* stored;
 };
 constexpr HcvRnaCode kHcvRnaCodes[] = {{"11", "検出せず"}, {"22", "<1.2+"}, {"33", "8.0以上"}};
-
-// The input hint area of the form, blanked in the form's colour.
-constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;
-
-std::string& current(EntryState& e, int item) { return e.RESULTS[kCurrent][static_cast<std::size_t>(item)]; }
 
 // AST, ALT and platelets give the FIB-4 index with the age; any of them missing leaves it empty.
 void fib4_step(Commit& c) {
@@ -181,15 +175,6 @@ void hcv_rna_entry(Commit& c) {
     c.box.set_text("");
 }
 
-void hide_aids(Commit& c) { rows::hide_aids(c.form); }
-
-void clear_hint(Commit& c) {
-    Surface& s = c.form.surface();
-    s.set_draw_colour(kFormBack);
-    s.set_fill_colour(kFormBack);
-    s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
-}
-
 // ---- the spot-urine estimates of page 9 ----------------------------------------------------------
 
 constexpr int kUrineCreatinine = 226, kUrineSodium = 227, kSaltKawasaki = 228, kUrinePotassium = 231;
@@ -310,23 +295,6 @@ PerVisit& gram(EntryState& e) {
     return e.VISIT_GRAM[K];
 }
 
-constexpr Section none{};
-constexpr Section num(int item) { return {.target = result(item), .kind = Kind::Num}; }
-constexpr Section num_quiet(int item) { return {.target = result(item), .kind = Kind::Num, .redraw = Redraw::None}; }
-constexpr Section text(int item) { return {.target = result(item), .kind = Kind::Text, .redraw = Redraw::None}; }
-constexpr Section qual(int item) { return {.target = result(item), .kind = Kind::Qual}; }
-constexpr Section ecg(int item) { return {.target = result(item), .kind = Kind::Ecg, .redraw = Redraw::None}; }
-constexpr Section with_after(Section s, Hook after) {
-    s.after = after;
-    return s;
-}
-constexpr Section marked_in(Section s, const char* box) {
-    s.mark_box = box;
-    return s;
-}
-constexpr Section crystal_row(PerVisit& (*visit)(EntryState&)) {
-    return {.visit = visit, .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = &EntryState::PICK_CRYSTAL};
-}
 template <int K>
 constexpr Section gram_row() {
     return {.visit = gram<K>,
@@ -335,24 +303,11 @@ constexpr Section gram_row() {
             .pick_flag = &EntryState::PICK_GRAM_STAIN,
             .after = gram_cleared<K>};
 }
-constexpr Section picked_item(int item, std::int16_t EntryState::*flag) {
-    return {.target = result(item), .kind = Kind::Pick, .redraw = Redraw::None, .pick_flag = flag};
-}
-constexpr Section blanks_kept(int item) {
-    return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks};
-}
 // A lipid result of page 0: an empty entry reads as ten blanks while the lines are rebuilt.
 template <LipidRebuild When>
 constexpr Section lipid(int item) {
     return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines<When>};
 }
-// A urine sediment result of page 4, held in two items that the pick list fills.
-constexpr Section sediment(int item, int rest, std::int16_t EntryState::*flag) {
-    Section s = picked_item(item, flag);
-    s.rest = result(rest);
-    return s;
-}
-
 template <int Item>
 constexpr Section urine_salt_row(int next_row) {
     return {.target = result(Item),
@@ -362,8 +317,6 @@ constexpr Section urine_salt_row(int next_row) {
             .after = urine_salt_input<Item>,
             .every_change = urine_salt_follow<Item>};
 }
-
-using RowSections = std::array<Section, grid::kPages>;
 
 // clang-format off
 const std::array<RowSections, 18> kRows = {{
@@ -436,8 +389,10 @@ const std::array<RowSections, 18> kRows = {{
 }  // namespace
 
 const Section& section(int row, int page) {
-    if (row < kFirstRow || row > static_cast<int>(kRows.size()) || page < 0 || page >= grid::kPages) return none;
-    return kRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(page)];
+    if (page < 0 || page >= grid::kPages) return none;
+    if (row >= kFirstRow && row <= static_cast<int>(kRows.size()))
+        return kRows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(page)];
+    return lower_section(row, page);
 }
 
 }  // namespace qv::labedit::rows
