@@ -20,9 +20,34 @@ namespace {
 // The comment slots that the grid's one-line results take: slots 11 to 20 of COMMENT_SLOTS_B.
 constexpr const SlotOrder& kReportSlotsB = kSlotOrders[3];
 
-constexpr std::array<const char*, 4> kGramPrefix = {"", "GRAM染色１／", "GRAM染色２／", "GRAM染色３／"};
-// The judgement item of Gram stain k (1 to 3): 161, 163, 165.
-constexpr int gram_judgement(int k) { return 159 + 2 * k; }
+// A result chosen from a list and the grade that judges it share one comment line among the grid's
+// slots: the caption, the chosen text as stored, "：" and the grade's mark.
+struct JudgedPair {
+    const char* caption;
+    int judgement;  // the grade's item
+    std::string (*chosen)(const LabeditState& s, const EntryState& e);
+};
+
+template <int K>
+std::string gram_stain(const LabeditState&, const EntryState& e) {
+    return trimmed(e.VISIT_GRAM[K][kCurrent]);
+}
+// A simple stain is stored as its place in the stain list.
+template <int Item>
+std::string simple_stain(const LabeditState& s, const EntryState& e) {
+    constexpr int kStainList = 5;
+    return trimmed(grid::coded_entry(s, kStainList, e.RESULTS[kCurrent][Item]));
+}
+std::string salt_1(const LabeditState&, const EntryState& e) { return trimmed(e.VISIT_SALT[1][kCurrent]); }
+
+enum Pair { kGram1, kGram2, kGram3, kStain1, kStain2, kSalt1 };
+// clang-format off
+constexpr JudgedPair kPairs[] = {
+    {"GRAM染色１／", 161, gram_stain<1>}, {"GRAM染色２／", 163, gram_stain<2>}, {"GRAM染色３／", 165, gram_stain<3>},
+    {"単染色１／", 149, simple_stain<148>}, {"単染色２／", 151, simple_stain<150>},
+    {"塩類１／", 153, salt_1},
+};
+// clang-format on
 
 constexpr int kIcterusItem = 102;
 constexpr const char* kBloodGroupCaution =
@@ -56,23 +81,23 @@ void grade_line(Commit& c) {
     }
 }
 
-// The Gram line of stain K follows its judgement, with the stain as it is stored: a text left in the
-// stain's box without Enter was never chosen.
-template <int K>
-void gram_line(Commit& c) {
-    const char* prefix = kGramPrefix[K];
+// The line of a pair follows the grade just committed, with the choice as it is stored: a text left in
+// the chosen row's box without Enter was never chosen.
+template <Pair P>
+void judged_line(Commit& c) {
+    const JudgedPair& pair = kPairs[P];
     std::optional<std::string> line;
-    if (!trimmed(c.value()).empty()) line = prefix + trimmed(c.e.VISIT_GRAM[K][kCurrent]) + "：" + c.mark;
-    place_comment_line(c.e, kReportSlotsB, prefix, line);
+    if (!trimmed(c.value()).empty()) line = pair.caption + pair.chosen(c.s, c.e) + "：" + c.mark;
+    place_comment_line(c.e, kReportSlotsB, pair.caption, line);
 }
 
-// Emptying Gram stain K removes its lines and its judgement.
-template <int K>
-void gram_cleared(Commit& c) {
+// Emptying the chosen row of a pair removes its line and its grade.
+template <Pair P>
+void pair_cleared(Commit& c) {
     if (!c.entry.empty()) return;
-    place_comment_line(c.e, kReportSlotsB, kGramPrefix[K], std::nullopt);
+    place_comment_line(c.e, kReportSlotsB, kPairs[P].caption, std::nullopt);
     c.next.set_text("");
-    current(c.e, gram_judgement(K)).clear();
+    current(c.e, kPairs[P].judgement).clear();
 }
 
 // The serum icterus grade that a committed total bilirubin sets, in single precision like the result.
@@ -301,8 +326,18 @@ constexpr Section gram_row() {
             .kind = Kind::Pick,
             .redraw = Redraw::None,
             .pick_flag = &EntryState::PICK_GRAM_STAIN,
-            .after = gram_cleared<K>};
+            .after = pair_cleared<static_cast<Pair>(kGram1 + K - 1)>};
 }
+// A stain or salt of page 5: chosen from the list only, which stays armed while the row is typed in.
+template <Pair P>
+constexpr Section chosen_row(grid::Source target) {
+    return {.target = target, .kind = Kind::Pick, .redraw = Redraw::None, .after = pair_cleared<P>};
+}
+constexpr Section moving_to(Section s, int next_row) {
+    s.next_row = next_row;
+    return s;
+}
+constexpr Section added_item(int k) { return {.target = grid::added(k), .kind = Kind::Num}; }
 // A lipid result of page 0: an empty entry reads as ten blanks while the lines are rebuilt.
 template <LipidRebuild When>
 constexpr Section lipid(int item) {
@@ -325,20 +360,20 @@ const std::array<RowSections, 18> kRows = {{
      crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
     // row 2
     {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), grade_line<0>), qual(143),
-     with_after(qual(161), gram_line<1>), ecg(54), text(192),
+     with_after(qual(161), judged_line<kGram1>), ecg(54), text(192),
      Section{.target = result(220), .kind = Kind::Num, .check = hcv_rna_entry}, num(245), qual(263)},
     // row 3
     {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
      picked_item(221, &EntryState::PICK_HCV_JUDGEMENT), num(246), with_after(qual(264), grade_line<1>)},
     // row 4
-    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), gram_line<2>), ecg(56),
+    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), judged_line<kGram2>), ecg(56),
      qual(194), picked_item(222, nullptr), num(247), qual(265)},
     // row 5
     {num(5), num(29), num(109), num(92), Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num},
      crystal_row(crystal<3>), gram_row<3>(), ecg(57), text(195), num(223),
      Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, with_after(qual(266), grade_line<2>)},
     // row 6
-    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), gram_line<3>), ecg(58),
+    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), judged_line<kGram3>), ecg(58),
      num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
     // row 7
     {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
@@ -369,20 +404,24 @@ const std::array<RowSections, 18> kRows = {{
     {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
      with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
     // row 14
-    {lipid<LipidRebuild::TcCommit>(12), num(104), num(118), num(89), qual(140), none, text(172), num(44), text(207),
-     num_quiet(232), num(257), num(286)},
+    {lipid<LipidRebuild::TcCommit>(12), num(104), num(118), num(89), qual(140), chosen_row<kStain1>(result(148)),
+     text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
     // row 15
     {lipid<LipidRebuild::HdlOrTgCommit>(13), num(105), num(119), num(126),
-     sediment(63, 272, &EntryState::PICK_SED_RBC), none, none, none, none, none, none, none},
+     sediment(63, 272, &EntryState::PICK_SED_RBC), with_after(qual(149), judged_line<kStain1>), qual(173), qual(45),
+     num(208), num(233), num(258), moving_to(num(287), 17)},
     // row 16
     {lipid<LipidRebuild::HdlOrTgCommit>(14), num(81), num(120), num(80),
-     sediment(64, 273, &EntryState::PICK_SED_WBC), none, none, none, none, none, none, none},
+     sediment(64, 273, &EntryState::PICK_SED_WBC), chosen_row<kStain2>(result(150)), text(174), qual(46), qual(209),
+     qual(234), num(259), with_after(num_quiet(288), clear_hint)},
     // row 17
     {lipid<LipidRebuild::LdlCommit>(76), num(82), num(121), num(127),
-     sediment(65, 274, &EntryState::PICK_SED_SQUAMOUS), none, none, none, none, none, none, none},
+     sediment(65, 274, &EntryState::PICK_SED_SQUAMOUS), with_after(qual(151), judged_line<kStain2>), qual(175),
+     qual(47), text(210), num(235), added_item(1), moving_to(num(289), 19)},
     // row 18
-    {num(15), num(83), num(122), num(128), sediment(66, 275, &EntryState::PICK_SED_ROUND_TRANSITIONAL), none, none,
-     none, none, none, none, none},
+    {num(15), num(83), num(122), num(128), sediment(66, 275, &EntryState::PICK_SED_ROUND_TRANSITIONAL),
+     chosen_row<kSalt1>(grid::visit_text(2, 1)), text(176), text(183), num(211), num(236), added_item(2),
+     num_quiet(290)},
 }};
 // clang-format on
 

@@ -158,7 +158,7 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
     case Kind::HcvRna: return current ? "  " + value : value;
     case Kind::Plain: return value;
     case Kind::PlainTrimmed: return current ? trimmed(value) : value;
-    case Kind::Coded: return coded_text(r.s.request.MASTER_COL.at(static_cast<std::size_t>(row.list)), value);
+    case Kind::Coded: return coded_entry(r.s, row.list, value);
     case Kind::Graded: {
         // The grade is compared as the single-precision number the result was kept in.
         const float grade = single_precision(val_unbounded(value));
@@ -224,6 +224,10 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     }
     nothing.clear();
     return nothing;
+}
+
+std::string coded_entry(const LabeditState& s, int list, const std::string& code) {
+    return coded_text(s.request.MASTER_COL.at(static_cast<std::size_t>(list)), code);
 }
 
 int range_for(const EntryState& e, const Range& range, int c) {
