@@ -3,41 +3,12 @@
 // the page was drawn again.
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
-#include "entry_fixture.h"
+#include "entry_rows_fixture.h"
 
 namespace labedit_test {
 namespace {
 
 using qv::labedit::kCurrent;
-
-std::string row_box(int row) { return "EDIT" + std::to_string(246 + row); }
-std::string flag_cell(int row) { return "EDIT" + std::to_string(276 + row); }
-
-// Item n of visit 1, stored before the visit is opened.
-void stored_item(EntryFolder& f, int item, const std::string& value) {
-    const auto n = static_cast<std::size_t>(item);
-    if (item <= 100) f.data(1, qv::data_file::ITEM_VALUE, value, n);
-    else
-        f.set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, value,
-              (n - 1) % 100 + 1);
-}
-
-void comment_b(EntryFolder& f, std::size_t slot, const std::string& line) {
-    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
-}
-
-// A typed entry on a page: the page is scrolled to, the box emptied, the text typed and Enter pressed.
-void enter_row(Session& s, int page, int row, const std::string& typed) {
-    s.d.scroll_to("VSCROLL1", 10 * page);
-    s.d.control(row_box(row)).set_text("");
-    if (!typed.empty()) s.d.type(row_box(row), typed);
-    s.d.enter(row_box(row));
-}
-
-const qv::labedit::EntryState& st(const Open& o) { return entry(o.m); }
-std::string item(const Open& o, int n) { return st(o).RESULTS[kCurrent][static_cast<std::size_t>(n)]; }
-
-constexpr const char* kRedrawOwnsTheBox = nullptr;
 
 TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPageDoes) {
     struct Case {
