@@ -366,15 +366,15 @@ const std::array<RowSections, 18> kRows = {{
     {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
      picked_item(221, &EntryState::PICK_HCV_JUDGEMENT), num(246), with_after(qual(264), grade_line<1>)},
     // row 4
-    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), judged_line<kGram2>), ecg(56),
-     qual(194), picked_item(222, nullptr), num(247), qual(265)},
+    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), judged_line<kGram2>),
+     ecg(56), qual(194), picked_item(222, nullptr), num(247), qual(265)},
     // row 5
-    {num(5), num(29), num(109), num(92), Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num},
-     crystal_row(crystal<3>), gram_row<3>(), ecg(57), text(195), num(223),
-     Section{.target = result(248), .kind = Kind::Num, .next_row = 7}, with_after(qual(266), grade_line<2>)},
+    {num(5), num(29), num(109), num(92),
+     Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num}, crystal_row(crystal<3>),
+     gram_row<3>(), ecg(57), text(195), num(223), moving_to(num(248), 7), with_after(qual(266), grade_line<2>)},
     // row 6
-    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), judged_line<kGram3>), ecg(58),
-     num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
+    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), judged_line<kGram3>),
+     ecg(58), num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
     // row 7
     {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
      picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},

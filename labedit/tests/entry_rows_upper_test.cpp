@@ -279,8 +279,7 @@ TEST(EntryRowsUpper, AChosenRowOfPage5RefusesTypingAndEmptyingItTakesItsLineAndG
     for (const ChosenRow& r : kChosenRows) {
         StainVisit f;
         if (r.chosen.in == Held::In::Salt) f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::TEXT_1, r.stored);
-        else
-            stored_item(f, r.chosen.n, r.stored);
+        else stored_item(f, r.chosen.n, r.stored);
         stored_item(f, r.judgement, "1");
         comment_b(f, 5, r.caption + "in the first ten");
         comment_b(f, 11, "other line");
