@@ -56,7 +56,6 @@ constexpr Section sediment(int item, int rest, std::int16_t EntryState::*flag) {
     return s;
 }
 
-
 // The sections of rows 19 to 25 (entry_row_table_19_25.cpp); a section of kind None outside them.
 const Section& lower_section(int row, int page);
 
