@@ -71,13 +71,14 @@ struct Commit {
     int page = 0;
     Control& box;
     Control& next;
-    std::string entry;             // the typed text without its Enter mark, trimmed
-    std::string mark;              // the grade's mark (Qual)
-    bool entered = false;          // the change carried the Enter mark
-    bool refused = false;          // the entry was refused: nothing more runs
-    bool withheld = false;         // a derived step withheld its figure
-    Control* focus = nullptr;      // where the commit moves the focus
-    Redraw redraw = Redraw::Page;  // what follows the commit (the section's, unless a hook changes it)
+    std::string entry;         // the typed text without its Enter mark, trimmed
+    std::string mark;          // the grade's mark (Qual)
+    bool entered = false;      // the change carried the Enter mark
+    bool refused = false;      // the entry was refused: nothing more runs
+    bool withheld = false;     // a derived step withheld its figure
+    Control* focus = nullptr;  // where the commit moves the focus
+    // What follows the commit: the section's redraw, unless a hook leaves the page as it stands.
+    Redraw redraw = Redraw::Page;
     // The value that the section commits, in the visit being entered.
     std::string& value() const;
 };
