@@ -158,9 +158,9 @@ TEST(EntryRowsLower, TheLastRowTurnsTheGridToTheNextPageWithTheFocusInRowOne) {
         std::string stored;
     };
     const Case cases[] = {
-        {0, "4.1", 22, "       4.1"}, {0, "", 22, ""},       {1, "33", 36, "        33"},
-        {2, "+-", 38, "0.5"},         {6, "80", 60, "        80"}, {7, "", 190, ""},
-        {8, "5", 218, "         5"},  {9, "2.5", 243, "       2.5"}, {10, "50", 261, "        50"},
+        {0, "4.1", 22, "       4.1"},  {0, "", 22, ""},  {1, "33", 36, "        33"}, {2, "+-", 38, "0.5"},
+        {6, "80", 60, "        80"},   {7, "", 190, ""}, {8, "5", 218, "         5"}, {9, "2.5", 243, "       2.5"},
+        {10, "50", 261, "        50"},
     };
     for (const Case& c : cases) {
         Registrable f;
@@ -423,9 +423,7 @@ struct BodyVisit : Registrable {
 };
 
 TEST(EntryRowsLower, EnterOnAComputedRowOfPage11DropsTheTypedTextAndKeepsTheFigure) {
-    const struct {
-        int row, item;
-    } rows[] = {{20, 292}, {21, 293}, {22, 294}};
+    const struct { int row, item; } rows[] = {{20, 292}, {21, 293}, {22, 294}};
     for (const auto& r : rows) {
         BodyVisit f("1", "60", "170", "65");
         f.urine("120", "100", "50");
@@ -535,7 +533,10 @@ TEST(EntryRowsLower, TheBmiIsFlaggedAgainstItsRangeByTheExamineesSex) {
         std::string sex, weight, flag;
     };
     const Case cases[] = {
-        {"1", "60", "   "}, {"1", "40", " L"}, {"1", "75", " H"}, {"2", "60", " H"},
+        {"1", "60", "   "},
+        {"1", "40", " L"},
+        {"1", "75", " H"},
+        {"2", "60", " H"},
         // 24.2 stands on the women's upper limit: strict, no flag.
         {"2", "58", "   "},
         // Any code but 1 takes the women's limits.
@@ -662,6 +663,8 @@ TEST(EntryRowsLower, ACreatinineGivesBothEgfrsOfTheWorkedExamples) {
         {"1", "60", "170", "65", "abc", "old", "old"},
         // Neither 1 nor 2: no value, never 0.0.
         {"", "60", "170", "65", "0.8", "", ""},
+        // An estimate too wide for its picture is no value, never a cut number.
+        {"1", "60", "170", "65", "0.0000001", "", ""},
     };
     for (const Case& c : cases) {
         BodyVisit f(c.sex, c.age, c.height, c.weight);
@@ -693,6 +696,49 @@ TEST(EntryRowsLower, AnEmptiedCreatinineTakesBothEgfrsAwayWithoutARedraw) {
     EXPECT_TRUE(focused(o, 24));
     EXPECT_EQ(o.s.d.text(flag_cell(23)), "") << "the page stands as it was";
     EXPECT_EQ(o.s.d.text("EDIT269"), kTwelveBlanks);
+}
+
+TEST(EntryRowsLower, ANegativeKawasakiBracketGivesNoFigure) {
+    // A man of 80 at 90 cm and 20 kg: the bracket under the root is below 0, and so is the Tanaka excretion.
+    BodyVisit f("1", "80", "90", "");
+    f.urine("120", "100", "50");
+    Open o(f, 1);
+    enter_row(o.s, 6, 22, "20");
+    EXPECT_EQ(item(o, 228), kTenBlanks);
+    EXPECT_EQ(item(o, 292), kTenBlanks);
+    EXPECT_EQ(qv::trimmed(item(o, 293)), "2.4");
+}
+
+TEST(EntryRowsLower, ValuesTypedIntoTheLowerRowsAreRegisteredAndReadBack) {
+    BodyVisit f("1", "60", "", "");
+    {
+        Open o(f, 1);
+        enter_row(o.s, 0, 19, "4.2");
+        enter_row(o.s, 0, 23, "0.8");
+        enter_row(o.s, 5, 22, "+");
+        enter_row(o.s, 6, 21, "170");
+        enter_row(o.s, 6, 22, "65");
+        enter_row(o.s, 7, 24, "午後1時");
+        enter_row(o.s, 10, 19, "12");
+        enter_row(o.s, 8, 25, "5");
+        EXPECT_EQ(st(o).GRID_PAGE, 9);
+        o.s.d.control("CHECK2").set_value(1);
+        o.s.d.click("BUTTON15");
+    }
+    Open o(f, 1);
+    EXPECT_EQ(qv::trimmed(item(o, 16)), "4.2");
+    EXPECT_EQ(qv::trimmed(item(o, 20)), "0.8");
+    EXPECT_EQ(qv::trimmed(item(o, 249)), "76.5");
+    EXPECT_EQ(qv::trimmed(item(o, 156)), "1");
+    EXPECT_EQ(qv::trimmed(item(o, 189)), "午後1時");
+    EXPECT_EQ(qv::trimmed(item(o, 218)), "5");
+    EXPECT_EQ(qv::trimmed(st(o).EXTRA_ITEM[3][kCurrent]), "12");
+    EXPECT_EQ(qv::trimmed(current(o, &EntryState::VISIT_HEIGHT)), "170");
+    EXPECT_EQ(qv::trimmed(current(o, &EntryState::VISIT_WEIGHT)), "65");
+    EXPECT_EQ(qv::trimmed(current(o, &EntryState::VISIT_BMI)), "22.5");
+    EXPECT_EQ(line_of(st(o).COMMENT_SLOTS_B, "trichomonas"), "trichomonas：(＋)");
+    EXPECT_EQ(line_of(st(o).COMMENT_SLOTS_A, "* 体重"), "* 体重：65 (kg)");
+    EXPECT_EQ(line_of(st(o).COMMENT_SLOTS_B, "* 標準体重"), "* 標準体重：63.6 (kg)");
 }
 
 }  // namespace
