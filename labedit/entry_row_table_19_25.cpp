@@ -204,7 +204,7 @@ void egfr_from_creatinine(Commit& c) {
 // ---- section builders -----------------------------------------------------------------------------
 
 template <int K>
-PerVisit& salt(EntryState& e) {
+PerVisit& urine_salt(EntryState& e) {
     return e.VISIT_SALT[K];
 }
 
@@ -214,7 +214,7 @@ constexpr Section moving_to(Section s, int row) {
     return s;
 }
 // A result that the form computes: Enter keeps the figure, and any change hides the pick list.
-constexpr Section derived(int item) {
+constexpr Section computed_row(int item) {
     return {.target = result(item), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids};
 }
 // The last row: a commit turns the grid to the next page and moves to its first row.
@@ -249,16 +249,16 @@ const std::array<RowSections, 7> kLowerRows = {{
      moving_to(num(291), 23)},
     // row 20
     {num(17), num(31), num(124), num(130), sediment(141, 281, &EntryState::PICK_SED_OTHER_TRANSITIONAL),
-     Section{.visit = salt<2>, .kind = Kind::Pick, .redraw = Redraw::None, .after = salt_2_cleared},
-     qual(178), qual(185), text(213), num(238), added_num(4), derived(derived_item::kSaltTanaka)},
+     Section{.visit = urine_salt<2>, .kind = Kind::Pick, .redraw = Redraw::None, .after = salt_2_cleared},
+     qual(178), qual(185), text(213), num(238), added_num(4), computed_row(derived_item::kSaltTanaka)},
     // row 21
     {num(18), num(32), num(125), num(131), sediment(68, 277, &EntryState::PICK_SED_HYALINE_CAST),
      with_after(qual(kSalt2Judgement), grade_comment_line<kSalt2>), height_row(), text(186), num(214), num(239),
-     added_num(5), derived(derived_item::kNaKRatio)},
+     added_num(5), computed_row(derived_item::kNaKRatio)},
     // row 22
     {num(19), num(33), qual(41), num_quiet(132), sediment(69, 278, &EntryState::PICK_SED_GRANULAR_CAST),
      with_after(qual(156), grade_comment_line<kTrichomonas>), weight_row(), num(187), qual(215), num(240),
-     added_num(6), derived(derived_item::kPotassiumExcretion)},
+     added_num(6), computed_row(derived_item::kPotassiumExcretion)},
     // row 23
     {with_after(num(derived_item::kSerumCreatinine), egfr_from_creatinine), num(34), qual(90), num(133),
      sediment(70, 279, &EntryState::PICK_SED_WAXY_CAST), with_after(qual(157), grade_comment_line<kAtypicalCells>),
