@@ -214,6 +214,11 @@ std::optional<std::string> standard_weight_line(std::string_view height) {
     return std::string(kStandardWeightCaption) + s->text + " (kg)";
 }
 
+std::optional<std::string> weight_line(std::string_view weight) {
+    if (blank(weight)) return std::nullopt;
+    return std::string(kWeightCaption) + trimmed(weight) + " (kg)";
+}
+
 std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits, SexLimits rule) {
     int s = sex_code(sex);
     if (rule == SexLimits::WomenUnlessMan && s != 1) s = 2;

@@ -148,6 +148,7 @@ std::optional<double> body_surface_area(std::string_view height, std::string_vie
 // when the result is nullopt.
 
 inline constexpr std::string_view kStandardWeightCaption = "* 標準体重：";
+inline constexpr std::string_view kWeightCaption = "* 体重：";
 inline constexpr std::string_view kCalcLdlCaption = "* LDLc計算値：";
 inline constexpr std::string_view kCalcTcCaption = "* T C計算値：";
 inline constexpr std::string_view kLdlHdlRatioCaption = "* LDLc/HDLc比：";
@@ -156,6 +157,9 @@ inline constexpr std::string_view kCannotCalculate = "計算不能";
 
 // "* 標準体重：63.6 (kg)"; nullopt for a blank or non-positive height.
 std::optional<std::string> standard_weight_line(std::string_view height);
+
+// "* 体重：65 (kg)": the weight as stored, trimmed, whatever it holds; nullopt for a blank weight.
+std::optional<std::string> weight_line(std::string_view weight);
 
 // The four reference limits of one reference range, as the reference tables hold them.
 struct RangeLimits {

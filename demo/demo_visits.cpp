@@ -225,6 +225,11 @@ void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Ran
     }
     if (random.chance(0.2))
         v.tuketa_2.set(companion::text_field(1), random.pick(std::span<const std::string_view>(salts)));
+    // Now and then a second salt, with its judgement.
+    if (random.chance(0.1)) {
+        v.tuketa_2.set(companion::text_field(2), random.pick(std::span<const std::string_view>(salts)));
+        set_item(155, std::string(random.pick(std::span<const std::string_view>(grades))));
+    }
     // Codes of the simple-stain, other-findings and Gram-material lists of IRAI.DA.
     if (random.chance(0.3)) set_item(148, std::to_string(random.between(1, 5)));
     if (random.chance(0.2)) set_item(158, std::to_string(random.between(1, 3)));

@@ -10,8 +10,6 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr std::string_view kWeightCaption = "* 体重：";
-
 // The items that depend on the sex: the two eGFRs and the two salt-intake estimates.
 bool depends_on_sex(int item) {
     using namespace derived_item;
@@ -61,9 +59,8 @@ void EntryForm::derive_results(Recalc scope) {
 // The calculated comment lines of a loaded visit: its weight and standard weight, then its lipid lines.
 void EntryForm::place_calculated_lines() {
     EntryState& st = e();
-    const std::string weight = trimmed(st.VISIT_WEIGHT[kCurrent]);
-    if (!weight.empty())
-        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, std::string(kWeightCaption) + weight + " (kg)");
+    if (const std::optional<std::string> line = weight_line(st.VISIT_WEIGHT[kCurrent]))
+        place_comment_line(st, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, line);
     const std::string height = trimmed(st.VISIT_HEIGHT[kCurrent]);
     if (!height.empty()) {
         const std::optional<std::string> line = standard_weight_line(height);

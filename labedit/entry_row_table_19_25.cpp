@@ -1,6 +1,17 @@
 // The sections of grid rows 19 to 25: for each row in screen order, what it takes on each of the twelve
-// pages.
+// pages, and the hooks of the sections that do more than store: the comment lines of the urine findings
+// of page 5, the body measures of page 6 and what follows from them, and the eGFR at a creatinine.
+#include "common/derived_results.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "labedit/comment_lines.h"
+#include "labedit/entry_form.h"
+#include "labedit/entry_layout.h"
 #include "labedit/entry_row_sections.h"
+#include "labedit/entry_rows.h"
+#include "runtime/runtime.h"
+
+#include <array>
 
 namespace qv::labedit::rows {
 
@@ -8,22 +19,260 @@ namespace {
 
 constexpr int kFirstLowerRow = 19;
 
+// The general tests' report comment rows: slots 11 to 20 of COMMENT_SLOTS_B.
+constexpr const SlotOrder& kGeneralTestSlots = kSlotOrders[3];
+
+// ---- the one-line results of page 5 -------------------------------------------------------------
+
+// A grade of page 5 keeps one report comment line: its caption, the finding of its partner row as
+// stored (a salt typed into the salt row without Enter was never chosen), and the grade's mark.
+struct GradeLine {
+    const char* caption;
+    int salt;  // the urine salt (1 or 2) that the line names; 0 for none
+};
+constexpr GradeLine kGradeLines[] = {
+    {"塩類１／", 1},
+    {"塩類２／", 2},
+    {"trichomonas：", 0},
+    {"異形細胞：", 0},
+};
+enum GradeLineOf { kSalt1, kSalt2, kTrichomonas, kAtypicalCells };
+
+// No grade stored removes the line; a grade replaces it in the first free slot.
+template <GradeLineOf Line>
+void grade_comment_line(Commit& c) {
+    const GradeLine& g = kGradeLines[Line];
+    std::optional<std::string> line;
+    if (!is_blank(c.value())) {
+        line = g.caption;
+        if (g.salt != 0) *line += trimmed(c.e.VISIT_SALT[static_cast<std::size_t>(g.salt)][kCurrent]) + "：";
+        *line += c.mark;
+    }
+    place_comment_line(c.e, kGeneralTestSlots, g.caption, line);
+}
+
+constexpr int kSalt2Judgement = 155;
+
+// Emptying the second urine salt removes its line and its judgement.
+void salt_2_cleared(Commit& c) {
+    if (!c.entry.empty()) return;
+    place_comment_line(c.e, kGeneralTestSlots, kGradeLines[kSalt2].caption, std::nullopt);
+    c.next.set_text("");
+    current(c.e, kSalt2Judgement).clear();
+}
+
+constexpr int kOtherFindingsList = 7;  // MASTER_COL7
+
+// Emptying the other finding removes its line: a slot whose whole text is an entry of the list, and no
+// other line that merely holds one.
+void other_finding_cleared(Commit& c) {
+    if (!c.entry.empty()) return;
+    const Table<RequestMaster::ENTRIES>& list = c.s.request.MASTER_COL[kOtherFindingsList];
+    CommentSlots& slots = slots_of(c.e, kGeneralTestSlots.table);
+    for (const int slot : kGeneralTestSlots.slots) {
+        std::string& text = slots[static_cast<std::size_t>(slot)];
+        const std::string line = trimmed(text);
+        if (line.empty()) continue;
+        for (std::size_t k = 1; k < list.size(); ++k) {
+            const std::string finding = trimmed(list[k]);
+            if (finding.empty()) break;
+            if (line == finding) {
+                text.clear();
+                break;
+            }
+        }
+    }
+    c.box.set_text("");
+    c.value().clear();
+}
+
+// Emptying the Gram material removes its lines.
+void gram_material_cleared(Commit& c) {
+    if (c.entry.empty()) place_comment_line(c.e, kGeneralTestSlots, "GRAM染色_材料：", std::nullopt);
+}
+
+// ---- the body measures of page 6 ----------------------------------------------------------------
+
+constexpr int kBmiRow = 23;
+constexpr int kBmiRange = 102;
+constexpr double kLowestHeight = 90, kLowestWeight = 20;
+constexpr const char* kCannotTake = "この数値の大きさは入力できません。 ";
+
+// The results that follow the height and the weight, in the order they are computed.
+constexpr DerivedItemRule kBodySizeResults[] = {
+    {derived_item::kSaltKawasaki, &salt_kawasaki}, {derived_item::kSaltTanaka, &salt_tanaka},
+    {derived_item::kNaKRatio, &na_k_ratio},        {derived_item::kPotassiumExcretion, &potassium_excretion},
+    {derived_item::kEgfrMlMin, &egfr_ml_min},
+};
+
+Control& bmi_box(Commit& c) { return c.form.control(grid_cell(kColumnBase[kCurrent], kBmiRow)); }
+Control& bmi_flag(Commit& c) { return c.form.control(grid_cell(kFlagBase, kBmiRow)); }
+
+// The BMI row's flag is the rows' own on this page: every change of the height or weight blanks it.
+void blank_bmi_flag(Commit& c) { bmi_flag(c).set_text(""); }
+
+void recompute_body_size(Commit& c) {
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    for (const DerivedItemRule& r : kBodySizeResults) {
+        std::string& stored = current(c.e, r.item);
+        stored = r.compute(in).field(stored);
+    }
+}
+
+// The height, the BMI and every result that follows from them without a value.
+void clear_body_size(Commit& c, std::string& measure) {
+    measure.clear();
+    c.box.set_text("  ");
+    c.e.VISIT_BMI[kCurrent].clear();
+    bmi_box(c).set_text("  ");
+    for (const DerivedItemRule& r : kBodySizeResults) current(c.e, r.item).clear();
+}
+
+// The BMI from the stored height and weight, shown in its row with its flag against its range.
+void show_bmi(Commit& c) {
+    const std::optional<DerivedNumber> b = bmi(c.e.VISIT_HEIGHT[kCurrent], c.e.VISIT_WEIGHT[kCurrent]);
+    if (!b) return;
+    std::string& stored = c.e.VISIT_BMI[kCurrent];
+    stored = right_align(b->text, 10);
+    bmi_box(c).set_text("  " + stored);
+    const ReferenceMaster& ref = c.s.reference;
+    const auto n = static_cast<std::size_t>(kBmiRange);
+    const RangeLimits limits{ref.REF_LOW_M[n], ref.REF_HIGH_M[n], ref.REF_LOW_F[n], ref.REF_HIGH_F[n]};
+    const RangeMark m = range_mark(stored, c.e.VISIT_SEX[kCurrent], limits);
+    bmi_flag(c).set_text(m == RangeMark::Low ? " L" : m == RangeMark::High ? " H" : "   ");
+}
+
+// A committed height: below 90 cm (or no number) it is refused, and with it everything it gave.
+void height_taken(Commit& c) {
+    std::string& height = c.e.VISIT_HEIGHT[kCurrent];
+    const bool blank = is_blank(height);
+    if (blank || val_unbounded(height) < kLowestHeight) {
+        if (!blank) c.rt.msgbox(kCannotTake, "CAUTION!");
+        clear_body_size(c, height);
+        place_comment_line(c.e, kSlotsB1To10, kStandardWeightCaption, std::nullopt);
+        place_comment_line(c.e, BIOCHEMISTRY_ROW_SLOTS, kStandardWeightCaption, std::nullopt);
+        return;
+    }
+    const std::optional<std::string> line = standard_weight_line(height);
+    place_comment_line(c.e, kSlotsB1To10, kStandardWeightCaption, line);
+    place_comment_line(c.e, BIOCHEMISTRY_ROW_SLOTS, kStandardWeightCaption, line);
+    if (val_unbounded(c.e.VISIT_WEIGHT[kCurrent]) > 0) show_bmi(c);
+    recompute_body_size(c);
+}
+
+// A committed weight: below 20 kg (or no number) it is refused, and with it everything it gave.
+void weight_taken(Commit& c) {
+    std::string& weight = c.e.VISIT_WEIGHT[kCurrent];
+    const bool blank = is_blank(weight);
+    if (blank || val_unbounded(weight) < kLowestWeight) {
+        if (!blank) c.rt.msgbox(kCannotTake, "CAUTION!");
+        clear_body_size(c, weight);
+        place_comment_line(c.e, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, std::nullopt);
+        return;
+    }
+    if (val_unbounded(c.e.VISIT_HEIGHT[kCurrent]) > 0) show_bmi(c);
+}
+
+// At every change of the weight row, Enter or not, the weight line and the results follow the weight
+// stored.
+void weight_follows(Commit& c) {
+    const std::string& weight = c.e.VISIT_WEIGHT[kCurrent];
+    if (is_blank(weight)) return;
+    place_comment_line(c.e, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, weight_line(weight));
+    recompute_body_size(c);
+}
+
+// ---- the serum creatinine of page 0 -------------------------------------------------------------
+
+// Both eGFRs follow a committed creatinine; an emptied one takes them away and leaves the page as it
+// stands.
+void egfr_from_creatinine(Commit& c) {
+    using namespace derived_item;
+    if (is_blank(current(c.e, kSerumCreatinine))) {
+        current(c.e, kEgfrMlMin).clear();
+        current(c.e, kEgfr).clear();
+        c.redraw = Redraw::None;
+        return;
+    }
+    const VisitInputs in = visit_inputs(c.e, kCurrent);
+    for (const DerivedItemRule& r : {DerivedItemRule{kEgfr, &egfr}, DerivedItemRule{kEgfrMlMin, &egfr_ml_min}}) {
+        std::string& stored = current(c.e, r.item);
+        stored = r.compute(in).field(stored);
+    }
+}
+
+// ---- section builders -----------------------------------------------------------------------------
+
+template <int K>
+PerVisit& urine_salt(EntryState& e) {
+    return e.VISIT_SALT[K];
+}
+
+constexpr Section added_num(int k) { return {.target = grid::added(k), .kind = Kind::Num}; }
+constexpr Section moving_to(Section s, int row) {
+    s.next_row = row;
+    return s;
+}
+// A result that the form computes: Enter keeps the figure, and any change hides the pick list.
+constexpr Section computed_row(int item) {
+    return {.target = result(item), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids};
+}
+// The last row: a commit turns the grid to the next page and moves to its first row.
+constexpr Section turning(Section s) {
+    s.redraw = Redraw::NextPage;
+    s.next_row = kFirstRow;
+    return s;
+}
+constexpr Section height_row() {
+    return {.target = grid::per_visit(&EntryState::VISIT_HEIGHT),
+            .kind = Kind::Num,
+            .redraw = Redraw::None,
+            .before = blank_bmi_flag,
+            .after = height_taken};
+}
+// The focus skips the BMI, which the weight computes.
+constexpr Section weight_row() {
+    return {.target = grid::per_visit(&EntryState::VISIT_WEIGHT),
+            .kind = Kind::Num,
+            .redraw = Redraw::None,
+            .next_row = kBmiRow + 1,
+            .before = blank_bmi_flag,
+            .after = weight_taken,
+            .every_change = weight_follows};
+}
+
 // clang-format off
 const std::array<RowSections, 7> kLowerRows = {{
     // row 19
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {num(16), num(30), num(123), num(129), sediment(67, 276, &EntryState::PICK_SED_SMALL_ROUND),
+     with_after(qual(153), grade_comment_line<kSalt1>), qual(177), num(184), qual(212), num(237), added_num(3),
+     moving_to(num(291), 23)},
     // row 20
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {num(17), num(31), num(124), num(130), sediment(141, 281, &EntryState::PICK_SED_OTHER_TRANSITIONAL),
+     Section{.visit = urine_salt<2>, .kind = Kind::Pick, .redraw = Redraw::None, .after = salt_2_cleared},
+     qual(178), qual(185), text(213), num(238), added_num(4), computed_row(derived_item::kSaltTanaka)},
     // row 21
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {num(18), num(32), num(125), num(131), sediment(68, 277, &EntryState::PICK_SED_HYALINE_CAST),
+     with_after(qual(kSalt2Judgement), grade_comment_line<kSalt2>), height_row(), text(186), num(214), num(239),
+     added_num(5), computed_row(derived_item::kNaKRatio)},
     // row 22
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {num(19), num(33), qual(41), num_quiet(132), sediment(69, 278, &EntryState::PICK_SED_GRANULAR_CAST),
+     with_after(qual(156), grade_comment_line<kTrichomonas>), weight_row(), num(187), qual(215), num(240),
+     added_num(6), computed_row(derived_item::kPotassiumExcretion)},
     // row 23
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {with_after(num(derived_item::kSerumCreatinine), egfr_from_creatinine), num(34), qual(90), num(133),
+     sediment(70, 279, &EntryState::PICK_SED_WAXY_CAST), with_after(qual(157), grade_comment_line<kAtypicalCells>),
+     Section{.target = grid::per_visit(&EntryState::VISIT_BMI), .kind = Kind::Num}, qual(188), qual(216), qual(241),
+     added_num(7), qual(295)},
     // row 24
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {num(21), num(35), qual(91), qual(134), sediment(71, 280, &EntryState::PICK_SED_WBC_CAST),
+     with_after(picked_item(158, nullptr), other_finding_cleared), num(59), text(189), qual(217), num(242), num(260),
+     none},
     // row 25
-    {none, none, none, none, none, none, none, none, none, none, none, none},
+    {turning(num(22)), turning(num(36)), turning(qual(38)), turning(qual(135)),
+     turning(sediment(142, 282, &EntryState::PICK_SED_CELLULAR_CAST)),
+     turning(with_after(picked_item(159, nullptr), gram_material_cleared)), turning(num(60)), turning(num(190)),
+     turning(num(218)), turning(num(243)), turning(num(261)), none},
 }};
 // clang-format on
 

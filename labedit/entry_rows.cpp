@@ -175,6 +175,8 @@ void EntryForm::row_change(int row) {
     if (sec.pick_flag != nullptr) e().*sec.pick_flag = 0;
     Commit c{
         s_, e(), form(), rt(), sec, row, page, box, ctl(rows::row_box(sec.next_row != 0 ? sec.next_row : row + 1))};
+    c.redraw = sec.redraw;
+    if (sec.before != nullptr) sec.before(c);
     if (std::optional<std::string> entry = entered(box)) {
         c.entered = true;
         c.entry = *entry;
@@ -183,11 +185,20 @@ void EntryForm::row_change(int row) {
     if (sec.every_change != nullptr && !c.refused) sec.every_change(c);
     if (!c.entered || c.refused) return;
     if (c.focus != nullptr) c.focus->set_focus();
-    if (sec.redraw == Redraw::None) return;
-    e().GRID_PAGE = page;
-    ctl("VSCROLL1").set_value(10 * page);
-    VSCROLL1_CHANGE();
-    form().set_pointer(Pointer::Arrow);
+    switch (c.redraw) {
+    case Redraw::None: return;
+    case Redraw::Page:
+        e().GRID_PAGE = page;
+        ctl("VSCROLL1").set_value(10 * page);
+        VSCROLL1_CHANGE();
+        form().set_pointer(Pointer::Arrow);
+        return;
+    case Redraw::NextPage:
+        // The last row turns the grid forward; the scroll value alone names the page.
+        ctl("VSCROLL1").set_value(10 * (page + 1));
+        VSCROLL1_CHANGE();
+        return;
+    }
 }
 
 }  // namespace qv::labedit

@@ -28,7 +28,8 @@ enum class Kind {
     Derived,  // computed by the form: Enter drops the typed text and shows the value held
 };
 
-enum class Redraw { Page, None };
+// After a commit: the page drawn again, left as it stands, or (the last row) the next page drawn.
+enum class Redraw { Page, None, NextPage };
 // What an empty entry leaves in a plain value: nothing, or the ten blanks of its aligned form.
 enum class EmptyNum { Clears, KeepsBlanks };
 
@@ -47,6 +48,8 @@ struct Section {
     EmptyNum empty = EmptyNum::Clears;
     // The pick-target flag that any change of the row's text clears.
     std::int16_t EntryState::*pick_flag = nullptr;
+    // Runs at every change of the row's text on the page, Enter or not, before the Enter test.
+    Hook before = nullptr;
     // Runs once the entry is read: may replace the entry, or refuse it (`refused`).
     Hook check = nullptr;
     // Runs once the value is stored and the aids hidden, before the redraw.
@@ -74,6 +77,8 @@ struct Commit {
     bool refused = false;      // the entry was refused: nothing more runs
     bool withheld = false;     // a derived step withheld its figure
     Control* focus = nullptr;  // where the commit moves the focus
+    // What follows the commit: the section's redraw, unless a hook leaves the page as it stands.
+    Redraw redraw = Redraw::Page;
     // The value that the section commits, in the visit being entered.
     std::string& value() const;
 };

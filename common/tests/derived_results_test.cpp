@@ -235,6 +235,7 @@ TEST(DerivedResults, BmiAndStandardWeight) {
         EXPECT_EQ(s ? s->text : "", c.standard);
         const auto line = standard_weight_line(c.height);
         EXPECT_EQ(line.value_or(""), *c.standard ? "* 標準体重：" + std::string(c.standard) + " (kg)" : "");
+        EXPECT_EQ(weight_line(c.weight).value_or(""), *c.weight ? "* 体重：" + std::string(c.weight) + " (kg)" : "");
     }
 }
 
