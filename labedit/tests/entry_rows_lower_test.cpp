@@ -3,7 +3,7 @@
 // comment lines of the urine findings, the body measures and the results that follow from them.
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
-#include "entry_fixture.h"
+#include "entry_rows_fixture.h"
 
 namespace labedit_test {
 namespace {
@@ -12,27 +12,14 @@ using qv::labedit::EntryState;
 using qv::labedit::kCurrent;
 using qv::labedit::PerVisit;
 
-std::string row_box(int row) { return "EDIT" + std::to_string(246 + row); }
-std::string flag_cell(int row) { return "EDIT" + std::to_string(276 + row); }
 const std::string kTwelveBlanks(12, ' ');
 const std::string kTenBlanks(10, ' ');
 const std::string kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
 const std::string kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
 const std::string kCannotTake = "この数値の大きさは入力できません。 ";
 
-// Item n of visit 1, stored before the visit is opened.
-void stored_item(EntryFolder& f, int item, const std::string& value) {
-    const auto n = static_cast<std::size_t>(item);
-    if (item <= 100) f.data(1, qv::data_file::ITEM_VALUE, value, n);
-    else
-        f.set(item <= 200 ? qv::tuketa::LAYOUT : qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, value,
-              (n - 1) % 100 + 1);
-}
 void comment_a(EntryFolder& f, std::size_t slot, const std::string& line) {
     f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
-}
-void comment_b(EntryFolder& f, std::size_t slot, const std::string& line) {
-    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
 }
 // The urine salt k (1, 2) of visit 1 as stored.
 void stored_salt(EntryFolder& f, int k, const std::string& salt) {
@@ -46,16 +33,6 @@ void bmi_range(EntryFolder& f, const std::string& low_m, const std::string& high
     f.master("KIJUN.DA", ranges);
 }
 
-// A typed entry on a page: the page is scrolled to, the box emptied, the text typed and Enter pressed.
-void enter_row(Session& s, int page, int row, const std::string& typed) {
-    s.d.scroll_to("VSCROLL1", 10 * page);
-    s.d.control(row_box(row)).set_text("");
-    if (!typed.empty()) s.d.type(row_box(row), typed);
-    s.d.enter(row_box(row));
-}
-
-const EntryState& st(const Open& o) { return entry(o.m); }
-std::string item(const Open& o, int n) { return st(o).RESULTS[kCurrent][static_cast<std::size_t>(n)]; }
 std::string current(const Open& o, PerVisit EntryState::*array) { return (st(o).*array)[kCurrent]; }
 bool focused(Open& o, int row) { return o.s.d.control(row_box(row)).has_focus(); }
 // The visit's state as the form's other handlers set it (the focus handlers' pick flags, a comment window).
@@ -80,8 +57,6 @@ struct Where {
     }
 };
 Where added_item(int k) { return {.added = k}; }
-
-constexpr const char* kRedrawOwnsTheBox = nullptr;
 
 TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPageDoes) {
     struct Case {
