@@ -58,6 +58,9 @@ using RowEcho = std::function<void(int row, const std::string& text)>;
 // nothing. With `rows`, each slot changed is shown in its row as well.
 void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
                         const std::optional<std::string>& line, const RowEcho& rows = {});
+// The same with the old lines told apart by `is_old` (given each slot's trimmed text).
+void place_comment_line(EntryState& st, const SlotOrder& order, const std::function<bool(const std::string&)>& is_old,
+                        const std::optional<std::string>& line, const RowEcho& rows = {});
 
 // The time-after-meal line for the chosen entry of the meal list ("" when none is chosen): a blank
 // entry removes the old line.
