@@ -44,11 +44,11 @@ enum class Block {
 
 // The row that a flag value names.
 struct Place {
-    int row;            // the row's box, EDIT246 + row
-    int next_row;       // where the focus goes after the pick
-    int item = 0;       // the item that keeps the code, or the first item of a sediment line
-    int second = 0;     // the item that keeps the rest of a sediment line
-    int judgement = 0;  // the judgement item in the row below (stains, salts, Gram stains)
+    int row;                       // the row's box, EDIT246 + row
+    int next_row;                  // where the focus goes after the pick
+    int item = 0;                  // the item that keeps the code, or the first item of a sediment line
+    int second = 0;                // the item that keeps the rest of a sediment line
+    int judgement = 0;             // the judgement item in the row below (stains, salts, Gram stains)
     const char* prefix = nullptr;  // the report line's prefix, by which an old line is known
     int cut = kCutBytes;           // the bytes of a sediment line's first item
     int turn_to = -1;              // the page that the grid turns to, or -1
