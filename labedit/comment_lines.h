@@ -35,10 +35,12 @@ inline constexpr SlotOrder kSlotOrders[] = {
 };
 // clang-format on
 // The time-after-meal and calculated lines live among the biochemistry rows, the HCV lines among the
-// haematology rows, the grip-strength and standard-weight lines of COMMENT_SLOTS_B among its first ten.
+// haematology rows, the grip-strength and standard-weight lines of COMMENT_SLOTS_B among its first ten,
+// and the general-test lines (the pick list's and the grid's one-line results) among its last ten.
 inline constexpr const SlotOrder& BIOCHEMISTRY_ROW_SLOTS = kSlotOrders[0];
 inline constexpr const SlotOrder& HCV_SLOTS = kSlotOrders[1];
 inline constexpr const SlotOrder& kSlotsB1To10 = kSlotOrders[2];
+inline constexpr const SlotOrder& kSlotsB11To20 = kSlotOrders[3];
 
 CommentSlots& slots_of(EntryState& st, SlotTable table);
 // The slot that row k (1 to 10) of the order shows.

@@ -1,7 +1,6 @@
 // The side panel of the data-entry form: page jumps, option check boxes and the serum boxes.
 #include "labedit/entry_buttons.h"
 
-#include "common/result_marks.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
@@ -72,11 +71,6 @@ const SerumBox& serum_box(const Event& event) {
     throw RuntimeError(err::illegal_call, "no serum box: " + event.control->name());
 }
 
-// The mark of a stored grade; nothing for a blank or unknown one.
-std::string stored_mark(const std::string& grade) {
-    return is_blank(grade) ? std::string() : trimmed(qualitative_mark(val_unbounded(trimmed(grade))));
-}
-
 }  // namespace
 
 EntryButtons::EntryButtons(Module& module, LabeditContext& cx, EntryForm& entry) : cx_(cx), entry_(entry) {
@@ -140,13 +134,13 @@ void EntryButtons::SERUM_CHANGE(Event& event) {
         if (entry == a.typed) code = a.code;
     if (!entry.empty() && code.empty()) {
         rt().msgbox(kNotAGrade, "BAD DATA");
-        box.set_text(stored_mark(grade));
+        box.set_text(rows::stored_grade_mark(grade));
         box.select(0, -1);
         return;
     }
     grade = std::string(code);
     rows::hide_aids(form());
-    box.set_text(stored_mark(grade));
+    box.set_text(rows::stored_grade_mark(grade));
     form().control(b.next).set_focus();
 }
 

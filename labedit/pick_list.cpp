@@ -5,7 +5,6 @@
 // its flag once it has acted.
 #include "labedit/pick_list.h"
 
-#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_layout.h"
@@ -21,9 +20,6 @@
 namespace qv::labedit {
 
 namespace {
-
-// The general-test report lines: slots 11 to 20 of COMMENT_SLOTS_B.
-constexpr const SlotOrder& kReportSlotsB = kSlotOrders[3];
 
 constexpr std::string_view kFullWidthBlank = "　";
 constexpr int kCutBytes = 7;
@@ -194,19 +190,16 @@ struct Act {
         entry_form.VSCROLL1_CHANGE();
     }
     // The mark of the grade stored in the row below, as the judgement rows show and write it.
-    std::string judgement_mark() const {
-        const std::string& grade = item(place.judgement);
-        return is_blank(grade) ? std::string() : trimmed(qualitative_mark(val_unbounded(trimmed(grade))));
-    }
+    std::string judgement_mark() const { return rows::stored_grade_mark(item(place.judgement)); }
     // The report line of a finding and its judgement; an empty entry removes it with the judgement.
     void finding_line() const {
         if (pick.entry.empty()) {
-            place_comment_line(e, kReportSlotsB, place.prefix, std::nullopt);
+            place_comment_line(e, kSlotsB11To20, place.prefix, std::nullopt);
             cell(place.next_row).set_text("");
             item(place.judgement).clear();
             return;
         }
-        place_comment_line(e, kReportSlotsB, place.prefix, place.prefix + pick.entry + "：" + judgement_mark());
+        place_comment_line(e, kSlotsB11To20, place.prefix, place.prefix + pick.entry + "：" + judgement_mark());
     }
     void hcv(std::span<const HcvCode> codes, std::string_view caption, int mark_row) const {
         item(place.item) = pick.code;
@@ -268,7 +261,7 @@ struct Act {
                 line = pick.entry;
             }
             place_comment_line(
-                e, kReportSlotsB, [this](const std::string& slot) { return other_findings_line(slot); }, line);
+                e, kSlotsB11To20, [this](const std::string& slot) { return other_findings_line(slot); }, line);
             break;
         }
         case Block::GramMaterial: {
@@ -278,7 +271,7 @@ struct Act {
             std::optional<std::string> line;
             if (pick.entry.empty()) item(place.item).clear();
             else line = place.prefix + pick.entry;
-            place_comment_line(e, kReportSlotsB, place.prefix, line);
+            place_comment_line(e, kSlotsB11To20, place.prefix, line);
             break;
         }
         case Block::GramStain:
