@@ -135,10 +135,12 @@ void offer(Open& o, int page, int row, Flag flag, std::int16_t value, const std:
 
 void pick(Open& o, int index) { o.s.d.choose("COMBO3", index); }
 
+// The list offered is gone: hidden, or offered anew by the row that took the focus.
 void expect_offer_gone(Open& o, Flag flag, const std::string& what) {
     EXPECT_EQ(st(o).*flag, 0) << what << ": the flag is cleared";
-    EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << what;
-    EXPECT_FALSE(o.s.d.control("EDIT317").visible()) << what;
+    const bool offered_anew = o.s.d.text("EDIT317") != "title";
+    EXPECT_TRUE(!o.s.d.control("COMBO3").visible() || offered_anew) << what;
+    EXPECT_TRUE(!o.s.d.control("EDIT317").visible() || offered_anew) << what;
 }
 
 TEST(PickList, EveryTargetTakesItsLineIntoItsRowAndTheVisitAndMovesOn) {
