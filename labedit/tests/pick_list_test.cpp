@@ -449,6 +449,37 @@ TEST(PickList, TypingDisarmsAPickOnlyWhereTheRowSaysSo) {
     EXPECT_EQ(o.s.d.text(box(4)), "① 高 力 価");
 }
 
+// Typing into a list row disarms its pick where the row's entry handler says so: the crystal, Gram-stain,
+// HCV-judgement, stool and sediment rows; the stain, salts, other-findings, material and grounds rows keep
+// their flag.
+TEST(PickList, AKeystrokeDisarmsThePickOfTheRowsThatSaySo) {
+    struct Case {
+        int page, row;
+        Flag flag;
+        std::int16_t value;
+        bool disarmed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5, 1, &EntryState::PICK_CRYSTAL, 1, true},     {5, 9, &EntryState::PICK_CRYSTAL, 5, true},
+        {6, 3, &EntryState::PICK_GRAM_STAIN, 2, true},  {9, 3, &EntryState::PICK_HCV_JUDGEMENT, 1, true},
+        {6, 7, &EntryState::PICK_STOOL_STATE, 1, true}, {6, 8, &EntryState::PICK_STOOL_COLOUR, 1, true},
+        {4, 15, &EntryState::PICK_SED_RBC, 1, true},    {4, 18, &EntryState::PICK_SED_ROUND_TRANSITIONAL, 1, true},
+        {5, 14, &EntryState::PICK_STAIN, 1, false},     {5, 16, &EntryState::PICK_STAIN, 2, false},
+        {5, 18, &EntryState::PICK_SALT, 1, false},      {5, 20, &EntryState::PICK_SALT, 2, false},
+        {5, 24, &EntryState::PICK_OTHER_SEDIMENT, 1, false}, {5, 25, &EntryState::PICK_GRAM_MATERIAL, 1, false},
+        {9, 4, &EntryState::PICK_HCV_GROUNDS, 1, false},
+    };
+    // clang-format on
+    Picks f;
+    Open o(f, 1);
+    for (const Case& c : cases) {
+        offer(o, c.page, c.row, c.flag, c.value, {" ", "a"});
+        o.s.d.type(box(c.row), "x");
+        EXPECT_EQ(st(o).*c.flag, c.disarmed ? 0 : c.value) << "page " << c.page << ", row " << c.row;
+    }
+}
+
 TEST(PickList, PicksReachTheFilesWithTheRegistration) {
     Picks f;
     Open o(f, 1);
