@@ -1,7 +1,6 @@
 // The side panel of the data-entry form: page jumps, option check boxes and the serum boxes.
 #include "labedit/entry_buttons.h"
 
-#include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
 #include "labedit/entry_row_sections.h"
@@ -65,10 +64,13 @@ constexpr std::array<const char*, 2> kQualitativeHint = {
 constexpr int kHintX = 937, kHintY = 647, kHintLineStep = 14;
 constexpr double kHintSize = 12;
 
-const SerumBox& serum_box(const Event& event) {
+// The serum box that raised the event; none for a control of the same name on another form (the
+// remarks form has an EDIT359 of its own).
+const SerumBox* serum_box(const Event& event) {
+    if (event.form == nullptr || event.form->name() != "FORM4" || event.control == nullptr) return nullptr;
     for (const SerumBox& b : kSerumBoxes)
-        if (event.control->name() == b.box) return b;
-    throw RuntimeError(err::illegal_call, "no serum box: " + event.control->name());
+        if (event.control->name() == b.box) return &b;
+    return nullptr;
 }
 
 }  // namespace
@@ -121,7 +123,9 @@ void EntryButtons::CHECK3_ON() {
 // Enter takes the grade typed; typing without Enter changes nothing but the text. An empty entry
 // empties the item; an entry that is no grade is refused and the stored grade stays.
 void EntryButtons::SERUM_CHANGE(Event& event) {
-    const SerumBox& b = serum_box(event);
+    const SerumBox* serum = serum_box(event);
+    if (serum == nullptr) return;
+    const SerumBox& b = *serum;
     Control& box = *event.control;
     std::string text = box.text();
     const std::size_t at = text.find(kEnterMark);
@@ -145,6 +149,7 @@ void EntryButtons::SERUM_CHANGE(Event& event) {
 }
 
 void EntryButtons::SERUM_SETFOCUS(Event& event) {
+    if (serum_box(event) == nullptr) return;
     Form& f = form();
     f.set_ime_mode(ImeMode::Off);
     if (Form* form9 = rt().find_form("FORM9")) form9->close();
@@ -161,6 +166,8 @@ void EntryButtons::SERUM_SETFOCUS(Event& event) {
     }
 }
 
-void EntryButtons::SERUM_KILLFOCUS(Event& event) { event.control->select(-1, 0); }
+void EntryButtons::SERUM_KILLFOCUS(Event& event) {
+    if (serum_box(event) != nullptr) event.control->select(-1, 0);
+}
 
 }  // namespace qv::labedit
