@@ -5,6 +5,7 @@
 #include "labedit/comment_master_window.h"
 #include "labedit/comment_refresh.h"
 #include "labedit/comment_rows.h"
+#include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
@@ -48,6 +49,7 @@ private:
     ReportComments report_comments_;
     RemarksForm remarks_;
     CommentRefresh comment_refresh_;
+    EntryFocus entry_focus_;
 };
 
 }  // namespace qv::labedit
