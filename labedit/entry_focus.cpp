@@ -28,9 +28,7 @@ void add_entries(std::vector<std::string>& lines, const std::array<std::string, 
 std::vector<std::string> pick_lines(const LabeditState& s, const PickTarget& target) {
     std::vector<std::string> lines;
     switch (target.source) {
-    case ListSource::HcvJudgement:
-        lines.assign(s.HCV_JUDGEMENT_TEXT.begin(), s.HCV_JUDGEMENT_TEXT.begin() + 3);
-        break;
+    case ListSource::HcvJudgement: lines.assign(s.HCV_JUDGEMENT_TEXT.begin(), s.HCV_JUDGEMENT_TEXT.begin() + 3); break;
     case ListSource::HcvGrounds:
         lines.push_back(target.filler);
         for (int k = 1; k <= 5; ++k) lines.push_back(" " + s.HCV_GROUND_TEXT[static_cast<std::size_t>(k)]);
@@ -61,8 +59,12 @@ namespace {
 
 constexpr int kFirstRowCell = 247;
 constexpr int kFirstFlagCell = 277;
-// The hint area of the form's surface, below the side panel's lists.
-constexpr int kHintLeft = 927, kHintTop = 645, kHintRight = 1207, kHintBottom = 676;
+// The hint area of the form's surface, where the pick list stands, and the dots around it that a glyph
+// drawn at its edge may reach (the hints and the grid's page notes start on its edges): erasing only the
+// area itself would leave those dots of the last hint on show.
+constexpr int kOverhang = 2;
+constexpr int kHintLeft = 927 - kOverhang, kHintTop = 645 - kOverhang;
+constexpr int kHintRight = 1207 + kOverhang, kHintBottom = 676 + kOverhang;
 
 std::string cell_name(int number) { return "EDIT" + std::to_string(number); }
 
