@@ -107,7 +107,7 @@ void EntryFocus::ROW_SETFOCUS(Event& event) {
     const Cell& c = focus::cell(number_of(row) - kFirstRowCell + 1, cx_.s.entry.GRID_PAGE);
     hide_pick_list();
     erase_hint_area();
-    FOCUS_OFF();
+    FOCUS_OFF(form());
     if (!trimmed(row.text()).empty()) row.select(0, -1);
 
     if (c.ime != Ime::Unchanged) form().set_ime_mode(ime_mode(c.ime));
@@ -152,7 +152,7 @@ void EntryFocus::FORM4_CLICK() {
     close_popup();
     hide_pick_list();
     if (cx_.s.entry.GRID_PAGE > 0) erase_hint_area();
-    FOCUS_OFF();
+    FOCUS_OFF(form());
 }
 
 void EntryFocus::close_popup() const {
@@ -171,7 +171,7 @@ void EntryFocus::erase_hint_area() const {
     surface.filled_box(kHintLeft, kHintTop, kHintRight, kHintBottom);
 }
 
-void EntryFocus::FOCUS_OFF() const { ctl("EDIT272").set_text(""); }
+void FOCUS_OFF(Form& form4) { form4.control("EDIT272").set_text(""); }
 
 // Every line in white one dot right of and below its point first, then every line in the hint's colour.
 void EntryFocus::draw(const focus::Hint& hint) const {

@@ -82,6 +82,10 @@ std::vector<std::string> pick_lines(const LabeditState& s, const PickTarget& tar
 
 }  // namespace focus
 
+// Empties the hint row EDIT272 of the data-entry form: every focus on a row or a header field that prepares
+// an entry does so first.
+void FOCUS_OFF(Form& form4);
+
 class EntryFocus {
 public:
     EntryFocus(Module& module, LabeditContext& cx);
@@ -104,7 +108,6 @@ private:
     void close_popup() const;
     void hide_pick_list() const;
     void erase_hint_area() const;
-    void FOCUS_OFF() const;
     void draw(const focus::Hint& hint) const;
     void open_pick_list(const focus::Cell& c, Control& row) const;
     void refuse(const focus::Refusal& r, Control& row) const;

@@ -1,9 +1,9 @@
 // The focus entering a cell of the data-entry form, as a person moves it: the hint drawn in the hint
 // area, the hint row's note, the input mode asked of the input method, the pick list COMBO3 and its
 // target flag, the refusal of the items that the grid computes, and the cells that only show.
+#include "labedit/entry_focus.h"
 #include "common/sjis_text.h"
 #include "entry_fixture.h"
-#include "labedit/entry_focus.h"
 #include "labedit/entry_layout.h"
 #include "runtime/colour.h"
 
@@ -144,10 +144,15 @@ TEST(EntryFocus, HintsAreDrawnInTheirFormsColoursAndSizes) {
         {3, 1, drawn(937, 647, 661, kGrey, 12, qual1, qual2)},
         {7, 3, drawn(937, 652, 0, kGrey, 12, "* 症例ナンバーを入力して下さい")},
         {8, 2, drawn(937, 652, 0, kBlue, 12, "* (ex) 午後1時、食後1時間(全角5文字まで)")},
-        {3, 8, drawn(937, 647, 661, kRed, 12, "* Ａ、Ｂ、Ｏ、または、ＡＢと入力して下さい", "　（「型」は入力しないで下さい ）")},
-        {2, 2, drawn(932, 650, 661, kRed, 10, "* 注意！：白血球像の入力では基本的に「白血球像｣メニュ",
-                     "          ーで入力し、可能な限り変更しないで下さい　")},
-        {9, 2, drawn(937, 647, 661, kRed, 14, "* 11：検出せず/22：<1.2+/33：8.0以上", "  (上記以外は定量値を入力して下さい)")},
+        {3, 8,
+         drawn(937, 647, 661, kRed, 12, "* Ａ、Ｂ、Ｏ、または、ＡＢと入力して下さい",
+               "　（「型」は入力しないで下さい ）")},
+        {2, 2,
+         drawn(932, 650, 661, kRed, 10, "* 注意！：白血球像の入力では基本的に「白血球像｣メニュ",
+               "          ーで入力し、可能な限り変更しないで下さい　")},
+        {9, 2,
+         drawn(937, 647, 661, kRed, 14, "* 11：検出せず/22：<1.2+/33：8.0以上",
+               "  (上記以外は定量値を入力して下さい)")},
         {9, 9, drawn(937, 653, 0, kRed, 14, "* 推定塩分摂取量計算用")},
         {11, 13, drawn(937, 655, 0, kRed, 12, "* (1→3)-β-D-ｸﾞﾙｶﾝ：深在性真菌症マーカー")},
         {9, 12, {}},
@@ -300,12 +305,9 @@ TEST(EntryFocus, AValueIsSelectedForTypingOverItExceptWhereTheRowShowsAListOrRef
         bool selected;
     };
     const Case cases[] = {
-        {0, 1, " 12 ", true},
-        {0, 1, "   ", false},
-        {0, 1, "　", false},
-        {5, 3, "結晶", true},  // the crystal list keeps the value selected
-        {4, 15, "1-4/HPF", false},
-        {10, 6, "61.2", false},
+        {0, 1, " 12 ", true},      {0, 1, "   ", false},
+        {0, 1, "　", false},       {5, 3, "結晶", true},  // the crystal list keeps the value selected
+        {4, 15, "1-4/HPF", false}, {10, 6, "61.2", false},
     };
     for (const Case& c : cases) {
         Lists f;
@@ -325,8 +327,9 @@ TEST(EntryFocus, AComputedItemIsRefusedOnceForEveryEntryIntoItsRow) {
     Entry o(f);
     o.page(11);
     for (int time = 0; time < 2; ++time) {
-        o.s.d.expect_message("eGFR(ml/min)", "自動計算項目なので入力できません。   \r\n"
-                                             "(血清クレアチニン値、年齢などを入力する必要があります)");
+        o.s.d.expect_message("eGFR(ml/min)",
+                             "自動計算項目なので入力できません。   \r\n"
+                             "(血清クレアチニン値、年齢などを入力する必要があります)");
         o.into(16);
         EXPECT_EQ(o.s.d.dialogs_shown().size(), static_cast<std::size_t>(time + 1)) << "one message a time";
         EXPECT_EQ(o.form4().focused(), nullptr) << "the focus is on the form, not back on the row";
