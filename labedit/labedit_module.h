@@ -6,6 +6,7 @@
 #include "labedit/comment_refresh.h"
 #include "labedit/comment_rows.h"
 #include "labedit/entry_buttons.h"
+#include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
@@ -52,6 +53,7 @@ private:
     CommentRefresh comment_refresh_;
     PickList pick_list_{*this, cx_, entry_};
     EntryButtons entry_buttons_{*this, cx_, entry_};
+    EntryFocus entry_focus_;
 };
 
 }  // namespace qv::labedit
