@@ -8,6 +8,7 @@
 #include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
+#include "labedit/reference_popup.h"
 #include "labedit/remarks_form.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -48,6 +49,7 @@ private:
     ReportComments report_comments_;
     RemarksForm remarks_;
     CommentRefresh comment_refresh_;
+    ReferencePopup reference_popup_;
 };
 
 }  // namespace qv::labedit
