@@ -78,8 +78,8 @@ FormSpec form9_spec() {
     };
     spec.back = kFormBack;
     spec.font = Font{kMincho, kTitleSize};
-    spec.controls.push_back(control_spec(ControlRow{ControlKind::Button, "BUTTON113", 210, 28, 84, 42, "",
-                                                    "ＭＳ Ｐゴシック", 12}));
+    spec.controls.push_back(
+        control_spec(ControlRow{ControlKind::Button, "BUTTON113", 210, 28, 84, 42, "", "ＭＳ Ｐゴシック", 12}));
     return spec;
 }
 
@@ -147,49 +147,40 @@ Form& ReferencePopup::prepare(int row) {
 void ReferencePopup::draw(Surface& s, const popup::Entry& entry, int page, int row) {
     using popup::Show;
     const ReferenceMaster& ref = cx_.s.reference;
-    const std::string title = std::string(entry.title) + unit_of(ref, entry.range);
     switch (entry.show) {
     case Show::NoPopup: return;
     case Show::Fixed:
         print_title(s, entry.title);
         s.print_at(kTextX, kLine1Y, entry.text);
         return;
-    case Show::None:
-        print_title(s, std::string(entry.title) + entry.text);
-        s.print_at(kTextX, kLine1Y, kNone);
-        return;
-    case Show::Range: draw_limits(s, title, entry.range); return;
-    case Show::MaleOnly: draw_limits(s, title, entry.range, Lines::MaleOnly); return;
-    case Show::Placeholder: draw_limits(s, title, kPlaceholderRange); return;
+    case Show::None: draw_limits(s, std::string(entry.title) + entry.text, 0); return;
+    case Show::Placeholder: draw_limits(s, entry.title + unit_of(ref, entry.unit_of), kPlaceholderRange); return;
     case Show::Added: {
-        const auto k = static_cast<std::size_t>(entry.range);
-        const std::string caption = trimmed(to_half_width(trimmed(cx_.s.settings.EXTRA_LABEL[k])));
-        draw_limits(s, caption + (k == 1 ? "(血液像)の基準値：" : "の基準値：") + "％", kPlaceholderRange);
+        const std::string caption =
+            trimmed(to_half_width(cx_.s.settings.EXTRA_LABEL[static_cast<std::size_t>(entry.added)]));
+        draw_limits(s, caption + (entry.added == 1 ? "(血液像)の基準値：" : "の基準値：") + "％", kPlaceholderRange);
         return;
     }
-    case Show::Banded: {
-        const double age = val_unbounded(trimmed(rt().form("FORM4").control("EDIT334").text()));
-        const int n = grid::range_at_age(grid::page(page).rows[static_cast<std::size_t>(row - 1)].range, age);
-        draw_limits(s, std::string(entry.title) + unit_of(ref, n), n);
-        return;
-    }
+    case Show::Range:
     case Show::RangeOrNone:
-        draw_limits(s, title, all_blank(grid::limits(ref, entry.range)) ? 0 : entry.range);
-        return;
-    case Show::SaltTargets: {
-        if (!all_blank(grid::limits(ref, entry.range))) {
-            draw_limits(s, title, entry.range);
-            return;
-        }
+    case Show::SaltTargets:
+    case Show::MaleOnly: break;
+    }
+    const double age = val_unbounded(trimmed(rt().form("FORM4").control("EDIT334").text()));
+    const int n = grid::range_at_age(grid::page(page).rows[static_cast<std::size_t>(row - 1)].range, age);
+    const std::string title = entry.title + unit_of(ref, n);
+    const bool blank = all_blank(grid::limits(ref, n));
+    if (entry.show == Show::SaltTargets && blank) {
         // The defaults stand in for this display only; nothing is stored.
         const std::string& male = cx_.s.settings.SALT_TARGET_1;
         const std::string& female = cx_.s.settings.SALT_TARGET_2;
-        print_title(s, kSaltTitle + unit_of(ref, entry.range));
+        print_title(s, kSaltTitle + unit_of(ref, n));
         s.print_at(kTextX, kLine1Y, "Ｍ：   ～ " + (is_blank(male) ? kMaleSaltDefault : male));
         s.print_at(kTextX, kLine2Y, "Ｆ：   ～ " + (is_blank(female) ? kFemaleSaltDefault : female));
         return;
     }
-    }
+    draw_limits(s, title, entry.show == Show::RangeOrNone && blank ? 0 : n,
+                entry.show == Show::MaleOnly ? Lines::MaleOnly : Lines::Both);
 }
 
 // The title and the male and female lines of range n; range 0 is " None" under the title.
@@ -201,7 +192,8 @@ void ReferencePopup::draw_limits(Surface& s, const std::string& title, int range
     }
     const LimitTexts l = range == kPlaceholderRange ? kPlaceholderLimits : grid::limits(cx_.s.reference, range);
     s.print_at(kTextX, kLine1Y, "Ｍ： " + std::string(l.low_m) + " ～ " + upper_shown(l.high_m));
-    if (lines == Lines::Both) s.print_at(kTextX, kLine2Y, "Ｆ： " + std::string(l.low_f) + " ～ " + upper_shown(l.high_f));
+    if (lines == Lines::Both)
+        s.print_at(kTextX, kLine2Y, "Ｆ： " + std::string(l.low_f) + " ～ " + upper_shown(l.high_f));
 }
 
 }  // namespace qv::labedit

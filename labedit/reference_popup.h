@@ -17,16 +17,16 @@ void close_reference_popup(Runtime& rt);
 
 namespace popup {
 
-// What a caption cell shows for the item of its row on one page.
+// What a caption cell shows for the item of its row on one page. The range kinds show the limits of
+// the range by which the grid flags the row, its age bands chosen by the age box for either sex.
 enum class Show {
     NoPopup,      // nothing to show: the pop-up is closed
-    Range,        // the male and the female limits of `range`
-    Banded,       // as Range, with the grid row's range chosen by the age box for either sex
+    Range,        // the male and the female limits
     RangeOrNone,  // as Range, " None" when the four limits are blank (the title keeps the unit)
     SaltTargets,  // as Range; the salt-intake targets when the four limits are blank
     MaleOnly,     // as Range, the male line alone
-    Placeholder,  // the pop-up's zero limits under the unit of `range`
-    Added,        // the zero limits under the caption of added item `range`
+    Placeholder,  // the pop-up's zero limits under the unit of range `unit_of`
+    Added,        // the zero limits under the caption of added item `added`
     None,         // " None" under the title, followed by `text`
     Fixed,        // `text` under the title, without unit
 };
@@ -34,8 +34,9 @@ enum class Show {
 struct Entry {
     Show show = Show::NoPopup;
     const char* title = "";
-    int range = 0;
     const char* text = "";
+    int unit_of = 0;
+    int added = 0;
 };
 
 inline constexpr int kPages = 12;
