@@ -265,7 +265,8 @@ TEST(ReferencePopup, IsClosedByItsButtonAndByTheFormsOtherActions) {
     }
     // A caption whose row has no reference value closes a pop-up open for another row, and the rows
     // that page 11 leaves empty do so before anything else.
-    for (const auto& [page, open_row, closing_row] : {std::tuple(7, 12, 1), std::tuple(11, 23, 24), std::tuple(11, 23, 25)}) {
+    for (const auto& [page, open_row, closing_row] :
+         {std::tuple(7, 12, 1), std::tuple(11, 23, 24), std::tuple(11, 23, 25)}) {
         o.caption(page, open_row);
         ASSERT_TRUE(o.popup_open()) << "page " << page << ", row " << open_row;
         o.caption(page, closing_row);
