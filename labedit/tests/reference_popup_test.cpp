@@ -238,7 +238,7 @@ TEST(ReferencePopup, StandsLevelWithItsRowOnTopAndLeavesTheKeysWithTheForm) {
     o.caption(0, 3);
     EXPECT_EQ(std::pair(o.form9().x(), o.form9().y()), std::pair(190, 206));
 
-    // The user goes on into the row's cell and types while it shows.
+    // The user goes on into the row's cell while it shows.
     o.d().focus("EDIT249");
     EXPECT_TRUE(o.popup_open()) << "moving into the row leaves it open";
     // The same caption again shows it again.
