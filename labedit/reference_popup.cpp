@@ -122,8 +122,9 @@ void ReferencePopup::CAPTION_SETFOCUS(Event& event) {
     } else {
         Form& form9 = prepare(row);
         draw(form9.surface(), entry, page, row);
-        form9.show();
+        // On top before it shows, so that the window is not shown twice.
         form9.set_always_on_top(true);
+        form9.show();
     }
     form4.set_focus();
 }
