@@ -11,6 +11,7 @@
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
 #include "labedit/pick_list.h"
+#include "labedit/reference_popup.h"
 #include "labedit/remarks_form.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -54,6 +55,7 @@ private:
     PickList pick_list_{*this, cx_, entry_};
     EntryButtons entry_buttons_{*this, cx_, entry_};
     EntryFocus entry_focus_;
+    ReferencePopup reference_popup_;
 };
 
 }  // namespace qv::labedit
