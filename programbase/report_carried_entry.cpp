@@ -7,6 +7,7 @@
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
 #include "programbase/busy_retry.h"
+#include "programbase/entry_grid.h"
 #include "programbase/report_carried.h"
 #include "programbase/report_module.h"
 
@@ -18,14 +19,7 @@ namespace {
 
 constexpr std::size_t kNewest = kVisitColumns;
 
-// The grid's cells: row r of visit column c is EDIT(base of c + r); its caption EDIT(122 + r) and, in
-// the newest column, its flag EDIT(276 + r).
-constexpr int kRows = 25;
-constexpr std::array<int, kVisitColumns + 1> kColumnBase = {0, 153, 184, 215, 246};
-constexpr int kCaptionBase = 122;
-constexpr int kFlagBase = 276;
-
-std::string edit(int number) { return "EDIT" + std::to_string(number); }
+constexpr int kRows = kGridRows;
 
 // The first page: each row's caption, result item and reference range.
 struct GridRow {
@@ -116,7 +110,7 @@ void ReportCarried::FORM4_START(Event& event) {
     window.control("VSCROLL1").set_focus();
     fill_option_lists(window);
     for (int r = 1; r <= kRows; ++r)
-        window.control(edit(kCaptionBase + r)).set_text(kPage0[static_cast<std::size_t>(r - 1)].caption);
+        window.control(grid_cell(kCaptionBase, r)).set_text(kPage0[static_cast<std::size_t>(r - 1)].caption);
     load_visits(record);
     window.control("EDIT321").set_text("   REQUEST");
     show_print_status(window);
@@ -137,7 +131,7 @@ void ReportCarried::fill_option_lists(Form& window) {
     const ReportState& s = m_.s();
     for (const OptionList& list : kOptionLists) {
         const auto k = static_cast<std::size_t>(list.combo);
-        if (k >= 12) window.control(edit(332 + list.combo)).set_text(trimmed(s.LIST_TITLE[k]));
+        if (k >= 12) window.control("EDIT" + std::to_string(332 + list.combo)).set_text(trimmed(s.LIST_TITLE[k]));
         const std::string* entries = list.column ? (s.*list.column).data() : s.COMBO_ENTRIES[k].data();
         const int limit = std::min<int>(list.text == ListText::Entry ? s.COMBO_COUNT[k] : list.limit,
                                         static_cast<int>(ReportState::REF_ENTRIES));
@@ -145,9 +139,8 @@ void ReportCarried::fill_option_lists(Form& window) {
         for (int n = 1; n <= limit; ++n) {
             const std::string entry = trimmed(entries[n]);
             if (entry.empty()) break;
-            items.push_back(ListItem{list.text == ListText::Entry
-                                         ? entries[n]
-                                         : " " + right_align(std::to_string(n), 3) + "    " + entry});
+            items.push_back(ListItem{
+                list.text == ListText::Entry ? entries[n] : " " + right_align(std::to_string(n), 3) + "    " + entry});
         }
         window.control("COMBO" + std::to_string(list.combo)).set_items(std::move(items));
     }
@@ -240,7 +233,7 @@ void ReportCarried::show_header(Form& window) {
     window.control("EDIT118").set_text(" " + v.COLUMN_PATIENT_ID[last]);
     window.control("EDIT121").set_text(" " + v.COLUMN_EXAM_DATE[last]);
     for (std::size_t c = 1; c <= kNewest; ++c) {
-        Control& head = window.control(edit(kColumnBase[c]));
+        Control& head = window.control(grid_cell(kColumnBase[c], 0));
         head.set_text((c == kNewest ? "      " : " ") + v.VISIT_EXAM_DATE[c]);
     }
 }
@@ -261,17 +254,18 @@ void ReportCarried::show_grid_page(Form& window) {
         for (int r = 1; r <= kRows; ++r) {
             const GridRow& row = kPage0[static_cast<std::size_t>(r - 1)];
             const char f = flag(row, c);
-            window.control(edit(kColumnBase[c] + r))
+            window.control(grid_cell(kColumnBase[c], r))
                 .set_text(v.RESULTS[c][static_cast<std::size_t>(row.item)] + (f ? std::string("  ") + f : "   "));
         }
     }
     for (int r = 1; r <= kRows; ++r) {
         const GridRow& row = kPage0[static_cast<std::size_t>(r - 1)];
-        window.control(edit(kColumnBase[kNewest] + r)).set_text("  " + v.RESULTS[kNewest][static_cast<std::size_t>(row.item)]);
+        window.control(grid_cell(kColumnBase[kNewest], r))
+            .set_text("  " + v.RESULTS[kNewest][static_cast<std::size_t>(row.item)]);
     }
     for (int r = 1; r <= kRows; ++r) {
         const char f = flag(kPage0[static_cast<std::size_t>(r - 1)], kNewest);
-        window.control(edit(kFlagBase + r)).set_text(f ? std::string(" ") + f : "   ");
+        window.control(grid_cell(kFlagBase, r)).set_text(f ? std::string(" ") + f : "   ");
     }
 }
 

@@ -17,14 +17,16 @@ qv::Form& open_entry(Session& s) {
     qv::FormSpec spec{.resource = "entry", .name = "FORM4", .caption = "entry", .width = 1240, .height = 960};
     std::vector<std::string> edits;
     for (int base : {122, 153, 184, 215, 246, 276})
-        for (int r = base == 122 || base == 276 ? 1 : 0; r <= 25; ++r) edits.push_back("EDIT" + std::to_string(base + r));
+        for (int r = base == 122 || base == 276 ? 1 : 0; r <= 25; ++r)
+            edits.push_back("EDIT" + std::to_string(base + r));
     for (int n : {118, 121, 272, 318, 319, 320, 321, 322, 324, 326, 328, 331, 334, 338, 339, 344, 345, 346, 347})
         edits.push_back("EDIT" + std::to_string(n));
     std::vector<std::string> names;  // the rows' names must outlive the control specs built from them
     int y = 0;
-    const auto add = [&](K kind, const std::string& name) {
+    const auto add = [&](K kind, const std::string& name, unsigned flags = 0) {
         names.push_back(name);
-        spec.controls.push_back(qv::control_spec({kind, names.back().c_str(), 10, y += 4, 80, 4}));
+        spec.controls.push_back(
+            qv::control_spec({kind, names.back().c_str(), 10, y += 4, 80, 4, "", nullptr, 0, flags}));
     };
     names.reserve(200);
     for (const std::string& e : edits) add(K::Edit, e);
@@ -32,7 +34,7 @@ qv::Form& open_entry(Session& s) {
     add(K::VScroll, "VSCROLL1");
     add(K::Radio, "RADIO3");
     add(K::Radio, "RADIO4");
-    add(K::Check, "CHECK1");
+    add(K::Check, "CHECK1", qv::control_flag::three_state);
     s.d.rt().resources().add(std::move(spec));
     return s.d.rt().load_form("entry");
 }
@@ -90,10 +92,10 @@ TEST(CarriedEntry, TheLastFourVisitsOfTheChainWithTheirFlagsOnTheRaisingWindow) 
     put(f, qv::data_file::LAYOUT, 6, qv::data_file::BIRTH_DATE, "S54/01/02");
     put(f, qv::data_file::LAYOUT, 6, qv::data_file::SEL_COMBO4, "2");
     put(f, qv::data_file::LAYOUT, 6, qv::data_file::SEL_COMBO12, "9");  // beyond the list: no choice
-    put(f, qv::data_file::LAYOUT, 3, qv::data_file::SEX, "2");  // the newest visit's sex flags every column
-    item(f, 6, 1, "35");                                        // inside the male limits, above the female
-    item(f, 6, 75, "1");                                        // TTT: range 48
-    item(f, 6, 22, "5.0");                                      // K at its upper limit
+    put(f, qv::data_file::LAYOUT, 3, qv::data_file::SEX, "2");          // the newest visit's sex flags every column
+    item(f, 6, 1, "35");                                                // inside the male limits, above the female
+    item(f, 6, 75, "1");                                                // TTT: range 48
+    item(f, 6, 22, "5.0");                                              // K at its upper limit
     item(f, 5, 1, "41");
     item(f, 4, 1, "e");  // a stray key: no value
     item(f, 3, 1, "35");
@@ -189,7 +191,8 @@ TEST(CarriedEntry, WhatCannotBeLoadedStaysEmptyAndEndsNothing) {
         EXPECT_TRUE(s.d.dialogs_shown().empty()) << c.name;
         EXPECT_TRUE(w.is_window()) << c.name;
         for (int col = 1; col <= 3; ++col)
-            EXPECT_EQ(cells(w, 153 + 31 * (col - 1), 1), c.filled[static_cast<std::size_t>(col)] ? "        20  H" : "   ")
+            EXPECT_EQ(cells(w, 153 + 31 * (col - 1), 1),
+                      c.filled[static_cast<std::size_t>(col)] ? "        20  H" : "   ")
                 << c.name << " column " << col;
         const bool newest = c.filled[4];
         EXPECT_EQ(cells(w, 246, 1), newest ? "          20" : "  ") << c.name;
@@ -198,6 +201,37 @@ TEST(CarriedEntry, WhatCannotBeLoadedStaysEmptyAndEndsNothing) {
         EXPECT_EQ(s.d.text("FORM4.EDIT328"), "女") << c.name;
         EXPECT_EQ(w.control("RADIO4").value(), 1) << c.name;
         EXPECT_NE(w.surface().find_text("印刷未定"), nullptr) << c.name;
+    }
+}
+
+TEST(CarriedEntry, PrintPlanAndReportMarkOfTheNewestVisit) {
+    struct Case {
+        std::string plan, b4;
+        int check;
+        const char* word;  // none: nothing drawn
+        const char* option;
+    };
+    const Case cases[] = {
+        {"2", "-1", 2, "印刷不要", "RADIO4"},
+        {"3", "0.5", 0, nullptr, "RADIO3"},
+        {"0", "", 0, "印刷未定", "RADIO4"},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        Visit v;
+        v.chain = {1};
+        v.plan = c.plan;
+        v.b4 = c.b4;
+        f.visits({v});
+        Session s;
+        s.start(f);
+        s.module->s().CHOSEN_RECORD_TEXT = "1";
+        qv::Form& w = open_entry(s);
+        EXPECT_EQ(w.control("CHECK1").value(), c.check) << c.plan;
+        for (const char* word : {"印刷可能", "印刷不要", "印刷未定"})
+            EXPECT_EQ(w.surface().find_text(word) != nullptr, c.word && std::string(c.word) == word) << c.plan;
+        EXPECT_EQ(w.control(c.option).value(), 1) << c.b4;
+        EXPECT_TRUE(w.control(c.option).font().bold) << c.b4;
     }
 }
 
