@@ -1,7 +1,7 @@
 #pragma once
 // Handlers that every report program carries for windows it does not have: the comment-master
-// window's and the data-entry window's option, focus and menu handlers. No window of a report program
-// raises them; each acts on the window that raised it, like the windows it was made for.
+// window's, and the data-entry window's start, option, focus and menu handlers. No window of a report
+// program raises them; each acts on the window that raised it, like the windows it was made for.
 #include "runtime/event.h"
 
 #include <filesystem>
