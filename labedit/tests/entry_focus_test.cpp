@@ -105,7 +105,7 @@ TEST(EntryFocus, EveryRowOnEveryPageDrawsItsHintWritesItsNoteSetsItsModeAndOffer
     Entry o(f);
     for (int page = 0; page < focus::kPages; ++page) {
         o.page(page);
-        for (int row = 1; row <= qv::labedit::kGridRows; ++row) {
+        for (int row = 1; row <= qv::kGridRows; ++row) {
             const focus::Cell& c = focus::cell(row, page);
             const std::string at = "page " + std::to_string(page) + " row " + std::to_string(row);
             if (c.refusal) o.s.d.expect_message(c.refusal->title, qv::piece(c.refusal->reason));
@@ -347,7 +347,7 @@ TEST(EntryFocus, CellsThatOnlyShowSendTheFocusToTheFormAndKeepWhatTheyShow) {
     const std::string note = o.s.d.text("EDIT272");
     ASSERT_FALSE(note.empty());
     std::vector<std::string> cells{"EDIT272"};
-    for (int row = 1; row <= qv::labedit::kGridRows; ++row) cells.push_back("EDIT" + std::to_string(276 + row));
+    for (int row = 1; row <= qv::kGridRows; ++row) cells.push_back("EDIT" + std::to_string(276 + row));
     for (const std::string& cell : cells) {
         o.s.d.focus(cell);
         EXPECT_EQ(o.form4().focused(), nullptr) << cell;
