@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
+#include <utility>
 
 namespace qv {
 
@@ -41,6 +43,15 @@ RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTe
     if (v > val_unbounded(male ? limits.high_m : limits.high_f)) return RangeMark::High;
     return RangeMark::None;
 }
+
+ReferenceLimit& ReferenceLimit::operator=(std::string text) {
+    text_ = std::move(text);
+    number_ = val_unbounded(text_);
+    blank_ = is_blank(text_);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit) { return out << limit.text(); }
 
 std::string qualitative_mark(double grade) {
     struct Mark {

@@ -116,10 +116,41 @@ void draw_markers(Surface& s, int page) {
     }
 }
 
-LimitTexts limits(const ReferenceMaster& ref, int n) {
+// What the rules read of a visit column, read once for all the rows of a page.
+struct ColumnFacts {
+    double sex = 0;  // the number of the sex code: 1 selects the male limits
+    double age = 0;
+};
+
+ColumnFacts facts_of(const EntryState& e, int c) {
+    const auto col = static_cast<std::size_t>(c);
+    return {val_unbounded(e.VISIT_SEX[col]), val_unbounded(e.VISIT_AGE[col])};
+}
+
+int range_at(const Range& range, const ColumnFacts& f) {
+    if (range.bands_for == Range::BandsFor::Males && f.sex != 1) return range.number;
+    for (const Range::Band& band : range.bands) {
+        if (band.number != 0 && f.age < band.below_age) return band.number;
+    }
+    return range.number;
+}
+
+// The two limits of range n that a visit's sex selects; a range number outside the master has blank ones.
+struct Limits {
+    const ReferenceLimit& low;
+    const ReferenceLimit& high;
+};
+Limits limits(const ReferenceMaster& ref, int n, bool male) {
+    static const ReferenceLimit kBlank;
     const auto k = static_cast<std::size_t>(n);
-    if (n < 0 || k > ReferenceMaster::RANGES) return {};
-    return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+    if (n < 0 || k > ReferenceMaster::RANGES) return {kBlank, kBlank};
+    return male ? Limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k]} : Limits{ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+}
+
+// A value against the range of its row: no mark for a blank value.
+RangeMark range_mark_of(const std::string& value, const Limits& l) {
+    if (is_blank(value)) return RangeMark::None;
+    return range_mark(val_unbounded(value), l.low.number(), l.high.number());
 }
 
 char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
@@ -226,28 +257,20 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     return nothing;
 }
 
-int range_for(const EntryState& e, const Range& range, int c) {
-    const auto col = static_cast<std::size_t>(c);
-    if (range.bands_for == Range::BandsFor::Males && val_unbounded(e.VISIT_SEX[col]) != 1) return range.number;
-    const double age = val_unbounded(e.VISIT_AGE[col]);
-    for (const Range::Band& band : range.bands) {
-        if (band.number != 0 && age < band.below_age) return band.number;
-    }
-    return range.number;
-}
+int range_for(const EntryState& e, const Range& range, int c) { return range_at(range, facts_of(e, c)); }
 
-char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+namespace {
+
+char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, const ColumnFacts& facts) {
     if (row.mark == Mark::None) return 0;
     const std::string& value = value_of(e, row.source, c);
-    const std::string& sex = e.VISIT_SEX[static_cast<std::size_t>(c)];
+    const bool male = facts.sex == 1;
     switch (row.mark) {
-    case Mark::Range: return letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
+    case Mark::Range: return letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
     case Mark::RangeOrBlank: {
-        const LimitTexts l = limits(s.reference, range_for(e, row.range, c));
-        const double code = val_unbounded(sex);
-        if (code == 1 && is_blank(l.low_m) && is_blank(l.high_m)) return 0;
-        if (code == 2 && is_blank(l.low_f) && is_blank(l.high_f)) return 0;
-        return letter(range_mark(value, sex, l));
+        const Limits l = limits(s.reference, range_at(row.range, facts), male);
+        if ((facts.sex == 1 || facts.sex == 2) && l.low.blank() && l.high.blank()) return 0;
+        return letter(range_mark_of(value, l));
     }
     case Mark::SingleRange: {
         const auto k = static_cast<std::size_t>(row.source.item);
@@ -257,7 +280,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
         return letter(range_mark(value, "1", LimitTexts{low, high, low, high}));
     }
     case Mark::AlpDate: {
-        const char mark = letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
+        const char mark = letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
         const std::string date = trimmed(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
         const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
         if (val_unbounded(value) > 0 && val_unbounded(day) < kAlpMethodChange) {
@@ -282,6 +305,12 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
     default: return 0;
     }
+}
+
+}  // namespace
+
+char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+    return mark_with(s, e, row, c, facts_of(e, c));
 }
 
 int page_position(int value) {
@@ -330,11 +359,14 @@ void draw_cells(Redraw& r, const Page& page) {
     const auto each_row = [&](const auto& draw) {
         for (int k = 1; k <= kRows; ++k) draw(page.rows[static_cast<std::size_t>(k - 1)], static_cast<std::size_t>(k));
     };
+    std::array<ColumnFacts, kColumns + 1> facts;
+    for (int c = 1; c <= kColumns; ++c) facts[static_cast<std::size_t>(c)] = facts_of(r.e, c);
     for (int c = 1; c < kCurrent; ++c) {
         each_row([&](const Row& row, std::size_t k) {
             if (row.before) row.before(r, c);
             prepare(r.e, row, c);
-            const char mark = row.kind == Kind::EcgFinding ? 0 : mark_of(r.s, r.e, row, c);
+            const char mark =
+                row.kind == Kind::EcgFinding ? 0 : mark_with(r.s, r.e, row, c, facts[static_cast<std::size_t>(c)]);
             std::string text = shown(r, row, value_of(r.e, row.source, c), c);
             if (row.kind != Kind::EcgFinding) text += earlier_mark(row, mark);
             ctl.cell[static_cast<std::size_t>(c)][k]->set_text(text);
@@ -347,7 +379,7 @@ void draw_cells(Redraw& r, const Page& page) {
                                         row.current_tail);
     });
     each_row([&](const Row& row, std::size_t k) {
-        const char mark = mark_of(r.s, r.e, row, kCurrent);
+        const char mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent]);
         ctl.flag[k]->set_text(mark == 0 ? std::string(row.no_flag) : std::string(" ") + mark);
     });
 }

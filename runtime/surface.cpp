@@ -37,9 +37,14 @@ void Surface::add(DrawOp op) {
     if (op.kind == DrawKind::FilledBox) {
         const Extent box{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
                          std::max(op.y1, op.y2)};
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < ops_.size(); ++k) {
-            if (ops_[k].kind != DrawKind::Clear && extents_[k].within(box)) continue;
+        // Most boxes hide nothing, or only what the last redraw put at the end: the list is moved only
+        // from the first hidden drawing on.
+        const auto hidden = [&](std::size_t k) { return extents_[k].within(box) && ops_[k].kind != DrawKind::Clear; };
+        std::size_t first = 0;
+        while (first < ops_.size() && !hidden(first)) ++first;
+        std::size_t kept = first;
+        for (std::size_t k = first; k < ops_.size(); ++k) {
+            if (hidden(k)) continue;
             if (kept != k) {
                 ops_[kept] = std::move(ops_[k]);
                 extents_[kept] = extents_[k];
