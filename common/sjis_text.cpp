@@ -197,7 +197,12 @@ std::string sjis_pad(std::string_view utf8, int width) {
 std::string right_align(std::string_view utf8, int width) {
     require(width >= 0, "right_align: negative width");
     const int total = sjis_width(utf8);
-    if (total <= width) return std::string(static_cast<std::size_t>(width - total), ' ') + std::string(utf8);
+    if (total <= width) {
+        std::string out;
+        out.reserve(static_cast<std::size_t>(width - total) + utf8.size());
+        out.append(static_cast<std::size_t>(width - total), ' ').append(utf8);
+        return out;
+    }
     const int first = total - width;
     int at = 0;
     Chars chars(utf8);

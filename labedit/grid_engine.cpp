@@ -147,10 +147,12 @@ Limits limits(const ReferenceMaster& ref, int n, bool male) {
     return male ? Limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k]} : Limits{ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
 }
 
-// A value against the range of its row: no mark for a blank value.
+// A value against the range of its row: no mark for a blank value. Values are held right-aligned: the
+// blank test and the number both start after the leading blanks, passed once.
 RangeMark range_mark_of(const std::string& value, const Limits& l) {
-    if (is_blank(value)) return RangeMark::None;
-    return range_mark(val_unbounded(value), l.low.number(), l.high.number());
+    const std::string_view v = std::string_view(value).substr(std::min(value.find_first_not_of(' '), value.size()));
+    if (is_blank(v)) return RangeMark::None;
+    return range_mark(val_unbounded(v), l.low.number(), l.high.number());
 }
 
 char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
@@ -229,6 +231,8 @@ void prepare(EntryState& e, const Row& row, int c) {
 }  // namespace
 
 void Controls::bind(Form& f) {
+    // A form stays allocated while the program runs, so its controls keep their addresses.
+    if (form == &f) return;
     form = &f;
     for (int r = 1; r <= kRows; ++r) {
         const auto k = static_cast<std::size_t>(r);
@@ -389,7 +393,7 @@ namespace {
 void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) {
     EntryState& e = s.entry;
     if (Form* form9 = rt.find_form("FORM9")) form9->close();
-    if (controls.form != &form4) controls.bind(form4);
+    controls.bind(form4);
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();
     erase(surface, kNoteStrip);
