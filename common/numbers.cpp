@@ -176,6 +176,9 @@ std::string str(double x, Precision precision) {
     if (precision == Precision::single) x = single(x);
     if (!std::isfinite(x)) return "";  // no value, rather than a wrong number
     if (x == 0) return " 0";
+    // A whole number of fewer digits than the precision keeps: its digits as they stand.
+    if (std::fabs(x) < (precision == Precision::single ? 1e6 : 1e15) && x == std::trunc(x))
+        return (x < 0 ? "-" : " ") + std::to_string(static_cast<long long>(std::fabs(x)));
     std::string digits;
     int exp10 = 0;
     significant_digits(x, keep, digits, exp10);

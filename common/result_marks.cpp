@@ -69,7 +69,7 @@ std::string qualitative_mark(double grade) {
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code) {
     const long bound = std::min(last, static_cast<long>(entries) - 1);
     for (long k = 1; k <= bound; ++k) {
-        if (trimmed(codes[k]) == code) return static_cast<std::size_t>(k);
+        if (trimmed_view(codes[k]) == code) return static_cast<std::size_t>(k);
     }
     return 0;
 }

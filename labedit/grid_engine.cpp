@@ -160,7 +160,7 @@ char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::Hi
 // The text of a code table at the whole number of a stored code; none for a code outside the table.
 template <std::size_t N>
 std::string coded_text(const std::array<std::string, N>& table, const std::string& code) {
-    const double n = std::round(val_unbounded(trimmed(code)));
+    const double n = std::round(val_unbounded(trimmed_view(code)));
     return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
 }
 
@@ -198,7 +198,7 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
         return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
     }
     case Kind::Text: return trimmed(value);
-    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed(value), 10);
+    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed_view(value), 10);
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
         const auto code = single_precision(val_unbounded(value));
@@ -215,17 +215,19 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
 }
 
 // An earlier visit's mark, as it follows the value.
-std::string earlier_mark(const Row& row, char mark) {
+std::string_view earlier_mark(const Row& row, char mark) {
     if (mark == 0) return row.no_mark;
     if (mark == '*') return row.style == Style::WideStar ? "   *" : "  *";
-    return (row.style == Style::Short ? " " : "  ") + std::string(1, mark);
+    const bool high = mark == 'H';
+    if (row.style == Style::Short) return high ? " H" : " L";
+    return high ? "  H" : "  L";
 }
 
 // A not-detected HCV-RNA result is held as its text from the first time it is shown.
 void prepare(EntryState& e, const Row& row, int c) {
     if (row.kind != Kind::HcvRna) return;
     std::string& v = value_of(e, row.source, c);
-    if (trimmed(v) == "-1") v = right_align(kNotDetected, 10);
+    if (trimmed_view(v) == "-1") v = right_align(kNotDetected, 10);
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, cons
     }
     case Mark::AlpDate: {
         const char mark = letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
-        const std::string date = trimmed(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
+        const std::string_view date = trimmed_view(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
         const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
         if (val_unbounded(value) > 0 && val_unbounded(day) < kAlpMethodChange) {
             e.ALP_NOTE_FLAG = "1";
@@ -304,7 +306,7 @@ char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, cons
     case Mark::Above1: return given && v > 1 ? '*' : 0;
     case Mark::Above1_5: return given && v > 1.5 ? '*' : 0;
     case Mark::HighAbove0: return v > 0 ? 'H' : 0;
-    case Mark::HcvRna: return given && trimmed(value) != kNotDetected ? '*' : 0;
+    case Mark::HcvRna: return given && trimmed_view(value) != kNotDetected ? '*' : 0;
     case Mark::HcvJudgement: return given && v > 1 ? '*' : 0;
     case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
     default: return 0;

@@ -19,7 +19,7 @@ Surface::Extent Surface::extent(const DrawOp& op) {
     case DrawKind::Disc: return {op.x1 - op.x2 - 1, op.y1 - op.x2 - 1, op.x1 + op.x2 + 1, op.y1 + op.x2 + 1};
     case DrawKind::Text: {
         const int margin = 1;
-        const int width = static_cast<int>(std::lround(sjis_width(op.text) * op.font.size / 2.0));
+        const int width = static_cast<int>(std::lround(long_text_width(op.text) * op.font.size / 2.0));
         const int height = static_cast<int>(std::lround(op.font.size));
         return {op.x1 - margin, op.y1 - margin, op.x1 + width + margin, op.y1 + height + margin};
     }
@@ -29,6 +29,18 @@ Surface::Extent Surface::extent(const DrawOp& op) {
     default:  // boxes and bitmaps fill their rectangle exactly
         return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
     }
+}
+
+int Surface::long_text_width(const std::string& text) {
+    constexpr std::size_t kLong = 32;  // bytes: shorter texts are measured at once
+    if (text.size() < kLong) return sjis_width(text);
+    for (const auto& [known, width] : widths_) {
+        if (known == text) return width;
+    }
+    const int width = sjis_width(text);
+    widths_[next_width_] = {text, width};
+    next_width_ = (next_width_ + 1) % widths_.size();
+    return width;
 }
 
 void Surface::add(DrawOp op) {
