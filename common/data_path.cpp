@@ -115,37 +115,44 @@ std::filesystem::path data_path(std::string_view prefix, std::string_view relati
     return std::filesystem::path(joined);
 }
 
+namespace {
+
+bool passes_through(const std::filesystem::path& part) {
+    return part == "/" || part == "." || part == ".." || part.empty();
+}
+
+// resolve_path of a path known to be missing under its exact name: its folder is resolved (walking up
+// only as far as folders are missing), then its last name is looked up in that folder ignoring case.
+std::filesystem::path resolve_missing(const std::filesystem::path& path) {
+    const std::filesystem::path name = path.filename();
+    const std::filesystem::path parent = path.parent_path();
+    if (!path.has_relative_path() || parent == path) return path;
+    std::error_code ec;
+    std::filesystem::path folder = parent;
+    if (!parent.empty() && !std::filesystem::exists(parent, ec)) folder = resolve_missing(parent);
+    // A trailing separator leaves an empty last name: the path is the folder's.
+    if (passes_through(name)) return folder / name;
+    // The exact name under a folder found by another case is tried first.
+    if (folder != parent && std::filesystem::exists(folder / name, ec)) return folder / name;
+    const std::optional<std::string> found =
+        folder_names().find(folder.empty() ? std::filesystem::path(".") : folder, name.string());
+    return found ? folder / *found : folder / name;
+}
+
+}  // namespace
+
 std::filesystem::path resolve_path(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return path;
-    std::filesystem::path out;
-    bool matching = true;
-    for (const auto& part : path) {
-        if (!matching || part == "/" || part == "." || part == ".." || part.empty()) {
-            out /= part;
-            continue;
-        }
-        std::filesystem::path exact = out / part;
-        if (std::filesystem::exists(exact, ec)) {
-            out = std::move(exact);
-            continue;
-        }
-        const std::filesystem::path folder = out.empty() ? std::filesystem::path(".") : out;
-        const std::optional<std::string> found = folder_names().find(folder, part.string());
-        if (found) {
-            out /= *found;
-        } else {
-            matching = false;
-            out /= part;
-        }
-    }
-    return out;
+    return resolve_missing(path);
 }
 
 std::optional<std::filesystem::path> find_existing(const std::filesystem::path& path) {
-    std::filesystem::path resolved = resolve_path(path);
     std::error_code ec;
-    if (std::filesystem::exists(resolved, ec)) return resolved;
+    if (std::filesystem::exists(path, ec)) return path;
+    std::filesystem::path resolved = resolve_missing(path);
+    // Missing as given a moment ago: only another case can find it.
+    if (resolved != path && std::filesystem::exists(resolved, ec)) return resolved;
     return std::nullopt;
 }
 

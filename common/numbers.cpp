@@ -2,12 +2,12 @@
 
 #include "common/runtime_error.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 namespace qv {
 
@@ -22,8 +22,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 void significant_digits(double x, int keep, std::string& digits, int& exp10) {
     char buf[128];
     // 40 digits hold the exact value of every single-precision number in range and enough of a double to
-    // see a tie.
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
+    // see a tie. to_chars writes what printf's "%.40e" writes, without its locale and format parsing.
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 40);
+    *written.ptr = '\0';
     const char* e = std::strchr(buf, 'e');
     exp10 = std::atoi(e + 1);
     std::string all;
@@ -47,9 +48,17 @@ void significant_digits(double x, int keep, std::string& digits, int& exp10) {
 
 // |x| with exactly `decimals` decimals, rounded half away from zero on the exact binary value.
 std::string fixed_half_away(double x, int decimals) {
+    // What printf's "%.*f" writes, without its locale and format parsing; a value too long for the
+    // buffer (a picture of hundreds of decimals) goes through printf.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals + 40, std::fabs(x));
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, decimals + 40);
+    std::string s;
+    if (written.ec == std::errc()) {
+        s.assign(buf, written.ptr);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals + 40, std::fabs(x));
+        s = buf;
+    }
     const std::size_t point = s.find('.');
     std::string digits = s.substr(0, point) + s.substr(point + 1, static_cast<std::size_t>(decimals));
     const char next = s[point + 1 + static_cast<std::size_t>(decimals)];
@@ -71,28 +80,9 @@ std::string fixed_half_away(double x, int decimals) {
 // A plain decimal of at most 15 digits and 22 decimals: its digits and the power of ten are both exact
 // doubles, so one division gives the correctly rounded value that strtod would (the results of the
 // files are such numbers, and this keeps their reading cheap).
-std::optional<double> exact_decimal(std::string_view number) {
+double exact_decimal(std::uint64_t digits, int decimals, bool negative) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t p = 0;
-    const bool negative = !number.empty() && number[0] == '-';
-    if (!number.empty() && (number[0] == '-' || number[0] == '+')) ++p;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; p < number.size(); ++p) {
-        const char c = number[p];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (!is_digit(c)) return std::nullopt;  // an exponent
-        if (++count > 15) return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++decimals;
-    }
-    if (decimals > 22) return std::nullopt;
     const double v = static_cast<double>(digits) / kPowers[decimals];
     return negative ? -v : v;
 }
@@ -134,22 +124,27 @@ double val(std::string_view t) {
         if (!std::isfinite(v)) throw RuntimeError(err::overflow, "overflow: " + std::string(t));
         return v;
     }
-    // Sign, digits and decimals stand together in the text; an exponent may follow.
+    // Sign, digits and decimals stand together in the text; an exponent may follow. The digits are
+    // gathered as they are passed, for the plain decimals that need no strtod.
     const std::size_t start = p;
+    const bool negative = p < t.size() && t[p] == '-';
     if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
-    bool any_digit = false;
-    while (p < t.size() && is_digit(t[p])) {
+    std::uint64_t gathered = 0;
+    int count = 0;
+    int decimals = 0;
+    const auto gather = [&] {
+        if (++count <= 15) gathered = gathered * 10 + static_cast<std::uint64_t>(t[p] - '0');
         ++p;
-        any_digit = true;
-    }
+    };
+    while (p < t.size() && is_digit(t[p])) gather();
     if (p < t.size() && t[p] == '.') {
         ++p;
         while (p < t.size() && is_digit(t[p])) {
-            ++p;
-            any_digit = true;
+            gather();
+            ++decimals;
         }
     }
-    if (!any_digit) return 0;
+    if (count == 0) return 0;
     const std::string_view digits = t.substr(start, p - start);
     // An exponent (E or D, an optional sign, digits) counts only with a digit after it.
     std::string_view exponent;
@@ -161,9 +156,7 @@ double val(std::string_view t) {
             exponent = t.substr(p + 1, q - p - 1);
         }
     }
-    if (exponent.empty()) {
-        if (const std::optional<double> v = exact_decimal(digits)) return *v;
-    }
+    if (exponent.empty() && count <= 15 && decimals <= 22) return exact_decimal(gathered, decimals, negative);
     std::string number(digits);
     if (!exponent.empty()) number += "e" + std::string(exponent);
     const double v = std::strtod(number.c_str(), nullptr);
@@ -183,6 +176,9 @@ std::string str(double x, Precision precision) {
     if (precision == Precision::single) x = single(x);
     if (!std::isfinite(x)) return "";  // no value, rather than a wrong number
     if (x == 0) return " 0";
+    // A whole number of fewer digits than the precision keeps: its digits as they stand.
+    if (std::fabs(x) < (precision == Precision::single ? 1e6 : 1e15) && x == std::trunc(x))
+        return (x < 0 ? "-" : " ") + std::to_string(static_cast<long long>(std::fabs(x)));
     std::string digits;
     int exp10 = 0;
     significant_digits(x, keep, digits, exp10);

@@ -74,7 +74,7 @@ void pread_all(int fd, char* out, std::size_t len, std::uint64_t offset, std::si
 }  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
-    : path_(resolve_path(path)), length_(record_length), mode_(mode) {
+    : path_(path), length_(record_length), mode_(mode) {
     if (length_ == 0) fail(err::illegal_call, path_, "record length 0");
     int flags = O_CLOEXEC;
     switch (mode_) {
@@ -83,7 +83,16 @@ RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_len
     case OpenMode::locking:
     case OpenMode::read_write: flags |= O_RDWR; break;
     }
-    fd_ = open_beneath(path_, flags, 0666);
+    // The name as given is opened at once; only a name missing as given is looked up ignoring case (and
+    // only then created), so that a file that exists costs no look-up before its open.
+    fd_ = open_beneath(path_, flags & ~O_CREAT, 0666);
+    if (fd_ < 0 && errno == ENOENT) {
+        std::filesystem::path resolved = resolve_path(path);
+        if (resolved != path || (flags & O_CREAT) != 0) {
+            path_ = std::move(resolved);
+            fd_ = open_beneath(path_, flags, 0666);
+        }
+    }
     if (fd_ < 0) throw_open_failure(errno, path_);
 }
 

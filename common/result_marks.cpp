@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
+#include <utility>
 
 namespace qv {
 
@@ -42,6 +44,15 @@ RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTe
     return RangeMark::None;
 }
 
+ReferenceLimit& ReferenceLimit::operator=(std::string text) {
+    text_ = std::move(text);
+    number_ = val_unbounded(text_);
+    blank_ = is_blank(text_);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit) { return out << limit.text(); }
+
 std::string qualitative_mark(double grade) {
     struct Mark {
         double grade;
@@ -58,7 +69,7 @@ std::string qualitative_mark(double grade) {
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code) {
     const long bound = std::min(last, static_cast<long>(entries) - 1);
     for (long k = 1; k <= bound; ++k) {
-        if (trimmed(codes[k]) == code) return static_cast<std::size_t>(k);
+        if (trimmed_view(codes[k]) == code) return static_cast<std::size_t>(k);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "common/derived_results.h"
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,32 @@ RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTe
 inline RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits) {
     return range_mark(value, sex, LimitTexts{limits.low_m, limits.high_m, limits.low_f, limits.high_f});
 }
+
+// The same test on numbers already read: below `low`, above `high`, or neither.
+inline RangeMark range_mark(double value, double low, double high) {
+    if (value < low) return RangeMark::Low;
+    if (value > high) return RangeMark::High;
+    return RangeMark::None;
+}
+
+// A reference limit as the master holds it, with its number and blankness read when it is set: a
+// limit is tested against every result shown, its text read once.
+class ReferenceLimit {
+public:
+    ReferenceLimit() = default;
+    ReferenceLimit& operator=(std::string text);
+    const std::string& text() const { return text_; }
+    operator const std::string&() const { return text_; }
+    double number() const { return number_; }  // val_unbounded of the text: 0 for a blank limit
+    bool blank() const { return blank_; }      // is_blank of the text
+    friend bool operator==(const ReferenceLimit& a, std::string_view b) { return a.text_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit);
+
+private:
+    std::string text_;
+    double number_ = 0;
+    bool blank_ = true;
+};
 
 // The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(5+)" for -1, 0.5, 1, 2 .. 5 exactly;
 // four blanks for any other grade. Every mark is four bytes wide.

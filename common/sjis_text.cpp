@@ -1,5 +1,6 @@
 #include "common/sjis_text.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -148,6 +149,13 @@ std::string sjis_mid(std::string_view utf8, int start, int length) {
     require(start >= 1, "mid: start before the first byte");
     const int first = start - 1;
     const long last = length < 0 ? -1 : static_cast<long>(first) + length;  // one past the range
+    // Half-width text (dates, codes, numbers): a byte is a character.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const auto size = static_cast<long>(utf8.size());
+        const long end = last < 0 ? size : std::min(last, size);
+        if (first >= end) return {};
+        return std::string(utf8.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));
+    }
     std::size_t from = utf8.size();
     std::size_t to = utf8.size();
     int at = 0;
@@ -197,7 +205,12 @@ std::string sjis_pad(std::string_view utf8, int width) {
 std::string right_align(std::string_view utf8, int width) {
     require(width >= 0, "right_align: negative width");
     const int total = sjis_width(utf8);
-    if (total <= width) return std::string(static_cast<std::size_t>(width - total), ' ') + std::string(utf8);
+    if (total <= width) {
+        std::string out;
+        out.reserve(static_cast<std::size_t>(width - total) + utf8.size());
+        out.append(static_cast<std::size_t>(width - total), ' ').append(utf8);
+        return out;
+    }
     const int first = total - width;
     int at = 0;
     Chars chars(utf8);
@@ -219,7 +232,9 @@ std::string display_text(std::string_view utf8) {
     return out;
 }
 
-std::string trimmed(std::string_view utf8) {
+std::string trimmed(std::string_view utf8) { return std::string(trimmed_view(utf8)); }
+
+std::string_view trimmed_view(std::string_view utf8) {
     for (;;) {
         if (utf8.starts_with(' ')) utf8.remove_prefix(1);
         else if (utf8.starts_with(kFullBlank)) utf8.remove_prefix(kFullBlank.size());
@@ -230,7 +245,7 @@ std::string trimmed(std::string_view utf8) {
         else if (utf8.ends_with(kFullBlank)) utf8.remove_suffix(kFullBlank.size());
         else break;
     }
-    return std::string(utf8);
+    return utf8;
 }
 
 std::string to_half_width(std::string_view utf8) {

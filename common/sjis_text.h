@@ -43,6 +43,8 @@ std::string right_align(std::string_view utf8, int width);
 
 // Leading and trailing half-width (" ") and full-width ("　") blanks removed.
 std::string trimmed(std::string_view utf8);
+// The same, as a view into the text.
+std::string_view trimmed_view(std::string_view utf8);
 
 // Stored text made fit to show in one row: every control character (NUL, CR, LF, ESC, DEL, ...) becomes
 // a blank, so that a list row keeps its columns and its one line.

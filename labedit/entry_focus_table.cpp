@@ -30,8 +30,8 @@ constexpr HintForm kSmallRedLines{10, 932, 650, 661, 2, true};
 // The male limits of the TSH receptor antibody's reference range, whatever the examinee's sex.
 std::string tsh_limits(const LabeditState& s) {
     const auto k = static_cast<std::size_t>(grid::page(10).rows[5 - 1].range.number);
-    return "* TSHﾚｾﾌﾟﾀｰ抗体：定量(R.I.：" + trimmed(s.reference.REF_LOW_M[k]) + "～" +
-           trimmed(s.reference.REF_HIGH_M[k]) + ")";
+    return "* TSHﾚｾﾌﾟﾀｰ抗体：定量(R.I.：" + trimmed(s.reference.REF_LOW_M[k].text()) + "～" +
+           trimmed(s.reference.REF_HIGH_M[k].text()) + ")";
 }
 
 constexpr Hint kQualitative{&kTwoLines, "* 定性項目 ⇒ (-):[-1]or[-],(+):[1]or[+],", "  (+-):[0.5]or[.5],(2+):[2],(3+):[3]･･･"};

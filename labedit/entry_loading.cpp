@@ -92,7 +92,9 @@ void EntryForm::clear_visit_state() {
     const std::array<std::string, kColumns + 1> vrec = st.VREC;
     const int load_count = st.FORM4_LOAD_COUNT;
     const std::string lipid = st.LIPID_EDIT_FLAG;
-    st = EntryState{};
+    // Copied over from a blank state rather than built anew: the texts keep their buffers.
+    static const EntryState kBlank{};
+    st = kBlank;
     st.VREC = vrec;
     st.FORM4_LOAD_COUNT = load_count;
     st.LIPID_EDIT_FLAG = lipid;

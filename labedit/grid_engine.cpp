@@ -116,12 +116,51 @@ void draw_markers(Surface& s, int page) {
     }
 }
 
+// What the rules read of a visit column, read once for all the rows of a page.
+struct ColumnFacts {
+    double sex = 0;  // the number of the sex code: 1 selects the male limits
+    double age = 0;
+};
+
+ColumnFacts facts_of(const EntryState& e, int c) {
+    const auto col = static_cast<std::size_t>(c);
+    return {val_unbounded(e.VISIT_SEX[col]), val_unbounded(e.VISIT_AGE[col])};
+}
+
+int range_at(const Range& range, const ColumnFacts& f) {
+    if (range.bands_for == Range::BandsFor::Males && f.sex != 1) return range.number;
+    for (const Range::Band& band : range.bands) {
+        if (band.number != 0 && f.age < band.below_age) return band.number;
+    }
+    return range.number;
+}
+
+// The two limits of range n that a visit's sex selects; a range number outside the master has blank ones.
+struct Limits {
+    const ReferenceLimit& low;
+    const ReferenceLimit& high;
+};
+Limits limits(const ReferenceMaster& ref, int n, bool male) {
+    static const ReferenceLimit kBlank;
+    const auto k = static_cast<std::size_t>(n);
+    if (n < 0 || k > ReferenceMaster::RANGES) return {kBlank, kBlank};
+    return male ? Limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k]} : Limits{ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+}
+
+// A value against the range of its row: no mark for a blank value. Values are held right-aligned: the
+// blank test and the number both start after the leading blanks, passed once.
+RangeMark range_mark_of(const std::string& value, const Limits& l) {
+    const std::string_view v = std::string_view(value).substr(std::min(value.find_first_not_of(' '), value.size()));
+    if (is_blank(v)) return RangeMark::None;
+    return range_mark(val_unbounded(v), l.low.number(), l.high.number());
+}
+
 char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
 
 // The text of a code table at the whole number of a stored code; none for a code outside the table.
 template <std::size_t N>
 std::string coded_text(const std::array<std::string, N>& table, const std::string& code) {
-    const double n = std::round(val_unbounded(trimmed(code)));
+    const double n = std::round(val_unbounded(trimmed_view(code)));
     return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
 }
 
@@ -159,7 +198,7 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
         return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
     }
     case Kind::Text: return trimmed(value);
-    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed(value), 10);
+    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed_view(value), 10);
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
         const auto code = single_precision(val_unbounded(value));
@@ -176,22 +215,26 @@ std::string shown(const Redraw& r, const Row& row, const std::string& value, int
 }
 
 // An earlier visit's mark, as it follows the value.
-std::string earlier_mark(const Row& row, char mark) {
+std::string_view earlier_mark(const Row& row, char mark) {
     if (mark == 0) return row.no_mark;
     if (mark == '*') return row.style == Style::WideStar ? "   *" : "  *";
-    return (row.style == Style::Short ? " " : "  ") + std::string(1, mark);
+    const bool high = mark == 'H';
+    if (row.style == Style::Short) return high ? " H" : " L";
+    return high ? "  H" : "  L";
 }
 
 // A not-detected HCV-RNA result is held as its text from the first time it is shown.
 void prepare(EntryState& e, const Row& row, int c) {
     if (row.kind != Kind::HcvRna) return;
     std::string& v = value_of(e, row.source, c);
-    if (trimmed(v) == "-1") v = right_align(kNotDetected, 10);
+    if (trimmed_view(v) == "-1") v = right_align(kNotDetected, 10);
 }
 
 }  // namespace
 
 void Controls::bind(Form& f) {
+    // A form stays allocated while the program runs, so its controls keep their addresses.
+    if (form == &f) return;
     form = &f;
     for (int r = 1; r <= kRows; ++r) {
         const auto k = static_cast<std::size_t>(r);
@@ -227,7 +270,7 @@ std::string coded_entry(const LabeditState& s, int list, const std::string& code
 LimitTexts limits(const ReferenceMaster& ref, int n) {
     const auto k = static_cast<std::size_t>(n);
     if (n < 0 || k > ReferenceMaster::RANGES) return {};
-    return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+    return {ref.REF_LOW_M[k].text(), ref.REF_HIGH_M[k].text(), ref.REF_LOW_F[k].text(), ref.REF_HIGH_F[k].text()};
 }
 
 int range_at_age(const Range& range, double age) {
@@ -237,24 +280,20 @@ int range_at_age(const Range& range, double age) {
     return range.number;
 }
 
-int range_for(const EntryState& e, const Range& range, int c) {
-    const auto col = static_cast<std::size_t>(c);
-    if (range.bands_for == Range::BandsFor::Males && val_unbounded(e.VISIT_SEX[col]) != 1) return range.number;
-    return range_at_age(range, val_unbounded(e.VISIT_AGE[col]));
-}
+int range_for(const EntryState& e, const Range& range, int c) { return range_at(range, facts_of(e, c)); }
 
-char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+namespace {
+
+char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, const ColumnFacts& facts) {
     if (row.mark == Mark::None) return 0;
     const std::string& value = value_of(e, row.source, c);
-    const std::string& sex = e.VISIT_SEX[static_cast<std::size_t>(c)];
+    const bool male = facts.sex == 1;
     switch (row.mark) {
-    case Mark::Range: return letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
+    case Mark::Range: return letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
     case Mark::RangeOrBlank: {
-        const LimitTexts l = limits(s.reference, range_for(e, row.range, c));
-        const double code = val_unbounded(sex);
-        if (code == 1 && is_blank(l.low_m) && is_blank(l.high_m)) return 0;
-        if (code == 2 && is_blank(l.low_f) && is_blank(l.high_f)) return 0;
-        return letter(range_mark(value, sex, l));
+        const Limits l = limits(s.reference, range_at(row.range, facts), male);
+        if ((facts.sex == 1 || facts.sex == 2) && l.low.blank() && l.high.blank()) return 0;
+        return letter(range_mark_of(value, l));
     }
     case Mark::SingleRange: {
         const auto k = static_cast<std::size_t>(row.source.item);
@@ -264,8 +303,8 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
         return letter(range_mark(value, "1", LimitTexts{low, high, low, high}));
     }
     case Mark::AlpDate: {
-        const char mark = letter(range_mark(value, sex, limits(s.reference, range_for(e, row.range, c))));
-        const std::string date = trimmed(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
+        const char mark = letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
+        const std::string_view date = trimmed_view(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
         const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
         if (val_unbounded(value) > 0 && val_unbounded(day) < kAlpMethodChange) {
             e.ALP_NOTE_FLAG = "1";
@@ -284,11 +323,17 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
     case Mark::Above1: return given && v > 1 ? '*' : 0;
     case Mark::Above1_5: return given && v > 1.5 ? '*' : 0;
     case Mark::HighAbove0: return v > 0 ? 'H' : 0;
-    case Mark::HcvRna: return given && trimmed(value) != kNotDetected ? '*' : 0;
+    case Mark::HcvRna: return given && trimmed_view(value) != kNotDetected ? '*' : 0;
     case Mark::HcvJudgement: return given && v > 1 ? '*' : 0;
     case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
     default: return 0;
     }
+}
+
+}  // namespace
+
+char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
+    return mark_with(s, e, row, c, facts_of(e, c));
 }
 
 int page_position(int value) {
@@ -337,11 +382,14 @@ void draw_cells(Redraw& r, const Page& page) {
     const auto each_row = [&](const auto& draw) {
         for (int k = 1; k <= kRows; ++k) draw(page.rows[static_cast<std::size_t>(k - 1)], static_cast<std::size_t>(k));
     };
+    std::array<ColumnFacts, kColumns + 1> facts;
+    for (int c = 1; c <= kColumns; ++c) facts[static_cast<std::size_t>(c)] = facts_of(r.e, c);
     for (int c = 1; c < kCurrent; ++c) {
         each_row([&](const Row& row, std::size_t k) {
             if (row.before) row.before(r, c);
             prepare(r.e, row, c);
-            const char mark = row.kind == Kind::EcgFinding ? 0 : mark_of(r.s, r.e, row, c);
+            const char mark =
+                row.kind == Kind::EcgFinding ? 0 : mark_with(r.s, r.e, row, c, facts[static_cast<std::size_t>(c)]);
             std::string text = shown(r, row, value_of(r.e, row.source, c), c);
             if (row.kind != Kind::EcgFinding) text += earlier_mark(row, mark);
             ctl.cell[static_cast<std::size_t>(c)][k]->set_text(text);
@@ -354,7 +402,7 @@ void draw_cells(Redraw& r, const Page& page) {
                                         row.current_tail);
     });
     each_row([&](const Row& row, std::size_t k) {
-        const char mark = mark_of(r.s, r.e, row, kCurrent);
+        const char mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent]);
         ctl.flag[k]->set_text(mark == 0 ? std::string(row.no_flag) : std::string(" ") + mark);
     });
 }
@@ -364,7 +412,7 @@ namespace {
 void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) {
     EntryState& e = s.entry;
     if (Form* form9 = rt.find_form("FORM9")) form9->close();
-    if (controls.form != &form4) controls.bind(form4);
+    controls.bind(form4);
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();
     erase(surface, kNoteStrip);

@@ -144,7 +144,7 @@ struct Controls {
     Control* scroll = nullptr;                                         // VSCROLL1
     Control* pick_list = nullptr;                                      // COMBO3
     Control* pick_caption = nullptr;                                   // EDIT317
-    void bind(Form& form);
+    void bind(Form& form);                                             // once a form
     // A redraw is running; another was asked for while it let pending events run.
     bool running = false;
     bool asked_again = false;

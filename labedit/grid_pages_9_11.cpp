@@ -29,8 +29,12 @@ void column_egfr(Redraw& r, int c) { derive(r, c, derived_item::kEgfr, &egfr); }
 
 // Page 11: the visit being entered's eGFR in ml/min and FIB-4 index (the earlier visits show theirs as
 // stored), and its spot-urine group before the first row of it.
-void current_egfr_ml_min(Redraw& r, int) { derive(r, kCurrent, derived_item::kEgfrMlMin, &egfr_ml_min); }
-void current_fib4(Redraw& r, int) { derive(r, kCurrent, derived_item::kFib4, &fib4); }
+void current_egfr_ml_min(Redraw& r, int c) {
+    if (c == kCurrent) derive(r, c, derived_item::kEgfrMlMin, &egfr_ml_min);
+}
+void current_fib4(Redraw& r, int c) {
+    if (c == kCurrent) derive(r, c, derived_item::kFib4, &fib4);
+}
 void spot_urine_group(Redraw& r, int c) {
     if (c != kCurrent) return;
     salt_intake(r, c);

@@ -2,6 +2,7 @@
 // labedit's module state: the variables and master tables that every window of the program shares.
 // Tables keep the files' numbering: entry k is line k (or item k) and entry 0 is never filled, so
 // that a code stored in a visit record indexes its table directly.
+#include "common/result_marks.h"
 #include "labedit/entry_state.h"
 
 #include <array>
@@ -25,7 +26,9 @@ struct ExamineeRow {
 struct ReferenceMaster {
     static constexpr std::size_t RANGES = 900;
     static constexpr std::size_t LIST_ENTRIES = 300;
-    Table<RANGES> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F, REF_UNIT, COMBO4_ENTRIES;
+    // The limits keep their numbers beside their texts: every result shown is tested against them.
+    std::array<ReferenceLimit, RANGES + 1> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F;
+    Table<RANGES> REF_UNIT, COMBO4_ENTRIES;
     Table<LIST_ENTRIES> COMBO5_ENTRIES, COMBO12_ENTRIES, COMBO13_ENTRIES, COMBO14_ENTRIES, COMBO15_ENTRIES;
     int COMBO4_COUNT = 0, COMBO5_COUNT = 0, COMBO12_COUNT = 0, COMBO13_COUNT = 0, COMBO14_COUNT = 0, COMBO15_COUNT = 0;
     // Captions of the lists COMBO12 to COMBO15.

@@ -19,7 +19,7 @@ Surface::Extent Surface::extent(const DrawOp& op) {
     case DrawKind::Disc: return {op.x1 - op.x2 - 1, op.y1 - op.x2 - 1, op.x1 + op.x2 + 1, op.y1 + op.x2 + 1};
     case DrawKind::Text: {
         const int margin = 1;
-        const int width = static_cast<int>(std::lround(sjis_width(op.text) * op.font.size / 2.0));
+        const int width = static_cast<int>(std::lround(long_text_width(op.text) * op.font.size / 2.0));
         const int height = static_cast<int>(std::lround(op.font.size));
         return {op.x1 - margin, op.y1 - margin, op.x1 + width + margin, op.y1 + height + margin};
     }
@@ -31,15 +31,32 @@ Surface::Extent Surface::extent(const DrawOp& op) {
     }
 }
 
+int Surface::long_text_width(const std::string& text) {
+    constexpr std::size_t kLong = 32;  // bytes: shorter texts are measured at once
+    if (text.size() < kLong) return sjis_width(text);
+    for (const auto& [known, width] : widths_) {
+        if (known == text) return width;
+    }
+    const int width = sjis_width(text);
+    widths_[next_width_] = {text, width};
+    next_width_ = (next_width_ + 1) % widths_.size();
+    return width;
+}
+
 void Surface::add(DrawOp op) {
     // A filled box hides whatever lies wholly beneath it: the display list forgets it, so that a form
     // painted over again and again keeps a list of what shows, not of everything ever drawn.
     if (op.kind == DrawKind::FilledBox) {
         const Extent box{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
                          std::max(op.y1, op.y2)};
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < ops_.size(); ++k) {
-            if (ops_[k].kind != DrawKind::Clear && extents_[k].within(box)) continue;
+        // Most boxes hide nothing, or only what the last redraw put at the end: the list is moved only
+        // from the first hidden drawing on.
+        const auto hidden = [&](std::size_t k) { return extents_[k].within(box) && ops_[k].kind != DrawKind::Clear; };
+        std::size_t first = 0;
+        while (first < ops_.size() && !hidden(first)) ++first;
+        std::size_t kept = first;
+        for (std::size_t k = first; k < ops_.size(); ++k) {
+            if (hidden(k)) continue;
             if (kept != k) {
                 ops_[kept] = std::move(ops_[k]);
                 extents_[kept] = extents_[k];

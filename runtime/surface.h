@@ -5,8 +5,10 @@
 #include "runtime/colour.h"
 #include "runtime/font.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -109,7 +111,10 @@ private:
             return left >= box.left && top >= box.top && right <= box.right && bottom <= box.bottom;
         }
     };
-    static Extent extent(const DrawOp& op);
+    Extent extent(const DrawOp& op);
+    // The CP932 width of a long text: a form prints the same notes at every redraw, so the widths of the
+    // last few are kept.
+    int long_text_width(const std::string& text);
 
     const Palette* palette_;
     Rgb back_;
@@ -120,6 +125,8 @@ private:
     int cur_x_ = 0, cur_y_ = 0;
     std::vector<DrawOp> ops_;
     std::vector<Extent> extents_;
+    std::array<std::pair<std::string, int>, 8> widths_;
+    std::size_t next_width_ = 0;
     std::function<void()> on_change_;
 };
 
