@@ -179,15 +179,13 @@ void EntryForm::finish_loading() {
     EntryState& st = e();
     if (val_unbounded(st.ALP_NOTE_FLAG) > 0) {
         // A visit column shows ALP by the former method: the note, white one dot below and right of dark red.
-        static constexpr const char* kLoadAlpNote =
-            "※｢＊｣が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値"
-            "のため基準値が異なります(JSCC法基準値:106～322)";
+        using namespace grid;
         Surface& s = form().surface();
-        s.set_font(Font{kMincho, 14});
+        s.set_font(Font{kMincho, kLoadAlpNoteSize});
         s.set_text_colour(rgb(255, 255, 255));
-        s.print_at(16, 931, kLoadAlpNote);
+        s.print_at(kLoadAlpNoteX + 1, kLoadAlpNoteY + 1, kLoadAlpNote);
         s.set_text_colour(rgb(128, 0, 0));
-        s.print_at(15, 930, kLoadAlpNote);
+        s.print_at(kLoadAlpNoteX, kLoadAlpNoteY, kLoadAlpNote);
     }
     st.FORM4_LOAD_COUNT += 1;
     if (st.FORM4_LOAD_COUNT == 1 && val(st.RESULTS[kCurrent][228]) > 0 && trimmed(st.RESULTS[kCurrent][292]).empty()) {

@@ -59,7 +59,17 @@ constexpr Marker kMarkers[] = {
 struct Area {
     int x1, y1, x2, y2;
 };
-constexpr Area kNoteStrip{10, 927, 805, 947};
+// The note strip below the grid, wide enough for the loading's ALP note (a dot of the white copy and a
+// glyph's overhang included).
+Area note_strip() {
+    static const Area kArea = [] {
+        Surface probe;
+        probe.set_font_size(kLoadAlpNoteSize);
+        constexpr int kOverhang = 3;
+        return Area{10, 927, std::max(805, kLoadAlpNoteX + probe.text_width(kLoadAlpNote) + kOverhang), 947};
+    }();
+    return kArea;
+}
 constexpr Area kMarkerColumn{441, 89, 454, 687};
 constexpr Area kPickListStrip{927, 645, 1207, 676};
 
@@ -415,7 +425,7 @@ void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) 
     controls.bind(form4);
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();
-    erase(surface, kNoteStrip);
+    erase(surface, note_strip());
     // A font already set stays: setting it again would change nothing the user sees.
     static const Font kCurrentFont{kGothic, kCurrentFontSize};
     for (int row = 1; row <= kRows; ++row) {

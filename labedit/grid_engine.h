@@ -22,6 +22,13 @@ namespace qv::labedit::grid {
 inline constexpr int kRows = 25;
 inline constexpr int kPages = 12;
 
+// The ALP note that the form loading prints below the grid, at (15, 930) in 14 points: it runs past the
+// note strip that a redraw erases, so the strip is widened to take it whole.
+inline constexpr const char* kLoadAlpNote =
+    "※｢＊｣が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査結果値"
+    "のため基準値が異なります(JSCC法基準値:106～322)";
+inline constexpr int kLoadAlpNoteX = 15, kLoadAlpNoteY = 930, kLoadAlpNoteSize = 14;
+
 // Where a row's value of a visit column comes from.
 struct Source {
     enum class From { Nothing, Result, Added, Visit, VisitText };

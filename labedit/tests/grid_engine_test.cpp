@@ -170,6 +170,12 @@ TEST(GridEngine, PagesZeroAndOneShowEveryCellOfFourVisits) {
     }
     d.scroll_to("VSCROLL1", 10);
     expect_page(d, kPage1, 1);
+    {
+        // The loading's note runs past the note strip: the redraw erases it whole, no tail left showing.
+        const qv::Surface& s = d.control("VSCROLL1").form().surface();
+        EXPECT_TRUE(
+            std::none_of(s.ops().begin(), s.ops().end(), [](const qv::DrawOp& op) { return op.text == kLoadAlpNote; }));
+    }
     EXPECT_EQ(d.text("EDIT272"), kYoungMaleNotice) << "a male of 15 with an RBC";
     EXPECT_FALSE(d.control("COMBO3").visible());
     EXPECT_FALSE(d.control("EDIT317").visible());
