@@ -5,9 +5,9 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/visit_columns.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
-#include "labedit/entry_visit_fields.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 
@@ -16,66 +16,6 @@
 #include <optional>
 
 namespace qv::labedit {
-
-namespace {
-
-// Opens a visit file for reading only: a missing file is no records, never a new empty file.
-std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    return RecordFile(path, length, OpenMode::read_only);
-}
-
-// Reads record n into `into`; a record that cannot be read (past the end, cut short, missing file)
-// leaves it blank and gives false. A record held by another program passes to the retry.
-bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
-    into.clear();
-    if (!file || n < 1) return false;
-    try {
-        file->read(static_cast<std::size_t>(n), into);
-        return true;
-    } catch (const RuntimeError& e) {
-        if (e.code() == err::access_refused) throw;
-        into.clear();
-        return false;
-    }
-}
-
-// Stray keys that the analyser links leave in a field: loaded as no value.
-bool is_stray_key(std::string_view text) {
-    static constexpr std::string_view KEYS[] = {"E", "e", "ｲ", "T", "t", "ｶ", "Q", "q", "ﾀ"};
-    for (std::string_view key : KEYS)
-        if (text == key) return true;
-    return false;
-}
-
-// An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
-std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index) {
-    if (is_sediment_item(item)) {
-        std::string value = record.raw(field, index);
-        const std::string t = trimmed(value);
-        if (t.empty() || is_stray_key(t)) return {};
-        return value;
-    }
-    std::string scratch;
-    const std::string_view t = record.text(field, index, scratch);
-    if (t.empty() || is_stray_key(t)) return {};
-    std::string value = right_align(t, 10);
-    // A value wider than the column keeps its last ten columns: what is left is what counts.
-    if (sjis_width(t) > 10) {
-        const std::string kept = trimmed(value);
-        if (kept.empty() || is_stray_key(kept)) return {};
-    }
-    return value;
-}
-
-}  // namespace
-
-// A stored record number: the whole number of the text when it names a record of the file, else 0.
-long record_of(std::string_view text, std::size_t count) {
-    const double n = val(text);
-    if (!(n >= 1) || n > static_cast<double>(count)) return 0;
-    return static_cast<long>(n);
-}
 
 void EntryForm::choose_visit() {
     long r = s_.CURRENT_RECORD;
@@ -100,11 +40,7 @@ void EntryForm::choose_visit() {
             for (;;) {
                 if (!read_or_blank(data, r, record)) break;  // an unreadable record: no visit
                 if (!is_deleted_visit(record.view())) {
-                    for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-                        std::string link = record.get(data_file::VISIT_LINK, i);
-                        std::erase(link, ' ');
-                        chain.push_back(link);
-                    }
+                    chain = visit_links(record);
                     break;
                 }
                 // Every record within reach deleted: the walk ends without a visit.
@@ -148,12 +84,7 @@ void EntryForm::choose_visit() {
             }
         });
     });
-    const std::size_t n = kept.size();
-    if (n == 0) return;
-    for (int c = kColumns; c >= 1; --c) {
-        const std::size_t from_end = static_cast<std::size_t>(kColumns - c);
-        e().VREC[static_cast<std::size_t>(c)] = from_end < n ? kept[n - 1 - from_end] : "0";
-    }
+    e().VREC = chain_columns(kept);
 }
 
 void EntryForm::clear_visit_state() {
@@ -213,29 +144,13 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
         const std::string value = wbcc::added_item_value(stored);
         st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = sjis_width(value) > 10 ? value : right_align(value, 10);
     }
-    for (const VisitField& f : kDataHeader) (st.*f.column)[col] = data.get(*f.field);
+    load_visit_column(st, c, data, t1, t2);
     st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);
     st.VISIT_NAME_KANA_TAIL[col] = t3.get(tuke_2021::KANA_NAME_2);
-    for (int k = 4; k <= 15; ++k)
-        st.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
-    st.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
-    st.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
-    st.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
-    if (is_stray_key(st.VISIT_URINE_SG[col])) st.VISIT_URINE_SG[col].clear();
-    for (int file = 1; file <= 2; ++file)
-        for (int k = 1; k <= 5; ++k)
-            companion_text(st, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
     for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
         st.COMMENT_SLOTS_A[s] = t1.get(companion::COMMENT_LINE, s);
         st.COMMENT_SLOTS_B[s] = t2.get(companion::COMMENT_LINE, s);
         st.VISIT_COMMENTS[col][s] = st.COMMENT_SLOTS_A[s];
-    }
-    auto& results = st.RESULTS[col];
-    for (int n = 1; n <= 100; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i);
-        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i);
-        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i);
     }
     if (const std::string id = t1.get(tuketa::CHART_ID); !id.empty()) st.EXAMINEE_ID = id;
     if (const std::string year = t2.get(tuketa_2::BIRTH_YEAR_WESTERN); !year.empty()) st.BIRTH_YEAR_WESTERN = year;

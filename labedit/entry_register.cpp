@@ -6,8 +6,8 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/visit_columns.h"
 #include "labedit/entry_form.h"
-#include "labedit/entry_visit_fields.h"
 #include "programbase/busy_retry.h"
 
 #include <filesystem>

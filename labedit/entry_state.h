@@ -3,6 +3,8 @@
 // 4 (4 the visit being entered, 1 to 3 its three earlier visits, oldest first), the report comment slots
 // and the scalars that the registration writes back. Index 0 of every array is unused, so that a column,
 // an item or a slot number indexes it directly.
+#include "common/visit_columns.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,28 +12,16 @@
 
 namespace qv::labedit {
 
-inline constexpr int kColumns = 4;
+inline constexpr int kColumns = kVisitColumns;
 inline constexpr int kCurrent = 4;
-inline constexpr int kItems = 300;
+inline constexpr int kItems = kVisitItems;
 inline constexpr int kCommentSlots = 21;
 inline constexpr int kAddedItems = 7;
 
-// One text per visit column.
-using PerVisit = std::array<std::string, kColumns + 1>;
-
-struct EntryState {
-    // RESULTS[column][item]: a value right-aligned in 10, or empty; the sediment items as stored.
-    std::array<std::array<std::string, kItems + 1>, kColumns + 1> RESULTS;
-
-    PerVisit VISIT_NAME_KANJI, VISIT_NAME_KANJI_TAIL, VISIT_NAME_KANA, VISIT_NAME_KANA_TAIL;
-    PerVisit VISIT_SEX, VISIT_BIRTH_DATE, VISIT_AGE, VISIT_EXAM_DATE;
-    PerVisit VISIT_HEIGHT, VISIT_WEIGHT, VISIT_BMI, VISIT_URINE_SG, VISIT_ECG_GRADE, VISIT_REMARKS;
-    // VISIT_CHOICE[k][column]: the list position chosen in COMBOk, k = 4 to 15.
-    std::array<PerVisit, 16> VISIT_CHOICE;
-    // VISIT_CRYSTAL[k] k = 1..5, VISIT_SALT[k] k = 1..2, VISIT_GRAM[k] k = 1..3.
-    std::array<PerVisit, 6> VISIT_CRYSTAL;
-    std::array<PerVisit, 3> VISIT_SALT;
-    std::array<PerVisit, 4> VISIT_GRAM;
+// The result table and the per-visit arrays that the visit files give are the VisitColumns; the rest
+// is the form's own.
+struct EntryState : VisitColumns {
+    PerVisit VISIT_NAME_KANJI_TAIL, VISIT_NAME_KANA_TAIL;
     // EXTRA_ITEM[k][column], k = 1..7: the added items, right-aligned in 10.
     std::array<PerVisit, kAddedItems + 1> EXTRA_ITEM;
 
@@ -40,7 +30,6 @@ struct EntryState {
     std::array<std::array<std::string, kCommentSlots + 1>, kColumns + 1> VISIT_COMMENTS;
     // The DATA record numbers of the columns ("0": no visit; empty: nothing loaded).
     std::array<std::string, kColumns + 1> VREC;
-    PerVisit COLUMN_PATIENT_ID, COLUMN_EXAM_DATE;
 
     std::string EXAMINEE_ID;
     std::string BIRTH_YEAR_WESTERN;

@@ -3,8 +3,8 @@
 #include "common/numbers.h"
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
+#include "common/visit_columns.h"
 #include "labedit/entry_layout.h"
-#include "labedit/entry_visit_fields.h"
 #include "labedit/grid_pages.h"
 #include "runtime/runtime.h"
 
