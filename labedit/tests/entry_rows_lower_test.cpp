@@ -8,9 +8,9 @@
 namespace labedit_test {
 namespace {
 
+using qv::PerVisit;
 using qv::labedit::EntryState;
 using qv::labedit::kCurrent;
-using qv::labedit::PerVisit;
 
 const std::string kTwelveBlanks(12, ' ');
 const std::string kTenBlanks(10, ' ');
