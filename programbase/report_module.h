@@ -4,6 +4,7 @@
 // window. A report program is a ReportModule with its ReportConfig and its main form; each window or
 // subsystem is one handler class below, over the one ReportModule that holds the shared state.
 #include "common/settings_files.h"
+#include "common/visit_columns.h"
 #include "common/visit_scan.h"
 #include "programbase/program_environment.h"
 #include "programbase/report_config.h"
@@ -62,10 +63,16 @@ struct ReportState {
     // open in the data-entry window (0: none; no window of the report programs opens one).
     std::vector<std::string> COMMENT_MASTER = std::vector<std::string>(2001);
     long CURRENT_RECORD = 0;
+    // The data-entry window's four visit columns, column 4 the visit being entered.
+    VisitColumns ENTRY_VISITS;
+    // Its result grid: the page on view, and the flags of the rows that its pick list fills.
+    int GRID_PAGE = 0;
+    int CRYSTAL_ROW_FLAG = 0, GRAM_ROW_FLAG = 0, STOOL_STATE_ROW_FLAG = 0, STOOL_COLOUR_ROW_FLAG = 0;
 };
 
 class ReportModule;
 class ReportCarried;
+class ReportCarriedRows;
 
 // Start-up, settings, the database-file choice and closing.
 class ReportStartup {
@@ -248,6 +255,7 @@ private:
     std::unique_ptr<ReportOptions> options_;
     std::unique_ptr<ReportRoster> roster_;
     std::unique_ptr<ReportCarried> carried_;
+    std::unique_ptr<ReportCarriedRows> carried_rows_;
 };
 
 }  // namespace qv
