@@ -10,10 +10,10 @@ namespace qv {
 
 namespace {
 
-constexpr int kPages = 9;    // grid pages 0 to 8 have rows here; the later pages none
-constexpr int kRows = 10;    // rows 1 to 10
+constexpr int kPages = 9;       // grid pages 0 to 8 have rows here; the later pages none
+constexpr int kRows = 10;       // rows 1 to 10
 constexpr int kFirstBox = 247;  // row 1's box
-constexpr int kEntered = 4;  // the visit column being entered
+constexpr int kEntered = 4;     // the visit column being entered
 constexpr const char* kLineBreak = "\r\n";
 
 // How a row takes its entry.
@@ -34,8 +34,8 @@ enum class Where { Item, UrineSg, Crystal, Gram, Nowhere };
 struct Cell {
     Kind kind;
     Where where;
-    int n;                          // the item, or the text's number (crystal 1 to 5, Gram stain 1 to 3)
-    int ReportState::*flag;         // the row's pick flag, cleared at every change of the row
+    int n;                   // the item, or the text's number (crystal 1 to 5, Gram stain 1 to 3)
+    int ReportState::*flag;  // the row's pick flag, cleared at every change of the row
 };
 
 constexpr Cell N(int item) { return {Kind::Number, Where::Item, item, nullptr}; }

@@ -18,18 +18,19 @@ struct Rows {
 
     Rows() {
         f.visits({Visit{}});
-        f.master("EKG_LONG", {{"12", "洞性徐脈"}, {"3", "左室肥大疑い左軸偏位"}, {"5", "正常"}, {" ", "end"}, {"7", "past"}});
+        f.master("EKG_LONG",
+                 {{"12", "洞性徐脈"}, {"3", "左室肥大疑い左軸偏位"}, {"5", "正常"}, {" ", "end"}, {"7", "past"}});
         s.start(f);
         qv::FormSpec spec{.resource = "grid", .name = "GRID", .caption = "grid", .width = 600, .height = 500};
         for (int r = 1; r <= 11; ++r) {
             const std::string name = "EDIT" + std::to_string(246 + r);
-            qv::ControlSpec c =
-                qv::control_spec({K::Edit, name.c_str(), 8, 8 + 30 * r, 200, 24, "", nullptr, 0, qv::control_flag::multi_line});
+            qv::ControlSpec c = qv::control_spec(
+                {K::Edit, name.c_str(), 8, 8 + 30 * r, 200, 24, "", nullptr, 0, qv::control_flag::multi_line});
             spec.controls.push_back(c);
         }
-        for (const qv::ControlRow& row : {qv::ControlRow{K::Combo, "COMBO3", 300, 8, 150, 200},
-                                          qv::ControlRow{K::Edit, "EDIT338", 300, 60, 80, 24},
-                                          qv::ControlRow{K::Button, "BUTTON60", 300, 100, 80, 24}})
+        for (const qv::ControlRow& row :
+             {qv::ControlRow{K::Combo, "COMBO3", 300, 8, 150, 200}, qv::ControlRow{K::Edit, "EDIT338", 300, 60, 80, 24},
+              qv::ControlRow{K::Button, "BUTTON60", 300, 100, 80, 24}})
             spec.controls.push_back(qv::control_spec(row));
         s.d.rt().resources().add(std::move(spec));
         w = &s.d.rt().load_form("grid");
