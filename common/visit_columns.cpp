@@ -1,6 +1,7 @@
 #include "common/visit_columns.h"
 
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 
@@ -17,16 +18,12 @@ bool is_stray_key(std::string_view text) {
 }
 
 // An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
-std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index) {
-    if (is_sediment_item(item)) {
-        std::string value = record.raw(field, index);
-        const std::string t = trimmed(value);
-        if (t.empty() || is_stray_key(t)) return {};
-        return value;
-    }
+std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index, BlankItem blank) {
     std::string scratch;
     const std::string_view t = record.text(field, index, scratch);
-    if (t.empty() || is_stray_key(t)) return {};
+    if (t.empty()) return blank == BlankItem::TenBlanks ? std::string(10, ' ') : std::string();
+    if (is_stray_key(t)) return {};
+    if (is_sediment_item(item)) return record.raw(field, index);
     std::string value = right_align(t, 10);
     // A value wider than the column keeps its last ten columns: what is left is what counts.
     if (sjis_width(t) > 10) {
@@ -57,7 +54,7 @@ bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
 }
 
 long record_of(std::string_view text, std::size_t count) {
-    const double n = val(text);
+    const double n = val_unbounded(text);
     if (!(n >= 1) || n > static_cast<double>(count)) return 0;
     return static_cast<long>(n);
 }
@@ -83,10 +80,12 @@ ColumnRecords chain_columns(const std::vector<std::string>& visits) {
     return columns;
 }
 
-void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2) {
+void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
+                       BlankItem blank) {
     const auto col = static_cast<std::size_t>(c);
     for (const VisitField& f : kDataHeader) (v.*f.column)[col] = data.get(*f.field);
-    for (int k = 4; k <= 15; ++k) v.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
+    for (int k = 4; k <= 15; ++k)
+        v.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
     v.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
     v.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
     v.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
@@ -97,9 +96,9 @@ void load_visit_column(VisitColumns& v, int c, const Record& data, const Record&
     auto& results = v.RESULTS[col];
     for (int n = 1; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i);
-        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i);
-        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i);
+        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i, blank);
+        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i, blank);
+        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i, blank);
     }
 }
 

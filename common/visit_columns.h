@@ -89,9 +89,13 @@ std::vector<std::string> visit_links(const Record& data);
 // columns behind "0"s, and all empty for no visit.
 ColumnRecords chain_columns(const std::vector<std::string>& visits);
 
+// What a blank result field of a loaded visit becomes: no value, or ten blanks (a value that is blank).
+enum class BlankItem { Empty, TenBlanks };
+
 // Column c from the visit's DATA record and its TUKETA (t1) and TUKETA_2 (t2) records: the result items,
 // the header fields, the option-list codes and the companion texts. A stray analyser key read alone in a
 // result or in URINE_SG is no value.
-void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2);
+void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
+                       BlankItem blank = BlankItem::Empty);
 
 }  // namespace qv

@@ -177,8 +177,6 @@ ControlSpec edit(const std::string& name, int x, int y, int w, int h, const char
 
 }  // namespace
 
-std::string grid_cell(int base, int row) { return "EDIT" + std::to_string(base + row); }
-
 FormSpec form4_spec() {
     FormSpec spec{
         .resource = "form4",

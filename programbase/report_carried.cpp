@@ -26,7 +26,8 @@ ReportCarried::ReportCarried(ReportModule& m) : m_(m) {
                    {"RADIO4_ON", &ReportCarried::RADIO4_ON},
                    {"BUTTON60_ON", &ReportCarried::BUTTON60_ON},
                    {"CLEAR_ON", &ReportCarried::CLEAR_ON},
-                   {"FORM7_CLICK", &ReportCarried::FORM7_CLICK}});
+                   {"FORM7_CLICK", &ReportCarried::FORM7_CLICK},
+                   {"FORM4_START", &ReportCarried::FORM4_START}});
 }
 
 std::filesystem::path ReportCarried::comment_file() const { return m_.db_file(kome_da::FILE_NAME); }

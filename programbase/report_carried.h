@@ -1,7 +1,7 @@
 #pragma once
 // Handlers that every report program carries for windows it does not have: the comment-master
-// window's and the data-entry window's option, focus and menu handlers. No window of a report program
-// raises them; each acts on the window that raised it, like the windows it was made for.
+// window's, and the data-entry window's start, option, focus and menu handlers. No window of a report
+// program raises them; each acts on the window that raised it, like the windows it was made for.
 #include "runtime/event.h"
 
 #include <filesystem>
@@ -30,6 +30,10 @@ public:
     void CLEAR_ON();
     void FORM7_CLICK(Event& event);
 
+    // The data-entry window's start: its option lists, the last four visits of the chosen visit's
+    // chain, its header and the first page of the result grid with the low and high flags.
+    void FORM4_START(Event& event);
+
 private:
     std::filesystem::path comment_file() const;
     void rebuild_list(Control& list);
@@ -38,6 +42,13 @@ private:
     void end_registration(Control& box);
     void refuse_empty(Form& window);
     void mark_b4(Event& event, const char* chosen, const char* other, const char* value);
+    // The data-entry window's start (report_carried_entry.cpp).
+    long chosen_record();
+    void fill_option_lists(Form& window);
+    void load_visits(long record);
+    void show_print_status(Form& window);
+    void show_header(Form& window);
+    void show_grid_page(Form& window);
 
     ReportModule& m_;
     int MASTER_ROW = 0;

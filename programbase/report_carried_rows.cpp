@@ -1,6 +1,7 @@
 #include "programbase/report_carried_rows.h"
 
 #include "common/result_marks.h"
+#include "programbase/entry_grid.h"
 #include "programbase/report_module.h"
 
 #include <optional>
@@ -10,10 +11,8 @@ namespace qv {
 
 namespace {
 
-constexpr int kPages = 9;       // grid pages 0 to 8 have rows here; the later pages none
-constexpr int kRows = 10;       // rows 1 to 10
-constexpr int kFirstBox = 247;  // row 1's box
-constexpr int kEntered = 4;     // the visit column being entered
+constexpr int kPages = 9;  // grid pages 0 to 8 have rows here; the later pages none
+constexpr int kRows = 10;  // rows 1 to 10
 constexpr const char* kLineBreak = "\r\n";
 
 // How a row takes its entry.
@@ -68,7 +67,7 @@ constexpr Cell kCells[kRows][kPages] = {
 };
 // clang-format on
 
-std::string row_box(int row) { return "EDIT" + std::to_string(kFirstBox - 1 + row); }
+std::string row_box(int row) { return grid_cell(kColumnBase[kVisitColumns], row); }
 
 // Lines 1 and 2 of a multi-line box joined, once Enter has given it a second line; the lines after them
 // are dropped. Nothing while the box holds one line.
@@ -82,10 +81,10 @@ std::optional<std::string> committed_text(const std::string& text) {
 
 std::string* target_of(VisitColumns& v, const Cell& cell) {
     switch (cell.where) {
-    case Where::Item: return &v.RESULTS[kEntered][static_cast<std::size_t>(cell.n)];
-    case Where::UrineSg: return &v.VISIT_URINE_SG[kEntered];
-    case Where::Crystal: return &v.VISIT_CRYSTAL[static_cast<std::size_t>(cell.n)][kEntered];
-    case Where::Gram: return &v.VISIT_GRAM[static_cast<std::size_t>(cell.n)][kEntered];
+    case Where::Item: return &v.RESULTS[kVisitColumns][static_cast<std::size_t>(cell.n)];
+    case Where::UrineSg: return &v.VISIT_URINE_SG[kVisitColumns];
+    case Where::Crystal: return &v.VISIT_CRYSTAL[static_cast<std::size_t>(cell.n)][kVisitColumns];
+    case Where::Gram: return &v.VISIT_GRAM[static_cast<std::size_t>(cell.n)][kVisitColumns];
     case Where::Nowhere: return nullptr;
     }
     return nullptr;

@@ -44,6 +44,13 @@ struct ReportState {
     ReportTable<REF_ENTRIES> AREA_NAME;  // by roster area code
     RequestNames REQUESTER_NAME, CHECKUP_NAME;
     ReportTable<REF_ENTRIES> STAIN_CODE_TEXT, IRAI_LIST7, MATERIAL_TEXT, STOOL_STATE_TEXT, STOOL_COLOUR_TEXT;
+    ReportTable<REF_ENTRIES> MASTER_COL1;  // the comment lines of IRAI.DA
+    // The option lists of KIJUN.DA by combo number k = 4, 5, 12 to 15 (COMBOk_ENTRIES, trimmed), the
+    // number of lines that give each list an entry (COMBOk_COUNT), and the titles of lists 12 to 15 from
+    // the file's last line (LIST_TITLE_k).
+    std::array<ReportTable<REF_ENTRIES>, 16> COMBO_ENTRIES;
+    std::array<int, 16> COMBO_COUNT{};
+    std::array<std::string, 16> LIST_TITLE;
 
     // The list.
     std::vector<ReportRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
@@ -63,8 +70,13 @@ struct ReportState {
     // open in the data-entry window (0: none; no window of the report programs opens one).
     std::vector<std::string> COMMENT_MASTER = std::vector<std::string>(2001);
     long CURRENT_RECORD = 0;
-    // The data-entry window's four visit columns, column 4 the visit being entered.
+    // The visit that the data-entry window opens: the list's record (direction 0) or CURRENT_RECORD.
+    std::string CHOSEN_RECORD_TEXT;
+    int NAV_DIRECTION = 0;
+    // Its four visit columns as the window's start loaded them, and the last column loaded (0: none),
+    // whose examinee the window's header shows and whose sex code selects every column's limits.
     VisitColumns ENTRY_VISITS;
+    int ENTRY_LAST_COLUMN = 0;
     // Its result grid: the page on view, and the flags of the rows that its pick list fills.
     int GRID_PAGE = 0;
     int CRYSTAL_ROW_FLAG = 0, GRAM_ROW_FLAG = 0, STOOL_STATE_ROW_FLAG = 0, STOOL_COLOUR_ROW_FLAG = 0;

@@ -37,6 +37,21 @@ void fill_column(std::array<std::string, N>& table, const std::vector<MasterLine
     }
 }
 
+// The data-entry window's option lists: COMBOk lists value `v` of the lines, and counts the lines that
+// give it an entry; lists 12 to 15 take their titles from the last line.
+void read_option_lists(ReportState& s, const std::vector<MasterLine>& kijun) {
+    using namespace kijun_da;
+    static constexpr std::pair<int, Value> kLists[] = {{4, AREA_NAME},  {5, KIJUN_V8},   {12, KIJUN_V9},
+                                                       {13, KIJUN_V10}, {14, KIJUN_V11}, {15, KIJUN_V12}};
+    for (const auto& [k, v] : kLists) {
+        const auto list = static_cast<std::size_t>(k);
+        fill_column(s.COMBO_ENTRIES[list], kijun, v, true);
+        s.COMBO_COUNT[list] = static_cast<int>(std::count_if(
+            kijun.begin(), kijun.end(), [v = v](const MasterLine& line) { return !trimmed(value(line, v)).empty(); }));
+        if (k >= 12) s.LIST_TITLE[list] = kijun.empty() ? std::string() : value(kijun.back(), KIJUN_V13 + (list - 12));
+    }
+}
+
 }  // namespace
 
 ReportStartup::ReportStartup(ReportModule& m) : m_(m) {
@@ -106,6 +121,8 @@ void ReportStartup::READ_SETTINGS() {
     fill_column(s.MATERIAL_TEXT, irai, irai_da::MATERIAL_TEXT, false);
     fill_column(s.STOOL_STATE_TEXT, irai, irai_da::STOOL_STATE_TEXT, false);
     fill_column(s.STOOL_COLOUR_TEXT, irai, irai_da::STOOL_COLOUR_TEXT, false);
+    fill_column(s.MASTER_COL1, irai, irai_da::IRAI_LIST1, false);
+    read_option_lists(s, kijun);
 }
 
 void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{ShowMode::Normal, kMenuFileBlank, 0.3}); }

@@ -43,8 +43,8 @@ inline std::vector<std::string> carried_handlers() {
     std::vector<std::string> names = {"B_FONTO",          "BUTTON4_ON",       "BUTTON5_ON",     "BUTTON60_ON",
                                       "CLEAR_ON",         "EDIT10_SETFOCUS",  "EDIT1_SETFOCUS", "EDIT2_SETFOCUS",
                                       "EDIT335_SETFOCUS", "EDIT373_SETFOCUS", "EDIT4_SETFOCUS", "EDIT7_SETFOCUS",
-                                      "EDIT8_SETFOCUS",   "EDIT9_SETFOCUS",   "FORM7_CLICK",    "LIST2_CLICK",
-                                      "LIST2_DBLCLICK",   "RADIO3_ON",        "RADIO4_ON"};
+                                      "EDIT8_SETFOCUS",   "EDIT9_SETFOCUS",   "FORM7_CLICK",    "FORM4_START",
+                                      "LIST2_CLICK",      "LIST2_DBLCLICK",   "RADIO3_ON",      "RADIO4_ON"};
     for (int box = 247; box <= 256; ++box) names.push_back("EDIT" + std::to_string(box) + "_CHANGE");
     std::sort(names.begin(), names.end());
     return names;
