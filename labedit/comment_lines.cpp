@@ -53,10 +53,16 @@ CommentSlots& slots_of(EntryState& st, SlotTable table) {
 
 void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
                         const std::optional<std::string>& line, const RowEcho& rows) {
+    place_comment_line(
+        st, order, [caption](const std::string& text) { return text.find(caption) != std::string::npos; }, line, rows);
+}
+
+void place_comment_line(EntryState& st, const SlotOrder& order, const std::function<bool(const std::string&)>& is_old,
+                        const std::optional<std::string>& line, const RowEcho& rows) {
     CommentSlots& slots = slots_of(st, order.table);
     for (int row = 1; row <= static_cast<int>(order.slots.size()); ++row) {
         std::string& slot = slots[slot_index(order, row)];
-        if (trimmed(slot).find(caption) == std::string::npos) continue;
+        if (!is_old(trimmed(slot))) continue;
         slot.clear();
         if (rows) rows(row, slot);
     }

@@ -35,10 +35,12 @@ inline constexpr SlotOrder kSlotOrders[] = {
 };
 // clang-format on
 // The time-after-meal and calculated lines live among the biochemistry rows, the HCV lines among the
-// haematology rows, the grip-strength and standard-weight lines of COMMENT_SLOTS_B among its first ten.
+// haematology rows, the grip-strength and standard-weight lines of COMMENT_SLOTS_B among its first ten,
+// and the general-test lines (the pick list's and the grid's one-line results) among its last ten.
 inline constexpr const SlotOrder& BIOCHEMISTRY_ROW_SLOTS = kSlotOrders[0];
 inline constexpr const SlotOrder& HCV_SLOTS = kSlotOrders[1];
 inline constexpr const SlotOrder& kSlotsB1To10 = kSlotOrders[2];
+inline constexpr const SlotOrder& kSlotsB11To20 = kSlotOrders[3];
 
 CommentSlots& slots_of(EntryState& st, SlotTable table);
 // The slot that row k (1 to 10) of the order shows.
@@ -57,6 +59,9 @@ using RowEcho = std::function<void(int row, const std::string& text)>;
 // built, into the first slot of the order whose text is blank; no line, or no blank slot, places
 // nothing. With `rows`, each slot changed is shown in its row as well.
 void place_comment_line(EntryState& st, const SlotOrder& order, std::string_view caption,
+                        const std::optional<std::string>& line, const RowEcho& rows = {});
+// The same with the old lines told apart by `is_old` (given each slot's trimmed text).
+void place_comment_line(EntryState& st, const SlotOrder& order, const std::function<bool(const std::string&)>& is_old,
                         const std::optional<std::string>& line, const RowEcho& rows = {});
 
 // The time-after-meal line for the chosen entry of the meal list ("" when none is chosen): a blank

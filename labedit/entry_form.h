@@ -111,7 +111,6 @@ private:
     void take_choice(int k);
     void ask_checkup_year();
     void header_focus(Control& field);
-    void FOCUS_OFF();
     // The derived results of the visit being entered after a header change, and the grid redraw
     // (entry_recalc.cpp). The sex changes only the items that depend on it.
     enum class Recalc { All, Sex };

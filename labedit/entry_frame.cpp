@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "labedit/entry_buttons.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
 #include "labedit/grid_pages.h"
@@ -20,12 +21,6 @@ constexpr Rgb kGreyLine = rgb(128, 128, 128);
 constexpr Rgb kSilverLine = rgb(192, 192, 192);
 constexpr Rgb kLabelFill = rgb(222, 222, 234);
 constexpr const char* kMincho = "ＭＳ 明朝";
-
-// The option files of the data folder, one 10-byte flag in record 1.
-constexpr SettingsFile LBQ_F_DIA{
-    "LBQ_F_DIA", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"CONFIRM_FLAG", 0, 10}, "0"};
-constexpr SettingsFile MESSE_OT{
-    "MESSE_OT", SettingsPlace::DataFolder, DEFAULT_RECORD_LENGTH, {"LIPID_FLAG", 0, 10}, "0"};
 
 // One item of the frame: a framing shape with its caption, drawn in the order of the tables.
 enum class Shape { None, LabelBox, Sunken, Double, Etched };

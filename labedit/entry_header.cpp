@@ -4,6 +4,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
+#include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
 #include "programbase/leaving.h"
 
@@ -69,13 +70,11 @@ int age_on(const BirthDate& b, const Date& exam) {
 
 }  // namespace
 
-void EntryForm::FOCUS_OFF() { ctl("EDIT272").set_text(""); }
-
 // What every header field does when it gets the focus.
 void EntryForm::header_focus(Control& field) {
     form().set_ime_mode(ImeMode::Off);
     if (Form* form9 = rt().find_form("FORM9")) form9->close();
-    FOCUS_OFF();
+    FOCUS_OFF(form());
     if (!trimmed(field.text()).empty()) field.select(0, -1);
 }
 

@@ -103,6 +103,10 @@ std::string& Commit::value() const {
     return grid::value_of(e, section.target, kCurrent);
 }
 
+std::string stored_grade_mark(const std::string& grade) {
+    return is_blank(grade) ? std::string() : trimmed(qualitative_mark(val_unbounded(trimmed(grade))));
+}
+
 void hide_aids(Form& form) {
     form.control("COMBO3").set_visible(false);
     form.control("EDIT317").set_visible(false);

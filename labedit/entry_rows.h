@@ -93,6 +93,8 @@ void hide_aids(Form& form);
 
 // The grade mark of a code, cautioning against a grade it does not know (ROW_QUAL_MARK).
 std::string ROW_QUAL_MARK(Runtime& rt, double code);
+// The mark of a stored grade without its padding: "" for a blank grade or one without a mark.
+std::string stored_grade_mark(const std::string& grade);
 
 // Result items that the hooks write.
 inline constexpr int kFib4Item = 290;

@@ -108,6 +108,7 @@ void register_forms(FormResources& resources) {
     resources.add(form3_spec());
     resources.add(form6_spec());
     resources.add(form7_spec());
+    resources.add(form9_spec());
 }
 
 }  // namespace qv::labedit

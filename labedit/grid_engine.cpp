@@ -116,12 +116,6 @@ void draw_markers(Surface& s, int page) {
     }
 }
 
-LimitTexts limits(const ReferenceMaster& ref, int n) {
-    const auto k = static_cast<std::size_t>(n);
-    if (n < 0 || k > ReferenceMaster::RANGES) return {};
-    return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
-}
-
 char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
 
 // The text of a code table at the whole number of a stored code; none for a code outside the table.
@@ -230,14 +224,23 @@ std::string coded_entry(const LabeditState& s, int list, const std::string& code
     return coded_text(s.request.MASTER_COL.at(static_cast<std::size_t>(list)), code);
 }
 
-int range_for(const EntryState& e, const Range& range, int c) {
-    const auto col = static_cast<std::size_t>(c);
-    if (range.bands_for == Range::BandsFor::Males && val_unbounded(e.VISIT_SEX[col]) != 1) return range.number;
-    const double age = val_unbounded(e.VISIT_AGE[col]);
+LimitTexts limits(const ReferenceMaster& ref, int n) {
+    const auto k = static_cast<std::size_t>(n);
+    if (n < 0 || k > ReferenceMaster::RANGES) return {};
+    return {ref.REF_LOW_M[k], ref.REF_HIGH_M[k], ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
+}
+
+int range_at_age(const Range& range, double age) {
     for (const Range::Band& band : range.bands) {
         if (band.number != 0 && age < band.below_age) return band.number;
     }
     return range.number;
+}
+
+int range_for(const EntryState& e, const Range& range, int c) {
+    const auto col = static_cast<std::size_t>(c);
+    if (range.bands_for == Range::BandsFor::Males && val_unbounded(e.VISIT_SEX[col]) != 1) return range.number;
+    return range_at_age(range, val_unbounded(e.VISIT_AGE[col]));
 }
 
 char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {

@@ -3,6 +3,7 @@
 // draws. A row says where its value comes from, how its cells show it and which rule marks it; the
 // renderer writes the captions, the three earlier visits (column 1, 2, 3, rows 1 to 25 each), the
 // current values and then the current flags, so that every cell of the grid is written once per redraw.
+#include "common/result_marks.h"
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
 #include "runtime/colour.h"
@@ -172,6 +173,12 @@ std::string coded_entry(const LabeditState& s, int list, const std::string& code
 
 // The reference range number that a row uses for visit column c.
 int range_for(const EntryState& e, const Range& range, int c);
+
+// The range number of a row's range at an age, whatever the sex: the first band whose age it is below.
+int range_at_age(const Range& range, double age);
+
+// The four limits of reference range n as the reference tables hold them; blank outside the tables.
+LimitTexts limits(const ReferenceMaster& ref, int n);
 
 // The table of page 0 to 11.
 const Page& page(int number);

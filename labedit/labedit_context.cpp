@@ -23,7 +23,7 @@ void LabeditContext::refuse() const { play_refusal(rt_); }
 bool LabeditContext::storable(const std::string& typed) const { return storable_or_told(rt_, typed); }
 
 void LabeditContext::drop_always_on_top() const {
-    for (const char* name : {"MAINFORM", "FORM3", "FORM4", "FORM5", "FORM6", "FORM7"})
+    for (const char* name : {"MAINFORM", "FORM3", "FORM4", "FORM5", "FORM6", "FORM7", "FORM9"})
         if (Form* form = rt_.find_form(name)) form->set_always_on_top(false);
 }
 

@@ -5,9 +5,13 @@
 #include "labedit/comment_master_window.h"
 #include "labedit/comment_refresh.h"
 #include "labedit/comment_rows.h"
+#include "labedit/entry_buttons.h"
+#include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
 #include "labedit/labedit_context.h"
 #include "labedit/list_window.h"
+#include "labedit/pick_list.h"
+#include "labedit/reference_popup.h"
 #include "labedit/remarks_form.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -48,6 +52,10 @@ private:
     ReportComments report_comments_;
     RemarksForm remarks_;
     CommentRefresh comment_refresh_;
+    PickList pick_list_{*this, cx_, entry_};
+    EntryButtons entry_buttons_{*this, cx_, entry_};
+    EntryFocus entry_focus_;
+    ReferencePopup reference_popup_;
 };
 
 }  // namespace qv::labedit

@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::size_t kNewest = kVisitColumns;
 
-constexpr int kRows = kGridRows;
-
 // The first page: each row's caption, result item and reference range.
 struct GridRow {
     const char* caption;
@@ -28,7 +26,7 @@ struct GridRow {
     int range;
 };
 // clang-format off
-constexpr GridRow kPage0[kRows] = {
+constexpr GridRow kPage0[kGridRows] = {
     {" GOT", 1, 1},      {" GPT", 2, 2},       {" LDH", 3, 3},       {" ALP", 4, 4},     {" CPK", 5, 5},
     {" gGTP", 6, 6},     {" LAP", 7, 7},       {" ChE", 8, 8},       {" AMY", 9, 9},     {" TTT", 75, 48},
     {" ZTT", 10, 10},    {" T-Bil ", 11, 11},  {" D-Bil", 77, 50},   {" T C ", 12, 12},  {" HDLc  ", 13, 13},
@@ -109,7 +107,7 @@ void ReportCarried::FORM4_START(Event& event) {
     window.set_pointer(Pointer::Busy);
     window.control("VSCROLL1").set_focus();
     fill_option_lists(window);
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kGridRows; ++r)
         window.control(grid_cell(kCaptionBase, r)).set_text(kPage0[static_cast<std::size_t>(r - 1)].caption);
     load_visits(record);
     window.control("EDIT321").set_text("   REQUEST");
@@ -251,19 +249,19 @@ void ReportCarried::show_grid_page(Form& window) {
         return mark == RangeMark::Low ? 'L' : mark == RangeMark::High ? 'H' : 0;
     };
     for (std::size_t c = 1; c < kNewest; ++c) {
-        for (int r = 1; r <= kRows; ++r) {
+        for (int r = 1; r <= kGridRows; ++r) {
             const GridRow& row = kPage0[static_cast<std::size_t>(r - 1)];
             const char f = flag(row, c);
             window.control(grid_cell(kColumnBase[c], r))
                 .set_text(v.RESULTS[c][static_cast<std::size_t>(row.item)] + (f ? std::string("  ") + f : "   "));
         }
     }
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kGridRows; ++r) {
         const GridRow& row = kPage0[static_cast<std::size_t>(r - 1)];
         window.control(grid_cell(kColumnBase[kNewest], r))
             .set_text("  " + v.RESULTS[kNewest][static_cast<std::size_t>(row.item)]);
     }
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kGridRows; ++r) {
         const char f = flag(kPage0[static_cast<std::size_t>(r - 1)], kNewest);
         window.control(grid_cell(kFlagBase, r)).set_text(f ? std::string(" ") + f : "   ");
     }

@@ -98,6 +98,9 @@ struct FormSpec {
     Font font;
     bool close_box = true;
     bool always_on_top = false;
+    // False for a pop-up shown beside the window in use: showing or raising it leaves the keyboard
+    // focus where it was.
+    bool takes_focus = true;
     std::vector<MenuItemSpec> menu;
     std::vector<ControlSpec> controls;
 };

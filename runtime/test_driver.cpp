@@ -58,8 +58,9 @@ void TestDriver::run_start(Module& module, const std::string& main_resource) {
 Form& TestDriver::active_form() {
     if (Form* modal = runtime_->modal_form()) return *modal;
     auto open = runtime_->open_forms();
+    // A pop-up that never takes the focus is not where the keys go.
     for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if ((*it)->takes_input()) return **it;
+        if ((*it)->takes_input() && (*it)->spec().takes_focus) return **it;
     if (!open.empty()) return *open.back();
     throw std::runtime_error("no form is open");
 }

@@ -64,9 +64,10 @@ TEST(EntryHeader, NamesCommitOnEnterSplitOnACharacterAndTheKanaShowsHalfWidth) {
     EXPECT_EQ(entry(o.m).VISIT_NAME_KANJI[4], "田中一郎田中一郎田中");
     EXPECT_EQ(entry(o.m).VISIT_NAME_KANJI_TAIL[4], "一郎田中一郎");
     EXPECT_EQ(focused(o.s), "EDIT326");
+    // The kana field asks for half-width katakana: what is typed arrives half-width.
     commit(o.s, "EDIT326", "アイウ エオ");
     EXPECT_EQ(o.s.d.text("EDIT326"), "ｱｲｳ ｴｵ");
-    EXPECT_EQ(entry(o.m).VISIT_NAME_KANA[4], "アイウ エオ");
+    EXPECT_EQ(entry(o.m).VISIT_NAME_KANA[4], "ｱｲｳ ｴｵ");
     EXPECT_EQ(focused(o.s), "EDIT328");
 }
 

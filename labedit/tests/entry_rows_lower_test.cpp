@@ -4,6 +4,7 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "entry_rows_fixture.h"
+#include "labedit/entry_focus.h"
 
 namespace labedit_test {
 namespace {
@@ -17,6 +18,7 @@ const std::string kTenBlanks(10, ' ');
 const std::string kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
 const std::string kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
 const std::string kCannotTake = "この数値の大きさは入力できません。 ";
+constexpr int kTheForm = 0;
 
 void comment_a(EntryFolder& f, std::size_t slot, const std::string& line) {
     f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
@@ -65,8 +67,8 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         Where where;
         std::string stored;
         const char* box;  // after the commit, where no redraw writes it
-        int focus_row;
-        bool redraw;  // the flag cell is written again
+        int focus_row;    // kTheForm: no box has the focus
+        bool redraw;      // the flag cell is written again
     };
     const Case cases[] = {
         // Plain values: right-aligned in 10, shown after two blanks.
@@ -89,7 +91,6 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         {10, 22, "12", added_item(6), "        12", kRedrawOwnsTheBox, 23, true},
         {10, 23, "7", added_item(7), "         7", kRedrawOwnsTheBox, 24, true},
         // The BMI typed over is stored as it stands.
-        {6, 23, "22.5", {.visit = &EntryState::VISIT_BMI}, "      22.5", kRedrawOwnsTheBox, 24, true},
         // The rubella row of page 11 moves past the three computed rows.
         {11, 19, "8", {291}, "         8", kRedrawOwnsTheBox, 23, true},
         // The urinary creatinine of page 3 leaves the page as it stands.
@@ -100,7 +101,7 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         {6, 20, "-", {178}, "-1", kRedrawOwnsTheBox, 21, true},
         {2, 22, "(±)", {41}, "0.5", kRedrawOwnsTheBox, 23, true},
         {9, 23, "+", {241}, "1", kRedrawOwnsTheBox, 24, true},
-        {11, 23, "-", {295}, "-1", kRedrawOwnsTheBox, 24, true},
+        {11, 23, "-", {295}, "-1", kRedrawOwnsTheBox, kTheForm, true},
         {3, 24, "+-", {134}, "0.5", kRedrawOwnsTheBox, 25, true},
         {8, 24, "neg", {217}, "", kRedrawOwnsTheBox, 25, true},
         // The clock times of the day profile: as typed, trimmed, whole, no redraw.
@@ -118,10 +119,13 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         if (c.box != nullptr) {
             EXPECT_EQ(o.s.d.text(row_box(c.row)), c.box) << what;
         }
-        EXPECT_TRUE(focused(o, c.focus_row)) << what << ": the focus on row " << c.focus_row;
+        if (c.focus_row == kTheForm) EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << what;
+        else EXPECT_TRUE(focused(o, c.focus_row)) << what << ": the focus on row " << c.focus_row;
         EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
         EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
-        EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << what;
+        EXPECT_EQ(o.s.d.control("COMBO3").visible(),
+                  c.focus_row != kTheForm && qv::labedit::focus::cell(c.focus_row, c.page).pick != nullptr)
+            << what;
     }
 }
 
@@ -160,17 +164,15 @@ TEST(EntryRowsLower, TheLastRowTurnsTheGridToTheNextPageWithTheFocusInRowOne) {
     EXPECT_TRUE(focused(o, 1));
 }
 
-TEST(EntryRowsLower, OnPage11TheRowsWithoutAnItemKeepWhatIsTypedAndOnlyBlankTheirFlagCell) {
+TEST(EntryRowsLower, OnPage11TheRowsWithoutAnItemGiveTheFocusToTheFormAndKeepTheirFlagCell) {
     for (const int row : {24, 25}) {
         Registrable f;
         Open o(f, 1);
         o.s.d.scroll_to("VSCROLL1", 110);
         o.s.d.control(flag_cell(row)).set_text(" H");
-        o.s.d.control(row_box(row)).set_text("");
-        o.s.d.type(row_box(row), "5");
-        o.s.d.enter(row_box(row));
-        EXPECT_EQ(o.s.d.text(row_box(row)), "5\r\n") << row;
-        EXPECT_EQ(o.s.d.text(flag_cell(row)), "") << row;
+        o.s.d.focus(row_box(row));
+        EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << row << ": nothing can be typed there";
+        EXPECT_EQ(o.s.d.text(flag_cell(row)), " H") << row;
         EXPECT_EQ(st(o).GRID_PAGE, 11) << row;
     }
 }
@@ -397,8 +399,11 @@ struct BodyVisit : Registrable {
     }
 };
 
-TEST(EntryRowsLower, EnterOnAComputedRowOfPage11DropsTheTypedTextAndKeepsTheFigure) {
-    const struct { int row, item; } rows[] = {{20, 292}, {21, 293}, {22, 294}};
+TEST(EntryRowsLower, TheComputedRowsOfPage11RefuseTheFocusAndKeepTheFigure) {
+    const struct {
+        int row, item;
+        const char* name;
+    } rows[] = {{20, 292, "塩分摂取量(田中式)"}, {21, 293, "Ｎａ/Ｋ比"}, {22, 294, "推定K排泄量"}};
     for (const auto& r : rows) {
         BodyVisit f("1", "60", "170", "65");
         f.urine("120", "100", "50");
@@ -406,13 +411,10 @@ TEST(EntryRowsLower, EnterOnAComputedRowOfPage11DropsTheTypedTextAndKeepsTheFigu
         o.s.d.scroll_to("VSCROLL1", 110);
         const std::string figure = item(o, r.item);
         ASSERT_FALSE(qv::is_blank(figure)) << "page 11 computes row " << r.row;
-        o.s.d.control("COMBO3").set_visible(true);
-        o.s.d.type(row_box(r.row), "9");
-        EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << "a keystroke hides the pick list";
-        o.s.d.enter(row_box(r.row));
+        o.s.d.expect_message(r.name, qv::piece("自動計算項目なので入力できません。"));
+        o.s.d.focus(row_box(r.row));
         EXPECT_EQ(item(o, r.item), figure) << "row " << r.row << ": the figure that registration stores";
-        EXPECT_EQ(o.s.d.text(row_box(r.row)), "  " + figure);
-        EXPECT_TRUE(focused(o, r.row + 1));
+        EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << "row " << r.row << ": nothing can be typed over it";
     }
 }
 

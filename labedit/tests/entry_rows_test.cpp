@@ -4,6 +4,8 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "entry_rows_fixture.h"
+#include "labedit/entry_focus.h"
+#include "runtime/text_metrics.h"
 
 namespace labedit_test {
 namespace {
@@ -71,8 +73,6 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         {4, 18, "", 66, "", "", 19, false},
         // The row that moves two rows down, and the one that moves five.
         {10, 5, "3.1", 248, "       3.1", kRedrawOwnsTheBox, 7, true},
-        // The estimated GFR row keeps a typed value until the redraw computes one.
-        {10, 6, "61.2", 249, "      61.2", "        61.2", 7, false},
     };
     for (const Case& c : cases) {
         Registrable f;
@@ -87,7 +87,9 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         EXPECT_TRUE(o.s.d.control(row_box(c.focus_row)).has_focus()) << what << ": the focus on row " << c.focus_row;
         EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
         EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
-        EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << what;
+        // The pick list shows where the row that the focus moved to offers one.
+        EXPECT_EQ(o.s.d.control("COMBO3").visible(), qv::labedit::focus::cell(c.focus_row, c.page).pick != nullptr)
+            << what;
     }
 }
 
@@ -97,6 +99,10 @@ TEST(EntryRows, TypingWithoutEnterOnlyBlanksTheFlagCell) {
     f.master("KIJUN.DA", {qv::MasterLine{"", "10", "40", "10", "40"}});
     Open o(f, 1);
     EXPECT_EQ(o.s.d.text("EDIT277"), " H");
+    // The caret after the value, as a click there puts it (the focus selects the value).
+    o.s.d.focus("EDIT247");
+    const int end = static_cast<int>(o.s.d.text("EDIT247").size());
+    o.s.d.control("EDIT247").user_select(end, end);
     o.s.d.type("EDIT247", "5");
     EXPECT_EQ(o.s.d.text("EDIT277"), "");
     EXPECT_EQ(qv::trimmed(item(o, 1)), "300") << "the stored value stays until Enter";
@@ -158,6 +164,9 @@ TEST(EntryRows, AGradeIsTypedAsItsCodeItsShorthandOrItsMark) {
     Registrable f;
     Open o(f, 1);
     enter_row(o.s, 3, 9, "2");
+    o.s.d.focus("EDIT255");
+    const int end = static_cast<int>(qv::utf8_length(o.s.d.text("EDIT255")));
+    o.s.d.control("EDIT255").user_select(end, end);
     o.s.d.enter("EDIT255");
     EXPECT_EQ(item(o, 98), "2");
 }
@@ -454,16 +463,16 @@ TEST(EntryRows, AnUnknownSexGivesNoSaltIntakeByTheKawasakiFormula) {
     EXPECT_EQ(item(o, 292), "      10.4");
 }
 
-TEST(EntryRows, EnterOnTheKawasakiRowDropsTheTypedTextAndKeepsTheFigure) {
+TEST(EntryRows, TheKawasakiRowRefusesTheFocusAndKeepsTheFigure) {
     SpotUrine f;
     stored_item(f, 227, "150");
     Open o(f, 1);
     enter_row(o.s, 9, 8, "100");
-    enter_row(o.s, 9, 10, "99");
+    o.s.d.expect_message("塩分摂取量(川崎式)", qv::piece("自動計算項目なので入力できません。"));
+    o.s.d.focus("EDIT256");
     EXPECT_EQ(item(o, 228), "      14.5") << "the figure that registration stores";
     EXPECT_EQ(o.s.d.text("EDIT256"), "        14.5");
-    EXPECT_TRUE(o.s.d.control("EDIT257").has_focus());
-    EXPECT_EQ(o.s.d.text("EDIT286"), "");
+    EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << "nothing can be typed over it";
 }
 
 TEST(EntryRows, TypingInTheCreatinineRowWithoutEnterKeepsTheFiguresInStepWithTheStoredValues) {

@@ -3,6 +3,7 @@
 // focus goes, and the stain and salt lines that page 5 keeps among the report comments.
 #include "common/sjis_text.h"
 #include "entry_rows_fixture.h"
+#include "labedit/entry_focus.h"
 
 namespace labedit_test {
 namespace {
@@ -74,9 +75,7 @@ TEST(EntryRowsUpper, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         {10, 18, "", added_item(2), "", kRedrawOwnsTheBox, 19, true},
         // Page 11: the rows before the derived results pass over them; these take a value unredrawn.
         {11, 15, "1.2", at(287), "       1.2", "         1.2", 17, true},
-        {11, 16, "61.2", at(288), "      61.2", "        61.2", 17, false},
         {11, 17, "10", at(289), "        10", "          10", 19, true},
-        {11, 18, "1.5", at(290), "       1.5", "         1.5", 19, false},
     };
     for (const Case& c : cases) {
         Registrable f;
@@ -91,8 +90,8 @@ TEST(EntryRowsUpper, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         EXPECT_TRUE(o.s.d.control(row_box(c.focus_row)).has_focus()) << what << ": the focus on row " << c.focus_row;
         EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
         EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
-        EXPECT_FALSE(o.s.d.control("COMBO3").visible()) << what;
-        EXPECT_FALSE(o.s.d.control("EDIT317").visible()) << what;
+        EXPECT_EQ(o.s.d.control("COMBO3").visible(), qv::labedit::focus::cell(c.focus_row, c.page).pick != nullptr)
+            << what;
     }
 }
 
@@ -130,42 +129,21 @@ TEST(EntryRowsUpper, TheAddedItemsOfPage10ChangeNoResult) {
     EXPECT_EQ(st(o).RESULTS[kCurrent], results);
 }
 
-// True when the hint area beside the pick list was blanked in the form's colour after the last text
-// containing `hint` was printed.
-bool hint_wiped(const qv::Surface& surface, const std::string& hint) {
-    const qv::Rgb form_colour = qv::rgb(236, 233, 216);
-    const auto& ops = surface.ops();
-    std::size_t text_at = 0;
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        if (ops[i].kind == qv::DrawKind::Text && ops[i].text.find(hint) != std::string::npos) text_at = i;
-    for (std::size_t i = text_at; i < ops.size(); ++i) {
-        const qv::DrawOp& op = ops[i];
-        if (op.kind == qv::DrawKind::FilledBox && op.x1 == 927 && op.y1 == 645 && op.x2 == 1207 && op.y2 == 676 &&
-            op.fill == form_colour && op.colour == form_colour)
-            return true;
+TEST(EntryRowsUpper, TheDerivedRowsOfPage11RefuseTheFocusSoNoTypedFigureIsRegistered) {
+    const struct {
+        int row, item;
+        const char* name;
+    } rows[] = {{16, 288, "eGFR(ml/min)"}, {18, 290, "FIB-4index"}};
+    for (const auto& r : rows) {
+        Registrable f;
+        Open o(f, 1);
+        o.s.d.scroll_to("VSCROLL1", 110);
+        const std::string figure = item(o, r.item);
+        o.s.d.expect_message(r.name, qv::piece("自動計算項目なので入力できません。"));
+        o.s.d.focus(row_box(r.row));
+        EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << r.row << ": nothing can be typed over it";
+        EXPECT_EQ(item(o, r.item), figure) << r.row;
     }
-    return false;
-}
-
-TEST(EntryRowsUpper, TheDerivedRowsOfPage11KeepATypedValueOnlyUntilThePageIsDrawnAgain) {
-    Registrable f;
-    Open o(f, 1);
-    o.s.d.scroll_to("VSCROLL1", 110);
-    // The eGFR row blanks the hint area that a row's focus printed; the FIB-4 row draws nothing.
-    qv::Surface& surface = o.s.d.form("FORM4").surface();
-    surface.print_at(930, 650, "* a row's hint");
-    ASSERT_FALSE(hint_wiped(surface, "a row's hint"));
-    enter_row(o.s, 11, 18, "1.5");
-    EXPECT_FALSE(hint_wiped(surface, "a row's hint"));
-    enter_row(o.s, 11, 16, "61.2");
-    EXPECT_TRUE(hint_wiped(surface, "a row's hint"));
-    EXPECT_EQ(item(o, 290), "       1.5");
-    // The next redraw of page 11: without creatinine the typed eGFR stands; the FIB-4 index is computed
-    // or gone.
-    enter_row(o.s, 11, 17, "10");
-    EXPECT_EQ(item(o, 288), "      61.2");
-    EXPECT_EQ(qv::trimmed(item(o, 290)), "");
-    EXPECT_EQ(qv::trimmed(o.s.d.text("EDIT264")), "");
 }
 
 // ---- page 5: the stain and salt lines ------------------------------------------------------------
@@ -296,7 +274,7 @@ TEST(EntryRowsUpper, AChosenRowOfPage5RefusesTypingAndEmptyingItTakesItsLineAndG
         EXPECT_TRUE(o.s.d.control(row_box(r.row)).has_focus()) << what;
         EXPECT_EQ(qv::trimmed(item(o, r.judgement)), "1") << what;
         EXPECT_EQ(st(o).COMMENT_SLOTS_B[15], r.caption + "old：(＋)") << what;
-        EXPECT_EQ(e.PICK_STAIN + e.PICK_SALT, 2) << what << ": the list stays armed";
+        EXPECT_NE(r.chosen.in == Held::In::Salt ? e.PICK_SALT : e.PICK_STAIN, 0) << what << ": the list stays armed";
         // Emptied: the line and the grade go, and the focus moves to the grade's row.
         o.s.d.control(row_box(r.row + 1)).set_text("        (＋)");
         enter_row(o.s, 5, r.row, "");

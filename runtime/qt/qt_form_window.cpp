@@ -97,6 +97,8 @@ void FormWindow::apply_flags() {
                             Qt::WindowMinimizeButtonHint;
     if (form_.close_box()) flags |= Qt::WindowCloseButtonHint;
     if (form_.always_on_top()) flags |= Qt::WindowStaysOnTopHint;
+    if (!form_.spec().takes_focus) flags |= Qt::WindowDoesNotAcceptFocus;
+    setAttribute(Qt::WA_ShowWithoutActivating, !form_.spec().takes_focus);
     if (flags == windowFlags()) return;
     bool shown = isVisible();
     setWindowFlags(flags);  // hides the window
@@ -138,8 +140,10 @@ void FormWindow::refresh(FormProperty what) {
             else if (form_.window_state() == WindowState::Maximized) showMaximized();
             else show();
             raise();
-            activateWindow();
-            apply_focus();
+            if (form_.spec().takes_focus) {
+                activateWindow();
+                apply_focus();
+            }
         } else {
             hide();
         }
@@ -171,7 +175,7 @@ void FormWindow::refresh(FormProperty what) {
         break;
     case FormProperty::Raised:
         raise();
-        activateWindow();
+        if (form_.spec().takes_focus) activateWindow();
         break;
     }
 }

@@ -320,6 +320,33 @@ TEST_F(QtFrontTest, SubFormWithoutCloseBoxOnTopAndModal) {
     EXPECT_EQ(front->window(*sub), nullptr);
 }
 
+// A pop-up beside the window in use: shown and kept on top, it asks the window system not to take the
+// keys from the window in use (the offscreen platform activates every window shown, so the asking is
+// what this test sees).
+TEST_F(QtFrontTest, APopupThatTakesNoFocusLeavesTheKeysWithTheWindowInUse) {
+    qv::FormSpec spec = qtest::sample_sub_form();
+    spec.resource = "popup";
+    spec.name = "POPUP";
+    spec.always_on_top = false;
+    spec.takes_focus = false;
+    d.rt().resources().add(spec);
+    qv::Form& popup = d.rt().load_form("popup");
+    popup.show();
+    popup.set_always_on_top(true);
+    popup.bring_to_front();
+    qtest::settle();
+    qv::FormWindow* w = front->window(popup);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_FALSE(main->testAttribute(Qt::WA_ShowWithoutActivating));
+    popup.close();
+    qtest::settle();
+}
+
 TEST_F(QtFrontTest, TheDrawingSurfaceIsPaintedUnderTheControls) {
     qv::Surface& s = d.form("MAINFORM").surface();
     s.filled_box(420, 300, 479, 339, qv::rgb(255, 0, 0));
