@@ -66,6 +66,31 @@ std::string qualitative_mark(double grade) {
     return "    ";
 }
 
+std::string grade_code(std::string_view typed) {
+    struct Shorthand {
+        std::string_view typed, code;
+    };
+    // clang-format off
+    static constexpr Shorthand kShorthands[] = {
+        {"-", "-1"}, {"+", "1"}, {"+-", "0.5"}, {"(－)", "-1"}, {"(＋)", "1"},
+        {"(2+)", "2"}, {"(3+)", "3"}, {"(4+)", "4"}, {"(5+)", "5"}, {"(±)", "0.5"},
+    };
+    // clang-format on
+    for (const Shorthand& s : kShorthands) {
+        if (typed == s.typed) return std::string(s.code);
+    }
+    return std::string(typed);
+}
+
+std::string value10(std::string_view text) {
+    constexpr int kValueBytes = 10;
+    return right_align(text, kValueBytes);
+}
+
+std::string numeric_display(std::string_view text) { return "  " + value10(text); }
+
+std::string qualitative_display(std::string_view mark) { return "        " + std::string(mark); }
+
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code) {
     const long bound = std::min(last, static_cast<long>(entries) - 1);
     for (long k = 1; k <= bound; ++k) {
@@ -77,12 +102,14 @@ std::size_t find_code(const std::string* codes, std::size_t entries, long last, 
 std::string code_text(double code) { return trimmed(str(code)); }
 
 std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
-                             double code) {
+                             double code, UnknownEcgCode unknown) {
     constexpr int kTextBytes = 14;
-    if (code == 0) return std::string(8, ' ');
+    const std::string no_finding(8, ' ');
+    if (code == 0) return no_finding;
     const std::string wanted = code_text(code);
     const std::size_t k = find_code(codes, entries, std::max(count, 1L), wanted);
-    return k == 0 ? wanted : sjis_pad(texts[k], kTextBytes);
+    if (k != 0) return sjis_pad(texts[k], kTextBytes);
+    return unknown == UnknownEcgCode::ShowsCode ? wanted : no_finding;
 }
 
 }  // namespace qv

@@ -60,6 +60,16 @@ private:
 // four blanks for any other grade. Every mark is four bytes wide.
 std::string qualitative_mark(double grade);
 
+// The code that a grade typed as a shorthand or a mark stands for ("-", "+", "+-", "(－)", "(＋)",
+// "(2+)" .. "(5+)", "(±)"), compared whole; any other text, a typed code included, is returned as typed.
+std::string grade_code(std::string_view typed);
+
+// A result as the grid stores it: right-aligned in 10 bytes, a longer text keeping its last 10.
+std::string value10(std::string_view text);
+// How a grid row shows a number (two blanks and value10) and a grade's mark (eight blanks and the mark).
+std::string numeric_display(std::string_view text);
+std::string qualitative_display(std::string_view mark);
+
 // The first of the entries 1 .. last of a code table whose code, without its blanks, equals `code`;
 // 0 when none does. `codes` is indexed from 1 (entry 0 unused); `last` is bounded by the table.
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code);
@@ -67,10 +77,14 @@ std::size_t find_code(const std::string* codes, std::size_t entries, long last, 
 // A code number written as the masters hold it: decimal, no blanks ("12", "-3", ".5").
 std::string code_text(double code);
 
+// What a result grid shows for an ECG code that its master does not hold: the code written as text, or
+// the eight blanks of no finding.
+enum class UnknownEcgCode { ShowsCode, ShowsBlank };
+
 // The finding text of an ECG code as the result grid shows it: eight blanks for code 0; the text of the
 // first of entries 1 .. max(count, 1) whose code matches, padded or cut to 14 bytes (a character the cut
-// would split becomes a blank); the code written as text when no entry holds it.
+// would split becomes a blank); for a code that no entry holds, as `unknown` says.
 std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
-                             double code);
+                             double code, UnknownEcgCode unknown = UnknownEcgCode::ShowsCode);
 
 }  // namespace qv

@@ -21,20 +21,8 @@ namespace rows {
 namespace {
 
 constexpr const char* kEnterMark = "\r\n";
-constexpr int kValueBytes = 10;
 constexpr const char* kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
 constexpr const char* kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
-
-// The shorthands and marks that a grade may be typed as, and the code each stands for.
-struct Shorthand {
-    std::string_view typed, code;
-};
-// clang-format off
-constexpr Shorthand kShorthands[] = {
-    {"-", "-1"}, {"+", "1"}, {"+-", "0.5"}, {"(－)", "-1"}, {"(＋)", "1"},
-    {"(2+)", "2"}, {"(3+)", "3"}, {"(4+)", "4"}, {"(5+)", "5"}, {"(±)", "0.5"},
-};
-// clang-format on
 
 std::string row_box(int row) { return grid_cell(kColumnBase[kCurrent], row); }
 
@@ -47,12 +35,10 @@ std::optional<std::string> entered(const Control& box) {
     return trimmed(text);
 }
 
-std::string aligned(const std::string& entry) { return right_align(entry, kValueBytes); }
-
 void take_num(Commit& c) {
-    c.box.set_text("  " + aligned(c.entry));
+    c.box.set_text(numeric_display(c.entry));
     const bool clears = c.entry.empty() && c.section.empty == EmptyNum::Clears;
-    c.value() = clears ? std::string() : aligned(c.entry);
+    c.value() = clears ? std::string() : value10(c.entry);
     c.focus = &c.next;
 }
 
@@ -63,17 +49,12 @@ void take_text(Commit& c) {
 }
 
 void take_qual(Commit& c) {
-    for (const Shorthand& s : kShorthands) {
-        if (c.entry == s.typed) {
-            c.entry = s.code;
-            break;
-        }
-    }
+    c.entry = grade_code(c.entry);
     c.box.set_text(c.entry);
     c.value() = c.entry;
     hide_aids(c.form);
     c.mark = ROW_QUAL_MARK(c.rt, static_cast<float>(val_unbounded(c.entry)));
-    c.box.set_text("        " + c.mark);
+    c.box.set_text(qualitative_display(c.mark));
     if (trimmed(c.mark).empty()) c.value().clear();
     if (c.section.mark_box != nullptr) c.form.control(c.section.mark_box).set_text(c.mark);
     c.focus = &c.next;
@@ -100,8 +81,8 @@ void take_pick(Commit& c) {
 }
 
 void take_ecg(Commit& c) {
-    c.box.set_text("  " + aligned(c.entry));
-    c.value() = c.entry.empty() ? std::string() : aligned(c.entry);
+    c.box.set_text(numeric_display(c.entry));
+    c.value() = c.entry.empty() ? std::string() : value10(c.entry);
     hide_aids(c.form);
     const PickMasters& p = c.s.picks;
     const auto code = static_cast<float>(val_unbounded(c.entry));
@@ -111,7 +92,7 @@ void take_ecg(Commit& c) {
 
 // The typed text goes; the box shows the value that the form computed.
 void take_derived(Commit& c) {
-    c.box.set_text("  " + aligned(trimmed(c.value())));
+    c.box.set_text(numeric_display(trimmed(c.value())));
     c.focus = &c.next;
 }
 

@@ -165,6 +165,7 @@ void ReportCarried::RADIO3_ON(Event& event) { mark_b4(event, "RADIO3", "RADIO4",
 void ReportCarried::RADIO4_ON(Event& event) { mark_b4(event, "RADIO4", "RADIO3", "-1"); }
 
 void ReportCarried::BUTTON60_ON() {
+    m_.s().GRID_PAGE = 0;
     if (Form* entry = m_.rt().find_form("FORM4")) entry->close();
     m_.bring_to_front();
     m_.mainform().show();

@@ -7,6 +7,7 @@
 #include "common/sjis_text.h"
 #include "programbase/leaving.h"
 #include "programbase/report_carried.h"
+#include "programbase/report_carried_rows.h"
 #include "programbase/storable_text.h"
 
 namespace qv {
@@ -42,6 +43,7 @@ ReportModule::ReportModule(Runtime& runtime, const ReportConfig& config, std::fi
     options_ = std::make_unique<ReportOptions>(*this);
     roster_ = std::make_unique<ReportRoster>(*this);
     carried_ = std::make_unique<ReportCarried>(*this);
+    carried_rows_ = std::make_unique<ReportCarriedRows>(*this);
 }
 
 ReportModule::~ReportModule() = default;

@@ -77,10 +77,14 @@ struct ReportState {
     // whose examinee the window's header shows and whose sex code selects every column's limits.
     VisitColumns ENTRY_VISITS;
     int ENTRY_LAST_COLUMN = 0;
+    // Its result grid: the page on view, and the flags of the rows that its pick list fills.
+    int GRID_PAGE = 0;
+    int CRYSTAL_ROW_FLAG = 0, GRAM_ROW_FLAG = 0, STOOL_STATE_ROW_FLAG = 0, STOOL_COLOUR_ROW_FLAG = 0;
 };
 
 class ReportModule;
 class ReportCarried;
+class ReportCarriedRows;
 
 // Start-up, settings, the database-file choice and closing.
 class ReportStartup {
@@ -263,6 +267,7 @@ private:
     std::unique_ptr<ReportOptions> options_;
     std::unique_ptr<ReportRoster> roster_;
     std::unique_ptr<ReportCarried> carried_;
+    std::unique_ptr<ReportCarriedRows> carried_rows_;
 };
 
 }  // namespace qv

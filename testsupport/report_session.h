@@ -45,6 +45,7 @@ inline std::vector<std::string> carried_handlers() {
                                       "EDIT335_SETFOCUS", "EDIT373_SETFOCUS", "EDIT4_SETFOCUS", "EDIT7_SETFOCUS",
                                       "EDIT8_SETFOCUS",   "EDIT9_SETFOCUS",   "FORM7_CLICK",    "FORM4_START",
                                       "LIST2_CLICK",      "LIST2_DBLCLICK",   "RADIO3_ON",      "RADIO4_ON"};
+    for (int box = 247; box <= 256; ++box) names.push_back("EDIT" + std::to_string(box) + "_CHANGE");
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -64,6 +64,30 @@ TEST(ResultMarks, EcgFindingTexts) {
     for (const auto& [code, text] : cases) EXPECT_EQ(m.lookup(code, 7), text) << code;
 }
 
+TEST(ResultMarks, AnUnknownEcgCodeCanShowNoFinding) {
+    EcgMaster m;
+    m.add("12", "洞性徐脈");
+    const auto blank = [&](double code) {
+        return qv::ecg_finding_text(m.codes.data(), m.texts.data(), m.codes.size(), m.count, code,
+                                    qv::UnknownEcgCode::ShowsBlank);
+    };
+    EXPECT_EQ(blank(12), "洞性徐脈      ");
+    EXPECT_EQ(blank(13), "        ");
+    EXPECT_EQ(blank(0), "        ");
+}
+
+TEST(ResultMarks, GradeShorthandsAreMatchedWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-", "-1"},   {"+", "1"},    {"+-", "0.5"}, {"(－)", "-1"}, {"(＋)", "1"},    {"(2+)", "2"},
+        {"(3+)", "3"}, {"(4+)", "4"}, {"(5+)", "5"}, {"(±)", "0.5"}, {"3", "3"},       {"0.5", "0.5"},
+        {" +", " +"},  {"++", "++"},  {"", ""},      {"(-)", "(-)"}, {"(6+)", "(6+)"},
+    };
+    for (const auto& [typed, code] : cases) EXPECT_EQ(qv::grade_code(typed), code) << typed;
+    EXPECT_EQ(qv::numeric_display("12345678901"), "  2345678901");
+    EXPECT_EQ(qv::numeric_display(""), std::string(12, ' '));
+    EXPECT_EQ(qv::qualitative_display("(＋)"), "        (＋)");
+}
+
 TEST(ResultMarks, EcgLookupReadsEntryOneEvenWithACountOfZero) {
     EcgMaster m;
     m.add("3", "三");
