@@ -134,6 +134,11 @@ void Runtime::call_now(Event& event) { dispatch(event, depth_ == 0); }
 
 void Runtime::dispatch(Event& event, bool boundary) {
     if (ended_ || !module_) return;
+    // An event waits in the queue while a handler runs, a dialog's wait included; when the handler
+    // closes the event's form meanwhile, the event goes with the form, as a window's pending input and
+    // timer ticks go with the window. Run later, it would reach a handler that finds the form gone, or
+    // a form of the same name loaded since.
+    if (event.form && !event.form->is_window()) return;
     const Handler* handler = module_->find_handler(event.handler);
     if (!handler) return;
     DepthGuard depth(depth_);

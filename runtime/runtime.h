@@ -8,7 +8,8 @@
 //   handler it stands for.
 // - Events caused inside a handler (focus moves, raise()) are queued and run after that handler has
 //   returned, in the order caused. A user action made of several steps (a double-click is a click,
-//   then the double-click) runs each step with everything it caused before the next one.
+//   then the double-click) runs each step with everything it caused before the next one. An event
+//   whose form has closed by the time its turn comes is dropped.
 // - Loading a form runs its _START and closing it runs its _END at once, within the load or close
 //   call, as procedure calls; a user's close asks _QUERYCLOSE first, which may cancel.
 // - An error that escapes a handler goes to the module's error handler at the dispatch boundary of

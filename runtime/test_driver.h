@@ -18,6 +18,7 @@
 #include "runtime/runtime.h"
 #include "runtime/test_platform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,6 +82,8 @@ public:
     void expect_open_file(const std::string& title, const std::string& answer);
     void expect_save_file(const std::string& title, const std::string& answer);
     void expect_print_dialog(PrintDialogAnswer answer);
+    // What happens while the message box expected last is shown, before its answer returns.
+    void meanwhile(std::function<void()> what) { platform_.dialogs.meanwhile(std::move(what)); }
     const std::vector<DialogRecord>& dialogs_shown() const { return platform_.dialogs.shown(); }
     const DialogRecord* last_dialog() const;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace qv {
 
@@ -107,7 +108,15 @@ Answer ScriptedDialogs::message_box(const MessageRequest& request) {
     DialogExpectation e = next(r);
     script_.pop_front();
     shown_.back().answer = e.answer;
+    // The box waits for the person in a loop of its own, which lets the program's other events (a
+    // timer's tick) come in before the answer returns.
+    if (e.meanwhile) e.meanwhile();
     return e.answer;
+}
+
+void ScriptedDialogs::meanwhile(std::function<void()> what) {
+    if (script_.empty()) throw std::logic_error("meanwhile() needs an expected dialog");
+    script_.back().meanwhile = std::move(what);
 }
 
 std::string ScriptedDialogs::input_box(const InputRequest& request) {

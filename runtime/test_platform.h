@@ -67,11 +67,14 @@ struct DialogExpectation {
     Answer answer = Answer::Ok;
     std::string answer_text;  // input box / file dialog; cancelled_text for Cancel
     PrintDialogAnswer print;
+    std::function<void()> meanwhile;  // what happens while a message box waits for its answer
 };
 
 class ScriptedDialogs : public Dialogs {
 public:
     void expect(DialogExpectation expectation) { script_.push_back(std::move(expectation)); }
+    // Gives the last expected dialog something that happens while it is shown.
+    void meanwhile(std::function<void()> what);
     Answer message_box(const MessageRequest& request) override;
     std::string input_box(const InputRequest& request) override;
     std::string open_file(const FileOpenRequest& request) override;

@@ -243,6 +243,42 @@ TEST(EntryNavigation, NextAndPreviousRegisterAndLoadTheNeighbouringUndeletedVisi
     EXPECT_FALSE(o.s.d.control("COMBO3").visible());
 }
 
+// The question waits for the person while the form's comment timer goes on ticking. The ticks run
+// once the registration is through: on the form a move keeps, never on the form that registering
+// closed (which would end labedit with an error and start the menu).
+TEST(EntryNavigation, TicksThatFallWhileTheQuestionWaitsGoWithTheFormRegisteringCloses) {
+    struct Case {
+        const char* button;
+        const char* title;
+        bool form_stays;
+        long lands;
+    };
+    const Case cases[] = {
+        {"BUTTON15", kConfirm, false, 2},
+        {"BUTTON69", kConfirmNext, true, 3},
+        {"BUTTON68", kConfirmPrevious, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Registrable f(3);
+        Open o(f, 2);
+        auto& st = const_cast<qv::labedit::EntryState&>(entry(o.m));
+        st.RESULTS[4][5] = "        55";
+        o.s.d.expect_message(c.title, qv::piece("よろしいですか？"), Answer::Yes);
+        o.s.d.meanwhile([&] {
+            o.s.d.fire_timer("FORM4.TIMER1");
+            o.s.d.fire_timer("FORM4.TIMER1");
+        });
+        o.s.d.click(c.button);
+        EXPECT_EQ(f.get(qv::data_file::LAYOUT, 2, qv::data_file::ITEM_VALUE, 5), "55");
+        EXPECT_FALSE(o.s.d.ended());
+        EXPECT_TRUE(o.s.d.started().empty()) << "labedit goes on; the menu is not started";
+        EXPECT_EQ(qv::is_window(o.s.d.rt().find_form("FORM4")), c.form_stays);
+        EXPECT_NE(o.s.d.form("MAINFORM").visible(), c.form_stays);
+        EXPECT_EQ(o.m.state().CURRENT_RECORD, c.lands);
+    }
+}
+
 TEST(EntryNavigation, TheWalkTurnsBackAtEitherEndOfData) {
     struct Case {
         long open;

@@ -283,6 +283,26 @@ TEST_F(EventRules, APersonCannotActOnWhatTheyCannotReach) {
     EXPECT_EQ(code([&] { f["COMBO1"].set_list_index(3); }), qv::err::combo_refused);
 }
 
+TEST_F(EventRules, EventsQueuedForAFormGoWithItWhenItCloses) {
+    // A handler asks, and while its box waits both forms' timers tick; then it closes its form.
+    qv::Form& sub = d.rt().load_form("form3");
+    sub.show();
+    d.control("TIMER1").set_enabled(true);
+    m->hooks["BUTTON5_ON"] = [&](qv::Event&) {
+        d.rt().msgbox("Close?", "Sub", qv::Buttons::YesNo);
+        sub.close();
+    };
+    d.expect_message("Sub", "Close?", qv::Answer::Yes);
+    d.meanwhile([&] {
+        d.fire_timer("FORM3.TIMER3");
+        d.fire_timer("MAINFORM.TIMER1");
+    });
+    m->log.clear();
+    d.click("FORM3.BUTTON5");
+    EXPECT_EQ(m->log, (Log{"BUTTON5_ON", "FORM3_END", "BUTTON5_ON returns", "TIMER1_TIMER"}))
+        << "a tick of a form that closed before it could run must not reach the handlers";
+}
+
 TEST_F(EventRules, DoEventsRunsWhatIsQueued) {
     m->hooks["BUTTON1_ON"] = [&](qv::Event&) {
         d.rt().raise("BUTTON2_ON");

@@ -51,6 +51,7 @@ inline qv::FormSpec sub_form_spec() {
         .controls = {
             {.kind = ControlKind::Button, .name = "BUTTON5", .x = 10, .y = 10, .width = 80, .height = 30},
             {.kind = ControlKind::Edit, .name = "EDIT9", .x = 10, .y = 50, .width = 80, .height = 24},
+            {.kind = ControlKind::Timer, .name = "TIMER3", .interval = 1000},
         },
     };
 }
@@ -92,6 +93,7 @@ public:
             {"FORM3_END", &Module::logged},
             {"FORM3_QUERYCLOSE", &Module::query_close},
             {"BUTTON5_ON", &Module::logged},
+            {"TIMER3_TIMER", &Module::logged},
         });
     }
 
