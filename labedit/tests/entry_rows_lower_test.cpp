@@ -18,7 +18,6 @@ const std::string kTenBlanks(10, ' ');
 const std::string kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
 const std::string kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
 const std::string kCannotTake = "この数値の大きさは入力できません。 ";
-constexpr int kTheForm = 0;
 
 void comment_a(EntryFolder& f, std::size_t slot, const std::string& line) {
     f.set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, line, slot);
@@ -113,19 +112,9 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         Registrable f;
         Open o(f, 1);
         enter_row(o.s, c.page, c.row, c.typed);
-        const std::string what =
-            "page " + std::to_string(c.page) + " row " + std::to_string(c.row) + " \"" + c.typed + "\"";
+        const std::string what = typed_on(c.page, c.row, c.typed);
         EXPECT_EQ(c.where.of(o), c.stored) << what;
-        if (c.box != nullptr) {
-            EXPECT_EQ(o.s.d.text(row_box(c.row)), c.box) << what;
-        }
-        if (c.focus_row == kTheForm) EXPECT_EQ(o.s.d.form("FORM4").focused(), nullptr) << what;
-        else EXPECT_TRUE(focused(o, c.focus_row)) << what << ": the focus on row " << c.focus_row;
-        EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
-        EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
-        EXPECT_EQ(o.s.d.control("COMBO3").visible(),
-                  c.focus_row != kTheForm && qv::labedit::focus::cell(c.focus_row, c.page).pick != nullptr)
-            << what;
+        expect_commit_shows(o, {c.page, c.row, c.box, c.focus_row, c.redraw}, what);
     }
 }
 

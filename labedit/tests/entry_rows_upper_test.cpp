@@ -81,17 +81,9 @@ TEST(EntryRowsUpper, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         Registrable f;
         Open o(f, 1);
         enter_row(o.s, c.page, c.row, c.typed);
-        const std::string what =
-            "page " + std::to_string(c.page) + " row " + std::to_string(c.row) + " \"" + c.typed + "\"";
+        const std::string what = typed_on(c.page, c.row, c.typed);
         EXPECT_EQ(held(o, c.held), c.stored) << what;
-        if (c.box != nullptr) {
-            EXPECT_EQ(o.s.d.text(row_box(c.row)), c.box) << what;
-        }
-        EXPECT_TRUE(o.s.d.control(row_box(c.focus_row)).has_focus()) << what << ": the focus on row " << c.focus_row;
-        EXPECT_EQ(o.s.d.text(flag_cell(c.row)).empty(), !c.redraw) << what << ": redraw";
-        EXPECT_EQ(st(o).GRID_PAGE, c.page) << what;
-        EXPECT_EQ(o.s.d.control("COMBO3").visible(), qv::labedit::focus::cell(c.focus_row, c.page).pick != nullptr)
-            << what;
+        expect_commit_shows(o, {c.page, c.row, c.box, c.focus_row, c.redraw}, what);
     }
 }
 
