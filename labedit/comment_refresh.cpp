@@ -4,6 +4,7 @@
 #include "common/sjis_text.h"
 #include "labedit/comment_lines.h"
 #include "labedit/lipid_lines.h"
+#include "labedit/reference_popup.h"
 
 namespace qv::labedit {
 
@@ -42,7 +43,7 @@ void CommentRefresh::TIMER1_TIMER() {
 }
 
 void CommentRefresh::COMBO17_CHANGE() {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     EntryState& st = cx_.s.entry;
     Form& form = rt().form("FORM4");
     const Control& meals = form.control("COMBO17");

@@ -5,6 +5,7 @@
 #include "labedit/comment_lines.h"
 #include "labedit/entry_layout.h"
 #include "labedit/lipid_lines.h"
+#include "labedit/reference_popup.h"
 
 #include <cstdlib>
 
@@ -56,7 +57,7 @@ ReportComments::ReportComments(Module& module, LabeditContext& cx) : cx_(cx) {
 }
 
 void ReportComments::OPEN_ON(Event& event) {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     FORM6_MODE = 0;
     for (int mode = 1; mode <= 4; ++mode)
         if (event.control->name() == kSections[mode - 1].button) FORM6_MODE = mode;

@@ -5,6 +5,7 @@
 #include "labedit/entry_layout.h"
 #include "labedit/entry_row_sections.h"
 #include "labedit/entry_rows.h"
+#include "labedit/reference_popup.h"
 #include "runtime/runtime.h"
 
 #include <array>
@@ -103,7 +104,7 @@ void EntryButtons::PAGE_ON(Event& event) {
 }
 
 std::string EntryButtons::store_option(const char* check, const SettingsFile& file) {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     const std::string flag = form().control(check).value() == 1 ? "1" : "0";
     cx_.env.write_setting(file, flag);
     return flag;
@@ -152,7 +153,7 @@ void EntryButtons::SERUM_SETFOCUS(Event& event) {
     if (serum_box(event) == nullptr) return;
     Form& f = form();
     f.set_ime_mode(ImeMode::Off);
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     event.control->select(0, -1);
     Surface& s = f.surface();
     s.set_draw_colour(kFormBack);

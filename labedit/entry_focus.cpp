@@ -2,6 +2,7 @@
 
 #include "common/sjis_text.h"
 #include "labedit/entry_layout.h"
+#include "labedit/reference_popup.h"
 
 #include <algorithm>
 #include <array>
@@ -155,9 +156,7 @@ void EntryFocus::FORM4_CLICK() {
     FOCUS_OFF(form());
 }
 
-void EntryFocus::close_popup() const {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
-}
+void EntryFocus::close_popup() const { close_reference_popup(rt()); }
 
 void EntryFocus::hide_pick_list() const {
     ctl("COMBO3").set_visible(false);

@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "labedit/entry_layout.h"
+#include "labedit/reference_popup.h"
 #include "programbase/busy_retry.h"
 
 namespace qv::labedit {
@@ -88,7 +89,7 @@ void EntryForm::FORM4_START() {
     } loading{loading_};
     FORM4 = &rt().form("FORM4");
     if (!form().visible()) form().show();
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     e().ALP_NOTE_FLAG.clear();
     draw_frame_first();
     check_screen();

@@ -6,6 +6,7 @@
 #include "common/sjis_text.h"
 #include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
+#include "labedit/reference_popup.h"
 #include "programbase/leaving.h"
 
 #include <optional>
@@ -73,7 +74,7 @@ int age_on(const BirthDate& b, const Date& exam) {
 // What every header field does when it gets the focus.
 void EntryForm::header_focus(Control& field) {
     form().set_ime_mode(ImeMode::Off);
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     FOCUS_OFF(form());
     if (!trimmed(field.text()).empty()) field.select(0, -1);
 }
@@ -135,7 +136,7 @@ void EntryForm::EDIT331_SETFOCUS() { header_focus(ctl("EDIT331")); }
 void EntryForm::EDIT331_KILLFOCUS() { ctl("EDIT331").set_caret(0); }
 
 void EntryForm::EDIT121_SETFOCUS() {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     form().set_ime_mode(ImeMode::Off);
 }
 

@@ -6,6 +6,7 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
+#include "labedit/reference_popup.h"
 #include "programbase/busy_retry.h"
 
 #include <cstdio>
@@ -78,7 +79,7 @@ void EntryForm::write_mark(const std::function<void()>& write) {
 
 void EntryForm::CHECK1_ON() {
     form().surface().set_font_size(16);
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     draw_print_plan();
     const std::string plan = std::to_string(ctl("CHECK1").value());
     write_mark([&] {
@@ -89,7 +90,7 @@ void EntryForm::CHECK1_ON() {
 
 // A click inside the print-plan box steps the plan as a click on CHECK1 does.
 void EntryForm::FORM4_MOUSEDOWN(Event& event) {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     if (event.x < 1098 || event.x > 1187 || event.y < 549 || event.y > 573) return;
     Control& check = ctl("CHECK1");
     check.set_value((check.value() + 1) % 3);
@@ -101,7 +102,7 @@ void EntryForm::RADIO4_ON() { set_report_mark("-1"); }
 
 // The report-done mark of the main paper set by hand: "1" done, "-1" set back.
 void EntryForm::set_report_mark(const std::string& mark) {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     const bool done = mark == "1";
     ctl("RADIO3").set_bold(done);
     ctl("RADIO4").set_bold(!done);
@@ -133,7 +134,7 @@ int EntryForm::undeleted_visits(int enough) {
 
 // Deletes the visit shown: its DATA record gets "del" before its kana name; every file keeps the rest.
 void EntryForm::BUTTON72_ON() {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     EntryState& st = e();
     // The visits of today are deleted at the reception desk. The date compared is the one the visit
     // is stored with, whatever the field now shows.

@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
 #include "labedit/entry_form.h"
+#include "labedit/reference_popup.h"
 #include "programbase/busy_retry.h"
 
 #include <filesystem>
@@ -74,7 +75,7 @@ void EntryForm::BUTTON58_ON() {
 
 bool EntryForm::header_accepted() {
     EntryState& st = e();
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     const auto refuse = [this](const std::string& text, const std::string& title) {
         rt().msgbox(text, title, Buttons::Ok, Icon::Information, FORM4);
         return false;

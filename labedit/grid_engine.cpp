@@ -6,6 +6,7 @@
 #include "common/visit_columns.h"
 #include "labedit/entry_layout.h"
 #include "labedit/grid_pages.h"
+#include "labedit/reference_popup.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -421,7 +422,7 @@ namespace {
 
 void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) {
     EntryState& e = s.entry;
-    if (Form* form9 = rt.find_form("FORM9")) form9->close();
+    close_reference_popup(rt);
     controls.bind(form4);
     Surface& surface = form4.surface();
     e.ALP_NOTE_FLAG.clear();

@@ -3,6 +3,7 @@
 #include "programbase/leaving.h"
 #include "common/runtime_error.h"
 #include "labedit/labedit_module.h"
+#include "labedit/reference_popup.h"
 #include "programbase/busy_retry.h"
 
 namespace qv::labedit {
@@ -48,7 +49,7 @@ void Labedit::on_error(const RuntimeError& error) {
 }
 
 void Labedit::FORM4_QUERYCLOSE(Event& event) {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     const Answer answer = rt().dialogs().message_box(MessageRequest{
         "終了しますか？　         \r\n(但し、データを変更した場合、このままではファイルに\r\n登録されません）",
         "CAUTION!", Buttons::YesNo, Icon::Question, 1, rt().find_form("FORM4")});

@@ -9,6 +9,7 @@
 #include "labedit/comment_lines.h"
 #include "labedit/entry_layout.h"
 #include "labedit/entry_rows.h"
+#include "labedit/reference_popup.h"
 #include "runtime/runtime.h"
 
 #include <array>
@@ -307,7 +308,7 @@ PickList::PickList(Module& module, LabeditContext& cx, EntryForm& entry) : cx_(c
 }
 
 void PickList::COMBO3_CHANGE() {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     Form& form = rt().form("FORM4");
     static const Font kCellFont{"ＭＳ ゴシック", 16};
     for (int row = 1; row <= kGridRows; ++row) form.control(box(row)).set_font(kCellFont);

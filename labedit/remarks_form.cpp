@@ -3,6 +3,7 @@
 #include "common/sjis_text.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_layout.h"
+#include "labedit/reference_popup.h"
 
 #include <cstdlib>
 
@@ -42,7 +43,7 @@ RemarksForm::RemarksForm(Module& module, LabeditContext& cx) : cx_(cx) {
 }
 
 void RemarksForm::BUTTON41_ON() {
-    if (Form* form9 = rt().find_form("FORM9")) form9->close();
+    close_reference_popup(rt());
     if (!rt().find_form("FORM7")) rt().load_form("form7");
     rt().form("FORM4").set_always_on_top(false);
 }
