@@ -28,10 +28,7 @@ void open_and_register(Session& s, long n) {
 
 TEST(EntryDemo, EveryDemonstrationVisitOpensAndRegistersCleanly) {
     TempFolder tmp;
-    qv::demo::Options options;
-    options.examinees = 30;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    build_demo_folder(tmp, 30);
     const fs::path labfiles = tmp.path / "LABFILES";
     Session s;
     const Labedit& m = s.d.start<Labedit>(tmp.path);

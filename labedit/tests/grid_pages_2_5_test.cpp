@@ -399,10 +399,7 @@ TEST(GridPages2To5, NotesOfPagesTwoAndFiveArePrintedOnceAndErasedByTheNextPage) 
 
 TEST(GridPages2To5, DemonstrationVisitsFillThePagesWithEarlierVisitsAndSomeMarks) {
     TempFolder tmp;
-    qv::demo::Options options;
-    options.examinees = 30;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    build_demo_folder(tmp, 30);
     Session s;
     const Labedit& m = s.d.start<Labedit>(tmp.path);
     std::map<int, int> earlier_values, low_high, stars;

@@ -529,10 +529,7 @@ TEST(GridPages6To8, Page6PrintsItsEngravedNoteOverTheErasedNoteAreaAndTheNextPag
 
 TEST(GridPages6To8, DemonstrationVisitsFillThePagesWithEarlierVisitsAndSomeMarks) {
     TempFolder tmp;
-    qv::demo::Options options;
-    options.examinees = 30;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    build_demo_folder(tmp, 30);
     Session s;
     const Labedit& m = s.d.start<Labedit>(tmp.path);
     // Per page: values shown in the earlier visits, and low/high and star marks in all four columns.

@@ -10,6 +10,7 @@
 #include "common/settings_files.h"
 #include "common/text_file.h"
 #include "common/text_master.h"
+#include "demo/demo_builder.h"
 #include "labedit/labedit_module.h"
 #include "runtime/test_driver.h"
 #include "testsupport/program_folder.h"
@@ -31,6 +32,14 @@ using qv::labedit::Labedit;
 using TempFolder = qv::testsupport::ScratchFolder;
 using Visit = qv::testsupport::Visit;
 using qv::testsupport::deleted_visit;
+
+// The demonstration data of `examinees` examinees in `tmp`, with `tmp` as its data-drive prefix.
+inline qv::demo::Summary build_demo_folder(const TempFolder& tmp, long examinees) {
+    qv::demo::Options options;
+    options.examinees = examinees;
+    options.prefix = tmp.path.string() + "/";
+    return qv::demo::build_demo(tmp.path, options);
+}
 
 // The program folder of testsupport with labedit's files: visits, masters, the index and the lock.
 class Folder : public qv::testsupport::ProgramFolder {

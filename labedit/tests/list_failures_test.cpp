@@ -86,10 +86,7 @@ TEST(ScanProgress, SmallFilesRedrawEveryRecord) {
 
 TEST(DemoFolder, LabeditListsTheDemonstrationVisits) {
     TempFolder tmp;
-    qv::demo::Options options;
-    options.examinees = 60;
-    options.prefix = tmp.path.string() + "/";
-    const qv::demo::Summary summary = qv::demo::build_demo(tmp.path, options);
+    const qv::demo::Summary summary = build_demo_folder(tmp, 60);
     Session s;
     s.d.start<Labedit>(tmp.path);
     ASSERT_FALSE(s.d.ended());
