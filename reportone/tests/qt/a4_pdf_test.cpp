@@ -10,6 +10,7 @@
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
+#include "testsupport/pdf_text.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,26 +33,9 @@ constexpr const char* kConfirm =
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kMarginPt = qv::PdfPrinter::kPrintableMarginMm * kPointsPerMm;
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
-
-struct Word {
-    int page;
-    double x_min, y_min;
-    std::string text;
-};
-
-struct PdfText {
-    std::vector<std::pair<double, double>> page_sizes;  // points
-    std::vector<Word> words;
-};
+using qv::testsupport::command_output;
+using qv::testsupport::PdfText;
+using Word = qv::testsupport::PdfWord;
 
 // pdftotext reads a few glyphs that the fonts share between look-alike characters back as the other one.
 std::string as_printed(std::string text) {
@@ -63,21 +47,8 @@ std::string as_printed(std::string text) {
 }
 
 PdfText read_pdf(const fs::path& file) {
-    const std::string html = run("pdftotext -bbox '" + file.string() + "' -");
-    PdfText pdf;
-    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
-    std::istringstream lines(html);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, page)) {
-            pdf.page_sizes.emplace_back(std::stod(m[1]), std::stod(m[2]));
-        } else if (std::regex_search(line, m, word)) {
-            pdf.words.push_back(
-                Word{static_cast<int>(pdf.page_sizes.size()), std::stod(m[1]), std::stod(m[2]), as_printed(m[3])});
-        }
-    }
+    PdfText pdf = qv::testsupport::read_pdf(file);
+    for (Word& w : pdf.words) w.text = as_printed(std::move(w.text));
     return pdf;
 }
 
@@ -214,7 +185,7 @@ TEST_F(A4Pdf, TheJapaneseTextsStandWhereThePageModelPutsThemOnA4WithTheFontsEmbe
     }
     EXPECT_EQ(missed, 0) << "of " << words.size();
 
-    const std::string fonts = run("pdffonts '" + pdf_printer->last_file().string() + "'");
+    const std::string fonts = command_output("pdffonts '" + pdf_printer->last_file().string() + "'");
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAMincho\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAGothic\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
 }

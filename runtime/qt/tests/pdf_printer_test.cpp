@@ -2,6 +2,7 @@
 #include "common/runtime_error.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
+#include "testsupport/pdf_text.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -23,58 +24,10 @@ constexpr double kPointsPerInch = 72.0;
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kMarginPt = qv::PdfPrinter::kPrintableMarginMm * kPointsPerMm;
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        return out;
-    }
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, n);
-    }
-    ::pclose(pipe);
-    return out;
-}
-
-struct Word {
-    int page;
-    double x_min, y_min, x_max, y_max;
-    std::string text;
-};
-
-struct PdfText {
-    std::vector<std::pair<double, double>> page_sizes;  // points
-    std::vector<Word> words;
-
-    const Word* find(int page, const std::string& text) const {
-        for (const auto& w : words) {
-            if (w.page == page && w.text == text) {
-                return &w;
-            }
-        }
-        return nullptr;
-    }
-};
-
-PdfText read_pdf(const fs::path& file) {
-    const std::string html = run("pdftotext -bbox '" + file.string() + "' -");
-    PdfText pdf;
-    const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    std::istringstream lines(html);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, page)) {
-            pdf.page_sizes.emplace_back(std::stod(m[1]), std::stod(m[2]));
-        } else if (std::regex_search(line, m, word)) {
-            pdf.words.push_back(Word{static_cast<int>(pdf.page_sizes.size()), std::stod(m[1]), std::stod(m[2]),
-                                     std::stod(m[3]), std::stod(m[4]), m[5]});
-        }
-    }
-    return pdf;
-}
+using qv::testsupport::command_output;
+using qv::testsupport::PdfText;
+using qv::testsupport::read_pdf;
+using Word = qv::testsupport::PdfWord;
 
 class PdfPrinterTest : public ::testing::Test {
 protected:
@@ -165,7 +118,7 @@ TEST_F(PdfPrinterTest, AnA4ReportOfTwoPagesFromThePrintableAreasCorner) {
         expect_at(pdf, page, "７.２", at(440) + 2 * half_cell_10pt, at(190));
         expect_at(pdf, page, "再検", at(440) + 8 * half_cell_10pt, at(190));
     }
-    const std::string fonts = run("pdffonts '" + files[0].string() + "'");
+    const std::string fonts = command_output("pdffonts '" + files[0].string() + "'");
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAMincho\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(IPAGothic\S*\s+CID TrueType\s+Identity-H\s+yes)"))) << fonts;
 }
