@@ -23,7 +23,7 @@ inline std::string command_output(const std::string& command) {
 }
 
 struct PdfWord {
-    int page;  // from 1
+    int page;                           // from 1
     double x_min, y_min, x_max, y_max;  // points
     std::string text;
 };
