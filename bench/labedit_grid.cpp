@@ -81,9 +81,23 @@ void BM_WriteTextsDirectly(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_RedrawPage)->DenseRange(0, kPages - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteTextsDirectly)->DenseRange(0, kPages - 1)->Unit(benchmark::kMicrosecond);
+// Each page's redraw runs next to its direct writes, so that both see the machine in the same state.
+void register_pages() {
+    for (int page = 0; page < kPages; ++page) {
+        benchmark::RegisterBenchmark("BM_RedrawPage", BM_RedrawPage)->Arg(page)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_WriteTextsDirectly", BM_WriteTextsDirectly)
+            ->Arg(page)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    register_pages();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
