@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace qv {
 
@@ -47,7 +49,42 @@ void significant_digits(double x, int keep, std::string& digits, int& exp10) {
 }
 
 // |x| with exactly `decimals` decimals, rounded half away from zero on the exact binary value.
+//
+// A double is m * 2^e with m below 2^53. Where m * 10^decimals fits in 128 bits (every decimal count up to
+// 16 and every magnitude the pictures meet), the digits and the half are worked out in whole numbers;
+// larger values are written out in decimal first.
+__extension__ using Wide = unsigned __int128;
+std::optional<std::string> fixed_half_away_exact(double x, int decimals) {
+    constexpr int kMaxDecimals = 16;
+    if (decimals < 0 || decimals > kMaxDecimals || !std::isfinite(x)) return std::nullopt;
+    int e = 0;
+    const double fraction = std::frexp(std::fabs(x), &e);  // |x| = fraction * 2^e, fraction in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    e -= 53;
+    Wide scaled = m;
+    for (int k = 0; k < decimals; ++k) scaled *= 10;  // below 2^53 * 10^16 < 2^107
+    Wide whole = 0;
+    if (e >= 0) {
+        if (e > 20) return std::nullopt;  // beyond 2^127
+        whole = scaled << e;
+    } else if (-e < 110) {
+        const int shift = -e;
+        whole = scaled >> shift;
+        const Wide rest = scaled & ((Wide{1} << shift) - 1);
+        if (rest >= (Wide{1} << (shift - 1))) ++whole;
+    }  // else below half a unit of the last decimal: zero
+    if (whole > std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(whole));
+    std::string digits(buf, written.ptr);
+    if (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return digits;
+}
+
 std::string fixed_half_away(double x, int decimals) {
+    if (auto exact = fixed_half_away_exact(x, decimals)) return std::move(*exact);
     // What printf's "%.*f" writes, without its locale and format parsing; a value too long for the
     // buffer (a picture of hundreds of decimals) goes through printf.
     char buf[512];

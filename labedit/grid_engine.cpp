@@ -158,12 +158,20 @@ Limits limits(const ReferenceMaster& ref, int n, bool male) {
     return male ? Limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k]} : Limits{ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
 }
 
-// A value against the range of its row: no mark for a blank value. Values are held right-aligned: the
-// blank test and the number both start after the leading blanks, passed once.
-RangeMark range_mark_of(const std::string& value, const Limits& l) {
-    const std::string_view v = std::string_view(value).substr(std::min(value.find_first_not_of(' '), value.size()));
-    if (is_blank(v)) return RangeMark::None;
-    return range_mark(val_unbounded(v), l.low.number(), l.high.number());
+// A value read: its number, and whether it is blank (blanks, half- or full-width, or nothing).
+ReadValue read_of(std::string_view text) {
+    return {std::string(text), val_unbounded(text), is_blank(text)};
+}
+// The same, from what the slot kept where the text has not changed since.
+const ReadValue& remember(ReadValue& slot, const std::string& text) {
+    if (slot.text != text) slot = read_of(text);
+    return slot;
+}
+
+// A value against the range of its row: no mark for a blank value.
+RangeMark range_mark_of(const ReadValue& v, const Limits& l) {
+    if (v.blank) return RangeMark::None;
+    return range_mark(v.number, l.low.number(), l.high.number());
 }
 
 char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::High ? 'H' : 0; }
@@ -194,35 +202,52 @@ std::string judgement_letter(const std::string& code) {
     return "?";
 }
 
-// What the value cells show of a value, before any mark.
-std::string shown(const Redraw& r, const Row& row, const std::string& value, int c) {
+// What the value cells show of a value, before any mark: appended to `out`.
+void append_shown(std::string& out, const Redraw& r, const Row& row, const std::string& value, const ReadValue& read,
+                  int c) {
     const bool current = c == kCurrent;
     switch (row.kind) {
     case Kind::Ranged:
-    case Kind::HcvRna: return current ? "  " + value : value;
-    case Kind::Plain: return value;
-    case Kind::PlainTrimmed: return current ? trimmed(value) : value;
-    case Kind::Coded: return coded_entry(r.s, row.list, value);
-    case Kind::Graded: {
+    case Kind::HcvRna:
+        if (current) out += "  ";
+        out += value;
+        return;
+    case Kind::Plain: out += value; return;
+    case Kind::PlainTrimmed: out += current ? trimmed_view(value) : std::string_view(value); return;
+    case Kind::Coded: out += coded_entry(r.s, row.list, value); return;
+    case Kind::Graded:
         // The grade is compared as the single-precision number the result was kept in.
-        const float grade = single_precision(val_unbounded(value));
-        return std::string(current ? 8 : 6, ' ') + qualitative_mark(grade);
-    }
-    case Kind::Text: return trimmed(value);
-    case Kind::Aligned: return (current ? "  " : "") + right_align(trimmed_view(value), 10);
+        out.append(current ? 8 : 6, ' ');
+        out += qualitative_mark(single_precision(read.number));
+        return;
+    case Kind::Text: out += trimmed_view(value); return;
+    case Kind::Aligned:
+        if (current) out += "  ";
+        out += right_align(trimmed_view(value), 10);
+        return;
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
-        const auto code = single_precision(val_unbounded(value));
-        return ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
+        const auto code = single_precision(read.number);
+        out += ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
+        return;
     }
-    case Kind::EcgJudgement: return std::string(current ? 8 : 6, ' ') + judgement_letter(value) + "  ";
-    case Kind::HcvJudgement: return coded_text(r.s.HCV_JUDGEMENT_TEXT, value);
-    case Kind::HcvGrounds: return coded_text(r.s.HCV_GROUND_TEXT, value);
-    case Kind::Indented: return (current ? "  " : "") + std::string(7, ' ') + trimmed(value);
-    case Kind::Joined: return value + value_of(r.e, row.next, c);
-    case Kind::Empty: return "";
+    case Kind::EcgJudgement:
+        out.append(current ? 8 : 6, ' ');
+        out += judgement_letter(value);
+        out += "  ";
+        return;
+    case Kind::HcvJudgement: out += coded_text(r.s.HCV_JUDGEMENT_TEXT, value); return;
+    case Kind::HcvGrounds: out += coded_text(r.s.HCV_GROUND_TEXT, value); return;
+    case Kind::Indented:
+        out.append(current ? 9 : 7, ' ');
+        out += trimmed_view(value);
+        return;
+    case Kind::Joined:
+        out += value;
+        out += value_of(r.e, row.next, c);
+        return;
+    case Kind::Empty: return;
     }
-    return "";
 }
 
 // An earlier visit's mark, as it follows the value.
@@ -295,56 +320,57 @@ int range_for(const EntryState& e, const Range& range, int c) { return range_at(
 
 namespace {
 
-char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, const ColumnFacts& facts) {
-    if (row.mark == Mark::None) return 0;
-    const std::string& value = value_of(e, row.source, c);
+// The mark of a row's value in column c, its value read; the added items' limits are kept in `read`
+// (a caller without them passes none and they are read here).
+char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, const ColumnFacts& facts,
+               const std::string& value, const ReadValue& v, Controls* read) {
     const bool male = facts.sex == 1;
     switch (row.mark) {
-    case Mark::Range: return letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
+    case Mark::None: return 0;
+    case Mark::Range: return letter(range_mark_of(v, limits(s.reference, range_at(row.range, facts), male)));
     case Mark::RangeOrBlank: {
         const Limits l = limits(s.reference, range_at(row.range, facts), male);
         if ((facts.sex == 1 || facts.sex == 2) && l.low.blank() && l.high.blank()) return 0;
-        return letter(range_mark_of(value, l));
+        return letter(range_mark_of(v, l));
     }
     case Mark::SingleRange: {
+        // The same limits for both sexes.
         const auto k = static_cast<std::size_t>(row.source.item);
-        if (k > SettingsValues::EXTRA_ITEMS) return 0;
+        if (k > SettingsValues::EXTRA_ITEMS || v.blank) return 0;
         const std::string& low = s.settings.EXTRA_LOW[k];
         const std::string& high = s.settings.EXTRA_HIGH[k];
-        return letter(range_mark(value, "1", LimitTexts{low, high, low, high}));
+        const double low_number = read ? remember(read->extra_low[k], low).number : val_unbounded(low);
+        const double high_number = read ? remember(read->extra_high[k], high).number : val_unbounded(high);
+        return letter(range_mark(v.number, low_number, high_number));
     }
     case Mark::AlpDate: {
-        const char mark = letter(range_mark_of(value, limits(s.reference, range_at(row.range, facts), male)));
+        const char mark = letter(range_mark_of(v, limits(s.reference, range_at(row.range, facts), male)));
         const std::string_view date = trimmed_view(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
         const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
-        if (val_unbounded(value) > 0 && val_unbounded(day) < kAlpMethodChange) {
+        if (v.number > 0 && val_unbounded(day) < kAlpMethodChange) {
             e.ALP_NOTE_FLAG = "1";
             return '*';
         }
         return mark;
     }
-    default: break;
-    }
     // The star rules: tests of the number of the value.
-    const double v = val_unbounded(value);
-    const bool given = !is_blank(value);
-    switch (row.mark) {
-    case Mark::Positive: return given && v > 0 ? '*' : 0;
-    case Mark::Negative: return given && v < 0 ? '*' : 0;
-    case Mark::Above1: return given && v > 1 ? '*' : 0;
-    case Mark::Above1_5: return given && v > 1.5 ? '*' : 0;
-    case Mark::HighAbove0: return v > 0 ? 'H' : 0;
-    case Mark::HcvRna: return given && trimmed_view(value) != kNotDetected ? '*' : 0;
-    case Mark::HcvJudgement: return given && v > 1 ? '*' : 0;
-    case Mark::HcvGrounds: return v >= 1 && v < 3 ? '*' : 0;
-    default: return 0;
+    case Mark::Positive: return !v.blank && v.number > 0 ? '*' : 0;
+    case Mark::Negative: return !v.blank && v.number < 0 ? '*' : 0;
+    case Mark::Above1: return !v.blank && v.number > 1 ? '*' : 0;
+    case Mark::Above1_5: return !v.blank && v.number > 1.5 ? '*' : 0;
+    case Mark::HighAbove0: return v.number > 0 ? 'H' : 0;
+    case Mark::HcvRna: return !v.blank && trimmed_view(value) != kNotDetected ? '*' : 0;
+    case Mark::HcvJudgement: return !v.blank && v.number > 1 ? '*' : 0;
+    case Mark::HcvGrounds: return v.number >= 1 && v.number < 3 ? '*' : 0;
     }
+    return 0;
 }
 
 }  // namespace
 
 char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c) {
-    return mark_with(s, e, row, c, facts_of(e, c));
+    const std::string& value = value_of(e, row.source, c);
+    return mark_with(s, e, row, c, facts_of(e, c), value, read_of(value), nullptr);
 }
 
 int page_position(int value) {
@@ -395,26 +421,44 @@ void draw_cells(Redraw& r, const Page& page) {
     };
     std::array<ColumnFacts, kColumns + 1> facts;
     for (int c = 1; c <= kColumns; ++c) facts[static_cast<std::size_t>(c)] = facts_of(r.e, c);
+    // The value of a row in column c once its hook has run, and what the last redraw read of it.
+    const auto value_read = [&](const Row& row, int c, std::size_t k) -> std::pair<const std::string&, const ReadValue&> {
+        if (row.before) row.before(r, c);
+        prepare(r.e, row, c);
+        const std::string& value = value_of(r.e, row.source, c);
+        return {value, remember(ctl.read[static_cast<std::size_t>(c)][k], value)};
+    };
+    std::string text;
     for (int c = 1; c < kCurrent; ++c) {
+        const auto col = static_cast<std::size_t>(c);
         each_row([&](const Row& row, std::size_t k) {
-            if (row.before) row.before(r, c);
-            prepare(r.e, row, c);
-            const char mark =
-                row.kind == Kind::EcgFinding ? 0 : mark_with(r.s, r.e, row, c, facts[static_cast<std::size_t>(c)]);
-            std::string text = shown(r, row, value_of(r.e, row.source, c), c);
-            if (row.kind != Kind::EcgFinding) text += earlier_mark(row, mark);
-            ctl.cell[static_cast<std::size_t>(c)][k]->set_text(text);
+            const auto [value, read] = value_read(row, c, k);
+            text.clear();
+            append_shown(text, r, row, value, read, c);
+            if (row.kind != Kind::EcgFinding)
+                text += earlier_mark(row, mark_with(r.s, r.e, row, c, facts[col], value, read, &ctl));
+            ctl.cell[col][k]->set_text(text);
         });
     }
     each_row([&](const Row& row, std::size_t k) {
-        if (row.before) row.before(r, kCurrent);
-        prepare(r.e, row, kCurrent);
-        ctl.cell[kCurrent][k]->set_text(shown(r, row, value_of(r.e, row.source, kCurrent), kCurrent) +
-                                        row.current_tail);
+        const auto [value, read] = value_read(row, kCurrent, k);
+        text.clear();
+        append_shown(text, r, row, value, read, kCurrent);
+        text += row.current_tail;
+        ctl.cell[kCurrent][k]->set_text(text);
     });
+    // The flags follow every current value: a row's hook may have changed the values of the rows below it.
     each_row([&](const Row& row, std::size_t k) {
-        const char mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent]);
-        ctl.flag[k]->set_text(mark == 0 ? std::string(row.no_flag) : std::string(" ") + mark);
+        const std::string& value = value_of(r.e, row.source, kCurrent);
+        const ReadValue& read = remember(ctl.read[kCurrent][k], value);
+        const char mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent], value, read, &ctl);
+        if (mark == 0) {
+            text = row.no_flag;
+        } else {
+            text.assign(1, ' ');
+            text += mark;
+        }
+        ctl.flag[k]->set_text(text);
     });
 }
 

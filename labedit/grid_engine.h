@@ -142,6 +142,14 @@ struct Page {
     Note note{};                // printed after the captions, before the set-up
 };
 
+// A value as a redraw last read it: its text, its number and whether it is blank. A cell whose value has
+// not changed since the last redraw is not parsed again.
+struct ReadValue {
+    std::string text;
+    double number = 0;
+    bool blank = true;
+};
+
 // The 154 controls that the redraw writes, looked up once per form.
 struct Controls {
     const Form* form = nullptr;
@@ -152,6 +160,9 @@ struct Controls {
     Control* pick_list = nullptr;                                      // COMBO3
     Control* pick_caption = nullptr;                                   // EDIT317
     void bind(Form& form);                                             // once a form
+    // The values last read, by cell (read[column][row]), and the added items' limits (1 to 7).
+    std::array<std::array<ReadValue, kRows + 1>, kColumns + 1> read{};
+    std::array<ReadValue, 8> extra_low{}, extra_high{};
     // A redraw is running; another was asked for while it let pending events run.
     bool running = false;
     bool asked_again = false;

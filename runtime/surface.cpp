@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -15,7 +16,10 @@ Surface::Surface(Rgb back) : palette_(&standard_palette()), back_(back) {
 // edge).
 Surface::Extent Surface::extent(const DrawOp& op) {
     switch (op.kind) {
-    case DrawKind::Clear: return {0, 0, -1, -1};
+    // The clear lies beneath everything and no box hides it: its extent is the whole plane.
+    case DrawKind::Clear:
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                std::numeric_limits<int>::max()};
     case DrawKind::Disc: return {op.x1 - op.x2 - 1, op.y1 - op.x2 - 1, op.x1 + op.x2 + 1, op.y1 + op.x2 + 1};
     case DrawKind::Text: {
         const int margin = 1;
@@ -51,7 +55,7 @@ void Surface::add(DrawOp op) {
                          std::max(op.y1, op.y2)};
         // Most boxes hide nothing, or only what the last redraw put at the end: the list is moved only
         // from the first hidden drawing on.
-        const auto hidden = [&](std::size_t k) { return extents_[k].within(box) && ops_[k].kind != DrawKind::Clear; };
+        const auto hidden = [&](std::size_t k) { return extents_[k].within(box); };
         std::size_t first = 0;
         while (first < ops_.size() && !hidden(first)) ++first;
         std::size_t kept = first;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <random>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -78,6 +80,49 @@ TEST(NumbersTest, PictureFormatRoundsHalfAwayFromZeroOnTheExactValue) {
         {-HUGE_VAL, "#########", "         "},
     };
     for (const auto& c : cases) EXPECT_EQ(format(c.x, c.picture), c.text) << c.x << ' ' << c.picture;
+}
+
+// The picture's rounding against the exact decimal expansion of each value: ties (multiples of a power of
+// two), values a hair either side of a tie, and values of every magnitude up to the picture's width.
+TEST(NumbersTest, PictureFormatMatchesTheExactDecimalExpansion) {
+    const auto expected = [](double x, int decimals) {
+        std::vector<char> buf(1400);
+        const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::fixed,
+                                       1100).ptr;  // every double's whole expansion
+        std::string all(buf.data(), end);
+        const std::size_t point = all.find('.');
+        std::string digits = all.substr(0, point) + all.substr(point + 1, static_cast<std::size_t>(decimals));
+        if (all[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+            if (i == 0) digits.insert(digits.begin(), '1'); else ++digits[i - 1];
+        }
+        std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+        if (decimals > 0) text += "." + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+        if (x < 0 && text.find_first_not_of("0.") != std::string::npos) text.insert(text.begin(), '-');
+        return text;
+    };
+    std::mt19937_64 random(20261217);
+    std::vector<double> values = {0.125, 0.375, 2.675, 1.005, 0.0049999999999999999, 1e-300, 5e-324, 123456.5,
+                                  -0.125, -2.675, 999.95, 0.9999999999999999};
+    for (int k = 0; k < 3000; ++k) {
+        const double magnitude = std::pow(10.0, static_cast<int>(random() % 12) - 5);
+        const double x = std::uniform_real_distribution<double>(-1, 1)(random) * magnitude;
+        values.push_back(x);
+        values.push_back(std::nextafter(std::round(x * 8) / 8, 1e9));  // just past a tie
+        values.push_back(std::round(x * 64) / 64);                      // on one
+    }
+    const char* pictures[] = {"################", "##########.#", "#########.##", "########.###", "####.######"};
+    for (const char* picture : pictures) {
+        const std::string_view p(picture);
+        const auto point = p.find('.');
+        const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(p.size() - point - 1);
+        for (const double x : values) {
+            std::string want = expected(x, decimals);
+            want = want.size() > p.size() ? "%" + want : std::string(p.size() - want.size(), ' ') + want;
+            ASSERT_EQ(format(x, picture), want) << std::hexfloat << x << ' ' << picture;
+        }
+    }
 }
 
 TEST(NumbersTest, DerivedRoundingAdds0501) {
