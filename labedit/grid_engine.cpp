@@ -159,9 +159,7 @@ Limits limits(const ReferenceMaster& ref, int n, bool male) {
 }
 
 // A value read: its number, and whether it is blank (blanks, half- or full-width, or nothing).
-ReadValue read_of(std::string_view text) {
-    return {std::string(text), val_unbounded(text), is_blank(text)};
-}
+ReadValue read_of(std::string_view text) { return {std::string(text), val_unbounded(text), is_blank(text)}; }
 // The same, from what the slot kept where the text has not changed since.
 const ReadValue& remember(ReadValue& slot, const std::string& text) {
     if (slot.text != text) slot = read_of(text);
@@ -422,7 +420,8 @@ void draw_cells(Redraw& r, const Page& page) {
     std::array<ColumnFacts, kColumns + 1> facts;
     for (int c = 1; c <= kColumns; ++c) facts[static_cast<std::size_t>(c)] = facts_of(r.e, c);
     // The value of a row in column c once its hook has run, and what the last redraw read of it.
-    const auto value_read = [&](const Row& row, int c, std::size_t k) -> std::pair<const std::string&, const ReadValue&> {
+    const auto value_read = [&](const Row& row, int c,
+                                std::size_t k) -> std::pair<const std::string&, const ReadValue&> {
         if (row.before) row.before(r, c);
         prepare(r.e, row, c);
         const std::string& value = value_of(r.e, row.source, c);
