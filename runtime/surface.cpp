@@ -53,10 +53,17 @@ void Surface::add(DrawOp op) {
     if (op.kind == DrawKind::FilledBox) {
         const Extent box{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
                          std::max(op.y1, op.y2)};
+        std::size_t first = 0;
+        BoxDrawn* same = nullptr;
+        for (BoxDrawn& b : boxes_) {
+            if (b.seen && b.box == box) same = &b;
+        }
+        if (same)
+            first =
+                static_cast<std::size_t>(std::lower_bound(drawn_.begin(), drawn_.end(), same->drawn) - drawn_.begin());
         // Most boxes hide nothing, or only what the last redraw put at the end: the list is moved only
         // from the first hidden drawing on.
         const auto hidden = [&](std::size_t k) { return extents_[k].within(box); };
-        std::size_t first = 0;
         while (first < ops_.size() && !hidden(first)) ++first;
         std::size_t kept = first;
         for (std::size_t k = first; k < ops_.size(); ++k) {
@@ -64,14 +71,22 @@ void Surface::add(DrawOp op) {
             if (kept != k) {
                 ops_[kept] = std::move(ops_[k]);
                 extents_[kept] = extents_[k];
+                drawn_[kept] = drawn_[k];
             }
             ++kept;
         }
         ops_.resize(kept);
         extents_.resize(kept);
+        drawn_.resize(kept);
+        if (!same) {
+            same = &boxes_[next_box_];
+            next_box_ = (next_box_ + 1) % boxes_.size();
+        }
+        *same = {box, next_drawn_, true};
     }
     extents_.push_back(extent(op));
     ops_.push_back(std::move(op));
+    drawn_.push_back(next_drawn_++);
     if (on_change_) on_change_();
 }
 
@@ -80,6 +95,7 @@ void Surface::set_back_colour(Rgb colour) { back_ = colour; }
 void Surface::clear() {
     ops_.clear();
     extents_.clear();
+    drawn_.clear();
     cur_x_ = cur_y_ = 0;
     add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
 }

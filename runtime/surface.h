@@ -6,6 +6,7 @@
 #include "runtime/font.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -110,6 +111,7 @@ private:
         bool within(const Extent& box) const {
             return left >= box.left && top >= box.top && right <= box.right && bottom <= box.bottom;
         }
+        bool operator==(const Extent&) const = default;
     };
     Extent extent(const DrawOp& op);
     // The CP932 width of a long text: a form prints the same notes at every redraw, so the widths of the
@@ -125,6 +127,18 @@ private:
     int cur_x_ = 0, cur_y_ = 0;
     std::vector<DrawOp> ops_;
     std::vector<Extent> extents_;
+    // Each entry's number in the order of drawing, and the last few filled boxes with theirs: an entry
+    // drawn before a box of the same extent was not beneath it then and is not now, so a box drawn again
+    // (a form that erases the same areas at every redraw) looks only at what was drawn since.
+    std::vector<std::uint64_t> drawn_;
+    std::uint64_t next_drawn_ = 0;
+    struct BoxDrawn {
+        Extent box{};
+        std::uint64_t drawn = 0;
+        bool seen = false;
+    };
+    std::array<BoxDrawn, 8> boxes_{};
+    std::size_t next_box_ = 0;
     std::array<std::pair<std::string, int>, 8> widths_;
     std::size_t next_width_ = 0;
     std::function<void()> on_change_;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include <vector>
 
 namespace {
@@ -98,6 +101,48 @@ TEST(Surface, AFilledBoxForgetsWhatItHides) {
     using K = qv::DrawKind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Clear, K::Disc, K::Disc, K::Text, K::Line, K::FilledBox}));
     EXPECT_EQ(s.ops()[1].y1, 413) << "the marker outside the strip stays";
+}
+
+// Boxes of a few extents drawn again and again among lines, past the number of boxes the surface keeps
+// in mind and across a clear: the list always holds exactly what no later box covers.
+TEST(Surface, RepeatedBoxesForgetExactlyWhatTheyCover) {
+    struct Shown {
+        qv::DrawKind kind;
+        int x1, y1, x2, y2;
+    };
+    const auto covers = [](const Shown& box, const Shown& e) {
+        const int margin = e.kind == qv::DrawKind::Line ? 1 : 0;
+        return std::min(e.x1, e.x2) - margin >= box.x1 && std::min(e.y1, e.y2) - margin >= box.y1 &&
+               std::max(e.x1, e.x2) + margin <= box.x2 && std::max(e.y1, e.y2) + margin <= box.y2;
+    };
+    qv::Surface s;
+    std::vector<Shown> expected;
+    std::mt19937 random(17);
+    const auto at = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 3000; ++step) {
+        if (step == 1500) {
+            s.clear();
+            expected.clear();
+        }
+        if (at(3) == 0) {
+            const int k = at(12);  // twelve extents, more than the surface keeps in mind
+            const Shown box{qv::DrawKind::FilledBox, 10 * k, 10 * k, 10 * k + 40 + 5 * k, 10 * k + 60};
+            std::erase_if(expected, [&](const Shown& e) { return covers(box, e); });
+            expected.push_back(box);
+            s.filled_box(box.x1, box.y1, box.x2, box.y2, rgb(236, 233, 216));
+        } else {
+            const Shown line{qv::DrawKind::Line, at(200), at(200), at(200), at(200)};
+            expected.push_back(line);
+            s.line(line.x1, line.y1, line.x2, line.y2);
+        }
+        ASSERT_EQ(s.ops().size(), expected.size() + 1) << "step " << step;
+    }
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const qv::DrawOp& op = s.ops()[k + 1];
+        EXPECT_EQ(op.kind, expected[k].kind);
+        EXPECT_EQ(op.x1, expected[k].x1);
+        EXPECT_EQ(op.y2, expected[k].y2);
+    }
 }
 
 // What a front sees: every change of the model reaches the observer.
