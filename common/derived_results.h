@@ -56,6 +56,7 @@ struct VisitInputs {
     std::string ast;               // item 1, U/l
     std::string alt;               // item 2, U/l
     std::string platelets;         // item 37, 10^4/µl
+    bool operator==(const VisitInputs&) const = default;
 };
 
 // What an item holds when its result is blank: the salt group is cleared to ten blanks, FIB-4 and

@@ -3,6 +3,7 @@
 // draws. A row says where its value comes from, how its cells show it and which rule marks it; the
 // renderer writes the captions, the three earlier visits (column 1, 2, 3, rows 1 to 25 each), the
 // current values and then the current flags, so that every cell of the grid is written once per redraw.
+#include "common/derived_results.h"
 #include "common/result_marks.h"
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
@@ -150,6 +151,16 @@ struct ReadValue {
     bool blank = true;
 };
 
+// A derived result as a redraw last computed it for a visit column: the same inputs and the same text
+// before give the same text after.
+struct DerivedCell {
+    DerivedItem (*compute)(const VisitInputs&) = nullptr;
+    int column = 0;
+    VisitInputs inputs;
+    std::string before, after;
+    bool computed = false;
+};
+
 // The 154 controls that the redraw writes, looked up once per form.
 struct Controls {
     const Form* form = nullptr;
@@ -163,6 +174,8 @@ struct Controls {
     // The values last read, by cell (read[column][row]), and the added items' limits (1 to 7).
     std::array<std::array<ReadValue, kRows + 1>, kColumns + 1> read{};
     std::array<ReadValue, 8> extra_low{}, extra_high{};
+    // The derived results of the pages that show them, by result and column.
+    std::array<DerivedCell, 12> derived{};
     // A redraw is running; another was asked for while it let pending events run.
     bool running = false;
     bool asked_again = false;

@@ -1,6 +1,7 @@
 // Grid pages 9 to 11: special tests, the added items and the derived results. The derived results are
 // computed while their page is drawn, each just before the row that shows it, by the one module that
 // every program computes them with; each visit column computes with its own numbers.
+#include <algorithm>
 #include "common/derived_results.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
@@ -11,10 +12,26 @@ namespace qv::labedit::grid {
 namespace {
 
 // A derived result of visit column c stored in the result table: the computed text right-aligned in
-// 10, the item's blank form, or the text it held where the result keeps it.
+// 10, the item's blank form, or the text it held where the result keeps it. Computed again only where
+// its inputs or the text it held have changed since the last redraw.
 void derive(Redraw& r, int c, int item, DerivedItem (*compute)(const VisitInputs&)) {
     std::string& stored = r.e.RESULTS[static_cast<std::size_t>(c)][static_cast<std::size_t>(item)];
-    stored = compute(visit_inputs(r.e, c)).field(stored);
+    auto& cells = r.controls.derived;
+    auto cell = std::find_if(cells.begin(), cells.end(),
+                             [&](const DerivedCell& d) { return d.compute == compute && d.column == c; });
+    if (cell == cells.end()) {
+        cell = std::find_if(cells.begin(), cells.end(), [](const DerivedCell& d) { return d.compute == nullptr; });
+        if (cell == cells.end()) cell = cells.begin();
+        *cell = DerivedCell{compute, c, {}, {}, {}, false};
+    }
+    VisitInputs inputs = visit_inputs(r.e, c);
+    if (!cell->computed || !(cell->inputs == inputs) || cell->before != stored) {
+        cell->computed = true;
+        cell->inputs = std::move(inputs);
+        cell->before = stored;
+        cell->after = compute(cell->inputs).field(stored);
+    }
+    stored = cell->after;
 }
 
 // Page 9: the visit's salt intake by both formulas, before its row shows the Kawasaki value.

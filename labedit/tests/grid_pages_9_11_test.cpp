@@ -1,8 +1,10 @@
 // The result grid's pages 9, 10 and 11 as a user turns to them with the scroll bar: every caption, cell
 // and flag of one visit with three earlier visits, byte for byte against one table per page, and the
 // derived results that drawing these pages computes and stores.
+#include "common/derived_results.h"
 #include "common/sjis_text.h"
 #include "entry_fixture.h"
+#include "entry_rows_fixture.h"
 
 #include <array>
 
@@ -347,6 +349,27 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
             EXPECT_EQ(shown, c.shown + (n < 4 ? k3 : "")) << where;
         }
     }
+}
+
+// A creatinine typed on page 0 gives page 10 the eGFR of the new value, and of the old one when it is typed
+// back: a page drawn again computes from what the visit holds then.
+TEST(GridPages9To11, TheEgfrFollowsACreatinineTypedBetweenTwoTurnsToPage10) {
+    GridVisits f({{130, kijun("0", "1000", "0", "1000")}});
+    for (long n = 1; n <= 4; ++n) f.column(n, Column{"1", "50", "170", "65", {{20, "1.00"}, {249, "99.9"}}, {}});
+    Opened v(f);
+    const auto expected = [](const char* creatinine) {
+        qv::VisitInputs in;
+        in.sex = "1", in.age = "50", in.serum_creatinine = creatinine;
+        return right_align(qv::egfr(in).text, 10);
+    };
+    for (const char* typed : {"2.00", "2.00", "1.00", "0.80"}) {
+        enter_row(v.s, 0, 23, typed);  // CREA
+        v.turn_to(10);
+        v.turn_to(10);
+        EXPECT_EQ(v.st().RESULTS[4][249], expected(typed)) << typed;
+        EXPECT_EQ(v.d().text(cell(246, 6)), "  " + expected(typed)) << typed;
+    }
+    EXPECT_EQ(v.st().RESULTS[3][249], expected("1.00")) << "the earlier visit keeps its own";
 }
 
 TEST(GridPages9To11, Page9ComputesTheSaltIntakeOfTheVisitBeingEnteredByBothFormulas) {
