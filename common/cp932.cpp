@@ -158,6 +158,15 @@ char32_t next_utf8(std::string_view utf8, std::size_t& pos) {
         ++pos;
         return b;
     }
+    // Three bytes, the form of nearly every Japanese character: read at once.
+    if ((b & 0xF0) == 0xE0 && n - pos > 2) {
+        const unsigned char t1 = s[pos + 1], t2 = s[pos + 2];
+        const char32_t c = (char32_t{b & 0x0Fu} << 12) | (char32_t{t1 & 0x3Fu} << 6) | (t2 & 0x3Fu);
+        if ((t1 & 0xC0) == 0x80 && (t2 & 0xC0) == 0x80 && c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+            pos += 3;
+            return c;
+        }
+    }
     int extra;
     char32_t c;
     char32_t min;

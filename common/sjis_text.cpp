@@ -196,9 +196,20 @@ std::string sjis_cut(std::string_view utf8, int width) {
 }
 
 std::string sjis_pad(std::string_view utf8, int width) {
-    std::string out = sjis_cut(utf8, width);
-    const int missing = width - sjis_width(out);
-    if (missing > 0) out.append(static_cast<std::size_t>(missing), ' ');
+    require(width >= 0, "pad: negative width");
+    int at = 0;
+    Chars chars(utf8);
+    Char ch;
+    std::size_t end = utf8.size();
+    while (chars.next(ch)) {
+        if (at + ch.width > width) {
+            end = ch.pos;
+            break;
+        }
+        at += ch.width;
+    }
+    std::string out(utf8.substr(0, end));
+    out.append(static_cast<std::size_t>(width - at), ' ');
     return out;
 }
 
