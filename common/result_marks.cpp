@@ -53,7 +53,9 @@ ReferenceLimit& ReferenceLimit::operator=(std::string text) {
 
 std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit) { return out << limit.text(); }
 
-std::string qualitative_mark(double grade) {
+std::string qualitative_mark(double grade) { return std::string(qualitative_text(grade)); }
+
+std::string_view qualitative_text(double grade) {
     struct Mark {
         double grade;
         const char* text;

@@ -59,6 +59,7 @@ private:
 // The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(5+)" for -1, 0.5, 1, 2 .. 5 exactly;
 // four blanks for any other grade. Every mark is four bytes wide.
 std::string qualitative_mark(double grade);
+std::string_view qualitative_text(double grade);  // the same, without a copy
 
 // The code that a grade typed as a shorthand or a mark stands for ("-", "+", "+-", "(－)", "(＋)",
 // "(2+)" .. "(5+)", "(±)"), compared whole; any other text, a typed code included, is returned as typed.

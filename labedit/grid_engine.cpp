@@ -176,9 +176,10 @@ char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::Hi
 
 // The text of a code table at the whole number of a stored code; none for a code outside the table.
 template <std::size_t N>
-std::string coded_text(const std::array<std::string, N>& table, const std::string& code) {
+std::string_view coded_text(const std::array<std::string, N>& table, const std::string& code) {
     const double n = std::round(val_unbounded(trimmed_view(code)));
-    return n >= 0 && n < static_cast<double>(N) ? table[static_cast<std::size_t>(n)] : std::string();
+    return n >= 0 && n < static_cast<double>(N) ? std::string_view(table[static_cast<std::size_t>(n)])
+                                                : std::string_view();
 }
 
 // A result as it was kept, in single precision; a number beyond that range is an infinity of its sign.
@@ -216,7 +217,7 @@ void append_shown(std::string& out, const Redraw& r, const Row& row, const std::
     case Kind::Graded:
         // The grade is compared as the single-precision number the result was kept in.
         out.append(current ? 8 : 6, ' ');
-        out += qualitative_mark(single_precision(read.number));
+        out += qualitative_text(single_precision(read.number));
         return;
     case Kind::Text: out += trimmed_view(value); return;
     case Kind::Aligned:
@@ -297,7 +298,7 @@ std::string& value_of(EntryState& e, const Source& source, int c) {
     return nothing;
 }
 
-std::string coded_entry(const LabeditState& s, int list, const std::string& code) {
+std::string_view coded_entry(const LabeditState& s, int list, const std::string& code) {
     return coded_text(s.request.MASTER_COL.at(static_cast<std::size_t>(list)), code);
 }
 

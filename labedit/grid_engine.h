@@ -200,7 +200,7 @@ char mark_of(const LabeditState& s, EntryState& e, const Row& row, int c);
 
 // The entry of a coded row's list (a column of the request master) at the nearest whole number of a stored
 // code, as the row shows it; none for a code outside the list.
-std::string coded_entry(const LabeditState& s, int list, const std::string& code);
+std::string_view coded_entry(const LabeditState& s, int list, const std::string& code);
 
 // The reference range number that a row uses for visit column c.
 int range_for(const EntryState& e, const Range& range, int c);

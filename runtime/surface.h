@@ -23,7 +23,7 @@ struct DrawOp {
     Rgb colour;                                      // text, line and outline colour; the clear colour
     Rgb fill;                                        // filled boxes and discs
     std::string text;                                // text; bitmap: the image name
-    Font font;                                       // text
+    Font font{.face = {}};                           // text (no face for the other drawings)
     int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // bitmap: source rectangle (0 width = whole)
 };
 
