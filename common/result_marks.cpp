@@ -5,6 +5,9 @@
 #include "common/sjis_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <utility>
@@ -103,15 +106,53 @@ std::size_t find_code(const std::string* codes, std::size_t entries, long last, 
 
 std::string code_text(double code) { return trimmed(str(code)); }
 
+namespace {
+
+constexpr int kEcgTextBytes = 14;
+constexpr std::string_view kNoFinding = "        ";
+
+// What an ECG code is looked up by: a whole code below a million as its digits, written without a copy,
+// any other as code_text writes it.
+struct CodeKey {
+    std::array<char, 24> digits;
+    std::string other;
+    std::string_view text;
+    explicit CodeKey(double code) {
+        if (code == std::trunc(code) && std::fabs(code) < 1e6) {
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long>(code)).ptr;
+            text = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        } else {
+            other = code_text(code);
+            text = other;
+        }
+    }
+};
+
+}  // namespace
+
 std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
                              double code, UnknownEcgCode unknown) {
-    constexpr int kTextBytes = 14;
-    const std::string no_finding(8, ' ');
-    if (code == 0) return no_finding;
-    const std::string wanted = code_text(code);
-    const std::size_t k = find_code(codes, entries, std::max(count, 1L), wanted);
-    if (k != 0) return sjis_pad(texts[k], kTextBytes);
-    return unknown == UnknownEcgCode::ShowsCode ? wanted : no_finding;
+    if (code == 0) return std::string(kNoFinding);
+    const CodeKey wanted(code);
+    const std::size_t k = find_code(codes, entries, std::max(count, 1L), wanted.text);
+    if (k != 0) return sjis_pad(texts[k], kEcgTextBytes);
+    return std::string(unknown == UnknownEcgCode::ShowsCode ? wanted.text : kNoFinding);
+}
+
+std::string_view EcgFindingTexts::text(const std::string* codes, const std::string* texts, std::size_t entries,
+                                       long count, double code, UnknownEcgCode unknown) {
+    const std::size_t k = code == 0 ? 0 : find_code(codes, entries, std::max(count, 1L), CodeKey(code).text);
+    if (k == 0) {
+        other_ = ecg_finding_text(codes, texts, entries, count, code, unknown);
+        return other_;
+    }
+    if (padded_.size() < entries) padded_.resize(entries);
+    Padded& p = padded_[k];
+    if (p.entry != texts[k] || p.padded.empty()) {
+        p.entry = texts[k];
+        p.padded = sjis_pad(texts[k], kEcgTextBytes);
+    }
+    return p.padded;
 }
 
 }  // namespace qv

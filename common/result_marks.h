@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -87,5 +88,20 @@ enum class UnknownEcgCode { ShowsCode, ShowsBlank };
 // would split becomes a blank); for a code that no entry holds, as `unknown` says.
 std::string ecg_finding_text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
                              double code, UnknownEcgCode unknown = UnknownEcgCode::ShowsCode);
+
+// The same for a screen that shows the findings again and again: the padded text of each entry is kept,
+// and padded again only when the entry's text has changed.
+class EcgFindingTexts {
+public:
+    std::string_view text(const std::string* codes, const std::string* texts, std::size_t entries, long count,
+                          double code, UnknownEcgCode unknown = UnknownEcgCode::ShowsCode);
+
+private:
+    struct Padded {
+        std::string entry, padded;
+    };
+    std::vector<Padded> padded_;
+    std::string other_;  // the text of a code without an entry
+};
 
 }  // namespace qv

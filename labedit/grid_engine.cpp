@@ -227,7 +227,7 @@ void append_shown(std::string& out, const Redraw& r, const Row& row, const std::
     case Kind::EcgFinding: {
         const PickMasters& p = r.s.picks;
         const auto code = single_precision(read.number);
-        out += ecg_finding_text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
+        out += r.controls.ecg_texts.text(p.ECG_CODES.data(), p.ECG_TEXTS.data(), p.ECG_CODES.size(), p.ECG_COUNT, code);
         return;
     }
     case Kind::EcgJudgement:

@@ -174,6 +174,8 @@ struct Controls {
     // The values last read, by cell (read[column][row]), and the added items' limits (1 to 7).
     std::array<std::array<ReadValue, kRows + 1>, kColumns + 1> read{};
     std::array<ReadValue, 8> extra_low{}, extra_high{};
+    // The ECG finding texts as the cells show them.
+    EcgFindingTexts ecg_texts;
     // The derived results of the pages that show them, by result and column.
     std::array<DerivedCell, 12> derived{};
     // A redraw is running; another was asked for while it let pending events run.
