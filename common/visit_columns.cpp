@@ -9,28 +9,48 @@ namespace qv {
 
 namespace {
 
-// Stray keys that the analyser links leave in a field: loaded as no value.
+// Stray keys that the analyser links leave in a field: loaded as no value. Each is one half-width
+// character: one byte, or three in UTF-8 (the half-width katakana).
 bool is_stray_key(std::string_view text) {
-    static constexpr std::string_view KEYS[] = {"E", "e", "ｲ", "T", "t", "ｶ", "Q", "q", "ﾀ"};
-    for (std::string_view key : KEYS)
-        if (text == key) return true;
-    return false;
+    if (text.size() == 1) return std::string_view("EeTtQq").find(text[0]) != std::string_view::npos;
+    if (text.size() != 3) return false;
+    return text == "ｲ" || text == "ｶ" || text == "ﾀ";
 }
 
-// An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
-std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index, BlankItem blank) {
-    std::string scratch;
-    const std::string_view t = record.text(field, index, scratch);
-    if (t.empty()) return blank == BlankItem::TenBlanks ? std::string(10, ' ') : std::string();
-    if (is_stray_key(t)) return {};
-    if (is_sediment_item(item)) return record.raw(field, index);
-    std::string value = right_align(t, 10);
+bool is_ascii(std::string_view text) {
+    unsigned char high = 0;
+    for (char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
+// An item as the result table holds it, into `out`: right-aligned in 10, or the sediment text as stored.
+void load_item(std::string& out, int item, std::string_view record, const Field& field, std::size_t index,
+               BlankItem blank, std::string& scratch) {
+    const std::string_view t = field_bytes::text(record, field, index, scratch);
+    if (t.empty()) {
+        out.assign(blank == BlankItem::TenBlanks ? 10 : 0, ' ');
+        return;
+    }
+    if (is_stray_key(t)) {
+        out.clear();
+        return;
+    }
+    if (is_sediment_item(item)) {
+        out = field_bytes::raw(record, field, index);
+        return;
+    }
+    // Most values are half-width and fit: blanks, then the value.
+    if (t.size() <= 10 && is_ascii(t)) {
+        out.assign(10 - t.size(), ' ');
+        out.append(t);
+        return;
+    }
+    out = right_align(t, 10);
     // A value wider than the column keeps its last ten columns: what is left is what counts.
     if (sjis_width(t) > 10) {
-        const std::string kept = trimmed(value);
-        if (kept.empty() || is_stray_key(kept)) return {};
+        const std::string_view kept = trimmed_view(out);
+        if (kept.empty() || is_stray_key(kept)) out.clear();
     }
-    return value;
 }
 
 }  // namespace
@@ -83,22 +103,26 @@ ColumnRecords chain_columns(const std::vector<std::string>& visits) {
 void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
                        BlankItem blank) {
     const auto col = static_cast<std::size_t>(c);
-    for (const VisitField& f : kDataHeader) (v.*f.column)[col] = data.get(*f.field);
+    const std::string_view d = data.bytes();
+    for (const VisitField& f : kDataHeader) field_bytes::get(d, *f.field, 1, (v.*f.column)[col]);
     for (int k = 4; k <= 15; ++k)
-        v.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
-    v.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
-    v.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
+        field_bytes::get(d, data_file::choice_field(k), 1, v.VISIT_CHOICE[static_cast<std::size_t>(k)][col]);
+    field_bytes::get(d, data_file::PATIENT_ID, 1, v.COLUMN_PATIENT_ID[col]);
+    field_bytes::get(d, data_file::EXAM_DATE, 1, v.COLUMN_EXAM_DATE[col]);
     v.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
     if (is_stray_key(v.VISIT_URINE_SG[col])) v.VISIT_URINE_SG[col].clear();
     for (int file = 1; file <= 2; ++file)
         for (int k = 1; k <= 5; ++k)
-            companion_text(v, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
+            field_bytes::get((file == 1 ? t1 : t2).bytes(), companion::text_field(k), 1,
+                             companion_text(v, file, k)[col]);
     auto& results = v.RESULTS[col];
+    const std::string_view r1 = t1.bytes(), r2 = t2.bytes();
+    std::string scratch;
     for (int n = 1; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i, blank);
-        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i, blank);
-        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i, blank);
+        load_item(results[i], n, d, data_file::ITEM_VALUE, i, blank, scratch);
+        load_item(results[i + 100], n + 100, r1, companion::SLOT, i, blank, scratch);
+        load_item(results[i + 200], n + 200, r2, companion::SLOT, i, blank, scratch);
     }
 }
 

@@ -147,11 +147,11 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
         st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = sjis_width(value) > 10 ? value : right_align(value, 10);
     }
     load_visit_column(st, c, data, t1, t2);
-    st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);
-    st.VISIT_NAME_KANA_TAIL[col] = t3.get(tuke_2021::KANA_NAME_2);
+    field_bytes::get(t3.bytes(), tuke_2021::KANJI_NAME_2, 1, st.VISIT_NAME_KANJI_TAIL[col]);
+    field_bytes::get(t3.bytes(), tuke_2021::KANA_NAME_2, 1, st.VISIT_NAME_KANA_TAIL[col]);
     for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
-        st.COMMENT_SLOTS_A[s] = t1.get(companion::COMMENT_LINE, s);
-        st.COMMENT_SLOTS_B[s] = t2.get(companion::COMMENT_LINE, s);
+        field_bytes::get(t1.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_A[s]);
+        field_bytes::get(t2.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_B[s]);
         st.VISIT_COMMENTS[col][s] = st.COMMENT_SLOTS_A[s];
     }
     if (const std::string id = t1.get(tuketa::CHART_ID); !id.empty()) st.EXAMINEE_ID = id;
