@@ -56,8 +56,7 @@ void load_item(std::string& out, int item, std::string_view record, const Field&
 }  // namespace
 
 std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    return RecordFile(path, length, OpenMode::read_only);
+    return open_if_present(path, length);
 }
 
 bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
