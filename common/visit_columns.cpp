@@ -5,29 +5,37 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 
+#include <cstring>
+
 namespace qv {
 
 namespace {
 
 // Stray keys that the analyser links leave in a field: loaded as no value. Each is one half-width
 // character: one byte, or three in UTF-8 (the half-width katakana).
-bool is_stray_key(std::string_view text) {
+[[gnu::always_inline]] inline bool is_stray_key(std::string_view text) {
     if (text.size() == 1) return std::string_view("EeTtQq").find(text[0]) != std::string_view::npos;
     if (text.size() != 3) return false;
     return text == "ｲ" || text == "ｶ" || text == "ﾀ";
 }
 
-bool is_ascii(std::string_view text) {
-    unsigned char high = 0;
-    for (char c : text) high |= static_cast<unsigned char>(c);
-    return high < 0x80;
+// The result items that hold sediment texts, by item number.
+const std::array<bool, kVisitItems + 1>& sediment_items() {
+    static const std::array<bool, kVisitItems + 1> items = [] {
+        std::array<bool, kVisitItems + 1> a{};
+        for (int i = 1; i <= kVisitItems; ++i) a[static_cast<std::size_t>(i)] = is_sediment_item(i);
+        return a;
+    }();
+    return items;
 }
 
 // An item as the result table holds it, into `out`: right-aligned in 10, or the sediment text as stored.
-void load_item(std::string& out, int item, std::string_view record, const Field& field, std::size_t index,
-               BlankItem blank, std::string& scratch) {
+[[gnu::always_inline]] inline void load_item(std::string& out, int item, std::string_view record, const Field& field,
+                                             std::size_t index, BlankItem blank, std::string& scratch,
+                                             const std::array<bool, kVisitItems + 1>& sediment) {
     const std::string_view t = field_bytes::text(record, field, index, scratch);
-    if (t.empty()) {
+    const std::size_t n = t.size();
+    if (n == 0) {
         out.assign(blank == BlankItem::TenBlanks ? 10 : 0, ' ');
         return;
     }
@@ -35,14 +43,17 @@ void load_item(std::string& out, int item, std::string_view record, const Field&
         out.clear();
         return;
     }
-    if (is_sediment_item(item)) {
+    if (sediment[static_cast<std::size_t>(item)]) {
         out = field_bytes::raw(record, field, index);
         return;
     }
-    // Most values are half-width and fit: blanks, then the value.
-    if (t.size() <= 10 && is_ascii(t)) {
-        out.assign(10 - t.size(), ' ');
-        out.append(t);
+    // Most values are half-width (viewed in the record itself, not decoded) and fit: blanks, then the value.
+    if (n <= 10 && t.data() != scratch.data()) {
+        char aligned[10];
+        std::memcpy(aligned, "          ", 10);
+        for (std::size_t k = 0; k < n; ++k) aligned[10 - n + k] = t[k];
+        out.resize(10);
+        std::memcpy(out.data(), aligned, 10);
         return;
     }
     out = right_align(t, 10);
@@ -60,8 +71,11 @@ std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std
 }
 
 bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
-    into.clear();
-    if (!file || n < 1) return false;
+    // A failed read leaves the record blank itself.
+    if (!file || n < 1) {
+        into.clear();
+        return false;
+    }
     try {
         file->read(static_cast<std::size_t>(n), into);
         return true;
@@ -80,10 +94,11 @@ long record_of(std::string_view text, std::size_t count) {
 
 std::vector<std::string> visit_links(const Record& data) {
     std::vector<std::string> links;
+    links.reserve(data_file::VISIT_LINK.count);
+    std::string scratch;
     for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-        std::string link = data.get(data_file::VISIT_LINK, i);
-        std::erase(link, ' ');
-        links.push_back(link);
+        std::string& link = links.emplace_back(data.view().text(data_file::VISIT_LINK, i, scratch));
+        if (link.find(' ') != std::string::npos) std::erase(link, ' ');
     }
     return links;
 }
@@ -117,11 +132,12 @@ void load_visit_column(VisitColumns& v, int c, const Record& data, const Record&
     auto& results = v.RESULTS[col];
     const std::string_view r1 = t1.bytes(), r2 = t2.bytes();
     std::string scratch;
+    const auto& sediment = sediment_items();
     for (int n = 1; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        load_item(results[i], n, d, data_file::ITEM_VALUE, i, blank, scratch);
-        load_item(results[i + 100], n + 100, r1, companion::SLOT, i, blank, scratch);
-        load_item(results[i + 200], n + 200, r2, companion::SLOT, i, blank, scratch);
+        load_item(results[i], n, d, data_file::ITEM_VALUE, i, blank, scratch, sediment);
+        load_item(results[i + 100], n + 100, r1, companion::SLOT, i, blank, scratch, sediment);
+        load_item(results[i + 200], n + 200, r2, companion::SLOT, i, blank, scratch, sediment);
     }
 }
 

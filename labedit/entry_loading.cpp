@@ -42,7 +42,7 @@ public:
         if (n < 1) return nullptr;
         if (auto it = read_.find(n); it != read_.end()) return &it->second;
         if (!file_) reopen();
-        Record r(data_file::LAYOUT);
+        Record r(data_file::LAYOUT, {});  // its bytes come from the read
         if (!read_or_blank(file_, n, r)) return nullptr;
         return &read_.emplace(n, std::move(r)).first->second;
     }
@@ -158,7 +158,8 @@ void EntryForm::read_columns(VisitData& data) {
             auto tuketa_f = open_visit_file(cx_.labfile(tuketa::FILE_NAME), companion::RECORD_LENGTH);
             auto tuketa_2f = open_visit_file(cx_.labfile(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
             auto tuke_2021f = open_visit_file(cx_.labfile(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
-            Record t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
+            // Each read fills its record, or leaves it blank.
+            Record t1(tuketa::LAYOUT, {}), t2(tuketa_2::LAYOUT, {}), t3(tuke_2021::LAYOUT, {});
             for (int c = 1; c <= kColumns; ++c) {
                 const long n = records[static_cast<std::size_t>(c)];
                 // A column whose visit record cannot be read shows nothing.
@@ -218,7 +219,7 @@ void EntryForm::read_exam_day() {
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
-            Record k(kens::LAYOUT);
+            Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
             const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
             if (!read_or_blank(kens_f, n, k)) return;
             st.MEAL_TIMING = k.get(kens::MEAL_TIMING);
