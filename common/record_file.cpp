@@ -297,6 +297,17 @@ std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::
     return RecordFile(*found, record_length, OpenMode::read_only);
 }
 
+std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length) {
+    if (record_length == 0) fail(err::illegal_call, path, "record length 0");
+    const int fd = open_beneath(path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return std::nullopt;
+        throw_open_failure(e, path);
+    }
+    return RecordFile(RecordFile::Adopted{}, path, record_length, fd);
+}
+
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank) {
     for (;;) {
         const std::uint64_t size = file.size();

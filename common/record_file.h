@@ -93,6 +93,12 @@ public:
     void close();
 
 private:
+    friend std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length);
+    // A file opened read-only by the caller, its descriptor taken over.
+    struct Adopted {};
+    RecordFile(Adopted, const std::filesystem::path& path, std::size_t record_length, int fd)
+        : path_(path), length_(record_length), mode_(OpenMode::read_only), fd_(fd) {}
+
     std::uint64_t offset_of(std::size_t n) const;
     void read_into(std::size_t n, char* out);
 
@@ -106,6 +112,11 @@ private:
 // The file at `path` opened read-only, or nothing when it is missing (a step that only reads treats a
 // missing file as empty and never creates it). A missing folder is still an error (63).
 std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::size_t record_length);
+
+// The file at `path` opened read-only under the name as given, or nothing when no file has that name
+// (nor its folder): one open and no look-up before it, for a step that reads many files and treats a
+// missing one as empty. Any other failure to open is an error as for RecordFile.
+std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length);
 
 // Appends blank records until the file holds `count` whole records, each with an O_APPEND write, so that
 // a record written meanwhile by another workstation is kept. Stops, changing nothing more, when the file

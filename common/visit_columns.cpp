@@ -5,44 +5,77 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 
+#include <cstring>
+
 namespace qv {
 
 namespace {
 
-// Stray keys that the analyser links leave in a field: loaded as no value.
-bool is_stray_key(std::string_view text) {
-    static constexpr std::string_view KEYS[] = {"E", "e", "ｲ", "T", "t", "ｶ", "Q", "q", "ﾀ"};
-    for (std::string_view key : KEYS)
-        if (text == key) return true;
-    return false;
+// Stray keys that the analyser links leave in a field: loaded as no value. Each is one half-width
+// character: one byte, or three in UTF-8 (the half-width katakana).
+[[gnu::always_inline]] inline bool is_stray_key(std::string_view text) {
+    if (text.size() == 1) return std::string_view("EeTtQq").find(text[0]) != std::string_view::npos;
+    if (text.size() != 3) return false;
+    return text == "ｲ" || text == "ｶ" || text == "ﾀ";
 }
 
-// An item as the result table holds it: right-aligned in 10, or the sediment text as stored.
-std::string loaded_item(int item, const RecordView& record, const Field& field, std::size_t index, BlankItem blank) {
-    std::string scratch;
-    const std::string_view t = record.text(field, index, scratch);
-    if (t.empty()) return blank == BlankItem::TenBlanks ? std::string(10, ' ') : std::string();
-    if (is_stray_key(t)) return {};
-    if (is_sediment_item(item)) return record.raw(field, index);
-    std::string value = right_align(t, 10);
+// The result items that hold sediment texts, by item number.
+const std::array<bool, kVisitItems + 1>& sediment_items() {
+    static const std::array<bool, kVisitItems + 1> items = [] {
+        std::array<bool, kVisitItems + 1> a{};
+        for (int i = 1; i <= kVisitItems; ++i) a[static_cast<std::size_t>(i)] = is_sediment_item(i);
+        return a;
+    }();
+    return items;
+}
+
+// An item as the result table holds it, into `out`: right-aligned in 10, or the sediment text as stored.
+[[gnu::always_inline]] inline void load_item(std::string& out, int item, std::string_view record, const Field& field,
+                                             std::size_t index, BlankItem blank, std::string& scratch,
+                                             const std::array<bool, kVisitItems + 1>& sediment) {
+    const std::string_view t = field_bytes::text(record, field, index, scratch);
+    const std::size_t n = t.size();
+    if (n == 0) {
+        out.assign(blank == BlankItem::TenBlanks ? 10 : 0, ' ');
+        return;
+    }
+    if (is_stray_key(t)) {
+        out.clear();
+        return;
+    }
+    if (sediment[static_cast<std::size_t>(item)]) {
+        out = field_bytes::raw(record, field, index);
+        return;
+    }
+    // Most values are half-width (viewed in the record itself, not decoded) and fit: blanks, then the value.
+    if (n <= 10 && t.data() != scratch.data()) {
+        char aligned[10];
+        std::memcpy(aligned, "          ", 10);
+        for (std::size_t k = 0; k < n; ++k) aligned[10 - n + k] = t[k];
+        out.resize(10);
+        std::memcpy(out.data(), aligned, 10);
+        return;
+    }
+    out = right_align(t, 10);
     // A value wider than the column keeps its last ten columns: what is left is what counts.
     if (sjis_width(t) > 10) {
-        const std::string kept = trimmed(value);
-        if (kept.empty() || is_stray_key(kept)) return {};
+        const std::string_view kept = trimmed_view(out);
+        if (kept.empty() || is_stray_key(kept)) out.clear();
     }
-    return value;
 }
 
 }  // namespace
 
 std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    return RecordFile(path, length, OpenMode::read_only);
+    return open_if_present(path, length);
 }
 
 bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {
-    into.clear();
-    if (!file || n < 1) return false;
+    // A failed read leaves the record blank itself.
+    if (!file || n < 1) {
+        into.clear();
+        return false;
+    }
     try {
         file->read(static_cast<std::size_t>(n), into);
         return true;
@@ -61,10 +94,11 @@ long record_of(std::string_view text, std::size_t count) {
 
 std::vector<std::string> visit_links(const Record& data) {
     std::vector<std::string> links;
+    links.reserve(data_file::VISIT_LINK.count);
+    std::string scratch;
     for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-        std::string link = data.get(data_file::VISIT_LINK, i);
-        std::erase(link, ' ');
-        links.push_back(link);
+        std::string& link = links.emplace_back(data.view().text(data_file::VISIT_LINK, i, scratch));
+        if (link.find(' ') != std::string::npos) std::erase(link, ' ');
     }
     return links;
 }
@@ -83,22 +117,27 @@ ColumnRecords chain_columns(const std::vector<std::string>& visits) {
 void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
                        BlankItem blank) {
     const auto col = static_cast<std::size_t>(c);
-    for (const VisitField& f : kDataHeader) (v.*f.column)[col] = data.get(*f.field);
+    const std::string_view d = data.bytes();
+    for (const VisitField& f : kDataHeader) field_bytes::get(d, *f.field, 1, (v.*f.column)[col]);
     for (int k = 4; k <= 15; ++k)
-        v.VISIT_CHOICE[static_cast<std::size_t>(k)][col] = data.get(data_file::choice_field(k));
-    v.COLUMN_PATIENT_ID[col] = data.get(data_file::PATIENT_ID);
-    v.COLUMN_EXAM_DATE[col] = data.get(data_file::EXAM_DATE);
+        field_bytes::get(d, data_file::choice_field(k), 1, v.VISIT_CHOICE[static_cast<std::size_t>(k)][col]);
+    field_bytes::get(d, data_file::PATIENT_ID, 1, v.COLUMN_PATIENT_ID[col]);
+    field_bytes::get(d, data_file::EXAM_DATE, 1, v.COLUMN_EXAM_DATE[col]);
     v.VISIT_REMARKS[col] = data.raw(data_file::REMARKS);
     if (is_stray_key(v.VISIT_URINE_SG[col])) v.VISIT_URINE_SG[col].clear();
     for (int file = 1; file <= 2; ++file)
         for (int k = 1; k <= 5; ++k)
-            companion_text(v, file, k)[col] = (file == 1 ? t1 : t2).get(companion::text_field(k));
+            field_bytes::get((file == 1 ? t1 : t2).bytes(), companion::text_field(k), 1,
+                             companion_text(v, file, k)[col]);
     auto& results = v.RESULTS[col];
+    const std::string_view r1 = t1.bytes(), r2 = t2.bytes();
+    std::string scratch;
+    const auto& sediment = sediment_items();
     for (int n = 1; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        results[i] = loaded_item(n, data.view(), data_file::ITEM_VALUE, i, blank);
-        results[i + 100] = loaded_item(n + 100, t1.view(), companion::SLOT, i, blank);
-        results[i + 200] = loaded_item(n + 200, t2.view(), companion::SLOT, i, blank);
+        load_item(results[i], n, d, data_file::ITEM_VALUE, i, blank, scratch, sediment);
+        load_item(results[i + 100], n + 100, r1, companion::SLOT, i, blank, scratch, sediment);
+        load_item(results[i + 200], n + 200, r2, companion::SLOT, i, blank, scratch, sediment);
     }
 }
 

@@ -103,8 +103,7 @@ void EntryForm::FORM4_START() {
     write_page0_captions();
     form().set_pointer(Pointer::Busy);
     e().loaded = false;
-    choose_visit();
-    read_columns();
+    load_visit();
     read_exam_day();
     place_result_lines();
     derive_results(Recalc::All);

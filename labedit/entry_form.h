@@ -16,6 +16,8 @@
 
 namespace qv::labedit {
 
+class VisitData;
+
 // A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 CP932
 // bytes on a character boundary, so that head and tail always come from the same text.
 std::pair<std::string, std::string> split_name(const std::string& name);
@@ -86,11 +88,11 @@ private:
     void fill_option_lists();
     void write_page0_captions();
     void draw_birth_year();
-    // Opening a visit (entry_loading.cpp).
-    void choose_visit();
-    void choose_columns();
+    // Opening a visit (entry_loading.cpp): the record chosen, its columns read.
+    void load_visit();
+    void choose_visit(VisitData& data);
     void clear_visit_state();
-    void read_columns();
+    void read_columns(VisitData& data);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
     void read_exam_day();

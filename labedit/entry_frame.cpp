@@ -160,22 +160,27 @@ void fill_from_table(Control& combo, const std::array<std::string, M>& table, in
     std::vector<ListItem> items{ListItem{""}};
     const int bound = std::min<int>(count + 5, static_cast<int>(N));
     for (int i = 1; i <= bound; ++i) {
-        if (trimmed(table[static_cast<std::size_t>(i)]).empty()) break;
+        if (trimmed_view(table[static_cast<std::size_t>(i)]).empty()) break;
         items.push_back(ListItem{table[static_cast<std::size_t>(i)]});
     }
     combo.set_items(std::move(items));
 }
 
+// The entries of an IRAI.DA column up to `last`, each after its line number right-aligned in 3.
 template <std::size_t M>
-void fill_numbered(Control& combo, const std::array<std::string, M>& column, int last) {
+std::vector<ListItem> numbered_items(const std::array<std::string, M>& column, int last) {
     last = std::min<int>(last, static_cast<int>(M) - 1);
     std::vector<ListItem> items{ListItem{""}};
     for (int i = 1; i <= last; ++i) {
-        const std::string entry = trimmed(column[static_cast<std::size_t>(i)]);
+        const std::string_view entry = trimmed_view(column[static_cast<std::size_t>(i)]);
         if (entry.empty()) break;
-        items.push_back(ListItem{right_align(std::to_string(i), 3) + "  " + entry});
+        const std::string number = std::to_string(i);
+        std::string text;
+        text.reserve(5 + entry.size());
+        text.append(number.size() < 3 ? 3 - number.size() : 0, ' ').append(number).append("  ").append(entry);
+        items.push_back(ListItem{std::move(text)});
     }
-    combo.set_items(std::move(items));
+    return items;
 }
 
 // The western birth year's box, recessed and empty; and the year in it, engraved.
@@ -287,9 +292,10 @@ void EntryForm::fill_option_lists() {
     const auto& col = s_.request.MASTER_COL;
     fill_from_table(ctl("COMBO4"), ref.COMBO4_ENTRIES, ref.COMBO4_COUNT);
     fill_from_table(ctl("COMBO5"), ref.COMBO5_ENTRIES, ref.COMBO5_COUNT);
-    fill_numbered(ctl("COMBO6"), col[2], 300);
-    fill_numbered(ctl("COMBO7"), col[3], 300);
-    for (const char* name : {"COMBO8", "COMBO9", "COMBO10", "COMBO11"}) fill_numbered(ctl(name), col[1], 299);
+    ctl("COMBO6").set_items(numbered_items(col[2], 300));
+    ctl("COMBO7").set_items(numbered_items(col[3], 300));
+    const std::vector<ListItem> first_column = numbered_items(col[1], 299);
+    for (const char* name : {"COMBO8", "COMBO9", "COMBO10", "COMBO11"}) ctl(name).set_items(first_column);
     const std::array<std::pair<const Table<ReferenceMaster::LIST_ENTRIES>*, int>, 4> titled = {{
         {&ref.COMBO12_ENTRIES, ref.COMBO12_COUNT},
         {&ref.COMBO13_ENTRIES, ref.COMBO13_COUNT},
@@ -306,8 +312,9 @@ void EntryForm::fill_option_lists() {
 
 void EntryForm::write_page0_captions() {
     const grid::Page& page0 = grid::page_0();
+    grid_.bind(form());
     for (int r = 1; r <= kGridRows; ++r)
-        ctl(grid_cell(kCaptionBase, r)).set_text(page0.captions[static_cast<std::size_t>(r - 1)]);
+        grid_.caption[static_cast<std::size_t>(r)]->set_text(page0.captions[static_cast<std::size_t>(r - 1)]);
 }
 
 void EntryForm::draw_birth_year() {

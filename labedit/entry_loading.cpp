@@ -11,13 +11,56 @@
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace qv::labedit {
 
-void EntryForm::choose_visit() {
+// The DATA records of one opening, each read once and used by every later step of the same opening (the
+// record choice, the visit chain, the columns). Held only while the opening runs: the next opening reads
+// the file anew. A step that retries reopens the file before it reads again.
+class VisitData {
+public:
+    explicit VisitData(std::filesystem::path path) : path_(std::move(path)) {}
+
+    // Opens DATA anew; a missing file has no records.
+    void reopen() {
+        file_ = open_visit_file(path_, data_file::RECORD_LENGTH);
+        count_ = file_ ? file_->record_count() : 0;
+    }
+    // Closed: a record not read yet makes the next read reopen the file.
+    void close() { file_.reset(); }
+    std::size_t count() const { return count_; }
+
+    // Record n as read before in this opening, else read now; nullptr when it cannot be read. A record
+    // held by another program (75) passes to the caller's retry.
+    const Record* record(long n) {
+        if (n < 1) return nullptr;
+        if (auto it = read_.find(n); it != read_.end()) return &it->second;
+        if (!file_) reopen();
+        Record r(data_file::LAYOUT, {});  // its bytes come from the read
+        if (!read_or_blank(file_, n, r)) return nullptr;
+        return &read_.emplace(n, std::move(r)).first->second;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::optional<RecordFile> file_;
+    std::size_t count_ = 0;
+    std::map<long, Record> read_;
+};
+
+void EntryForm::load_visit() {
+    VisitData data(cx_.labfile(data_file::FILE_NAME));
+    choose_visit(data);
+    read_columns(data);
+}
+
+void EntryForm::choose_visit(VisitData& data) {
     long r = s_.CURRENT_RECORD;
     if (s_.NAV_DIRECTION <= 0) {
         std::string text = s_.CHOSEN_RECORD_TEXT;
@@ -30,17 +73,16 @@ void EntryForm::choose_visit() {
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             chain.clear();
-            std::optional<RecordFile> data =
-                open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-            const long count = data ? static_cast<long>(data->record_count()) : 0;
+            data.reopen();
+            const long count = static_cast<long>(data.count());
             if (count == 0) return;  // no visit at all: the direction is kept
             long tries = 2 * count + 4;
             int direction = s_.NAV_DIRECTION;
-            Record record(data_file::LAYOUT);
             for (;;) {
-                if (!read_or_blank(data, r, record)) break;  // an unreadable record: no visit
-                if (!is_deleted_visit(record.view())) {
-                    chain = visit_links(record);
+                const Record* record = data.record(r);
+                if (record == nullptr) break;  // an unreadable record: no visit
+                if (!is_deleted_visit(record->view())) {
+                    chain = visit_links(*record);
                     break;
                 }
                 // Every record within reach deleted: the walk ends without a visit.
@@ -67,19 +109,20 @@ void EntryForm::choose_visit() {
     if (chain.empty()) return;
     // The chain's visits that are not deleted, in chain order; the last four become the columns.
     std::vector<std::string> kept;
+    bool again = false;
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             kept.clear();
-            std::optional<RecordFile> data =
-                open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-            if (!data) return;
-            const std::size_t count = data->record_count();
-            Record record(data_file::LAYOUT);
+            if (again) data.reopen();
+            again = true;
+            const std::size_t count = data.count();
+            if (count == 0) return;
             for (const std::string& link : chain) {
                 rt().do_events();
                 if (val(link) == 0) break;
                 const long n = record_of(link, count);
-                if (!read_or_blank(data, n, record) || is_deleted_visit(record.view())) continue;
+                const Record* record = data.record(n);
+                if (record == nullptr || is_deleted_visit(record->view())) continue;
                 kept.push_back(std::to_string(n));
             }
         });
@@ -100,28 +143,35 @@ void EntryForm::clear_visit_state() {
     st.LIPID_EDIT_FLAG = lipid;
 }
 
-void EntryForm::read_columns() {
+void EntryForm::read_columns(VisitData& data) {
     bool busy_out = false;
+    bool again = false;
     try {
         retry_while_busy(rt(), [&] {
             clear_visit_state();
+            if (again) data.close();
+            again = true;
+            std::array<long, kColumns + 1> records{};
+            for (int c = 1; c <= kColumns; ++c)
+                records[static_cast<std::size_t>(c)] = record_of(e().VREC[static_cast<std::size_t>(c)], data.count());
+            if (std::all_of(records.begin(), records.end(), [](long n) { return n == 0; })) return;
             auto tuketa_f = open_visit_file(cx_.labfile(tuketa::FILE_NAME), companion::RECORD_LENGTH);
             auto tuketa_2f = open_visit_file(cx_.labfile(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
-            auto data = open_visit_file(cx_.labfile(data_file::FILE_NAME), data_file::RECORD_LENGTH);
             auto tuke_2021f = open_visit_file(cx_.labfile(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
-            if (!data || data->record_count() == 0) return;
-            Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
+            // Each read fills its record, or leaves it blank.
+            Record t1(tuketa::LAYOUT, {}), t2(tuketa_2::LAYOUT, {}), t3(tuke_2021::LAYOUT, {});
             for (int c = 1; c <= kColumns; ++c) {
-                const long n = record_of(e().VREC[static_cast<std::size_t>(c)], data->record_count());
+                const long n = records[static_cast<std::size_t>(c)];
                 // A column whose visit record cannot be read shows nothing.
-                if (!read_or_blank(data, n, d)) continue;
+                const Record* d = data.record(n);
+                if (d == nullptr) continue;
                 read_or_blank(tuketa_f, n, t1);
                 read_or_blank(tuketa_2f, n, t2);
                 read_or_blank(tuke_2021f, n, t3);
                 std::vector<std::string> wbcc(wbcc::VALUE_COUNT);
                 const std::filesystem::path wbcc_path = cx_.labfile(wbcc::relative_path(n));
                 if (std::filesystem::exists(wbcc_path)) skip_failure([&] { wbcc = wbcc::read_values(wbcc_path); });
-                fill_column(c, d, t1, t2, t3, wbcc);
+                fill_column(c, *d, t1, t2, t3, wbcc);
                 if (c == kCurrent) e().loaded = true;
             }
         });
@@ -147,11 +197,11 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
         st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = sjis_width(value) > 10 ? value : right_align(value, 10);
     }
     load_visit_column(st, c, data, t1, t2);
-    st.VISIT_NAME_KANJI_TAIL[col] = t3.get(tuke_2021::KANJI_NAME_2);
-    st.VISIT_NAME_KANA_TAIL[col] = t3.get(tuke_2021::KANA_NAME_2);
+    field_bytes::get(t3.bytes(), tuke_2021::KANJI_NAME_2, 1, st.VISIT_NAME_KANJI_TAIL[col]);
+    field_bytes::get(t3.bytes(), tuke_2021::KANA_NAME_2, 1, st.VISIT_NAME_KANA_TAIL[col]);
     for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
-        st.COMMENT_SLOTS_A[s] = t1.get(companion::COMMENT_LINE, s);
-        st.COMMENT_SLOTS_B[s] = t2.get(companion::COMMENT_LINE, s);
+        field_bytes::get(t1.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_A[s]);
+        field_bytes::get(t2.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_B[s]);
         st.VISIT_COMMENTS[col][s] = st.COMMENT_SLOTS_A[s];
     }
     if (const std::string id = t1.get(tuketa::CHART_ID); !id.empty()) st.EXAMINEE_ID = id;
@@ -169,7 +219,7 @@ void EntryForm::read_exam_day() {
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
-            Record k(kens::LAYOUT);
+            Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
             const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
             if (!read_or_blank(kens_f, n, k)) return;
             st.MEAL_TIMING = k.get(kens::MEAL_TIMING);

@@ -9,15 +9,20 @@ namespace qv {
 ProgramEnvironment ProgramEnvironment::of_executable() { return ProgramEnvironment(qv::program_folder()); }
 
 ProgramEnvironment::ProgramEnvironment(std::filesystem::path program_folder)
-    : program_folder_(std::move(program_folder)) {}
+    : program_folder_(std::move(program_folder)), data_folder_(data_file("LABFILES")) {}
 
 std::filesystem::path ProgramEnvironment::program_file(std::string_view name) const {
     return program_folder_ / data_path("", name);
 }
 
 const std::string& ProgramEnvironment::read_data_drive() {
-    data_drive_ = qv::read_data_drive(program_folder_);
+    set_data_drive(qv::read_data_drive(program_folder_));
     return data_drive_;
+}
+
+void ProgramEnvironment::set_data_drive(std::string prefix) {
+    data_drive_ = std::move(prefix);
+    data_folder_ = data_file("LABFILES");
 }
 
 std::filesystem::path ProgramEnvironment::data_file(std::string_view relative) const {
@@ -25,10 +30,16 @@ std::filesystem::path ProgramEnvironment::data_file(std::string_view relative) c
     return path.is_absolute() ? path : program_folder_ / path;
 }
 
-std::filesystem::path ProgramEnvironment::data_folder() const { return data_file("LABFILES"); }
+std::filesystem::path ProgramEnvironment::data_folder() const { return data_folder_; }
 
 std::filesystem::path ProgramEnvironment::lab_file(std::string_view name) const {
-    return data_file("LABFILES\\" + std::string(name));
+    // The same path as data_file("LABFILES\\" + name): the folder, a separator, the name with its
+    // backslashes turned into slashes.
+    std::string path = data_folder_.native();
+    path.reserve(path.size() + 1 + name.size());
+    path += '/';
+    for (char c : name) path += c == '\\' ? '/' : c;
+    return std::filesystem::path(std::move(path));
 }
 
 std::filesystem::path ProgramEnvironment::folder_of(const SettingsFile& file) const {

@@ -23,7 +23,7 @@ public:
     const std::string& data_drive() const { return data_drive_; }
     // Reads DDRR of the program folder (a missing DDRR is created empty) and keeps its prefix.
     const std::string& read_data_drive();
-    void set_data_drive(std::string prefix) { data_drive_ = std::move(prefix); }
+    void set_data_drive(std::string prefix);
 
     // prefix + `relative` as data_path joins them. A relative prefix (an empty one too) names a folder
     // of the program folder, never of the current folder.
@@ -40,6 +40,9 @@ public:
 private:
     std::filesystem::path program_folder_;
     std::string data_drive_;
+    // data_folder() of the current prefix, built once for each prefix: every file of the data folder is
+    // named from it.
+    std::filesystem::path data_folder_;
 };
 
 }  // namespace qv

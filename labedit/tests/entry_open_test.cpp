@@ -112,6 +112,43 @@ TEST(EntryOpen, OpeningAnotherVisitLeavesNothingOfTheFormerOne) {
     }
 }
 
+TEST(EntryOpen, VisitFilesChangedElsewhereAreReadAnewAtTheNextOpening) {
+    EntryFolder f;
+    f.entry_visits({visit_with_chain({1}), visit_with_chain({1, 2})});
+    f.data(1, ITEM_VALUE, "30", 1);
+    f.data(2, ITEM_VALUE, "12", 5);
+    Session s;
+    const Labedit& m = s.start(f);
+    open_visit(s, 2);
+    EXPECT_EQ(entry(m).RESULTS[3][1], "        30");
+    EXPECT_EQ(entry(m).RESULTS[4][5], "        12");
+    // Another workstation changes both visits while the list is shown.
+    s.d.click("BUTTON58");
+    f.data(1, ITEM_VALUE, "31", 1);
+    f.data(2, ITEM_VALUE, "13", 5);
+    s.d.form("MAINFORM");
+    open_visit(s, 2);
+    EXPECT_EQ(entry(m).RESULTS[3][1], "        31");
+    EXPECT_EQ(entry(m).RESULTS[4][5], "        13");
+}
+
+TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndNoVisit) {
+    EntryFolder f;
+    f.entry_visits({visit_with_chain({1}), visit_with_chain({1, 2})});
+    f.data(2, ITEM_VALUE, "12", 5);
+    Session s;
+    const Labedit& m = s.start(f);
+    // Another workstation holds the earlier visit's TUKETA record for longer than the retries last.
+    qv::RecordFile holder(f.file("TUKETA"), qv::tuketa::LAYOUT, qv::OpenMode::locking);
+    qv::Record held(qv::tuketa::LAYOUT);
+    holder.read(1, held);
+    s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー"));
+    open_visit(s, 2);
+    EXPECT_FALSE(entry(m).loaded) << "a visit not read whole cannot be registered";
+    EXPECT_EQ(entry(m).RESULTS[4][5], "");
+    EXPECT_EQ(entry(m).RESULTS[3][1], "");
+}
+
 TEST(EntryOpen, HeaderShowsTheVisitBeingEntered) {
     EntryFolder f;
     f.master("IRAI.DA", {irai("c1", "内科", "健診Ａ"), irai("c2", "外科", "健診Ｂ")});
