@@ -52,9 +52,13 @@ Written written_by(Program& program, int page) {
 void BM_RedrawPage(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     Program program(bench_support::first_of_pair() + 1);
+    // The scroll bar's value and then its change event, as the scroll bar raises it.
+    qv::Control& scroll = program.control("VSCROLL1");
+    const qv::Control& first_value = program.control("EDIT247");
     for (auto _ : state) {
-        show(program, page);
-        benchmark::DoNotOptimize(program.control("EDIT247").text());
+        scroll.set_value(page * 10);
+        program.rt.raise("VSCROLL1_CHANGE");
+        benchmark::DoNotOptimize(first_value.text());
     }
     // How many of the page's 100 value cells of the four visits hold a value.
     int filled = 0;

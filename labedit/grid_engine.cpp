@@ -166,6 +166,12 @@ const ReadValue& remember(ReadValue& slot, const std::string& text) {
     return slot;
 }
 
+// Whether a row's mark or cell text reads the number of its value; the others are not read.
+bool uses_number(const Row& row) {
+    return row.mark != Mark::None || row.kind == Kind::Graded || row.kind == Kind::EcgFinding;
+}
+const ReadValue kUnread;
+
 // A value against the range of its row: no mark for a blank value.
 RangeMark range_mark_of(const ReadValue& v, const Limits& l) {
     if (v.blank) return RangeMark::None;
@@ -426,7 +432,7 @@ void draw_cells(Redraw& r, const Page& page) {
         if (row.before) row.before(r, c);
         prepare(r.e, row, c);
         const std::string& value = value_of(r.e, row.source, c);
-        return {value, remember(ctl.read[static_cast<std::size_t>(c)][k], value)};
+        return {value, uses_number(row) ? remember(ctl.read[static_cast<std::size_t>(c)][k], value) : kUnread};
     };
     std::string text;
     for (int c = 1; c < kCurrent; ++c) {
@@ -449,9 +455,12 @@ void draw_cells(Redraw& r, const Page& page) {
     });
     // The flags follow every current value: a row's hook may have changed the values of the rows below it.
     each_row([&](const Row& row, std::size_t k) {
-        const std::string& value = value_of(r.e, row.source, kCurrent);
-        const ReadValue& read = remember(ctl.read[kCurrent][k], value);
-        const char mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent], value, read, &ctl);
+        char mark = 0;
+        if (row.mark != Mark::None) {
+            const std::string& value = value_of(r.e, row.source, kCurrent);
+            mark = mark_with(r.s, r.e, row, kCurrent, facts[kCurrent], value, remember(ctl.read[kCurrent][k], value),
+                             &ctl);
+        }
         if (mark == 0) {
             text = row.no_flag;
         } else {

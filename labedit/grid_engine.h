@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace qv {
 class Runtime;
@@ -111,10 +112,10 @@ struct Row {
     Range range;
     Style style = Style::Long;
     // What an unmarked row shows: after an earlier visit's value, and in the flag cell.
-    const char* no_mark = "   ";
-    const char* no_flag = "   ";
+    std::string_view no_mark = "   ";
+    std::string_view no_flag = "   ";
     // What follows the current value cell's text (three blanks after the grades of the last page).
-    const char* current_tail = "";
+    std::string_view current_tail = "";
     // Runs before the row's cell of each column (1 to 4), before its value is read: a derived value is
     // computed and stored here.
     RowHook before = nullptr;
