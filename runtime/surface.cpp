@@ -61,33 +61,45 @@ void Surface::add(DrawOp op) {
         if (same)
             first =
                 static_cast<std::size_t>(std::lower_bound(drawn_.begin(), drawn_.end(), same->drawn) - drawn_.begin());
-        // Most boxes hide nothing, or only what the last redraw put at the end: the list is moved only
-        // from the first hidden drawing on.
-        const auto hidden = [&](std::size_t k) { return extents_[k].within(box); };
-        while (first < ops_.size() && !hidden(first)) ++first;
-        std::size_t kept = first;
         for (std::size_t k = first; k < ops_.size(); ++k) {
-            if (hidden(k)) continue;
-            if (kept != k) {
-                ops_[kept] = std::move(ops_[k]);
-                extents_[kept] = extents_[k];
-                drawn_[kept] = drawn_[k];
+            if (hidden_[k] == 0 && extents_[k].within(box)) {
+                hidden_[k] = 1;
+                ++hidden_count_;
             }
-            ++kept;
         }
-        ops_.resize(kept);
-        extents_.resize(kept);
-        drawn_.resize(kept);
         if (!same) {
             same = &boxes_[next_box_];
             next_box_ = (next_box_ + 1) % boxes_.size();
         }
         *same = {box, next_drawn_, true};
     }
+    constexpr std::size_t kHiddenKept = 64;
+    if (hidden_count_ > kHiddenKept) forget_hidden();
     extents_.push_back(extent(op));
     ops_.push_back(std::move(op));
     drawn_.push_back(next_drawn_++);
+    hidden_.push_back(0);
     if (on_change_) on_change_();
+}
+
+void Surface::forget_hidden() const {
+    if (hidden_count_ == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < ops_.size(); ++k) {
+        if (hidden_[k] != 0) continue;
+        if (kept != k) {
+            ops_[kept] = std::move(ops_[k]);
+            extents_[kept] = extents_[k];
+            drawn_[kept] = drawn_[k];
+        }
+        hidden_[kept] = 0;
+        ++kept;
+    }
+    ops_.resize(kept);
+    extents_.resize(kept);
+    drawn_.resize(kept);
+    hidden_.resize(kept);
+    hidden_count_ = 0;
 }
 
 void Surface::set_back_colour(Rgb colour) { back_ = colour; }
@@ -96,6 +108,8 @@ void Surface::clear() {
     ops_.clear();
     extents_.clear();
     drawn_.clear();
+    hidden_.clear();
+    hidden_count_ = 0;
     cur_x_ = cur_y_ = 0;
     add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
 }
@@ -177,19 +191,21 @@ void Surface::bitmap(const std::string& image, int x, int y, int w, int h, int s
 
 std::vector<const DrawOp*> Surface::texts() const {
     std::vector<const DrawOp*> out;
-    for (const auto& op : ops_)
+    for (const auto& op : ops())
         if (op.kind == DrawKind::Text) out.push_back(&op);
     return out;
 }
 
 const DrawOp* Surface::text_at(int x, int y) const {
-    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it)
+    const auto& list = ops();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->kind == DrawKind::Text && it->x1 == x && it->y1 == y) return &*it;
     return nullptr;
 }
 
 const DrawOp* Surface::find_text(const std::string& piece) const {
-    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it)
+    const auto& list = ops();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->kind == DrawKind::Text && it->text.find(piece) != std::string::npos) return &*it;
     return nullptr;
 }

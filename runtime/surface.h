@@ -93,7 +93,10 @@ public:
 
     // The display list since the last clear (the first entry is that clear), less what a filled box drawn
     // later hides wholly.
-    const std::vector<DrawOp>& ops() const { return ops_; }
+    const std::vector<DrawOp>& ops() const {
+        forget_hidden();
+        return ops_;
+    }
     // Texts drawn, in order; the last text drawn at a point; whether some text contains a piece.
     std::vector<const DrawOp*> texts() const;
     const DrawOp* text_at(int x, int y) const;
@@ -104,6 +107,9 @@ public:
 
 private:
     void add(DrawOp op);
+    // Takes the entries that boxes hid out of the list: done when the list is read, or once enough of
+    // them have gathered, rather than at every box.
+    void forget_hidden() const;
 
     // What each entry of the display list covers (its figure with a margin), kept beside it.
     struct Extent {
@@ -125,12 +131,14 @@ private:
     Rgb text_ = rgb(0, 0, 0);
     Font font_;
     int cur_x_ = 0, cur_y_ = 0;
-    std::vector<DrawOp> ops_;
-    std::vector<Extent> extents_;
+    mutable std::vector<DrawOp> ops_;
+    mutable std::vector<Extent> extents_;
+    mutable std::vector<char> hidden_;  // 1: a later box hides the entry
+    mutable std::size_t hidden_count_ = 0;
     // Each entry's number in the order of drawing, and the last few filled boxes with theirs: an entry
     // drawn before a box of the same extent was not beneath it then and is not now, so a box drawn again
     // (a form that erases the same areas at every redraw) looks only at what was drawn since.
-    std::vector<std::uint64_t> drawn_;
+    mutable std::vector<std::uint64_t> drawn_;
     std::uint64_t next_drawn_ = 0;
     struct BoxDrawn {
         Extent box{};
