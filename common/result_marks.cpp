@@ -98,8 +98,16 @@ std::string qualitative_display(std::string_view mark) { return "        " + std
 
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code) {
     const long bound = std::min(last, static_cast<long>(entries) - 1);
+    // A code without blanks at its ends is matched by an entry of its length only as it stands, and never
+    // by a shorter one; a longer entry is compared without its blanks.
+    const bool bare = trimmed_view(code).size() == code.size();
     for (long k = 1; k <= bound; ++k) {
-        if (trimmed_view(codes[k]) == code) return static_cast<std::size_t>(k);
+        const std::string& entry = codes[k];
+        if (bare && entry.size() <= code.size()) {
+            if (std::string_view(entry) == code) return static_cast<std::size_t>(k);
+        } else if (trimmed_view(entry) == code) {
+            return static_cast<std::size_t>(k);
+        }
     }
     return 0;
 }
