@@ -149,7 +149,8 @@ std::string ecg_finding_text(const std::string* codes, const std::string* texts,
 
 std::string_view EcgFindingTexts::text(const std::string* codes, const std::string* texts, std::size_t entries,
                                        long count, double code, UnknownEcgCode unknown) {
-    const std::size_t k = code == 0 ? 0 : find_code(codes, entries, std::max(count, 1L), CodeKey(code).text);
+    if (code == 0) return kNoFinding;
+    const std::size_t k = find_code(codes, entries, std::max(count, 1L), CodeKey(code).text);
     if (k == 0) {
         other_ = ecg_finding_text(codes, texts, entries, count, code, unknown);
         return other_;
