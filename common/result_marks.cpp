@@ -150,9 +150,10 @@ std::string ecg_finding_text(const std::string* codes, const std::string* texts,
 std::string_view EcgFindingTexts::text(const std::string* codes, const std::string* texts, std::size_t entries,
                                        long count, double code, UnknownEcgCode unknown) {
     if (code == 0) return kNoFinding;
-    const std::size_t k = find_code(codes, entries, std::max(count, 1L), CodeKey(code).text);
+    const CodeKey wanted(code);
+    const std::size_t k = find_code(codes, entries, std::max(count, 1L), wanted.text);
     if (k == 0) {
-        other_ = ecg_finding_text(codes, texts, entries, count, code, unknown);
+        other_ = unknown == UnknownEcgCode::ShowsCode ? wanted.text : kNoFinding;
         return other_;
     }
     if (padded_.size() < entries) padded_.resize(entries);

@@ -5,8 +5,6 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 
-#include <cstring>
-
 namespace qv {
 
 namespace {
@@ -49,11 +47,8 @@ const std::array<bool, kVisitItems + 1>& sediment_items() {
     }
     // Most values are half-width (viewed in the record itself, not decoded) and fit: blanks, then the value.
     if (n <= 10 && t.data() != scratch.data()) {
-        char aligned[10];
-        std::memcpy(aligned, "          ", 10);
-        for (std::size_t k = 0; k < n; ++k) aligned[10 - n + k] = t[k];
-        out.resize(10);
-        std::memcpy(out.data(), aligned, 10);
+        out.assign(10 - n, ' ');
+        out.append(t);
         return;
     }
     out = right_align(t, 10);
