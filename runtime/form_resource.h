@@ -93,7 +93,7 @@ struct FormSpec {
     std::string resource;  // "form3", "mainform": the name a program loads it by
     std::string name;      // "FORM3", "MAINFORM": the prefix of its handlers
     std::string caption;
-    int x = 0, y = 0, width = 640, height = 480;  // outer position and client size in dots
+    int x = 0, y = 0, width = 640, height = 480;  // outer position and size (frame included) in dots
     Rgb back = rgb(236, 233, 216);
     Font font;
     bool close_box = true;
