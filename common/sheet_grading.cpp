@@ -117,9 +117,7 @@ GradedCell grade_row(const GradedRow& row, const VisitResults& results, const Vi
     if (row.qualitative) cell.value = mark(x);
 
     switch (row.choice) {
-    case Choice::Plain:
-        cell.grade = grade_value(x, criterion(criteria, row.first));
-        break;
+    case Choice::Plain: cell.grade = grade_value(x, criterion(criteria, row.first)); break;
     case Choice::BySex:
         cell.grade = grade_value(x, criterion(criteria, facts.female() ? row.second : row.first));
         break;

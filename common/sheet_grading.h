@@ -106,18 +106,18 @@ enum class Source { DataItem, Tuketa2Slot };
 
 // How a row chooses its criterion for a visit.
 enum class Choice {
-    Plain,        // `first`
-    BySex,        // `first` for a man (any sex code but 2), `second` for a woman
-    ByMealTiming, // `first` for a fasting visit, `second` otherwise
-    ByDate,       // `first` from 2012-04-01 on; before, the fixed HbA1c limits and "*" before the value
+    Plain,         // `first`
+    BySex,         // `first` for a man (any sex code but 2), `second` for a woman
+    ByMealTiming,  // `first` for a fasting visit, `second` otherwise
+    ByDate,        // `first` from 2012-04-01 on; before, the fixed HbA1c limits and "*" before the value
 };
 
 // One graded row of a sheet's result table.
 struct GradedRow {
-    int row;          // the sheet's row number (1..120)
+    int row;  // the sheet's row number (1..120)
     Source source;
-    int item;         // the DATA item or TUKETA_2 slot
-    int switch_no;    // the row switch that gates it (1..45); 0: always graded
+    int item;       // the DATA item or TUKETA_2 slot
+    int switch_no;  // the row switch that gates it (1..45); 0: always graded
     Choice choice;
     CriterionRef first, second = {};
     bool qualitative = false;  // shown as the mark of its grade code, graded by the code

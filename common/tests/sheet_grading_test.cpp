@@ -36,21 +36,21 @@ TEST(SheetGrading, GradeValueFollowsTheRangesInOrderWithInclusiveBounds) {
         const char* grade;
     };
     const Case cases[] = {
-        {{"0", "35", "36", "50", "", ""}, 35, "a"},          // an upper bound is inside
+        {{"0", "35", "36", "50", "", ""}, 35, "a"},  // an upper bound is inside
         {{"0", "35", "36", "50", "", ""}, 36, "b"},
         {{"0", "35", "36", "50", "", ""}, 51, "c"},
-        {{"130", "139", "", "", "", ""}, 130, "a"},          // a lower bound is inside
-        {{"0", "129", "", "", "130", "139"}, 135, "b"},      // the second b range alone
-        {{"0", "129", "", "150", "130", "139"}, 145, "c"},   // a blank b low switches its range off
-        {{"0", "129", "120", "", "", ""}, 130, "c"},         // a blank b high reads 0: nothing above 0
-        {{"40", "20000", "", "", "", ""}, 19999.5, "a"},     // "20000" is the number 20000
-        {{"", "", "", "", "", ""}, 0, "a"},                  // all blank: 0 is a, anything else c
+        {{"130", "139", "", "", "", ""}, 130, "a"},         // a lower bound is inside
+        {{"0", "129", "", "", "130", "139"}, 135, "b"},     // the second b range alone
+        {{"0", "129", "", "150", "130", "139"}, 145, "c"},  // a blank b low switches its range off
+        {{"0", "129", "120", "", "", ""}, 130, "c"},        // a blank b high reads 0: nothing above 0
+        {{"40", "20000", "", "", "", ""}, 19999.5, "a"},    // "20000" is the number 20000
+        {{"", "", "", "", "", ""}, 0, "a"},                 // all blank: 0 is a, anything else c
         {{"", "", "", "", "", ""}, 0.1, "c"},
         {{"", "", "", "", "", ""}, -1, "c"},
-        {{" 120", "130 ", "", "", "", ""}, 120, "a"},        // blanks around a bound change nothing
-        {{"abc", "10", "", "", "", ""}, 0, "a"},             // a non-numeric bound reads 0
-        {{"-2", "-1", "", "", "", ""}, -1, "a"},             // negative values grade like any number
-        {{"0", "10", "5", "20", "", ""}, 7, "a"},            // inside a and b: a
+        {{" 120", "130 ", "", "", "", ""}, 120, "a"},  // blanks around a bound change nothing
+        {{"abc", "10", "", "", "", ""}, 0, "a"},       // a non-numeric bound reads 0
+        {{"-2", "-1", "", "", "", ""}, -1, "a"},       // negative values grade like any number
+        {{"0", "10", "5", "20", "", ""}, 7, "a"},      // inside a and b: a
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(letter(grade_value(c.x, make(c.bounds))), c.grade)
@@ -65,10 +65,9 @@ TEST(SheetGrading, GradabilityOfStoredResults) {
         bool gradable;
     };
     const Case cases[] = {
-        {"0", true},      {"  0  ", true}, {"12.5", true}, {"-1", true}, {"0.5", true},
-        {"", false},      {"   ", false},  {"0.0", false}, {"00", false}, {"-0", false},
-        {"E", false},     {"e", false},    {"ｲ", false},   {"(－)", false}, {"abc", false},
-        {"１２", false},  {"1E+400", true},
+        {"0", true},    {"  0  ", true}, {"12.5", true}, {"-1", true},    {"0.5", true},    {"", false},
+        {"   ", false}, {"0.0", false},  {"00", false},  {"-0", false},   {"E", false},     {"e", false},
+        {"ｲ", false},   {"(－)", false}, {"abc", false}, {"１２", false}, {"1E+400", true},
     };
     for (const Case& c : cases) EXPECT_EQ(gradable(c.stored), c.gradable) << '"' << c.stored << '"';
 }
@@ -94,9 +93,9 @@ TEST(SheetGrading, BloodPressureNeedsBothValuesAndCombinesTheGrades) {
         bool texts;
     };
     const Case cases[] = {
-        {"120", "80", "a", true},  {"120", "86", "b", true}, {"135", "80", "b", true},
-        {"135", "86", "b", true},  {"150", "80", "c", true}, {"120", "95", "c", true},
-        {"", "80", " ", false},    {"120", "", " ", false},  {"E", "80", " ", false},
+        {"120", "80", "a", true}, {"120", "86", "b", true}, {"135", "80", "b", true},
+        {"135", "86", "b", true}, {"150", "80", "c", true}, {"120", "95", "c", true},
+        {"", "80", " ", false},   {"120", "", " ", false},  {"E", "80", " ", false},
     };
     for (const Case& c : cases) {
         const PressureCell cell = grade_pressure(c.systolic, c.diastolic, criteria);
