@@ -120,6 +120,47 @@ constexpr auto kYearBox = page_table(shaded_cell(1147, 128, 1239, 150, kFormBack
                                      double_sunken(1147, 128, 1239, 150));
 // clang-format on
 
+// The fixed time-after-meal list: its index is the stored MEAL_TIMING.
+constexpr const char* COMBO17_ENTRIES[] = {
+    "      ",   "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
+    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
+    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
+    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
+};
+
+// The row captions of grid page 0, trailing blanks as shown.
+// The option lists: those of a KIJUN.DA table list its entries as they stand, up to the first blank
+// one within the table's count plus five; those of an IRAI.DA column number its lines. Either way the
+// list position of an entry is its line number.
+template <std::size_t M>
+void fill_from_table(Control& combo, const std::array<std::string, M>& table, int count) {
+    constexpr std::size_t N = M - 1;
+    std::vector<ListItem> items{ListItem{""}};
+    const int bound = std::min<int>(count + 5, static_cast<int>(N));
+    for (int i = 1; i <= bound; ++i) {
+        if (trimmed_view(table[static_cast<std::size_t>(i)]).empty()) break;
+        items.push_back(ListItem{table[static_cast<std::size_t>(i)]});
+    }
+    combo.set_items(std::move(items));
+}
+
+// The entries of an IRAI.DA column up to `last`, each after its line number right-aligned in 3.
+template <std::size_t M>
+std::vector<ListItem> numbered_items(const std::array<std::string, M>& column, int last) {
+    last = std::min<int>(last, static_cast<int>(M) - 1);
+    std::vector<ListItem> items{ListItem{""}};
+    for (int i = 1; i <= last; ++i) {
+        const std::string_view entry = trimmed_view(column[static_cast<std::size_t>(i)]);
+        if (entry.empty()) break;
+        const std::string number = std::to_string(i);
+        std::string text;
+        text.reserve(5 + entry.size());
+        text.append(number.size() < 3 ? 3 - number.size() : 0, ' ').append(number).append("  ").append(entry);
+        items.push_back(ListItem{std::move(text)});
+    }
+    return items;
+}
+
 // The year in the year box, engraved.
 void year_text(Surface& s, const std::string& year) {
     const std::string text = year + " 年";

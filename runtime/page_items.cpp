@@ -92,19 +92,18 @@ struct OnSurface {
         s.print_at(x(t.x), y(t.y), std::string(t.text));
     }
     void operator()(const PageLine& l) {
-        repeated(l.repeat, [&](double dx, double dy) {
-            s.line(x(l.x1, dx), y(l.y1, dy), x(l.x2, dx), y(l.y2, dy), l.look.ink);
-        });
+        repeated(l.repeat,
+                 [&](double dx, double dy) { s.line(x(l.x1, dx), y(l.y1, dy), x(l.x2, dx), y(l.y2, dy), l.look.ink); });
     }
     void operator()(const PageBox& b) {
-        repeated(b.repeat, [&](double dx, double dy) {
-            s.box(x(b.x1, dx), y(b.y1, dy), x(b.x2, dx), y(b.y2, dy), b.look.ink);
-        });
+        repeated(b.repeat,
+                 [&](double dx, double dy) { s.box(x(b.x1, dx), y(b.y1, dy), x(b.x2, dx), y(b.y2, dy), b.look.ink); });
     }
     void operator()(const PageFill& f) {
         s.set_draw_colour(f.outline.ink);
         s.set_fill_colour(f.fill);
-        repeated(f.repeat, [&](double dx, double dy) { s.filled_box(x(f.x1, dx), y(f.y1, dy), x(f.x2, dx), y(f.y2, dy)); });
+        repeated(f.repeat,
+                 [&](double dx, double dy) { s.filled_box(x(f.x1, dx), y(f.y1, dy), x(f.x2, dx), y(f.y2, dy)); });
     }
     void operator()(const PageFrame& f) {
         s.bitmap(std::string(f.picture), x(f.x), y(f.y), pixel(f.width), pixel(f.height), f.source.x, f.source.y,

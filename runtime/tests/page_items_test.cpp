@@ -1,7 +1,7 @@
 // A page-item table drawn on a printer page and on a form's surface: every item in table order, in
 // the look it names, moved by the table's offset, repeated items stepped.
-#include "common/runtime_error.h"
 #include "runtime/page_items.h"
+#include "common/runtime_error.h"
 #include "runtime/recording_printer.h"
 #include "runtime/surface.h"
 
@@ -15,11 +15,9 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kShade{247, 250, 255};
 
 constexpr auto kTable = page_table(
-    PageText{20, 30, "縦書き", TextLook{"ＭＳ ゴシック", 12, kBlue, true, 3}},
-    shaded_cell(10, 10, 80, 40, kShade),
+    PageText{20, 30, "縦書き", TextLook{"ＭＳ ゴシック", 12, kBlue, true, 3}}, shaded_cell(10, 10, 80, 40, kShade),
     PageLine{10, 50, 340, 50, LineLook{kBlue, 2, LineStyle::Dotted}, Repeat{3, 0, 16}},
-    PageBox{10, 10, 340, 100, LineLook{kWhite}},
-    PageFrame{"WTYUU", PixelRect{6, 7, 742, 114}, 200, 300, 330, 104});
+    PageBox{10, 10, 340, 100, LineLook{kWhite}}, PageFrame{"WTYUU", PixelRect{6, 7, 742, 114}, 200, 300, 330, 104});
 
 TEST(PageItems, ATableDrawsOnAPrinterPageInOrderMovedByItsOffset) {
     RecordingPrinter p;
