@@ -159,9 +159,16 @@ QMargins FormWindow::frame() const {
 
 int FormWindow::menu_height() const { return menuWidget() ? menuWidget()->sizeHint().height() : 0; }
 
-QSize FormWindow::outer_size() const {
+QMargins FormWindow::sized_frame() const {
+    // A client-sized form's size holds neither its frame nor its menu bar.
+    if (form_.spec().size == FormSize::Client) return {};
     const QMargins f = frame();
-    return client_->size() + QSize(f.left() + f.right(), f.top() + f.bottom() + menu_height());
+    return f + QMargins(0, menu_height(), 0, 0);
+}
+
+QSize FormWindow::outer_size() const {
+    const QMargins f = sized_frame();
+    return client_->size() + QSize(f.left() + f.right(), f.top() + f.bottom());
 }
 
 void FormWindow::apply_geometry() {
@@ -169,20 +176,20 @@ void FormWindow::apply_geometry() {
     // the form resources give them; the client area is what the frame and the menu bar leave. Only
     // what the program changed is applied, so a window the person moved stays where it was put.
     QRect now(form_.x(), form_.y(), form_.width(), form_.height());
-    const QMargins f = frame();
+    const QMargins f = sized_frame();
     if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) move(now.topLeft());
     if (!applied_.isValid() || now.size() != applied_.size() || f != applied_frame_) {
-        const int width = std::max(1, now.width() - f.left() - f.right());
-        const int height = std::max(1, now.height() - f.top() - f.bottom());
-        resize(width, height);
-        client_->resize(width, std::max(1, height - menu_height()));
+        const QSize client(std::max(1, now.width() - f.left() - f.right()),
+                           std::max(1, now.height() - f.top() - f.bottom()));
+        resize(client.width(), client.height() + menu_height());
+        client_->resize(client);
     }
     applied_ = now;
     applied_frame_ = f;
 }
 
 void FormWindow::frame_known() {
-    if (model_closed_ || !form_.is_window() || frame() == applied_frame_) return;
+    if (model_closed_ || !form_.is_window() || sized_frame() == applied_frame_) return;
     QtFront::Sync sync(front_);
     apply_geometry();
 }

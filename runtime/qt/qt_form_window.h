@@ -68,6 +68,7 @@ private:
     void apply_flags();
     void apply_geometry();
     QMargins frame() const;
+    QMargins sized_frame() const;  // what the form's size holds around the client area
     int menu_height() const;
     QSize outer_size() const;
     // The window manager has framed the window: its size is made good to the frame it got.

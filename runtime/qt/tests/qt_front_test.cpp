@@ -409,6 +409,32 @@ TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
     EXPECT_FALSE(d.rt().esc_held());
 }
 
+TEST_F(QtFrontTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&](const char* box) {
+        const QImage image = widget(box)->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == highlight;
+        return n;
+    };
+    d.control("EDIT2").set_focus();  // selects its text on focus
+    qtest::settle();
+    ASSERT_TRUE(as<QLineEdit>("EDIT2")->hasSelectedText());
+    EXPECT_GT(highlighted("EDIT2"), 20);
+    d.control("EDIT4").set_text("ABC");
+    d.control("EDIT4").set_focus();
+    d.control("EDIT4").select(0, 3);
+    qtest::settle();
+    EXPECT_GT(highlighted("EDIT4"), 20);
+    EXPECT_EQ(highlighted("EDIT2"), 0) << "the box the focus left shows no selection";
+    EXPECT_TRUE(as<QLineEdit>("EDIT2")->hasSelectedText()) << "but keeps it";
+    d.control("EDIT2").set_focus();
+    qtest::settle();
+    EXPECT_GT(highlighted("EDIT2"), 20);
+    EXPECT_EQ(highlighted("EDIT4"), 0);
+}
+
 TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
     app->hooks["BUTTON1_ON"] = [](qv::Event&) { throw qv::RuntimeError(53, "DATA missing"); };
     qv::Form& form = d.form("MAINFORM");
