@@ -198,7 +198,7 @@ void A4Sheet::complete_fib4(long record, const Record& data, FileProblems& probl
     if (!stored) return;
     const Field fib4_slot = companion::slot("FIB4", derived_item::kFib4 - 200);
     const std::string current = stored->get(fib4_slot);
-    if (!current.empty() || val(current) > 0) return;
+    if (!current.empty() || stored_val(current) > 0) return;
     VisitInputs in;
     in.age = data.get(data_file::AGE);
     in.ast = data.get(data_file::ITEM_VALUE, 1);
@@ -314,7 +314,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     p.set_bold(false);
     p.set_font_size(8);
     p.print_at(10, 1116, trimmed(FACILITY_NAME) + " ( 出力日時 : " + trimmed(OUTPUT_TIME) + " )");
-    if (val(m_.state().SAIK_MK) > 0) p.print_at(725, 1110, "(A：再検済)");
+    if (stored_val(m_.state().SAIK_MK) > 0) p.print_at(725, 1110, "(A：再検済)");
     p.set_font_size(10);
     p.print_at(700, 5, "Page :  " + std::to_string(v.PAGE_NUMBER));
 
@@ -345,7 +345,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
 
     // The patient block.
     std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
-    if (val(v.HEADER_CHECKUP_INDEX) > 0)
+    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
         requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
     const std::string sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
     struct Entry {
