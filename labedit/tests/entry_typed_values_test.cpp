@@ -73,8 +73,8 @@ TEST(TypedValues, NumbersBeyondAnyRangeAreTheAbnormallyHighRefusal) {
         int page, row;
         const char* typed;
     } const cases[] = {
-        {0, 5, "1E+400"}, {0, 5, "-1E+400"}, {0, 5, "1E+30"}, {2, 2, "1E+400"},
-        {4, 5, "1E+400"},  // urine specific gravity, a header field of DATA
+        {0, 5, "1E+400"}, {0, 5, "-1E+400"}, {0, 5, "1E+30"},
+        {2, 2, "1E+400"}, {4, 5, "1E+400"},  // urine specific gravity, a header field of DATA
     };
     for (const Case& c : cases) {
         const std::string what = typed_on(c.page, c.row, c.typed);
@@ -168,7 +168,7 @@ TEST(TypedValues, ADateThatTakesTheAgeOutOfTheEgfrRangeClearsBothEgfrs) {
         const char* egfr;
         const char* egfr_ml;
     } const cases[] = {
-        {"EDIT331", "H20/01/01", "", ""},  // 16 on 2024/05/10
+        {"EDIT331", "H20/01/01", "", ""},   // 16 on 2024/05/10
         {"EDIT121", "1990/05/10", "", ""},  // 16 then
         {"EDIT331", "S49/01/01", "63.1", "64.0"},
     };
