@@ -28,7 +28,9 @@ std::string number(double x) {
     return text;
 }
 
-std::string colour(const qv::Rgb& c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+std::string colour(const qv::Rgb& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
 
 struct Dump {
     std::ostringstream out;
