@@ -81,7 +81,7 @@ void ReportPrint::show_done(RunProblems& problems) {
     for (const ListItem& item : m_.ctl("LIST1").items()) {
         ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
         try {
-            if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record && val(r.get(status)) > 0)
+            if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record && stored_val(r.get(status)) > 0)
                 row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
         } catch (const UnreadableRecord& e) {
             problems.add(e.file());
