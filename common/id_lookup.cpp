@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/visit_file_reader.h"
+#include "common/visit_reader.h"
 
 namespace qv {
 
@@ -29,7 +30,7 @@ std::optional<std::vector<long>> visits_of_examinee(const std::filesystem::path&
     std::vector<long> chain;
     const std::optional<RecordFile> data = open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     VisitFileReader reader(data, data_file::LAYOUT, 1);
-    if (const auto record = reader.find(head)) chain = visit_chain(*record);
+    if (const auto record = reader.find(head)) chain = visit_chain(*record, ChainStop::FirstZero);
     return chain;
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -26,16 +25,6 @@ namespace {
 long record_number(std::string_view cp932_field) { return stored_integer(cp932_field); }
 
 }  // namespace
-
-std::vector<long> visit_chain(const RecordView& data_record) {
-    std::vector<long> chain;
-    for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-        const long entry = record_number(data_record.cp932(data_file::VISIT_LINK, i));
-        if (entry == 0) break;
-        chain.push_back(entry);
-    }
-    return chain;
-}
 
 namespace {
 

@@ -39,10 +39,6 @@ struct Position {
 Position position(long examinee_number);
 }  // namespace reco
 
-// The visit chain of a DATA record: VISIT_LINK(1) to (100) up to the first entry whose value is 0,
-// in chain order (oldest visit first).
-std::vector<long> visit_chain(const RecordView& data_record);
-
 // The highest issued examinee number from the INDEX_ID fields of IDNO in record order: the scan
 // stops at a blank or zero record, so a blank record ends the issued numbers. 0 for an empty file.
 long highest_issued_id(const std::vector<RecordView>& idno_records);

@@ -180,6 +180,18 @@ inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace kaigo_dat
 
+// ---- SAIKEN_MK.DA: 404 bytes, the re-test marks of visit n in record n ----------------------------
+namespace saiken_mk {
+inline constexpr std::string_view FILE_NAME = "SAIKEN_MK.DA";
+inline constexpr std::size_t RECORD_LENGTH = 404;
+inline constexpr std::size_t MARK_COUNT = 200;
+// Mark k at byte 2k; a mark is set when its number is above 0.
+inline constexpr Field RETEST_MARK{"RETEST_MARK", 2, 2, MARK_COUNT, 2};
+inline constexpr Field FIELDS[] = {RETEST_MARK};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace saiken_mk
+
 // ---- Result items 1 to 300 ----------------------------------------------------------------------
 // Items 1-100 are DATA ITEM_VALUE(n), 101-200 TUKETA SLOT(n - 100), 201-300 TUKETA_2 SLOT(n - 200).
 struct ItemPlace {

@@ -87,17 +87,6 @@ long record_of(std::string_view text, std::size_t count) {
     return static_cast<long>(n);
 }
 
-std::vector<std::string> visit_links(const Record& data) {
-    std::vector<std::string> links;
-    links.reserve(data_file::VISIT_LINK.count);
-    std::string scratch;
-    for (std::size_t i = 1; i <= data_file::VISIT_LINK.count; ++i) {
-        std::string& link = links.emplace_back(data.view().text(data_file::VISIT_LINK, i, scratch));
-        if (link.find(' ') != std::string::npos) std::erase(link, ' ');
-    }
-    return links;
-}
-
 ColumnRecords chain_columns(const std::vector<std::string>& visits) {
     ColumnRecords columns;
     const std::size_t n = visits.size();

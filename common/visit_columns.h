@@ -81,10 +81,6 @@ bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into);
 // A stored record number: the whole number of the text when it names a record of the file, else 0.
 long record_of(std::string_view text, std::size_t count);
 
-// The visit chain of a DATA record: its 100 VISIT_LINK entries in order, blanks removed. The chain
-// ends before the first entry whose number is 0 (blank or "0").
-std::vector<std::string> visit_links(const Record& data);
-
 // The columns of a chain's visits (oldest first): the last four, a short chain's visits in the right-hand
 // columns behind "0"s, and all empty for no visit.
 ColumnRecords chain_columns(const std::vector<std::string>& visits);

@@ -7,6 +7,7 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
+#include "common/visit_reader.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
 #include "programbase/busy_retry.h"
@@ -78,7 +79,7 @@ void EntryForm::choose_visit(VisitData& data) {
         r = n >= 1 && n < 2147483647.0 ? static_cast<long>(n) : 0;
         s_.CURRENT_RECORD = r;
     }
-    std::vector<std::string> chain;
+    std::vector<long> chain;
     skip_failure([&] {
         retry_while_busy(rt(), [&] {
             chain.clear();
@@ -91,7 +92,7 @@ void EntryForm::choose_visit(VisitData& data) {
                 const Record* record = data.record(r);
                 if (record == nullptr) break;  // an unreadable record: no visit
                 if (!is_deleted_visit(record->view())) {
-                    chain = visit_links(*record);
+                    chain = visit_chain(record->view(), ChainStop::FirstZero);
                     break;
                 }
                 // Every record within reach deleted: the walk ends without a visit.
@@ -126,14 +127,15 @@ void EntryForm::choose_visit(VisitData& data) {
             again = true;
             const std::size_t count = data.count();
             if (count == 0) return;
-            for (const std::string& link : chain) {
+            for (const long link : chain) {
                 rt().do_events();
-                if (val(link) == 0) break;
-                const long n = record_of(link, count);
+                const long n = link >= 1 && static_cast<std::size_t>(link) <= count ? link : 0;
                 const Record* record = data.record(n);
                 if (record == nullptr || is_deleted_visit(record->view())) continue;
                 kept.push_back(std::to_string(n));
             }
+            // The entry that ends a chain lets the window run once more before it is tested.
+            if (chain.size() < data_file::VISIT_LINK.count) rt().do_events();
         });
     });
     e().VREC = chain_columns(kept);

@@ -2,6 +2,7 @@
 // The two ways a step meets a failing file: a file that another workstation holds (error 75) is tried
 // again for a bounded time, and the steps that their program passes over are skipped one by one.
 #include "common/runtime_error.h"
+#include "common/visit_reader.h"
 #include "runtime/runtime.h"
 
 namespace qv {
@@ -23,6 +24,11 @@ void retry_while_busy(Runtime& rt, F&& step) {
         }
         rt.sleep(kBusyWait);
     }
+}
+
+// The same retry as the visit reader takes it.
+inline BusyRetry busy_retry(Runtime& rt) {
+    return [&rt](const std::function<void()>& step) { retry_while_busy(rt, step); };
 }
 
 // The message of a file that another workstation holds: the network is busy.

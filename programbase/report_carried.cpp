@@ -3,8 +3,9 @@
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/masters.h"
-#include "common/record_file.h"
 #include "common/sjis_text.h"
+#include "common/visit_reader.h"
+#include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 #include "programbase/report_module.h"
 
@@ -155,10 +156,8 @@ void ReportCarried::mark_b4(Event& event, const char* chosen, const char* other,
     // No visit open: there is no record to mark.
     const long record = m_.s().CURRENT_RECORD;
     if (record < 1) return;
-    RecordFile file(m_.db_file(tuketa::FILE_NAME), tuketa::LAYOUT, OpenMode::read_write);
-    Record r = file.read(static_cast<std::size_t>(record), tuketa::LAYOUT);
-    r.set(tuketa::REPORTED_B4, value);
-    file.write(static_cast<std::size_t>(record), r);
+    VisitReader(m_.state().DB_FOLDER, busy_retry(m_.rt()))
+        .write({&tuketa::LAYOUT, &tuketa::REPORTED_B4, 1, value, record});
 }
 
 void ReportCarried::RADIO3_ON(Event& event) { mark_b4(event, "RADIO3", "RADIO4", "1"); }

@@ -6,6 +6,7 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
+#include "common/visit_reader.h"
 #include "programbase/busy_retry.h"
 #include "programbase/entry_grid.h"
 #include "programbase/report_carried.h"
@@ -156,10 +157,7 @@ void ReportCarried::load_visits(long record) {
         Record d(data_file::LAYOUT);
         if (!read_or_blank(data, record, d)) return;
         std::vector<std::string> chain;
-        for (const std::string& link : visit_links(d)) {
-            if (val_unbounded(link) == 0) break;
-            chain.push_back(link);
-        }
+        for (const long link : visit_chain(d.view(), ChainStop::FirstZero)) chain.push_back(std::to_string(link));
         columns = chain_columns(chain);
     });
     retry_while_busy(m_.rt(), [&] {

@@ -1,16 +1,12 @@
-// The print run shared by the report programs.
+// The print button of the report programs' list window.
 #include "programbase/report_print.h"
 
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
-#include "common/record_file.h"
-#include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "programbase/esc_stop.h"
 #include "programbase/report_module.h"
-#include "runtime/print_choice.h"
-
-#include <exception>
 
 namespace qv {
 
@@ -20,10 +16,20 @@ constexpr Rgb kWindowColour = rgb(236, 233, 216);
 constexpr int kKeptRowBytes = 90;
 constexpr const char* kDoneText = "  DONE      ";
 
+// The file that a failure of the record files names at the start of its text; DATA, whose visits the
+// list shows, when it names none.
+std::filesystem::path failed_file(const RuntimeError& e, const std::filesystem::path& data) {
+    const std::string_view what = e.what();
+    const std::size_t colon = what.find(": ");
+    const std::filesystem::path file(what.substr(0, colon == std::string_view::npos ? 0 : colon));
+    return file.has_filename() ? file : data;
+}
+
 }  // namespace
 
-ReportPrint::ReportPrint(ReportModule& module, ReportSheet& sheet, ReportPrinterFactory make_printer)
-    : m_(module), sheet_(sheet), make_printer_(std::move(make_printer)) {
+ReportPrint::ReportPrint(ReportModule& module, ReportSheet& sheet, std::string_view confirmation,
+                         ReportPrinterFactory make_printer)
+    : m_(module), sheet_(sheet), confirmation_(confirmation), make_printer_(std::move(make_printer)) {
     module.bind(*this, {{"BUTTON57_ON", &ReportPrint::BUTTON57_ON}});
 }
 
@@ -52,108 +58,50 @@ void ReportPrint::run() {
                        Icon::Information, &m_.mainform());
         return;
     }
-    if (m_.rt().msgbox(sheet_.confirmation(), "印刷", Buttons::YesNo, Icon::Question, &m_.mainform()) != Answer::Yes) {
+    if (m_.rt().msgbox(confirmation_, "印刷", Buttons::YesNo, Icon::Question, &m_.mainform()) != Answer::Yes) {
         for (int i = 0; i < list.item_count(); ++i) list.set_selected(i, false);
         return;
     }
     m_.busy(true);
-    FileProblems problems;
-    const bool stopped = print_visits(records, problems);
+    RunProblems problems;
+    const bool stopped =
+        PrintRun(m_.rt(), sheet_, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
+            .print(records, problems);
     refresh_list(problems);
     if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);
     m_.busy(false);
-    if (!problems.empty()) {
-        std::string text = "次のファイルを開く、読む、または書くことができませんでした。";
-        for (const std::string& name : problems.names()) text += "\r\n" + name;
-        m_.rt().msgbox(text, "印刷", Buttons::Ok, Icon::Exclamation, &m_.mainform());
-    }
+    tell_problems(m_.rt(), problems, &m_.mainform());
 }
 
-bool ReportPrint::print_visits(const std::vector<long>& records, FileProblems& problems) {
-    const std::filesystem::path data = m_.db_file(data_file::FILE_NAME);
-    try {
-        const std::optional<RecordFile> file = open_existing(data, data_file::RECORD_LENGTH);
-        if (!file || file->size() == 0) return false;  // nothing to print
-    } catch (const RuntimeError&) {
-        problems.add(data);
-        return false;
-    }
-    PrintDialogRequest request;
-    request.title = "PRINTER";
-    const PrintSettings settings = load_print_settings(m_.env().program_folder(), m_.config().program);
-    const PrintDialogAnswer answer = ask_printer(m_.rt(), request, settings);
-    if (!answer.accepted || !make_printer_) return false;
-    std::shared_ptr<Printer> printer;
-    try {
-        printer = make_printer_(answer, settings);
-    } catch (const RuntimeError&) {
-        problems.add(answer.printer.empty() ? std::filesystem::path("PRINTER") : std::filesystem::path(answer.printer));
-    }
-    if (!printer) return false;
-    sheet_.begin_run(problems);
-    bool stopped = false;
-    printer->begin_document(sheet_.document());
-    for (const long record : records) {
-        m_.rt().do_events();
-        // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
-        if (m_.rt().esc_held()) {
-            stopped = true;
-            break;
-        }
-        const VisitPrinted visit = sheet_.print_visit(*printer, record, problems);
-        if (!visit.printed) continue;
-        printer->end_page();
-        if (visit.marked_record > 0) mark(visit.marked_record, problems);
-    }
-    try {
-        printer->end_document();
-        m_.rt().sound().beep();
-    } catch (const std::exception&) {
-        printer->abort_document();
-        problems.add(answer.pdf_file.empty() ? std::filesystem::path("PRINTER")
-                                             : std::filesystem::path(answer.pdf_file));
-    }
-    return stopped;
-}
-
-// The printed mark goes as its one field into the record as it is on disk just before the write.
-void ReportPrint::mark(long record, FileProblems& problems) {
-    const Layout& layout = sheet_.mark_layout();
-    const std::filesystem::path path = m_.db_file(layout.name);
-    try {
-        RecordFile file(path, layout, OpenMode::locking);
-        Record r(layout);
-        file.read(static_cast<std::size_t>(record), r);
-        r.set(sheet_.mark_field(), "1");
-        file.write(static_cast<std::size_t>(record), r);
-    } catch (const RuntimeError&) {
-        problems.add(path);
-    }
-}
-
-// Printed rows show as done; then the window is rebuilt from the record files.
-void ReportPrint::refresh_list(FileProblems& problems) {
-    Control& list = m_.ctl("LIST1");
-    const Layout& layout = sheet_.mark_layout();
-    const std::filesystem::path path = m_.db_file(layout.name);
+// Printed rows show as done. A row whose status record the file does not hold keeps its text; one that
+// stays held keeps it too, and its file is named once.
+void ReportPrint::show_done(RunProblems& problems) {
+    const Layout& layout = m_.config().report_b4 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
+    const Field& status = m_.config().report_b4 ? tuketa::REPORTED_B4 : tuketa_2::REPORTED_A4;
+    VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
     std::vector<ReportRow> rows;
-    try {
-        std::optional<RecordFile> file = open_existing(path, layout.record_length);
-        for (const ListItem& item : list.items()) {
-            ReportRow row{item.text, item.data};
-            if (file && item.data > 0) {
-                Record r(layout);
-                file->read(static_cast<std::size_t>(item.data), r);
-                if (stored_val(r.get(sheet_.mark_field())) > 0)
-                    row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
-            }
-            rows.push_back(std::move(row));
+    Record r(layout);
+    for (const ListItem& item : m_.ctl("LIST1").items()) {
+        ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
+        try {
+            if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record && stored_val(r.get(status)) > 0)
+                row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
+        } catch (const UnreadableRecord& e) {
+            problems.add(e.file());
         }
-        m_.list().show_rows(std::move(rows));
-    } catch (const RuntimeError&) {
-        problems.add(path);
     }
-    m_.list().MAINFORM_START();
+    m_.list().show_rows(std::move(rows));
+}
+
+// Then the window is rebuilt from the record files. A record held past the retry leaves the list as
+// the run showed it; the run goes on.
+void ReportPrint::refresh_list(RunProblems& problems) {
+    show_done(problems);
+    try {
+        retry_while_busy(m_.rt(), [&] { m_.list().MAINFORM_START(); });
+    } catch (const RuntimeError& e) {
+        problems.add(failed_file(e, m_.db_file(data_file::FILE_NAME)));
+    }
     m_.mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour);
     m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
 }

@@ -25,25 +25,6 @@ constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr int kNameHeadBytes = 20;
 
-// A record of a visit file of the database folder; nothing (and the file named) when it cannot be
-// opened or read, never an earlier record.
-std::optional<Record> read_record(const std::filesystem::path& path, const Layout& layout, long n,
-                                  FileProblems& problems) {
-    try {
-        std::optional<RecordFile> file = open_existing(path, layout.record_length);
-        if (!file) {
-            problems.add(path);
-            return std::nullopt;
-        }
-        Record r(layout);
-        file->read(static_cast<std::size_t>(n), r);
-        return r;
-    } catch (const RuntimeError&) {
-        problems.add(path);
-        return std::nullopt;
-    }
-}
-
 // The stored results that mean "no value" on the report.
 bool is_marker(std::string_view trimmed_value) {
     static constexpr std::string_view kMarkers[] = {"e", "E", "ｲ", "t", "T", "ｶ", "q", "Q", "ﾀ"};
@@ -84,10 +65,15 @@ std::string request_name(const RequestNames& names, std::string_view index) {
     return trimmed(names[static_cast<std::size_t>(v)]);
 }
 
-// SAIKEN_MK.DA: the re-test marks of visit n in record n, mark k at byte 2k.
-constexpr Field kRetestMark{"RETEST_MARK", 2, 2, 200, 2};
-constexpr Field kRetestFields[] = {kRetestMark};
-constexpr Layout kRetestLayout{"SAIKEN_MK.DA", 404, kRetestFields};
+// A companion record of a visit: a missing file or record leaves it blank, and the file is named.
+const Record& named_record(VisitRecords& records, const Layout& layout, long record, RunProblems& problems,
+                           Found* found = nullptr) {
+    Found f = Found::Record;
+    const Record& r = records.record(layout, record, &f);
+    if (f != Found::Record) problems.add(records.reader().path(layout.name));
+    if (found) *found = f;
+    return r;
+}
 
 constexpr TextLook kTitleLook{kMincho, 12, kBlack, true};
 constexpr TextLook kFootLook{kMincho, 8};
@@ -122,10 +108,6 @@ constexpr PageItem kHeaderFrame[] = {
 
 }  // namespace
 
-std::string A4Sheet::confirmation() const {
-    return "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
-}
-
 DocumentSetup A4Sheet::document() const {
     DocumentSetup setup;
     setup.name = "総合臨床検査報告書";
@@ -136,10 +118,7 @@ DocumentSetup A4Sheet::document() const {
     return setup;
 }
 
-const Layout& A4Sheet::mark_layout() const { return tuketa_2::LAYOUT; }
-const Field& A4Sheet::mark_field() const { return tuketa_2::REPORTED_A4; }
-
-void A4Sheet::begin_run(FileProblems& problems) {
+void A4Sheet::begin_run(VisitReader& reader, RunProblems& problems) {
     const DateTime now = m_.rt().clock().now();
     OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
     FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
@@ -149,15 +128,15 @@ void A4Sheet::begin_run(FileProblems& problems) {
     EXTRA_HIGH.fill("");
     try {
         if (const std::optional<Record> names =
-                read_first_record(m_.db_file(zou_tuketa::FILE_NAME), zou_tuketa::LAYOUT)) {
+                read_first_record(reader.path(zou_tuketa::FILE_NAME), zou_tuketa::LAYOUT)) {
             for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
                 EXTRA_NAME[k] = names->get(zou_tuketa::EXTRA_NAME, k);
         }
     } catch (const RuntimeError&) {
-        problems.add(m_.db_file(zou_tuketa::FILE_NAME));
+        problems.add(reader.path(zou_tuketa::FILE_NAME));
     }
     try {
-        const std::filesystem::path path = m_.db_file(zou_tuke_kijun::FILE_NAME);
+        const std::filesystem::path path = reader.path(zou_tuke_kijun::FILE_NAME);
         if (const std::optional<Record> limits = read_first_record(path, zou_tuke_kijun::LAYOUT)) {
             for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k) {
                 EXTRA_LOW[k] = limits->get(zou_tuke_kijun::EXTRA_LOW, k);
@@ -165,7 +144,7 @@ void A4Sheet::begin_run(FileProblems& problems) {
             }
         }
     } catch (const RuntimeError&) {
-        problems.add(m_.db_file(zou_tuke_kijun::FILE_NAME));
+        problems.add(reader.path(zou_tuke_kijun::FILE_NAME));
     }
     const SettingsFile zero_ins = report_option_file("ZERO_INS", SettingsPlace::ProgramFolder);
     try {
@@ -175,11 +154,15 @@ void A4Sheet::begin_run(FileProblems& problems) {
     }
 }
 
-VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& problems) {
-    A4Visit v;
-    std::vector<long> chain;
-    if (!prepare(record, v, chain, problems)) return {};
-    load(chain, v, problems);
+// The visit of the selected record, read whole before anything of it is drawn.
+void A4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
+    visit_ = A4Visit{};
+    VisitRecords records(reader);
+    prepare(records, record, problems);
+}
+
+std::vector<MarkWrite> A4Sheet::draw(Printer& printer) {
+    A4Visit& v = visit_;
     PRINT_PAGE_HEADER(printer, v);
     v.PAGE_ROW = 6;
     biochemistry(printer, v);
@@ -188,44 +171,40 @@ VisitPrinted A4Sheet::print_visit(Printer& printer, long record, FileProblems& p
     blood_sections(printer, v);
     gtt_and_physiology(printer, v);
     urine_and_general(printer, v);
-    return {true, v.columns[1].record};
+    if (v.columns[1].record < 1) return {};
+    return {{&tuketa_2::LAYOUT, &tuketa_2::REPORTED_A4, 1, "1", v.columns[1].record}};
 }
 
-// The selected record's header copies, its FIB-4 completion and its visit chain, newest first.
-bool A4Sheet::prepare(long record, A4Visit& v, std::vector<long>& chain, FileProblems& problems) {
-    const std::optional<Record> data =
-        read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
-    if (!data) return false;
+// The selected record's header copies, its FIB-4 completion, and the columns from its visit chain,
+// newest first.
+void A4Sheet::prepare(VisitRecords& records, long record, RunProblems& problems) {
+    A4Visit& v = visit_;
+    const Record& data = records.data(record);
     // The name tails lie beside the DATA they belong to.
-    const std::optional<Record> tails =
-        read_record(m_.db_file(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, problems);
-    const std::string kanji_tail = tails ? tails->get(tuke_2021::KANJI_NAME_2) : "";
-    const std::string kana_tail = tails ? tails->get(tuke_2021::KANA_NAME_2) : "";
-    complete_fib4(record, *data, problems);
-    for (std::size_t j = data_file::VISIT_LINK.count; j >= 1; --j) {
-        const long link = static_cast<long>(round_whole(val(data->get(data_file::VISIT_LINK, j))));
-        if (link != 0) chain.push_back(link);
-    }
-    v.HEADER_SEX = data->raw(data_file::SEX);
-    v.HEADER_REQUESTER_INDEX = data->raw(data_file::REQUESTER_INDEX);
-    v.HEADER_CHECKUP_INDEX = data->raw(data_file::CHECKUP_INDEX);
-    v.HEADER_PATIENT_ID = data->raw(data_file::PATIENT_ID);
-    v.HEADER_BIRTH_DATE = data->raw(data_file::BIRTH_DATE);
+    const Record& tails = named_record(records, tuke_2021::LAYOUT, record, problems);
+    const std::string kanji_tail = tails.get(tuke_2021::KANJI_NAME_2);
+    const std::string kana_tail = tails.get(tuke_2021::KANA_NAME_2);
+    complete_fib4(records, record, data, problems);
+    v.HEADER_SEX = data.raw(data_file::SEX);
+    v.HEADER_REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
+    v.HEADER_CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
+    v.HEADER_PATIENT_ID = data.raw(data_file::PATIENT_ID);
+    v.HEADER_BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
     v.HEADER_KANJI_NAME =
-        sjis_pad(sjis_left(data->get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
+        sjis_pad(sjis_left(data.get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
     v.HEADER_KANA_NAME =
-        sjis_pad(sjis_left(data->get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
-    return true;
+        sjis_pad(sjis_left(data.get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
+    load_chain(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 
 // A blank FIB-4 index of the selected record is computed and stored as its one field into the record
-// as it is on disk at the write.
-void A4Sheet::complete_fib4(long record, const Record& data, FileProblems& problems) {
-    const std::filesystem::path path = m_.db_file(tuketa_2::FILE_NAME);
-    const std::optional<Record> stored = read_record(path, tuketa_2::LAYOUT, record, problems);
-    if (!stored) return;
-    const Field fib4_slot = companion::slot("FIB4", derived_item::kFib4 - 200);
-    const std::string current = stored->get(fib4_slot);
+// as it is on disk at the write; the visit then reads the record as written.
+void A4Sheet::complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems) {
+    Found found = Found::Record;
+    const Record& stored = named_record(records, tuketa_2::LAYOUT, record, problems, &found);
+    if (found != Found::Record) return;
+    static constexpr Field kFib4Slot = companion::slot("FIB4", derived_item::kFib4 - 200);
+    const std::string current = stored.get(kFib4Slot);
     if (!current.empty() || stored_val(current) > 0) return;
     VisitInputs in;
     in.age = data.get(data_file::AGE);
@@ -234,51 +213,36 @@ void A4Sheet::complete_fib4(long record, const Record& data, FileProblems& probl
     in.platelets = data.get(data_file::ITEM_VALUE, 37);
     const DerivedItem fib4_index = fib4(in);
     if (!fib4_index.computed()) return;
-    try {
-        RecordFile file(path, tuketa_2::LAYOUT, OpenMode::locking);
-        Record r(tuketa_2::LAYOUT);
-        file.read(static_cast<std::size_t>(record), r);
-        if (r.get(fib4_slot).empty()) {
-            r.set(fib4_slot, fib4_index.text);
-            file.write(static_cast<std::size_t>(record), r);
-        } else {
-            file.unlock(static_cast<std::size_t>(record));
-        }
-    } catch (const RuntimeError&) {
-        problems.add(path);
-    }
+    Record written(tuketa_2::LAYOUT);
+    if (records.reader().write(
+            {&tuketa_2::LAYOUT, &kFib4Slot, 1, fib4_index.text, record},
+            [](std::string_view now) { return now.empty(); }, &written))
+        records.replace(record, std::move(written));
 }
 
-// Column 1 is the newest undeleted visit of the chain, column 2 the next older one.
-void A4Sheet::load(const std::vector<long>& chain, A4Visit& v, FileProblems& problems) {
+// Column 1 is the newest undeleted visit of the chain, column 2 the next older one. A chain visit that
+// cannot be read fails the visit: no older visit moves into its column.
+void A4Sheet::load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems) {
     int column = 0;
     for (const long record : chain) {
-        const std::optional<Record> data =
-            read_record(m_.db_file(data_file::FILE_NAME), data_file::LAYOUT, record, problems);
-        if (!data) continue;
-        if (is_deleted_visit(data->view())) continue;
-        if (++column > 2) break;
-        load_column(record, *data, v.columns[static_cast<std::size_t>(column)], problems);
+        if (column == 2) break;
+        const Record& data = records.data(record);
+        if (is_deleted_visit(data.view())) continue;
+        ++column;
+        load_column(records, record, data, visit_.columns[static_cast<std::size_t>(column)], problems);
     }
 }
 
-void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProblems& problems) {
+void A4Sheet::load_column(VisitRecords& records, long record, const Record& data, A4Column& c, RunProblems& problems) {
     c.record = record;
-    const std::optional<Record> t1 = read_record(m_.db_file(tuketa::FILE_NAME), tuketa::LAYOUT, record, problems);
-    const std::optional<Record> t2 = read_record(m_.db_file(tuketa_2::FILE_NAME), tuketa_2::LAYOUT, record, problems);
-    const Record t1r = t1 ? *t1 : Record(tuketa::LAYOUT);
-    const Record t2r = t2 ? *t2 : Record(tuketa_2::LAYOUT);
-    try {
-        // A missing KENS (or a record past its end) has no time after the meal; nothing is created.
-        std::optional<RecordFile> kens = open_existing(m_.db_file(kens::FILE_NAME), kens::RECORD_LENGTH);
-        if (kens && static_cast<std::size_t>(record) <= kens->record_count()) {
-            Record k(kens::LAYOUT);
-            kens->read(static_cast<std::size_t>(record), k);
-            c.COLUMN_MEAL_TIMING = k.get(kens::MEAL_TIMING);
-        }
-    } catch (const RuntimeError&) {
-        problems.add(m_.db_file(kens::FILE_NAME));
-    }
+    const Record& t1r = named_record(records, tuketa::LAYOUT, record, problems);
+    const Record& t2r = named_record(records, tuketa_2::LAYOUT, record, problems);
+    // A missing KENS or SAIKEN_MK.DA (or a record past its end) has no time after the meal and no
+    // re-test marks; nothing is created.
+    c.COLUMN_MEAL_TIMING = records.record(kens::LAYOUT, record).get(kens::MEAL_TIMING);
+    const Record& marks = records.record(saiken_mk::LAYOUT, record);
+    for (std::size_t k = 1; k <= saiken_mk::MARK_COUNT; ++k)
+        c.COLUMN_RETEST_MARK[k] = marks.get(saiken_mk::RETEST_MARK, k);
     c.COLUMN_AGE = data.raw(data_file::AGE);
     c.COLUMN_EXAM_DATE = data.raw(data_file::EXAM_DATE);
     c.COLUMN_CHART_ID = t1r.get(companion::SLOT, 98);
@@ -287,17 +251,6 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
     c.COLUMN_BMI = fact(data, data_file::BMI);
     c.COLUMN_ECG_GRADE = fact(data, data_file::ECG_GRADE);
     c.COLUMN_URINE_SG = fact(data, data_file::URINE_SG);
-    // The re-test marks; a missing file has none.
-    try {
-        std::optional<RecordFile> marks = open_existing(m_.db_file(kRetestLayout.name), kRetestLayout.record_length);
-        if (marks && static_cast<std::size_t>(record) <= marks->record_count()) {
-            Record r(kRetestLayout);
-            marks->read(static_cast<std::size_t>(record), r);
-            for (std::size_t k = 1; k <= 200; ++k) c.COLUMN_RETEST_MARK[k] = r.get(kRetestMark, k);
-        }
-    } catch (const RuntimeError&) {
-        problems.add(m_.db_file(kRetestLayout.name));
-    }
     for (std::size_t k = 1; k <= 100; ++k) {
         c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k, k >= 63 && k <= 71);
         c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k, k == 41 || k == 42);
@@ -318,13 +271,13 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
     // The added items: values 19 to 25 of the visit's WBCC file, named by the record number itself.
     std::string relative = wbcc::relative_path(record);
     std::replace(relative.begin(), relative.end(), '\\', '/');
-    if (const std::optional<std::filesystem::path> path = find_existing(m_.state().DB_FOLDER / relative)) {
+    if (const std::optional<std::filesystem::path> path = find_existing(records.reader().folder() / relative)) {
         try {
             const std::vector<std::string> values = wbcc::read_values(*path);
             for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
                 c.COLUMN_EXTRA[k] = trimmed(values[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE) + k - 1]);
-        } catch (const RuntimeError&) {
-            problems.add(*path);
+        } catch (const RuntimeError& e) {
+            throw UnreadableRecord(e, *path);
         }
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The A4 comprehensive clinical test report: what the print run prints of one visit.
+#include "programbase/print_run.h"
 #include "programbase/report_module.h"
-#include "programbase/report_print.h"
 
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv::reportone {
 
@@ -128,21 +130,23 @@ class A4Sheet : public ReportSheet {
 public:
     explicit A4Sheet(ReportModule& module) : m_(module) {}
 
-    std::string confirmation() const override;
+    // The text of the box that asks before a run.
+    static constexpr std::string_view kConfirmation =
+        "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
+
     DocumentSetup document() const override;
-    const Layout& mark_layout() const override;
-    const Field& mark_field() const override;
-    void begin_run(FileProblems& problems) override;
-    VisitPrinted print_visit(Printer& printer, long record, FileProblems& problems) override;
+    void begin_run(VisitReader& reader, RunProblems& problems) override;
+    void load(VisitReader& reader, long record, RunProblems& problems) override;
+    std::vector<MarkWrite> draw(Printer& printer) override;
 
     // The run's output time, "YYYY/MM/DD HH:MM".
     const std::string& output_time() const { return OUTPUT_TIME; }
 
 private:
-    bool prepare(long record, A4Visit& v, std::vector<long>& chain, FileProblems& problems);
-    void complete_fib4(long record, const Record& data, FileProblems& problems);
-    void load(const std::vector<long>& chain, A4Visit& v, FileProblems& problems);
-    void load_column(long record, const Record& data, A4Column& c, FileProblems& problems);
+    void prepare(VisitRecords& records, long record, RunProblems& problems);
+    void complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems);
+    void load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems);
+    void load_column(VisitRecords& records, long record, const Record& data, A4Column& c, RunProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);
     void biochemistry(Printer& p, A4Visit& v);
     void blood_sections(Printer& p, A4Visit& v);
@@ -158,6 +162,7 @@ private:
     void urine_and_general(Printer& p, A4Visit& v);
 
     ReportModule& m_;
+    A4Visit visit_;  // the visit loaded last
     std::string OUTPUT_TIME, FACILITY_NAME;
     std::array<std::string, 8> EXTRA_NAME, EXTRA_LOW, EXTRA_HIGH;  // added items 1..7, read once a run
 };

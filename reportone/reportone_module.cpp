@@ -76,7 +76,7 @@ const ReportConfig& config() { return kConfig; }
 
 Reportone::Reportone(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
     : ReportModule(runtime, kConfig, std::move(program_folder)), sheet_(*this),
-      print_(*this, sheet_, std::move(make_printer)) {
+      print_(*this, sheet_, A4Sheet::kConfirmation, std::move(make_printer)) {
     register_forms(runtime.resources());
 }
 

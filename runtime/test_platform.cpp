@@ -47,6 +47,7 @@ void FixedClock::sleep(double seconds) {
     long whole = static_cast<long>(std::floor(fraction_));
     fraction_ -= static_cast<double>(whole);
     add_seconds(now_, whole);
+    if (on_sleep_) on_sleep_(static_cast<int>(sleeps_.size()));
 }
 
 void FixedClock::process_pending() {

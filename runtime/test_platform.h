@@ -30,6 +30,8 @@ public:
     int pending_calls() const { return pending_calls_; }
     // Runs at every process_pending (the driver acts "while the program lets events run").
     void set_on_pending(std::function<void(int call)> hook) { on_pending_ = std::move(hook); }
+    // Runs after every sleep (another workstation acting while the program waits).
+    void set_on_sleep(std::function<void(int sleep)> hook) { on_sleep_ = std::move(hook); }
 
 private:
     DateTime now_{2024, 4, 1, 9, 0, 0};
@@ -38,6 +40,7 @@ private:
     std::vector<double> sleeps_;
     int pending_calls_ = 0;
     std::function<void(int)> on_pending_;
+    std::function<void(int)> on_sleep_;
 };
 
 enum class DialogKind { Message, Input, OpenFile, SaveFile, Print };

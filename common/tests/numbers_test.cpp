@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 
 #include "common/layouts_index.h"
+#include "common/visit_reader.h"
 #include "common/layouts_visit.h"
 #include "common/runtime_error.h"
 
@@ -176,7 +177,7 @@ TEST(NumbersTest, ANumberTooLargeIsTheOverflowErrorAndNeverUndefinedBehaviour) {
     // A stored chain link of "9E+99" stops the reader with the error instead of a wild record number.
     Record data(data_file::LAYOUT);
     data.set(data_file::VISIT_LINK, "9E+99", 1);
-    EXPECT_EQ(code([&] { visit_chain(data.view()); }), err::overflow);
+    EXPECT_EQ(code([&] { visit_chain(data.view(), qv::ChainStop::FirstZero); }), err::overflow);
 }
 
 }  // namespace

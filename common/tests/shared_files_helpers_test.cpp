@@ -13,6 +13,7 @@
 #include "common/clipboard_messages.h"
 #include "common/cp932.h"
 #include "common/layouts_index.h"
+#include "common/visit_reader.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/masters.h"
@@ -63,11 +64,14 @@ TEST(VisitRecord, DeletedVisitsAndChains) {
     data.set(data_file::VISIT_LINK, "9", 2);
     data.set(data_file::VISIT_LINK, "12", 3);
     data.set(data_file::VISIT_LINK, "30", 5);  // after the blank entry: never read
-    EXPECT_EQ(visit_chain(data.view()), (std::vector<long>{5, 9, 12}));
+    EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::FirstZero), (std::vector<long>{5, 9, 12}));
+    EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::DownSkippingZeros), (std::vector<long>{30, 12, 9, 5}))
+        << "from entry 100 down, the blank entry left out";
     data.set(data_file::VISIT_LINK, "0", 2);
-    EXPECT_EQ(visit_chain(data.view()), (std::vector<long>{5}));
+    EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::FirstZero), (std::vector<long>{5}));
+    EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::DownSkippingZeros), (std::vector<long>{30, 12, 5}));
     for (std::size_t i = 1; i <= 100; ++i) data.set(data_file::VISIT_LINK, std::to_string(i), i);
-    EXPECT_EQ(visit_chain(data.view()).size(), 100u);
+    EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::FirstZero).size(), 100u);
 }
 
 // The name's first 20 bytes in DATA and the rest in TUKE_2021, read back whole.

@@ -20,6 +20,7 @@
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/visit_reader.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"
 #include "testsupport/scratch_folder.h"
@@ -123,14 +124,15 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
             static_cast<long>(val(reco_file.read(at.record, reco::LAYOUT).cp932(reco::VISIT_RECNO, at.slot)));
         if (head == 0) continue;
         const Record head_record = data.read(head, data_file::LAYOUT);
-        const std::vector<long> chain = visit_chain(head_record.view());
+        const std::vector<long> chain = visit_chain(head_record.view(), qv::ChainStop::FirstZero);
         ASSERT_FALSE(chain.empty()) << n;
         EXPECT_EQ(chain.back(), head) << n;
         for (std::size_t j = 0; j < chain.size(); ++j) {
             const Record visit = data.read(chain[j], data_file::LAYOUT);
             EXPECT_EQ(visit.get(data_file::PATIENT_ID), std::to_string(n));
             // Each visit's own chain is the examinee's chain up to itself, and the dates do not go back.
-            EXPECT_EQ(visit_chain(visit.view()), std::vector<long>(chain.begin(), chain.begin() + j + 1));
+            EXPECT_EQ(visit_chain(visit.view(), qv::ChainStop::FirstZero),
+                      std::vector<long>(chain.begin(), chain.begin() + j + 1));
             if (j > 0) {
                 EXPECT_GE(visit.get(data_file::EXAM_DATE),
                           data.read(chain[j - 1], data_file::LAYOUT).get(data_file::EXAM_DATE));

@@ -6,8 +6,10 @@
 #include "reportone_fixture.h"
 #include "runtime/recording_printer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace reportone_test {
 namespace {
@@ -273,6 +275,126 @@ TEST(Print, APrintClickWhileTheRunLetsEventsRunStartsNoSecondRun) {
     s.print();  // one confirmation and one print dialog only
     EXPECT_EQ(s.printer->documents().size(), 1u);
     EXPECT_EQ(s.printer->document().pages.size(), 2u);
+}
+
+// Another workstation's locking read of record n, released when the test says so.
+struct Holder {
+    qv::RecordFile file;
+    std::size_t n;
+    Holder(const std::filesystem::path& path, const Layout& layout, long record)
+        : file(path, layout, qv::OpenMode::locking), n(static_cast<std::size_t>(record)) {
+        qv::Record r(layout);
+        file.read(n, r);
+    }
+    void release() {
+        if (file.holds(n)) file.unlock(n);
+    }
+};
+
+bool printed(const qv::RecordingPrinter& printer, const std::string& value) {
+    for (int page = 1; page <= static_cast<int>(printer.document().pages.size()); ++page)
+        for (const qv::RecordedText* t : printer.texts(page))
+            if (t->text.find(value) != std::string::npos) return true;
+    return false;
+}
+
+// One examinee's two visits, record 2 the newer; record 1, the older, is chosen: the run prints record 2
+// with record 1 beside it. A value of each visit file in record 2, held by another workstation while the
+// run reads it: for three waits (read whole and printed), or past the retry (neither printed nor marked,
+// and named; no older visit in its place).
+TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
+    struct Case {
+        const Layout* file;
+        int item;
+        const char* value;
+    };
+    const Case cases[] = {
+        {&qv::data_file::LAYOUT, 1, "4101"}, {&qv::tuketa::LAYOUT, 131, "4131"}, {&qv::tuketa_2::LAYOUT, 237, "4237"}};
+    for (const Case& c : cases) {
+        for (const bool briefly : {true, false}) {
+            SCOPED_TRACE(std::string(c.file->name) + (briefly ? " held briefly" : " held past the retry"));
+            Folder f;
+            std::vector<Visit> v = {visit_on("2024/05/01"), visit_on("2024/05/02")};
+            v[0].chain = v[1].chain = {1, 2};
+            f.visits(v);
+            const Field& field = c.item <= 100 ? qv::data_file::ITEM_VALUE : qv::companion::SLOT;
+            put(f, *c.file, 2, field, static_cast<std::size_t>((c.item - 1) % 100 + 1), c.value);
+            PrintSession s;
+            s.start(f);
+            s.d.choose("LIST1", 1);  // record 1
+            Holder holder(f.file(c.file->name), *c.file, 2);
+            s.d.platform().clock.set_on_sleep([&](int sleep) {
+                if (briefly && sleep == 3) holder.release();
+            });
+            s.d.expect_message("印刷", kConfirm, Answer::Yes);
+            s.d.expect_print_dialog({true, "", 1, ""});
+            if (!briefly) s.d.expect_message("印刷", qv::piece(std::string(c.file->name)));
+            s.d.click("BUTTON57");
+            holder.release();
+            EXPECT_FALSE(s.d.ended());
+            if (briefly) {
+                ASSERT_EQ(s.printer->document().pages.size(), 1u);
+                EXPECT_EQ(s.at(1, 440, 168), "2024/05/02");
+                EXPECT_TRUE(printed(*s.printer, c.value)) << "the held visit file's value is printed";
+                EXPECT_EQ(mark(f, 2), "1");
+            } else {
+                EXPECT_TRUE(s.printer->document().pages.empty()) << "no older visit printed as the current one";
+                EXPECT_EQ(mark(f, 2), "");
+                EXPECT_EQ(mark(f, 1), "");
+                EXPECT_NE(s.d.last_dialog()->text.find("REC.No. 1"), std::string::npos) << "the visit is named";
+            }
+        }
+    }
+}
+
+// The rebuild after a run meets a DATA record that another workstation holds: the run goes on, the list
+// keeps the rows the run showed, and the file is named in the run's one message.
+TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
+    PrintSession s;
+    s.start(f);
+    s.d.choose("LIST1", 0);  // record 3
+    std::optional<Holder> holder;
+    s.d.platform().clock.set_on_pending([&](int) {
+        if (!holder) holder.emplace(f.file("DATA"), qv::data_file::LAYOUT, 1);
+    });
+    s.d.expect_message("印刷", kConfirm, Answer::Yes);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.expect_message("印刷", qv::piece("DATA"));
+    s.d.click("BUTTON57");
+    EXPECT_FALSE(s.d.ended()) << "no error ends the program";
+    EXPECT_EQ(s.printer->document().pages.size(), 1u);
+    EXPECT_EQ(mark(f, 3), "1");
+    const std::vector<std::string> rows = s.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(bytes_of(rows[0], 91, 102), "  DONE      ");
+}
+
+// A listed row whose status record TUKETA_2 does not hold keeps its row, the other rows show as done,
+// and no run names a file for it; a status record held past the retry keeps its row too and is named once.
+TEST(Print, ARowWithoutAStatusRecordKeepsItsRowAndStopsNothing) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
+    std::filesystem::resize_file(f.file("TUKETA_2"), 2 * qv::companion::RECORD_LENGTH);  // no record 3
+    PrintSession s;
+    s.start(f);
+    for (int run = 1; run <= 2; ++run) {
+        s.d.choose("LIST1", 2);  // record 1
+        s.print();               // no further message
+        const std::vector<std::string> rows = s.rows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(bytes_of(rows[2], 91, 102), "  DONE      ") << "run " << run;
+    }
+    s.d.choose("LIST1", 2);
+    Holder holder(f.file("TUKETA_2"), qv::tuketa_2::LAYOUT, 2);
+    s.d.expect_message("印刷", kConfirm, Answer::Yes);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.expect_message("印刷", qv::piece("TUKETA_2"));
+    s.d.click("BUTTON57");
+    EXPECT_EQ(std::count(s.d.last_dialog()->text.begin(), s.d.last_dialog()->text.end(), '\n'), 1)
+        << "named once: " << s.d.last_dialog()->text;
+    EXPECT_EQ(s.rows().size(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The handlers that the report programs carry for windows they do not have, raised on a test window
 // with the controls they bind.
 #include "common/layouts_visit.h"
+#include "common/record_file.h"
 #include "common/text_file.h"
 #include "reportwide_fixture.h"
 
@@ -152,6 +153,30 @@ TEST(Carried, ReportMarkOptionsWriteOnlyTheOpenVisitsSlot) {
     EXPECT_TRUE(w.control("RADIO4").font().underline);
     tuketa.replace(2010 + 1000, 10, "-1        ");
     EXPECT_EQ(f.bytes("TUKETA"), tuketa);
+}
+
+// The mark goes as its one field into the record as it is on disk: another workstation that holds the
+// record and writes another of its fields meanwhile keeps what it wrote.
+TEST(Carried, ReportMarkWaitsForAHeldRecordAndKeepsWhatWasWrittenMeanwhile) {
+    Folder f;
+    f.visits({Visit{}, Visit{}});
+    Session s;
+    s.start(f);
+    open_carried(s);
+    s.module->s().CURRENT_RECORD = 2;
+    qv::RecordFile holder(f.file("TUKETA"), qv::tuketa::LAYOUT, qv::OpenMode::locking);
+    qv::Record held(qv::tuketa::LAYOUT);
+    holder.read(2, held);
+    s.d.platform().clock.set_on_sleep([&](int sleep) {
+        if (sleep != 2) return;
+        held.set(qv::companion::SLOT, "changed", 1);
+        holder.write(2, held);
+    });
+    s.d.click("FORM7.RADIO3");
+    EXPECT_TRUE(s.d.dialogs_shown().empty());
+    const qv::Record r = qv::RecordFile(f.file("TUKETA"), qv::tuketa::LAYOUT).read(2, qv::tuketa::LAYOUT);
+    EXPECT_EQ(r.get(qv::companion::SLOT, 1), "changed");
+    EXPECT_EQ(r.get(qv::tuketa::REPORTED_B4), "1");
 }
 
 TEST(Carried, FormClickMenuAndFocusHandlers) {

@@ -1,0 +1,119 @@
+#include "common/visit_reader.h"
+
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+
+namespace qv {
+
+std::vector<long> visit_chain(const RecordView& data_record, ChainStop stop) {
+    std::vector<long> chain;
+    const std::size_t count = data_file::VISIT_LINK.count;
+    for (std::size_t k = 1; k <= count; ++k) {
+        const std::size_t entry = stop == ChainStop::FirstZero ? k : count + 1 - k;
+        const long link = stored_integer(data_record.cp932(data_file::VISIT_LINK, entry));
+        if (link != 0) chain.push_back(link);
+        else if (stop == ChainStop::FirstZero) break;
+    }
+    return chain;
+}
+
+VisitReader::VisitReader(std::filesystem::path folder, BusyRetry retry)
+    : folder_(std::move(folder)), retry_(std::move(retry)) {}
+
+void VisitReader::run(const std::function<void()>& step) const {
+    if (retry_) retry_(step);
+    else step();
+}
+
+std::optional<RecordFile>& VisitReader::file(const Layout& layout) {
+    const auto at = files_.find(layout.name);
+    if (at != files_.end()) return at->second;
+    std::optional<RecordFile> opened;
+    try {
+        opened = open_existing(path(layout.name), layout.record_length);
+    } catch (const RuntimeError& e) {
+        throw UnreadableRecord(e, path(layout.name));
+    }
+    return files_.emplace(std::string(layout.name), std::move(opened)).first->second;
+}
+
+Found VisitReader::read(const Layout& layout, long n, Record& into) {
+    into.clear();
+    std::optional<RecordFile>& f = file(layout);
+    if (!f) return Found::NoFile;
+    Found found = Found::Record;
+    try {
+        if (n < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(n));
+        run([&] {
+            found = Found::Record;
+            try {
+                f->read(static_cast<std::size_t>(n), into);
+            } catch (const RuntimeError& e) {
+                if (e.code() != err::record_past_end) throw;
+                found = Found::NoRecord;
+            }
+        });
+    } catch (const RuntimeError& e) {
+        into.clear();
+        throw UnreadableRecord(e, path(layout.name));
+    }
+    return found;
+}
+
+bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when,
+                        Record* written) {
+    const Layout& layout = *mark.file;
+    bool done = false;
+    try {
+        if (mark.record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(mark.record));
+        const auto n = static_cast<std::size_t>(mark.record);
+        run([&] {
+            done = false;
+            RecordFile f(path(layout.name), layout, OpenMode::locking);
+            Record r(layout);
+            f.read(n, r);
+            if (when && !when(trimmed(r.get(*mark.field, mark.index)))) {
+                f.unlock(n);
+                return;
+            }
+            r.set(*mark.field, mark.value, mark.index);
+            f.write(n, r);
+            done = true;
+            if (written) *written = std::move(r);
+        });
+    } catch (const RuntimeError& e) {
+        throw UnreadableRecord(e, path(layout.name));
+    }
+    return done;
+}
+
+const Record& VisitRecords::record(const Layout& layout, long n, Found* found) {
+    auto key = std::pair{std::string(layout.name), n};
+    auto at = records_.find(key);
+    if (at == records_.end()) {
+        Held held{Record(layout), Found::Record};
+        held.found = reader_.read(layout, n, held.record);
+        at = records_.emplace(std::move(key), std::move(held)).first;
+    }
+    if (found) *found = at->second.found;
+    return at->second.record;
+}
+
+const Record& VisitRecords::data(long n) {
+    Found found = Found::Record;
+    const Record& r = record(data_file::LAYOUT, n, &found);
+    if (found == Found::NoFile)
+        throw UnreadableRecord({err::file_not_found, "no file"}, reader_.path(data_file::FILE_NAME));
+    if (found == Found::NoRecord)
+        throw UnreadableRecord({err::record_past_end, "no record " + std::to_string(n)},
+                               reader_.path(data_file::FILE_NAME));
+    return r;
+}
+
+void VisitRecords::replace(long n, Record record) {
+    const std::string name(record.layout().name);
+    records_.insert_or_assign(std::pair{name, n}, Held{std::move(record), Found::Record});
+}
+
+}  // namespace qv

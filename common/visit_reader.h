@@ -1,0 +1,114 @@
+#pragma once
+// Reading one visit: the chain of its DATA record, and its records in the visit files of a data
+// folder, each read whole or not at all. A record that another workstation holds is tried again by the
+// caller's bounded busy retry; a record that cannot be read after it fails the read, naming its file, so
+// that a reader never goes on with a blank record in place of a held one, nor with the record of
+// another visit. The one field write of a mark or a completed value lives here as well: the field goes
+// into the record as it is on disk at the write, every other byte as it stands.
+#include "common/layout.h"
+#include "common/record_file.h"
+#include "common/runtime_error.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// How the VISIT_LINK entries of a DATA record give its visit chain.
+enum class ChainStop {
+    FirstZero,          // entry 1 up to the entry before the first 0: the oldest visit first
+    DownSkippingZeros,  // entry 100 down to entry 1, every 0 left out: the newest visit first
+};
+
+// The record numbers of the chain; a blank entry counts as 0. An entry that no record number can hold
+// ("9E+99") fails with RuntimeError (6).
+std::vector<long> visit_chain(const RecordView& data_record, ChainStop stop);
+
+// Runs a step again while another workstation holds its record, for a bounded time (the caller's busy
+// retry); empty: the step runs once.
+using BusyRetry = std::function<void(const std::function<void()>& step)>;
+
+// A record of a visit file that could not be read or written whole: the file it lies in, and the code
+// of the failure (75 when another workstation still held it after the retry).
+class UnreadableRecord : public RuntimeError {
+public:
+    UnreadableRecord(const RuntimeError& cause, std::filesystem::path file)
+        : RuntimeError(cause.code(), cause.what()), file_(std::move(file)) {}
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+// What a read found.
+enum class Found {
+    Record,    // the record, read whole
+    NoFile,    // the folder has no such file: a blank record
+    NoRecord,  // the file ends before the record: a blank record
+};
+
+// One field that a step sets in a visit file of the data folder: a printed mark, a completed value.
+struct MarkWrite {
+    const Layout* file;
+    const Field* field;
+    std::size_t index = 1;
+    std::string value;
+    long record = 0;
+};
+
+// The visit files of one data folder, each opened read-only once, at its first read, and never created.
+class VisitReader {
+public:
+    explicit VisitReader(std::filesystem::path folder, BusyRetry retry = {});
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path path(std::string_view name) const { return folder_ / name; }
+
+    // Record n of the file of `layout` into `into`, which is blank unless the record was read. A record
+    // held after the retry, cut short, or not readable otherwise (and a number below 1): UnreadableRecord.
+    Found read(const Layout& layout, long n, Record& into);
+
+    // Puts the mark's value into its field of its record, as the record is on disk at the write (read and
+    // written under the record's lock), when `when` holds for the field's stored text (trimmed); the file
+    // must exist and hold the record. The record as written goes to `written`. True when written.
+    bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when = {},
+               Record* written = nullptr);
+
+private:
+    std::optional<RecordFile>& file(const Layout& layout);
+    void run(const std::function<void()>& step) const;
+
+    std::filesystem::path folder_;
+    BusyRetry retry_;
+    std::map<std::string, std::optional<RecordFile>, std::less<>> files_;
+};
+
+// One visit's records, each read once, at its first use, by the reader: built fresh for every visit,
+// so that nothing of another visit is ever in it.
+class VisitRecords {
+public:
+    explicit VisitRecords(VisitReader& reader) : reader_(reader) {}
+    VisitReader& reader() { return reader_; }
+
+    // Record n of the file of `layout` and what its read found. Fails as VisitReader::read does.
+    const Record& record(const Layout& layout, long n, Found* found = nullptr);
+    // Record n of DATA, which must be there.
+    const Record& data(long n);
+    // A record as this visit wrote it, in place of the one read.
+    void replace(long n, Record record);
+
+private:
+    struct Held {
+        Record record;
+        Found found;
+    };
+    VisitReader& reader_;
+    std::map<std::pair<std::string, long>, Held, std::less<>> records_;
+};
+
+}  // namespace qv

@@ -1,0 +1,87 @@
+#pragma once
+// The print run of the report and sheet programs, which knows no window: the selected records in, in
+// the order given; the print dialog; a sheet (ReportSheet) that reads one visit whole and then draws it;
+// the visit's mark writes once its last page has ended; Esc; and the end of the document once, with
+// the pages already drawn delivered whatever happens to a later visit. The list window's print button,
+// a sheet program's multiple-printing dialog and the salt report each feed it their records.
+#include "common/visit_reader.h"
+#include "runtime/page_model.h"
+#include "runtime/print_settings.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Runtime;
+class Form;
+struct PrintDialogAnswer;
+
+// Makes the printer that the print dialog chose; none prints nothing.
+using ReportPrinterFactory =
+    std::function<std::shared_ptr<Printer>(const PrintDialogAnswer& answer, const PrintSettings& settings)>;
+
+// What a run could not do, told once at its end: the files that could not be opened, read or written,
+// by name, and the visits that were not printed and not marked, by record number.
+class RunProblems {
+public:
+    void add(const std::filesystem::path& file) { files_.insert(file.filename().string()); }
+    void add_visit(long record) { visits_.insert(record); }
+    bool empty() const { return files_.empty() && visits_.empty(); }
+    const std::set<std::string>& names() const { return files_; }
+    const std::set<long>& visits() const { return visits_; }
+
+private:
+    std::set<std::string> files_;
+    std::set<long> visits_;
+};
+
+// The run's one message, when it has something to tell.
+void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent);
+
+// What a sheet gives the run.
+class ReportSheet {
+public:
+    virtual ~ReportSheet() = default;
+    virtual DocumentSetup document() const = 0;
+    // Once a run, after the print dialog: what every visit prints with.
+    virtual void begin_run(VisitReader& reader, RunProblems& problems) = 0;
+    // Reads the visit of the selected record whole, before anything of it is drawn. A visit that cannot
+    // be read whole fails (UnreadableRecord names its file): it is neither printed nor marked.
+    virtual void load(VisitReader& reader, long record, RunProblems& problems) = 0;
+    // Draws the visit loaded last from its first page on and leaves its last page open; gives the
+    // marks that its printing sets.
+    virtual std::vector<MarkWrite> draw(Printer& printer) = 0;
+};
+
+struct PrintRunSetup {
+    std::filesystem::path database_folder;  // the visit files, where DATA lies
+    std::filesystem::path program_folder;   // the print settings
+    std::string_view program;
+    ReportPrinterFactory make_printer;
+};
+
+class PrintRun {
+public:
+    PrintRun(Runtime& rt, ReportSheet& sheet, PrintRunSetup setup) : rt_(rt), sheet_(sheet), setup_(std::move(setup)) {}
+
+    // Prints the visits of `records` in that order as one document. An empty or missing DATA and a
+    // cancelled print dialog print nothing. True when Esc stopped the run before its last visit.
+    bool print(const std::vector<long>& records, RunProblems& problems);
+
+private:
+    std::shared_ptr<Printer> choose_printer(RunProblems& problems, std::filesystem::path& document_file);
+    // False: the visit failed while it was drawn, and the document ends with it.
+    bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems);
+
+    Runtime& rt_;
+    ReportSheet& sheet_;
+    PrintRunSetup setup_;
+};
+
+}  // namespace qv

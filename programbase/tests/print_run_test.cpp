@@ -1,0 +1,118 @@
+// The print run without a window: a sheet that prints each visit's date, the marks written once a
+// visit's pages have ended, and the document delivered with its pages when a visit fails while drawn.
+#include "programbase/print_run.h"
+#include "common/layouts_visit.h"
+#include "common/record_file.h"
+#include "common/sjis_text.h"
+#include "runtime/recording_printer.h"
+#include "runtime/test_driver.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/visit_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace qv {
+namespace {
+
+class DateSheet : public ReportSheet {
+public:
+    long fails_drawn = 0;               // this visit fails after its first text
+    std::function<void()> while_drawn;  // another workstation acting while a visit is drawn
+
+    DocumentSetup document() const override { return {}; }
+    void begin_run(VisitReader&, RunProblems&) override {}
+    void load(VisitReader& reader, long record, RunProblems&) override {
+        VisitRecords records(reader);
+        record_ = record;
+        date_ = trimmed(records.data(record).get(data_file::EXAM_DATE));
+    }
+    std::vector<MarkWrite> draw(Printer& p) override {
+        p.print_at(10, 10, date_);
+        if (record_ == fails_drawn) throw RuntimeError(err::overflow, "a number no field holds");
+        if (while_drawn) while_drawn();
+        return {{&tuketa_2::LAYOUT, &tuketa_2::REPORTED_A4, 1, "1", record_}};
+    }
+
+private:
+    long record_ = 0;
+    std::string date_;
+};
+
+struct RunFixture {
+    testsupport::ScratchFolder folder{"qv-print-run"};
+    TestDriver d;
+    DateSheet sheet;
+    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    RunProblems problems;
+
+    RunFixture() {
+        std::vector<testsupport::Visit> visits(3);
+        for (std::size_t k = 0; k < visits.size(); ++k) visits[k].date = "2024/05/0" + std::to_string(k + 1);
+        testsupport::write_visits(folder.path, visits);
+    }
+    void print(const std::vector<long>& records) {
+        d.expect_print_dialog({true, "", 1, ""});
+        PrintRun(d.rt(), sheet,
+                 {folder.path, folder.path, "test",
+                  [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }})
+            .print(records, problems);
+    }
+    Record tuketa_2(long n) {
+        return RecordFile(folder / "TUKETA_2", tuketa_2::LAYOUT).read(static_cast<std::size_t>(n), tuketa_2::LAYOUT);
+    }
+    std::string mark(long n) { return tuketa_2(n).get(tuketa_2::REPORTED_A4); }
+};
+
+TEST(PrintRun, AVisitFailingWhileDrawnEndsTheDocumentWithThePagesDrawn) {
+    RunFixture run;
+    run.sheet.fails_drawn = 2;
+    run.print({3, 2, 1});
+    const RecordedDocument& doc = run.printer->document();
+    EXPECT_TRUE(doc.ended) << "delivered, not dropped";
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(run.printer->text_at(1, 10, 10), "2024/05/03");
+    EXPECT_EQ(run.printer->text_at(2, 10, 10), "2024/05/02");
+    EXPECT_EQ(run.mark(3), "1");
+    EXPECT_EQ(run.mark(2), "") << "the visit that failed is not marked";
+    EXPECT_EQ(run.mark(1), "") << "the document ended with the failure";
+    EXPECT_EQ(run.problems.visits(), (std::set<long>{2}));
+}
+
+TEST(PrintRun, AVisitThatCannotBeReadIsPassedOverAndNamed) {
+    RunFixture run;
+    RecordFile holder(run.folder / "DATA", data_file::LAYOUT, OpenMode::locking);
+    Record held(data_file::LAYOUT);
+    holder.read(2, held);
+    run.print({3, 2, 1});
+    ASSERT_EQ(run.printer->document().pages.size(), 2u);
+    EXPECT_EQ(run.printer->text_at(2, 10, 10), "2024/05/01");
+    holder.unlock(2);
+    EXPECT_EQ(run.mark(2), "");
+    EXPECT_EQ(run.mark(1), "1");
+    EXPECT_EQ(run.problems.visits(), (std::set<long>{2}));
+    EXPECT_EQ(run.problems.names(), (std::set<std::string>{"DATA"}));
+    EXPECT_GE(run.d.sleeps().size(), 49u) << "held records are waited for before the visit is given up";
+}
+
+// The mark goes as its one field into the record as it is on disk when the visit's pages have ended:
+// what another workstation wrote into the record while the visit was drawn stays.
+TEST(PrintRun, TheMarkGoesIntoTheRecordAsItIsOnDisk) {
+    RunFixture run;
+    run.sheet.while_drawn = [&] {
+        RecordFile other(run.folder / "TUKETA_2", tuketa_2::LAYOUT, OpenMode::locking);
+        Record r(tuketa_2::LAYOUT);
+        other.read(1, r);
+        r.set(companion::SLOT, "written", 5);
+        other.write(1, r);
+    };
+    run.print({1});
+    EXPECT_EQ(run.mark(1), "1");
+    EXPECT_EQ(run.tuketa_2(1).get(companion::SLOT, 5), "written");
+    EXPECT_TRUE(run.problems.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,97 @@
+// The A4 pages of the demonstration folder, drawing for drawing: every text, line and box that the
+// recording printer keeps for the newest 100 visits, against the digest of the pages as they were
+// printed before the print run and the visit reader were reshaped. On a difference the pages are
+// written to a4_demo_pages.txt beside the test, one drawing a line, to compare with an older build's.
+#include "demo/demo_builder.h"
+#include "reportone_fixture.h"
+#include "runtime/recording_printer.h"
+#include "testsupport/scratch_folder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace reportone_test {
+namespace {
+
+constexpr const char* kConfirm =
+    "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
+constexpr std::uint64_t kPagesDigest = 12418527536528815038ull;
+constexpr std::size_t kPages = 595;
+
+std::string number(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    return text;
+}
+
+std::string colour(const qv::Rgb& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+struct Dump {
+    std::ostringstream out;
+    void operator()(const qv::RecordedText& t) {
+        out << "text " << number(t.x) << ' ' << number(t.y) << " [" << t.text << "] " << t.face << ' '
+            << number(t.points) << ' ' << t.bold << t.italic << t.underline << ' ' << t.direction << ' '
+            << colour(t.colour) << ' ' << number(t.width) << ' ' << number(t.height) << '\n';
+    }
+    void operator()(const qv::RecordedLine& l) {
+        out << "line " << number(l.x1) << ' ' << number(l.y1) << ' ' << number(l.x2) << ' ' << number(l.y2) << ' '
+            << colour(l.colour) << ' ' << number(l.width) << ' ' << static_cast<int>(l.style) << '\n';
+    }
+    void operator()(const qv::RecordedBox& b) {
+        out << "box " << number(b.x1) << ' ' << number(b.y1) << ' ' << number(b.x2) << ' ' << number(b.y2) << ' '
+            << (b.outline ? colour(*b.outline) : "-") << ' ' << (b.fill ? colour(*b.fill) : "-") << ' '
+            << number(b.width) << ' ' << static_cast<int>(b.style) << '\n';
+    }
+    void operator()(const qv::RecordedBitmap& b) {
+        out << "bitmap " << number(b.x) << ' ' << number(b.y) << ' ' << number(b.width) << ' ' << number(b.height)
+            << '\n';
+    }
+};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST(DemoPages, TheNewestHundredVisitsPrintAsBefore) {
+    qv::testsupport::ScratchFolder folder("qv-demo-a4");
+    qv::demo::Options options;
+    options.prefix = folder.str() + "/";
+    qv::demo::build_demo(folder.path, options);
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    Session s;
+    s.d.now({2024, 6, 1, 9, 30, 0});
+    s.module = &s.d.start<qv::reportone::Reportone>(
+        folder.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+    s.d.click("BUTTON58");
+    s.d.expect_message("印刷", kConfirm, qv::Answer::Yes);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.click("BUTTON57");
+
+    const qv::RecordedDocument& doc = printer->document();
+    Dump dump;
+    for (std::size_t page = 0; page < doc.pages.size(); ++page) {
+        dump.out << "page " << page + 1 << '\n';
+        for (const qv::RecordedOp& op : doc.pages[page].ops) std::visit(dump, op);
+    }
+    const std::string pages = dump.out.str();
+    const std::uint64_t digest = fnv1a(pages);
+    EXPECT_TRUE(doc.ended);
+    EXPECT_EQ(s.rows().size(), 100u);
+    EXPECT_EQ(doc.pages.size(), kPages);
+    EXPECT_EQ(digest, kPagesDigest) << "the demonstration folder's A4 pages changed; see a4_demo_pages.txt";
+    if (digest != kPagesDigest) std::ofstream("a4_demo_pages.txt", std::ios::binary) << pages;
+}
+
+}  // namespace
+}  // namespace reportone_test
