@@ -117,7 +117,8 @@ std::vector<std::string> past_history_lines(const Answers& answers, std::string_
 
 SymptomLines symptom_lines(const Answers& answers) {
     SymptomLines out;
-    if (value(answers, Table::Toku, kNoSymptoms) > 0) return out;
+    out.suppressed = value(answers, Table::Toku, kNoSymptoms) > 0;
+    if (out.suppressed) return out;
     int entry = 0;
     for (const Symptom& s : kSymptoms) {
         if (value(answers, s.table, s.entry) <= 0) continue;

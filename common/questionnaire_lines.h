@@ -29,9 +29,10 @@ std::vector<std::string> past_history_lines(const Answers& answers, std::string_
 // them (the first from 2020-07-01). None when the no-symptoms mark is set.
 struct SymptomLines {
     std::vector<std::string> texts;
-    int marked = 0;         // marked symptoms met, the one that overflowed included
-    int last_row = 0;       // the row (0 to 7) the last symptom met fell on, two to a row
-    bool complete = false;  // the list was gone through to its end
+    int marked = 0;           // marked symptoms met, the one that overflowed included
+    int last_row = 0;         // the row (0 to 7) the last symptom met fell on, two to a row
+    bool complete = false;    // the list was gone through to its end
+    bool suppressed = false;  // the no-symptoms mark: no texts, and no line of other symptoms either
 };
 SymptomLines symptom_lines(const Answers& answers);
 
