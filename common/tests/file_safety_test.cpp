@@ -192,7 +192,7 @@ TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
 }
 
 TEST(FileSafety, AFailedAppendRemovesOnlyItsOwnBytesNeverAnotherWorkstationsRecords) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     put_bytes(dir / "DATA", "");
     constexpr int kAppends = 2000;
     const auto record = [](char who, int k) {
