@@ -53,7 +53,9 @@ FormSpec mainform_spec() {
         .name = "MAINFORM",
         .caption = "Quorvale",
         .x = 4,
-        .y = 12,
+        // Seven dots from the top, so that the window, 1017 dots tall with its frame, ends on the last
+        // row of a 1280 × 1024 screen rather than below it.
+        .y = 7,
         .width = 1270,
         .height = 1017,
         .menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},

@@ -103,6 +103,7 @@ void ListWindow::COMBO1_CHANGE() {
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         show_rows(rows_of(result, spec, s_.request));
+        note_esc_stop(result);
         mainform().set_focus();
     }
     busy(false);
@@ -150,7 +151,7 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     START_SCAN_PROGRESS(*spec.progress);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
-        UPDATE_SCAN_PROGRESS(result.examined, result.total);
+        show_scan_end(result);
         show_rows(rows_of(result, spec, s_.request));
         busy(false);
         return;
@@ -222,7 +223,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
         MAINFORM_START();
         return;
     }
-    UPDATE_SCAN_PROGRESS(result.examined, result.total);
+    show_scan_end(result);
     show_rows(rows_of(result, spec, s_.request));
     busy(false);
 }

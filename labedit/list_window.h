@@ -95,6 +95,9 @@ private:
     void paint_progress_strip();
     void START_SCAN_PROGRESS(const ScanProgress& progress);
     void UPDATE_SCAN_PROGRESS(long k, long total);
+    // The count where a scan ended, and the note when Esc ended it.
+    void show_scan_end(const ScanResult& result);
+    void note_esc_stop(const ScanResult& result);
     // Examinee list (examinee_list.cpp).
     void run_list_stages();
     void read_paper_choice();

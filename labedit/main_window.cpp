@@ -1,6 +1,7 @@
 // The drawn parts of the main window: caption panels, list headings, help texts, mode title, and the
 // progress display of the scans.
 #include "labedit/list_window.h"
+#include "programbase/esc_stop.h"
 
 #include "common/numbers.h"
 
@@ -202,6 +203,15 @@ void ListWindow::UPDATE_SCAN_PROGRESS(long k, long total) {
     s.filled_box(565, 40, 741, 52);
     s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
     if (total > 0) s.filled_box(451, 58, static_cast<int>(451 + 239 * k / total), 66, BAR);
+}
+
+void ListWindow::show_scan_end(const ScanResult& result) {
+    UPDATE_SCAN_PROGRESS(result.examined, result.total);
+    note_esc_stop(result);
+}
+
+void ListWindow::note_esc_stop(const ScanResult& result) {
+    if (result.cancelled) show_esc_stop(mainform().surface(), 750, 40);
 }
 
 }  // namespace qv::labedit

@@ -170,7 +170,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
         MAINFORM_START();
         return;
     }
-    UPDATE_SCAN_PROGRESS(result.examined, result.total);
+    show_scan_end(result);
     show_rows(rows_of(result, spec, s_.request));
     busy(false);
 }
@@ -200,6 +200,7 @@ void ListWindow::PICKED_SEARCH(Search search) {
         return;
     }
     show_rows(rows_of(result, spec, s_.request));
+    note_esc_stop(result);
     mainform().set_focus();
     busy(false);
 }

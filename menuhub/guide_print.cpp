@@ -174,7 +174,7 @@ void print_guide(Printer& p, const GuideInput& input) {
     };
     step([&] {
         DocumentSetup setup;
-        setup.name = "PRINTER";
+        setup.name = "健診結果の見方";
         setup.paper = Paper::A4;
         setup.orientation = Orientation::Portrait;
         setup.unit = PageUnit::Inch100;

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/esc_stop.h"
 #include "programbase/report_module.h"
 
 #include <algorithm>
@@ -179,6 +180,11 @@ void ReportList::show_progress(long k, long total) {
     s.filled_box(451, 48, 451 + static_cast<int>(239 * k / total), 56, 2);
 }
 
+void ReportList::show_scan_end(const ScanResult& result) {
+    show_progress(result.examined, result.total);
+    if (result.cancelled) show_esc_stop(m_.mainform().surface(), 750, 30);
+}
+
 void ReportList::clear_counter() { m_.mainform().surface().filled_box(565, 30, 741, 42, kWindowColour); }
 
 void ReportList::COMBO1_CHANGE() {
@@ -233,7 +239,7 @@ void ReportList::EDIT3_CHANGE() {
         nothing_found("EDIT3", "この名前は登録されていません。もう一度検索して下さい。");
         return;
     }
-    show_progress(result.examined, result.total);
+    show_scan_end(result);
     show_rows(rows_of(result.visits, m_.config().search_rows));
     m_.busy(false);
 }
@@ -279,7 +285,7 @@ void ReportList::EDIT5_CHANGE() {
         nothing_found("EDIT5", "この日付は登録されていません。もう一度検索して下さい。");
         return;
     }
-    show_progress(result.examined, result.total);
+    show_scan_end(result);
     show_rows(rows_of(result.visits, m_.config().search_rows));
     m_.busy(false);
 }

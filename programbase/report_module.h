@@ -126,6 +126,8 @@ private:
     void read_options();
     void start_progress();
     void show_progress(long k, long total);
+    // The count where a scan ended, and the note when Esc ended it.
+    void show_scan_end(const ScanResult& result);
     void clear_counter();
     void search_focus(std::string_view field, ImeMode ime);
     void nothing_found(std::string_view field, const std::string& message);

@@ -6,6 +6,7 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "programbase/esc_stop.h"
 #include "programbase/report_module.h"
 #include "runtime/print_choice.h"
 
@@ -57,8 +58,9 @@ void ReportPrint::run() {
     }
     m_.busy(true);
     FileProblems problems;
-    print_visits(records, problems);
+    const bool stopped = print_visits(records, problems);
     refresh_list(problems);
+    if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);
     m_.busy(false);
     if (!problems.empty()) {
         std::string text = "次のファイルを開く、読む、または書くことができませんでした。";
@@ -67,35 +69,35 @@ void ReportPrint::run() {
     }
 }
 
-void ReportPrint::print_visits(const std::vector<long>& records, FileProblems& problems) {
+bool ReportPrint::print_visits(const std::vector<long>& records, FileProblems& problems) {
     const std::filesystem::path data = m_.db_file(data_file::FILE_NAME);
     try {
         const std::optional<RecordFile> file = open_existing(data, data_file::RECORD_LENGTH);
-        if (!file || file->size() == 0) return;  // nothing to print
+        if (!file || file->size() == 0) return false;  // nothing to print
     } catch (const RuntimeError&) {
         problems.add(data);
-        return;
+        return false;
     }
     PrintDialogRequest request;
     request.title = "PRINTER";
     const PrintSettings settings = load_print_settings(m_.env().program_folder(), m_.config().program);
     const PrintDialogAnswer answer = ask_printer(m_.rt(), request, settings);
-    if (!answer.accepted || !make_printer_) return;
+    if (!answer.accepted || !make_printer_) return false;
     std::shared_ptr<Printer> printer;
     try {
         printer = make_printer_(answer, settings);
     } catch (const RuntimeError&) {
         problems.add(answer.printer.empty() ? std::filesystem::path("PRINTER") : std::filesystem::path(answer.printer));
     }
-    if (!printer) return;
+    if (!printer) return false;
     sheet_.begin_run(problems);
+    bool stopped = false;
     printer->begin_document(sheet_.document());
     for (const long record : records) {
         m_.rt().do_events();
         // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
-        // The key press is the run's: the list rebuild after it is not abandoned as well.
         if (m_.rt().esc_held()) {
-            m_.rt().set_esc_held(false);
+            stopped = true;
             break;
         }
         const VisitPrinted visit = sheet_.print_visit(*printer, record, problems);
@@ -111,6 +113,7 @@ void ReportPrint::print_visits(const std::vector<long>& records, FileProblems& p
         problems.add(answer.pdf_file.empty() ? std::filesystem::path("PRINTER")
                                              : std::filesystem::path(answer.pdf_file));
     }
+    return stopped;
 }
 
 // The printed mark goes as its one field into the record as it is on disk just before the write.

@@ -63,7 +63,8 @@ public:
 
 private:
     void run();
-    void print_visits(const std::vector<long>& records, FileProblems& problems);
+    // True when Esc stopped the run.
+    bool print_visits(const std::vector<long>& records, FileProblems& problems);
     void mark(long record, FileProblems& problems);
     void refresh_list(FileProblems& problems);
 

@@ -128,7 +128,7 @@ std::string A4Sheet::confirmation() const {
 
 DocumentSetup A4Sheet::document() const {
     DocumentSetup setup;
-    setup.name = "PRINTER";
+    setup.name = "総合臨床検査報告書";
     setup.paper = Paper::A4;
     setup.orientation = Orientation::Portrait;
     setup.unit = PageUnit::Inch100;

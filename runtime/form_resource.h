@@ -89,11 +89,16 @@ struct MenuItemSpec {
     bool enabled = true;
 };
 
+// What a form's width and height measure: the whole window, frame and title bar included (as the
+// form resources give them), or, for a form whose drawing needs an area of that size, its client area.
+enum class FormSize { Outer, Client };
+
 struct FormSpec {
     std::string resource;  // "form3", "mainform": the name a program loads it by
     std::string name;      // "FORM3", "MAINFORM": the prefix of its handlers
     std::string caption;
-    int x = 0, y = 0, width = 640, height = 480;  // outer position and client size in dots
+    int x = 0, y = 0, width = 640, height = 480;  // outer position, and size as `size` says, in dots
+    FormSize size = FormSize::Outer;
     Rgb back = rgb(236, 233, 216);
     Font font;
     bool close_box = true;

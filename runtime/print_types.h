@@ -23,7 +23,7 @@ enum class LineStyle { Solid, Dotted };
 enum class LineEnd { NewLine, Keep };
 
 struct DocumentSetup {
-    std::string name = "PRINTER";
+    std::string name;  // the report's name: the PDF's title and the job's name in a print queue
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     PageUnit unit = PageUnit::Inch100;

@@ -114,7 +114,8 @@ public:
     DateTime now() const { return platform_.clock.now(); }
     void sleep(double seconds) const { platform_.clock.sleep(seconds); }
 
-    // The Esc key held down now (the front sets it from key events; tests set it).
+    // The Esc key held down now: pressed and not yet released, never a press that is over (the front
+    // sets it from the key's press and release; tests set it).
     bool esc_held() const { return esc_held_; }
     void set_esc_held(bool held) { esc_held_ = held; }
 

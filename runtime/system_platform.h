@@ -62,15 +62,23 @@ private:
     std::function<void()> beep_hook_;
 };
 
-// A lock file per program and user under the runtime folder, held with flock for the process's life
-// (closed on exec, so programs started from here do not inherit it).
+// The desktop session a program runs in, as a part of a file name: the Wayland display, else the X
+// display without its screen number (":0.1" and ":0" are one session), with every character that
+// is not a letter, digit, '-' or '_' as '_'; empty without a display.
+std::string desktop_session_from(const char* wayland_display, const char* x_display);
+std::string desktop_session();
+
+// A lock file per program, user and desktop session under the user's runtime folder, held with flock
+// for the process's life (closed on exec, so programs started from here do not inherit it). Each
+// screen of one account (a second seat, a thin client) keeps its own copy of each program.
 class FlockInstanceGuard : public InstanceGuard {
 public:
-    explicit FlockInstanceGuard(std::string folder = user_runtime_folder());
+    explicit FlockInstanceGuard(std::string folder = user_runtime_folder(), std::string session = desktop_session());
     bool acquire(const std::string& program) override;
 
 private:
     std::string folder_;
+    std::string session_;
 };
 
 class SystemDesktop : public Desktop {

@@ -46,7 +46,26 @@ void SystemSound::beep() {
     if (isatty(2)) (void)!write(2, "\a", 1);
 }
 
-FlockInstanceGuard::FlockInstanceGuard(std::string folder) : folder_(std::move(folder)) {}
+std::string desktop_session_from(const char* wayland_display, const char* x_display) {
+    std::string display;
+    if (wayland_display && *wayland_display) {
+        display = wayland_display;
+    } else if (x_display && *x_display) {
+        display = x_display;
+        const std::size_t colon = display.rfind(':');
+        const std::size_t dot = display.find('.', colon == std::string::npos ? 0 : colon);
+        if (colon != std::string::npos && dot != std::string::npos) display.erase(dot);
+    }
+    for (char& c : display) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    }
+    return display;
+}
+
+std::string desktop_session() { return desktop_session_from(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")); }
+
+FlockInstanceGuard::FlockInstanceGuard(std::string folder, std::string session)
+    : folder_(std::move(folder)), session_(std::move(session)) {}
 
 bool FlockInstanceGuard::acquire(const std::string& program) {
     // The lock file's name is the program's name in upper case, as the original guard named it.
@@ -58,7 +77,7 @@ bool FlockInstanceGuard::acquire(const std::string& program) {
     static std::mutex mutex;
     static std::set<std::pair<pid_t, std::string>> held;  // by process: a forked child holds nothing
     std::lock_guard lock(mutex);
-    std::string path = folder_ + "/" + name + ".instance";
+    std::string path = folder_ + "/" + name + (session_.empty() ? "" : "@" + session_) + ".instance";
     if (held.count({getpid(), path})) return true;
     // Closed on exec, so that programs started from here do not hold the guard after we end.
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

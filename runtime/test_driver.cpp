@@ -182,6 +182,7 @@ void TestDriver::press_esc_at_pending(int n) {
     esc_at_pending_ = platform_.clock.pending_calls() + n;
     platform_.clock.set_on_pending([this](int call) {
         if (call == esc_at_pending_) runtime_->set_esc_held(true);
+        if (call == esc_at_pending_ + 1) runtime_->set_esc_held(false);
     });
 }
 

@@ -48,4 +48,19 @@ std::vector<std::string> handlers_without_control(const Module& module, const Fo
     return unmatched;
 }
 
+std::vector<std::string> forms_off_screen(const FormResources& resources) {
+    constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
+    constexpr int kFrameAcross = 8, kFrameDown = 32;  // a generous frame and title bar
+    std::vector<std::string> off;
+    for (const auto& resource : resources.names()) {
+        const FormSpec& f = *resources.find(resource);
+        const bool client = f.size == FormSize::Client;
+        const int width = f.width + (client ? kFrameAcross : 0), height = f.height + (client ? kFrameDown : 0);
+        if (f.x < 0 || f.y < 0 || f.x + width > kScreenWidth || f.y + height > kScreenHeight)
+            off.push_back(resource + " at (" + std::to_string(f.x) + ", " + std::to_string(f.y) + "), " +
+                          std::to_string(width) + " × " + std::to_string(height));
+    }
+    return off;
+}
+
 }  // namespace qv

@@ -16,4 +16,8 @@ namespace qv {
 std::vector<std::string> handlers_without_control(const Module& module, const FormResources& resources,
                                                   std::initializer_list<const char*> raised_by_program = {});
 
+// The forms of `resources` whose window does not fit a screen of 1280 × 1024 dots where the form
+// puts it, frame included: a client-sized form with the frame a window manager adds around it.
+std::vector<std::string> forms_off_screen(const FormResources& resources);
+
 }  // namespace qv

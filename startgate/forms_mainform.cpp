@@ -13,6 +13,8 @@ void add_startgate_forms(FormResources& resources) {
         .y = 250,
         .width = 724,
         .height = 452,
+        // The picture, the frames and the bottom line fill an area of this size.
+        .size = FormSize::Client,
         .back = rgb(241, 245, 250),
     };
     static constexpr ControlRow kButtons[] = {

@@ -19,6 +19,9 @@ constexpr Rgb kBackground = rgb(241, 245, 250);
 
 const std::string kMincho = "ＭＳ 明朝";
 
+constexpr int kEmbossDepth = 5;     // the deepest layer's offset
+constexpr int kPictureRight = 380;  // the picture's right edge, inside its frame
+
 // A title drawn in layers so that it shows as an outline lit from the upper left with a shadow to
 // the lower right: the last layer, in the background colour, hides the letter bodies.
 struct Layer {
@@ -26,7 +29,7 @@ struct Layer {
     int dx, dy;
 };
 constexpr std::array<Layer, 5> kEmbossed = {
-    {{kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGray, 5, 5}, {kBackground, 3, 3}}};
+    {{kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGray, kEmbossDepth, kEmbossDepth}, {kBackground, 3, 3}}};
 
 void print_embossed(Surface& s, int x, int y, const std::string& text) {
     for (const Layer& layer : kEmbossed) {
@@ -94,8 +97,12 @@ void Startgate::DRAW_START_WINDOW() {
 
     s.set_font(Font{.face = kMincho, .size = 40, .bold = true, .italic = true});
     print_embossed(s, 21, 37, "Quorvale");
-    s.set_font_size(42);
-    print_embossed(s, 87, 87, "for Linux ver." + PROGRAM_VERSION);
+    // The version line in the largest size up to 42 that keeps it, shadow and all, on the picture.
+    const std::string version = "for Linux ver." + PROGRAM_VERSION;
+    int size = 42;
+    for (s.set_font_size(size); size > 8 && 87 + s.text_width(version) + kEmbossDepth > kPictureRight;)
+        s.set_font_size(--size);
+    print_embossed(s, 87, 87, version);
 
     s.set_font_face(kMincho);
     s.set_font_size(18);

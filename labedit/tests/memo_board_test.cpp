@@ -66,7 +66,7 @@ TEST(MemoBoard, ClickOnARowShowsTheHeaderAndTheStoredLines) {
     ASSERT_TRUE(board_open(s));
     const qv::Form& board = s.d.form("FORM8");
     EXPECT_EQ(std::vector<int>({board.x(), board.y(), board.width(), board.height()}),
-              std::vector<int>({6, 12, 1268, 250}));
+              std::vector<int>({6, 7, 1268, 250}));  // at the list window's top
     EXPECT_TRUE(board.always_on_top());
     EXPECT_EQ(s.d.text("FORM8.EDIT375"), "山田太郎  様");
     EXPECT_EQ(s.d.text("FORM8.EDIT374"), "一行目\r\n四行目\r\n五\r\n") << "blank lines and lines of 0 are not shown";

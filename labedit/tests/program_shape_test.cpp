@@ -15,6 +15,8 @@ TEST(Handlers, EveryRegisteredHandlerNamesAControlAndAnEventOfLabeditsForms) {
     // The two focus handlers of the entry form that no control raises are kept under their names.
     EXPECT_EQ(qv::handlers_without_control(m, s.d.rt().resources()),
               (std::vector<std::string>{"EDIT275_SETFOCUS", "EDIT276_SETFOCUS"}));
+    EXPECT_EQ(qv::forms_off_screen(s.d.rt().resources()), std::vector<std::string>{})
+        << "every window fits a 1280 × 1024 screen with its frame";
 }
 
 TEST(ProgramFolder, StartedFromAnotherFolderLabeditWorksOnItsOwnFoldersDdrr) {

@@ -3,6 +3,7 @@
 // The five searches beside the list: kanji name, birth date, memo text, check-up name and comment.
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
+#include "programbase/esc_stop.h"
 #include "visit_fields.h"
 
 namespace labedit_test {
@@ -95,6 +96,9 @@ TEST(NameSearch, StopsAt2000VisitsAndEscListsWhatWasFound) {
     s.d.press_esc_at_pending(3);
     s.d.type_line("EDIT10", "山田");
     EXPECT_EQ(s.records(), (std::vector<long>{2100, 2099}));
+    const qv::DrawOp* note = s.d.surface("MAINFORM").text_at(750, 40);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the search was stopped";
 }
 
 TEST(BirthDateSearch, EntriesAsTypedAndStoredDatesInEitherWidth) {

@@ -86,7 +86,7 @@ TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
     ASSERT_EQ(page.documents, 1);
     EXPECT_EQ(page.pages, 1);
     EXPECT_TRUE(page.ended);
-    EXPECT_EQ(page.name, "PRINTER");
+    EXPECT_EQ(page.name, "健診結果の見方");  // the job's name in the print queue
     EXPECT_TRUE(page.a4_portrait);
 
     const PageText* title = page.text_at(281, 44);

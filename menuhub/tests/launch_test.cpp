@@ -293,6 +293,8 @@ namespace {
 TEST_F(Launch, EveryHandlerNamesAControlAndAnEventOfTheMenusForms) {
     start();
     EXPECT_EQ(handlers_without_control(*menu, d->rt().resources()), std::vector<std::string>{});
+    EXPECT_EQ(forms_off_screen(d->rt().resources()), std::vector<std::string>{})
+        << "every window fits a 1280 × 1024 screen with its frame";
 }
 
 TEST_F(Launch, EveryVisibleButtonOfEveryFormDoesSomething) {

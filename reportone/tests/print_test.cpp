@@ -2,6 +2,7 @@
 // its header, the printed mark, FIB-4 completion, the list refresh, Esc and the files named after it.
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "programbase/esc_stop.h"
 #include "reportone_fixture.h"
 #include "runtime/recording_printer.h"
 
@@ -111,6 +112,7 @@ TEST(Print, EverySelectedVisitOnPagesOfItsOwnMarkedAndShownDone) {
     ASSERT_EQ(doc.pages.size(), 2u) << "one page each, in list order";
     EXPECT_EQ(doc.setup.paper, qv::Paper::A4);
     EXPECT_EQ(doc.setup.unit, qv::PageUnit::Inch100);
+    EXPECT_EQ(doc.setup.name, "総合臨床検査報告書");  // the PDF's title and the print queue's job name
     for (int page : {1, 2}) {
         EXPECT_EQ(s.at(page, 700, 5), "Page :  1") << "every visit's pages are numbered from 1";
         EXPECT_EQ(s.at(page, 40, 66), "検  査  結  果");
@@ -200,6 +202,30 @@ TEST(Print, EscOnTheSecondVisitEndsTheJobWithTheFirstPrintedAndMarked) {
     EXPECT_EQ(mark(f, 2), "1");
     EXPECT_EQ(mark(f, 1), "") << "the visit abandoned is neither printed nor marked";
     EXPECT_EQ(s.rows().size(), 2u) << "the list is rebuilt whole after Esc";
+    const qv::DrawOp* note = s.d.surface("MAINFORM").text_at(450, 30);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the run was stopped";
+}
+
+TEST(Print, AnEscThatStoppedASearchIsOverBeforeTheNextRun) {
+    Folder f;
+    f.visits(
+        own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03"), visit_on("2024/05/04")}));
+    PrintSession s;
+    s.start(f);
+    s.d.press_esc_at_pending(3);  // pressed while the third record is read, released at the next
+    s.d.type_line("EDIT3", "ﾔﾏﾀﾞ");
+    EXPECT_EQ(s.records(), (std::vector<long>{4, 3})) << "the rows found before Esc";
+    const qv::DrawOp* note = s.d.surface("MAINFORM").text_at(750, 30);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the search was stopped";
+
+    s.d.click("BUTTON58");
+    s.print();
+    EXPECT_EQ(s.printer->document().pages.size(), 2u) << "the run prints every selected visit";
+    EXPECT_EQ(mark(f, 4), "1");
+    EXPECT_EQ(mark(f, 3), "1");
+    EXPECT_EQ(s.d.surface("MAINFORM").text_at(450, 30), nullptr) << "a whole run leaves no note";
 }
 
 TEST(Print, FilesThatCouldNotBeUsedAreNamedAfterTheRun) {

@@ -18,6 +18,8 @@ TEST(Startup, EveryHandlerNamesAControlAndAnEvent) {
     std::vector<std::string> unraised = qv::handlers_without_control(*s.module, s.d.rt().resources());
     std::sort(unraised.begin(), unraised.end());
     EXPECT_EQ(unraised, qv::testsupport::carried_handlers());
+    EXPECT_EQ(qv::forms_off_screen(s.d.rt().resources()), std::vector<std::string>{})
+        << "every window fits a 1280 × 1024 screen with its frame";
 }
 
 TEST(Startup, WindowCaptionsAndTheNameChoicesUnderTheList) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,43 @@ void take_edit(QtFront& front, ControlView& view, std::string text, int caret) {
     }
     view.refresh(ControlProperty::Text);
     view.refresh(ControlProperty::Caret);
+}
+
+// An edit box shows its selection only while it has the focus, as the Windows edit box does unless
+// told otherwise: without the focus its selection is painted in the box's own colours, so that no two
+// boxes look selected at once. The selection itself stays.
+constexpr const char* kHidesSelection = "qv_hides_selection";
+
+void paint_selection(QWidget* w, bool focused) {
+    QPalette p = w->palette();
+    const QPalette standard = QApplication::palette(w);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setBrush(group, QPalette::Highlight,
+                   focused ? standard.brush(group, QPalette::Highlight) : p.brush(group, QPalette::Base));
+        p.setBrush(group, QPalette::HighlightedText,
+                   focused ? standard.brush(group, QPalette::HighlightedText) : p.brush(group, QPalette::Text));
+    }
+    w->setPalette(p);
+}
+
+class SelectionWithFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+        // A context menu that opens over the box leaves it the box's.
+        if ((in || out) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            paint_selection(static_cast<QWidget*>(watched), in);
+        return false;
+    }
+};
+
+void hide_selection_without_focus(QWidget* edit) {
+    edit->setProperty(kHidesSelection, true);
+    edit->installEventFilter(new SelectionWithFocus(edit));
+    paint_selection(edit, edit->hasFocus());
 }
 
 // Widgets that raise a click on release inside them and a double-click (pictures, labels).
@@ -148,6 +186,7 @@ private:
 class EditView : public ControlView {
 public:
     EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new QLineEdit(parent)) {
+        hide_selection_without_focus(edit_);
         const ControlSpec& s = c.spec();
         if (s.max_length > 0) edit_->setMaxLength(s.max_length);
         if (s.password) edit_->setEchoMode(QLineEdit::Password);
@@ -237,6 +276,7 @@ private:
 class MemoView : public ControlView {
 public:
     MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
+        hide_selection_without_focus(edit_);
         edit_->setTabChangesFocus(true);
         edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         // A box of the forms shows its text and no scroll bars. Its lines follow one another at the
@@ -298,6 +338,7 @@ public:
             refresh(ControlProperty::ListIndex);
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
+            hide_selection_without_focus(edit);
             QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
                 if (!front().syncing())
                     take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));
@@ -537,6 +578,11 @@ void set_colours(QWidget* w, Rgb fore, Rgb back) {
             p.setColor(group, role, qcolor(fore));
     }
     w->setPalette(p);
+    // A hidden selection takes the box's new colours (a combo box's edit part too).
+    QList<QWidget*> boxes = w->findChildren<QWidget*>();
+    boxes.prepend(w);
+    for (QWidget* box : boxes)
+        if (box->property(kHidesSelection).toBool() && !box->hasFocus()) paint_selection(box, false);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace qv {
 
@@ -92,6 +95,31 @@ void FormWindow::build_menu(QMenu* into, const std::vector<MenuItemSpec>& items)
     }
 }
 
+bool FormWindow::apply_visibility() {
+    QtFront::Sync sync(front_);
+    if (model_closed_ || !form_.visible()) {
+        hide();
+        return false;
+    }
+    const bool showing = !isVisible();
+    if (showing) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (form_.window_state() == WindowState::Minimized) showMinimized();
+    else if (form_.window_state() == WindowState::Maximized) showMaximized();
+    else show();
+    raise();
+    // A window manager that frames it without moving or resizing it sends no event for it.
+    frame_known();
+    if (showing) QTimer::singleShot(250, this, [this] { frame_known(); });
+    return true;
+}
+
+void FormWindow::activate() {
+    if (!isVisible() || !form_.spec().takes_focus) return;
+    QtFront::Sync sync(front_);
+    activateWindow();
+    apply_focus();
+}
+
 void FormWindow::apply_flags() {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint;
@@ -100,22 +128,70 @@ void FormWindow::apply_flags() {
     if (!form_.spec().takes_focus) flags |= Qt::WindowDoesNotAcceptFocus;
     setAttribute(Qt::WA_ShowWithoutActivating, !form_.spec().takes_focus);
     if (flags == windowFlags()) return;
-    bool shown = isVisible();
-    setWindowFlags(flags);  // hides the window
-    if (shown) show();
+    if (!isVisible() || !windowHandle()) {
+        setWindowFlags(flags);
+        return;
+    }
+    // A shown window takes its new flags where it is: unmapping and mapping it again (as
+    // setWindowFlags does) can leave it withdrawn by the window manager.
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
+}
+
+namespace {
+
+// The frame that the window manager puts around the program's windows, as last seen on one of them:
+// a window not framed yet is sized by it, and again by its own frame once that is known.
+QMargins& known_frame() {
+    static QMargins frame;
+    return frame;
+}
+
+}  // namespace
+
+QMargins FormWindow::frame() const {
+    if (QWindow* handle = windowHandle(); handle && isVisible()) {
+        const QMargins m = handle->frameMargins();
+        if (!m.isNull()) known_frame() = m;
+    }
+    return known_frame();
+}
+
+int FormWindow::menu_height() const { return menuWidget() ? menuWidget()->sizeHint().height() : 0; }
+
+QMargins FormWindow::sized_frame() const {
+    // A client-sized form's size holds neither its frame nor its menu bar.
+    if (form_.spec().size == FormSize::Client) return {};
+    const QMargins f = frame();
+    return f + QMargins(0, menu_height(), 0, 0);
+}
+
+QSize FormWindow::outer_size() const {
+    const QMargins f = sized_frame();
+    return client_->size() + QSize(f.left() + f.right(), f.top() + f.bottom());
 }
 
 void FormWindow::apply_geometry() {
-    // The form's position is the window's outer corner; its size is the client area's. Only what
-    // the program changed is applied, so a window the person moved stays where it was put.
+    // The form's position and size are the window's outer ones, frame and title bar included, as
+    // the form resources give them; the client area is what the frame and the menu bar leave. Only
+    // what the program changed is applied, so a window the person moved stays where it was put.
     QRect now(form_.x(), form_.y(), form_.width(), form_.height());
+    const QMargins f = sized_frame();
     if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) move(now.topLeft());
-    if (!applied_.isValid() || now.size() != applied_.size()) {
-        int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        resize(now.width(), now.height() + menu);
-        client_->resize(now.size());
+    if (!applied_.isValid() || now.size() != applied_.size() || f != applied_frame_) {
+        const QSize client(std::max(1, now.width() - f.left() - f.right()),
+                           std::max(1, now.height() - f.top() - f.bottom()));
+        resize(client.width(), client.height() + menu_height());
+        client_->resize(client);
     }
     applied_ = now;
+    applied_frame_ = f;
+}
+
+void FormWindow::frame_known() {
+    if (model_closed_ || !form_.is_window() || sized_frame() == applied_frame_) return;
+    QtFront::Sync sync(front_);
+    apply_geometry();
 }
 
 void FormWindow::apply_focus() {
@@ -133,21 +209,7 @@ void FormWindow::refresh(FormProperty what) {
         setWindowTitle(form_.caption().empty() ? QStringLiteral(" ") : qtext(form_.caption()));
         break;
     case FormProperty::Geometry: apply_geometry(); break;
-    case FormProperty::Visible:
-        if (form_.visible()) {
-            if (!isVisible()) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
-            if (form_.window_state() == WindowState::Minimized) showMinimized();
-            else if (form_.window_state() == WindowState::Maximized) showMaximized();
-            else show();
-            raise();
-            if (form_.spec().takes_focus) {
-                activateWindow();
-                apply_focus();
-            }
-        } else {
-            hide();
-        }
-        break;
+    case FormProperty::Visible: front_.visibility_changed(*this); break;
     case FormProperty::Enabled: setEnabled(form_.enabled()); break;
     case FormProperty::AlwaysOnTop:
     case FormProperty::CloseBox: apply_flags(); break;
@@ -184,8 +246,7 @@ void FormWindow::close_by_model() {
     model_closed_ = true;
     for (auto& [control, v] : views_)
         if (control->kind() == ControlKind::Timer) v->refresh(ControlProperty::Enabled);
-    hide();
-    deleteLater();
+    front_.visibility_changed(*this);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -194,10 +255,11 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     // client size through _RESIZE. Only the window gets such an event from the window system; the
     // client area follows it by layout. The window's own resizes to the model's size change nothing.
     if (!e->spontaneous() || front_.syncing() || model_closed_ || !form_.is_window() || !isVisible()) return;
-    const QSize client = client_->size();
-    if (client == QSize(form_.width(), form_.height())) return;
-    applied_.setSize(client);
-    front_.act([&] { form_.user_resize(client.width(), client.height()); });
+    frame_known();
+    const QSize outer = outer_size();
+    if (outer == QSize(form_.width(), form_.height())) return;
+    applied_.setSize(outer);
+    front_.act([&] { form_.user_resize(outer.width(), outer.height()); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
@@ -206,6 +268,7 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     // The window's own moves to the model's place change nothing.
     const QPoint at = pos();
     if (front_.syncing() || model_closed_ || !form_.is_window() || !isVisible()) return;
+    frame_known();
     if (at == QPoint(form_.x(), form_.y())) return;
     applied_.moveTopLeft(at);
     front_.act([&] { form_.user_move(at.x(), at.y()); });

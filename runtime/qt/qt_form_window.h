@@ -6,6 +6,7 @@
 #include "runtime/qt/qt_surface_painter.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -42,12 +43,19 @@ public:
     ~FormWindow() override;
 
     Form& form() const { return form_; }
+    bool closed() const { return model_closed_; }  // the form is gone: form() is no longer to be used
     ClientArea* client() const { return client_; }
     ControlView* view(const Control& control) const;
     QAction* menu_action(const std::string& item) const;  // nullptr when absent
 
     void refresh(FormProperty what);
-    // The model closed the form: the window goes without asking anyone.
+    // Shows or hides the window as the model has it now (the front calls it when events run, the
+    // windows being shown before those being hidden); true when it was shown now.
+    bool apply_visibility();
+    // Gives the keyboard to a window the front has just shown.
+    void activate();
+    // The model closed the form: the window goes without asking anyone, once the windows that
+    // replace it are shown.
     void close_by_model();
 
 protected:
@@ -59,6 +67,12 @@ private:
     void build_menu(QMenu* into, const std::vector<MenuItemSpec>& items);
     void apply_flags();
     void apply_geometry();
+    QMargins frame() const;
+    QMargins sized_frame() const;  // what the form's size holds around the client area
+    int menu_height() const;
+    QSize outer_size() const;
+    // The window manager has framed the window: its size is made good to the frame it got.
+    void frame_known();
     void apply_focus();
 
     QtFront& front_;
@@ -67,7 +81,8 @@ private:
     std::map<const Control*, std::unique_ptr<ControlView>> views_;
     std::map<std::string, QAction*> actions_;  // key: upper-case item name
     bool model_closed_ = false;
-    QRect applied_;  // the form's geometry as last given to the window
+    QRect applied_;           // the form's geometry as last given to the window
+    QMargins applied_frame_;  // the frame it was sized for
 };
 
 }  // namespace qv

@@ -86,13 +86,8 @@ void QtFront::act(const std::function<void()>& action) {
 }
 
 void QtFront::process_events(QEventLoop::ProcessEventsFlags flags) {
-    ++processing_;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(flags);
-    --processing_;
-    // A press that came and went while the events ran still counts as Esc down for this look.
-    runtime_.set_esc_held(esc_down_ || esc_pressed_);
-    esc_pressed_ = false;
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
@@ -101,12 +96,17 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress && tab_key(watched, *key)) return true;
+        // Esc is down from its press until its release, and nothing of an earlier press is kept:
+        // a dialog cancelled or a search stopped with Esc leaves no stop for the next run.
         if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) break;
-        esc_down_ = event->type() == QEvent::KeyPress;
-        if (esc_down_) esc_pressed_ = true;
-        if (esc_down_ || processing_ == 0) runtime_.set_esc_held(esc_down_);
+        runtime_.set_esc_held(event->type() == QEvent::KeyPress);
         break;
     }
+    case QEvent::ApplicationStateChange:
+        // A release while another program has the keyboard never reaches us.
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            runtime_.set_esc_held(false);
+        break;
     case QEvent::FocusIn: {
         auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (syncing() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
@@ -190,6 +190,7 @@ void QtFront::program_ended() {
     windows_.clear();
     busy_.clear();
     update_pointer();
+    apply_visibility();  // the windows go now, before whatever the end shows
     if (on_end_) on_end_(exit_code_);
 }
 
@@ -198,6 +199,32 @@ void QtFront::typing_refused(Control& control, const std::string&) {
     QApplication::beep();
     if (QWidget* w = widget(control))
         QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), QStringLiteral("この文字は入力できません。"), w);
+}
+
+void QtFront::visibility_changed(FormWindow& window) {
+    for (const auto& w : restaged_)
+        if (w == &window) return;
+    restaged_.emplace_back(&window);
+    if (visibility_posted_) return;
+    visibility_posted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { apply_visibility(); }, Qt::QueuedConnection);
+}
+
+void QtFront::apply_visibility() {
+    visibility_posted_ = false;
+    std::vector<QPointer<FormWindow>> windows;
+    windows.swap(restaged_);
+    FormWindow* shown = nullptr;
+    const auto staying = [](FormWindow* w) { return !w->closed() && w->form().visible(); };
+    for (const auto& w : windows)
+        if (w && staying(w) && w->apply_visibility()) shown = w;
+    for (const auto& w : windows) {
+        if (!w || staying(w)) continue;
+        w->apply_visibility();
+        if (w->closed()) w->deleteLater();
+    }
+    if (shown) shown->activate();
 }
 
 void QtFront::update_pointer() {

@@ -50,8 +50,7 @@ public:
         ~Sync() { --front.syncing_; }
     };
 
-    // Lets pending window events run (the clock's hook for "let pending events run"); the Esc state
-    // the program then reads includes a press that came and went within the batch.
+    // Lets pending window events run (the clock's hook for "let pending events run").
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
@@ -72,24 +71,31 @@ public:
     void program_ended() override;
     void typing_refused(Control& control, const std::string& text) override;
 
+    // A form was shown, hidden or closed. Windows follow the model when events next run, with
+    // only the last word of each form: a window hidden and shown again within one handler stays
+    // up, the windows that appear are mapped before those that go are unmapped, and the last one
+    // shown gets the keyboard. So a window manager never sees a window withdrawn and asked for
+    // again at once, and the screen is never left without the window that replaces another.
+    void visibility_changed(FormWindow& window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void update_pointer();
+    void apply_visibility();
     // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
     bool tab_key(QObject* watched, const QKeyEvent& key);
 
     Runtime& runtime_;
     std::string image_folder_;
     std::map<const Form*, FormWindow*> windows_;
-    std::vector<QPointer<FormWindow>> closing_;  // closed forms' windows, deleted by the event loop
+    std::vector<QPointer<FormWindow>> closing_;   // closed forms' windows, deleted by the event loop
+    std::vector<QPointer<FormWindow>> restaged_;  // shown, hidden or closed since events last ran
+    bool visibility_posted_ = false;
     std::set<const Form*> busy_;
     bool override_cursor_ = false;
     int syncing_ = 0;
-    bool esc_down_ = false;
-    bool esc_pressed_ = false;  // pressed since the program last looked
-    int processing_ = 0;
     int exit_code_ = 0;
     bool ended_ = false;
     std::function<void(int)> on_end_;

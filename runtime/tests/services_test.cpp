@@ -61,6 +61,33 @@ TEST(InstanceGuard, OneCopyPerProgramAcrossProcesses) {
     for (int fd : {go[0], go[1], done[0], done[1]}) close(fd);
 }
 
+TEST(InstanceGuard, EachDesktopSessionKeepsItsOwnCopy) {
+    qv::testsupport::ScratchFolder folder;
+    qv::FlockInstanceGuard first(folder.str(), qv::desktop_session_from(nullptr, ":74"));
+    ASSERT_TRUE(first.acquire("reportone"));
+    // Another screen of the same account runs its own reportone; its screen 1 is the same session.
+    const auto acquire_on = [&](const char* wayland, const char* x) {
+        return in_child([&] {
+            return qv::FlockInstanceGuard(folder.str(), qv::desktop_session_from(wayland, x)).acquire("reportone") ? 1
+                                                                                                                   : 0;
+        });
+    };
+    EXPECT_EQ(acquire_on(nullptr, ":75"), 1);
+    EXPECT_EQ(acquire_on(nullptr, ":74.1"), 0);
+    EXPECT_EQ(acquire_on("", ":74.0"), 0);
+    EXPECT_EQ(acquire_on("wayland-1", ":74"), 1);  // a Wayland session is known by its own display
+
+    struct Case {
+        const char* wayland;
+        const char* x;
+        const char* session;
+    };
+    for (const Case& c : {Case{nullptr, ":0", "_0"}, Case{nullptr, "localhost:10.0", "localhost_10"},
+                          Case{"wayland-0", ":0", "wayland-0"}, Case{nullptr, "/tmp/../x:3", "_tmp____x_3"},
+                          Case{nullptr, nullptr, ""}})
+        EXPECT_EQ(qv::desktop_session_from(c.wayland, c.x), c.session) << (c.x ? c.x : "(none)");
+}
+
 TEST(Clipboard, TextOutlivesTheProgramThatWroteIt) {
     qv::testsupport::ScratchFolder folder;
     std::string path = folder.str() + "/clipboard";

@@ -60,6 +60,8 @@ protected:
 TEST_F(StartgateTest, EveryHandlerNamesAControlAndAnEventOfTheStartWindow) {
     const Startgate& startgate = start();
     EXPECT_EQ(handlers_without_control(startgate, d.rt().resources()), std::vector<std::string>{});
+    EXPECT_EQ(forms_off_screen(d.rt().resources()), std::vector<std::string>{})
+        << "every window fits a 1280 × 1024 screen with its frame";
 }
 
 TEST_F(StartgateTest, FirstStartMakesTheFoldersAndABlankDdrrAndWaitsAtTheStartWindow) {
@@ -106,7 +108,10 @@ TEST_F(StartgateTest, StartWindowShowsTheEmbossedTitleTheLinuxVersionLineAndTheP
     const DrawOp* version = s.text_at(90, 90);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text, "for Linux ver.2.23");
-    EXPECT_EQ(version->font.size, 42);
+    // As large as the picture holds it: this layer lies at (90, 90), the shadow two dots further, and
+    // the picture ends at 380.
+    EXPECT_EQ(version->font.size, 32);
+    EXPECT_LE(version->x1 + 18 * version->font.size / 2 + 2, 380);
     EXPECT_EQ(s.find_text("Windows"), nullptr);
     const DrawOp* footer = s.text_at(14, 410);
     ASSERT_NE(footer, nullptr);

@@ -130,7 +130,7 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     const auto s = settings("b4");
     qv::PdfPrinter printer(s);
     printer.begin_document(
-        {"PRINTER", qv::Paper::B4, qv::Orientation::Landscape, qv::PageUnit::Mm10, qv::PageOrigin::PageEdge});
+        {"生化学検査報告書", qv::Paper::B4, qv::Orientation::Landscape, qv::PageUnit::Mm10, qv::PageOrigin::PageEdge});
     printer.set_font_name("ＭＳ ゴシック");
     printer.set_font_size(12);
     printer.print_at(500, 300, "生化学検査報告書");
@@ -160,6 +160,9 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     EXPECT_NEAR(turned->x_min, 300 * kPointsPerMm - 12.0, kPointsPerMm);
     EXPECT_NEAR(turned->y_min, 30 * kPointsPerMm, kPointsPerMm);
     EXPECT_NEAR(turned->y_max - turned->y_min, 4 * 12.0, kPointsPerMm);
+    // The document is known by its report's name.
+    const std::string info = command_output("pdfinfo '" + printer.last_file().string() + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +生化学検査報告書\n"))) << info;
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {

@@ -60,7 +60,11 @@ TEST_F(QtFrontTest, WidgetsStandWhereTheFormPutsThem) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("検査結果"));
     EXPECT_EQ(main->pos(), QPoint(40, 30));
-    EXPECT_EQ(main->client()->size(), QSize(640, 480));
+    // The form's size is the window's outer one: the frame, the title and the menu bar are inside it.
+    EXPECT_EQ(main->frameGeometry().size(), QSize(640, 480));
+    const QMargins frame = main->windowHandle()->frameMargins();
+    EXPECT_EQ(main->client()->size(), QSize(640 - frame.left() - frame.right(),
+                                            480 - frame.top() - frame.bottom() - main->menuBar()->sizeHint().height()));
     EXPECT_EQ(main->menuBar()->actions().first()->text(), QStringLiteral("初期設定"));
 
     struct Row {
@@ -111,7 +115,7 @@ TEST_F(QtFrontTest, ProgramMovesShowAndAPersonsMoveIsKeptAndReported) {
     EXPECT_EQ((std::pair{form.x(), form.y()}), (std::pair{200, 150})) << "the program reads where it was put";
     form.move(form.x(), form.y(), 700, 500);  // the program changes the size only
     EXPECT_EQ(main->pos(), QPoint(200, 150));
-    EXPECT_EQ(main->client()->size(), QSize(700, 500));
+    EXPECT_EQ(main->frameGeometry().size(), QSize(700, 500));
     d.form("MAINFORM").move(10, 20);
     EXPECT_EQ(main->pos(), QPoint(10, 20));
 }
@@ -297,6 +301,7 @@ TEST_F(QtFrontTest, SubFormWithoutCloseBoxOnTopAndModal) {
         sub->show_modal();
     };
     qtest::click(widget("BUTTON1"));
+    qtest::settle();
     ASSERT_NE(sub, nullptr);
     qv::FormWindow* w = front->window(*sub);
     ASSERT_NE(w, nullptr);
@@ -389,13 +394,45 @@ TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
     QCoreApplication::sendEvent(widget("EDIT2"), &release);
     EXPECT_FALSE(d.rt().esc_held());
 
-    // A tap that comes and goes while the program lets events run is seen by its next look.
+    // Esc is the key as it is when the program looks: a press that is over (a dialog cancelled, a
+    // search stopped) leaves nothing for a later look, one still held is seen.
     QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
     front->process_events();
-    EXPECT_TRUE(d.rt().esc_held());
-    front->process_events();
     EXPECT_FALSE(d.rt().esc_held());
+    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    front->process_events();
+    EXPECT_TRUE(d.rt().esc_held());
+    // A release that went to another program is not waited for.
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &away);
+    EXPECT_FALSE(d.rt().esc_held());
+}
+
+TEST_F(QtFrontTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&](const char* box) {
+        const QImage image = widget(box)->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == highlight;
+        return n;
+    };
+    d.control("EDIT2").set_focus();  // selects its text on focus
+    qtest::settle();
+    ASSERT_TRUE(as<QLineEdit>("EDIT2")->hasSelectedText());
+    EXPECT_GT(highlighted("EDIT2"), 20);
+    d.control("EDIT4").set_text("ABC");
+    d.control("EDIT4").set_focus();
+    d.control("EDIT4").select(0, 3);
+    qtest::settle();
+    EXPECT_GT(highlighted("EDIT4"), 20);
+    EXPECT_EQ(highlighted("EDIT2"), 0) << "the box the focus left shows no selection";
+    EXPECT_TRUE(as<QLineEdit>("EDIT2")->hasSelectedText()) << "but keeps it";
+    d.control("EDIT2").set_focus();
+    qtest::settle();
+    EXPECT_GT(highlighted("EDIT2"), 20);
+    EXPECT_EQ(highlighted("EDIT4"), 0);
 }
 
 TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
@@ -468,11 +505,14 @@ TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
         resized_to.emplace_back(form.width(), form.height());
     };
     const int menu = main->height() - main->client()->height();
-    // The window system resizes the window; its client area follows by layout.
-    main->windowHandle()->resize(700, 500 + menu);
+    const QMargins frame = main->windowHandle()->frameMargins();
+    const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
+    // The window system resizes the window; its client area follows by layout. The program reads
+    // the outer size.
+    main->windowHandle()->resize(700 - across, 500 - down);
     ASSERT_TRUE(qtest::wait_until([&] { return !resized_to.empty(); }));
     EXPECT_EQ(resized_to.back(), (std::pair{700, 500}));
-    EXPECT_EQ(main->client()->size(), QSize(700, 500));
+    EXPECT_EQ(main->client()->size(), QSize(700 - across, 500 - down - menu));
 
     // A handler that puts the form back to its size is obeyed (the menu snaps back so).
     app->hooks["MAINFORM_RESIZE"] = [this](qv::Event&) {
@@ -485,7 +525,7 @@ TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
     ASSERT_TRUE(qtest::wait_until([&] { return !resized_to.empty(); }));
     EXPECT_NE(resized_to.front(), (std::pair{640, 480})) << "the maximised size reached the handler";
     qtest::settle();
-    EXPECT_EQ(main->client()->size(), QSize(640, 480));
+    EXPECT_EQ(main->frameGeometry().size(), QSize(640, 480));
 
     // The program's own size changes raise nothing.
     app->take_log();

@@ -11,25 +11,39 @@
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+constexpr const char* kOpenbox = "/usr/bin/openbox";
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
+constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 const QColor kBoxColour(255, 0, 0);
 
-TEST(QtXvfb, ARealWindowIsOnTheScreen) {
-    const char* xvfb_path = "/usr/bin/Xvfb";
-    if (access(xvfb_path, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+// What an X tool prints (its complaints left out).
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, pipe)) out += buf;
+        pclose(pipe);
+    }
+    return out;
+}
 
-    // Xvfb picks a free display itself and writes its number when it is ready.
+// Starts Xvfb on a display it picks itself; the display's name, or empty when it did not start.
+std::string start_xvfb(qtest::Child& xvfb, const char* screen) {
+    // Xvfb writes its display number when it is ready.
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    qtest::Child xvfb;
-    xvfb.pid = qtest::spawn(
-        {xvfb_path, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-        qtest::environment_with({}), true);
+    if (pipe(ready) != 0) return {};
+    xvfb.pid = qtest::spawn({kXvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+                            qtest::environment_with({}), true);
     close(ready[1]);
     std::string display;
     pollfd p{ready[0], POLLIN, 0};
@@ -40,17 +54,31 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
         display.append(buf, static_cast<std::size_t>(n));
     }
     close(ready[0]);
+    if (display.empty()) return {};
+    return ":" + display.substr(0, display.find('\n'));
+}
+
+// Runs the tests named by `filter` of this program on `display`, with `extra` in the environment.
+int run_on(const std::string& display, const std::string& filter, const std::vector<std::string>& extra) {
+    std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
+    env.insert(env.end(), extra.begin(), extra.end());
+    qtest::Child window;
+    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=" + filter}, qtest::environment_with(env), false);
+    return window.wait(std::chrono::seconds(120));
+}
+
+TEST(QtXvfb, ARealWindowIsOnTheScreen) {
+    if (access(kXvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+    qtest::Child xvfb;
+    const std::string display = start_xvfb(xvfb, "1024x768x24");
     if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
-    display = ":" + display.substr(0, display.find('\n'));
 
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
-    qtest::Child window;
-    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=QtXvfbWindowChild.*"},
-                              qtest::environment_with({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                                                       std::string(kShotVariable) + "=" + shot.string()}),
-                              false);
-    EXPECT_EQ(window.wait(std::chrono::seconds(60)), 0) << "the window part failed on " << display;
+    EXPECT_EQ(run_on(display, "QtXvfbWindowChild.ShowsTheFormAndGrabsTheScreen",
+                     {std::string(kShotVariable) + "=" + shot.string()}),
+              0)
+        << "the window part failed on " << display;
     xvfb.stop();
 
     QImage image(QString::fromStdString(shot.string()));
@@ -90,6 +118,71 @@ TEST(QtXvfbWindowChild, ShowsTheFormAndGrabsTheScreen) {
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 48; ++x) dark += image.pixelColor(text + QPoint(x, y)).lightness() < 100;
     EXPECT_GT(dark, 20) << "the drawn text is missing";
+}
+
+// Under a window manager, a form that replaces another (shown, its flags changed once it is up, the
+// other hidden; and back, the other shown again the way a program brings its main window back) is
+// on the screen every time: the manager never sees a window withdrawn and asked for again at once.
+TEST(QtXvfb, AFormThatReplacesAnotherIsShownEveryTimeUnderAWindowManager) {
+    if (access(kXvfb, X_OK) != 0 || access(kOpenbox, X_OK) != 0) GTEST_SKIP() << "Xvfb or openbox is not installed";
+    qtest::Child xvfb;
+    const std::string display = start_xvfb(xvfb, "1280x1024x24");
+    if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
+    qtest::Child manager;
+    manager.pid = qtest::spawn({kOpenbox}, qtest::environment_with({"DISPLAY=" + display}), true);
+    const auto managed = [&] {
+        return output_of("xprop -display " + display + " -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+               std::string::npos;
+    };
+    for (int i = 0; i < 200 && !managed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(managed()) << "openbox did not start";
+    EXPECT_EQ(run_on(display, "QtXvfbWindowChild.ReplacesTheFormTwentyTimes", {std::string(kManagedVariable) + "=1"}),
+              0)
+        << "the window part failed on " << display;
+}
+
+// Whether the X server has the window mapped and viewable, as another client sees it.
+bool viewable(const QWidget* window) {
+    return output_of("xwininfo -id " + std::to_string(window->winId())).find("IsViewable") != std::string::npos;
+}
+
+TEST(QtXvfbWindowChild, ReplacesTheFormTwentyTimes) {
+    if (!std::getenv(kManagedVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qtest::Sample& app = d.start<qtest::Sample>();
+    qv::Form& main = d.form("MAINFORM");
+    qv::FormWindow* list = front.window(main);
+    // The manager has framed the main window: it runs.
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(list); }));
+    qv::Form* sub = nullptr;
+    app.hooks["LIST1_DBLCLICK"] = [&](qv::Event&) {
+        sub = &d.rt().load_form("form3");
+        sub->show();
+        front.process_events();
+        sub->set_close_box(true);
+        sub->set_always_on_top(false);
+        main.disable();
+        main.hide();
+    };
+    app.hooks["BUTTON5_ON"] = [&](qv::Event&) {
+        main.show();
+        main.enable();
+        main.hide();
+        main.show();
+        sub->close();
+    };
+    for (int round = 1; round <= 20; ++round) {
+        front.act([&] { d.control("LIST1").user_double_click_row(0); });
+        qv::FormWindow* form = sub ? front.window(*sub) : nullptr;
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(qtest::wait_until([&] { return viewable(form); }, 3000))
+            << "the form is not shown, round " << round;
+        EXPECT_TRUE(qtest::wait_until([&] { return !viewable(list); }, 3000)) << "the list stays, round " << round;
+        front.act([&] { d.control("BUTTON5").user_click(); });
+        EXPECT_TRUE(qtest::wait_until([&] { return viewable(list); }, 3000)) << "no list, round " << round;
+        sub = nullptr;
+    }
 }
 
 }  // namespace
