@@ -60,48 +60,61 @@ void BM_RegisterAndWalk(benchmark::State& state) {
 }
 
 // The same records read and written plainly: the four files of every column, KENS and KAIGO_DAT of
-// the visit, the WBCC file of a column where it has one.
+// the visit, the WBCC file of a column where it has one. As any reader of the shared folder must, an
+// opening opens its files anew (another workstation may have replaced them) and holds a shared lock on
+// each record while it reads it.
 struct PlainFiles {
     struct File {
-        int fd;
+        const char* name;
         std::size_t length;
+        bool read_at_opening;
     };
-    std::vector<File> column_files, visit_files;
+    static constexpr File kColumnFiles[] = {{"DATA", qv::data_file::RECORD_LENGTH, true},
+                                            {"TUKETA", qv::companion::RECORD_LENGTH, true},
+                                            {"TUKETA_2", qv::companion::RECORD_LENGTH, true},
+                                            {"TUKE_2021", qv::companion::RECORD_LENGTH, true}};
+    static constexpr File kVisitFiles[] = {{"KENS", qv::kens::RECORD_LENGTH, true},
+                                           {"KAIGO_DAT", qv::kaigo_dat::RECORD_LENGTH, false}};
     std::vector<char> buffer = std::vector<char>(4096);
 
-    PlainFiles() {
-        for (std::string_view name : {"DATA", "TUKETA", "TUKETA_2", "TUKE_2021"})
-            column_files.push_back({::open(labfile(name).c_str(), O_RDWR),
-                                    name == "DATA" ? qv::data_file::RECORD_LENGTH : qv::companion::RECORD_LENGTH});
-        visit_files.push_back({::open(labfile("KENS").c_str(), O_RDWR), qv::kens::RECORD_LENGTH});
-        visit_files.push_back({::open(labfile("KAIGO_DAT").c_str(), O_RDWR), qv::kaigo_dat::RECORD_LENGTH});
+    static bool lock(int fd, short type, off_t at, std::size_t length) {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = at;
+        fl.l_len = static_cast<off_t>(length);
+        return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
     }
-    ~PlainFiles() {
-        for (const File& f : column_files) ::close(f.fd);
-        for (const File& f : visit_files) ::close(f.fd);
-    }
-    PlainFiles(const PlainFiles&) = delete;
-    PlainFiles& operator=(const PlainFiles&) = delete;
-
-    std::size_t transfer(const File& f, long record, bool write) {
+    std::size_t transfer(int fd, const File& f, long record, bool write) {
         const auto at = static_cast<off_t>(static_cast<std::size_t>(record - 1) * f.length);
-        ssize_t n = ::pread(f.fd, buffer.data(), f.length, at);
-        if (write && n > 0) n = ::pwrite(f.fd, buffer.data(), static_cast<std::size_t>(n), at);
+        if (!lock(fd, write ? F_WRLCK : F_RDLCK, at, f.length)) return 0;
+        ssize_t n = ::pread(fd, buffer.data(), f.length, at);
+        if (write && n > 0) n = ::pwrite(fd, buffer.data(), static_cast<std::size_t>(n), at);
+        lock(fd, F_UNLCK, at, f.length);
         return n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    // Each file opened for the step, its records read (and written back) under their locks, and closed.
+    std::size_t transfer_file(const File& f, const std::vector<long>& records, bool write) {
+        const int fd = ::open(labfile(f.name).c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        std::size_t bytes = 0;
+        for (long r : records) bytes += transfer(fd, f, r, write);
+        ::close(fd);
+        return bytes;
     }
     enum class Step { Open, OpenAndRegister };
     std::size_t transfer_visit(const std::vector<long>& columns, Step step) {
         std::size_t bytes = 0;
+        const long visit = columns.back();
+        for (const File& f : kColumnFiles) bytes += transfer_file(f, columns, false);
+        for (const File& f : kVisitFiles)
+            if (f.read_at_opening) bytes += transfer_file(f, {visit}, false);
         for (long c : columns) {
-            for (const File& f : column_files) bytes += transfer(f, c, false);
             const fs::path wbcc = labfile(qv::wbcc::relative_path(c));
             if (fs::exists(wbcc)) bytes += qv::wbcc::read_values(wbcc).size();
         }
-        const long visit = columns.back();
-        for (const File& f : visit_files) bytes += transfer(f, visit, false);
         if (step == Step::Open) return bytes;
-        for (const File& f : column_files) bytes += transfer(f, visit, true);
-        for (const File& f : visit_files) bytes += transfer(f, visit, true);
+        for (const File& f : kColumnFiles) bytes += transfer_file(f, {visit}, true);
+        for (const File& f : kVisitFiles) bytes += transfer_file(f, {visit}, true);
         return bytes;
     }
 };

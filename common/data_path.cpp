@@ -223,7 +223,7 @@ int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
     const std::filesystem::path relative = path.lexically_relative(*folder);
     struct open_how how {};
     how.flags = static_cast<std::uint64_t>(flags);
-    how.mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode : 0;
+    how.mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     const long fd = ::syscall(SYS_openat2, root.get(), relative.c_str(), &how, sizeof how);
     if (fd >= 0) return static_cast<int>(fd);

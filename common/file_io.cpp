@@ -2,10 +2,15 @@
 
 #include "common/runtime_error.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <string>
+#include <thread>
 
 namespace qv {
 
@@ -42,6 +47,69 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
             }
         }
         throw_errno(e, "write " + path.string());
+    }
+}
+
+namespace {
+
+// Every appender asks for an exclusive lock from the end of the file onwards. Such ranges overlap
+// whatever the end was when each was asked for, so appenders exclude one another; a reader's lock on a
+// whole record never reaches into them.
+void lock_end(int fd, const std::filesystem::path& path) {
+    constexpr auto kPatience = std::chrono::seconds(2);
+    auto pause = std::chrono::microseconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_END;
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return;
+        if (errno != EAGAIN && errno != EACCES) throw_errno(errno, "lock the end of " + path.string());
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw RuntimeError(err::access_refused, path.string() + ": another program is appending to it");
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,
+                           const std::function<void(std::uint64_t size)>& check) {
+    lock_end(fd, path);
+    const std::uint64_t old = file_size(fd, path);
+    if (check) check(old);
+    write_whole(fd, bytes, WriteAt::end, 0, old, path);
+    // Where the bytes went: only a writer that takes no lock (the other suite) can have moved the end.
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    return end >= 0 ? static_cast<std::uint64_t>(end) - bytes.size() : old;
+}
+
+bool hold_temporary(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+void clear_stale_temporaries(int folder_fd, const std::function<bool(std::string_view name)>& is_temporary) {
+    const int listing = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (!is_temporary(name)) continue;
+        const FileDescriptor fd(::openat(folder_fd, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || !hold_temporary(fd.get())) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const auto changed = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+        if (std::chrono::system_clock::now() - changed < kStaleAfter) continue;
+        ::unlinkat(folder_fd, name.c_str(), 0);
     }
 }
 

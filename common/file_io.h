@@ -1,8 +1,10 @@
 #pragma once
 // Descriptor-level helpers that the record and text files share: an owned descriptor, and a write that
 // leaves no half record or half line behind when the disk fills.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -39,5 +41,23 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
 
 // The size of the open file.
 std::uint64_t file_size(int fd, const std::filesystem::path& path);
+
+// Appends `bytes` to the file of `fd`, a description of the appender's own opened with O_APPEND, and
+// returns the offset they start at. The appends of one file are serialised by an exclusive lock from the
+// file's end onwards, taken on `fd` before the size is looked at and held until `fd` closes, across the
+// write and any cut-back: a failed append (a full disk) removes only its own bytes, never what another
+// appender wrote. `check(size)` runs under that lock before the write (a record file refuses to append
+// after a partial record). The lock is waited for a bounded time; then 75.
+std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,
+                           const std::function<void(std::uint64_t size)>& check = {});
+
+// Temporary files beside their final place (a rewrite's, a print file being written) are held by their
+// writer with an exclusive lock on the whole file until they are renamed or removed: one that nobody
+// holds and that has not changed for kStaleAfter is what a killed writer left. hold_temporary takes that
+// lock (false when it could not). clear_stale_temporaries removes every such file of the folder open as
+// `folder_fd` whose name `is_temporary` recognises.
+inline constexpr auto kStaleAfter = std::chrono::seconds(10);
+bool hold_temporary(int fd);
+void clear_stale_temporaries(int folder_fd, const std::function<bool(std::string_view name)>& is_temporary);
 
 }  // namespace qv

@@ -229,24 +229,22 @@ std::size_t RecordFile::append_bytes(std::string_view bytes) {
     if (mode_ == OpenMode::read_only) fail(err::bad_file_mode, path_, "opened for reading only");
     std::string buffer(bytes.substr(0, length_));
     buffer.resize(length_, '\0');
-    std::uint64_t old = size();
-    if (old % length_ != 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // an append in progress elsewhere
-        old = size();
-        if (old % length_ != 0) fail(err::record_cut_short, path_, "the file ends in a partial record");
-    }
-    // A description of its own, since O_APPEND would also move this file's positioned writes to the end.
+    // A description of its own, since O_APPEND would also move this file's positioned writes to the end;
+    // its close ends the appenders' lock.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     const FileDescriptor appender(::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     const int fd = appender.get();
     if (fd < 0) throw_errno(errno, "append to " + path_.string());
-    write_whole(fd, buffer, WriteAt::end, 0, old, path_);
-    const auto end = static_cast<std::uint64_t>(::lseek(fd, 0, SEEK_CUR));
-    const std::uint64_t start = end - length_;
+    const std::uint64_t start = append_whole(fd, buffer, path_, [&](std::uint64_t size) {
+        if (size % length_ == 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the other suite's append in progress
+        if (file_size(fd, path_) % length_ != 0)
+            fail(err::record_cut_short, path_, "the file ends in a partial record");
+    });
     if (start % length_ != 0) {
-        // Another writer left a partial record in the meantime: ours would be misaligned.
+        // A writer that takes no lock left a partial record meanwhile: ours would be misaligned.
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == end) {
+        if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == start + length_) {
             [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(start));
         }
         fail(err::record_cut_short, path_, "the file ends in a partial record");

@@ -6,9 +6,9 @@
 // exclusive one on the record's bytes for the length of the transfer: no reader sees half a record that
 // another writer of ours is writing. A transfer lock lasts microseconds and is waited for briefly; a
 // record that stays locked (another program's locking read) is refused (75) as the original refused it.
-// Records are appended whole with O_APPEND; a trailing partial record is an append in progress or the
-// remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry.
-// Files under a data folder (data_path.h, open_beneath) are opened beneath it.
+// Records are appended whole with O_APPEND, one append of a file at a time; a trailing partial record is an append in
+// progress or the remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry. Files
+// under a data folder (data_path.h, open_beneath) are opened beneath it.
 #include "common/layout.h"
 
 #include <cstdint>
@@ -72,9 +72,10 @@ public:
     void write_bytes(std::size_t n, std::string_view bytes);
 
     // Appends one record at the end of the file (the bytes, then zero bytes up to the record length) with
-    // a single O_APPEND write, so that a record another workstation writes meanwhile is never overwritten.
-    // Returns its number. A file that ends in a partial record is refused (54); a failed append (a full
-    // disk) truncates the file back to where it ended and throws.
+    // a single O_APPEND write, serialised with every other append of the file (append_whole), so that a
+    // record another workstation writes meanwhile is never overwritten. Returns its number. A file that
+    // ends in a partial record is refused (54); a failed append (a full disk) removes its own bytes and
+    // throws.
     std::size_t append_bytes(std::string_view bytes);
     std::size_t append(const Record& record) { return append_bytes(record.bytes()); }
 

@@ -6,13 +6,13 @@
 #include "common/runtime_error.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <utility>
 
 namespace qv {
@@ -72,44 +72,32 @@ void append_line(const std::filesystem::path& path, std::string_view line) {
     const std::filesystem::path resolved = resolve_path(path);
     Fd fd(open_beneath(resolved, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (fd.get() < 0) throw_open_failure(errno, resolved);
-    // One write of the whole line; on a full disk the part written is cut off again.
-    write_whole(fd.get(), bytes, WriteAt::end, 0, file_size(fd.get(), resolved), resolved);
+    append_whole(fd.get(), bytes, resolved);
     if (::close(fd.release()) != 0) throw_errno(errno, "close " + resolved.string());
 }
 
 namespace {
 
-// A temporary file of a rewrite: "." + the file's name + "." + six letters or digits (mkstemp's form).
-bool is_temporary_of(const std::string& entry, const std::string& name) {
+// A temporary file of a rewrite: "." + the file's name + "." + six letters or digits.
+bool is_temporary_of(std::string_view entry, const std::string& name) {
     const std::string prefix = "." + name + ".";
-    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    if (entry.size() != prefix.size() + 6 || !entry.starts_with(prefix)) return false;
     return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool lock_whole(int fd) {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
-
-// A rewrite holds a lock on its temporary file until the rename; a temporary file that nobody holds and
-// that is older than a rewrite takes is what a killed rewrite left: it is removed.
-void clear_stale_temporaries(const std::filesystem::path& folder, const std::string& name) {
-    constexpr auto kRewriteTime = std::chrono::seconds(10);
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (!is_temporary_of(entry, name)) continue;
-        Fd fd(::openat(Fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)).get(), entry.c_str(),
-                       O_RDWR | O_NOFOLLOW | O_CLOEXEC));
-        if (fd.get() < 0 || !lock_whole(fd.get())) continue;
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
-        if (std::chrono::system_clock::now() - modified < kRewriteTime) continue;
-        ::unlink((folder / entry).c_str());
+// Creates a temporary file of `name` in the folder, exclusively, under a name of its own.
+std::pair<Fd, std::string> create_temporary(int folder_fd, const std::string& name) {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0;; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            throw_errno(errno, "create a temporary file for " + name);
+        std::string temp = "." + name + ".";
+        for (unsigned char r : random) temp += kLetters[r % kLetters.size()];
+        Fd fd(::openat(folder_fd, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.get() >= 0) return {std::move(fd), std::move(temp)};
+        if (errno != EEXIST || attempt >= 100) return {Fd(-1), std::move(temp)};
     }
 }
 
@@ -118,15 +106,19 @@ void clear_stale_temporaries(const std::filesystem::path& folder, const std::str
 void rewrite_file(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = resolve_path(path);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    clear_stale_temporaries(folder, target.filename().string());
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) throw_open_failure(errno, target);
+    const std::string name = target.filename().string();
+    // Everything happens relative to the folder, opened beneath the data folder: no link leads the
+    // temporary file or the rename outside.
+    const Fd dir(open_beneath(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) throw_open_failure(errno, target);
+    clear_stale_temporaries(dir.get(), [&](std::string_view entry) { return is_temporary_of(entry, name); });
+    auto [fd, temp] = create_temporary(dir.get(), name);
+    if (fd.get() < 0) throw_open_failure(errno, folder / temp);
     try {
-        lock_whole(fd.get());  // marks it as in use until the rename
+        hold_temporary(fd.get());  // marks it as in use until the rename
         struct stat old {};
         mode_t mode;
-        if (::stat(target.c_str(), &old) == 0) {
+        if (::fstatat(dir.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
             mode = old.st_mode & 07777;
             // The file stays with its owner and group: a rewrite by another user must not take it over.
             // Where that is not permitted, at least the group is kept when this user belongs to it.
@@ -139,17 +131,17 @@ void rewrite_file(const std::filesystem::path& path, std::string_view bytes) {
             mode = 0666 & ~mask;
         }
         if (::fchmod(fd.get(), mode) != 0) throw_errno(errno, "chmod " + temp);
-        write_whole(fd.get(), bytes, WriteAt::offset, 0, 0, temp);
+        write_whole(fd.get(), bytes, WriteAt::offset, 0, 0, folder / temp);
         if (::fsync(fd.get()) != 0) throw_errno(errno, "sync " + temp);
         if (::close(fd.release()) != 0) throw_errno(errno, "close " + temp);
-        if (::rename(temp.c_str(), target.c_str()) != 0) throw_errno(errno, "rename over " + target.string());
+        if (::renameat(dir.get(), temp.c_str(), dir.get(), name.c_str()) != 0)
+            throw_errno(errno, "rename over " + target.string());
     } catch (...) {
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.get(), temp.c_str(), 0);
         throw;
     }
     // The rename itself reaches the disk with the folder.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    ::fsync(dir.get());
 }
 
 }  // namespace qv

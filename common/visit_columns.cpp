@@ -1,5 +1,6 @@
 #include "common/visit_columns.h"
 
+#include "common/data_path.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
 #include "common/runtime_error.h"
@@ -62,7 +63,10 @@ const std::array<bool, kVisitItems + 1>& sediment_items() {
 }  // namespace
 
 std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length) {
-    return open_if_present(path, length);
+    if (std::optional<RecordFile> file = open_if_present(path, length)) return file;
+    const std::optional<std::filesystem::path> found = find_existing(path);
+    if (!found || *found == path) return std::nullopt;
+    return open_if_present(*found, length);
 }
 
 bool read_or_blank(std::optional<RecordFile>& file, long n, Record& into) {

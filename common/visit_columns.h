@@ -70,7 +70,8 @@ inline PerVisit& companion_text(VisitColumns& v, int file, int text) {
     return text <= 2 ? v.VISIT_SALT[k] : v.VISIT_GRAM[k - 2];
 }
 
-// Opens a visit file for reading only: a missing file is no records, never a new empty file.
+// Opens a visit file for reading only: a missing file is no records, never a new empty file. A file
+// missing under its exact name is found under another case of it (data folders copied from Windows).
 std::optional<RecordFile> open_visit_file(const std::filesystem::path& path, std::size_t length);
 
 // Reads record n into `into`; a record that cannot be read (past the end, cut short, missing file, a

@@ -136,8 +136,14 @@ private:
     bool header_accepted();
     bool confirmed(After after);
     void register_visit(After after);
-    std::vector<std::string> write_visit_files(long record);
-    void tell_unwritten(const std::vector<std::string>& files);
+    // The files a registration left unwritten: those it could not write, and those that hold no record
+    // of the visit.
+    struct Unwritten {
+        std::vector<std::string> failed, without_record;
+        bool empty() const { return failed.empty() && without_record.empty(); }
+    };
+    Unwritten write_visit_files(long record);
+    void tell_unwritten(const Unwritten& files);
     void move(After after);
     long data_record_count();
     // The list rebuilt from the files, or shown as it stands (a file held elsewhere would hold it up again).

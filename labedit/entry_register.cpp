@@ -148,18 +148,28 @@ bool EntryForm::header_accepted() {
 // The visit's files, one after the other, each read with its record lock and written back whole. A file
 // held elsewhere is tried again for a bounded time; a file that cannot be read is not written. The
 // names of the files left unwritten are returned.
-std::vector<std::string> EntryForm::write_visit_files(long record) {
+EntryForm::Unwritten EntryForm::write_visit_files(long record) {
     EntryState& st = e();
     const auto& r4 = st.RESULTS[kCurrent];
-    std::vector<std::string> unwritten;
-    const auto section = [&](std::string_view name, const std::function<void()>& step) {
+    Unwritten unwritten;
+    // A record file that ends before the visit's record (reception has not written it) is no fault of
+    // the network: it is named apart.
+    const auto lacks_record = [&](const Layout& layout) {
+        try {
+            const auto file = open_existing(cx_.labfile(layout.name), layout.record_length);
+            return file && file->whole_record_count() < static_cast<std::size_t>(record);
+        } catch (const RuntimeError&) {
+            return false;
+        }
+    };
+    const auto section = [&](std::string_view name, const Layout* records, const std::function<void()>& step) {
         try {
             retry_while_busy(rt(), step);
         } catch (const RuntimeError&) {
-            unwritten.emplace_back(name);
+            (records && lacks_record(*records) ? unwritten.without_record : unwritten.failed).emplace_back(name);
         }
     };
-    section("WBCC", [&] {
+    section("WBCC", nullptr, [&] {
         const std::filesystem::path path = cx_.labfile(wbcc::relative_path(record));
         std::vector<std::string> values(wbcc::VALUE_COUNT);
         if (std::filesystem::exists(path)) values = wbcc::read_values(path);
@@ -173,7 +183,7 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
             throw RuntimeError(err::path_not_found, path.parent_path().string());
         wbcc::write_values(path, values);
     });
-    section(data_file::FILE_NAME, [&] {
+    section(data_file::FILE_NAME, &data_file::LAYOUT, [&] {
         update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record, [&](Record& d) {
             for (int i = 1; i <= 100; ++i)
                 d.set(data_file::ITEM_VALUE, item_text(r4[static_cast<std::size_t>(i)], i),
@@ -184,7 +194,7 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
             d.set(data_file::REMARKS, st.VISIT_REMARKS[kCurrent]);
         });
     });
-    section(tuke_2021::FILE_NAME, [&] {
+    section(tuke_2021::FILE_NAME, &tuke_2021::LAYOUT, [&] {
         update_record(cx_.labfile(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, [&](Record& t) {
             t.set(tuke_2021::KANJI_NAME_2, trimmed(st.VISIT_NAME_KANJI_TAIL[kCurrent]));
             t.set(tuke_2021::KANA_NAME_2, trimmed(st.VISIT_NAME_KANA_TAIL[kCurrent]));
@@ -197,7 +207,7 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
     };
     for (int file = 1; file <= 2; ++file) {
         const Layout& layout = file == 1 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
-        section(layout.name, [&] {
+        section(layout.name, &layout, [&] {
             update_record(cx_.labfile(layout.name), layout, record, [&](Record& t) {
                 const int base = 100 * file;
                 const int last = file == 1 ? 97 : 99;
@@ -221,27 +231,37 @@ std::vector<std::string> EntryForm::write_visit_files(long record) {
         });
     }
     const std::string kanji = trimmed(ctl("EDIT324").text());
-    section(kens::FILE_NAME, [&] {
+    section(kens::FILE_NAME, &kens::LAYOUT, [&] {
         update_record(cx_.labfile(kens::FILE_NAME), kens::LAYOUT, record, [&](Record& k) {
             k.set(kens::MEAL_TIMING, std::to_string(ctl("COMBO17").list_index()));
             k.set(kens::KENS_TEXT_15, trimmed(st.CHECKUP_YEAR_TEXT));
             k.set(kens::KENS_NOTE30, kanji);
         });
     });
-    section(kaigo_dat::FILE_NAME, [&] {
+    section(kaigo_dat::FILE_NAME, &kaigo_dat::LAYOUT, [&] {
         update_record(cx_.labfile(kaigo_dat::FILE_NAME), kaigo_dat::LAYOUT, record,
                       [&](Record& k) { k.set(kaigo_dat::KAIGO_NOTE50, kanji); });
     });
     return unwritten;
 }
 
-void EntryForm::tell_unwritten(const std::vector<std::string>& files) {
-    std::string names;
-    for (const std::string& name : files) names += "  " + name + "\r\n";
+void EntryForm::tell_unwritten(const Unwritten& files) {
+    const auto listed = [](const std::vector<std::string>& names) {
+        std::string out;
+        for (const std::string& name : names) out += "  " + name + "\r\n";
+        return out;
+    };
+    std::string text;
+    if (!files.failed.empty())
+        text = "次のファイルに登録できませんでした。\r\n" + listed(files.failed) +
+               "\r\nネットワークやデータ・ドライブを確認して、もう一度登録して下さい。";
+    if (!files.without_record.empty()) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text +=
+            "次のファイルには、この受診のレコードがないため登録できませんでした。\r\n" + listed(files.without_record);
+    }
     form().set_pointer(Pointer::Arrow);
-    rt().msgbox("次のファイルに登録できませんでした。\r\n" + names +
-                    "\r\nネットワークやデータ・ドライブを確認して、もう一度登録して下さい。",
-                "登録できません", Buttons::Ok, Icon::Exclamation, FORM4);
+    rt().msgbox(text, "登録できません", Buttons::Ok, Icon::Exclamation, FORM4);
 }
 
 long EntryForm::data_record_count() {
@@ -282,7 +302,7 @@ void EntryForm::register_visit(After after) {
             ctl("EDIT317").set_visible(false);
         }
         e().FORM4_LOAD_COUNT = 0;
-        const std::vector<std::string> unwritten = write_visit_files(s_.CURRENT_RECORD);
+        const Unwritten unwritten = write_visit_files(s_.CURRENT_RECORD);
         if (!unwritten.empty()) {
             tell_unwritten(unwritten);
             return;

@@ -191,6 +191,67 @@ TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
     EXPECT_EQ(file.append(r), 3u) << "the next append lands on a record boundary";
 }
 
+TEST(FileSafety, AFailedAppendRemovesOnlyItsOwnBytesNeverAnotherWorkstationsRecords) {
+    testsupport::ScratchFolder dir;
+    put_bytes(dir / "DATA", "");
+    constexpr int kAppends = 2000;
+    const auto record = [](char who, int k) {
+        Record r(small);
+        r.set("NO", who + std::to_string(k));
+        return r;
+    };
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    // A workstation appends its numbered records; each one it is told was stored must stay.
+    ChildProcess reception([&] {
+        RecordFile file(dir / "DATA", small);
+        char go;
+        [[maybe_unused]] const ssize_t r = ::read(started[0], &go, 1);  // once the other one runs
+        for (int k = 1; k <= kAppends; ++k) {
+            for (;;) {
+                try {
+                    file.append(record('W', k));
+                    break;
+                } catch (const RuntimeError& e) {
+                    if (e.code() != err::access_refused) throw;
+                }
+            }
+        }
+        return 0;
+    });
+    // Another finds its disk full half a record past the end it saw, for as long as the first appends:
+    // its appends fail part-way, or at once when the file has grown meanwhile.
+    ChildProcess full_disk([&] {
+        RecordFile file(dir / "DATA", small);
+        std::signal(SIGXFSZ, SIG_IGN);
+        [[maybe_unused]] const ssize_t w = ::write(started[1], "s", 1);
+        int stored = 0;
+        std::uint64_t size = 0;
+        for (int attempt = 0; attempt < 10 * kAppends && (size = file.size()) < kAppends * small.record_length;
+             ++attempt) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = size + small.record_length / 2;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                file.append(record('F', 0));
+                ++stored;
+            } catch (const RuntimeError&) {}
+        }
+        return std::min(stored, 100);
+    });
+    EXPECT_EQ(reception.wait(), 0) << "the workstation's appends were refused";
+    for (int fd : started) ::close(fd);
+    EXPECT_EQ(full_disk.wait(), 0) << "an append past the full disk was called stored";
+    RecordFile file(dir / "DATA", small, OpenMode::read_only);
+    EXPECT_EQ(file.size() % small.record_length, 0u) << "no half record is left behind";
+    std::vector<std::string> found;
+    for (RecordScanner scan(file, small); scan.next();) found.push_back(scan.view().get("NO"));
+    std::vector<std::string> expected;
+    for (int k = 1; k <= kAppends; ++k) expected.push_back(record('W', k).get("NO"));
+    EXPECT_EQ(found, expected) << "a failed append removes its own bytes only: appends of a file are serialised";
+}
+
 TEST(FileSafety, APartialLastRecordIsNoErrorForCountsAndScansButIsForADirectRead) {
     testsupport::ScratchFolder dir;
     {
@@ -272,6 +333,11 @@ TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
         }
         EXPECT_EQ(code_of([&] { append_line(dir / "LABFILES" / name, "x"); }), err::permission_denied) << name;
     }
+    // A file rewritten whole (a WBCC file, the comment master) in a folder that is a link to outside.
+    for (const char* name : {"OUT/victim", "OUT/new"})
+        EXPECT_EQ(code_of([&] { write_lines(dir / "LABFILES" / name, {"x"}); }), err::permission_denied) << name;
+    EXPECT_EQ(std::filesystem::directory_iterator(dir / "elsewhere")->path().filename(), "victim")
+        << "not even a temporary file is made outside";
     EXPECT_EQ(get_bytes(dir / "elsewhere" / "victim"), "keep");
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "new"));
     // Links that stay inside the folder are followed.

@@ -147,6 +147,27 @@ TEST(EntryOpen, VisitFilesChangedElsewhereAreReadAnewAtTheNextOpening) {
     EXPECT_EQ(entry(m).RESULTS[4][5], "        13");
 }
 
+TEST(EntryOpen, VisitFilesAreFoundWhateverTheCaseOfTheirNames) {
+    EntryFolder f;
+    f.entry_visits({visit_with_chain({1})});
+    f.set(qv::tuketa::LAYOUT, 1, qv::companion::SLOT, "41", 1);
+    f.set(qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, "42", 1);
+    f.set(qv::tuke_2021::LAYOUT, 1, qv::tuke_2021::KANA_NAME_2, "ｼﾞﾛｳ");
+    f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, "1");
+    // A data folder copied from Windows spells the names as it likes.
+    for (const auto& [name, copied] :
+         {std::pair{"TUKETA", "tuketa"}, {"TUKETA_2", "Tuketa_2"}, {"TUKE_2021", "tuke_2021"}, {"KENS", "Kens"}})
+        std::filesystem::rename(f.file(name), f.file(copied));
+    Session s;
+    const Labedit& m = s.start(f);
+    open_visit(s, 1);
+    const auto& st = entry(m);
+    EXPECT_EQ(st.RESULTS[4][101], "        41");
+    EXPECT_EQ(st.RESULTS[4][201], "        42");
+    EXPECT_EQ(st.VISIT_NAME_KANA_TAIL[4], "ｼﾞﾛｳ");
+    EXPECT_EQ(st.MEAL_TIMING, "1");
+}
+
 TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndTheListAgain) {
     EntryFolder f;
     f.entry_visits({visit_with_chain({1}), visit_with_chain({1, 2})});

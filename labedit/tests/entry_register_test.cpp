@@ -202,6 +202,31 @@ TEST(EntryRegister, FilesThatCannotBeWrittenAreNamedAndTheFormStays) {
     EXPECT_FALSE(o.s.d.form("MAINFORM").visible());
 }
 
+TEST(EntryRegister, AFileWithoutTheVisitsRecordIsNamedApartAndALinkedWbccFolderGetsNothing) {
+    Registrable f(2);
+    // The added-item folder is a link to a folder outside the data folder.
+    const std::filesystem::path outside = f.labfiles().parent_path() / "elsewhere";
+    std::filesystem::create_directories(outside);
+    std::filesystem::remove_all(f.labfiles() / "WBCC");
+    std::filesystem::create_directory_symlink(outside, f.labfiles() / "WBCC");
+    Open o(f, 2);
+    std::filesystem::resize_file(f.file("TUKETA"),
+                                 qv::tuketa::LAYOUT.record_length);  // reception wrote one record only
+    auto& st = const_cast<qv::labedit::EntryState&>(entry(o.m));
+    st.EXTRA_ITEM[1][4] = "       2.0";
+    st.RESULTS[4][5] = "        77";
+    o.s.d.control("CHECK2").set_value(1);
+    o.s.d.expect_message("登録できません",
+                         "次のファイルに登録できませんでした。\r\n  WBCC\r\n\r\n"
+                         "ネットワークやデータ・ドライブを確認して、もう一度登録して下さい。\r\n\r\n"
+                         "次のファイルには、この受診のレコードがないため登録できませんでした。\r\n  TUKETA\r\n");
+    o.s.d.click("BUTTON15");
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << "nothing is written outside the data folder";
+    EXPECT_EQ(std::filesystem::file_size(f.file("TUKETA")), qv::tuketa::LAYOUT.record_length);
+    EXPECT_EQ(f.get(qv::data_file::LAYOUT, 2, qv::data_file::ITEM_VALUE, 5), "77") << "the other files are written";
+    EXPECT_TRUE(o.s.d.form("FORM4").visible());
+}
+
 // A visit that cannot be read whole is refused when it opens, before anything can be typed into it,
 // and can never be registered: the list is shown again.
 TEST(EntryRegister, AVisitWhoseLoadingFailedIsNeverOpened) {

@@ -1,12 +1,27 @@
 #include "runtime/qt/pdf_printer.h"
 
+#include "common/file_io.h"
 #include "common/runtime_error.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
 
 namespace qv {
+
+namespace {
+
+// A print file being written: "." + program + "_" + process + "_" + serial + ".pdf.part".
+bool is_print_part(std::string_view name) { return name.starts_with(".") && name.ends_with(".pdf.part"); }
+
+// What a program killed while printing left in the print folder.
+void clear_stale_parts(const std::filesystem::path& folder) {
+    const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) clear_stale_temporaries(dir.get(), is_print_part);
+}
+
+}  // namespace
 
 QPageLayout page_layout(const DocumentSetup& setup) {
     const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB4);
@@ -26,6 +41,7 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
         throw RuntimeError(err::path_not_found,
                            "print folder " + settings_.print_folder.string() + ": " + error.message());
     }
+    clear_stale_parts(settings_.print_folder);
     static std::atomic<int> serial{0};
     partial_ = settings_.print_folder / ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" +
                                          std::to_string(++serial) + ".pdf.part");
@@ -35,6 +51,7 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
         file_.reset();
         throw_errno(e != 0 ? e : EIO, "print to " + partial_.string());
     }
+    hold_temporary(file_->handle());  // in use until it is published or removed
     writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setPageLayout(page_layout(setup));
     writer_->setResolution(static_cast<int>(kResolution));

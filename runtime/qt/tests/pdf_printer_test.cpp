@@ -1,9 +1,11 @@
 #include "runtime/qt/pdf_printer.h"
+#include "common/file_io.h"
 #include "common/runtime_error.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
 #include "testsupport/pdf_text.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -210,6 +213,27 @@ TEST_F(PdfPrinterTest, AFullDiskIsAFailureAndLeavesNoDocument) {
     EXPECT_TRUE(reported) << "the user is told";
     EXPECT_TRUE(printer.last_file().empty());
     EXPECT_TRUE(files_in(s.print_folder).empty()) << "no damaged document and no hidden partial file";
+}
+
+TEST_F(PdfPrinterTest, PrintFilesLeftByAKilledRunAreClearedByTheNextRun) {
+    const auto s = settings("killed");
+    fs::create_directories(s.print_folder);
+    const fs::path left = s.print_folder / ".reportone_4242_1.pdf.part";
+    const fs::path held = s.print_folder / ".reportwide_4343_1.pdf.part";
+    const fs::path young = s.print_folder / ".reportone_4444_2.pdf.part";
+    for (const fs::path& p : {left, held, young}) std::ofstream(p) << std::string(4096, 'x');
+    const timespec an_hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    for (const fs::path& p : {left, held}) ::utimensat(AT_FDCWD, p.c_str(), an_hour_ago, 0);
+    // Another program still writing its document holds it.
+    const qv::FileDescriptor writer(::open(held.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(qv::hold_temporary(writer.get()));
+
+    qv::PdfPrinter printer(s);
+    print_a_page(printer);
+    EXPECT_FALSE(fs::exists(left)) << "a killed run's print file is cleared";
+    EXPECT_TRUE(fs::exists(held)) << "a print file being written is kept";
+    EXPECT_TRUE(fs::exists(young)) << "a print file of a few seconds may be a run that has not locked it yet";
+    EXPECT_TRUE(fs::exists(printer.last_file()));
 }
 
 int refuse_hard_links(const char*, const char*) {
