@@ -18,8 +18,8 @@ constexpr SplitText sediment_line(int head_item, int tail_item) {
     const ItemPlace head = head_item <= 100
                                ? ItemPlace{&data_file::LAYOUT, &data_file::ITEM_VALUE, std::size_t(head_item)}
                                : ItemPlace{&tuketa::LAYOUT, &companion::SLOT, std::size_t(head_item - 100)};
-    return {"SEDIMENT_LINE", head, {&tuketa_2::LAYOUT, &companion::SLOT, std::size_t(tail_item - 200)},
-            SplitBlanks::AsStood,  head_item, tail_item};
+    return {"SEDIMENT_LINE",      head,      {&tuketa_2::LAYOUT, &companion::SLOT, std::size_t(tail_item - 200)},
+            SplitBlanks::AsStood, head_item, tail_item};
 }
 
 // clang-format off

@@ -61,7 +61,8 @@ TEST(SplitText, CutAsTheOtherSuiteCutsAndJoinedWhole) {
         const SplitBytes parts = cut_split(*c.text, c.whole);
         // The head is the text's first bytes as they fall; the tail the rest.
         EXPECT_EQ(parts.head, padded(bytes.substr(0, head_width), head_width));
-        EXPECT_EQ(parts.tail, padded(bytes.size() > head_width ? bytes.substr(head_width) : "", c.text->tail.field->width));
+        EXPECT_EQ(parts.tail,
+                  padded(bytes.size() > head_width ? bytes.substr(head_width) : "", c.text->tail.field->width));
         EXPECT_EQ(head_cp932(parts.head).size() < trim_cp932(parts.head).size(), c.cut_inside);
         EXPECT_EQ(joined_text(*c.text, parts.head, parts.tail), c.whole);
 
