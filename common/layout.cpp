@@ -109,6 +109,13 @@ void Record::set(const Field& f, std::string_view utf8, std::size_t i) {
     bytes_.replace(f.offset_of(i), f.width, fit_cp932(utf8, f.width));
 }
 
+void Record::set_cp932(const Field& f, std::string_view cp932, std::size_t i) {
+    field_bytes::cp932(bytes_, f, i);  // index check
+    std::string bytes(cp932.substr(0, f.width));
+    bytes.resize(f.width, ' ');
+    bytes_.replace(f.offset_of(i), f.width, bytes);
+}
+
 namespace {
 
 // A blank record of a layout: every field's bytes blank, the bytes between fields zero.

@@ -195,6 +195,8 @@ public:
     // Stores `utf8` into element i as fit_cp932 lays it out; the other bytes stay as they are.
     void set(const Field& f, std::string_view utf8, std::size_t i = 1);
     void set(std::string_view name, std::string_view utf8, std::size_t i = 1) { set(layout_->field(name), utf8, i); }
+    // Stores CP932 bytes into element i as they are, blank-padded or cut to the field's width.
+    void set_cp932(const Field& f, std::string_view cp932, std::size_t i = 1);
 
     // Back to the blank record, as a failed read leaves it.
     void clear();

@@ -35,15 +35,6 @@ bool is_deleted_visit(const RecordView& data_record) {
     return trim_cp932(data_record.cp932(data_file::KANA_NAME_1)).starts_with(DELETED_MARK);
 }
 
-std::string whole_name(std::string_view head_cp932, std::string_view tail_cp932) {
-    std::string bytes(trim_cp932(head_cp932));
-    if (bytes.size() < head_cp932.size()) bytes.resize(head_cp932.size(), ' ');
-    bytes += trim_cp932(tail_cp932);
-    std::string name;
-    field_bytes::decode_trimmed(bytes, name);
-    return name;
-}
-
 namespace companion {
 
 const Field& text_field(int k) {

@@ -70,12 +70,6 @@ std::string remark_line(std::string_view remarks, int k);
 inline constexpr std::string_view DELETED_MARK = "del";
 bool is_deleted_visit(const RecordView& data_record);
 
-// A name stored in two parts, its first 20 bytes in DATA (KANJI_NAME_1, KANA_NAME_1) and the rest in
-// TUKE_2021 (KANJI_NAME_2, KANA_NAME_2), as every reader shows it: the first part trimmed and
-// blank-padded back to its width, then the second part trimmed; the whole trimmed and decoded. The parts
-// are joined as stored bytes, so a character that a writer counting bytes cut at the join is whole again.
-std::string whole_name(std::string_view head_cp932, std::string_view tail_cp932);
-
 // ---- TUKETA, TUKETA_2, TUKE_2021: one shape, 2010 bytes ----------------------------------------
 namespace companion {
 inline constexpr std::size_t RECORD_LENGTH = 2010;

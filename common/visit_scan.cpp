@@ -5,6 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 
 namespace qv {
 
@@ -16,13 +17,6 @@ bool single_byte_only(std::string_view cp932) {
     return true;
 }
 
-// A kana field in its half-width CP932 form, trimmed. Names stored in half-width kana (the usual
-// case) need no decoding.
-std::string half_width_cp932(std::string_view cp932) {
-    if (single_byte_only(cp932)) return std::string(trim_cp932(cp932));
-    return to_cp932(trimmed(to_half_width(cp932_to_utf8(cp932))));
-}
-
 std::string trimmed_bytes(const RecordView& record, const Field& field) {
     return std::string(trim_cp932(record.cp932(field)));
 }
@@ -32,7 +26,7 @@ CollectedVisit collect(long record, const RecordView& data, const RecordView& tu
     CollectedVisit v;
     v.record = record;
     v.patient_id = trimmed_bytes(data, data_file::PATIENT_ID);
-    v.kanji_name = trimmed_bytes(data, data_file::KANJI_NAME_1);
+    v.kanji_name = std::string(head_cp932(data.cp932(data_file::KANJI_NAME_1)));
     v.exam_date = trimmed_bytes(data, data_file::EXAM_DATE);
     v.requester_index = trimmed_bytes(data, data_file::REQUESTER_INDEX);
     v.checkup_index = trimmed_bytes(data, data_file::CHECKUP_INDEX);
@@ -46,10 +40,12 @@ CollectedVisit collect(long record, const RecordView& data, const RecordView& tu
 }  // namespace
 
 std::string kana_text(const VisitView& visit) {
-    std::string text = half_width_cp932(visit.data.cp932(data_file::KANA_NAME_1));
-    if (text.size() < data_file::KANA_NAME_1.width) text.resize(data_file::KANA_NAME_1.width, ' ');
-    if (visit.tuke_2021) text += half_width_cp932(visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2));
-    return std::string(trim_cp932(text));
+    static constexpr std::string_view kNoTail = "          ";
+    std::string name = joined_cp932(split_texts::KANA_NAME, visit.data.cp932(data_file::KANA_NAME_1),
+                                    visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoTail);
+    // Names stored in half-width kana (the usual case) need no decoding.
+    if (single_byte_only(name)) return name;
+    return to_cp932(trimmed(to_half_width(cp932_to_utf8(name))));
 }
 
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,

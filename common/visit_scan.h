@@ -100,8 +100,8 @@ inline constexpr std::size_t MAX_LISTED = 2000;
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks = {});
 
-// The CP932 form of a visit's kana name as the kana search compares it: the half-width forms of both
-// parts, the first padded to 20 bytes.
+// The CP932 form of a visit's kana name as the kana search compares it: the whole name, its two parts
+// joined as stored, in its half-width form.
 std::string kana_text(const VisitView& visit);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "labedit/list_window.h"
 
 #include <array>
@@ -80,11 +81,9 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
     case Search::KanjiName:
         spec.reads_tuke_2021 = true;
         spec.matches = [k = to_cp932(key)](const VisitView& v) {
-            const std::string_view head = v.data.cp932(data_file::KANJI_NAME_1);
-            std::string name(trim_cp932(head));
-            name.resize(head.size(), ' ');
-            name += trim_cp932(v.tuke_2021->cp932(tuke_2021::KANJI_NAME_2));
-            return cp932_contains(trim_cp932(name), k);
+            return cp932_contains(joined_cp932(split_texts::KANJI_NAME, v.data.cp932(data_file::KANJI_NAME_1),
+                                               v.tuke_2021->cp932(tuke_2021::KANJI_NAME_2)),
+                                  k);
         };
         break;
     case Search::BirthDate:

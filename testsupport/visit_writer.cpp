@@ -3,8 +3,22 @@
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "common/split_text.h"
 
 namespace qv::testsupport {
+
+namespace {
+
+// The stored parts of the visit's split texts that lie in `r`.
+void put_parts(const Visit& v, Record& r) {
+    for (const StoredSplit& s : v.split_parts) {
+        const SplitText& t = *s.text;
+        if (&r.layout() == t.head.layout) r.set_cp932(*t.head.field, s.head_cp932, t.head.index);
+        if (&r.layout() == t.tail.layout) r.set_cp932(*t.tail.field, s.tail_cp932, t.tail.index);
+    }
+}
+
+}  // namespace
 
 Visit deleted_visit() {
     Visit v;
@@ -28,18 +42,22 @@ void write_visits(const std::filesystem::path& labfiles, const std::vector<Visit
         d.set(data_file::CHECKUP_INDEX, v.checkup);
         for (std::size_t i = 0; i < v.chain.size(); ++i)
             d.set(data_file::VISIT_LINK, std::to_string(v.chain[i]), i + 1);
+        put_parts(v, d);
         data.write(k, d);
         if (companions == Companions::Left) continue;
         Record t(tuketa::LAYOUT);
         t.set(tuketa::CHART_ID, v.chart);
         t.set(tuketa::PRINT_STATUS, v.plan);
         t.set(tuketa::REPORTED_B4, v.b4);
+        put_parts(v, t);
         tuketa_f.write(k, t);
         Record t2(tuketa_2::LAYOUT);
         t2.set(tuketa_2::REPORTED_A4, v.a4);
+        put_parts(v, t2);
         tuketa_2f.write(k, t2);
         Record t3(tuke_2021::LAYOUT);
         t3.set(tuke_2021::KANA_NAME_2, v.kana2);
+        put_parts(v, t3);
         tuke_2021f.write(k, t3);
     }
 }

@@ -6,7 +6,19 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+struct SplitText;
+}
+
 namespace qv::testsupport {
+
+// A text stored cut by bytes over two fields: each part's CP932 bytes as the other suite stores them,
+// written over what the visit's other fields put there.
+struct StoredSplit {
+    const SplitText* text;
+    std::string head_cp932;
+    std::string tail_cp932;
+};
 
 // One visit: what a list shows of it. Its record number is its position in the list written.
 struct Visit {
@@ -22,6 +34,7 @@ struct Visit {
     std::string a4;           // REPORTED_A4
     std::string kana2;        // KANA_NAME_2
     std::vector<long> chain;  // VISIT_LINK(1..)
+    std::vector<StoredSplit> split_parts;
 };
 
 // A visit that the deletion mark ("del" before the kana name) takes out of every list.

@@ -74,28 +74,6 @@ TEST(VisitRecord, DeletedVisitsAndChains) {
     EXPECT_EQ(visit_chain(data.view(), qv::ChainStop::FirstZero).size(), 100u);
 }
 
-// The name's first 20 bytes in DATA and the rest in TUKE_2021, read back whole.
-TEST(VisitRecord, WholeNameJoinsItsTwoParts) {
-    auto field = [](const std::string& cp932, std::size_t width) { return cp932 + std::string(width - cp932.size(), ' '); };
-    const std::string nine = to_cp932("あいうえおかきくけ");  // 18 bytes
-    const std::string ko = to_cp932("こ");
-    struct Case { std::string head, tail; std::string name; };
-    const Case cases[] = {
-        {field(to_cp932("山田"), 20), field("", 10), "山田"},
-        {field(to_cp932("　山田 太郎　"), 20), field("", 10), "山田 太郎"},
-        {field(to_cp932("ﾔﾏﾀﾞﾀﾛｳ"), 20), field(to_cp932("ｳ"), 10), "ﾔﾏﾀﾞﾀﾛｳ" + std::string(13, ' ') + "ｳ"},
-        {nine + ko, field(to_cp932("さ"), 10), "あいうえおかきくけこさ"},
-        // The other suite cuts at byte 20 even inside a character: the join makes it whole again.
-        {"A" + nine + ko.substr(0, 1), field(ko.substr(1) + to_cp932("さ"), 10), "Aあいうえおかきくけこさ"},
-    };
-    for (const Case& c : cases) {
-        Record data(data_file::LAYOUT), tuke(tuke_2021::LAYOUT);
-        data.bytes().replace(data_file::KANJI_NAME_1.offset, 20, c.head);
-        tuke.bytes().replace(tuke_2021::KANJI_NAME_2.offset, 10, c.tail);
-        EXPECT_EQ(whole_name(data.cp932(data_file::KANJI_NAME_1), tuke.cp932(tuke_2021::KANJI_NAME_2)), c.name);
-    }
-}
-
 TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
     struct Case { long n; reco::Position at; };
     for (const Case c : {Case{1, {1, 1}}, Case{20, {1, 20}}, Case{21, {2, 1}}, Case{40, {2, 20}}, Case{41, {3, 1}}}) {
