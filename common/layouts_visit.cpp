@@ -52,10 +52,6 @@ ItemPlace item_place(int item) {
     throw RuntimeError(err::out_of_range, "result item " + std::to_string(item));
 }
 
-bool is_sediment_item(int item) {
-    return (item >= 63 && item <= 71) || item == 141 || item == 142 || (item >= 272 && item <= 282);
-}
-
 namespace wbcc {
 
 std::string relative_path(long record) {

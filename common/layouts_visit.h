@@ -195,8 +195,6 @@ struct ItemPlace {
 };
 // Throws RuntimeError (code 9) for an item outside 1..300.
 ItemPlace item_place(int item);
-// The urine-sediment items keep their text as the pick list gave it, leading blanks included.
-bool is_sediment_item(int item);
 
 // ---- WBCC\WBCC_n: the per-visit line of 60 values ----------------------------------------------
 namespace wbcc {

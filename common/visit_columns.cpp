@@ -18,20 +18,9 @@ namespace {
     return text == "ｲ" || text == "ｶ" || text == "ﾀ";
 }
 
-// The result items that hold sediment texts, by item number.
-const std::array<bool, kVisitItems + 1>& sediment_items() {
-    static const std::array<bool, kVisitItems + 1> items = [] {
-        std::array<bool, kVisitItems + 1> a{};
-        for (int i = 1; i <= kVisitItems; ++i) a[static_cast<std::size_t>(i)] = is_sediment_item(i);
-        return a;
-    }();
-    return items;
-}
-
-// An item as the result table holds it, into `out`: right-aligned in 10, or the sediment text as stored.
-[[gnu::always_inline]] inline void load_item(std::string& out, int item, std::string_view record, const Field& field,
-                                             std::size_t index, BlankItem blank, std::string& scratch,
-                                             const std::array<bool, kVisitItems + 1>& sediment) {
+// An item as the result table holds it, into `out`: right-aligned in 10.
+[[gnu::always_inline]] inline void load_item(std::string& out, std::string_view record, const Field& field,
+                                             std::size_t index, BlankItem blank, std::string& scratch) {
     const std::string_view t = field_bytes::text(record, field, index, scratch);
     const std::size_t n = t.size();
     if (n == 0) {
@@ -40,10 +29,6 @@ const std::array<bool, kVisitItems + 1>& sediment_items() {
     }
     if (is_stray_key(t)) {
         out.clear();
-        return;
-    }
-    if (sediment[static_cast<std::size_t>(item)]) {
-        out = field_bytes::raw(record, field, index);
         return;
     }
     // Most values are half-width (viewed in the record itself, not decoded) and fit: blanks, then the value.
@@ -102,11 +87,12 @@ ColumnRecords chain_columns(const std::vector<std::string>& visits) {
     return columns;
 }
 
-void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
+void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                        BlankItem blank) {
     const auto col = static_cast<std::size_t>(c);
     const std::string_view d = data.bytes();
     for (const VisitField& f : kDataHeader) field_bytes::get(d, *f.field, 1, (v.*f.column)[col]);
+    for (const VisitName& n : kVisitNames) (v.*n.column)[col] = read_split(*n.text, data.view(), t3.view());
     for (int k = 4; k <= 15; ++k)
         field_bytes::get(d, data_file::choice_field(k), 1, v.VISIT_CHOICE[static_cast<std::size_t>(k)][col]);
     field_bytes::get(d, data_file::PATIENT_ID, 1, v.COLUMN_PATIENT_ID[col]);
@@ -120,12 +106,24 @@ void load_visit_column(VisitColumns& v, int c, const Record& data, const Record&
     auto& results = v.RESULTS[col];
     const std::string_view r1 = t1.bytes(), r2 = t2.bytes();
     std::string scratch;
-    const auto& sediment = sediment_items();
     for (int n = 1; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        load_item(results[i], n, d, data_file::ITEM_VALUE, i, blank, scratch, sediment);
-        load_item(results[i + 100], n + 100, r1, companion::SLOT, i, blank, scratch, sediment);
-        load_item(results[i + 200], n + 200, r2, companion::SLOT, i, blank, scratch, sediment);
+        load_item(results[i], d, data_file::ITEM_VALUE, i, blank, scratch);
+        load_item(results[i + 100], r1, companion::SLOT, i, blank, scratch);
+        load_item(results[i + 200], r2, companion::SLOT, i, blank, scratch);
+    }
+    // A sediment line, whole in its first item.
+    const auto record_of_file = [&](const Layout* layout) -> const Record& {
+        return layout == &data_file::LAYOUT ? data : layout == &tuketa::LAYOUT ? t1 : t2;
+    };
+    for (const SplitText& line : split_texts::sediment_lines()) {
+        std::string whole = read_split(line, record_of_file(line.head.layout).view(), t2.view());
+        const std::string_view t = trimmed_view(whole);
+        std::string& head = results[static_cast<std::size_t>(line.head_item)];
+        if (t.empty()) head.assign(blank == BlankItem::TenBlanks ? 10 : 0, ' ');
+        else if (is_stray_key(t)) head.clear();
+        else head = std::move(whole);
+        results[static_cast<std::size_t>(line.tail_item)].assign(blank == BlankItem::TenBlanks ? 10 : 0, ' ');
     }
 }
 

@@ -5,6 +5,7 @@
 // column, an item or a text number indexes it directly.
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "common/split_text.h"
 
 #include <array>
 #include <cstddef>
@@ -25,9 +26,12 @@ using PerVisit = std::array<std::string, kVisitColumns + 1>;
 using ColumnRecords = std::array<std::string, kVisitColumns + 1>;
 
 struct VisitColumns {
-    // RESULTS[column][item]: a value right-aligned in 10, or empty; the sediment items as stored.
+    // RESULTS[column][item]: a value right-aligned in 10, or empty. A sediment line is held whole in its
+    // first item, leading blanks kept, and its second item is left empty: the line is one text that the
+    // files cut by bytes (split_text.h).
     std::array<std::array<std::string, kVisitItems + 1>, kVisitColumns + 1> RESULTS;
 
+    // The whole names, their two stored parts joined.
     PerVisit VISIT_NAME_KANJI, VISIT_NAME_KANA;
     PerVisit VISIT_SEX, VISIT_BIRTH_DATE, VISIT_AGE, VISIT_EXAM_DATE;
     PerVisit VISIT_HEIGHT, VISIT_WEIGHT, VISIT_BMI, VISIT_URINE_SG, VISIT_ECG_GRADE, VISIT_REMARKS;
@@ -47,10 +51,8 @@ struct VisitField {
     PerVisit VisitColumns::*column;
 };
 
-// The header fields of DATA, trimmed both ways (the option-list codes and REMARKS go apart).
+// The header fields of DATA, trimmed both ways (the names, the option-list codes and REMARKS go apart).
 inline constexpr VisitField kDataHeader[] = {
-    {&data_file::KANJI_NAME_1, &VisitColumns::VISIT_NAME_KANJI},
-    {&data_file::KANA_NAME_1, &VisitColumns::VISIT_NAME_KANA},
     {&data_file::SEX, &VisitColumns::VISIT_SEX},
     {&data_file::BIRTH_DATE, &VisitColumns::VISIT_BIRTH_DATE},
     {&data_file::AGE, &VisitColumns::VISIT_AGE},
@@ -60,6 +62,16 @@ inline constexpr VisitField kDataHeader[] = {
     {&data_file::BMI, &VisitColumns::VISIT_BMI},
     {&data_file::URINE_SG, &VisitColumns::VISIT_URINE_SG},
     {&data_file::ECG_GRADE, &VisitColumns::VISIT_ECG_GRADE},
+};
+
+// The names, each one text stored over DATA and TUKE_2021.
+struct VisitName {
+    const SplitText* text;
+    PerVisit VisitColumns::*column;
+};
+inline constexpr VisitName kVisitNames[] = {
+    {&split_texts::KANJI_NAME, &VisitColumns::VISIT_NAME_KANJI},
+    {&split_texts::KANA_NAME, &VisitColumns::VISIT_NAME_KANA},
 };
 
 // TEXT_1 to TEXT_5 of TUKETA (file 1: the urine crystal texts) and of TUKETA_2 (file 2: the two urine
@@ -89,10 +101,10 @@ ColumnRecords chain_columns(const std::vector<std::string>& visits);
 // What a blank result field of a loaded visit becomes: no value, or ten blanks (a value that is blank).
 enum class BlankItem { Empty, TenBlanks };
 
-// Column c from the visit's DATA record and its TUKETA (t1) and TUKETA_2 (t2) records: the result items,
-// the header fields, the option-list codes and the companion texts. A stray analyser key read alone in a
-// result or in URINE_SG is no value.
-void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2,
+// Column c from the visit's DATA record and its TUKETA (t1), TUKETA_2 (t2) and TUKE_2021 (t3) records:
+// the result items, the header fields with the whole names, the option-list codes and the companion
+// texts. A stray analyser key read alone in a result or in URINE_SG is no value.
+void load_visit_column(VisitColumns& v, int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                        BlankItem blank = BlankItem::Empty);
 
 }  // namespace qv

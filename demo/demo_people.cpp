@@ -37,6 +37,9 @@ constexpr Name kLongNames[] = {
     {"フォン・シュタインバッハ　エリザベート", "ﾌｫﾝ･ｼｭﾀｲﾝﾊﾞｯﾊ ｴﾘｻﾞﾍﾞｰﾄ"},
     {"勅使河原　源右衛門之丞", "ﾃｼｶﾞﾜﾗ ｹﾞﾝｴﾓﾝﾉｼﾞｮｳ"},
     {"マクドナルド　アレクサンダー", "ﾏｸﾄﾞﾅﾙﾄﾞ ｱﾚｸｻﾝﾀﾞｰ"},
+    // A half-width blank puts a character across bytes 20 and 21.
+    {"長谷川 美智子乃介衛門", "ﾊｾｶﾞﾜ ﾐﾁｺﾉｽｹｴﾓﾝ"},
+    {"マクドナルド ジェニファー", "ﾏｸﾄﾞﾅﾙﾄﾞ ｼﾞｪﾆﾌｧｰ"},
 };
 
 // Birth years by era, so that every era of the birth-date field occurs.

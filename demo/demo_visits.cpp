@@ -15,6 +15,7 @@
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "common/text_master.h"
 #include "demo/demo_masters.h"
 
@@ -49,14 +50,6 @@ std::string number_text(double x, int decimals) {
 }
 
 // The name's first 20 bytes for DATA and the next 10 for TUKE_2021, cut between characters.
-struct NameParts {
-    std::string head, tail;
-};
-NameParts split_name(std::string_view utf8) {
-    std::string head = sjis_left(utf8, 20);
-    return {head, sjis_left(utf8.substr(head.size()), 10)};
-}
-
 // A result around the range of the examinee's sex: mostly inside it, sometimes below or above.
 double result_value(Random& random, const ReferenceRange& r, int sex) {
     const double low = sex == 1 ? r.low_male : r.low_female;
@@ -297,9 +290,16 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
         if (r == record) break;
     }
     v.data.set(PATIENT_ID, std::to_string(e.number));
-    const NameParts kanji = split_name(e.kanji_name), kana = split_name(e.kana_name);
-    v.data.set(KANJI_NAME_1, kanji.head);
-    v.data.set(KANA_NAME_1, visit.deleted ? std::string(DELETED_MARK) + kana.head : kana.head);
+    // A long name is cut at bytes 20 and 30 as the other suite cuts it, inside a character where the
+    // count falls there.
+    for (const auto& [text, name] :
+         {std::pair{&split_texts::KANJI_NAME, &e.kanji_name}, std::pair{&split_texts::KANA_NAME, &e.kana_name}}) {
+        const SplitBytes parts = cut_split(*text, *name);
+        put_split(*text, parts, v.data);
+        put_split(*text, parts, v.tuke_2021);
+    }
+    if (visit.deleted)
+        v.data.set_cp932(KANA_NAME_1, std::string(DELETED_MARK) + std::string(trim_cp932(v.data.cp932(KANA_NAME_1))));
     v.data.set(SEX, std::to_string(e.sex));
     v.data.set(BIRTH_DATE, e.birth_text);
     v.data.set(AGE, std::to_string(age));
@@ -332,14 +332,12 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     if (random.chance(0.05)) v.tuketa.set(companion::TEXT_1, "シュウ酸Ca");
     if (settled && printable && random.chance(0.7)) v.tuketa_2.set(tuketa_2::REPORTED_A4, "1");
     v.tuketa_2.set(tuketa_2::BIRTH_YEAR_WESTERN, std::to_string(e.birth.year));
-    v.tuke_2021.set(tuke_2021::KANJI_NAME_2, kanji.tail);
-    v.tuke_2021.set(tuke_2021::KANA_NAME_2, kana.tail);
 
     // KENS, KAIGO_DAT
     const double meal = random.unit();
     v.kens.set(kens::MEAL_TIMING, meal < 0.7 ? "1" : meal < 0.9 ? "2" : "0");
-    v.kens.set(kens::KENS_NOTE30, e.kanji_name);
-    v.kaigo.set(kaigo_dat::KAIGO_NOTE50, e.kanji_name);
+    v.kens.set_cp932(kens::KENS_NOTE30, cut_cp932(e.kanji_name, kens::KENS_NOTE30.width));
+    v.kaigo.set_cp932(kaigo_dat::KAIGO_NOTE50, cut_cp932(e.kanji_name, kaigo_dat::KAIGO_NOTE50.width));
     if (checkup) {
         v.kens.set(kens::KENS_TEXT_15, fiscal_year_text(visit.date));
         v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 15)), 1);  // drinking habit

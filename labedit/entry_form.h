@@ -24,7 +24,6 @@ extern const char* const kCannotOpen;
 
 // A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 CP932
 // bytes on a character boundary, so that head and tail always come from the same text.
-std::pair<std::string, std::string> split_name(const std::string& name);
 
 // One record of a visit file read with its lock, changed and written back whole.
 void update_record(const std::filesystem::path& path, const Layout& layout, long record,

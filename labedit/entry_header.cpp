@@ -99,7 +99,7 @@ void EntryForm::EDIT324_CHANGE() {
     const std::optional<std::string> t = committed(field);
     if (!t) return;
     field.set_text(*t);
-    std::tie(e().VISIT_NAME_KANJI[kCurrent], e().VISIT_NAME_KANJI_TAIL[kCurrent]) = split_name(*t);
+    e().VISIT_NAME_KANJI[kCurrent] = *t;
     ctl("EDIT326").set_focus();
 }
 
@@ -107,8 +107,10 @@ void EntryForm::EDIT326_CHANGE() {
     Control& field = ctl("EDIT326");
     const std::optional<std::string> t = committed(field);
     if (!t) return;
-    field.set_text(to_half_width(*t));
-    std::tie(e().VISIT_NAME_KANA[kCurrent], e().VISIT_NAME_KANA_TAIL[kCurrent]) = split_name(*t);
+    // Both parts of the stored name are half-width, as the searches compare it.
+    const std::string kana = to_half_width(*t);
+    field.set_text(kana);
+    e().VISIT_NAME_KANA[kCurrent] = kana;
     ctl("EDIT328").set_focus();
 }
 

@@ -209,9 +209,7 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
         const std::string value = wbcc::added_item_value(stored);
         st.EXTRA_ITEM[static_cast<std::size_t>(k)][col] = sjis_width(value) > 10 ? value : right_align(value, 10);
     }
-    load_visit_column(st, c, data, t1, t2);
-    field_bytes::get(t3.bytes(), tuke_2021::KANJI_NAME_2, 1, st.VISIT_NAME_KANJI_TAIL[col]);
-    field_bytes::get(t3.bytes(), tuke_2021::KANA_NAME_2, 1, st.VISIT_NAME_KANA_TAIL[col]);
+    load_visit_column(st, c, data, t1, t2, t3);
     for (std::size_t s = 1; s <= static_cast<std::size_t>(kCommentSlots); ++s) {
         field_bytes::get(t1.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_A[s]);
         field_bytes::get(t2.bytes(), companion::COMMENT_LINE, s, st.COMMENT_SLOTS_B[s]);

@@ -7,6 +7,7 @@
 #include "common/result_marks.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "common/visit_columns.h"
 #include "labedit/entry_form.h"
 #include "labedit/reference_popup.h"
@@ -45,6 +46,15 @@ std::string added_item_flag(const std::string& value, const std::string& low, co
     return flag;
 }
 
+// The items that a sediment line fills: written with their line, never alone.
+bool in_sediment_line(int item) { return split_texts::sediment_line_of(item) != nullptr; }
+
+// Byte n (1-based) of a text's CP932 form, or 0.
+char cp932_byte(std::string_view utf8, std::size_t n) {
+    const std::string bytes = to_cp932(utf8);
+    return n <= bytes.size() ? bytes[n - 1] : '\0';
+}
+
 // A number too large for any field: above 9999999 in a result, or one that cannot be read at all (such
 // as "1E+400") in a result, a header or body-measure field or an added item.
 bool holds_too_high(const EntryState& st) {
@@ -54,15 +64,12 @@ bool holds_too_high(const EntryState& st) {
         if (!holds_number(value) || val(value) > kHighestStorable) return true;
     }
     for (const VisitField& f : kDataHeader) {
-        const bool name = f.field == &data_file::KANJI_NAME_1 || f.field == &data_file::KANA_NAME_1;
-        if (!name && !holds_number(trimmed((st.*f.column)[kCurrent]))) return true;
+        if (!holds_number(trimmed((st.*f.column)[kCurrent]))) return true;
     }
     for (int k = 1; k <= kAddedItems; ++k)
         if (!holds_number(trimmed(st.EXTRA_ITEM[static_cast<std::size_t>(k)][kCurrent]))) return true;
     return false;
 }
-
-std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
 
 }  // namespace
 
@@ -73,12 +80,6 @@ void update_record(const std::filesystem::path& path, const Layout& layout, long
     file.read(static_cast<std::size_t>(record), r);
     change(r);
     file.write(static_cast<std::size_t>(record), r);
-}
-
-std::pair<std::string, std::string> split_name(const std::string& name) {
-    std::string head = sjis_left(name, kNameHeadBytes);
-    std::string tail = name.substr(head.size());
-    return {trimmed(head), trimmed(tail)};
 }
 
 void EntryForm::BUTTON15_ON() { register_visit(After::Close); }
@@ -101,7 +102,8 @@ bool EntryForm::header_accepted() {
     if (!st.loaded) return refuse(kCannotOpen, "CAUTION!");
     const std::string age = ctl("EDIT334").text();
     if (val_unbounded(age) < 0 || trimmed(age).empty()) return refuse("年齢が設定されていません ! ", "CAUTION!");
-    const std::string kana = trimmed(ctl("EDIT326").text());
+    // The kana name is stored half-width, both its parts.
+    const std::string kana = to_half_width(trimmed(ctl("EDIT326").text()));
     const int kana_bytes = sjis_width(kana);
     const auto blanks = std::count(kana.begin(), kana.end(), ' ');
     const bool double_blank = kana.find("  ") != std::string::npos;
@@ -110,19 +112,19 @@ bool EntryForm::header_accepted() {
         if (double_blank) text += "\r\n\r\n( 半角２文字以上の空白があります！ )";
         return refuse(text, "入力再確認 ！");
     }
-    if (kana_bytes > kNameHeadBytes && sjis_mid(kana, kNameHeadBytes + 1, 1) == " ")
+    if (kana_bytes > kNameHeadBytes && cp932_byte(kana, kNameHeadBytes + 1) == ' ')
         return refuse("カタカナ氏名は、21文字目以外の場所に空欄を設定して下さい！  ", "caution!");
     const std::string kanji = trimmed(ctl("EDIT324").text());
     if (sjis_width(kanji) > kNameHeadBytes &&
-        (sjis_mid(kanji, kNameHeadBytes + 1, 1) == " " || nth_character(kanji, 11) == "　"))
+        (cp932_byte(kanji, kNameHeadBytes + 1) == ' ' || nth_character(kanji, 11) == "　"))
         return refuse("漢字氏名は、半角で21文字目以外(全角11文字目以外)の場所に空欄を設定して下さい！  ", "caution!");
     const std::string id = trimmed(ctl("EDIT342").text());
     for (const std::string* text : {&kana, &kanji, &id})
         if (!has_cp932_form(*text))
             return refuse("入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)", "BAD DATA");
-    // Both parts of a name come from the text now in its field.
-    std::tie(st.VISIT_NAME_KANA[kCurrent], st.VISIT_NAME_KANA_TAIL[kCurrent]) = split_name(kana);
-    std::tie(st.VISIT_NAME_KANJI[kCurrent], st.VISIT_NAME_KANJI_TAIL[kCurrent]) = split_name(kanji);
+    // A name is stored whole from the text now in its field.
+    st.VISIT_NAME_KANA[kCurrent] = kana;
+    st.VISIT_NAME_KANJI[kCurrent] = kanji;
     st.EXAMINEE_ID = id;
     if (!id.empty()) {
         st.EXAMINEE_ID = sjis_right("0000000000" + id, 10);
@@ -162,6 +164,15 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
             return false;
         }
     };
+    // The texts stored cut over two fields, each cut once and laid into every file that holds a part.
+    std::vector<std::pair<const SplitText*, SplitBytes>> split_parts;
+    for (const VisitName& n : kVisitNames)
+        split_parts.emplace_back(n.text, cut_split(*n.text, (st.*n.column)[kCurrent]));
+    for (const SplitText& line : split_texts::sediment_lines())
+        split_parts.emplace_back(&line, cut_split(line, r4[static_cast<std::size_t>(line.head_item)]));
+    const auto put_split_parts = [&](Record& r) {
+        for (const auto& [text, bytes] : split_parts) put_split(*text, bytes, r);
+    };
     const auto section = [&](std::string_view name, const Layout* records, const std::function<void()>& step) {
         try {
             retry_while_busy(rt(), step);
@@ -186,20 +197,17 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
     section(data_file::FILE_NAME, &data_file::LAYOUT, [&] {
         update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record, [&](Record& d) {
             for (int i = 1; i <= 100; ++i)
-                d.set(data_file::ITEM_VALUE, item_text(r4[static_cast<std::size_t>(i)], i),
-                      static_cast<std::size_t>(i));
+                if (!in_sediment_line(i))
+                    d.set(data_file::ITEM_VALUE, trimmed(r4[static_cast<std::size_t>(i)]), static_cast<std::size_t>(i));
             for (const VisitField& f : kDataHeader) d.set(*f.field, trimmed((st.*f.column)[kCurrent]));
+            put_split_parts(d);
             for (int k = 4; k <= 15; ++k)
                 d.set(data_file::choice_field(k), trimmed(st.VISIT_CHOICE[static_cast<std::size_t>(k)][kCurrent]));
             d.set(data_file::REMARKS, st.VISIT_REMARKS[kCurrent]);
         });
     });
-    section(tuke_2021::FILE_NAME, &tuke_2021::LAYOUT, [&] {
-        update_record(cx_.labfile(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, [&](Record& t) {
-            t.set(tuke_2021::KANJI_NAME_2, trimmed(st.VISIT_NAME_KANJI_TAIL[kCurrent]));
-            t.set(tuke_2021::KANA_NAME_2, trimmed(st.VISIT_NAME_KANA_TAIL[kCurrent]));
-        });
-    });
+    section(tuke_2021::FILE_NAME, &tuke_2021::LAYOUT,
+            [&] { update_record(cx_.labfile(tuke_2021::FILE_NAME), tuke_2021::LAYOUT, record, put_split_parts); });
     // A report mark that the form left as loaded keeps what the record holds now: a report printed on
     // another workstation while the visit was open stays marked.
     const auto report_mark = [](Record& r, const Field& field, const std::string& now, const std::string& loaded) {
@@ -212,10 +220,11 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
                 const int base = 100 * file;
                 const int last = file == 1 ? 97 : 99;
                 for (int j = 1; j <= last; ++j) {
-                    if (file == 2 && j == 97) continue;
-                    t.set(companion::SLOT, item_text(r4[static_cast<std::size_t>(base + j)], base + j),
+                    if ((file == 2 && j == 97) || in_sediment_line(base + j)) continue;
+                    t.set(companion::SLOT, trimmed(r4[static_cast<std::size_t>(base + j)]),
                           static_cast<std::size_t>(j));
                 }
+                put_split_parts(t);
                 for (int k = 1; k <= 5; ++k)
                     t.set(companion::text_field(k), trimmed(companion_text(st, file, k)[kCurrent]));
                 const auto& slots = file == 1 ? st.COMMENT_SLOTS_A : st.COMMENT_SLOTS_B;
@@ -230,17 +239,19 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
             });
         });
     }
-    const std::string kanji = trimmed(ctl("EDIT324").text());
+    // The kanji name's copies are cut at their widths by bytes, as the other suite cuts them.
+    const std::string& kanji = st.VISIT_NAME_KANJI[kCurrent];
     section(kens::FILE_NAME, &kens::LAYOUT, [&] {
         update_record(cx_.labfile(kens::FILE_NAME), kens::LAYOUT, record, [&](Record& k) {
             k.set(kens::MEAL_TIMING, std::to_string(ctl("COMBO17").list_index()));
             k.set(kens::KENS_TEXT_15, trimmed(st.CHECKUP_YEAR_TEXT));
-            k.set(kens::KENS_NOTE30, kanji);
+            k.set_cp932(kens::KENS_NOTE30, cut_cp932(kanji, kens::KENS_NOTE30.width));
         });
     });
     section(kaigo_dat::FILE_NAME, &kaigo_dat::LAYOUT, [&] {
-        update_record(cx_.labfile(kaigo_dat::FILE_NAME), kaigo_dat::LAYOUT, record,
-                      [&](Record& k) { k.set(kaigo_dat::KAIGO_NOTE50, kanji); });
+        update_record(cx_.labfile(kaigo_dat::FILE_NAME), kaigo_dat::LAYOUT, record, [&](Record& k) {
+            k.set_cp932(kaigo_dat::KAIGO_NOTE50, cut_cp932(kanji, kaigo_dat::KAIGO_NOTE50.width));
+        });
     });
     return unwritten;
 }

@@ -156,7 +156,7 @@ std::optional<int> stored_width(const Section& sec) {
     const Source& s = sec.target;
     switch (s.from) {
     case Source::From::Result:
-        if (is_sediment_item(s.item)) return std::nullopt;
+        if (split_texts::sediment_line_of(s.item) != nullptr) return std::nullopt;
         return static_cast<int>(item_place(s.item).field->width);
     case Source::From::Visit:
         for (const VisitField& f : kDataHeader)

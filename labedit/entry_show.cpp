@@ -23,9 +23,10 @@ int list_position(const Control& combo, std::string_view stored) {
     return n ? static_cast<int>(*n) : -1;
 }
 
-// Name head (its first 20 bytes, padded) and tail shown as one text, as every reader joins them.
-std::string shown_name(const std::string& head, const std::string& tail) {
-    return sjis_left(trimmed(head) + std::string(25, ' '), 20) + trimmed(tail);
+// A whole name as the field shows it: a name that its first part holds is padded to that part's width.
+std::string shown_name(const std::string& name) {
+    constexpr int head_width = static_cast<int>(data_file::KANJI_NAME_1.width);
+    return sjis_width(name) < head_width ? sjis_pad(name, head_width) : name;
 }
 
 }  // namespace
@@ -61,8 +62,8 @@ void EntryForm::show_header() {
     form().surface().set_font_size(18);
     show_requester_row();
     show_serum_marks();
-    ctl("EDIT324").set_text(shown_name(st.VISIT_NAME_KANJI[c], st.VISIT_NAME_KANJI_TAIL[c]));
-    ctl("EDIT326").set_text(shown_name(st.VISIT_NAME_KANA[c], st.VISIT_NAME_KANA_TAIL[c]));
+    ctl("EDIT324").set_text(shown_name(st.VISIT_NAME_KANJI[c]));
+    ctl("EDIT326").set_text(shown_name(st.VISIT_NAME_KANA[c]));
     ctl("EDIT328").set_text(trimmed(st.VISIT_SEX[c]) == "1" ? "男" : "女");
     ctl("EDIT331").set_text(st.VISIT_BIRTH_DATE[c]);
     ctl("EDIT334").set_text(st.VISIT_AGE[c]);

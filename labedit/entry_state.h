@@ -21,7 +21,6 @@ inline constexpr int kAddedItems = 7;
 // The result table and the per-visit arrays that the visit files give are the VisitColumns; the rest
 // is the form's own.
 struct EntryState : VisitColumns {
-    PerVisit VISIT_NAME_KANJI_TAIL, VISIT_NAME_KANA_TAIL;
     // EXTRA_ITEM[k][column], k = 1..7: the added items, right-aligned in 10.
     std::array<PerVisit, kAddedItems + 1> EXTRA_ITEM;
 

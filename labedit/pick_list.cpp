@@ -23,8 +23,6 @@ namespace qv::labedit {
 namespace {
 
 constexpr std::string_view kFullWidthBlank = "　";
-constexpr int kCutBytes = 7;
-constexpr int kLongCutBytes = 10;
 
 enum class Block {
     HcvJudgement,   // the HCV judgement: the line as listed, its code, its mark and report line
@@ -44,10 +42,9 @@ struct Place {
     int row;                       // the row's box, EDIT246 + row
     int next_row;                  // where the focus goes after the pick
     int item = 0;                  // the item that keeps the code, or the first item of a sediment line
-    int second = 0;                // the item that keeps the rest of a sediment line
+    int second = 0;                // a sediment line's second item, emptied: the files cut the line over both
     int judgement = 0;             // the judgement item in the row below (stains, salts, Gram stains)
     const char* prefix = nullptr;  // the report line's prefix, by which an old line is known
-    int cut = kCutBytes;           // the bytes of a sediment line's first item
     int turn_to = -1;              // the page that the grid turns to, or -1
 };
 
@@ -83,12 +80,12 @@ constexpr Place kSediment[] = {
     {.row = 17, .next_row = 18, .item = 65, .second = 274},
     {.row = 18, .next_row = 19, .item = 66, .second = 275},
     {.row = 19, .next_row = 20, .item = 67, .second = 276},
-    {.row = 20, .next_row = 21, .item = 141, .second = 281, .cut = kLongCutBytes},
+    {.row = 20, .next_row = 21, .item = 141, .second = 281},
     {.row = 21, .next_row = 22, .item = 68, .second = 277},
     {.row = 22, .next_row = 23, .item = 69, .second = 278},
     {.row = 23, .next_row = 24, .item = 70, .second = 279},
     {.row = 24, .next_row = 25, .item = 71, .second = 280},
-    {.row = 25, .next_row = 1, .item = 142, .second = 282, .cut = kLongCutBytes, .turn_to = 5}};
+    {.row = 25, .next_row = 1, .item = 142, .second = 282, .turn_to = 5}};
 
 constexpr std::span<const Place> sediment(std::size_t k) { return std::span<const Place>(kSediment).subspan(k, 1); }
 
@@ -288,12 +285,11 @@ struct Act {
             move_on();
             break;
         case Block::Sediment: {
-            // Cut on a character boundary, so that both items stay whole text and join to the line.
+            // The line is held whole in the first item; the files cut it over both (split_text.h).
             const std::string line = without_leading_blanks(pick.line);
-            const std::string first = sjis_left(line, place.cut);
-            item(place.item) = first;
-            item(place.second) = line.substr(first.size());
-            own_cell().set_text(item(place.item) + item(place.second));
+            item(place.item) = line;
+            item(place.second).clear();
+            own_cell().set_text(line);
             move_on();
             break;
         }

@@ -166,14 +166,16 @@ void ReportCarried::load_visits(long record) {
         auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
         auto t1f = open_visit_file(m_.db_file(tuketa::FILE_NAME), companion::RECORD_LENGTH);
         auto t2f = open_visit_file(m_.db_file(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
+        auto t3f = open_visit_file(m_.db_file(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
         if (!data) return;
-        Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT);
+        Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
         for (int c = 1; c <= kVisitColumns; ++c) {
             const long n = record_of(columns[static_cast<std::size_t>(c)], data->record_count());
             if (!read_or_blank(data, n, d)) continue;
             read_or_blank(t1f, n, t1);
             read_or_blank(t2f, n, t2);
-            load_visit_column(s.ENTRY_VISITS, c, d, t1, t2, BlankItem::TenBlanks);
+            read_or_blank(t3f, n, t3);
+            load_visit_column(s.ENTRY_VISITS, c, d, t1, t2, t3, BlankItem::TenBlanks);
             s.ENTRY_LAST_COLUMN = c;
         }
     });

@@ -10,6 +10,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "runtime/page_items.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ constexpr Rgb kBlack = rgb(0, 0, 0);
 constexpr Rgb kShade = rgb(232, 232, 232);
 constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr int kNameHeadBytes = 20;
 
 // The stored results that mean "no value" on the report.
 bool is_marker(std::string_view trimmed_value) {
@@ -31,13 +31,13 @@ bool is_marker(std::string_view trimmed_value) {
     return std::find(std::begin(kMarkers), std::end(kMarkers), trimmed_value) != std::end(kMarkers);
 }
 
-// A result slot: one blank when blank, the trimmed value (the whole field where `whole`), empty
+// A result slot: one blank when blank, the trimmed value, empty
 // for a marker value.
-std::string slot_value(const Record& r, const Field& f, std::size_t slot, bool whole) {
-    const std::string value = r.get(f, slot);
+std::string slot_value(const Record& r, const Field& f, std::size_t slot) {
+    std::string value = r.get(f, slot);
     if (is_marker(value)) return "";
     if (value.empty()) return " ";
-    return whole ? r.raw(f, slot) : value;
+    return value;
 }
 
 std::string fact(const Record& r, const Field& f) {
@@ -180,20 +180,16 @@ std::vector<MarkWrite> A4Sheet::draw(Printer& printer) {
 void A4Sheet::prepare(VisitRecords& records, long record, RunProblems& problems) {
     A4Visit& v = visit_;
     const Record& data = records.data(record);
-    // The name tails lie beside the DATA they belong to.
-    const Record& tails = named_record(records, tuke_2021::LAYOUT, record, problems);
-    const std::string kanji_tail = tails.get(tuke_2021::KANJI_NAME_2);
-    const std::string kana_tail = tails.get(tuke_2021::KANA_NAME_2);
+    // The names' second parts lie beside the DATA they belong to; without them a name is its first part.
+    const Record& names = named_record(records, tuke_2021::LAYOUT, record, problems);
     complete_fib4(records, record, data, problems);
     v.HEADER_SEX = data.raw(data_file::SEX);
     v.HEADER_REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
     v.HEADER_CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
     v.HEADER_PATIENT_ID = data.raw(data_file::PATIENT_ID);
     v.HEADER_BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
-    v.HEADER_KANJI_NAME =
-        sjis_pad(sjis_left(data.get(data_file::KANJI_NAME_1), kNameHeadBytes), kNameHeadBytes) + kanji_tail;
-    v.HEADER_KANA_NAME =
-        sjis_pad(sjis_left(data.get(data_file::KANA_NAME_1), kNameHeadBytes), kNameHeadBytes) + kana_tail;
+    v.HEADER_KANJI_NAME = read_split(split_texts::KANJI_NAME, data.view(), names.view());
+    v.HEADER_KANA_NAME = read_split(split_texts::KANA_NAME, data.view(), names.view());
     load_chain(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 
@@ -252,9 +248,28 @@ void A4Sheet::load_column(VisitRecords& records, long record, const Record& data
     c.COLUMN_ECG_GRADE = fact(data, data_file::ECG_GRADE);
     c.COLUMN_URINE_SG = fact(data, data_file::URINE_SG);
     for (std::size_t k = 1; k <= 100; ++k) {
-        c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k, k >= 63 && k <= 71);
-        c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k, k == 41 || k == 42);
-        c.TUKETA2_VALUES[k] = slot_value(t2r, companion::SLOT, k, k >= 72 && k <= 82);
+        c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k);
+        c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k);
+        c.TUKETA2_VALUES[k] = slot_value(t2r, companion::SLOT, k);
+    }
+    // A sediment line is one text over two fields. One that its first field holds reads as that field;
+    // a longer one is whole in its first item, padded to both fields' width, so that the unit printed
+    // after it starts where it starts after the two stored fields.
+    for (const SplitText& line : split_texts::sediment_lines()) {
+        const std::string whole =
+            read_split(line, (line.head.layout == &data_file::LAYOUT ? data : t1r).view(), t2r.view());
+        if (trimmed(whole).empty() || is_marker(trimmed(whole))) continue;
+        const auto slot = [&c](int item) -> std::string& {
+            const auto k = static_cast<std::size_t>((item - 1) % 100 + 1);
+            return item <= 100 ? c.DATA_VALUES[k] : item <= 200 ? c.TUKETA_VALUES[k] : c.TUKETA2_VALUES[k];
+        };
+        const auto head_width = static_cast<int>(line.head.field->width);
+        if (sjis_width(whole) <= head_width) {
+            slot(line.head_item) = sjis_pad(whole, head_width);
+            continue;
+        }
+        slot(line.head_item) = sjis_pad(whole, head_width + static_cast<int>(line.tail.field->width));
+        slot(line.tail_item).clear();
     }
     for (std::size_t n = 1; n <= companion::COMMENT_LINE.count; ++n) {
         c.COLUMN_COMMENTS_A[n] = t1r.get(companion::COMMENT_LINE, n);

@@ -121,8 +121,6 @@ TEST(ResultItems, PlacesInTheVisitFiles) {
     }
     EXPECT_EQ(code_of([] { item_place(0); }), err::out_of_range);
     EXPECT_EQ(code_of([] { item_place(301); }), err::out_of_range);
-    for (int item : {63, 71, 141, 142, 272, 282}) EXPECT_TRUE(is_sediment_item(item)) << item;
-    for (int item : {62, 72, 140, 143, 271, 283}) EXPECT_FALSE(is_sediment_item(item)) << item;
 }
 
 TEST(WbccFile, NamesValuesAndAddedItems) {

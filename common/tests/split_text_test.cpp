@@ -131,9 +131,16 @@ TEST(SplitText, SedimentLineKeepsItsBlanks) {
     EXPECT_EQ(joined_text(line, padded("", 7), padded("", 10)), "");
     EXPECT_EQ(split_texts::sediment_line_of(272), split_texts::sediment_line_of(63));
     EXPECT_EQ(split_texts::sediment_line_of(281)->head_item, 141);
-    EXPECT_EQ(split_texts::sediment_line_of(62), nullptr);
-    EXPECT_EQ(split_texts::sediment_line_of(283), nullptr);
-    EXPECT_EQ(split_texts::sediment_lines().size(), 11u);
+    for (int item : {62, 72, 140, 143, 271, 283}) EXPECT_EQ(split_texts::sediment_line_of(item), nullptr) << item;
+    // Each line's parts are the fields of its two result items.
+    ASSERT_EQ(split_texts::sediment_lines().size(), 11u);
+    for (const SplitText& l : split_texts::sediment_lines()) {
+        for (const auto& [part, item] : {std::pair{l.head, l.head_item}, std::pair{l.tail, l.tail_item}}) {
+            const ItemPlace p = item_place(item);
+            EXPECT_EQ(part.layout, p.layout) << item;
+            EXPECT_EQ(part.field->offset_of(part.index), p.field->offset_of(p.index)) << item;
+        }
+    }
 }
 
 // A head shown alone (a list row) reads without the half character that its cut left.

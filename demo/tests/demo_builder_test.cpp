@@ -151,7 +151,7 @@ TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEr
     const auto kijun = read_master(lab / "KIJUN.DA", kijun_da::FORMAT);
     RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
     RecordFile tuke(lab / "TUKE_2021", tuke_2021::LAYOUT, OpenMode::read_only);
-    int low = 0, high = 0, tails = 0;
+    int low = 0, high = 0, tails = 0, cut_inside = 0;
     std::set<std::string> eras;
     for (long r = 1; r <= s.visits; ++r) {
         const Record visit = data.read(r, data_file::LAYOUT);
@@ -165,8 +165,17 @@ TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEr
             high += v > val(value(line, man ? kijun_da::HIGH_MALE : kijun_da::HIGH_FEMALE)) ? 1 : 0;
         }
         eras.insert(visit.get(data_file::BIRTH_DATE).substr(0, 1));
-        tails += tuke.read(r, tuke_2021::LAYOUT).get(tuke_2021::KANJI_NAME_2).empty() ? 0 : 1;
+        const Record names = tuke.read(r, tuke_2021::LAYOUT);
+        tails += names.get(tuke_2021::KANJI_NAME_2).empty() ? 0 : 1;
+        // A long name cut inside a character, as the other suite cuts it, reads whole.
+        const std::string_view head = visit.cp932(data_file::KANJI_NAME_1);
+        if (head_cp932(head).size() < trim_cp932(head).size()) {
+            ++cut_inside;
+            EXPECT_EQ(read_split(split_texts::KANJI_NAME, visit.view(), names.view()).find('?'), std::string::npos);
+            EXPECT_GT(sjis_width(read_split(split_texts::KANJI_NAME, visit.view(), names.view())), 20);
+        }
     }
+    EXPECT_GT(cut_inside, 0);
     EXPECT_GT(low, 100);
     EXPECT_GT(high, 100);
     EXPECT_EQ(eras, (std::set<std::string>{"M", "T", "S", "H", "R"}));

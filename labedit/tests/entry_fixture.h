@@ -4,6 +4,7 @@
 #include "labedit_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace labedit_test {
 
@@ -69,7 +70,8 @@ inline qv::MasterLine irai(std::string requester) {
 // Visits that register as they stand: a requesting source, an age, a kana name with its blank.
 class Registrable : public EntryFolder {
 public:
-    explicit Registrable(std::size_t count = 1) {
+    // `adjust` changes visit k (from 1) before it is written.
+    explicit Registrable(std::size_t count = 1, const std::function<void(Visit&, std::size_t)>& adjust = {}) {
         master("IRAI.DA", {irai("内科")});
         std::filesystem::create_directories(labfiles() / "WBCC");
         std::vector<Visit> all;
@@ -77,6 +79,7 @@ public:
             Visit v = visit_with_chain({static_cast<long>(k)});
             v.requester = "1";
             v.kana = "ﾔﾏﾀﾞ ﾀﾛｳ" + std::to_string(k);
+            if (adjust) adjust(v, k);
             all.push_back(v);
         }
         entry_visits(all);

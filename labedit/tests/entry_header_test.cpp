@@ -49,7 +49,7 @@ TEST(EntryHeader, IdIsPaddedToTenBytesAndShownHalfWidth) {
     }
 }
 
-TEST(EntryHeader, NamesCommitOnEnterSplitOnACharacterAndTheKanaShowsHalfWidth) {
+TEST(EntryHeader, NamesCommitOnEnterWholeAndTheKanaIsTakenHalfWidth) {
     Registrable f;
     Open o(f, 1);
     o.s.d.focus("EDIT324");
@@ -61,13 +61,12 @@ TEST(EntryHeader, NamesCommitOnEnterSplitOnACharacterAndTheKanaShowsHalfWidth) {
     o.s.d.control("EDIT324").user_select(4, 4);
     o.s.d.enter("EDIT324");
     EXPECT_EQ(o.s.d.text("EDIT324"), "田中一郎田中一郎田中一郎田中一郎");
-    EXPECT_EQ(entry(o.m).VISIT_NAME_KANJI[4], "田中一郎田中一郎田中");
-    EXPECT_EQ(entry(o.m).VISIT_NAME_KANJI_TAIL[4], "一郎田中一郎");
+    EXPECT_EQ(entry(o.m).VISIT_NAME_KANJI[4], "田中一郎田中一郎田中一郎田中一郎");
     EXPECT_EQ(focused(o.s), "EDIT326");
-    // The kana field asks for half-width katakana: what is typed arrives half-width.
-    commit(o.s, "EDIT326", "アイウ エオ");
-    EXPECT_EQ(o.s.d.text("EDIT326"), "ｱｲｳ ｴｵ");
-    EXPECT_EQ(entry(o.m).VISIT_NAME_KANA[4], "ｱｲｳ ｴｵ");
+    // The kana field asks for half-width katakana: what is typed arrives half-width, and is kept so.
+    commit(o.s, "EDIT326", "アイウ エオカキクケコサシスセソタチツテト");
+    EXPECT_EQ(o.s.d.text("EDIT326"), "ｱｲｳ ｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ");
+    EXPECT_EQ(entry(o.m).VISIT_NAME_KANA[4], "ｱｲｳ ｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ");
     EXPECT_EQ(focused(o.s), "EDIT328");
 }
 

@@ -1,8 +1,10 @@
 // Registering the visit open in the data-entry form: what reaches each visit file (and what stays as
 // it was), the checks that refuse a registration, the files that cannot be written, and the moves to
 // the next and previous visit.
+#include "common/cp932.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "entry_fixture.h"
 
 namespace labedit_test {
@@ -63,19 +65,72 @@ TEST(EntryRegister, HeaderAndResultsReachTheirFieldsAndTheListShowsTheNewName) {
         << "the list is rebuilt from the files written: " << o.s.rows()[0];
 }
 
-TEST(EntryRegister, ANameSplitAtACharacterBoundaryReadsBackWhole) {
+// Texts stored cut by bytes over two fields, as the other suite cuts them: for every pair an odd and an
+// even count of half-width characters before the cut, so that it falls inside a character or between two.
+// Opened and registered unchanged, every byte of every file stays; the form shows each text whole.
+TEST(EntryRegister, TextsStoredCutOverTwoFieldsRegisterUnchangedByteForByte) {
+    struct Texts {
+        std::string kanji, kana, sediment_7, sediment_10;
+    };
+    const Texts visits[] = {
+        {"長谷川 美智子乃介衛門", "ﾔﾏﾀﾞ 花子花子花子花子花子", "多数／毎視野", "ｱ多数あり／全視野"},
+        {"AB山田花子太郎次郎三郎良", "ﾔﾏﾀﾞ ﾊﾅｺ花子花子花子花子", "1-4 /毎視野", "多数あり／全視野"},
+        {"ﾃｽﾄ山田花子太郎次郎三郎", "ﾏｸﾄﾞﾅﾙﾄﾞ ｼﾞｪﾆﾌｧｰ ｴﾘｻﾞﾍﾞｽ", "1多数／毎視野", "12多数あり／全視野"},
+    };
+    // The other suite's parts: the text's CP932 bytes cut at the head's width, the rest in the tail.
+    const auto stored = [](const qv::SplitText& text, const std::string& whole) {
+        const std::string bytes = qv::to_cp932(whole);
+        const std::size_t width = text.head.field->width;
+        return qv::testsupport::StoredSplit{&text, bytes.substr(0, width),
+                                            bytes.size() > width ? bytes.substr(width) : ""};
+    };
+    Registrable f(std::size(visits), [&](Visit& v, std::size_t k) {
+        const Texts& t = visits[k - 1];
+        v.split_parts = {stored(qv::split_texts::KANJI_NAME, t.kanji), stored(qv::split_texts::KANA_NAME, t.kana)};
+        for (const qv::SplitText& line : qv::split_texts::sediment_lines())
+            v.split_parts.push_back(stored(line, line.head.field->width == 7 ? t.sediment_7 : t.sediment_10));
+    });
+    for (long n = 1; n <= static_cast<long>(std::size(visits)); ++n) {
+        const Texts& t = visits[n - 1];
+        SCOPED_TRACE(t.kanji);
+        f.set(qv::kens::LAYOUT, n, qv::kens::KENS_NOTE30, t.kanji);
+        f.set(qv::kaigo_dat::LAYOUT, n, qv::kaigo_dat::KAIGO_NOTE50, t.kanji);
+        const std::vector<std::string> before = f.all_bytes(n);
+        {
+            Open o(f, n);
+            EXPECT_EQ(qv::trimmed(o.s.d.text("EDIT324")), t.kanji);
+            EXPECT_EQ(qv::trimmed(o.s.d.text("EDIT326")), t.kana);
+            EXPECT_EQ(entry(o.m).RESULTS[4][63], t.sediment_7);
+            EXPECT_EQ(entry(o.m).RESULTS[4][142], t.sediment_10);
+            o.s.d.control("CHECK2").set_value(1);  // no question
+            o.s.d.click("BUTTON15");
+        }
+        EXPECT_EQ(f.all_bytes(n), before);
+    }
+}
+
+// A name typed whole is cut where the byte count falls, and reads back whole; the kana name is stored
+// half-width, both its parts.
+TEST(EntryRegister, ATypedNameIsCutByBytesAndReadsBackWhole) {
     Registrable f;
     {
         Open o(f, 1);
-        // A full-width character would span bytes 20 and 21: the head keeps 19 bytes.
         o.s.d.control("EDIT324").set_text("あいうえおかきくけaこさし");
+        o.s.d.control("EDIT326").set_text("ｱｲｳｴｵ カキクケコサシスセソタチツテト");
         o.s.d.control("CHECK2").set_value(1);
         o.s.d.click("BUTTON15");
     }
-    EXPECT_EQ(f.get(qv::data_file::LAYOUT, 1, qv::data_file::KANJI_NAME_1), "あいうえおかきくけa");
-    EXPECT_EQ(f.get(qv::tuke_2021::LAYOUT, 1, qv::tuke_2021::KANJI_NAME_2), "こさし");
+    const std::string kanji = qv::to_cp932("あいうえおかきくけaこさし");
+    EXPECT_EQ(f.record_bytes(qv::data_file::LAYOUT, 1).substr(qv::data_file::KANJI_NAME_1.offset, 20),
+              kanji.substr(0, 20));
+    EXPECT_EQ(f.record_bytes(qv::tuke_2021::LAYOUT, 1).substr(qv::tuke_2021::KANJI_NAME_2.offset, 10),
+              kanji.substr(20) + std::string(10 - (kanji.size() - 20), ' '));
+    EXPECT_EQ(f.get(qv::data_file::LAYOUT, 1, qv::data_file::KANA_NAME_1), "ｱｲｳｴｵ ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃ");
+    EXPECT_EQ(f.get(qv::tuke_2021::LAYOUT, 1, qv::tuke_2021::KANA_NAME_2), "ﾄ");
+    EXPECT_EQ(f.get(qv::kens::LAYOUT, 1, qv::kens::KENS_NOTE30), "あいうえおかきくけaこさし");
     Open again(f, 1);
-    EXPECT_NE(again.s.d.text("EDIT324").find("こさし"), std::string::npos);
+    EXPECT_EQ(qv::trimmed(again.s.d.text("EDIT324")), "あいうえおかきくけaこさし") << "no blank where the cut fell";
+    EXPECT_EQ(qv::trimmed(again.s.d.text("EDIT326")), "ｱｲｳｴｵ ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄ");
 }
 
 TEST(EntryRegister, TheAddedItemFileGetsItsSevenValuesAndKeepsTheOthers) {

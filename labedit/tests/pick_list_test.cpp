@@ -183,13 +183,13 @@ TEST(PickList, EveryTargetTakesItsLineIntoItsRowAndTheVisitAndMovesOn) {
          {{167, " 1"}}, nullptr, "", 9, 6},
         // The sediment list: " ", "1-4/HPF", "ABCDEFGHIJ", " ", "123456あいう", "1234567890", " ", "多数/HPF以上".
         {"red cells, ten bytes", 4, 15, &EntryState::PICK_SED_RBC, 1, List::Sediment, 0, 2, "ABCDEFGHIJ",
-         {{63, "ABCDEFG"}, {272, "HIJ"}}, nullptr, "", 16, 4},
+         {{63, "ABCDEFGHIJ"}, {272, ""}}, nullptr, "", 16, 4},
         {"white cells, a character across byte 7", 4, 16, &EntryState::PICK_SED_WBC, 1, List::Sediment, 0, 4, "123456あいう",
-         {{64, "123456"}, {273, "あいう"}}, nullptr, "", 17, 4},
+         {{64, "123456あいう"}, {273, ""}}, nullptr, "", 17, 4},
         {"squamous", 4, 17, &EntryState::PICK_SED_SQUAMOUS, 1, List::Sediment, 0, 1, "1-4/HPF",
          {{65, "1-4/HPF"}, {274, ""}}, nullptr, "", 18, 4},
         {"round transitional", 4, 18, &EntryState::PICK_SED_ROUND_TRANSITIONAL, 1, List::Sediment, 0, 5, "1234567890",
-         {{66, "1234567"}, {275, "890"}}, nullptr, "", 19, 4},
+         {{66, "1234567890"}, {275, ""}}, nullptr, "", 19, 4},
         {"small round", 4, 19, &EntryState::PICK_SED_SMALL_ROUND, 1, List::Sediment, 0, 3, "",
          {{67, ""}, {276, ""}}, nullptr, "", 20, 4},
         {"other transitional, ten bytes kept", 4, 20, &EntryState::PICK_SED_OTHER_TRANSITIONAL, 1, List::Sediment, 0, 5, "1234567890",
@@ -197,13 +197,13 @@ TEST(PickList, EveryTargetTakesItsLineIntoItsRowAndTheVisitAndMovesOn) {
         {"hyaline casts", 4, 21, &EntryState::PICK_SED_HYALINE_CAST, 1, List::Sediment, 0, 1, "1-4/HPF",
          {{68, "1-4/HPF"}, {277, ""}}, nullptr, "", 22, 4},
         {"granular casts", 4, 22, &EntryState::PICK_SED_GRANULAR_CAST, 1, List::Sediment, 0, 7, "多数/HPF以上",
-         {{69, "多数/HP"}, {278, "F以上"}}, nullptr, "", 23, 4},
+         {{69, "多数/HPF以上"}, {278, ""}}, nullptr, "", 23, 4},
         {"waxy casts", 4, 23, &EntryState::PICK_SED_WAXY_CAST, 1, List::Sediment, 0, 2, "ABCDEFGHIJ",
-         {{70, "ABCDEFG"}, {279, "HIJ"}}, nullptr, "", 24, 4},
+         {{70, "ABCDEFGHIJ"}, {279, ""}}, nullptr, "", 24, 4},
         {"white-cell casts", 4, 24, &EntryState::PICK_SED_WBC_CAST, 1, List::Sediment, 0, 0, "",
          {{71, ""}, {280, ""}}, nullptr, "", 25, 4},
         {"cellular casts, turning to page 5", 4, 25, &EntryState::PICK_SED_CELLULAR_CAST, 1, List::Sediment, 0, 7, "",
-         {{142, "多数/HPF以"}, {282, "上"}}, nullptr, "", 1, 5},
+         {{142, "多数/HPF以上"}, {282, ""}}, nullptr, "", 1, 5},
     };
     // clang-format on
     for (const Case& c : cases) {
