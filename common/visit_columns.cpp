@@ -1,4 +1,5 @@
 #include "common/visit_columns.h"
+#include "common/result_rules.h"
 
 #include "common/numbers.h"
 #include "common/result_marks.h"
@@ -8,14 +9,6 @@
 namespace qv {
 
 namespace {
-
-// Stray keys that the analyser links leave in a field: loaded as no value. Each is one half-width
-// character: one byte, or three in UTF-8 (the half-width katakana).
-[[gnu::always_inline]] inline bool is_stray_key(std::string_view text) {
-    if (text.size() == 1) return std::string_view("EeTtQq").find(text[0]) != std::string_view::npos;
-    if (text.size() != 3) return false;
-    return text == "ｲ" || text == "ｶ" || text == "ﾀ";
-}
 
 // The result items that hold sediment texts, by item number.
 const std::array<bool, kVisitItems + 1>& sediment_items() {

@@ -47,9 +47,6 @@ constexpr Row body_measure(PerVisit EntryState::*array) {
             .no_flag = kNothing};
 }
 
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kGrey = rgb(128, 128, 128);
-
 // clang-format off
 const Page kPage6 = {
     .captions = {

@@ -10,9 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-
 struct KanaRow {
     const char* button;
     const char* caption;

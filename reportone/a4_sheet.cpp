@@ -7,6 +7,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/result_rules.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
@@ -18,10 +19,7 @@ namespace qv::reportone {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0, 0, 0);
 constexpr Rgb kShade = rgb(232, 232, 232);
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr int kNameHeadBytes = 20;
 
 // A record of a visit file of the database folder; nothing (and the file named) when it cannot be
@@ -43,37 +41,18 @@ std::optional<Record> read_record(const std::filesystem::path& path, const Layou
     }
 }
 
-// The stored results that mean "no value" on the report.
-bool is_marker(std::string_view trimmed_value) {
-    static constexpr std::string_view kMarkers[] = {"e", "E", "ｲ", "t", "T", "ｶ", "q", "Q", "ﾀ"};
-    return std::find(std::begin(kMarkers), std::end(kMarkers), trimmed_value) != std::end(kMarkers);
-}
-
 // A result slot: one blank when blank, the trimmed value (the whole field where `whole`), empty
-// for a marker value.
+// for a stray key.
 std::string slot_value(const Record& r, const Field& f, std::size_t slot, bool whole) {
     const std::string value = r.get(f, slot);
-    if (is_marker(value)) return "";
+    if (is_stray_key(value)) return "";
     if (value.empty()) return " ";
     return whole ? r.raw(f, slot) : value;
 }
 
 std::string fact(const Record& r, const Field& f) {
     std::string value = r.get(f);
-    return is_marker(value) ? "" : value;
-}
-
-constexpr const char* kMealTimes[] = {
-    "",         "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
-    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
-    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
-    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
-};
-
-std::string meal_time_text(std::string_view code) {
-    const double v = val(code);
-    if (v < 1 || v > 31 || v != static_cast<double>(static_cast<int>(v))) return "";
-    return kMealTimes[static_cast<int>(v)];
+    return is_stray_key(value) ? "" : value;
 }
 
 // A name of the IRAI.DA lists by its stored index; an index outside the list names nothing.
@@ -304,7 +283,7 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
 void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     const A4Column& now = v.columns[1];
     const A4Column& before = v.columns[2];
-    const std::string meal = meal_time_text(now.COLUMN_MEAL_TIMING);
+    const std::string meal = meal_timing_text(now.COLUMN_MEAL_TIMING);
     ++v.PAGE_NUMBER;
     p.set_text_color(kBlack);
     p.set_font_name(kMincho);
@@ -347,7 +326,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
     if (val(v.HEADER_CHECKUP_INDEX) > 0)
         requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
-    const std::string sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
+    const std::string sex = male_by_text(v.HEADER_SEX) ? "男" : "女";
     struct Entry {
         const char* label;
         int x, y, value_x;
