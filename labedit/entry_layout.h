@@ -10,7 +10,7 @@
 
 namespace qv::labedit {
 
-inline constexpr Rgb kFormBack = rgb(236, 233, 216);
+inline constexpr Rgb kFormBack = kWindowColour;
 
 // The grid's rows and cells are named as programbase/entry_grid.h says.
 constexpr int grid_row_y(int row) { return 64 + 24 * row; }

@@ -49,7 +49,7 @@ Form& ReportRoster::window() { return m_.rt().form("FORM5"); }
 
 void ReportRoster::FORM5_START(Event& event) {
     Form& w = event.form ? *event.form : window();
-    w.set_back_colour(rgb(236, 233, 216));
+    w.set_back_colour(kWindowColour);
     Control& list = w.control("LIST3");
     list.set_font(Font{.face = kMincho, .size = 24, .underline = true});
     list.resize(984, 606);

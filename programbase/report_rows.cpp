@@ -155,8 +155,8 @@ void ResultRowRules::fixed_cells(const ResultRow& row, RowCells& out) const {
         add(CellSlot::LowerReference, lower);
     };
     const auto sex_lines = [&](int range) {
-        two_lines("M" + reference_text(st_, range, 5),
-                  "F" + right_align(limit(st_.REF_LOW_F, range), 5) + " ～ " + upper_limit(limit(st_.REF_HIGH_F, range)));
+        two_lines("M" + reference_text(st_, range, 5), "F" + right_align(limit(st_.REF_LOW_F, range), 5) + " ～ " +
+                                                           upper_limit(limit(st_.REF_HIGH_F, range)));
     };
     const auto unit = [&](CellSlot slot, int range) {
         const std::string& text = limit(st_.REF_UNIT, range);
@@ -183,7 +183,8 @@ void ResultRowRules::fixed_cells(const ResultRow& row, RowCells& out) const {
     } else if (fixed_reference(kind)) {
         add(CellSlot::Reference, right_align(row.reference_text, 15));
     } else if (kind == RowKind::AgeRange && val(st_.LDH_INS) == 0) {
-        two_lines("60歳未満" + reference_text(st_, row.range, 5), "60歳以上" + reference_text(st_, row.range_from_60, 5));
+        two_lines("60歳未満" + reference_text(st_, row.range, 5),
+                  "60歳以上" + reference_text(st_, row.range_from_60, 5));
     } else if (kind == RowKind::SexLines || kind == RowKind::BloodCount) {
         sex_lines(kind == RowKind::BloodCount ? blood_range(row, column(1)) : row.range);
     } else if (kind == RowKind::LowOnly) {
@@ -230,9 +231,8 @@ bool ResultRowRules::named_cell(const ResultRow& row, const ReportColumn& c, int
         add("  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
         return true;
     case RowKind::StainMark: {
-        const std::optional<std::string> name = row.codes != nullptr
-                                                    ? code_name(st_.*row.codes, value_of(c, row.second_item))
-                                                    : trimmed(c.*row.name_field);
+        const std::optional<std::string> name =
+            row.codes != nullptr ? code_name(st_.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
         if (!name) return true;  // a code outside the table prints nothing
         const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
         add("  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
@@ -313,9 +313,9 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
         if (!value.empty() && x > 0) flag = "H";
     } else if (!value.empty() && ranged(kind) && !(banded && band_range(row, c) == 0)) {
         const bool male = male_by_text(sex_);
-        int range = banded                                                     ? band_range(row, c)
+        int range = banded                                                ? band_range(row, c)
                     : kind == RowKind::AgeRange && val(c.COLUMN_AGE) > 59 ? row.range_from_60
-                                                                               : row.range;
+                                                                          : row.range;
         // A girl too is flagged by the adult female range, as the data entry's grid flags her.
         if (kind == RowKind::BloodCount) range = male ? blood_range(row, c) : row.range + 2;
         const std::string& low = limit(male ? st_.REF_LOW_M : st_.REF_LOW_F, range);

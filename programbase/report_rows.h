@@ -126,32 +126,32 @@ std::string reference_text(const ReportState& st, int range, int low_bytes);
 
 // Where a cell goes: the sheet's placement gives each slot its place, size and ink.
 enum class CellSlot {
-    Name,            // the row's name, in the row's size and offset
-    Reference,       // the reference text on the row's line
-    RaisedReference, // the same a little higher, beside a raised value
-    UpperReference,  // the first of two small reference lines
-    LowerReference,  // the second
-    Unit,            // the master's unit, placed further left when it begins with "μ"
-    TwoLineUnit,     // the master's unit beside two reference lines, by the same rule
-    RowUnit,         // a row's own unit text, or the master's unit at the row's own place
-    PlainUnit,       // a row's own unit where the row has no reference, in the row size
-    Value,           // a column's value and flag
-    RaisedValue,     // a column's stored text and flag, a little higher
-    Wide,            // a column's name or count at the wide place
-    Sentence,        // a column's coded sentence, small
-    Time,            // a column's time text before its value
-    LateReference,   // the reference text again, printed once a column's value is flagged
-    Retest,          // the re-test text, right after the column's value
+    Name,             // the row's name, in the row's size and offset
+    Reference,        // the reference text on the row's line
+    RaisedReference,  // the same a little higher, beside a raised value
+    UpperReference,   // the first of two small reference lines
+    LowerReference,   // the second
+    Unit,             // the master's unit, placed further left when it begins with "μ"
+    TwoLineUnit,      // the master's unit beside two reference lines, by the same rule
+    RowUnit,          // a row's own unit text, or the master's unit at the row's own place
+    PlainUnit,        // a row's own unit where the row has no reference, in the row size
+    Value,            // a column's value and flag
+    RaisedValue,      // a column's stored text and flag, a little higher
+    Wide,             // a column's name or count at the wide place
+    Sentence,         // a column's coded sentence, small
+    Time,             // a column's time text before its value
+    LateReference,    // the reference text again, printed once a column's value is flagged
+    Retest,           // the re-test text, right after the column's value
 };
 
 struct RowCell {
     CellSlot slot;
     int column = 0;  // 1 or 2 for a column's cell
     std::string text;
-    bool micro = false;   // a unit that begins with "μ"
-    double points = 0;    // the name's size; 0: the slot's
-    double dy = 0;        // the name's offset
-    double x = 0;         // a row's own unit place; 0: the slot's
+    bool micro = false;  // a unit that begins with "μ"
+    double points = 0;   // the name's size; 0: the slot's
+    double dy = 0;       // the name's offset
+    double x = 0;        // a row's own unit place; 0: the slot's
 };
 
 // What a row prints for a visit, in the order the cells are drawn.
@@ -165,7 +165,7 @@ struct RowCells {
 class ResultRowRules {
 public:
     ResultRowRules(const ReportState& state, AddedItems added, const std::string& sex, const ReportColumn& now,
-             const ReportColumn& before)
+                   const ReportColumn& before)
         : st_(state), added_(added), sex_(sex), columns_{&now, &before} {}
 
     // A row prints when either column has its value (a code row: a code from 1; an added item: a name

@@ -94,7 +94,7 @@ struct FormSpec {
     std::string name;      // "FORM3", "MAINFORM": the prefix of its handlers
     std::string caption;
     int x = 0, y = 0, width = 640, height = 480;  // outer position and client size in dots
-    Rgb back = rgb(236, 233, 216);
+    Rgb back = kWindowColour;
     Font font;
     bool close_box = true;
     bool always_on_top = false;
