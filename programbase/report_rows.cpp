@@ -63,12 +63,11 @@ std::string cell_value(const std::string& value, int bytes, ValuePad pad) {
     return right_align(value, kept);
 }
 
-// The entry that a stored code names in a code table: the whole number nearest the code; nothing for a
-// code outside the table.
+// The entry that a stored code names in a code table; nothing for a code outside the table.
 std::optional<std::string> code_name(const ReportTable<ReportState::REF_ENTRIES>& table, const std::string& code) {
-    const double n = std::nearbyint(val(code));
-    if (!(n >= 0 && n < static_cast<double>(table.size()))) return std::nullopt;
-    return trimmed(table[static_cast<std::size_t>(n)]);
+    const std::optional<std::size_t> n = code_entry(code, table.size());
+    if (!n) return std::nullopt;
+    return trimmed(table[*n]);
 }
 
 // The letters of the ECG judgement grades 1 to 4.
@@ -234,7 +233,7 @@ bool ResultRowRules::named_cell(const ResultRow& row, const ReportColumn& c, int
         const std::optional<std::string> name =
             row.codes != nullptr ? code_name(st_.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
         if (!name) return true;  // a code outside the table prints nothing
-        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
+        const std::string flag = !grade.empty() && stored_val(grade) > 0 ? "*" : " ";
         add("  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
         return true;
     }
@@ -243,7 +242,7 @@ bool ResultRowRules::named_cell(const ResultRow& row, const ReportColumn& c, int
         // The finding decides: a grade without a finding shows no mark.
         const std::string& finding = grade;
         const std::string parasite_grade = trimmed(value_of(c, row.second_item));
-        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
+        const std::string flag = row.kind == RowKind::ParasiteStarred && stored_val(finding) > 0 ? "*" : " ";
         add("  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
         return true;
     }
@@ -355,10 +354,10 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
                              : "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
     if (row.mark == 0) return;
     const auto set = [&](int mark) {
-        return mark > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
+        return mark > 0 && stored_val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
     };
     const bool marked =
-        val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
+        stored_val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
     add(CellSlot::Retest, marked ? " A" : "  ");
 }
 

@@ -131,7 +131,7 @@ void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
 void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
-    if (val(v.ALP_NOTE_FLAG) > 0) {
+    if (stored_val(v.ALP_NOTE_FLAG) > 0) {
         p.set_text_color(kRed);
         p.set_font_size(8);
         p.print_at(15, 5, kAlpNote);

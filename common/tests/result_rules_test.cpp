@@ -12,8 +12,8 @@ TEST(ResultRules, AlpBeforeTheMethodChangeIsStarredABlankDateIncluded) {
         bool former;
     };
     const Case cases[] = {
-        {120, "2021/03/31", true},  {120, "2021/04/01", false}, {120, "", true},          {120, "          ", true},
-        {0, "2020/05/01", false},   {-3, "2020/05/01", false},  {0.1, "2019/12/31", true}, {120, " 2021/03/31", true},
+        {120, "2021/03/31", true}, {120, "2021/04/01", false}, {120, "", true},           {120, "          ", true},
+        {0, "2020/05/01", false},  {-3, "2020/05/01", false},  {0.1, "2019/12/31", true}, {120, " 2021/03/31", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(qv::alp_by_former_method(c.value, c.date), c.former) << c.value << " on [" << c.date << "]";
@@ -28,7 +28,8 @@ TEST(ResultRules, MealTimingTextsByTheStoredCode) {
     ASSERT_EQ(qv::meal_timing_texts().size(), 32u);
     EXPECT_STREQ(qv::meal_timing_texts()[0], "      ") << "none given: six blanks in a list";
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "空腹時"}, {"4", "食後１hr "}, {" 31", "食後45分"}, {"0", ""}, {"32", ""}, {"1.5", ""}, {"", ""}, {"9E+99", ""},
+        {"1", "空腹時"}, {"4", "食後１hr "}, {" 31", "食後45分"}, {"0", ""}, {"32", ""},
+        {"1.5", ""},     {"", ""},           {"9E+99", ""},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(qv::meal_timing_text(code), text) << "[" << code << "]";
 }
@@ -38,7 +39,7 @@ TEST(ResultRules, TheTwoReadingsOfTheSexCode) {
         const char* sex;
         bool by_number, by_text;
     };
-    const Case cases[] = {{"1", true, true},    {" 1 ", true, true}, {"1.0", true, false}, {"01", true, false},
+    const Case cases[] = {{"1", true, true},   {" 1 ", true, true}, {"1.0", true, false}, {"01", true, false},
                           {"2", false, false}, {"", false, false},  {"男", false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(qv::male_by_number(c.sex), c.by_number) << "[" << c.sex << "] as a number";

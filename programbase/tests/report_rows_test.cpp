@@ -61,10 +61,10 @@ TEST(ReportRows, TwoPlacementsPutTheSameCellsWhereEachSheetWantsThemAndShiftAMic
     Rows r;
     const qv::RowCells cells = r.cells({"C  P  K", 5, 5, 5});
     // One sheet moves a "μ" unit left of its place, another right.
-    const qv::RowPlacement left{.unit = {.x = 300, .points = 8}, .micro_shift = -16, .plain_shift = -12,
-                                .value = {.x = 440, .x2 = 640}};
-    const qv::RowPlacement right{.unit = {.x = 260, .dy = 1, .points = 8}, .micro_shift = 4, .plain_shift = 0,
-                                 .value = {.x = 90, .x2 = 300}};
+    const qv::RowPlacement left{
+        .unit = {.x = 300, .points = 8}, .micro_shift = -16, .plain_shift = -12, .value = {.x = 440, .x2 = 640}};
+    const qv::RowPlacement right{
+        .unit = {.x = 260, .dy = 1, .points = 8}, .micro_shift = 4, .plain_shift = 0, .value = {.x = 90, .x2 = 300}};
     const auto unit_x = [&](const qv::RowPlacement& placement, double y) {
         qv::RecordingPrinter printer;
         printer.begin_document({});
