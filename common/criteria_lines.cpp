@@ -106,7 +106,7 @@ int urine_grade(double code) {
 std::string urine_mark_at(int i) {
     if (i < 0 || i >= static_cast<int>(kUrineCodes.size())) return std::string(kSixBlanks);
     const double code = kUrineCodes[static_cast<std::size_t>(i)];
-    return "  " + (code == 6 ? std::string("(6+)") : std::string(qualitative_text(code)));
+    return "  " + std::string(qualitative_text(code, kCrystalHighestGrade));
 }
 
 std::string urine_mark(double code) { return urine_mark_at(urine_grade(code)); }

@@ -1,4 +1,5 @@
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 
 #include "common/numbers.h"
 #include "common/runtime_error.h"
@@ -46,7 +47,7 @@ bool is_blank(std::string_view text) {
 
 RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTexts& limits) {
     if (is_blank(value)) return RangeMark::None;
-    const bool male = val_unbounded(sex) == 1;
+    const bool male = male_by_number(sex);
     const double v = val_unbounded(value);
     if (v < val_unbounded(male ? limits.low_m : limits.low_f)) return RangeMark::Low;
     if (v > val_unbounded(male ? limits.high_m : limits.high_f)) return RangeMark::High;
@@ -62,16 +63,17 @@ ReferenceLimit& ReferenceLimit::operator=(std::string text) {
 
 std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit) { return out << limit.text(); }
 
-std::string qualitative_mark(double grade) { return std::string(qualitative_text(grade)); }
+std::string qualitative_mark(double grade, int highest) { return std::string(qualitative_text(grade, highest)); }
 
-std::string_view qualitative_text(double grade) {
+std::string_view qualitative_text(double grade, int highest) {
     struct Mark {
         double grade;
         const char* text;
     };
-    static constexpr Mark kMarks[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"},
-                                      {3, "(3+)"},  {4, "(4+)"},  {5, "(5+)"}};
+    static constexpr Mark kMarks[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"}, {3, "(3+)"}, {4, "(4+)"},
+                                      {5, "(5+)"},  {6, "(6+)"},  {7, "(7+)"}, {8, "(8+)"}, {9, "(9+)"}};
     for (const Mark& m : kMarks) {
+        if (m.grade > highest) break;
         if (grade == m.grade) return m.text;
     }
     return "    ";

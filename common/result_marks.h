@@ -58,10 +58,16 @@ private:
     bool blank_ = true;
 };
 
-// The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(5+)" for -1, 0.5, 1, 2 .. 5 exactly;
-// four blanks for any other grade. Every mark is four bytes wide.
-std::string qualitative_mark(double grade);
-std::string_view qualitative_text(double grade);  // the same, without a copy
+// The highest grade that a mark names: the grid and the reports' result rows stop at "(5+)", the B4
+// sheet's crystals at "(6+)", the sheets at "(9+)".
+inline constexpr int kHighestGrade = 5;
+inline constexpr int kCrystalHighestGrade = 6;
+inline constexpr int kSheetHighestGrade = 9;
+
+// The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(n+)" for -1, 0.5, 1, 2 .. the highest
+// grade n exactly; four blanks for any other grade. Every mark is four bytes wide.
+std::string qualitative_mark(double grade, int highest);
+std::string_view qualitative_text(double grade, int highest);  // the same, without a copy
 
 // The code that a grade typed as a shorthand or a mark stands for ("-", "+", "+-", "(－)", "(＋)",
 // "(2+)" .. "(5+)", "(±)"), compared whole; any other text, a typed code included, is returned as typed.

@@ -1,4 +1,5 @@
 #include "common/visit_columns.h"
+#include "common/result_rules.h"
 
 #include "common/data_path.h"
 #include "common/numbers.h"
@@ -9,14 +10,6 @@
 namespace qv {
 
 namespace {
-
-// Stray keys that the analyser links leave in a field: loaded as no value. Each is one half-width
-// character: one byte, or three in UTF-8 (the half-width katakana).
-[[gnu::always_inline]] inline bool is_stray_key(std::string_view text) {
-    if (text.size() == 1) return std::string_view("EeTtQq").find(text[0]) != std::string_view::npos;
-    if (text.size() != 3) return false;
-    return text == "ｲ" || text == "ｶ" || text == "ﾀ";
-}
 
 // An item as the result table holds it, into `out`: right-aligned in 10.
 [[gnu::always_inline]] inline void load_item(std::string& out, std::string_view record, const Field& field,

@@ -158,7 +158,7 @@ void EntryButtons::SERUM_SETFOCUS(Event& event) {
     Surface& s = f.surface();
     erase_hint_area(s);
     s.set_font_size(kHintSize);
-    for (const auto& [colour, offset] : {std::pair{kWhite, 1}, std::pair{rgb(128, 128, 128), 0}}) {
+    for (const auto& [colour, offset] : {std::pair{kWhite, 1}, std::pair{kGrey, 0}}) {
         s.set_text_colour(colour);
         for (std::size_t k = 0; k < kQualitativeHint.size(); ++k)
             s.print_at(kHintX + offset, kHintY + offset + kHintLineStep * static_cast<int>(k), kQualitativeHint[k]);

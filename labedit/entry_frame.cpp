@@ -2,6 +2,7 @@
 // labels and frames of the surface, the title by entry mode, the option lists and the page-0 captions.
 #include "common/dates.h"
 #include "common/numbers.h"
+#include "common/result_rules.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_buttons.h"
@@ -17,11 +18,9 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kSilver = rgb(192, 192, 192);
 constexpr Rgb kLabelFill = rgb(222, 222, 234);
-constexpr Rgb kNavy = rgb(0, 0, 128), kBlue = rgb(0, 0, 255);
-constexpr const char* kMincho = "ＭＳ 明朝";
+constexpr Rgb kBlue = rgb(0, 0, 255);
 
 // Captions are grey unless they say otherwise.
 constexpr TextLook caption(double points, Rgb ink = kGrey) { return TextLook{kMincho, points, ink}; }
@@ -119,14 +118,6 @@ constexpr auto kQuestionnaire = page_table(
 constexpr auto kYearBox = page_table(shaded_cell(1147, 128, 1239, 150, kFormBack),
                                      double_sunken(1147, 128, 1239, 150));
 // clang-format on
-
-// The fixed time-after-meal list: its index is the stored MEAL_TIMING.
-constexpr const char* COMBO17_ENTRIES[] = {
-    "      ",   "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
-    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
-    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
-    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
-};
 
 // The row captions of grid page 0, trailing blanks as shown.
 // The option lists: those of a KIJUN.DA table list its entries as they stand, up to the first blank
@@ -244,7 +235,7 @@ void EntryForm::format_controls() {
     ctl("VSCROLL1").set_focus();
     Control& meals = ctl("COMBO17");
     std::vector<ListItem> items;
-    for (const char* entry : COMBO17_ENTRIES) items.push_back(ListItem{entry});
+    for (const char* entry : meal_timing_texts()) items.push_back(ListItem{entry});  // by the stored code
     meals.set_items(std::move(items));
 }
 

@@ -11,7 +11,7 @@
 
 namespace qv::labedit {
 
-inline constexpr Rgb kFormBack = rgb(236, 233, 216);
+inline constexpr Rgb kFormBack = kWindowColour;
 
 // The input hint area, where the hints are drawn and the pick list stands.
 inline constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;

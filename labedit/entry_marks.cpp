@@ -15,8 +15,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb kFormColour = rgb(236, 233, 216);
-constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kFormColour = kWindowColour;
 constexpr Rgb kBlue = rgb(0, 0, 255);
 
 // The print-plan box of each plan: fill, frame and edge colours, and its text drawn twice, the second

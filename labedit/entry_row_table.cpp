@@ -2,6 +2,7 @@
 // and the hooks of the sections that do more than store their value.
 #include "common/derived_results.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "labedit/comment_lines.h"
 #include "labedit/entry_form.h"
@@ -58,7 +59,7 @@ struct HcvRnaCode {
     const char* typed;
     const char* stored;
 };
-constexpr HcvRnaCode kHcvRnaCodes[] = {{"11", "検出せず"}, {"22", "<1.2+"}, {"33", "8.0以上"}};
+constexpr HcvRnaCode kHcvRnaCodes[] = {{"11", kNotDetected.data()}, {"22", "<1.2+"}, {"33", "8.0以上"}};
 
 // AST, ALT and platelets give the FIB-4 index with the age; any of them missing leaves it empty.
 void fib4_step(Commit& c) {
@@ -123,7 +124,7 @@ void icterus_from_bilirubin(Commit& c) {
         return;
     }
     grade = code;
-    icterus.set_text(qualitative_mark(val_unbounded(code)));
+    icterus.set_text(qualitative_mark(val_unbounded(code), kHighestGrade));
 }
 
 // A blood group is stored as typed, but never with the word for "group" in it.

@@ -110,7 +110,7 @@ std::string& Commit::value() const {
 }
 
 std::string stored_grade_mark(const std::string& grade) {
-    return is_blank(grade) ? std::string() : trimmed(qualitative_mark(val_unbounded(trimmed(grade))));
+    return is_blank(grade) ? std::string() : trimmed(qualitative_mark(val_unbounded(trimmed(grade)), kHighestGrade));
 }
 
 void hide_aids(Form& form) {
@@ -119,7 +119,7 @@ void hide_aids(Form& form) {
 }
 
 std::string ROW_QUAL_MARK(Runtime& rt, double code) {
-    const std::string mark = qualitative_mark(code);
+    const std::string mark = qualitative_mark(code, kHighestGrade);
     if (trimmed(mark).empty() && code != 0) rt.msgbox(kGradeTooHigh, "CAUTION!");
     return mark;
 }

@@ -2,6 +2,7 @@
 // block, the requester row, the serum index marks, the column heads and grid page 0.
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
@@ -14,8 +15,6 @@
 namespace qv::labedit {
 
 namespace {
-
-constexpr const char* kMincho = "ＭＳ 明朝";
 
 // A stored list position: the nearest whole number, or -1 (no choice) where the list has no such entry.
 int list_position(const Control& combo, std::string_view stored) {
@@ -64,7 +63,7 @@ void EntryForm::show_header() {
     show_serum_marks();
     ctl("EDIT324").set_text(shown_name(st.VISIT_NAME_KANJI[c]));
     ctl("EDIT326").set_text(shown_name(st.VISIT_NAME_KANA[c]));
-    ctl("EDIT328").set_text(trimmed(st.VISIT_SEX[c]) == "1" ? "男" : "女");
+    ctl("EDIT328").set_text(male_by_text(st.VISIT_SEX[c]) ? "男" : "女");
     ctl("EDIT331").set_text(st.VISIT_BIRTH_DATE[c]);
     ctl("EDIT334").set_text(st.VISIT_AGE[c]);
     for (int k = 4; k <= 11; ++k) {
@@ -127,8 +126,8 @@ void EntryForm::show_serum_marks() {
     for (const auto& [item, name] : SERUM) {
         Control& field = ctl(name);
         field.set_text("");
-        const std::string mark =
-            qualitative_mark(single(stored_val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
+        const std::string mark = qualitative_mark(
+            single(stored_val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))), kHighestGrade);
         if (!trimmed(mark).empty()) field.set_text(mark);
     }
 }

@@ -10,8 +10,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 // A fixed text: a disabled, read-only box on the form's colour that never takes the focus.
 constexpr unsigned kLabel = control_flag::disabled | control_flag::read_only | control_flag::multi_line;
 constexpr unsigned kRow = control_flag::multi_line;

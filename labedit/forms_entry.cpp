@@ -18,10 +18,7 @@ constexpr unsigned DISPLAY = control_flag::disabled | control_flag::read_only;
 constexpr unsigned CLICKABLE = control_flag::read_only;
 
 constexpr Rgb kBack = kFormBack;
-constexpr Rgb kNavy = rgb(0, 0, 128);
 constexpr Rgb kBlue = rgb(0, 0, 255);
-constexpr Rgb kRed = rgb(255, 0, 0);
-constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kButtonFace = rgb(192, 192, 192);
 
 // A control row with its colours (text on background).
@@ -30,9 +27,6 @@ struct EntryRow {
     Rgb fore = kBlack;
     Rgb back = kWhite;
 };
-
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // The header area, the notice and the serum boxes.
 constexpr EntryRow HEADER_CONTROLS[] = {

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
 #include "labedit/entry_layout.h"
@@ -18,14 +19,8 @@ namespace qv::labedit::grid {
 
 namespace {
 
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kSilver = rgb(192, 192, 192);
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kCurrentFontSize = 16;
-// ALP measured before this day used the former method: its results are starred, not flagged.
-constexpr double kAlpMethodChange = 20210401;
-constexpr const char* kNotDetected = "検出せず";
 
 // A row-group marker: a white (or silver) disc with a grey one over it, 2 or 3 dots higher and 3 to
 // the left, so that a light crescent shows at its lower right.
@@ -222,7 +217,7 @@ void append_shown(std::string& out, const Redraw& r, const Row& row, const std::
     case Kind::Graded:
         // The grade is compared as the single-precision number the result was kept in.
         out.append(current ? 8 : 6, ' ');
-        out += qualitative_text(single_precision(read.number));
+        out += qualitative_text(single_precision(read.number), kHighestGrade);
         return;
     case Kind::Text: out += trimmed_view(value); return;
     case Kind::Aligned:
@@ -354,9 +349,7 @@ char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, cons
     }
     case Mark::AlpDate: {
         const char mark = letter(range_mark_of(v, limits(s.reference, range_at(row.range, facts), male)));
-        const std::string_view date = trimmed_view(e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)]);
-        const std::string day = sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2);
-        if (v.number > 0 && val_unbounded(day) < kAlpMethodChange) {
+        if (alp_by_former_method(v.number, e.VISIT_EXAM_DATE[static_cast<std::size_t>(c)])) {
             e.ALP_NOTE_FLAG = "1";
             return '*';
         }

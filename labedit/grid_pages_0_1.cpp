@@ -10,8 +10,6 @@ namespace qv::labedit::grid {
 
 namespace {
 
-constexpr const char* kMincho = "ＭＳ 明朝";
-
 // A row flagged against its reference range.
 constexpr Row ranged(int range) { return Row{.range = Range{.number = range}}; }
 

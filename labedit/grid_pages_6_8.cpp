@@ -37,9 +37,6 @@ constexpr Row body_measure() {
     return {.kind = Kind::Aligned, .mark = Mark::None, .no_mark = kNothing, .no_flag = kNothing};
 }
 
-constexpr Rgb kWhite = rgb(255, 255, 255);
-constexpr Rgb kGrey = rgb(128, 128, 128);
-
 // clang-format off
 const Page kPage6 = on_grid(6, Page{
     .captions = {

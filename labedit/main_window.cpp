@@ -12,7 +12,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb BACKGROUND = rgb(236, 233, 216);
+constexpr Rgb BACKGROUND = kWindowColour;
 constexpr const char* MINCHO = "ＭＳ 明朝";
 constexpr const char* GOTHIC = "ＭＳ ゴシック";
 

@@ -2,6 +2,7 @@
 
 #include "common/data_path.h"
 #include "common/masters.h"
+#include "common/result_rules.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 
@@ -59,8 +60,8 @@ void read_added_item_names(LabeditContext& cx) {
         }
     }
     for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) {
-        s.EXTRA_LABEL[n] =
-            s.EXTRA_NAME[n].empty() ? "OTHER " + std::to_string(n) : trimmed(sjis_left(s.EXTRA_NAME[n], 13));
+        s.EXTRA_LABEL[n] = s.EXTRA_NAME[n].empty() ? added_item_placeholder(static_cast<int>(n))
+                                                   : trimmed(sjis_left(s.EXTRA_NAME[n], 13));
     }
 }
 

@@ -20,7 +20,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb BACKGROUND = rgb(236, 233, 216);
+constexpr Rgb BACKGROUND = kWindowColour;
 constexpr Rgb GREY = rgb(128, 128, 128);
 constexpr Rgb WHITE = rgb(255, 255, 255);
 constexpr Rgb BLACK = rgb(0, 0, 0);

@@ -11,7 +11,6 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr double kTitleSize = 14;
 constexpr double kLineSize = 18;
 constexpr int kTextX = 8;

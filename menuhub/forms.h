@@ -18,8 +18,6 @@ enum RowFlags : unsigned {
     kHidden = control_flag::hidden | control_flag::disabled,      // hidden and disabled, never shown
 };
 
-inline constexpr const char* kMincho = "ＭＳ 明朝";
-inline constexpr const char* kGothic = "ＭＳ ゴシック";
 // The data-entry button's caption in the online and the manual entry mode.
 inline constexpr const char* kOnlineCaption = "検査データ編集";
 inline constexpr const char* kManualCaption = "検査データ入力／編集";

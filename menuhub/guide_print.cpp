@@ -9,6 +9,7 @@
 #include "common/record_file.h"
 #include "common/sjis_text.h"
 #include "runtime/page_model.h"
+#include "runtime/font.h"
 #include "runtime/page_items.h"
 
 #include <exception>
@@ -17,7 +18,6 @@ namespace qv::menuhub {
 
 namespace {
 
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr TextLook kG8{kGothic, 8}, kG10{kGothic, 10}, kG12{kGothic, 12}, kG16{kGothic, 16};
 constexpr Rgb kBand = {237, 234, 247};
 constexpr LineLook kThick{kBlack, 2}, kThin{kBlack, 1}, kWhiteThin{kWhite, 1};

@@ -4,6 +4,7 @@
 // examinee's sex.
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
 #include "common/visit_reader.h"
@@ -77,7 +78,6 @@ struct PlanLook {
     Rgb shade, ink;
 };
 constexpr Rgb kBlue = rgb(0, 0, 255);
-constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr PlanLook kPlanLooks[] = {
     {0, 14, 15, 1, "印刷未定", kWhite, kGrey},
     {1, 13, 1, 15, "印刷可能", kWhite, kBlue},
@@ -214,11 +214,11 @@ void ReportCarried::show_header(Form& window) {
     static constexpr std::pair<int, const char*> kGradeCells[] = {{101, "EDIT338"}, {102, "EDIT339"}, {103, "EDIT272"}};
     for (const auto& [item, name] : kGradeCells) {
         const double grade = single(val_unbounded(trimmed(v.RESULTS[kNewest][static_cast<std::size_t>(item)])));
-        window.control(name).set_text(qualitative_mark(grade));
+        window.control(name).set_text(qualitative_mark(grade, kHighestGrade));
     }
     window.control("EDIT324").set_text(v.VISIT_NAME_KANJI[last]);
     window.control("EDIT326").set_text(v.VISIT_NAME_KANA[last]);
-    window.control("EDIT328").set_text(v.VISIT_SEX[last] == "1" ? "男" : "女");
+    window.control("EDIT328").set_text(male_by_text(v.VISIT_SEX[last]) ? "男" : "女");
     window.control("EDIT331").set_text(v.VISIT_BIRTH_DATE[last]);
     window.control("EDIT334").set_text(v.VISIT_AGE[kNewest]);
     // A stored position that the list does not hold chooses nothing.

@@ -137,7 +137,7 @@ void ReportCarriedRows::row_change(Event& event, int row) {
     case Kind::Grade:
     case Kind::GradeMarked: {
         stored = grade_code(text);
-        const std::string mark = qualitative_mark(code_number(stored));
+        const std::string mark = qualitative_mark(code_number(stored), kHighestGrade);
         shown = qualitative_display(mark);
         if (mark_box != nullptr) mark_box->set_text(mark);
         break;

@@ -15,7 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kWindowColour = rgb(236, 233, 216);
 constexpr int kMaxDates = 151;
 
 // The other controls of the window take no input while a scan lets events run; Esc still reaches it.

@@ -55,7 +55,7 @@ void ReportLookup::BUTTON17_ON() {
 }
 
 void ReportLookup::EDIT316_CHANGE() {
-    m_.mainform().surface().filled_box(565, 30, 741, 42, rgb(236, 233, 216));
+    m_.mainform().surface().filled_box(565, 30, 741, 42, kWindowColour);
     m_.empty_search_boxes({"EDIT3", "EDIT5"});
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);

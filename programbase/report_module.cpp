@@ -14,8 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kWindowColour = rgb(236, 233, 216);
-
 enum class ErrorClass { Network, File, Other };
 
 ErrorClass classify(int code) {

@@ -120,10 +120,10 @@ void ReportNames::FORM3_START(Event& event) {
     Form& w = event.form ? *event.form : m_.rt().form("FORM3");
     const int mode = m_.state().NAMES_MODE;
     const std::string title = mode == 1 ? "担当医名" : "検査者名";
-    w.set_back_colour(rgb(236, 233, 216));
+    w.set_back_colour(kWindowColour);
     Surface& s = w.surface();
     s.clear();
-    s.box(24, 8, 263, 40, rgb(128, 128, 128));
+    s.box(24, 8, 263, 40, kGrey);
     s.line(263, 8, 263, 40, kWhite);
     s.line(24, 40, 263, 40, kWhite);
     // Opened before either names button was used, the window has no list to show.
@@ -142,7 +142,7 @@ void ReportNames::draw_titles(Form& w, const std::string& title) {
     s.set_font(Font{"ＭＳ 明朝", 22});
     s.set_text_colour(kWhite);
     s.print_at(101, 14, title);
-    s.set_text_colour(rgb(128, 128, 128));
+    s.set_text_colour(kGrey);
     s.print_at(100, 13, title);
     const std::string lines[] = {"* " + title + "を入力して下さい。", " (シングルクリックで修正、ダブルク ",
                                  "  リックで削除) "};
@@ -151,7 +151,7 @@ void ReportNames::draw_titles(Form& w, const std::string& title) {
     for (int i = 0; i < 3; ++i) {
         s.set_text_colour(kWhite);
         s.print_at(places[i][0] + 1, places[i][1] + 1, lines[i]);
-        s.set_text_colour(rgb(128, 128, 128));
+        s.set_text_colour(kGrey);
         s.print_at(places[i][0], places[i][1], lines[i]);
     }
     s.set_italic(false);

@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kWindowColour = rgb(236, 233, 216);
 constexpr int kKeptRowBytes = 90;
 constexpr const char* kDoneText = "  DONE      ";
 

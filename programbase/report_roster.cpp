@@ -10,9 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-
 struct KanaRow {
     const char* button;
     const char* caption;
@@ -52,7 +49,7 @@ Form& ReportRoster::window() { return m_.rt().form("FORM5"); }
 
 void ReportRoster::FORM5_START(Event& event) {
     Form& w = event.form ? *event.form : window();
-    w.set_back_colour(rgb(236, 233, 216));
+    w.set_back_colour(kWindowColour);
     Control& list = w.control("LIST3");
     list.set_font(Font{.face = kMincho, .size = 24, .underline = true});
     list.resize(984, 606);

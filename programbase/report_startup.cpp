@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kFrameColour = rgb(0, 0, 128);
+constexpr Rgb kFrameColour = kNavy;
 constexpr Rgb kShadeColour = rgb(192, 192, 192);
 constexpr const char* kFace = "ＭＳ 明朝";
 
@@ -63,7 +63,7 @@ ReportStartup::ReportStartup(ReportModule& m) : m_(m) {
 void ReportStartup::main_line() {
     Runtime& rt = m_.rt();
     Form& main = m_.mainform();
-    main.set_back_colour(rgb(236, 233, 216));
+    main.set_back_colour(kWindowColour);
     main.surface().clear();
     ReportState& s = m_.s();
     s.DATA_DRIVE = m_.env().read_data_drive();

@@ -10,9 +10,6 @@ namespace qv::reportone {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0, 0, 0);
-constexpr Rgb kGrey = rgb(128, 128, 128);
-
 // clang-format off
 constexpr A4Row kBiochemistryEnd[] = {
     {"Alb/Crea･ratio", 133, 75, 75},

@@ -9,8 +9,6 @@ namespace qv::reportone {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0, 0, 0);
-
 // clang-format off
 constexpr A4Row kGtt[] = {
     {"ＧＴＴ血糖 空腹時", 42, 44, 44},

@@ -7,6 +7,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/result_rules.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
@@ -20,42 +21,18 @@ namespace qv::reportone {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0, 0, 0);
 constexpr Rgb kShade = rgb(232, 232, 232);
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-
-// The stored results that mean "no value" on the report.
-bool is_marker(std::string_view trimmed_value) {
-    static constexpr std::string_view kMarkers[] = {"e", "E", "ｲ", "t", "T", "ｶ", "q", "Q", "ﾀ"};
-    return std::find(std::begin(kMarkers), std::end(kMarkers), trimmed_value) != std::end(kMarkers);
-}
-
-// A result slot: one blank when blank, the trimmed value, empty
-// for a marker value.
+// A result slot: one blank when blank, the trimmed value, empty for a stray key.
 std::string slot_value(const Record& r, const Field& f, std::size_t slot) {
-    std::string value = r.get(f, slot);
-    if (is_marker(value)) return "";
+    const std::string value = r.get(f, slot);
+    if (is_stray_key(value)) return "";
     if (value.empty()) return " ";
     return value;
 }
 
 std::string fact(const Record& r, const Field& f) {
     std::string value = r.get(f);
-    return is_marker(value) ? "" : value;
-}
-
-constexpr const char* kMealTimes[] = {
-    "",         "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
-    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
-    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
-    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
-};
-
-std::string meal_time_text(std::string_view code) {
-    const double v = val(code);
-    if (v < 1 || v > 31 || v != static_cast<double>(static_cast<int>(v))) return "";
-    return kMealTimes[static_cast<int>(v)];
+    return is_stray_key(value) ? "" : value;
 }
 
 // A name of the IRAI.DA lists by its stored index; an index outside the list names nothing.
@@ -258,7 +235,7 @@ void A4Sheet::load_column(VisitRecords& records, long record, const Record& data
     for (const SplitText& line : split_texts::sediment_lines()) {
         const std::string whole =
             read_split(line, (line.head.layout == &data_file::LAYOUT ? data : t1r).view(), t2r.view());
-        if (trimmed(whole).empty() || is_marker(trimmed(whole))) continue;
+        if (trimmed(whole).empty() || is_stray_key(trimmed(whole))) continue;
         const auto slot = [&c](int item) -> std::string& {
             const auto k = static_cast<std::size_t>((item - 1) % 100 + 1);
             return item <= 100 ? c.DATA_VALUES[k] : item <= 200 ? c.TUKETA_VALUES[k] : c.TUKETA2_VALUES[k];
@@ -320,10 +297,10 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     const std::string id = trimmed(v.HEADER_PATIENT_ID), kana = trimmed(v.HEADER_KANA_NAME),
                       kanji = trimmed(v.HEADER_KANJI_NAME), birth = trimmed(v.HEADER_BIRTH_DATE),
                       age = trimmed(now.COLUMN_AGE) + " 歳", exam = trimmed(now.COLUMN_EXAM_DATE),
-                      meal = trimmed(meal_time_text(now.COLUMN_MEAL_TIMING)),
+                      meal = trimmed(meal_timing_text(now.COLUMN_MEAL_TIMING)),
                       previous_date = trimmed(before.COLUMN_EXAM_DATE);
     const std::string previous = previous_date.empty() ? "" : previous_date + "(前回値)";
-    const std::string_view sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
+    const std::string_view sex = male_by_text(v.HEADER_SEX) ? "男" : "女";
     // clang-format off
     const PageItem block[] = {
         PageText{210, 27, "ID.No.   ", kLabelLook}, PageText{280, 27, id, kLabelLook},

@@ -14,8 +14,13 @@ struct Rgb {
 
 constexpr Rgb rgb(int r, int g, int b) { return Rgb{r, g, b}; }
 
+// The basic inks of windows and pages, and the face colour of the windows.
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kGrey{128, 128, 128};
+inline constexpr Rgb kNavy{0, 0, 128};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kWindowColour{236, 233, 216};
 
 using Palette = std::array<Rgb, 16>;
 

@@ -3,10 +3,14 @@
 
 namespace qv {
 
+// The two faces of the suite's windows and pages.
+inline constexpr const char* kMincho = "ＭＳ 明朝";
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+
 // A control's or a surface's font. The size is the form runtime's size unit: on a form surface it is
 // the character height in dots, on a control too (the Qt front draws both in dots).
 struct Font {
-    std::string face = "ＭＳ ゴシック";
+    std::string face = kGothic;
     double size = 12;
     bool bold = false;
     bool italic = false;

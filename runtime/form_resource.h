@@ -99,7 +99,7 @@ struct FormSpec {
     std::string caption;
     int x = 0, y = 0, width = 640, height = 480;  // outer position, and size as `size` says, in dots
     FormSize size = FormSize::Outer;
-    Rgb back = rgb(236, 233, 216);
+    Rgb back = kWindowColour;
     Font font;
     bool close_box = true;
     bool always_on_top = false;

@@ -29,7 +29,7 @@ struct DrawOp {
 
 class Surface {
 public:
-    explicit Surface(Rgb back = rgb(236, 233, 216));
+    explicit Surface(Rgb back = kWindowColour);
 
     // The palette that colour numbers go through (the standard one unless the form says otherwise).
     void set_palette(const Palette& palette) { palette_ = &palette; }

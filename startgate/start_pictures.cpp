@@ -8,7 +8,6 @@ namespace qv {
 namespace {
 
 constexpr Rgb kSilver = rgb(192, 192, 192);
-constexpr Rgb kNavy = rgb(0, 0, 128);
 
 // The wash runs from the window's background colour at the top to a deep blue at the bottom.
 Rgb wash(double t) {

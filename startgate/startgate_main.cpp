@@ -13,11 +13,7 @@ namespace qv {
 namespace {
 
 constexpr Rgb kSilver = rgb(192, 192, 192);
-constexpr Rgb kGray = rgb(128, 128, 128);
-constexpr Rgb kNavy = rgb(0, 0, 128);
 constexpr Rgb kBackground = rgb(241, 245, 250);
-
-const std::string kMincho = "ＭＳ 明朝";
 
 constexpr int kEmbossDepth = 5;     // the deepest layer's offset
 constexpr int kPictureRight = 380;  // the picture's right edge, inside its frame
@@ -29,7 +25,7 @@ struct Layer {
     int dx, dy;
 };
 constexpr std::array<Layer, 5> kEmbossed = {
-    {{kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGray, kEmbossDepth, kEmbossDepth}, {kBackground, 3, 3}}};
+    {{kSilver, 0, 0}, {kWhite, 1, 1}, {kWhite, 2, 2}, {kGrey, kEmbossDepth, kEmbossDepth}, {kBackground, 3, 3}}};
 
 void print_embossed(Surface& s, int x, int y, const std::string& text) {
     for (const Layer& layer : kEmbossed) {

@@ -26,7 +26,23 @@ TEST(ResultMarks, QualitativeGradesAreFourBytesAndMatchExactly) {
         // A grade is kept in single precision: 1.00000001 is exactly 1 there.
         {static_cast<float>(1.00000001), "(＋)"},
     };
-    for (const auto& [grade, mark] : cases) EXPECT_EQ(qv::qualitative_mark(grade), mark) << grade;
+    for (const auto& [grade, mark] : cases) EXPECT_EQ(qv::qualitative_mark(grade, qv::kHighestGrade), mark) << grade;
+}
+
+TEST(ResultMarks, TheHighestGradeIsTheCallersAndNoMarkPassesIt) {
+    struct Case {
+        int highest;
+        double grade;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {qv::kHighestGrade, 5, "(5+)"},        {qv::kHighestGrade, 6, "    "},
+        {qv::kCrystalHighestGrade, 6, "(6+)"}, {qv::kCrystalHighestGrade, 7, "    "},
+        {qv::kSheetHighestGrade, 9, "(9+)"},   {qv::kSheetHighestGrade, 10, "    "},
+        {qv::kSheetHighestGrade, 6.5, "    "}, {qv::kSheetHighestGrade, -1, "(－)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qv::qualitative_mark(c.grade, c.highest), c.mark) << c.grade << " up to " << c.highest;
 }
 
 struct EcgMaster {

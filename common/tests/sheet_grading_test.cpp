@@ -127,7 +127,8 @@ struct SheetGradingRows : ::testing::Test {
     GradedCell grade(int row_number) {
         for (const GradedRow& row : shared_sheet_rows()) {
             if (row.row == row_number) {
-                return grade_row(row, VisitResults{items, slots}, facts, criteria, switches, &qualitative_mark);
+                return grade_row(row, VisitResults{items, slots}, facts, criteria, switches,
+                                 [](double code) { return qualitative_mark(code, kHighestGrade); });
             }
         }
         ADD_FAILURE() << "no row " << row_number;

@@ -1,15 +1,9 @@
-// The qualitative marks and the ECG finding texts that every report sheet prints.
+// The ECG finding texts that every report sheet prints.
 #include "programbase/report_print_marks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ReportPrintMarks, QualitativeGrades) {
-    const std::pair<double, const char*> cases[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"},
-                                                    {5, "(5+)"},  {0, "    "},  {6, "    "}, {1.5, "    "}};
-    for (const auto& [grade, mark] : cases) EXPECT_EQ(qv::qualitative_mark(grade), mark) << grade;
-}
 
 TEST(ReportPrintMarks, EcgTextsFromTheMaster) {
     qv::ReportState s;
