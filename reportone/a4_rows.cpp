@@ -198,10 +198,10 @@ bool any_present(const A4Visit& v, std::span<const ItemRun> runs) {
 
 void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
     ROW_ADVANCE(p, v);
-    p.set_text_color(kNavy);
+    p.set_text_colour(kNavy);
     p.set_font_size(10);
     p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
 }
 
 void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
@@ -217,12 +217,12 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
     if (val(v.ALP_NOTE_FLAG) > 0) {
-        p.set_text_color(kRed);
+        p.set_text_colour(kRed);
         p.set_font_size(8);
         p.print_at(15, 5, kAlpNote);
     }
     p.set_font_size(10);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
     print_rows(p, v, kBiochemistryAfterAmy);
     biochemistry_end(p, v);
 }
@@ -308,7 +308,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         p.print_at(20, y, printed_band == row.range ? row.name : row.older_name);
     }
     p.set_font_size(10);
-    p.set_text_color(kGrey);
+    p.set_text_colour(kGrey);
     if (banded) {
         if (printed_band != 0) {
             p.set_font_size(7);
@@ -359,7 +359,7 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
             print_unit(row.unit_range, 300, 0);
         }
     }
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
     p.set_font_size(10);
 
     for (int column = 1; column <= 2; ++column) {
@@ -435,9 +435,9 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
                 // Equal limits (both blank, both 0) make a range that flags nothing.
                 if (val(low) == val(high)) flag = " ";
                 if (flag != " ") {
-                    p.set_text_color(kGrey);
+                    p.set_text_colour(kGrey);
                     p.print_at(180, y, reference_line(row.range, 7));
-                    p.set_text_color(kBlack);
+                    p.set_text_colour(kBlack);
                 }
             }
         }
@@ -470,9 +470,9 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
         const bool marked =
             val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
         p.print_at(kValueX[column], y, cell, LineEnd::Keep);
-        p.set_text_color(kGrey);
+        p.set_text_colour(kGrey);
         p.print(marked ? " A" : "  ");
-        p.set_text_color(kBlack);
+        p.set_text_colour(kBlack);
     }
 }
 
