@@ -26,7 +26,7 @@ void put_right(std::string& row, std::string_view s, std::size_t width) {
 }
 
 std::string_view print_plan(std::string_view status) {
-    const double v = val(status);
+    const double v = stored_val(status);
     if (v == 1) return "  READY  ";
     if (v == 2) return " no need ";
     return "         ";

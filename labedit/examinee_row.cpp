@@ -3,9 +3,8 @@
 #include "common/cp932.h"
 #include "common/list_row.h"
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
-
-#include <cmath>
 
 namespace qv::labedit {
 
@@ -21,10 +20,10 @@ using list_row::put_right;
 
 const std::string& ExamineeRowFormatter::name(std::size_t column, std::string_view index_text) {
     static const std::string none;
-    const double index = std::round(val(index_text));
-    if (index < 0 || index > static_cast<double>(RequestMaster::ENTRIES)) return none;
-    std::optional<std::string>& cached = names_[column - 2][static_cast<std::size_t>(index)];
-    if (!cached) cached = to_cp932(trimmed(master_.MASTER_COL[column][static_cast<std::size_t>(index)]));
+    const std::optional<std::size_t> index = code_entry(index_text, RequestMaster::ENTRIES + 1);
+    if (!index) return none;
+    std::optional<std::string>& cached = names_[column - 2][*index];
+    if (!cached) cached = to_cp932(trimmed(master_.MASTER_COL[column][*index]));
     return *cached;
 }
 
@@ -49,7 +48,7 @@ std::string ExamineeRowFormatter::text(int position, const CollectedVisit& visit
     row += SEP;
     row += print_plan(visit.print_status);
     row += SEP;
-    row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
+    row += stored_val(visit.report_flag) > 0 ? " DONE      " : "          ";
     // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
     // its columns and its one line.
     return display_text(cp932_to_utf8(row));

@@ -16,7 +16,7 @@ using list_row::put_right;
 
 const std::string& ReportRowFormatter::name(int column, std::string_view index_text) {
     static const std::string none;
-    const double index = std::floor(val(index_text));
+    const double index = std::floor(stored_val(index_text));
     if (!(index >= 0 && index <= static_cast<double>(kRequestEntries))) return none;
     const auto k = static_cast<std::size_t>(index);
     std::optional<std::string>& cached = encoded_[static_cast<std::size_t>(column)][k];
@@ -41,7 +41,7 @@ std::string ReportRowFormatter::text(int position, const CollectedVisit& visit, 
     row += kSeparator;
     row += print_plan(visit.print_status);
     row += kSeparator;
-    row += val(visit.report_flag) > 0 ? " DONE      " : "          ";
+    row += stored_val(visit.report_flag) > 0 ? " DONE      " : "          ";
     // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
     // its columns and its one line.
     return display_text(cp932_to_utf8(row));
