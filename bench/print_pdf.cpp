@@ -56,14 +56,14 @@ void BM_PageModelToPdf(benchmark::State& state) {
                 const Row& row = rows()[static_cast<size_t>(k)];
                 const double y = 20.0 * k + 100;
                 printer.set_font_size(10);
-                printer.set_text_color(qv::kBlack);
+                printer.set_text_colour(qv::kBlack);
                 printer.print_at(20, y, row.name);
-                printer.set_text_color(grey);
+                printer.set_text_colour(grey);
                 printer.print_at(180, y, row.reference);
                 printer.set_font_size(8);
                 printer.print_at(288, y, row.unit);
                 printer.set_font_size(10);
-                printer.set_text_color(qv::kBlack);
+                printer.set_text_colour(qv::kBlack);
                 printer.print_at(440, y, row.value);
                 printer.line(10, y + 15, 785, y + 15);
             }

@@ -181,8 +181,8 @@ void print_guide(Printer& p, const GuideInput& input) {
         setup.origin = PageOrigin::PrintableArea;
         p.begin_document(setup);
         p.set_font_name("ＭＳ ゴシック");
-        p.set_text_color(kBlack);
-        p.set_line_color(kBlack);
+        p.set_text_colour(kBlack);
+        p.set_line_colour(kBlack);
     });
 
     step([&] { draw_page_items(p, kTitle); });

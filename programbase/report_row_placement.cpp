@@ -34,7 +34,7 @@ void place_row(Printer& p, const RowCells& cells, const RowPlacement& placement,
         const CellPlace& place = place_of(placement, cell.slot);
         if (place.face != nullptr) p.set_font_name(place.face);
         p.set_font_size(cell.points != 0 ? cell.points : place.points);
-        p.set_text_color(place.ink);
+        p.set_text_colour(place.ink);
         if (cell.slot == CellSlot::Retest) {
             p.print(cell.text);  // right after the value cell, which kept the line
             continue;
@@ -46,7 +46,7 @@ void place_row(Printer& p, const RowCells& cells, const RowPlacement& placement,
         p.print_at(x, y + place.dy + cell.dy, cell.text, retest_follows ? LineEnd::Keep : LineEnd::NewLine);
     }
     p.set_font_size(placement.row_points);
-    p.set_text_color(placement.row_ink);
+    p.set_text_colour(placement.row_ink);
 }
 
 }  // namespace qv

@@ -58,7 +58,7 @@ void A4Sheet::biochemistry_end(Printer& p, A4Visit& v) {
     // A section that printed nothing prints no comment either.
     if (v.PAGE_ROW != kRowAfterHeader) print_comments(p, v, kBiochemistryComments);
     p.set_font_size(10);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
     if (any_present(v, kHaematologyPresence)) print_heading(p, v, "◆ 血液学検査");
 }
 
@@ -92,15 +92,15 @@ void A4Sheet::print_comments(Printer& p, A4Visit& v, const A4CommentBlock& block
         if (now.empty() && before.empty()) continue;
         ROW_ADVANCE(p, v);
         const double y = 20 * v.PAGE_ROW + 52;
-        p.set_text_color(kGrey);
+        p.set_text_colour(kGrey);
         p.set_font_size(8);
         p.print_at(15, y, std::string(block.label) + "(" + std::to_string(label) + ")");
-        p.set_text_color(kBlack);
+        p.set_text_colour(kBlack);
         p.print_at(365, y, "  " + now);
         p.print_at(575, y, "  " + before);
     }
     p.set_font_size(10);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
 }
 
 }  // namespace qv::reportone

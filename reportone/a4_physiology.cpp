@@ -190,7 +190,7 @@ void A4Sheet::urine_and_general(Printer& p, A4Visit& v) {
     print_rows(p, v, kBacteriology);
     print_comments(p, v, kGeneralComments);
     p.set_font_size(10);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
 }
 
 }  // namespace qv::reportone

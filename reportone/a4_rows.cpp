@@ -113,10 +113,10 @@ bool any_present(const A4Visit& v, std::span<const ItemRun> runs) {
 
 void A4Sheet::print_heading(Printer& p, A4Visit& v, const char* heading) {
     ROW_ADVANCE(p, v);
-    p.set_text_color(kNavy);
+    p.set_text_colour(kNavy);
     p.set_font_size(10);
     p.print_at(15, 20 * v.PAGE_ROW + 50, heading);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
 }
 
 void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
@@ -132,12 +132,12 @@ void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
     if (stored_val(v.ALP_NOTE_FLAG) > 0) {
-        p.set_text_color(kRed);
+        p.set_text_colour(kRed);
         p.set_font_size(8);
         p.print_at(15, 5, kAlpNote);
     }
     p.set_font_size(10);
-    p.set_text_color(kBlack);
+    p.set_text_colour(kBlack);
     print_rows(p, v, kBiochemistryAfterAmy);
     biochemistry_end(p, v);
 }

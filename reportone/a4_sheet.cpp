@@ -287,7 +287,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
         PageText{700, 5, page, kLabelLook},
     };
     draw_page_items(p, heading);
-    p.set_line_color(kBlack);
+    p.set_line_colour(kBlack);
     draw_page_items(p, kHeaderFrame);
 
     // The patient block.

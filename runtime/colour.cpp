@@ -49,7 +49,7 @@ Rgb print_palette(int number) {
     return kLines[static_cast<unsigned>(number)];
 }
 
-Rgb device_color(int number, int attribute) {
+Rgb device_colour(int number, int attribute) {
     if (number < 0 || number > 7) {
         throw RuntimeError(err::illegal_call, "print colour number " + std::to_string(number));
     }

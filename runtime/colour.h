@@ -49,6 +49,6 @@ Rgb print_palette(int number);
 // The print device's colour setting: colour number 0..7 and the intensity attribute, 4 bright or
 // 0 normal (text_palette). Throws RuntimeError (illegal call) for a number outside 0..7; an
 // attribute counts as bright when it has bit 2 set, as the device tests it.
-Rgb device_color(int number, int attribute);
+Rgb device_colour(int number, int attribute);
 
 }  // namespace qv

@@ -48,7 +48,7 @@ struct OnPrinter {
         p.set_font_size(t.look.points);
         p.set_bold(t.look.bold);
         p.set_text_direction(t.look.direction);
-        p.set_text_color(t.look.ink);
+        p.set_text_colour(t.look.ink);
         p.print_at(t.x + at.dx, t.y + at.dy, t.text);
     }
     void operator()(const PageLine& l) {

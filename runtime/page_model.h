@@ -40,16 +40,16 @@ public:
     virtual void set_text_direction(int quarter_turns) = 0;
 
     // Colours. The text colour prints texts; the line colour draws lines and box outlines; the
-    // fill colour fills boxes. Colour numbers go through device_color: a number alone keeps the
+    // fill colour fills boxes. Colour numbers go through device_colour: a number alone keeps the
     // intensity attribute in force (initially 4, bright).
-    virtual void set_text_color(Rgb colour) = 0;
-    virtual void set_text_color_number(int number) = 0;
-    virtual void set_text_color_number(int number, int attribute) = 0;
-    virtual void set_text_color_attribute(int attribute) = 0;
-    virtual void set_line_color(Rgb colour) = 0;
-    virtual void set_fill_color(Rgb colour) = 0;
+    virtual void set_text_colour(Rgb colour) = 0;
+    virtual void set_text_colour_number(int number) = 0;
+    virtual void set_text_colour_number(int number, int attribute) = 0;
+    virtual void set_text_colour_attribute(int attribute) = 0;
+    virtual void set_line_colour(Rgb colour) = 0;
+    virtual void set_fill_colour(Rgb colour) = 0;
     // For the runtimes whose one "fore colour" serves texts and lines alike.
-    virtual void set_fore_color(Rgb colour) = 0;
+    virtual void set_fore_colour(Rgb colour) = 0;
 
     // Lines: width in page units, 0 the thinnest line the device draws.
     virtual void set_line_width(double width) = 0;

@@ -116,15 +116,15 @@ void PrinterBase::set_font_size(double points) {
 
 void PrinterBase::refresh_font_em() { font_.em = points_ * geometry_.dpi / kPointsPerInch; }
 
-void PrinterBase::set_text_color_number(int number) { set_text_color_number(number, colour_attribute_); }
+void PrinterBase::set_text_colour_number(int number) { set_text_colour_number(number, colour_attribute_); }
 
-void PrinterBase::set_text_color_number(int number, int attribute) {
-    text_colour_ = device_color(number, attribute);
+void PrinterBase::set_text_colour_number(int number, int attribute) {
+    text_colour_ = device_colour(number, attribute);
     colour_number_ = number;
     colour_attribute_ = attribute;
 }
 
-void PrinterBase::set_text_color_attribute(int attribute) { set_text_color_number(colour_number_, attribute); }
+void PrinterBase::set_text_colour_attribute(int attribute) { set_text_colour_number(colour_number_, attribute); }
 
 void PrinterBase::move_to(double x, double y) {
     x_ = x;

@@ -60,13 +60,13 @@ public:
     void set_underline(bool on) override { font_.underline = on; }
     void set_text_direction(int quarter_turns) override { direction_ = ((quarter_turns % 4) + 4) % 4; }
 
-    void set_text_color(Rgb colour) override { text_colour_ = colour; }
-    void set_text_color_number(int number) override;
-    void set_text_color_number(int number, int attribute) override;
-    void set_text_color_attribute(int attribute) override;
-    void set_line_color(Rgb colour) override { line_colour_ = colour; }
-    void set_fill_color(Rgb colour) override { fill_colour_ = colour; }
-    void set_fore_color(Rgb colour) override { text_colour_ = line_colour_ = colour; }
+    void set_text_colour(Rgb colour) override { text_colour_ = colour; }
+    void set_text_colour_number(int number) override;
+    void set_text_colour_number(int number, int attribute) override;
+    void set_text_colour_attribute(int attribute) override;
+    void set_line_colour(Rgb colour) override { line_colour_ = colour; }
+    void set_fill_colour(Rgb colour) override { fill_colour_ = colour; }
+    void set_fore_colour(Rgb colour) override { text_colour_ = line_colour_ = colour; }
 
     void set_line_width(double width) override { line_width_ = width < 0 ? 0 : width; }
     void set_line_style(LineStyle style) override { line_style_ = style; }

@@ -128,7 +128,7 @@ void draw_left_half(Printer& printer) {
     printer.set_font_name(kSheetGothic);
     printer.set_font_size(9);
     printer.set_bold(false);
-    printer.set_text_color(kSheetGrey);
+    printer.set_text_colour(kSheetGrey);
 }
 
 }  // namespace qv::sheetwork

@@ -76,10 +76,10 @@ void print_doctor(Printer& printer, double y, std::string_view name) {
     printer.set_font_name(kSheetGothic);
     printer.set_font_size(10);
     printer.set_bold(false);
-    printer.set_text_color(kSheetGrey);
+    printer.set_text_colour(kSheetGrey);
     printer.print_at(kDoctorX, y, "医師氏名：", LineEnd::Keep);
     printer.set_font_name(kSheetMincho);
-    printer.set_text_color(kBlack);
+    printer.set_text_colour(kBlack);
     printer.print(name);
 }
 
@@ -156,7 +156,7 @@ void print_judgement_boxes(Printer& printer, const JudgementValues& v, const Jud
     }
     printer.set_font_name(kSheetMincho);
     printer.set_font_size(10);
-    printer.set_text_color(kBlack);
+    printer.set_text_colour(kBlack);
 }
 
 void print_legend(Printer& printer) {

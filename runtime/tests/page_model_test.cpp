@@ -82,9 +82,9 @@ TEST(PageModelTest, AValueAndItsGreyRetestMarkShareTheLine) {
     printer.set_font_size(10);
     const double y = 20 * 8 + 50;
     printer.print_at(440, y, "     12.3   H", LineEnd::Keep);
-    printer.set_text_color(kGrey);
+    printer.set_text_colour(kGrey);
     printer.print(" A");
-    printer.set_text_color(qv::kBlack);
+    printer.set_text_colour(qv::kBlack);
 
     const double half_cell = 10.0 / 72 * 100 / 2;
     const auto* mark = printer.text_near(1, 440 + 13 * half_cell, y, 1e-6);
@@ -108,7 +108,7 @@ TEST(PageModelTest, StateStaysInForceAcrossPagesUntilChanged) {
     printer.begin_document(a4_report());
     printer.set_font_name("ＭＳ ゴシック");
     printer.set_font_size(8);
-    printer.set_text_color_number(1, 0);  // navy
+    printer.set_text_colour_number(1, 0);  // navy
     printer.set_line_width(2);
     printer.set_line_style(qv::LineStyle::Dotted);
     printer.print_at(10, 10, "a", LineEnd::Keep);
@@ -125,11 +125,11 @@ TEST(PageModelTest, StateStaysInForceAcrossPagesUntilChanged) {
     EXPECT_DOUBLE_EQ(printer.lines(2)[0]->width, 2);
 
     // A colour number alone keeps the intensity attribute in force.
-    printer.set_text_color_number(4);
+    printer.set_text_colour_number(4);
     printer.print_at(30, 30, "c");
     EXPECT_EQ(printer.text_near(2, 30, 30)->colour, (Rgb{0, 128, 0}));
-    printer.set_text_color_attribute(4);
-    printer.set_text_color_number(5);
+    printer.set_text_colour_attribute(4);
+    printer.set_text_colour_number(5);
     printer.print_at(40, 40, "d");
     EXPECT_EQ(printer.text_near(2, 40, 40)->colour, (Rgb{0, 255, 255}));
 }
@@ -144,7 +144,7 @@ TEST(PageModelTest, ColourNumbersAndPalette) {
         {2, 0, {128, 0, 0}}, {4, 4, {0, 255, 0}},     {4, 0, {0, 128, 0}}, {5, 4, {0, 255, 255}}, {5, 0, {0, 128, 128}},
     };
     for (const auto& c : device) {
-        EXPECT_EQ(qv::device_color(c.number, c.attribute), c.rgb) << c.number << "/" << c.attribute;
+        EXPECT_EQ(qv::device_colour(c.number, c.attribute), c.rgb) << c.number << "/" << c.attribute;
     }
     // The line colour numbers of the B4 frame and the comprehensive sheet's palette are one table.
     EXPECT_EQ(qv::print_palette(3), (Rgb{0, 0, 255}));
@@ -152,7 +152,7 @@ TEST(PageModelTest, ColourNumbersAndPalette) {
     EXPECT_EQ(qv::print_palette(8), (Rgb{0, 128, 0}));
     EXPECT_EQ(qv::print_palette(15), qv::kWhite);
     EXPECT_THROW(qv::print_palette(16), qv::RuntimeError);
-    EXPECT_THROW(qv::device_color(8, 4), qv::RuntimeError);
+    EXPECT_THROW(qv::device_colour(8, 4), qv::RuntimeError);
 }
 
 TEST(PageModelTest, ShadedBoxesCoverWhatLiesUnderThemInDrawingOrder) {
@@ -160,10 +160,10 @@ TEST(PageModelTest, ShadedBoxesCoverWhatLiesUnderThemInDrawingOrder) {
     printer.begin_document(a4_report());
     // The patient block: outline, shaded label halves, the outline again over the shading, rules.
     printer.box(200, 21, 785, 133);
-    printer.set_fill_color(kShade);
-    printer.set_line_color(kShade);
+    printer.set_fill_colour(kShade);
+    printer.set_line_colour(kShade);
     printer.filled_box(200, 21, 274, 133);
-    printer.set_line_color(qv::kBlack);
+    printer.set_line_colour(qv::kBlack);
     EXPECT_EQ(printer.ink_at(1, 200, 60), kShade);  // the shading hides the outline's left edge ...
     printer.box(200, 21, 785, 133);
     EXPECT_EQ(printer.ink_at(1, 200, 60), qv::kBlack);  // ... until the outline is drawn again

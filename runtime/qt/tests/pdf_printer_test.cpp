@@ -84,16 +84,16 @@ TEST_F(PdfPrinterTest, AnA4ReportOfTwoPagesFromThePrintableAreasCorner) {
         printer->set_font_size(10);
         printer->print_at(700, 5, "Page:", qv::LineEnd::Keep);
         printer->print(std::to_string(page) + "頁");
-        printer->set_fill_color({232, 232, 232});
-        printer->set_line_color({232, 232, 232});
+        printer->set_fill_colour({232, 232, 232});
+        printer->set_line_colour({232, 232, 232});
         printer->filled_box(10, 141, 369, 1106);  // shading under the item names stays under them
-        printer->set_line_color(qv::kBlack);
+        printer->set_line_colour(qv::kBlack);
         printer->set_font_name("ＭＳ ゴシック");
         printer->print_at(20, 190, "総蛋白");
         printer->print_at(440, 190, "  ７.２", qv::LineEnd::Keep);  // a full-width digit and half-width text
-        printer->set_text_color({128, 128, 128});
+        printer->set_text_colour({128, 128, 128});
         printer->print(" 再検");  // as the grey " A" after a value
-        printer->set_text_color(qv::kBlack);
+        printer->set_text_colour(qv::kBlack);
         printer->set_line_style(qv::LineStyle::Dotted);
         printer->line(10, 205, 785, 205);
         printer->set_line_style(qv::LineStyle::Solid);
@@ -135,7 +135,7 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     printer.set_font_size(12);
     printer.print_at(500, 300, "生化学検査報告書");
     printer.set_font_name("ＭＳ 明朝");
-    printer.set_text_color_number(2, 4);
+    printer.set_text_colour_number(2, 4);
     printer.print_at(2000, 1500, "血液検査");
     printer.set_text_direction(3);  // runs down the page, the tops of the characters toward larger x
     printer.print_at(3000, 300, "判定結果");
