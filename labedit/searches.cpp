@@ -74,7 +74,7 @@ constexpr std::array<const Field*, 4> COMMENT_CHOICES = {&data_file::SEL_COMBO8,
 // position of the entry.
 ScanSpec ListWindow::search_scan(Search search, const std::string& key, long position) const {
     ScanSpec spec;
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     spec.esc_cancels = true;
     switch (search) {
     case Search::KanjiName:
@@ -119,7 +119,6 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
         spec.progress = kSearchProgress;
     } else {
         spec.events = ScanEvents::EveryUndeletedRecord;
-        spec.blank_repeated_dates = true;
     }
     return spec;
 }
@@ -171,7 +170,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
         return;
     }
     UPDATE_SCAN_PROGRESS(result.examined, result.total);
-    show_rows(rows_of(result, spec, s_.request));
+    show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
     busy(false);
 }
 
@@ -199,7 +198,7 @@ void ListWindow::PICKED_SEARCH(Search search) {
         for (const char* combo : {"COMBO18", "COMBO19"}) select_first(ctl(combo));
         return;
     }
-    show_rows(rows_of(result, spec, s_.request));
+    show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
     mainform().set_focus();
     busy(false);
 }
