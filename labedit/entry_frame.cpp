@@ -9,6 +9,7 @@
 #include "labedit/entry_layout.h"
 #include "labedit/grid_pages.h"
 #include "programbase/busy_retry.h"
+#include "runtime/page_items.h"
 
 #include <array>
 
@@ -16,131 +17,108 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb kWhiteLine = kWhite;
-constexpr Rgb kGreyLine = rgb(128, 128, 128);
-constexpr Rgb kSilverLine = rgb(192, 192, 192);
+constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kSilver = rgb(192, 192, 192);
 constexpr Rgb kLabelFill = rgb(222, 222, 234);
+constexpr Rgb kNavy = rgb(0, 0, 128), kBlue = rgb(0, 0, 255);
 constexpr const char* kMincho = "ＭＳ 明朝";
 
-// One item of the frame: a framing shape with its caption, drawn in the order of the tables.
-enum class Shape { None, LabelBox, Sunken, Double, Etched };
-struct FrameItem {
-    Shape shape;
-    int x1, y1, x2, y2;
-    double size;         // caption font size
-    const char* text;    // caption ("" for none)
-    int tx, ty;          // caption point
-    bool raised = true;  // a raised caption: white at the highlight, then its colour
-    int hx = 1, hy = 1;  // highlight offset
-    int colour = 0;      // text colour code; bright when `bright`
-    bool bright = false;
-};
+// Captions are grey unless they say otherwise.
+constexpr TextLook caption(double points, Rgb ink = kGrey) { return TextLook{kMincho, points, ink}; }
 
-constexpr FrameItem FRAME_FIRST[] = {
-    {Shape::None, 0, 0, 0, 0, 16, "Message：", 830, 694},
-    {Shape::None, 0, 0, 0, 0, 14, "※上記の各検査項目欄をクリックすることで基準値を", 470, 885, true, 1, 1, 1},
-    {Shape::None, 0, 0, 0, 0, 14, "  参照することができます", 470, 903, true, 1, 1, 1},
-    {Shape::Double, 1090, 128, 1144, 150, 16, "西暦", 1104, 132, false},
-    {Shape::Double, 921, 153, 989, 175, 14, "食後時間", 928, 157, false},
-    {Shape::LabelBox, 921, 17, 974, 44, 18, "氏 名", 926, 23},
-    {Shape::LabelBox, 921, 49, 974, 76, 18, "カ ナ", 926, 54},
-    {Shape::LabelBox, 921, 209, 981, 230, 16, "依頼元", 925, 212, true, 1, 0},
-    {Shape::Sunken, 921, 263, 1041, 283, 16, "MAIN COMMENT", 935, 266},
-};
-
-constexpr FrameItem FRAME_REST[] = {
-    {Shape::None, 0, 0, 0, 0, 12, "※注意：データを入力した際には、必ずエンター・キーを押す必要があります !", 8, 43,
-     true, 1, 1, 1, true},
-    {Shape::Etched, 824, 760, 1240, 937, 0, "", 0, 0},
-    {Shape::None, 0, 0, 0, 0, 14, "(１)", 919, 295},
-    {Shape::None, 0, 0, 0, 0, 14, "(２)", 919, 319},
-    {Shape::None, 0, 0, 0, 0, 14, "(３)", 919, 343},
-    {Shape::None, 0, 0, 0, 0, 14, "(４)", 919, 367},
-    {Shape::Sunken, 457, 729, 590, 746, 12, "COMMENT(生化学) 1", 473, 732},
-    {Shape::Sunken, 457, 753, 590, 770, 12, "COMMENT(生化学) 2", 473, 756},
-    {Shape::Sunken, 457, 777, 590, 794, 12, "COMMENT(生化学) 3", 473, 780},
-    {Shape::Sunken, 457, 801, 590, 818, 12, "COMMENT(生化学) 4", 473, 804},
-    {Shape::Sunken, 457, 825, 590, 842, 12, "COMMENT(生化学) 5", 473, 828},
-    {Shape::Sunken, 457, 849, 590, 866, 12, "COMMENT(生化学) 6", 473, 852},
-    {Shape::Sunken, 921, 582, 1041, 602, 16, "血清情報", 949, 585},
-    {Shape::Sunken, 921, 610, 965, 629, 16, "乳ビ", 928, 613},
-    {Shape::Sunken, 1019, 610, 1061, 629, 16, "黄疸", 1025, 613},
-    {Shape::Sunken, 1115, 610, 1157, 629, 16, "溶血", 1122, 613},
-    {Shape::LabelBox, 456, 57, 589, 78, 16, "測　定　日", 486, 60},
-    {Shape::LabelBox, 457, 698, 589, 719, 16, "依　頼　元", 486, 701},
-    {Shape::Sunken, 1123, 49, 1237, 101, 12, "カナ入力では、苗字", 1126, 52, true, 0, 1},
-    {Shape::None, 0, 0, 0, 0, 12, "と名の間を半角１文", 1126, 64, true, 0, 1},
-    {Shape::None, 0, 0, 0, 0, 12, "字、空白をあけて下", 1126, 76, true, 0, 1},
-    {Shape::None, 0, 0, 0, 0, 12, "さい", 1126, 88, true, 0, 1},
-    {Shape::Sunken, 1010, 80, 1118, 101, 16, "1.男／2.女", 1022, 83},
-    {Shape::Sunken, 1090, 105, 1239, 126, 16, "入力例：H15/02/05", 1096, 108},
-};
-
-constexpr FrameItem HEADER_LABELS[] = {
-    {Shape::None, 0, 0, 0, 0, 14, "*実施年度:", 1077, 260},
-    {Shape::None, 0, 0, 0, 0, 16, "　歳", 1037, 132},
-};
-
-constexpr FrameItem TOP_ROW_LABELS[] = {
-    {Shape::LabelBox, 459, 10, 533, 38, 22, "ID.No.", 462, 14},
-    {Shape::LabelBox, 9, 10, 123, 38, 22, "カルテID.", 15, 13},
-    {Shape::LabelBox, 667, 10, 741, 38, 22, "DATE", 681, 14},
-};
-
-// The right and bottom edges of a rectangle.
-void light_edges(Surface& s, int x1, int y1, int x2, int y2, Rgb colour) {
-    s.line(x1, y2, x2, y2, colour);
-    s.line(x2, y1, x2, y2, colour);
+// The frame's looks, each a few items of a page table.
+// A caption raised off the form: white at the highlight offset, then its colour over it.
+constexpr std::array<PageItem, 2> raised(int x, int y, std::string_view text, TextLook look, int hx = 1, int hy = 1) {
+    TextLook light = look;
+    light.ink = kWhite;
+    return {PageText{double(x + hx), double(y + hy), text, light}, PageText{double(x), double(y), text, look}};
+}
+// The right and bottom edges of a rectangle, lit or shaded.
+constexpr std::array<PageItem, 2> edges(int x1, int y1, int x2, int y2, Rgb ink) {
+    return {PageLine{double(x1), double(y2), double(x2), double(y2), {ink}},
+            PageLine{double(x2), double(y1), double(x2), double(y2), {ink}}};
+}
+constexpr PageBox outline(int x1, int y1, int x2, int y2, Rgb ink) {
+    return PageBox{double(x1), double(y1), double(x2), double(y2), {ink}};
+}
+// A caption's box: filled, outlined in grey and lit along its right and bottom edges.
+constexpr auto label_box(int x1, int y1, int x2, int y2) {
+    return page_table(PageFill{double(x1), double(y1), double(x2), double(y2), kLabelFill, {kGrey}},
+                      edges(x1, y1, x2, y2, kWhite));
+}
+// Pressed into the form: a grey outline lit along its right and bottom edges.
+constexpr auto sunken(int x1, int y1, int x2, int y2) {
+    return page_table(outline(x1, y1, x2, y2, kGrey), edges(x1, y1, x2, y2, kWhite));
+}
+// Pressed in twice: a silver outline, and a grey one inside it, each lit.
+constexpr auto double_sunken(int x1, int y1, int x2, int y2) {
+    return page_table(outline(x1, y1, x2, y2, kSilver), edges(x1, y1, x2, y2, kWhite),
+                      outline(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGrey), edges(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kWhite));
+}
+// A groove: a white outline one dot down and right of a silver one.
+constexpr auto etched(int x1, int y1, int x2, int y2) {
+    return page_table(outline(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kWhite), outline(x1, y1, x2, y2, kSilver));
 }
 
-void draw_shape(Surface& s, Shape shape, int x1, int y1, int x2, int y2) {
-    switch (shape) {
-    case Shape::None: break;
-    case Shape::LabelBox:
-        s.set_draw_colour(kGreyLine);
-        s.set_fill_colour(kLabelFill);
-        s.filled_box(x1, y1, x2, y2);
-        light_edges(s, x1, y1, x2, y2, kWhiteLine);
-        break;
-    case Shape::Sunken:
-        s.box(x1, y1, x2, y2, kGreyLine);
-        light_edges(s, x1, y1, x2, y2, kWhiteLine);
-        break;
-    case Shape::Double:
-        s.box(x1, y1, x2, y2, kSilverLine);
-        light_edges(s, x1, y1, x2, y2, kWhiteLine);
-        s.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGreyLine);
-        light_edges(s, x1 + 1, y1 + 1, x2 - 1, y2 - 1, kWhiteLine);
-        break;
-    case Shape::Etched:
-        s.box(x1 + 1, y1 + 1, x2 + 1, y2 + 1, kWhiteLine);
-        s.box(x1, y1, x2, y2, kSilverLine);
-        break;
-    }
-}
+// clang-format off
+constexpr auto kFrameFirst = page_table(
+    raised(830, 694, "Message：", caption(16)),
+    raised(470, 885, "※上記の各検査項目欄をクリックすることで基準値を", caption(14, kNavy)),
+    raised(470, 903, "  参照することができます", caption(14, kNavy)),
+    double_sunken(1090, 128, 1144, 150), PageText{1104, 132, "西暦", caption(16)},
+    double_sunken(921, 153, 989, 175),   PageText{928, 157, "食後時間", caption(14)},
+    label_box(921, 17, 974, 44),         raised(926, 23, "氏 名", caption(18)),
+    label_box(921, 49, 974, 76),         raised(926, 54, "カ ナ", caption(18)),
+    label_box(921, 209, 981, 230),       raised(925, 212, "依頼元", caption(16), 1, 0),
+    sunken(921, 263, 1041, 283),         raised(935, 266, "MAIN COMMENT", caption(16)));
 
-void raised_text(Surface& s, int x, int y, const std::string& text, int hx = 1, int hy = 1, int colour = 0,
-                 bool bright = false) {
-    s.set_text_colour(7, true);
-    s.print_at(x + hx, y + hy, text);
-    s.set_text_colour(colour, bright);
-    s.print_at(x, y, text);
-}
+constexpr auto kFrameRest = page_table(
+    raised(8, 43, "※注意：データを入力した際には、必ずエンター・キーを押す必要があります !", caption(12, kBlue)),
+    etched(824, 760, 1240, 937),
+    raised(919, 295, "(１)", caption(14)), raised(919, 319, "(２)", caption(14)),
+    raised(919, 343, "(３)", caption(14)), raised(919, 367, "(４)", caption(14)),
+    sunken(457, 729, 590, 746),    raised(473, 732, "COMMENT(生化学) 1", caption(12)),
+    sunken(457, 753, 590, 770),    raised(473, 756, "COMMENT(生化学) 2", caption(12)),
+    sunken(457, 777, 590, 794),    raised(473, 780, "COMMENT(生化学) 3", caption(12)),
+    sunken(457, 801, 590, 818),    raised(473, 804, "COMMENT(生化学) 4", caption(12)),
+    sunken(457, 825, 590, 842),    raised(473, 828, "COMMENT(生化学) 5", caption(12)),
+    sunken(457, 849, 590, 866),    raised(473, 852, "COMMENT(生化学) 6", caption(12)),
+    sunken(921, 582, 1041, 602),   raised(949, 585, "血清情報", caption(16)),
+    sunken(921, 610, 965, 629),    raised(928, 613, "乳ビ", caption(16)),
+    sunken(1019, 610, 1061, 629),  raised(1025, 613, "黄疸", caption(16)),
+    sunken(1115, 610, 1157, 629),  raised(1122, 613, "溶血", caption(16)),
+    label_box(456, 57, 589, 78),   raised(486, 60, "測　定　日", caption(16)),
+    label_box(457, 698, 589, 719), raised(486, 701, "依　頼　元", caption(16)),
+    sunken(1123, 49, 1237, 101),   raised(1126, 52, "カナ入力では、苗字", caption(12), 0, 1),
+                                   raised(1126, 64, "と名の間を半角１文", caption(12), 0, 1),
+                                   raised(1126, 76, "字、空白をあけて下", caption(12), 0, 1),
+                                   raised(1126, 88, "さい", caption(12), 0, 1),
+    sunken(1010, 80, 1118, 101),   raised(1022, 83, "1.男／2.女", caption(16)),
+    sunken(1090, 105, 1239, 126),  raised(1096, 108, "入力例：H15/02/05", caption(16)));
 
-void draw_items(Surface& s, std::span<const FrameItem> items) {
-    for (const FrameItem& item : items) {
-        draw_shape(s, item.shape, item.x1, item.y1, item.x2, item.y2);
-        if (*item.text == '\0') continue;
-        s.set_font_face(kMincho);
-        s.set_font_size(item.size);
-        if (item.raised) {
-            raised_text(s, item.tx, item.ty, item.text, item.hx, item.hy, item.colour, item.bright);
-        } else {
-            s.set_text_colour(item.colour, item.bright);
-            s.print_at(item.tx, item.ty, item.text);
-        }
-    }
-}
+// The header's labels, the print-plan indicator's frame, the hint area's groove and the marker strip.
+constexpr auto kHeaderLabels = page_table(
+    raised(1077, 260, "*実施年度:", caption(14)),
+    raised(1037, 132, "　歳", caption(16)),
+    outline(1098, 549, 1187, 573, kWhite), edges(1098, 549, 1187, 573, kGrey),
+    etched(920, 640, 1213, 680),
+    shaded_cell(441, 89, 454, 687, kFormBack));
+
+constexpr auto kTopRowLabels = page_table(
+    label_box(459, 10, 533, 38), raised(462, 14, "ID.No.", caption(22)),
+    label_box(9, 10, 123, 38),   raised(15, 13, "カルテID.", caption(22)),
+    label_box(667, 10, 741, 38), raised(681, 14, "DATE", caption(22)));
+
+// The questionnaire's label, its characters one under another.
+constexpr auto kQuestionnaire = page_table(
+    sunken(920, 394, 948, 484), outline(921, 395, 947, 483, kSilver),
+    raised(928, 402, "ア", caption(14)), raised(928, 417, "ン", caption(14)), raised(928, 432, "ケ", caption(14)),
+    raised(928, 447, "│", caption(14)), raised(928, 462, "ト", caption(14)));
+
+// The western birth year's box, recessed and empty.
+constexpr auto kYearBox = page_table(shaded_cell(1147, 128, 1239, 150, kFormBack),
+                                     double_sunken(1147, 128, 1239, 150));
+// clang-format on
 
 // The fixed time-after-meal list: its index is the stored MEAL_TIMING.
 constexpr const char* COMBO17_ENTRIES[] = {
@@ -183,23 +161,17 @@ std::vector<ListItem> numbered_items(const std::array<std::string, M>& column, i
     return items;
 }
 
-// The western birth year's box, recessed and empty; and the year in it, engraved.
-void empty_year_box(Surface& s) {
-    s.filled_box(1147, 128, 1239, 150, kFormBack);
-    draw_shape(s, Shape::Double, 1147, 128, 1239, 150);
-}
-
+// The year in the year box, engraved.
 void year_text(Surface& s, const std::string& year) {
-    s.set_font_face(kMincho);
-    s.set_font_size(16);
-    raised_text(s, 1152, 132, year + " 年");
+    const std::string text = year + " 年";
+    draw_page_items(s, raised(1152, 132, text, caption(16)));
 }
 
 }  // namespace
 
 void EntryForm::draw_year_box() {
     Surface& s = form().surface();
-    empty_year_box(s);
+    draw_page_items(s, kYearBox);
     if (!e().BIRTH_YEAR_WESTERN.empty()) year_text(s, e().BIRTH_YEAR_WESTERN);
 }
 
@@ -207,9 +179,9 @@ void EntryForm::draw_frame_first() {
     Surface& s = form().surface();
     form().set_back_colour(kFormBack);
     s.clear();
-    draw_items(s, FRAME_FIRST);
+    draw_page_items(s, kFrameFirst);
     // The year box, refilled so that no earlier visit's year remains.
-    empty_year_box(s);
+    draw_page_items(s, kYearBox);
 }
 
 void EntryForm::check_screen() {
@@ -238,7 +210,7 @@ void EntryForm::read_option_flags() {
     ctl("CHECK3").set_value(val(e().LIPID_EDIT_FLAG) > 0 ? 1 : 0);
 }
 
-void EntryForm::draw_frame_rest() { draw_items(form().surface(), FRAME_REST); }
+void EntryForm::draw_frame_rest() { draw_page_items(form().surface(), kFrameRest); }
 
 void EntryForm::show_mode_title() {
     std::string mode;
@@ -252,18 +224,13 @@ void EntryForm::show_mode_title() {
 
 void EntryForm::draw_header_labels() {
     Surface& s = form().surface();
-    draw_items(s, HEADER_LABELS);
-    // The print-plan indicator's frame.
-    s.box(1098, 549, 1187, 573, kWhiteLine);
-    light_edges(s, 1098, 549, 1187, 573, kGreyLine);
-    draw_shape(s, Shape::Etched, 920, 640, 1213, 680);
-    // The marker strip and its marker beside row 14.
-    s.filled_box(441, 89, 454, 687, kFormBack);
-    s.set_draw_colour(kWhiteLine);
-    s.set_fill_colour(kSilverLine);
+    draw_page_items(s, kHeaderLabels);
+    // The marker beside row 14.
+    s.set_draw_colour(kWhite);
+    s.set_fill_colour(kSilver);
     s.disc(448, 412, 3);
-    s.disc(447, 411, 3, kGreyLine);
-    draw_items(s, TOP_ROW_LABELS);
+    s.disc(447, 411, 3, kGrey);
+    draw_page_items(s, kTopRowLabels);
 }
 
 void EntryForm::format_controls() {
@@ -273,13 +240,7 @@ void EntryForm::format_controls() {
     };
     for (const auto& [name, text] : LABELS) ctl(name).set_text(text);
     // The questionnaire label.
-    Surface& s = form().surface();
-    s.box(920, 394, 948, 484, kGreyLine);
-    light_edges(s, 920, 394, 948, 484, kWhiteLine);
-    s.box(921, 395, 947, 483, kSilverLine);
-    s.set_font_size(14);
-    static constexpr const char* QUESTIONNAIRE[] = {"ア", "ン", "ケ", "│", "ト"};
-    for (int k = 0; k < 5; ++k) raised_text(s, 928, 402 + 15 * k, QUESTIONNAIRE[k]);
+    draw_page_items(form().surface(), kQuestionnaire);
     ctl("VSCROLL1").set_focus();
     Control& meals = ctl("COMBO17");
     std::vector<ListItem> items;

@@ -330,23 +330,22 @@ constexpr Section gram_row() {
 }
 // A stain or salt of page 5: chosen from the list only, which stays armed while the row is typed in.
 template <Pair P>
-constexpr Section chosen_row(grid::Source target) {
-    return {.target = target, .kind = Kind::Pick, .redraw = Redraw::None, .after = pair_cleared<P>};
+constexpr Section chosen_row() {
+    return {.kind = Kind::Pick, .redraw = Redraw::None, .after = pair_cleared<P>};
 }
 constexpr Section moving_to(Section s, int next_row) {
     s.next_row = next_row;
     return s;
 }
-constexpr Section added_item(int k) { return {.target = grid::added(k), .kind = Kind::Num}; }
+constexpr Section added_item() { return {.kind = Kind::Num}; }
 // A lipid result of page 0: an empty entry reads as ten blanks while the lines are rebuilt.
 template <LipidRebuild When>
-constexpr Section lipid(int item) {
-    return {.target = result(item), .kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines<When>};
+constexpr Section lipid() {
+    return {.kind = Kind::Num, .empty = EmptyNum::KeepsBlanks, .after = lipid_lines<When>};
 }
 template <int Item>
 constexpr Section urine_salt_row(int next_row) {
-    return {.target = result(Item),
-            .kind = Kind::Num,
+    return {.kind = Kind::Num,
             .redraw = Redraw::None,
             .next_row = next_row,
             .after = urine_salt_input<Item>,
@@ -354,75 +353,75 @@ constexpr Section urine_salt_row(int next_row) {
 }
 
 // clang-format off
-const std::array<RowSections, 18> kRows = {{
+const std::array<RowSections, 18> kRows = on_grid_rows<18>(kFirstRow, {{
     // row 1
-    {with_after(num(1), fib4_step), num(23), with_after(num(37), fib4_step), qual(39), qual(136),
-     crystal_row(crystal<1>), gram_row<1>(), ecg(53), qual(191), num(219), num(244), num(262)},
+    {with_after(num(), fib4_step), num(), with_after(num(), fib4_step), qual(), qual(),
+     crystal_row(crystal<1>), gram_row<1>(), ecg(), qual(), num(), num(), num()},
     // row 2
-    {with_after(num(2), fib4_step), num(24), num(106), qual(40), with_after(qual(99), grade_line<0>), qual(143),
-     with_after(qual(161), judged_line<kGram1>), ecg(54), text(192),
-     Section{.target = result(220), .kind = Kind::Num, .check = hcv_rna_entry}, num(245), qual(263)},
+    {with_after(num(), fib4_step), num(), num(), qual(), with_after(qual(), grade_line<0>), qual(),
+     with_after(qual(), judged_line<kGram1>), ecg(), text(),
+     Section{.kind = Kind::Num, .check = hcv_rna_entry}, num(), qual()},
     // row 3
-    {num(3), num(25), num(107), qual(95), num_quiet(137), crystal_row(crystal<2>), gram_row<2>(), ecg(55), num(193),
-     picked_item(221, &EntryState::PICK_HCV_JUDGEMENT), num(246), with_after(qual(264), grade_line<1>)},
+    {num(), num(), num(), qual(), num_quiet(), crystal_row(crystal<2>), gram_row<2>(), ecg(), num(),
+     picked_item(&EntryState::PICK_HCV_JUDGEMENT), num(), with_after(qual(), grade_line<1>)},
     // row 4
-    {num(4), num(26), num(108), qual(96), num_quiet(138), qual(144), with_after(qual(163), judged_line<kGram2>),
-     ecg(56), qual(194), picked_item(222, nullptr), num(247), qual(265)},
+    {num(), num(), num(), qual(), num_quiet(), qual(), with_after(qual(), judged_line<kGram2>),
+     ecg(), qual(), picked_item(nullptr), num(), qual()},
     // row 5
-    {num(5), num(29), num(109), num(92),
-     Section{.target = grid::per_visit(&EntryState::VISIT_URINE_SG), .kind = Kind::Num}, crystal_row(crystal<3>),
-     gram_row<3>(), ecg(57), text(195), num(223), moving_to(num(248), 7), with_after(qual(266), grade_line<2>)},
+    {num(), num(), num(), num(),
+     Section{.kind = Kind::Num}, crystal_row(crystal<3>),
+     gram_row<3>(), ecg(), text(), num(), moving_to(num(), 7), with_after(qual(), grade_line<2>)},
     // row 6
-    {num(6), num(27), num_quiet(110), num(93), num(48), qual(145), with_after(qual(165), judged_line<kGram3>),
-     ecg(58), num(196), blanks_kept(224), with_after(num_quiet(249), clear_hint), num(267)},
+    {num(), num(), num_quiet(), num(), num(), qual(), with_after(qual(), judged_line<kGram3>),
+     ecg(), num(), blanks_kept(), with_after(num_quiet(), clear_hint), num()},
     // row 7
-    {num(7), num(28), num_quiet(111), num(94), qual(49), crystal_row(crystal<4>),
-     picked_item(166, &EntryState::PICK_STOOL_STATE), ecg(179), qual(197), blanks_kept(225), num(250), num(268)},
+    {num(), num(), num_quiet(), num(), qual(), crystal_row(crystal<4>),
+     picked_item(&EntryState::PICK_STOOL_STATE), ecg(), qual(), blanks_kept(), num(), num()},
     // row 8
-    {num(8), num(78), num_quiet(112), Section{.target = result(97), .kind = Kind::Text, .redraw = Redraw::None, .after = blood_group}, qual(50), qual(146), picked_item(167, &EntryState::PICK_STOOL_COLOUR),
-     ecg(180), text(201), urine_salt_row<kUrineCreatinine>(0), num(251), num(269)},
+    {num(), num(), num_quiet(), Section{.kind = Kind::Text, .redraw = Redraw::None, .after = blood_group}, qual(), qual(), picked_item(&EntryState::PICK_STOOL_COLOUR),
+     ecg(), text(), urine_salt_row<kUrineCreatinine>(0), num(), num()},
     // row 9
-    {num(9), num(79), num_quiet(113), Section{.target = result(98), .kind = Kind::Qual, .redraw = Redraw::None},
-     qual(51), crystal_row(crystal<5>), qual(100), ecg(181), num(202), urine_salt_row<kUrineSodium>(13), num(252),
-     num(270)},
+    {num(), num(), num_quiet(), Section{.kind = Kind::Qual, .redraw = Redraw::None},
+     qual(), crystal_row(crystal<5>), qual(), ecg(), num(), urine_salt_row<kUrineSodium>(13), num(),
+     num()},
     // row 10
-    {num(75), num(84), num(114), marked_in(qual(101), "EDIT338"), qual(52), qual(147), qual(168), ecg(182), qual(203),
-     Section{.target = result(kSaltKawasaki), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids},
-     num(253), num(271)},
+    {num(), num(), num(), marked_in(qual(), "EDIT338"), qual(), qual(), qual(), ecg(), qual(),
+     Section{.kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids},
+     num(), num()},
     // row 11
-    {num(10), num(85), num(115), marked_in(qual(102), "EDIT339"), qual(61), qual(72), qual(169),
-     Section{.target = grid::per_visit(&EntryState::VISIT_ECG_GRADE), .kind = Kind::Num, .check = ecg_grade_entry,
+    {num(), num(), num(), marked_in(qual(), "EDIT339"), qual(), qual(), qual(),
+     Section{.kind = Kind::Num, .check = ecg_grade_entry,
              .after = ecg_grade_shown},
-     text(204),
-     Section{.target = result(229), .kind = Kind::Text, .redraw = Redraw::None, .check = salt_answer_entry,
+     text(),
+     Section{.kind = Kind::Text, .redraw = Redraw::None, .check = salt_answer_entry,
              .after = salt_answer_shown},
-     num(254), with_after(num_quiet(283), grip_line<0>)},
+     num(), with_after(num_quiet(), grip_line<0>)},
     // row 12
-    {with_after(num(11), icterus_from_bilirubin), num(86), num(116), marked_in(qual(103), "EDIT359"), qual(62), qual(73), text(170), num(42), num(205),
-     num(230), qual(255), with_after(num_quiet(284), grip_line<1>)},
+    {with_after(num(), icterus_from_bilirubin), num(), num(), marked_in(qual(), "EDIT359"), qual(), qual(), text(), num(), num(),
+     num(), qual(), with_after(num_quiet(), grip_line<1>)},
     // row 13
-    {num(77), num(87), num(117), num(88), qual(139), qual(74), qual(171), num(43), qual(206),
-     with_after(num_quiet(kUrinePotassium), urine_potassium_input), num(256), num(285)},
+    {num(), num(), num(), num(), qual(), qual(), qual(), num(), qual(),
+     with_after(num_quiet(), urine_potassium_input), num(), num()},
     // row 14
-    {lipid<LipidRebuild::TcCommit>(12), num(104), num(118), num(89), qual(140), chosen_row<kStain1>(result(148)),
-     text(172), num(44), text(207), num_quiet(232), num(257), num(286)},
+    {lipid<LipidRebuild::TcCommit>(), num(), num(), num(), qual(), chosen_row<kStain1>(),
+     text(), num(), text(), num_quiet(), num(), num()},
     // row 15
-    {lipid<LipidRebuild::HdlOrTgCommit>(13), num(105), num(119), num(126),
-     sediment(63, 272, &EntryState::PICK_SED_RBC), with_after(qual(149), judged_line<kStain1>), qual(173), qual(45),
-     num(208), num(233), num(258), moving_to(num(287), 17)},
+    {lipid<LipidRebuild::HdlOrTgCommit>(), num(), num(), num(),
+     sediment(272, &EntryState::PICK_SED_RBC), with_after(qual(), judged_line<kStain1>), qual(), qual(),
+     num(), num(), num(), moving_to(num(), 17)},
     // row 16
-    {lipid<LipidRebuild::HdlOrTgCommit>(14), num(81), num(120), num(80),
-     sediment(64, 273, &EntryState::PICK_SED_WBC), chosen_row<kStain2>(result(150)), text(174), qual(46), qual(209),
-     qual(234), num(259), with_after(num_quiet(288), clear_hint)},
+    {lipid<LipidRebuild::HdlOrTgCommit>(), num(), num(), num(),
+     sediment(273, &EntryState::PICK_SED_WBC), chosen_row<kStain2>(), text(), qual(), qual(),
+     qual(), num(), with_after(num_quiet(), clear_hint)},
     // row 17
-    {lipid<LipidRebuild::LdlCommit>(76), num(82), num(121), num(127),
-     sediment(65, 274, &EntryState::PICK_SED_SQUAMOUS), with_after(qual(151), judged_line<kStain2>), qual(175),
-     qual(47), text(210), num(235), added_item(1), moving_to(num(289), 19)},
+    {lipid<LipidRebuild::LdlCommit>(), num(), num(), num(),
+     sediment(274, &EntryState::PICK_SED_SQUAMOUS), with_after(qual(), judged_line<kStain2>), qual(),
+     qual(), text(), num(), added_item(), moving_to(num(), 19)},
     // row 18
-    {num(15), num(83), num(122), num(128), sediment(66, 275, &EntryState::PICK_SED_ROUND_TRANSITIONAL),
-     chosen_row<kSalt1>(grid::visit_text(2, 1)), text(176), text(183), num(211), num(236), added_item(2),
-     num_quiet(290)},
-}};
+    {num(), num(), num(), num(), sediment(275, &EntryState::PICK_SED_ROUND_TRANSITIONAL),
+     chosen_row<kSalt1>(), text(), text(), num(), num(), added_item(),
+     num_quiet()},
+}});
 // clang-format on
 
 }  // namespace

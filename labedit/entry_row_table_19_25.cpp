@@ -208,15 +208,13 @@ PerVisit& urine_salt(EntryState& e) {
     return e.VISIT_SALT[K];
 }
 
-constexpr Section added_num(int k) { return {.target = grid::added(k), .kind = Kind::Num}; }
+constexpr Section added_num() { return {.kind = Kind::Num}; }
 constexpr Section moving_to(Section s, int row) {
     s.next_row = row;
     return s;
 }
 // A result that the form computes: Enter keeps the figure, and any change hides the pick list.
-constexpr Section computed_row(int item) {
-    return {.target = result(item), .kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids};
-}
+constexpr Section computed_row() { return {.kind = Kind::Derived, .redraw = Redraw::None, .every_change = hide_aids}; }
 // The last row: a commit turns the grid to the next page and moves to its first row.
 constexpr Section turning(Section s) {
     s.redraw = Redraw::NextPage;
@@ -224,16 +222,11 @@ constexpr Section turning(Section s) {
     return s;
 }
 constexpr Section height_row() {
-    return {.target = grid::per_visit(&EntryState::VISIT_HEIGHT),
-            .kind = Kind::Num,
-            .redraw = Redraw::None,
-            .before = blank_bmi_flag,
-            .after = height_taken};
+    return {.kind = Kind::Num, .redraw = Redraw::None, .before = blank_bmi_flag, .after = height_taken};
 }
 // The focus skips the BMI, which the weight computes.
 constexpr Section weight_row() {
-    return {.target = grid::per_visit(&EntryState::VISIT_WEIGHT),
-            .kind = Kind::Num,
+    return {.kind = Kind::Num,
             .redraw = Redraw::None,
             .next_row = kBmiRow + 1,
             .before = blank_bmi_flag,
@@ -242,38 +235,38 @@ constexpr Section weight_row() {
 }
 
 // clang-format off
-const std::array<RowSections, 7> kLowerRows = {{
+const std::array<RowSections, 7> kLowerRows = on_grid_rows<7>(kFirstLowerRow, {{
     // row 19
-    {num(16), num(30), num(123), num(129), sediment(67, 276, &EntryState::PICK_SED_SMALL_ROUND),
-     with_after(qual(153), grade_comment_line<kSalt1>), qual(177), num(184), qual(212), num(237), added_num(3),
-     moving_to(num(291), 23)},
+    {num(), num(), num(), num(), sediment(276, &EntryState::PICK_SED_SMALL_ROUND),
+     with_after(qual(), grade_comment_line<kSalt1>), qual(), num(), qual(), num(), added_num(),
+     moving_to(num(), 23)},
     // row 20
-    {num(17), num(31), num(124), num(130), sediment(141, 281, &EntryState::PICK_SED_OTHER_TRANSITIONAL),
+    {num(), num(), num(), num(), sediment(281, &EntryState::PICK_SED_OTHER_TRANSITIONAL),
      Section{.visit = urine_salt<2>, .kind = Kind::Pick, .redraw = Redraw::None, .after = salt_2_cleared},
-     qual(178), qual(185), text(213), num(238), added_num(4), computed_row(derived_item::kSaltTanaka)},
+     qual(), qual(), text(), num(), added_num(), computed_row()},
     // row 21
-    {num(18), num(32), num(125), num(131), sediment(68, 277, &EntryState::PICK_SED_HYALINE_CAST),
-     with_after(qual(kSalt2Judgement), grade_comment_line<kSalt2>), height_row(), text(186), num(214), num(239),
-     added_num(5), computed_row(derived_item::kNaKRatio)},
+    {num(), num(), num(), num(), sediment(277, &EntryState::PICK_SED_HYALINE_CAST),
+     with_after(qual(), grade_comment_line<kSalt2>), height_row(), text(), num(), num(),
+     added_num(), computed_row()},
     // row 22
-    {num(19), num(33), qual(41), num_quiet(132), sediment(69, 278, &EntryState::PICK_SED_GRANULAR_CAST),
-     with_after(qual(156), grade_comment_line<kTrichomonas>), weight_row(), num(187), qual(215), num(240),
-     added_num(6), computed_row(derived_item::kPotassiumExcretion)},
+    {num(), num(), qual(), num_quiet(), sediment(278, &EntryState::PICK_SED_GRANULAR_CAST),
+     with_after(qual(), grade_comment_line<kTrichomonas>), weight_row(), num(), qual(), num(),
+     added_num(), computed_row()},
     // row 23
-    {with_after(num(derived_item::kSerumCreatinine), egfr_from_creatinine), num(34), qual(90), num(133),
-     sediment(70, 279, &EntryState::PICK_SED_WAXY_CAST), with_after(qual(157), grade_comment_line<kAtypicalCells>),
-     Section{.target = grid::per_visit(&EntryState::VISIT_BMI), .kind = Kind::Num}, qual(188), qual(216), qual(241),
-     added_num(7), qual(295)},
+    {with_after(num(), egfr_from_creatinine), num(), qual(), num(),
+     sediment(279, &EntryState::PICK_SED_WAXY_CAST), with_after(qual(), grade_comment_line<kAtypicalCells>),
+     Section{.kind = Kind::Num}, qual(), qual(), qual(),
+     added_num(), qual()},
     // row 24
-    {num(21), num(35), qual(91), qual(134), sediment(71, 280, &EntryState::PICK_SED_WBC_CAST),
-     with_after(picked_item(158, nullptr), other_finding_cleared), num(59), text(189), qual(217), num(242), num(260),
+    {num(), num(), qual(), qual(), sediment(280, &EntryState::PICK_SED_WBC_CAST),
+     with_after(picked_item(nullptr), other_finding_cleared), num(), text(), qual(), num(), num(),
      none},
     // row 25
-    {turning(num(22)), turning(num(36)), turning(qual(38)), turning(qual(135)),
-     turning(sediment(142, 282, &EntryState::PICK_SED_CELLULAR_CAST)),
-     turning(with_after(picked_item(159, nullptr), gram_material_cleared)), turning(num(60)), turning(num(190)),
-     turning(num(218)), turning(num(243)), turning(num(261)), none},
-}};
+    {turning(num()), turning(num()), turning(qual()), turning(qual()),
+     turning(sediment(282, &EntryState::PICK_SED_CELLULAR_CAST)),
+     turning(with_after(picked_item(nullptr), gram_material_cleared)), turning(num()), turning(num()),
+     turning(num()), turning(num()), turning(num()), none},
+}});
 // clang-format on
 
 }  // namespace

@@ -290,6 +290,11 @@ void Controls::bind(Form& f) {
     pick_caption = &f.control("EDIT317");
 }
 
+Page on_grid(int page, Page rows) {
+    for (int r = 1; r <= kRows; ++r) rows.rows[static_cast<std::size_t>(r - 1)].source = source_of(page, r);
+    return rows;
+}
+
 std::string& value_of(EntryState& e, const Source& source, int c) {
     static std::string nothing;
     const auto col = static_cast<std::size_t>(c);

@@ -7,6 +7,7 @@
 #include "common/result_marks.h"
 #include "labedit/entry_state.h"
 #include "labedit/labedit_state.h"
+#include "programbase/entry_grid.h"
 #include "runtime/colour.h"
 #include "runtime/control.h"
 #include "runtime/form.h"
@@ -21,8 +22,8 @@ class Runtime;
 
 namespace qv::labedit::grid {
 
-inline constexpr int kRows = 25;
-inline constexpr int kPages = 12;
+inline constexpr int kRows = kGridRows;
+inline constexpr int kPages = kGridPages;
 
 // The ALP note that the form loading prints below the grid, at (15, 930) in 14 points: it runs past the
 // note strip that a redraw erases, so the strip is widened to take it whole.
@@ -45,6 +46,26 @@ constexpr Source per_visit(PerVisit EntryState::*array) { return {Source::From::
 // TEXT_k of the visit's TUKETA (file 1: the urine crystals) or TUKETA_2 (file 2: the urine salts, then
 // the Gram stains).
 constexpr Source visit_text(int file, int k) { return {Source::From::VisitText, k, nullptr, file}; }
+
+// Where the value of what a grid row holds (programbase/entry_grid.h) is kept.
+constexpr Source source_of(GridItem item) {
+    using H = GridItem::Holds;
+    switch (item.holds) {
+    case H::Nothing: return {};
+    case H::Result: return result(item.n);
+    case H::Added: return added(item.n);
+    case H::Crystal: return visit_text(1, item.n);
+    case H::Salt: return visit_text(2, item.n);
+    case H::Gram: return visit_text(2, item.n + 2);
+    case H::UrineSg: return per_visit(&EntryState::VISIT_URINE_SG);
+    case H::Height: return per_visit(&EntryState::VISIT_HEIGHT);
+    case H::Weight: return per_visit(&EntryState::VISIT_WEIGHT);
+    case H::Bmi: return per_visit(&EntryState::VISIT_BMI);
+    case H::EcgGrade: return per_visit(&EntryState::VISIT_ECG_GRADE);
+    }
+    return {};
+}
+constexpr Source source_of(int page, int row) { return source_of(grid_item(page, row)); }
 
 // How the value cells show a row's value: the earlier-visit cell (columns 1 to 3, followed by the row's
 // mark) and the current value cell (column 4; its mark goes to the flag cell).
@@ -138,11 +159,15 @@ struct Note {
 
 struct Page {
     std::array<const char*, kRows> captions;
+    // What each row shows; its source is what the grid's item map gives the row on its page.
     std::array<Row, kRows> rows;
     PageHook setup = nullptr;   // after the captions and the note: the page's notice
     PageHook finish = nullptr;  // after the flag cells
     Note note{};                // printed after the captions, before the set-up
 };
+
+// Page `page` with each row's source taken from the grid's item map.
+Page on_grid(int page, Page rows);
 
 // A value as a redraw last read it: its text, its number and whether it is blank. A cell whose value has
 // not changed since the last redraw is not parsed again.

@@ -13,18 +13,17 @@ namespace {
 constexpr const char* kMincho = "ＭＳ 明朝";
 
 // A row flagged against its reference range.
-constexpr Row ranged(int item, int range) { return Row{.source = result(item), .range = Range{.number = range}}; }
+constexpr Row ranged(int range) { return Row{.range = Range{.number = range}}; }
 
 // LDH: range 3 below the age of 60, 105 from 60 on, for both sexes.
-constexpr Row kLdh{.source = result(3), .range = Range{.number = 105, .bands = {{{60, 3}}}}};
+constexpr Row kLdh{.range = Range{.number = 105, .bands = {{{60, 3}}}}};
 // ALP: range 4, and the star of the former method.
-constexpr Row kAlp{.source = result(4), .mark = Mark::AlpDate, .range = Range{.number = 4}};
+constexpr Row kAlp{.mark = Mark::AlpDate, .range = Range{.number = 4}};
 
 // RBC, Hb and Ht of male visits: one range under 13, one from 13 to under 16, the adult one from 16
 // on; female visits always use the adult range.
-constexpr Row blood_banded(int item, int under13, int under16, int adult) {
-    return Row{.source = result(item),
-               .range = Range{
+constexpr Row blood_banded(int under13, int under16, int adult) {
+    return Row{.range = Range{
                    .number = adult, .bands = {{{13, under13}, {16, under16}}}, .bands_for = Range::BandsFor::Males}};
 }
 
@@ -58,29 +57,29 @@ void young_male_notice(Redraw& r) {
 }
 
 // clang-format off
-const Page kPage0{
+const Page kPage0 = on_grid(0, Page{
     .captions = {"GOT(AST)", "GPT(ALT)", "LDH", "ALP", "CPK", "gGTP", "LAP", "ChE", "AMY", "TTT", "ZTT",
                  "T-Bil ", "D-Bil", "T C ", "HDLc  ", "T G ", "LDLc   ", "T P ", "ALB  ", "A/G  ", "BUN   ",
                  "U A   ", "CREA  ", "N a   ", "K   "},
-    .rows = {ranged(1, 1), ranged(2, 2), kLdh, kAlp, ranged(5, 5), ranged(6, 6), ranged(7, 7), ranged(8, 8),
-             ranged(9, 9), ranged(75, 48), ranged(10, 10), ranged(11, 11), ranged(77, 50), ranged(12, 12),
-             ranged(13, 13), ranged(14, 14), ranged(76, 49), ranged(15, 15), ranged(16, 16), ranged(17, 17),
-             ranged(18, 18), ranged(19, 19), ranged(20, 20), ranged(21, 21), ranged(22, 22)},
+    .rows = {ranged(1), ranged(2), kLdh, kAlp, ranged(5), ranged(6), ranged(7), ranged(8),
+             ranged(9), ranged(48), ranged(10), ranged(11), ranged(50), ranged(12),
+             ranged(13), ranged(14), ranged(49), ranged(15), ranged(16), ranged(17),
+             ranged(18), ranged(19), ranged(20), ranged(21), ranged(22)},
     .setup = page0_font,
     .finish = alp_note,
-};
+});
 
-const Page kPage1{
+const Page kPage1 = on_grid(1, Page{
     .captions = {"C l  ", "C a    ", "F e  ", "I P  ", "TIBC  ", "G L", "HbA1c ", "ﾌﾙｸﾄｻﾐﾝ", "尿中ｱﾙﾌﾞﾐﾝ",
                  "CEA ", "AFP ", "CA19-9", "BCA225", "PIVKA-Ⅱ", "SCC", "TSH  ", "F-T3  ", "F-T4  ",
                  "RBC(抹血一般)", "WBC  ", "H b ", "H t   ", "MCV  ", "MCH  ", "MCHC "},
-    .rows = {ranged(23, 23), ranged(24, 24), ranged(25, 25), ranged(26, 26), ranged(29, 29), ranged(27, 27),
-             ranged(28, 28), ranged(78, 51), ranged(79, 52), ranged(84, 57), ranged(85, 58), ranged(86, 59),
-             ranged(87, 60), ranged(104, 68), ranged(105, 69), ranged(81, 54), ranged(82, 55), ranged(83, 56),
-             blood_banded(30, 30, 31, 32), ranged(31, 33), blood_banded(32, 34, 35, 36),
-             blood_banded(33, 37, 38, 39), ranged(34, 40), ranged(35, 41), ranged(36, 42)},
+    .rows = {ranged(23), ranged(24), ranged(25), ranged(26), ranged(29), ranged(27),
+             ranged(28), ranged(51), ranged(52), ranged(57), ranged(58), ranged(59),
+             ranged(60), ranged(68), ranged(69), ranged(54), ranged(55), ranged(56),
+             blood_banded(30, 31, 32), ranged(33), blood_banded(34, 35, 36),
+             blood_banded(37, 38, 39), ranged(40), ranged(41), ranged(42)},
     .setup = young_male_notice,
-};
+});
 // clang-format on
 
 }  // namespace

@@ -68,34 +68,32 @@ void added_item_captions(Redraw& r) {
 
 // ---- Row kinds ------------------------------------------------------------------------------------------
 
-constexpr Row ranged(int item, int range, Style style, RowHook before = nullptr) {
-    return Row{.source = result(item), .range = {.number = range}, .style = style, .before = before};
+constexpr Row ranged(int range, Style style, RowHook before = nullptr) {
+    return Row{.range = {.number = range}, .style = style, .before = before};
 }
-constexpr Row flagged(int item, int range, RowHook before = nullptr) {
-    return ranged(item, range, Style::Long, before);
-}
-constexpr Row short_flagged(int item, int range) { return ranged(item, range, Style::Short); }
+constexpr Row flagged(int range, RowHook before = nullptr) { return ranged(range, Style::Long, before); }
+constexpr Row short_flagged(int range) { return ranged(range, Style::Short); }
 // No mark where both limits of the visit's sex are blank.
-constexpr Row blank_range(int item, int range, Style style, RowHook before = nullptr) {
-    Row row = ranged(item, range, style, before);
+constexpr Row blank_range(int range, Style style, RowHook before = nullptr) {
+    Row row = ranged(range, style, before);
     row.mark = Mark::RangeOrBlank;
     return row;
 }
-constexpr Row graded(int item) { return Row{.source = result(item), .kind = Kind::Graded, .mark = Mark::Positive}; }
-constexpr Row added_item(int k) { return Row{.source = added(k), .mark = Mark::SingleRange}; }
+constexpr Row graded() { return Row{.kind = Kind::Graded, .mark = Mark::Positive}; }
+constexpr Row added_item() { return Row{.mark = Mark::SingleRange}; }
 // The last page's grades: the current value ends in three blanks.
-constexpr Row graded_tail(int item) {
-    Row row = graded(item);
+constexpr Row graded_tail() {
+    Row row = graded();
     row.current_tail = "   ";
     return row;
 }
 // Grip strength: never marked, an empty flag cell.
-constexpr Row unflagged(int item) { return Row{.source = result(item), .mark = Mark::None, .no_flag = ""}; }
+constexpr Row unflagged() { return Row{.mark = Mark::None, .no_flag = ""}; }
 // A row without an item: two blanks in every value cell, an empty flag cell.
 constexpr Row no_item() { return Row{.mark = Mark::None, .no_mark = "  ", .no_flag = ""}; }
 
 // clang-format off
-const Page kPage9{
+const Page kPage9 = on_grid(9, Page{
     .captions = {
         "HCV抗体価  ", "HCV-RNA定量", "HCV-判定   ", "HCV-根拠   ", "ﾘﾝﾊﾟ球(%)  ", "単球(%)    ", "顆粒球系(%)",
         "尿中Cr_spot    ", "尿中Na_spot    ", "塩分摂取量(川崎)", "塩分摂取ｱﾝｹｰﾄ  ", "腹  囲  ", "尿中K_spot    ",
@@ -104,24 +102,24 @@ const Page kPage9{
         "抗CCP抗体      ",
     },
     .rows = {{
-        flagged(219, 104),
-        Row{.source = result(220), .kind = Kind::HcvRna, .mark = Mark::HcvRna},
-        Row{.source = result(221), .kind = Kind::HcvJudgement, .mark = Mark::HcvJudgement},
-        Row{.source = result(222), .kind = Kind::HcvGrounds, .mark = Mark::HcvGrounds, .style = Style::WideStar},
-        short_flagged(223, 107), short_flagged(224, 108), short_flagged(225, 109),
-        blank_range(226, 110, Style::Short), blank_range(227, 111, Style::Short),
-        blank_range(228, 112, Style::Short, &salt_intake),
-        Row{.source = result(229), .kind = Kind::Plain, .mark = Mark::None},
-        short_flagged(230, 113),
-        blank_range(231, 114, Style::Short), blank_range(232, 115, Style::Short),
-        short_flagged(233, 116), graded(234), short_flagged(235, 117), short_flagged(236, 118),
-        short_flagged(237, 119), short_flagged(238, 120), short_flagged(239, 121), short_flagged(240, 122),
-        graded(241), short_flagged(242, 123), short_flagged(243, 124),
+        flagged(104),
+        Row{.kind = Kind::HcvRna, .mark = Mark::HcvRna},
+        Row{.kind = Kind::HcvJudgement, .mark = Mark::HcvJudgement},
+        Row{.kind = Kind::HcvGrounds, .mark = Mark::HcvGrounds, .style = Style::WideStar},
+        short_flagged(107), short_flagged(108), short_flagged(109),
+        blank_range(110, Style::Short), blank_range(111, Style::Short),
+        blank_range(112, Style::Short, &salt_intake),
+        Row{.kind = Kind::Plain, .mark = Mark::None},
+        short_flagged(113),
+        blank_range(114, Style::Short), blank_range(115, Style::Short),
+        short_flagged(116), graded(), short_flagged(117), short_flagged(118),
+        short_flagged(119), short_flagged(120), short_flagged(121), short_flagged(122),
+        graded(), short_flagged(123), short_flagged(124),
     }},
-};
+});
 
 // Rows 17 to 23 take their captions from the added items' labels.
-const Page kPage10{
+const Page kPage10 = on_grid(10, Page{
     .captions = {
         "抗TPO抗体    ", "MMP-3        ", "NT-proBNP    ", "抗ｻｲﾛｸﾞﾛﾌﾞﾘﾝ抗体", "TSHﾚｾﾌﾟﾀｰ抗体", "eGFR(/1.73m2)",
         "ｻｲﾛｸﾞﾛﾌﾞﾘﾝ   ", "ｱﾙﾄﾞｽﾃﾛﾝ     ", "非特異IgE(RIST)", "ｴﾗｽﾀｰｾﾞ1       ", "GTT_GL_30min   ",
@@ -129,18 +127,18 @@ const Page kPage10{
         "", "", "", "", "", "", "", "好中球(ST+SEG)", "ﾊﾞﾙﾌﾟﾛ酸ﾅﾄﾘｳﾑ ",
     },
     .rows = {{
-        flagged(244, 125), flagged(245, 126), flagged(246, 127), flagged(247, 128), flagged(248, 129),
-        flagged(249, 130, &column_egfr),
-        flagged(250, 131), flagged(251, 132), flagged(252, 133), flagged(253, 134), flagged(254, 135),
-        graded(255),
-        flagged(256, 136), flagged(257, 137), flagged(258, 138), flagged(259, 139),
-        added_item(1), added_item(2), added_item(3), added_item(4), added_item(5), added_item(6), added_item(7),
-        flagged(260, 140), flagged(261, 141),
+        flagged(125), flagged(126), flagged(127), flagged(128), flagged(129),
+        flagged(130, &column_egfr),
+        flagged(131), flagged(132), flagged(133), flagged(134), flagged(135),
+        graded(),
+        flagged(136), flagged(137), flagged(138), flagged(139),
+        added_item(), added_item(), added_item(), added_item(), added_item(), added_item(), added_item(),
+        flagged(140), flagged(141),
     }},
     .setup = &added_item_captions,
-};
+});
 
-const Page kPage11{
+const Page kPage11 = on_grid(11, Page{
     .captions = {
         "HCV-ｲﾝﾃﾞｯｸｽ", "ﾉﾛｳｲﾙｽ迅速定性", "白癬菌(爪) *", "溶連菌迅速定性", "白癬菌(皮膚) *", "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体/PA",
         "ﾋﾞﾀﾐﾝB12", "葉酸", "KL-6", "SP-D", "握力(右) *", "握力(左) *", "(1-3)-β-D-ｸﾞﾙｶﾝ", "ｸﾞﾘｺｱﾙﾌﾞﾐﾝ",
@@ -148,17 +146,17 @@ const Page kPage11{
         "推定Ｋ排泄量", "SARS-CoV-2定性", "", "",
     },
     .rows = {{
-        flagged(262, 142), graded_tail(263), graded_tail(264), graded_tail(265), graded_tail(266),
-        flagged(267, 143), flagged(268, 144), flagged(269, 145), flagged(270, 146), flagged(271, 147),
-        unflagged(283), unflagged(284),
-        flagged(285, 148), flagged(286, 149), flagged(287, 150),
-        flagged(288, 151, &current_egfr_ml_min), flagged(289, 152), flagged(290, 153, &current_fib4),
-        flagged(291, 154),
-        blank_range(292, 155, Style::Long, &spot_urine_group), blank_range(293, 156, Style::Long),
-        blank_range(294, 157, Style::Long),
-        graded_tail(295), no_item(), no_item(),
+        flagged(142), graded_tail(), graded_tail(), graded_tail(), graded_tail(),
+        flagged(143), flagged(144), flagged(145), flagged(146), flagged(147),
+        unflagged(), unflagged(),
+        flagged(148), flagged(149), flagged(150),
+        flagged(151, &current_egfr_ml_min), flagged(152), flagged(153, &current_fib4),
+        flagged(154),
+        blank_range(155, Style::Long, &spot_urine_group), blank_range(156, Style::Long),
+        blank_range(157, Style::Long),
+        graded_tail(), no_item(), no_item(),
     }},
-};
+});
 // clang-format on
 
 }  // namespace

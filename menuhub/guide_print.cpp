@@ -9,7 +9,7 @@
 #include "common/record_file.h"
 #include "common/sjis_text.h"
 #include "runtime/page_model.h"
-#include "runtime/print_frames.h"
+#include "runtime/page_items.h"
 
 #include <exception>
 
@@ -17,68 +17,101 @@ namespace qv::menuhub {
 
 namespace {
 
-struct GuideText {
-    int x, y;
-    double size;
-    const char* text;
+constexpr const char* kGothic = "ＭＳ ゴシック";
+constexpr TextLook kG8{kGothic, 8}, kG10{kGothic, 10}, kG12{kGothic, 12}, kG16{kGothic, 16};
+constexpr Rgb kBand = {237, 234, 247};
+constexpr LineLook kThick{kBlack, 2}, kThin{kBlack, 1}, kWhiteThin{kWhite, 1};
+
+constexpr PageItem kTitle[] = {PageText{281, 44, "健診結果の見方", TextLook{kGothic, 26, kBlack, true}}};
+constexpr PageItem kBanners[] = {
+    PageFrame{"SAKURA", PixelRect{1, 1, 970, 183}, 40, 38, 230, 50},
+    PageFrame{"SAKURA", PixelRect{1, 1, 970, 183}, 540, 38, 230, 50},
+};
+
+// Rules across the table from x1 to x2 at each of the ys.
+template <std::size_t N>
+constexpr std::array<PageItem, N> rules(double x1, double x2, const int (&ys)[N]) {
+    std::array<PageItem, N> out{};
+    for (std::size_t k = 0; k < N; ++k) out[k] = PageLine{x1, double(ys[k]), x2, double(ys[k]), kThin};
+    return out;
+}
+// A double rule: two black lines with a white one between.
+constexpr std::array<PageItem, 3> double_rule(double y) {
+    return {PageLine{30, y, 779, y, kThin}, PageLine{30, y + 1, 779, y + 1, kWhiteThin},
+            PageLine{30, y + 2, 779, y + 2, kThin}};
+}
+
+// The table's outline, its head and label columns, and the rules between its rows.
+constexpr auto kRules = page_table(
+    PageBox{30, 95, 780, 1020, kThick}, PageLine{30, 125, 780, 125, kThick}, PageLine{190, 95, 190, 1020, kThick},
+    PageLine{340, 95, 340, 1020, kThin}, PageLine{65, 171, 65, 768, kThin},
+    rules(30, 779, {355, 424, 562, 631, 815, 861, 884, 907, 953, 976}),
+    rules(65, 779, {194, 378, 401, 470, 516, 608, 677, 723}),
+    rules(65, 339, {263, 309}),  // the blood counts share one explanation cell
+    double_rule(170), double_rule(216), double_rule(768));
+
+// The closing advice on its band.
+constexpr PageItem kAdvice[] = {
+    PageFill{30, 1042, 780, 1087, kBand, {kBand, 1}},
+    PageText{42, 1054, "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。", kG16},
 };
 
 // Every fixed text of the page, top to bottom: header, captions, group labels, row labels,
 // explanations and the fixed reference values.
-constexpr GuideText kTexts[] = {
-    {85, 101, 12, "項　目"}, {240, 101, 12, "基準値"}, {470, 101, 12, "この検査でわかること"},
+constexpr PageItem kTexts[] = {
+    PageText{85, 101, "項　目", kG12}, PageText{240, 101, "基準値", kG12}, PageText{470, 101, "この検査でわかること", kG12},
     // rows 0-1: blood pressure
-    {75, 140, 12, "血圧測定"}, {200, 130, 10, "最高血圧"}, {200, 152, 10, "最低血圧"},
-    {346, 142, 10, "値が高いと血管に負担がかかり、動脈硬化の原因となります。"},
+    PageText{75, 140, "血圧測定", kG12}, PageText{200, 130, "最高血圧", kG10}, PageText{200, 152, "最低血圧", kG10},
+    PageText{346, 142, "値が高いと血管に負担がかかり、動脈硬化の原因となります。", kG10},
     // rows 2-3: urine
-    {41, 174, 10, "尿"}, {41, 187, 10, "検"}, {41, 200, 10, "査"},
-    {75, 175, 12, "尿糖"}, {241, 174, 12, "（－）"}, {346, 176, 10, "血糖が高くなると、普段は尿中にない糖が（＋）になります。"},
-    {75, 197, 12, "尿蛋白"}, {241, 197, 12, "（－）"}, {346, 198, 10, "尿中にタンパクが出ているか調べ、腎臓の異常を見つけます。"},
+    PageText{41, 174, "尿", kG10}, PageText{41, 187, "検", kG10}, PageText{41, 200, "査", kG10},
+    PageText{75, 175, "尿糖", kG12}, PageText{241, 174, "（－）", kG12}, PageText{346, 176, "血糖が高くなると、普段は尿中にない糖が（＋）になります。", kG10},
+    PageText{75, 197, "尿蛋白", kG12}, PageText{241, 197, "（－）", kG12}, PageText{346, 198, "尿中にタンパクが出ているか調べ、腎臓の異常を見つけます。", kG10},
     // rows 4-9: anaemia
-    {40, 267, 12, "貧"}, {40, 290, 12, "血"},
-    {75, 232, 12, "赤血球"}, {200, 223, 10, "男："}, {200, 244, 10, "女："},
-    {75, 278, 12, "血色素量"}, {200, 269, 10, "男："}, {200, 290, 10, "女："},
-    {75, 324, 12, "血球容積"}, {200, 315, 10, "男："}, {200, 336, 10, "女："},
-    {346, 280, 10, "減少すると貧血が疑われます。"},
+    PageText{40, 267, "貧", kG12}, PageText{40, 290, "血", kG12},
+    PageText{75, 232, "赤血球", kG12}, PageText{200, 223, "男：", kG10}, PageText{200, 244, "女：", kG10},
+    PageText{75, 278, "血色素量", kG12}, PageText{200, 269, "男：", kG10}, PageText{200, 290, "女：", kG10},
+    PageText{75, 324, "血球容積", kG12}, PageText{200, 315, "男：", kG10}, PageText{200, 336, "女：", kG10},
+    PageText{346, 280, "減少すると貧血が疑われます。", kG10},
     // rows 10-12: liver
-    {40, 361, 12, "肝"}, {40, 380, 12, "機"}, {40, 399, 12, "能"},
-    {75, 358, 12, "ＧＯＴ"}, {346, 360, 10, "値が高いと肝臓や心臓の疾患が疑われます。"},
-    {75, 381, 12, "ＧＰＴ"}, {346, 383, 10, "値が高いと肝臓の疾患が疑われます。"},
-    {75, 404, 12, "γ-ＧＴＰ"}, {346, 406, 10, "値が高いと胆のう・膵臓等の肝臓周辺の疾患が疑われます。"},
+    PageText{40, 361, "肝", kG12}, PageText{40, 380, "機", kG12}, PageText{40, 399, "能", kG12},
+    PageText{75, 358, "ＧＯＴ", kG12}, PageText{346, 360, "値が高いと肝臓や心臓の疾患が疑われます。", kG10},
+    PageText{75, 381, "ＧＰＴ", kG12}, PageText{346, 383, "値が高いと肝臓の疾患が疑われます。", kG10},
+    PageText{75, 404, "γ-ＧＴＰ", kG12}, PageText{346, 406, "値が高いと胆のう・膵臓等の肝臓周辺の疾患が疑われます。", kG10},
     // rows 13-18: lipids
-    {40, 474, 12, "脂"}, {40, 497, 12, "質"},
-    {75, 431, 10, "ＬＤＬ"}, {75, 450, 10, "コレステロール"},
-    {346, 432, 10, "悪玉コレステロール。"}, {346, 450, 10, "血液をドロドロにして動脈硬化を進めます。"},
-    {75, 485, 12, "中性脂肪"}, {200, 476, 10, "空腹時"}, {200, 497, 10, "随　時"},
-    {346, 487, 10, "増えすぎると肥満や脂肪肝などの原因になります。"},
-    {75, 523, 10, "ＨＤＬ"}, {75, 542, 10, "コレステロール"},
-    {346, 524, 10, "善玉コレステロール。"}, {346, 542, 10, "血管の中の余分なコレステロールを取り除きます。"},
+    PageText{40, 474, "脂", kG12}, PageText{40, 497, "質", kG12},
+    PageText{75, 431, "ＬＤＬ", kG10}, PageText{75, 450, "コレステロール", kG10},
+    PageText{346, 432, "悪玉コレステロール。", kG10}, PageText{346, 450, "血液をドロドロにして動脈硬化を進めます。", kG10},
+    PageText{75, 485, "中性脂肪", kG12}, PageText{200, 476, "空腹時", kG10}, PageText{200, 497, "随　時", kG10},
+    PageText{346, 487, "増えすぎると肥満や脂肪肝などの原因になります。", kG10},
+    PageText{75, 523, "ＨＤＬ", kG10}, PageText{75, 542, "コレステロール", kG10},
+    PageText{346, 524, "善玉コレステロール。", kG10}, PageText{346, 542, "血管の中の余分なコレステロールを取り除きます。", kG10},
     // rows 19-21: glucose
-    {40, 569, 12, "糖"}, {40, 588, 12, "代"}, {40, 607, 12, "謝"},
-    {75, 577, 12, "血糖"}, {200, 568, 10, "空腹時"}, {200, 589, 10, "随　時"},
-    {346, 579, 10, "値が高いと糖尿病が疑われます。"},
-    {75, 614, 8, "ヘモグロビンＡ1C"}, {346, 613, 10, "長期間の血糖コントロールの目安になります。"},
+    PageText{40, 569, "糖", kG12}, PageText{40, 588, "代", kG12}, PageText{40, 607, "謝", kG12},
+    PageText{75, 577, "血糖", kG12}, PageText{200, 568, "空腹時", kG10}, PageText{200, 589, "随　時", kG10},
+    PageText{346, 579, "値が高いと糖尿病が疑われます。", kG10},
+    PageText{75, 614, "ヘモグロビンＡ1C", kG8}, PageText{346, 613, "長期間の血糖コントロールの目安になります。", kG10},
     // rows 22-27: kidney
-    {40, 670, 12, "腎"}, {40, 693, 12, "機"}, {40, 716, 12, "能"},
-    {75, 647, 10, "クレアチニン"}, {200, 637, 10, "男："}, {200, 658, 10, "女："},
-    {346, 648, 10, "腎臓が正常に働いているか見ています。"},
-    {75, 692, 12, "尿酸"}, {200, 683, 10, "男："}, {200, 704, 10, "女："},
-    {346, 694, 10, "値が高いと腎機能の低下や、痛風などの病気が疑われます。"},
-    {75, 738, 12, "ｅＧＦＲ"},
-    {346, 730, 10, "腎臓での老廃物をおしだす働きがどのくらいか推定でみています。"},
-    {346, 748, 10, "値が低いほど腎臓の働きが悪いことになります。"},
+    PageText{40, 670, "腎", kG12}, PageText{40, 693, "機", kG12}, PageText{40, 716, "能", kG12},
+    PageText{75, 647, "クレアチニン", kG10}, PageText{200, 637, "男：", kG10}, PageText{200, 658, "女：", kG10},
+    PageText{346, 648, "腎臓が正常に働いているか見ています。", kG10},
+    PageText{75, 692, "尿酸", kG12}, PageText{200, 683, "男：", kG10}, PageText{200, 704, "女：", kG10},
+    PageText{346, 694, "値が高いと腎機能の低下や、痛風などの病気が疑われます。", kG10},
+    PageText{75, 738, "ｅＧＦＲ", kG12},
+    PageText{346, 730, "腎臓での老廃物をおしだす働きがどのくらいか推定でみています。", kG10},
+    PageText{346, 748, "値が低いほど腎臓の働きが悪いことになります。", kG10},
     // rows 28-38
-    {51, 774, 12, "便潜血反応検査"}, {51, 794, 12, "(大腸がん検診)"}, {241, 784, 12, "（－）"},
-    {346, 776, 10, "消化管から出血がないか調べています。"}, {346, 794, 10, "（－）は出血なし。（＋）は出血あり。"},
-    {67, 829, 12, "食塩摂取量"}, {200, 821, 10, "男："}, {200, 842, 10, "女："},
-    {346, 822, 10, "１日どのくらい食塩を摂取しているか調べています。"},
-    {346, 840, 10, "前日や当日の食事の影響を受けますので、目安値となります。"},
-    {84, 864, 12, "心電図"}, {346, 866, 10, "心臓に異常がないか読み取ります。"},
-    {78, 887, 12, "喀痰検査"}, {346, 889, 10, "タバコを多く吸う方の検査。肺に異常がないか調べます。"},
-    {78, 912, 12, "胸部検査"}, {62, 932, 12, "(肺がん検診)"}, {346, 924, 10, "肺や心臓に異常がないか調べます。"},
-    {84, 956, 12, "胃検診"}, {346, 958, 10, "食道・胃・十二指腸に異常がないか調べます。"},
-    {84, 981, 12, "ＰＳＡ"}, {43, 998, 12, "(前立腺がん検査)"}, {200, 981, 10, "50歳未満"}, {200, 1001, 10, "50歳以上"},
-    {346, 991, 10, "前立腺に異常がないか調べます。"},
+    PageText{51, 774, "便潜血反応検査", kG12}, PageText{51, 794, "(大腸がん検診)", kG12}, PageText{241, 784, "（－）", kG12},
+    PageText{346, 776, "消化管から出血がないか調べています。", kG10}, PageText{346, 794, "（－）は出血なし。（＋）は出血あり。", kG10},
+    PageText{67, 829, "食塩摂取量", kG12}, PageText{200, 821, "男：", kG10}, PageText{200, 842, "女：", kG10},
+    PageText{346, 822, "１日どのくらい食塩を摂取しているか調べています。", kG10},
+    PageText{346, 840, "前日や当日の食事の影響を受けますので、目安値となります。", kG10},
+    PageText{84, 864, "心電図", kG12}, PageText{346, 866, "心臓に異常がないか読み取ります。", kG10},
+    PageText{78, 887, "喀痰検査", kG12}, PageText{346, 889, "タバコを多く吸う方の検査。肺に異常がないか調べます。", kG10},
+    PageText{78, 912, "胸部検査", kG12}, PageText{62, 932, "(肺がん検診)", kG12}, PageText{346, 924, "肺や心臓に異常がないか調べます。", kG10},
+    PageText{84, 956, "胃検診", kG12}, PageText{346, 958, "食道・胃・十二指腸に異常がないか調べます。", kG10},
+    PageText{84, 981, "ＰＳＡ", kG12}, PageText{43, 998, "(前立腺がん検査)", kG12}, PageText{200, 981, "50歳未満", kG10}, PageText{200, 1001, "50歳以上", kG10},
+    PageText{346, 991, "前立腺に異常がないか調べます。", kG10},
 };
 
 enum class Source { Hantei, Hantei2, SaltMen, SaltWomen };
@@ -101,18 +134,6 @@ constexpr ReferenceCell kReferences[] = {
     {225, 704, Source::Hantei, 38},  {225, 740, Source::Hantei, 42},  {225, 821, Source::SaltMen},
     {225, 842, Source::SaltWomen},   {253, 982, Source::Hantei, 15},  {253, 1001, Source::Hantei, 16},
 };
-
-struct Rule {
-    int x1, y1, x2, y2;
-};
-
-constexpr Rule kThickRules[] = {{30, 125, 780, 125}, {190, 95, 190, 1020}};
-constexpr int kFullRules[] = {355, 424, 562, 631, 815, 861, 884, 907, 953, 976};
-constexpr int kInnerRules[] = {194, 378, 401, 470, 516, 608, 677, 723};
-constexpr int kCaptionRules[] = {263, 309};  // the blood counts share one explanation cell
-constexpr int kDoubleRules[] = {170, 216, 768};
-
-constexpr Rgb kBand = {237, 234, 247};
 
 bool lower_absent(const std::string& lower) { return lower.empty() || val(lower) == 0; }
 bool upper_absent(const std::string& upper) { return upper.empty() || upper == hantei::OPEN_END; }
@@ -164,41 +185,10 @@ void print_guide(Printer& p, const GuideInput& input) {
         p.set_line_color(kBlack);
     });
 
-    step([&] {
-        p.set_font_size(26);
-        p.set_bold(true);
-        p.print_at(281, 44, "健診結果の見方");
-        p.set_bold(false);
-    });
-    step([&] {
-        if (const BitmapRef sakura = frame_picture("SAKURA")) {
-            for (const double x : {40.0, 540.0}) p.draw_bitmap(sakura, PixelRect{1, 1, 970, 183}, x, 38, 230, 50);
-        }
-    });
-
-    step([&] {
-        p.set_line_width(2);
-        p.box(30, 95, 780, 1020);
-        for (const Rule& r : kThickRules) p.line(r.x1, r.y1, r.x2, r.y2);
-        p.set_line_width(1);
-        p.line(340, 95, 340, 1020);
-        p.line(65, 171, 65, 768);
-        for (const int y : kFullRules) p.line(30, y, 779, y);
-        for (const int y : kInnerRules) p.line(65, y, 779, y);
-        for (const int y : kCaptionRules) p.line(65, y, 339, y);
-        for (const int y : kDoubleRules) {
-            p.line(30, y, 779, y, kBlack);
-            p.line(30, y + 1, 779, y + 1, kWhite);
-            p.line(30, y + 2, 779, y + 2, kBlack);
-        }
-    });
-
-    step([&] {
-        for (const GuideText& t : kTexts) {
-            p.set_font_size(t.size);
-            p.print_at(t.x, t.y, t.text);
-        }
-    });
+    step([&] { draw_page_items(p, kTitle); });
+    step([&] { draw_page_items(p, kBanners); });
+    step([&] { draw_page_items(p, kRules); });
+    step([&] { draw_page_items(p, kTexts); });
     step([&] {
         p.set_font_size(10);
         for (const ReferenceCell& cell : kReferences) {
@@ -218,11 +208,7 @@ void print_guide(Printer& p, const GuideInput& input) {
         }
     });
 
-    step([&] {
-        p.filled_box(30, 1042, 780, 1087, kBand, kBand);
-        p.set_font_size(16);
-        p.print_at(42, 1054, "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
-    });
+    step([&] { draw_page_items(p, kAdvice); });
     step([&] {
         if (val(input.facility_option) > 0) {
             p.set_font_size(10);

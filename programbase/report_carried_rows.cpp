@@ -27,43 +27,38 @@ enum class Kind {
     Shown,        // shown as typed, stored nowhere
 };
 
-// Where a row stores: an item of RESULTS, or a per-visit text.
-enum class Where { Item, UrineSg, Crystal, Gram, Nowhere };
-
 struct Cell {
     Kind kind;
-    Where where;
-    int n;                   // the item, or the text's number (crystal 1 to 5, Gram stain 1 to 3)
     int ReportState::*flag;  // the row's pick flag, cleared at every change of the row
 };
 
-constexpr Cell N(int item) { return {Kind::Number, Where::Item, item, nullptr}; }
-constexpr Cell R(int item) { return {Kind::Right, Where::Item, item, nullptr}; }
-constexpr Cell A(int item) { return {Kind::BloodGroup, Where::Item, item, nullptr}; }
-constexpr Cell T(int item) { return {Kind::Text, Where::Item, item, nullptr}; }
-constexpr Cell Q(int item) { return {Kind::Grade, Where::Item, item, nullptr}; }
-constexpr Cell QM(int item) { return {Kind::GradeMarked, Where::Item, item, nullptr}; }
-constexpr Cell E(int item) { return {Kind::Ecg, Where::Item, item, nullptr}; }
-constexpr Cell SG{Kind::Number, Where::UrineSg, 0, nullptr};
-constexpr Cell crystal(int k) { return {Kind::Text, Where::Crystal, k, &ReportState::CRYSTAL_ROW_FLAG}; }
-constexpr Cell gram(int k) { return {Kind::Text, Where::Gram, k, &ReportState::GRAM_ROW_FLAG}; }
-constexpr Cell STOOL_STATE{Kind::Shown, Where::Nowhere, 0, &ReportState::STOOL_STATE_ROW_FLAG};
-constexpr Cell STOOL_COLOUR{Kind::Shown, Where::Nowhere, 0, &ReportState::STOOL_COLOUR_ROW_FLAG};
+constexpr Cell N{Kind::Number, nullptr};
+constexpr Cell R{Kind::Right, nullptr};
+constexpr Cell A{Kind::BloodGroup, nullptr};
+constexpr Cell T{Kind::Text, nullptr};
+constexpr Cell Q{Kind::Grade, nullptr};
+constexpr Cell QM{Kind::GradeMarked, nullptr};
+constexpr Cell E{Kind::Ecg, nullptr};
+constexpr Cell CRYSTAL{Kind::Text, &ReportState::CRYSTAL_ROW_FLAG};
+constexpr Cell GRAM{Kind::Text, &ReportState::GRAM_ROW_FLAG};
+constexpr Cell STOOL_STATE{Kind::Shown, &ReportState::STOOL_STATE_ROW_FLAG};
+constexpr Cell STOOL_COLOUR{Kind::Shown, &ReportState::STOOL_COLOUR_ROW_FLAG};
 
-// The row's cell on each page, in screen order.
+// How each row takes its entry on each page, in screen order; what it stores into is the grid's item
+// map's.
 // clang-format off
 constexpr Cell kCells[kRows][kPages] = {
-    //  page 0  page 1  page 2   page 3   page 4   page 5      page 6        page 7  page 8
-    {N(1),  N(23), N(37),  Q(39),  Q(136), crystal(1), gram(1),      E(53),  Q(191)},
-    {N(2),  N(24), N(106), Q(40),  Q(99),  Q(143),     Q(161),       E(54),  T(192)},
-    {N(3),  N(25), N(107), Q(95),  R(137), crystal(2), gram(2),      E(55),  N(193)},
-    {N(4),  N(26), N(108), Q(96),  R(138), Q(144),     Q(163),       E(56),  Q(194)},
-    {N(5),  N(29), N(109), N(92),  SG,     crystal(3), gram(3),      E(57),  T(195)},
-    {N(6),  N(27), N(110), N(93),  N(48),  Q(145),     Q(165),       E(58),  N(196)},
-    {N(7),  N(28), N(111), N(94),  Q(49),  crystal(4), STOOL_STATE,  E(179), Q(197)},
-    {N(8),  N(78), N(112), A(97),  Q(50),  Q(146),     STOOL_COLOUR, E(180), T(201)},
-    {N(9),  N(79), N(113), Q(98),  Q(51),  crystal(5), Q(100),       E(181), N(202)},
-    {N(75), N(84), N(114), QM(101), Q(52), Q(147),     Q(168),       E(182), Q(203)},
+    // page 0 1  2  3   4  5        6             7  8
+    {N, N, N, Q,  Q, CRYSTAL, GRAM,         E, Q},
+    {N, N, N, Q,  Q, Q,       Q,            E, T},
+    {N, N, N, Q,  R, CRYSTAL, GRAM,         E, N},
+    {N, N, N, Q,  R, Q,       Q,            E, Q},
+    {N, N, N, N,  N, CRYSTAL, GRAM,         E, T},
+    {N, N, N, N,  N, Q,       Q,            E, N},
+    {N, N, N, N,  Q, CRYSTAL, STOOL_STATE,  E, Q},
+    {N, N, N, A,  Q, Q,       STOOL_COLOUR, E, T},
+    {N, N, N, Q,  Q, CRYSTAL, Q,            E, N},
+    {N, N, N, QM, Q, Q,       Q,            E, Q},
 };
 // clang-format on
 
@@ -79,15 +74,17 @@ std::optional<std::string> committed_text(const std::string& text) {
     return text.substr(0, first) + text.substr(first + 2, end - first - 2);
 }
 
-std::string* target_of(VisitColumns& v, const Cell& cell) {
-    switch (cell.where) {
-    case Where::Item: return &v.RESULTS[kVisitColumns][static_cast<std::size_t>(cell.n)];
-    case Where::UrineSg: return &v.VISIT_URINE_SG[kVisitColumns];
-    case Where::Crystal: return &v.VISIT_CRYSTAL[static_cast<std::size_t>(cell.n)][kVisitColumns];
-    case Where::Gram: return &v.VISIT_GRAM[static_cast<std::size_t>(cell.n)][kVisitColumns];
-    case Where::Nowhere: return nullptr;
+// What a row stores into on the page: what the grid's item map gives it, unless it only shows its entry.
+std::string* target_of(VisitColumns& v, const Cell& cell, GridItem item) {
+    if (cell.kind == Kind::Shown) return nullptr;
+    const auto n = static_cast<std::size_t>(item.n);
+    switch (item.holds) {
+    case GridItem::Holds::Result: return &v.RESULTS[kVisitColumns][n];
+    case GridItem::Holds::UrineSg: return &v.VISIT_URINE_SG[kVisitColumns];
+    case GridItem::Holds::Crystal: return &v.VISIT_CRYSTAL[n][kVisitColumns];
+    case GridItem::Holds::Gram: return &v.VISIT_GRAM[n][kVisitColumns];
+    default: return nullptr;
     }
-    return nullptr;
 }
 
 // The code numbers of grades and ECG findings are kept in single precision.
@@ -154,7 +151,8 @@ void ReportCarriedRows::row_change(Event& event, int row) {
     case Kind::Shown: break;
     }
     box.set_text(shown);
-    if (std::string* target = target_of(s.ENTRY_VISITS, cell); target != nullptr) *target = stored;
+    if (std::string* target = target_of(s.ENTRY_VISITS, cell, grid_item(s.GRID_PAGE, row)); target != nullptr)
+        *target = stored;
     // The pick list of the window is shown and put away again, as after every commit.
     Control& pick = window.control("COMBO3");
     pick.set_visible(true);

@@ -10,6 +10,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "runtime/page_items.h"
 
 #include <algorithm>
 #include <optional>
@@ -88,8 +89,35 @@ constexpr Field kRetestMark{"RETEST_MARK", 2, 2, 200, 2};
 constexpr Field kRetestFields[] = {kRetestMark};
 constexpr Layout kRetestLayout{"SAIKEN_MK.DA", 404, kRetestFields};
 
-struct Corners {
-    int x1, y1, x2, y2;
+constexpr TextLook kTitleLook{kMincho, 12, kBlack, true};
+constexpr TextLook kFootLook{kMincho, 8};
+constexpr TextLook kLabelLook{kMincho, 10};
+constexpr TextLook kNameLook{kMincho, 11};
+constexpr TextLook kHeadLook{kGothic, 10};
+constexpr LineLook kDottedRule{kBlack, 0, LineStyle::Dotted};
+
+// The page's frame: the patient block's grid with its shaded label columns, the column heads' band
+// and the result rows, every third one shaded, between dotted rules. A later shaded box covers what
+// lies under it.
+constexpr PageItem kHeaderFrame[] = {
+    PageBox{200, 21, 785, 133},
+    shaded_cell(200, 21, 274, 133, kShade),
+    shaded_cell(480, 21, 564, 133, kShade),
+    PageBox{200, 21, 785, 133},
+    PageLine{200, 45, 785, 45, {}, {4, 0, 22}},
+    PageLine{275, 21, 275, 133},
+    PageLine{480, 21, 480, 133},
+    PageLine{565, 21, 565, 133},
+    shaded_cell(370, 165, 579, 183, kShade),
+    shaded_cell(10, 141, 369, 1106, kShade),
+    PageFill{370, 205, 785, 225, kShade, {kShade}, {15, 0, 60}},
+    PageBox{10, 141, 785, 183},
+    PageBox{10, 184, 785, 1106},
+    PageLine{370, 165, 785, 165},
+    PageLine{10, 205, 785, 205, kDottedRule, {45, 0, 20}},
+    PageLine{170, 141, 170, 1106},
+    PageLine{370, 141, 370, 1106},
+    PageLine{580, 165, 580, 1106},
 };
 
 }  // namespace
@@ -304,85 +332,52 @@ void A4Sheet::load_column(long record, const Record& data, A4Column& c, FileProb
 void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     const A4Column& now = v.columns[1];
     const A4Column& before = v.columns[2];
-    const std::string meal = meal_time_text(now.COLUMN_MEAL_TIMING);
     ++v.PAGE_NUMBER;
-    p.set_text_color(kBlack);
-    p.set_font_name(kMincho);
-    p.set_font_size(12);
-    p.set_bold(true);
-    p.print_at(40, 66, "検  査  結  果");
-    p.set_bold(false);
-    p.set_font_size(8);
-    p.print_at(10, 1116, trimmed(FACILITY_NAME) + " ( 出力日時 : " + trimmed(OUTPUT_TIME) + " )");
-    if (val(m_.state().SAIK_MK) > 0) p.print_at(725, 1110, "(A：再検済)");
-    p.set_font_size(10);
-    p.print_at(700, 5, "Page :  " + std::to_string(v.PAGE_NUMBER));
-
-    // The frame; a later shaded box covers what lies under it.
-    p.set_line_width(0);
-    p.set_line_style(LineStyle::Solid);
+    const std::string foot = trimmed(FACILITY_NAME) + " ( 出力日時 : " + trimmed(OUTPUT_TIME) + " )";
+    const std::string page = "Page :  " + std::to_string(v.PAGE_NUMBER);
+    const PageItem heading[] = {
+        PageText{40, 66, "検  査  結  果", kTitleLook},
+        PageText{10, 1116, foot, kFootLook},
+        PageText{725, 1110, val(m_.state().SAIK_MK) > 0 ? "(A：再検済)" : "", kFootLook},
+        PageText{700, 5, page, kLabelLook},
+    };
+    draw_page_items(p, heading);
     p.set_line_color(kBlack);
-    const auto outline = [&](Corners c) { p.box(c.x1, c.y1, c.x2, c.y2, kBlack); };
-    const auto shade = [&](Corners c) { p.filled_box(c.x1, c.y1, c.x2, c.y2, kShade, kShade); };
-    outline({200, 21, 785, 133});
-    shade({200, 21, 274, 133});
-    shade({480, 21, 564, 133});
-    outline({200, 21, 785, 133});
-    for (int k = 1; k <= 4; ++k) p.line(200, 22 * k + 23, 785, 22 * k + 23, kBlack);
-    for (const int x : {275, 480, 565}) p.line(x, 21, x, 133, kBlack);
-    shade({370, 165, 579, 183});
-    shade({10, 141, 369, 1106});
-    for (int k = 7; k <= 49; k += 3) shade({370, 20 * k + 65, 785, 20 * k + 85});
-    outline({10, 141, 785, 183});
-    outline({10, 184, 785, 1106});
-    p.line(370, 165, 785, 165, kBlack);
-    p.set_line_style(LineStyle::Dotted);
-    for (int k = 7; k <= 51; ++k) p.line(10, 20 * k + 65, 785, 20 * k + 65, kBlack);
-    p.set_line_style(LineStyle::Solid);
-    p.line(170, 141, 170, 1106, kBlack);
-    p.line(370, 141, 370, 1106, kBlack);
-    p.line(580, 165, 580, 1106, kBlack);
+    draw_page_items(p, kHeaderFrame);
 
     // The patient block.
     std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
     if (val(v.HEADER_CHECKUP_INDEX) > 0)
         requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
-    const std::string sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
-    struct Entry {
-        const char* label;
-        int x, y, value_x;
-        std::string value;
-        double points;
+    const std::string id = trimmed(v.HEADER_PATIENT_ID), kana = trimmed(v.HEADER_KANA_NAME),
+                      kanji = trimmed(v.HEADER_KANJI_NAME), birth = trimmed(v.HEADER_BIRTH_DATE),
+                      age = trimmed(now.COLUMN_AGE) + " 歳", exam = trimmed(now.COLUMN_EXAM_DATE),
+                      meal = trimmed(meal_time_text(now.COLUMN_MEAL_TIMING)),
+                      previous_date = trimmed(before.COLUMN_EXAM_DATE);
+    const std::string previous = previous_date.empty() ? "" : previous_date + "(前回値)";
+    const std::string_view sex = trimmed(v.HEADER_SEX) == "1" ? "男" : "女";
+    // clang-format off
+    const PageItem block[] = {
+        PageText{210, 27, "ID.No.   ", kLabelLook}, PageText{280, 27, id, kLabelLook},
+        PageText{210, 49, "カナ氏名 ", kLabelLook}, PageText{280, 49, kana, kLabelLook},
+        PageText{210, 71, "氏    名 ", kLabelLook}, PageText{280, 71, kanji, kNameLook},
+        PageText{210, 93, "性    別 ", kLabelLook}, PageText{280, 93, sex, kLabelLook},
+        PageText{210, 115, "生年月日 ", kLabelLook}, PageText{280, 115, birth, kLabelLook},
+        PageText{490, 27, "年    齢 ", kLabelLook}, PageText{570, 27, age, kLabelLook},
+        PageText{490, 49, "カルテID.", kLabelLook}, PageText{570, 49, now.COLUMN_CHART_ID, kLabelLook},
+        PageText{490, 71, "依 頼 元  ", kLabelLook}, PageText{570, 71, requester, kLabelLook},
+        PageText{490, 93, "検査実施日", kLabelLook}, PageText{570, 93, exam, kLabelLook},
+        PageText{490, 115, "食後時間  ", kLabelLook}, PageText{570, 115, meal, kLabelLook},
+        // Column heads.
+        PageText{42, 157, "検 査 項 目 名", kHeadLook},
+        PageText{228, 157, "基   準   値", kHeadLook},
+        PageText{468, 147, "検 査 結 果 及 び 検 査 実 施 日", kHeadLook},
+        PageText{440, 168, exam, kHeadLook},
+        PageText{620, 168, previous, kHeadLook},
     };
-    const Entry entries[] = {
-        {"ID.No.   ", 210, 27, 280, trimmed(v.HEADER_PATIENT_ID), 10},
-        {"カナ氏名 ", 210, 49, 280, trimmed(v.HEADER_KANA_NAME), 10},
-        {"氏    名 ", 210, 71, 280, trimmed(v.HEADER_KANJI_NAME), 11},
-        {"性    別 ", 210, 93, 280, sex, 10},
-        {"生年月日 ", 210, 115, 280, trimmed(v.HEADER_BIRTH_DATE), 10},
-        {"年    齢 ", 490, 27, 570, trimmed(now.COLUMN_AGE) + " 歳", 10},
-        {"カルテID.", 490, 49, 570, now.COLUMN_CHART_ID, 10},
-        {"依 頼 元  ", 490, 71, 570, requester, 10},
-        {"検査実施日", 490, 93, 570, trimmed(now.COLUMN_EXAM_DATE), 10},
-        {"食後時間  ", 490, 115, 570, trimmed(meal), 10},
-    };
-    p.set_font_name(kMincho);
-    for (const Entry& e : entries) {
-        p.set_font_size(10);
-        p.print_at(e.x, e.y, e.label);
-        p.set_font_size(e.points);
-        p.print_at(e.value_x, e.y, e.value);
-    }
-    p.set_font_size(10);
+    // clang-format on
+    draw_page_items(p, block);
     v.SEX_CODE = trimmed(v.HEADER_SEX);
-
-    // Column heads.
-    p.set_font_name(kGothic);
-    p.print_at(42, 157, "検 査 項 目 名");
-    p.print_at(228, 157, "基   準   値");
-    p.print_at(468, 147, "検 査 結 果 及 び 検 査 実 施 日");
-    p.print_at(440, 168, trimmed(now.COLUMN_EXAM_DATE));
-    if (!trimmed(before.COLUMN_EXAM_DATE).empty()) p.print_at(620, 168, trimmed(before.COLUMN_EXAM_DATE) + "(前回値)");
 }
 
 }  // namespace qv::reportone

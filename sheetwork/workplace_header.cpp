@@ -1,0 +1,66 @@
+#include "sheetwork/workplace_header.h"
+
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+#include "runtime/page_items.h"
+#include "runtime/page_model.h"
+#include "sheetwork/workplace_frame.h"
+
+#include <vector>
+
+namespace qv::sheetwork {
+
+namespace {
+
+constexpr TextLook kValue{kSheetMincho, 9};
+constexpr TextLook kName{kSheetMincho, 14};
+constexpr TextLook kTopLine{kSheetGothic, 16, kSheetGrey};
+constexpr TextLook kLine{kSheetMincho, 8};
+
+// Past-history lines: seven to a column from (422, 2350); symptom texts: two to a row from (3703, 2350).
+constexpr double kHistoryX = 422, kHistoryColumn = 1470;
+constexpr double kSymptomX = 3703, kSymptomColumn = 1385;
+constexpr double kLinesTop = 2350, kLinePitch = 130;
+constexpr std::size_t kHistoryRows = 7;
+
+}  // namespace
+
+void print_header(Printer& printer, const HeaderValues& v, const DefaultTexts& defaults) {
+    const std::string group = is_blank(v.group_name) ? trimmed(defaults.group_name) : trimmed(v.group_name);
+    const std::string name = trimmed(v.name) + "    様";
+    const std::string sex = val_unbounded(v.sex) == 1 ? "男" : "女";
+    const std::string doctor_line = "  " + trimmed(defaults.title) + " " + trimmed(defaults.doctor_name);
+    const std::string institution = trimmed(defaults.institution);
+    const PageItem items[] = {
+        PageText{450, 150, v.top_line, kTopLine},   PageText{1100, 700, group, kValue},
+        PageText{1100, 1050, v.address, kValue},    PageText{1100, 1300, v.department, kValue},
+        PageText{1100, 1600, name, kName},          PageText{4800, 700, v.personal_number, kValue},
+        PageText{4800, 910, v.patient_id, kValue},  PageText{4800, 1120, sex, kValue},
+        PageText{4800, 1330, v.birth_date, kValue}, PageText{6100, 1330, v.age, kValue},
+        PageText{4900, 1880, institution, kValue},  PageText{4900, 2040, doctor_line, kValue},
+    };
+    draw_page_items(printer, items);
+}
+
+void print_questionnaire(Printer& printer, const questionnaire::Answers& answers, std::string_view other_symptoms) {
+    std::vector<PageItem> items;
+    const std::vector<std::string> history = questionnaire::past_history_lines(answers, "精神疾患");
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const double column = i < kHistoryRows ? 0 : 1;
+        const double row = static_cast<double>(i % kHistoryRows);
+        items.push_back(PageText{kHistoryX + kHistoryColumn * column, kLinesTop + kLinePitch * row, history[i], kLine});
+    }
+    const questionnaire::SymptomLines symptoms = questionnaire::symptom_lines(answers);
+    for (std::size_t k = 0; k < symptoms.texts.size(); ++k) {
+        items.push_back(PageText{kSymptomX + kSymptomColumn * static_cast<double>(k % 2),
+                                 kLinesTop + kLinePitch * static_cast<double>(k / 2), symptoms.texts[k], kLine});
+    }
+    const std::string other = "その他( " + trimmed(other_symptoms) + " )";
+    if (!symptoms.suppressed && !is_blank(other_symptoms)) {
+        items.push_back(
+            PageText{kSymptomX, kLinesTop + kLinePitch * questionnaire::other_symptoms_row(symptoms), other, kLine});
+    }
+    draw_page_items(printer, items);
+}
+
+}  // namespace qv::sheetwork
