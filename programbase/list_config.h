@@ -35,9 +35,9 @@ struct Refusal {
     std::string_view title{};
 };
 struct Refusals {
-    Refusal bad_date{};                              // a typed date of the wrong length
-    Refusal bad_id{};                                // an ID box entry of 0 or of no issued ID
-    Refusal roster_reply{RefusalKind::Sound};        // a roster choice of no issued ID
+    Refusal bad_date{};                                     // a typed date of the wrong length
+    Refusal bad_id{};                                       // an ID box entry of 0 or of no issued ID
+    Refusal roster_reply{RefusalKind::Sound};               // a roster choice of no issued ID
     EmptyAnswerSound empty_count = EmptyAnswerSound::Beep;  // an empty answer to the list count
 };
 
@@ -50,12 +50,12 @@ struct ListSearch {
     const char* box;
     SearchKey key;
     ImeMode ime;
-    std::size_t key_bytes;          // the key must be this long (0: any length)
-    ScanWindow window;              // how far the scan lists
-    const char* focus_when_empty;   // the box that Enter in an empty box moves to
-    bool rebuilds_when_empty;       // Enter in an empty box rebuilds the list first
-    bool empties_list_at_once;      // the list is emptied as the box changes, and settles around a miss
-    const char* nothing_found;      // the message of a search that finds nothing
+    std::size_t key_bytes;         // the key must be this long (0: any length)
+    ScanWindow window;             // how far the scan lists
+    const char* focus_when_empty;  // the box that Enter in an empty box moves to
+    bool rebuilds_when_empty;      // Enter in an empty box rebuilds the list first
+    bool empties_list_at_once;     // the list is emptied as the box changes, and settles around a miss
+    const char* nothing_found;     // the message of a search that finds nothing
 };
 
 struct ListConfig {

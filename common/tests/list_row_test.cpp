@@ -1,7 +1,7 @@
 // A list row is a table of columns over any visit file: what the scan collects for a layout is laid
 // out column by column, cut by CP932 bytes, with names, marks and the list's rules.
-#include "common/layouts_visit.h"
 #include "common/list_row.h"
+#include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/tests/scratch_dir.h"
