@@ -61,7 +61,7 @@ DerivedItem picture_item(double kept, std::string_view picture, BlankForm form) 
 // ---- eGFR -------------------------------------------------------------------------------------------
 
 bool egfr_inputs_present(const VisitInputs& in) {
-    return number(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && !blank(in.age) && input(in.age) >= 18;
+    return number(in.serum_creatinine) > 0 && !blank(in.serum_creatinine) && egfr_age_in_range(in);
 }
 
 // Unrounded eGFR per 1.73 m²; none for a sex code other than 1 or 2.
@@ -120,6 +120,8 @@ std::string whole_number_text(double rounded) {
 
 }  // namespace
 
+bool egfr_age_in_range(const VisitInputs& in) { return !blank(in.age) && input(in.age) >= 18; }
+
 std::string DerivedItem::field(std::string_view stored) const {
     switch (outcome) {
     case Outcome::computed: return right_align(text, 10);
@@ -167,7 +169,7 @@ DerivedItem salt_tanaka(const VisitInputs& in) {
 
 DerivedItem na_k_ratio(const VisitInputs& in) {
     const auto u = urine_inputs(in, true);
-    if (!u || u->na == 0 || u->k == 0) return blank_item(BlankForm::ten_blanks);
+    if (!u || !(u->na > 0 && u->k > 0)) return blank_item(BlankForm::ten_blanks);
     return picture_item(single(u->na / u->k), kOneDecimal, BlankForm::ten_blanks);
 }
 

@@ -87,6 +87,9 @@ struct DerivedItem {
 // Kept unless the serum creatinine is above 0 and the age 18 or more (neither blank).
 DerivedItem egfr(const VisitInputs& in);
 
+// Whether the age is one the eGFR is defined for: given, and 18 or more.
+bool egfr_age_in_range(const VisitInputs& in);
+
 // eGFR in ml/min for the examinee's body surface, item 288: the eGFR above, unrounded, × BSA / 1.73.
 // Kept unless the eGFR's conditions hold and the height is above 90 and the weight above 20.
 DerivedItem egfr_ml_min(const VisitInputs& in);
@@ -101,7 +104,8 @@ DerivedItem salt_tanaka(const VisitInputs& in);
 // Urinary Na/K ratio, item 293, one decimal by the picture alone; and the estimated potassium
 // excretion in mg/day, item 294: 7.59 × (K / Cr / 10 × P)^0.431 × 39, a whole number. Both need the
 // urine potassium, urine creatinine, urine sodium, height, weight and age texts, a height of 90 or
-// more and a weight of 20 or more; the ratio needs Na and K not 0, the excretion Cr and P above 0.
+// more and a weight of 20 or more; the ratio needs Na and K above 0 (a negative concentration is no
+// measurement), the excretion Cr and P above 0.
 DerivedItem na_k_ratio(const VisitInputs& in);
 DerivedItem potassium_excretion(const VisitInputs& in);
 

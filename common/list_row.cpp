@@ -3,6 +3,7 @@
 #include "common/cp932.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "common/visit_scan.h"
 
@@ -44,17 +45,22 @@ RowFormatter::RowFormatter(RowLayout layout, std::span<const NameTable> names, R
 const std::string& RowFormatter::name(std::size_t table, std::string_view stored) {
     static const std::string none;
     const NameTable& t = names_[table];
-    const double v = val(stored);
-    const double index = t.index == NameIndex::Nearest ? std::round(v) : std::floor(v);
-    if (!(index >= 0 && index < static_cast<double>(t.entries.size()))) return none;
-    const auto k = static_cast<std::size_t>(index);
-    std::optional<std::string>& cached = encoded_[table][k];
-    if (!cached) cached = to_cp932(trimmed(t.entries[k]));
+    std::optional<std::size_t> k;
+    if (t.index == NameIndex::Nearest) {
+        k = code_entry(stored, t.entries.size());
+    } else {
+        const double index = std::floor(stored_val(stored));
+        if (index >= 0 && index < static_cast<double>(t.entries.size())) k = static_cast<std::size_t>(index);
+    }
+    if (!k) return none;
+    std::optional<std::string>& cached = encoded_[table][*k];
+    if (!cached) cached = to_cp932(trimmed(t.entries[*k]));
     return *cached;
 }
 
 std::string_view RowFormatter::mark(std::size_t column, std::string_view stored) const {
-    const double v = val(stored);
+    // A stored number too large to read is no value, as a blank is.
+    const double v = stored_val(stored);
     const std::span<const Mark> marks = layout_[column].marks;
     for (std::size_t k = 0; k < marks.size(); ++k)
         if (marks[k].test == MarkTest::Equals ? v == marks[k].value : v > marks[k].value) return marks_[column][k];

@@ -201,6 +201,23 @@ double val(std::string_view t) {
     return v;
 }
 
+bool holds_number(std::string_view text) {
+    try {
+        val(text);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+double stored_val(std::string_view text) {
+    try {
+        return val(text);
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
 long checked_long(double x) {
     // 2^63 is exact in a double; every double below it and above -2^63 - 1 truncates into a long.
     constexpr double kLimit = 9223372036854775808.0;

@@ -12,6 +12,15 @@ namespace qv {
 // for a double ("&H" and 300 hex digits, "1E+400") is refused as overflow: RuntimeError (6).
 double val(std::string_view text);
 
+// Whether val can read a text as it stands: false for a number too large for a double ("1E+400"),
+// which val refuses. A text that is no number reads (as 0) and holds.
+bool holds_number(std::string_view text);
+
+// Numeric value of a stored text that a step only reads (a list's status, a report mark, a flag, a
+// code): as val, except that a number too large for a double is no value and reads as 0, as a blank
+// does. A typed number of that size is refused where it is typed.
+double stored_val(std::string_view text);
+
 // A stored number turned into an integer (a record number, an index, an ID): truncated toward zero; a
 // value that no long holds ("9E+99") is refused as overflow, RuntimeError (6), never undefined behaviour.
 long checked_long(double x);

@@ -24,6 +24,12 @@ double val_unbounded(std::string_view text) {
     }
 }
 
+std::optional<std::size_t> code_entry(std::string_view code, std::size_t entries) {
+    const double n = std::round(val_unbounded(code));
+    if (!(n >= 0 && n < static_cast<double>(entries))) return std::nullopt;
+    return static_cast<std::size_t>(n);
+}
+
 bool is_blank(std::string_view text) {
     constexpr std::string_view kWideBlank = "　";
     for (std::size_t i = 0; i < text.size();) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,11 @@ std::string qualitative_display(std::string_view mark);
 // The first of the entries 1 .. last of a code table whose code, without its blanks, equals `code`;
 // 0 when none does. `codes` is indexed from 1 (entry 0 unused); `last` is bounded by the table.
 std::size_t find_code(const std::string* codes, std::size_t entries, long last, std::string_view code);
+
+// The entry of a code table (entries 0 .. entries - 1) that a stored code names: the whole number
+// nearest the code's numeric value, halves away from zero (2.5 names entry 3); none for a code outside
+// the table or one too large to read. A blank code names entry 0.
+std::optional<std::size_t> code_entry(std::string_view code, std::size_t entries);
 
 // A code number written as the masters hold it: decimal, no blanks ("12", "-3", ".5").
 std::string code_text(double code);

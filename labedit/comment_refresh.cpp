@@ -34,7 +34,7 @@ void CommentRefresh::TIMER1_TIMER() {
     if (entry_.loading()) return;
     show_comment_rows();
     EntryState& st = cx_.s.entry;
-    if (val(st.LIPID_EDIT_FLAG) > 0) return;
+    if (stored_val(st.LIPID_EDIT_FLAG) > 0) return;
     Form& form = rt().form("FORM4");
     // Rows 1 to 6 of the biochemistry slots are the form's comment boxes; slots 10 to 13 have none.
     rebuild_lipid_lines(LipidRebuild::Timer, st, cx_.s.reference, [&](int row, const std::string& text) {

@@ -156,9 +156,7 @@ void EntryButtons::SERUM_SETFOCUS(Event& event) {
     close_reference_popup(rt());
     event.control->select(0, -1);
     Surface& s = f.surface();
-    s.set_draw_colour(kFormBack);
-    s.set_fill_colour(kFormBack);
-    s.filled_box(rows::kHintX1, rows::kHintY1, rows::kHintX2, rows::kHintY2);
+    erase_hint_area(s);
     s.set_font_size(kHintSize);
     for (const auto& [colour, offset] : {std::pair{kWhite, 1}, std::pair{rgb(128, 128, 128), 0}}) {
         s.set_text_colour(colour);

@@ -60,13 +60,6 @@ namespace {
 
 constexpr int kFirstRowCell = 247;
 constexpr int kFirstFlagCell = 277;
-// The hint area of the form's surface, where the pick list stands, and the dots around it that a glyph
-// drawn at its edge may reach (the hints and the grid's page notes start on its edges): erasing only the
-// area itself would leave those dots of the last hint on show.
-constexpr int kOverhang = 2;
-constexpr int kHintLeft = 927 - kOverhang, kHintTop = 645 - kOverhang;
-constexpr int kHintRight = 1207 + kOverhang, kHintBottom = 676 + kOverhang;
-
 std::string cell_name(int number) { return "EDIT" + std::to_string(number); }
 
 // The number in a control's name ("EDIT253" gives 253).
@@ -163,12 +156,7 @@ void EntryFocus::hide_pick_list() const {
     ctl("EDIT317").set_visible(false);
 }
 
-void EntryFocus::erase_hint_area() const {
-    Surface& surface = form().surface();
-    surface.set_draw_colour(kFormBack);
-    surface.set_fill_colour(kFormBack);
-    surface.filled_box(kHintLeft, kHintTop, kHintRight, kHintBottom);
-}
+void EntryFocus::erase_hint_area() const { labedit::erase_hint_area(form().surface()); }
 
 void FOCUS_OFF(Form& form4) { form4.control("EDIT272").set_text(""); }
 
@@ -184,6 +172,7 @@ void EntryFocus::draw(const focus::Hint& hint) const {
         surface.print_at(f.x + shift, f.y1 + shift, line1);
         if (hint.line2) surface.print_at(f.x + shift, f.y2 + shift, hint.line2);
     }
+    if (hint.then_black) surface.set_text_colour(rgb(0, 0, 0));
 }
 
 // The pick list of the row's target: every flag cleared, the title and the list shown, the row's flag

@@ -37,6 +37,8 @@ struct Hint {
     const char* line2 = nullptr;
     // A line made from the masters when the hint is drawn, in place of line1.
     std::string (*compose)(const LabeditState&) = nullptr;
+    // The text colour set back to black once the hint is drawn.
+    bool then_black = false;
 };
 
 // Where the lines of a pick list come from.

@@ -40,7 +40,7 @@ constexpr Hint kEcgGrade{&kTwoLines, "* EKG判定 ⇒ Ａ:[1]or[a]or[A],Ｂ:[2]o
 constexpr Hint kSaltSurvey{&kOneLine, "* [1]：好き、[2]：ふつう、[3]：嫌いor注意"};
 constexpr Hint kClockTime{&kBlueLine, "* (ex) 午後1時、食後1時間(全角5文字まで)"};
 constexpr Hint kParasite{&kBlueLine, "* 寄生虫名を入力して下さい"};
-constexpr Hint kBloodGroup{&kRedLines, "* Ａ、Ｂ、Ｏ、または、ＡＢと入力して下さい", "　（「型」は入力しないで下さい ）"};
+constexpr Hint kBloodGroup{&kRedLines, "* Ａ、Ｂ、Ｏ、または、ＡＢと入力して下さい", "　（「型」は入力しないで下さい ）", nullptr, true};
 constexpr Hint kWbcCaution{&kSmallRedLines, "* 注意！：白血球像の入力では基本的に「白血球像｣メニュ", "          ーで入力し、可能な限り変更しないで下さい　"};
 constexpr Hint kHcvRna{&kLargeRedLines, "* 11：検出せず/22：<1.2+/33：8.0以上", "  (上記以外は定量値を入力して下さい)"};
 constexpr Hint kSaltInput{&kLargeRedLine, "* 推定塩分摂取量計算用"};

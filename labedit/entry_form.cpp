@@ -103,7 +103,11 @@ void EntryForm::FORM4_START() {
     write_page0_captions();
     form().set_pointer(Pointer::Busy);
     e().loaded = false;
-    load_visit();
+    if (const Opening opening = load_visit(); opening != Opening::Whole) {
+        form().set_pointer(Pointer::Arrow);
+        back_to_list(opening == Opening::Busy ? ListShown::AsItStands : ListShown::Rebuilt);
+        return;
+    }
     read_exam_day();
     place_result_lines();
     derive_results(Recalc::All);

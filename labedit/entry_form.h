@@ -18,6 +18,10 @@ namespace qv::labedit {
 
 class VisitData;
 
+// Why a visit is not opened, nor registered: its column 4 is not the record chosen, or it could not be
+// read whole.
+extern const char* const kCannotOpen;
+
 // A name as one text split into the head that DATA keeps and the tail that TUKE_2021 keeps, at 20 CP932
 // bytes on a character boundary, so that head and tail always come from the same text.
 std::pair<std::string, std::string> split_name(const std::string& name);
@@ -89,10 +93,11 @@ private:
     void write_page0_captions();
     void draw_birth_year();
     // Opening a visit (entry_loading.cpp): the record chosen, its columns read.
-    void load_visit();
+    enum class Opening { Whole, Refused, Busy };
+    Opening load_visit();
     void choose_visit(VisitData& data);
     void clear_visit_state();
-    void read_columns(VisitData& data);
+    bool read_columns(VisitData& data);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
     void read_exam_day();
@@ -114,8 +119,9 @@ private:
     void ask_checkup_year();
     void header_focus(Control& field);
     // The derived results of the visit being entered after a header change, and the grid redraw
-    // (entry_recalc.cpp). The sex changes only the items that depend on it.
-    enum class Recalc { All, Sex };
+    // (entry_recalc.cpp). The sex changes only the items that depend on it; a date changes the age, and
+    // an age out of the eGFR's range takes both eGFRs away.
+    enum class Recalc { All, Sex, Dates };
     void recalc_derived(Recalc scope);
     void derive_results(Recalc scope);
     void place_calculated_lines();
@@ -134,7 +140,9 @@ private:
     void tell_unwritten(const std::vector<std::string>& files);
     void move(After after);
     long data_record_count();
-    void back_to_list();
+    // The list rebuilt from the files, or shown as it stands (a file held elsewhere would hold it up again).
+    enum class ListShown { Rebuilt, AsItStands };
+    void back_to_list(ListShown list = ListShown::Rebuilt);
 
     Runtime& rt() const { return cx_.rt(); }
     Form& form() const;

@@ -116,8 +116,9 @@ void EntryForm::EDIT328_CHANGE() {
     Control& field = ctl("EDIT328");
     const std::optional<std::string> t = committed(field);
     if (!t) return;
-    const double v = val(*t);
-    if (v < 1 || v > 2) {
+    // A whole 1 or 2 only: "1.5" is no sex, and a number too large to read is refused as any other.
+    const double v = stored_val(*t);
+    if (v != 1 && v != 2) {
         // The refused text stays to be corrected, without the line break that would refuse it again at every key.
         field.set_text(*t);
         rt().msgbox("性別の入力形式に誤りがあります。   ", kBadInput, Buttons::Ok, Icon::Information, FORM4);
@@ -169,7 +170,7 @@ void EntryForm::EDIT331_CHANGE() {
     ctl("EDIT334").set_text(st.VISIT_AGE[kCurrent]);
     st.BIRTH_YEAR_WESTERN = std::to_string(western_year(*check.date->era, check.date->era_year));
     draw_year_box();
-    recalc_derived(Recalc::All);
+    recalc_derived(Recalc::Dates);
     form().set_focus();
 }
 
@@ -207,7 +208,7 @@ void EntryForm::EDIT121_CHANGE() {
     } else {
         cx_.refuse();
     }
-    recalc_derived(Recalc::All);
+    recalc_derived(Recalc::Dates);
     form().set_focus();
 }
 

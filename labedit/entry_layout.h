@@ -4,6 +4,7 @@
 #include "programbase/entry_grid.h"
 #include "runtime/colour.h"
 #include "runtime/form_resource.h"
+#include "runtime/surface.h"
 
 #include <array>
 #include <string>
@@ -11,6 +12,16 @@
 namespace qv::labedit {
 
 inline constexpr Rgb kFormBack = rgb(236, 233, 216);
+
+// The input hint area, where the hints are drawn and the pick list stands.
+inline constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;
+
+// The hint area erased: line and fill in the form's colour, then the area's box.
+inline void erase_hint_area(Surface& s) {
+    s.set_draw_colour(kFormBack);
+    s.set_fill_colour(kFormBack);
+    s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
+}
 
 // The grid's rows and cells are named as programbase/entry_grid.h says.
 constexpr int grid_row_y(int row) { return 64 + 24 * row; }

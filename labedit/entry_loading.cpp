@@ -3,6 +3,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/result_marks.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
@@ -19,6 +20,9 @@
 #include <optional>
 
 namespace qv::labedit {
+
+const char* const kCannotOpen =
+    "この受診データは読み込めないため、開けません。\r\n(受診履歴が他の記録を指しているか、記録が読めません)";
 
 // The DATA records of one opening, each read once and used by every later step of the same opening (the
 // record choice, the visit chain, the columns). Held only while the opening runs: the next opening reads
@@ -54,10 +58,15 @@ private:
     std::map<long, Record> read_;
 };
 
-void EntryForm::load_visit() {
+// The visit opened whole, or the person told why not (held elsewhere for long, or refused). A visit whose chain ends in
+// another record would show that examinee under this record's number and register it here: it is never opened.
+EntryForm::Opening EntryForm::load_visit() {
     VisitData data(cx_.labfile(data_file::FILE_NAME));
     choose_visit(data);
-    read_columns(data);
+    if (!read_columns(data)) return Opening::Busy;
+    if (e().loaded) return Opening::Whole;
+    rt().msgbox(kCannotOpen, "CAUTION!", Buttons::Ok, Icon::Information, FORM4);
+    return Opening::Refused;
 }
 
 void EntryForm::choose_visit(VisitData& data) {
@@ -143,7 +152,7 @@ void EntryForm::clear_visit_state() {
     st.LIPID_EDIT_FLAG = lipid;
 }
 
-void EntryForm::read_columns(VisitData& data) {
+bool EntryForm::read_columns(VisitData& data) {
     bool busy_out = false;
     bool again = false;
     try {
@@ -172,7 +181,7 @@ void EntryForm::read_columns(VisitData& data) {
                 const std::filesystem::path wbcc_path = cx_.labfile(wbcc::relative_path(n));
                 if (std::filesystem::exists(wbcc_path)) skip_failure([&] { wbcc = wbcc::read_values(wbcc_path); });
                 fill_column(c, *d, t1, t2, t3, wbcc);
-                if (c == kCurrent) e().loaded = true;
+                if (c == kCurrent) e().loaded = n == s_.CURRENT_RECORD;
             }
         });
     } catch (const RuntimeError& error) {
@@ -183,7 +192,9 @@ void EntryForm::read_columns(VisitData& data) {
         // Held elsewhere for longer than the retries last: the form shows no visit and cannot register.
         clear_visit_state();
         tell_network_busy(rt());
+        return false;
     }
+    return true;
 }
 
 void EntryForm::fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
@@ -227,8 +238,9 @@ void EntryForm::read_exam_day() {
         });
     });
     Control& meals = ctl("COMBO17");
-    const double index = std::round(val(st.MEAL_TIMING));
-    meals.set_list_index(index >= 0 && index < meals.item_count() ? static_cast<int>(index) : -1);
+    const std::optional<std::size_t> index =
+        code_entry(st.MEAL_TIMING, static_cast<std::size_t>(std::max(meals.item_count(), 0)));
+    meals.set_list_index(index ? static_cast<int>(*index) : -1);
     st.MEAL_TIMING = trimmed(st.MEAL_TIMING);
     place_meal_timing_line(st, meals.list_index() >= 0 ? meals.item(meals.list_index()) : std::string());
 }

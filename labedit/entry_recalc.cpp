@@ -16,6 +16,8 @@ bool depends_on_sex(int item) {
     return item == kEgfr || item == kSaltKawasaki || item == kSaltTanaka || item == kEgfrMlMin;
 }
 
+bool is_egfr(int item) { return item == derived_item::kEgfr || item == derived_item::kEgfrMlMin; }
+
 }  // namespace
 
 VisitInputs visit_inputs(const EntryState& st, int c) {
@@ -48,8 +50,14 @@ void EntryForm::derive_results(Recalc scope) {
     auto& results = st.RESULTS[kCurrent];
     for (const DerivedItemRule& rule : kDerivedItemRules) {
         if (scope == Recalc::Sex && !depends_on_sex(rule.item)) continue;
-        const DerivedItem d = rule.compute(visit_inputs(st, kCurrent));
+        const VisitInputs in = visit_inputs(st, kCurrent);
         std::string& stored = results[static_cast<std::size_t>(rule.item)];
+        // An eGFR computed for the former age is not this visit's once a date takes the age out of range.
+        if (scope == Recalc::Dates && is_egfr(rule.item) && !egfr_age_in_range(in)) {
+            stored.clear();
+            continue;
+        }
+        const DerivedItem d = rule.compute(in);
         stored = d.field(stored);
         // The sex's eGFR shows at once, before the rest is computed.
         if (scope == Recalc::Sex && rule.item == derived_item::kEgfr && d.computed()) redraw_grid();

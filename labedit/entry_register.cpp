@@ -4,6 +4,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/result_marks.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "common/visit_columns.h"
@@ -39,9 +40,26 @@ std::string nth_character(std::string_view utf8, int n) {
 // The flag of an added item against its limits (a blank limit counts as 0); " H" is tested last and wins.
 std::string added_item_flag(const std::string& value, const std::string& low, const std::string& high) {
     std::string flag;
-    if (val(value) < val(low)) flag = " L";
-    if (val(value) > val(high)) flag = " H";
+    if (val(value) < val_unbounded(low)) flag = " L";
+    if (val(value) > val_unbounded(high)) flag = " H";
     return flag;
+}
+
+// A number too large for any field: above 9999999 in a result, or one that cannot be read at all (such
+// as "1E+400") in a result, a header or body-measure field or an added item.
+bool holds_too_high(const EntryState& st) {
+    for (int item = 1; item <= kItems; ++item) {
+        if (item >= 198 && item <= 200) continue;
+        const std::string value = trimmed(st.RESULTS[kCurrent][static_cast<std::size_t>(item)]);
+        if (!holds_number(value) || val(value) > kHighestStorable) return true;
+    }
+    for (const VisitField& f : kDataHeader) {
+        const bool name = f.field == &data_file::KANJI_NAME_1 || f.field == &data_file::KANA_NAME_1;
+        if (!name && !holds_number(trimmed((st.*f.column)[kCurrent]))) return true;
+    }
+    for (int k = 1; k <= kAddedItems; ++k)
+        if (!holds_number(trimmed(st.EXTRA_ITEM[static_cast<std::size_t>(k)][kCurrent]))) return true;
+    return false;
 }
 
 std::string item_text(const std::string& value, int item) { return is_sediment_item(item) ? value : trimmed(value); }
@@ -80,11 +98,9 @@ bool EntryForm::header_accepted() {
         rt().msgbox(text, title, Buttons::Ok, Icon::Information, FORM4);
         return false;
     };
-    if (!st.loaded)
-        return refuse("この受診データは読み込めなかったため、登録できません。\r\n一覧から開き直して下さい。",
-                      "CAUTION!");
+    if (!st.loaded) return refuse(kCannotOpen, "CAUTION!");
     const std::string age = ctl("EDIT334").text();
-    if (val(age) < 0 || trimmed(age).empty()) return refuse("年齢が設定されていません ! ", "CAUTION!");
+    if (val_unbounded(age) < 0 || trimmed(age).empty()) return refuse("年齢が設定されていません ! ", "CAUTION!");
     const std::string kana = trimmed(ctl("EDIT326").text());
     const int kana_bytes = sjis_width(kana);
     const auto blanks = std::count(kana.begin(), kana.end(), ' ');
@@ -112,12 +128,9 @@ bool EntryForm::header_accepted() {
         st.EXAMINEE_ID = sjis_right("0000000000" + id, 10);
         ctl("EDIT342").set_text(to_half_width(trimmed(st.EXAMINEE_ID)));
     }
-    for (int item = 1; item <= kItems; ++item) {
-        if (item >= 198 && item <= 200) continue;
-        if (val(trimmed(st.RESULTS[kCurrent][static_cast<std::size_t>(item)])) > kHighestStorable) {
-            form().set_pointer(Pointer::Arrow);
-            return refuse("本ソフトで扱えない異常高値のデータが含まれています。\r\n\r\n精査して下さい。", "CAUTION!");
-        }
+    if (holds_too_high(st)) {
+        form().set_pointer(Pointer::Arrow);
+        return refuse("本ソフトで扱えない異常高値のデータが含まれています。\r\n\r\n精査して下さい。", "CAUTION!");
     }
     // The added-item file keeps each value between double quotes, which a value cannot hold itself.
     for (int k = 1; k <= kAddedItems; ++k)
@@ -294,18 +307,19 @@ void EntryForm::register_visit(After after) {
     e().GRID_PAGE = 0;
     ctl("VSCROLL1").set_value(0);
     FORM4_START();
+    if (!is_window(FORM4)) return;  // the visit moved to could not be opened: the list is shown
     form().set_pointer(Pointer::Arrow);
     rt().sleep(0.02);
 }
 
 // The form closed, the list window shown again and its list rebuilt from the files as they now stand.
-void EntryForm::back_to_list() {
+void EntryForm::back_to_list(ListShown list) {
     e().GRID_PAGE = 0;
     if (is_window(FORM4)) FORM4->close();
     Form& main = rt().main_form();
     main.show();
     main.enable();
-    list_.MAINFORM_START();
+    if (list == ListShown::Rebuilt) list_.MAINFORM_START();
 }
 
 }  // namespace qv::labedit

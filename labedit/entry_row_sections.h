@@ -14,17 +14,9 @@ using RowSections = std::array<Section, grid::kPages>;
 
 inline std::string& current(EntryState& e, int item) { return e.RESULTS[kCurrent][static_cast<std::size_t>(item)]; }
 
-// The input hint area of the form, blanked in the form's colour.
-inline constexpr int kHintX1 = 927, kHintY1 = 645, kHintX2 = 1207, kHintY2 = 676;
-
 inline void hide_aids(Commit& c) { rows::hide_aids(c.form); }
 
-inline void clear_hint(Commit& c) {
-    Surface& s = c.form.surface();
-    s.set_draw_colour(kFormBack);
-    s.set_fill_colour(kFormBack);
-    s.filled_box(kHintX1, kHintY1, kHintX2, kHintY2);
-}
+inline void clear_hint(Commit& c) { erase_hint_area(c.form.surface()); }
 
 inline constexpr Section none{};
 constexpr Section num() { return {.kind = Kind::Num}; }

@@ -96,6 +96,7 @@ void gram_material_cleared(Commit& c) {
 constexpr int kBmiRow = 23;
 constexpr int kBmiRange = 102;
 constexpr double kLowestHeight = 90, kLowestWeight = 20;
+constexpr std::string_view kLowestHeightText = "90";
 constexpr const char* kCannotTake = "この数値の大きさは入力できません。 ";
 
 // The results that follow the height and the weight, in the order they are computed.
@@ -142,11 +143,12 @@ void show_bmi(Commit& c) {
     bmi_flag(c).set_text(m == RangeMark::Low ? " L" : m == RangeMark::High ? " H" : "   ");
 }
 
-// A committed height: below 90 cm (or no number) it is refused, and with it everything it gave.
+// A committed height: below 90 cm (or no number), or too large for its standard weight and BMI to be
+// computed, it is refused, and with it everything it gave.
 void height_taken(Commit& c) {
     std::string& height = c.e.VISIT_HEIGHT[kCurrent];
     const bool blank = is_blank(height);
-    if (blank || val_unbounded(height) < kLowestHeight) {
+    if (blank || val_unbounded(height) < kLowestHeight || !standard_weight(height)) {
         if (!blank) c.rt.msgbox(kCannotTake, "CAUTION!");
         clear_body_size(c, height);
         place_comment_line(c.e, kSlotsB1To10, kStandardWeightCaption, std::nullopt);
@@ -160,11 +162,12 @@ void height_taken(Commit& c) {
     recompute_body_size(c);
 }
 
-// A committed weight: below 20 kg (or no number) it is refused, and with it everything it gave.
+// A committed weight: below 20 kg (or no number), or too large for a BMI even at the lowest height
+// taken, it is refused, and with it everything it gave.
 void weight_taken(Commit& c) {
     std::string& weight = c.e.VISIT_WEIGHT[kCurrent];
     const bool blank = is_blank(weight);
-    if (blank || val_unbounded(weight) < kLowestWeight) {
+    if (blank || val_unbounded(weight) < kLowestWeight || !bmi(kLowestHeightText, weight)) {
         if (!blank) c.rt.msgbox(kCannotTake, "CAUTION!");
         clear_body_size(c, weight);
         place_comment_line(c.e, BIOCHEMISTRY_ROW_SLOTS, kWeightCaption, std::nullopt);

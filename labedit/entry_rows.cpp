@@ -4,15 +4,20 @@
 #include "labedit/entry_rows.h"
 
 #include "common/cp932.h"
+#include "common/layouts_visit.h"
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
+#include "labedit/entry_focus.h"
 #include "labedit/entry_form.h"
 #include "labedit/entry_layout.h"
 #include "programbase/storable_text.h"
 #include "runtime/runtime.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace qv::labedit {
 
@@ -22,6 +27,7 @@ namespace {
 
 constexpr const char* kEnterMark = "\r\n";
 constexpr const char* kChooseFromList = "右下のコンボ・ボックスから選択して下さい。 ";
+constexpr int kAddedItemWidth = 10;
 constexpr const char* kGradeTooHigh = "定性検査の入力は、(5+)までです！    ";
 
 std::string row_box(int row) { return grid_cell(kColumnBase[kCurrent], row); }
@@ -120,6 +126,68 @@ std::string ROW_QUAL_MARK(Runtime& rt, double code) {
 
 namespace {
 
+// Full-width digits, signs and points in their half-width form. A row that takes its entry with the
+// input method off never receives full-width text on the clinic's other workstations, so a figure that
+// an input method left on typed is the figure meant.
+std::string half_width_figures(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> kFigures[] = {
+        {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+        {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'}, {"－", '-'}, {"．", '.'},
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto figure = std::find_if(std::begin(kFigures), std::end(kFigures),
+                                         [&](const auto& f) { return text.substr(at, f.first.size()) == f.first; });
+        if (figure != std::end(kFigures)) {
+            out += figure->second;
+            at += figure->first.size();
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+// The width of the record field that keeps a section's value (an added item, whose file has no widths,
+// is kept right-aligned in 10 as every result); none for the sediment lines, which the pick list sets.
+std::optional<int> stored_width(const Section& sec) {
+    using grid::Source;
+    const Source& s = sec.target;
+    switch (s.from) {
+    case Source::From::Result:
+        if (is_sediment_item(s.item)) return std::nullopt;
+        return static_cast<int>(item_place(s.item).field->width);
+    case Source::From::Visit:
+        for (const VisitField& f : kDataHeader)
+            if (static_cast<PerVisit EntryState::*>(f.column) == s.array) return static_cast<int>(f.field->width);
+        return std::nullopt;
+    case Source::From::VisitText: return static_cast<int>(companion::text_field(s.item).width);
+    case Source::From::Added: return kAddedItemWidth;
+    case Source::From::Nothing: break;
+    }
+    return std::nullopt;
+}
+
+// What the entry stores: a grade as its code, any other entry as it stands.
+std::string stored_form(const Commit& c) { return c.section.kind == Kind::Qual ? grade_code(c.entry) : c.entry; }
+
+// An entry longer than the field that keeps it would lose its head or its tail unseen: it is refused,
+// and the row keeps it to be corrected.
+bool fits_or_told(Commit& c) {
+    if (c.section.kind == Kind::Pick || c.section.kind == Kind::Derived) return true;
+    const std::optional<int> width = stored_width(c.section);
+    if (!width || sjis_width(stored_form(c)) <= *width) return true;
+    const std::string n = std::to_string(*width);
+    c.rt.msgbox("この項目に入力できるのは半角" + n + "文字(全角" + std::to_string(*width / 2) +
+                    "文字)までです。   \r\n入力を確認して下さい。",
+                "BAD DATA");
+    c.box.set_text(c.entry);
+    c.box.set_focus();
+    c.refused = true;
+    return false;
+}
+
 // The commit of an entry by the section's kind, with its hooks.
 void commit(Commit& c) {
     const Section& sec = c.section;
@@ -129,8 +197,11 @@ void commit(Commit& c) {
         c.refused = true;
         return;
     }
+    // A grade typed as its mark keeps the mark's full-width sign.
+    if (focus::cell(c.row, c.page).ime == focus::Ime::Off && (sec.kind != Kind::Qual || grade_code(c.entry) == c.entry))
+        c.entry = half_width_figures(c.entry);
     if (sec.check != nullptr) sec.check(c);
-    if (c.refused) return;
+    if (c.refused || !fits_or_told(c)) return;
     switch (sec.kind) {
     case Kind::Num: take_num(c); break;
     case Kind::Text: take_text(c); break;

@@ -8,6 +8,7 @@
 #include "labedit/grid_pages.h"
 #include "programbase/busy_retry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::labedit {
@@ -18,8 +19,8 @@ constexpr const char* kMincho = "ＭＳ 明朝";
 
 // A stored list position: the nearest whole number, or -1 (no choice) where the list has no such entry.
 int list_position(const Control& combo, std::string_view stored) {
-    const double n = std::round(val(stored));
-    return n >= 0 && n < combo.item_count() ? static_cast<int>(n) : -1;
+    const std::optional<std::size_t> n = code_entry(stored, static_cast<std::size_t>(std::max(combo.item_count(), 0)));
+    return n ? static_cast<int>(*n) : -1;
 }
 
 // Name head (its first 20 bytes, padded) and tail shown as one text, as every reader joins them.
@@ -32,7 +33,7 @@ std::string shown_name(const std::string& head, const std::string& tail) {
 // The print plan and the report-done mark of the chosen main paper.
 void EntryForm::show_report_status() {
     EntryState& st = e();
-    const double plan = val(st.RESULTS[kCurrent][199]);
+    const double plan = stored_val(st.RESULTS[kCurrent][199]);
     // A plan of no known value leaves the box without a tick and its indicator undrawn.
     const bool known = plan == 0 || plan == 1 || plan == 2;
     ctl("CHECK1").set_value(known ? static_cast<int>(plan) : 0);
@@ -41,8 +42,8 @@ void EntryForm::show_report_status() {
     ctl("TEXT108").set_caption("報告：");
     ctl("RADIO3").set_caption("済");
     ctl("RADIO4").set_caption("未");
-    const int mark_item = val(s_.PAPER_CHOICE) == 1 ? 200 : 297;
-    const bool done = val(st.RESULTS[kCurrent][static_cast<std::size_t>(mark_item)]) > 0;
+    const int mark_item = stored_val(s_.PAPER_CHOICE) == 1 ? 200 : 297;
+    const bool done = stored_val(st.RESULTS[kCurrent][static_cast<std::size_t>(mark_item)]) > 0;
     Control& on = ctl(done ? "RADIO3" : "RADIO4");
     Control& off = ctl(done ? "RADIO4" : "RADIO3");
     on.set_value(1);
@@ -108,13 +109,13 @@ void EntryForm::show_requester_row() {
         Control& cell = ctl(CELLS[c]);
         // A stored index outside the master's lines shows an empty requester, never an earlier one.
         const auto line = [](const std::string& stored) -> long {
-            const double n = val(stored);
+            const double n = stored_val(stored);
             return n >= 0 && n <= static_cast<double>(RequestMaster::ENTRIES) ? static_cast<long>(n) : -1;
         };
         const long requester = line(st.VISIT_CHOICE[6][c]);
         const long checkup = line(st.VISIT_CHOICE[7][c]);
         std::string text = requester >= 0 ? col[2][static_cast<std::size_t>(requester)] : std::string();
-        if (val(st.VISIT_CHOICE[7][c]) > 0)
+        if (stored_val(st.VISIT_CHOICE[7][c]) > 0)
             text = checkup >= 0 ? col[3][static_cast<std::size_t>(checkup)] : std::string();
         cell.set_text(text);
     }
@@ -126,7 +127,7 @@ void EntryForm::show_serum_marks() {
         Control& field = ctl(name);
         field.set_text("");
         const std::string mark =
-            qualitative_mark(single(val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
+            qualitative_mark(single(stored_val(trimmed(e().RESULTS[kCurrent][static_cast<std::size_t>(item)]))));
         if (!trimmed(mark).empty()) field.set_text(mark);
     }
 }
@@ -141,7 +142,7 @@ void EntryForm::derive_jaundice_grade() {
     auto& r = e().RESULTS[kCurrent];
     Control& field = ctl("EDIT339");
     if (trimmed(r[11]).empty() || !trimmed(field.text()).empty()) return;
-    const float t = static_cast<float>(val(r[11]));
+    const float t = static_cast<float>(stored_val(r[11]));
     const char* mark = "(2+)";
     const char* code = "2.0";
     for (const auto& grade : GRADES) {
@@ -169,7 +170,7 @@ void EntryForm::show_current_column() {
     const auto& r4 = e().RESULTS[kCurrent];
     form().surface().set_font(Font{kMincho, 16});
     if (val_unbounded(r4[12]) == 0 || val_unbounded(r4[13]) == 0 || val_unbounded(r4[14]) == 0)
-        form().surface().filled_box(927, 645, 1207, 676, kFormBack);
+        form().surface().filled_box(kHintX1, kHintY1, kHintX2, kHintY2, kFormBack);
     grid_.bind(form());
     grid::Redraw redraw{s_, e(), form(), rt(), grid_, 0};
     grid::draw_cells(redraw, grid::page_0());
@@ -188,7 +189,8 @@ void EntryForm::finish_loading() {
         s.print_at(kLoadAlpNoteX, kLoadAlpNoteY, kLoadAlpNote);
     }
     st.FORM4_LOAD_COUNT += 1;
-    if (st.FORM4_LOAD_COUNT == 1 && val(st.RESULTS[kCurrent][228]) > 0 && trimmed(st.RESULTS[kCurrent][292]).empty()) {
+    if (st.FORM4_LOAD_COUNT == 1 && stored_val(st.RESULTS[kCurrent][228]) > 0 &&
+        trimmed(st.RESULTS[kCurrent][292]).empty()) {
         rt().msgbox(
             "推定塩分摂取量(田中式)が計算不能です(マイナス値計算)！\r\n推定塩分摂取量(川崎式)を参考にして下さい！      "
             " ",

@@ -183,9 +183,8 @@ char letter(RangeMark m) { return m == RangeMark::Low ? 'L' : m == RangeMark::Hi
 // The text of a code table at the whole number of a stored code; none for a code outside the table.
 template <std::size_t N>
 std::string_view coded_text(const std::array<std::string, N>& table, const std::string& code) {
-    const double n = std::round(val_unbounded(trimmed_view(code)));
-    return n >= 0 && n < static_cast<double>(N) ? std::string_view(table[static_cast<std::size_t>(n)])
-                                                : std::string_view();
+    const std::optional<std::size_t> n = code_entry(trimmed_view(code), N);
+    return n ? std::string_view(table[*n]) : std::string_view();
 }
 
 // A result as it was kept, in single precision; a number beyond that range is an infinity of its sign.

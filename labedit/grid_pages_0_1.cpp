@@ -36,7 +36,7 @@ void page0_font(Redraw& r) { r.form.surface().set_font(Font{kMincho, 16}); }
 // The note on the former ALP method, when a column of the page starred its ALP: white, and dark red one
 // dot up and to the left over it.
 void alp_note(Redraw& r) {
-    if (!(val(r.e.ALP_NOTE_FLAG) > 0)) return;
+    if (!(stored_val(r.e.ALP_NOTE_FLAG) > 0)) return;
     Surface& s = r.form.surface();
     s.set_font(Font{kMincho, 14});
     s.set_text_colour(rgb(255, 255, 255));

@@ -135,10 +135,10 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     ScanSpec spec;
     spec.matches = [&](const VisitView& v) {
         if (trim_cp932(v.data.cp932(data_file::KANA_NAME_1)).empty()) return false;
-        if (!filter.requester_chars[0]) return val(trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX))) >= 1;
+        if (!filter.requester_chars[0]) return stored_val(trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX))) >= 1;
         // The master index as the visit stores it, the nearest whole number; tested against the master's
         // range before it is used, so that an index no entry has (however large) is simply no match.
-        const double i = std::round(val(trim_cp932(v.data.cp932(data_file::REQUESTER_INDEX))));
+        const double i = std::round(stored_val(trim_cp932(v.data.cp932(data_file::REQUESTER_INDEX))));
         return i >= 0 && i < static_cast<double>(wanted.size()) && wanted[static_cast<std::size_t>(i)];
     };
     spec.window = ScanWindow::RowLimit;

@@ -98,8 +98,11 @@ void ListWindow::LIST1_DBLCLICK() {
     }
     busy(true);
     FORM4 = &rt().load_form("form4");
-    mainform().disable();
-    mainform().hide();
+    // A visit that could not be opened has sent the form back to the list already.
+    if (is_window(FORM4)) {
+        mainform().disable();
+        mainform().hide();
+    }
     busy(false);
 }
 

@@ -71,7 +71,7 @@ std::optional<Record> held_record(const std::filesystem::path& path, const Layou
 // An index stored as text into a table; blank outside it.
 template <class Table>
 std::string entry_of(const Table& table, std::string_view stored) {
-    const double k = val(trim_cp932(stored));
+    const double k = stored_val(trim_cp932(stored));
     if (k < 0 || k >= static_cast<double>(table.size())) return {};
     return trimmed(table[static_cast<std::size_t>(k)]);
 }
@@ -151,14 +151,14 @@ void MemoBoard::draw_header(long record) {
         s.print_at(x, y, text, true);
     };
     s.set_font(Font{MINCHO, 22});
-    const double sex = val(visit->get(data_file::SEX));
+    const double sex = stored_val(visit->get(data_file::SEX));
     piece(std::pair{440, 14}, std::string(sex == 1 ? "男" : sex == 2 ? "女" : "　") + " ・ ");
     const std::string birth = visit->view().raw(data_file::BIRTH_DATE);
     piece(std::pair{505, 14}, era_name(trimmed(birth)) + trimmed(sjis_mid(trimmed(birth), 2)) + " ・ ");
     piece(std::pair{675, 14}, visit->get(data_file::AGE) + " 歳");
     piece(std::nullopt, " ・ " + entry_of(cx_.s.reference.COMBO4_ENTRIES, visit->view().cp932(data_file::SEL_COMBO4)));
     const std::string_view comment = visit->view().cp932(data_file::SEL_COMBO8);
-    if (val(trim_cp932(comment)) > 0) {
+    if (stored_val(trim_cp932(comment)) > 0) {
         s.set_font(Font{MINCHO, 18});
         piece(std::pair{s.current_x(), s.current_y() + 3}, " ・ " + entry_of(cx_.s.request.MASTER_COL[1], comment));
     }

@@ -63,7 +63,7 @@ std::string memo_search_text(std::string_view joined_cp932) {
 }
 
 // A stored list position is compared by its numeric value (blank is 0, which no entry has).
-bool position_is(std::string_view stored, long k) { return val(trim_cp932(stored)) == static_cast<double>(k); }
+bool position_is(std::string_view stored, long k) { return stored_val(trim_cp932(stored)) == static_cast<double>(k); }
 
 constexpr std::array<const Field*, 4> COMMENT_CHOICES = {&data_file::SEL_COMBO8, &data_file::SEL_COMBO9,
                                                          &data_file::SEL_COMBO10, &data_file::SEL_COMBO11};

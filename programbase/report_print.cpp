@@ -141,7 +141,8 @@ void ReportPrint::refresh_list(FileProblems& problems) {
             if (file && item.data > 0) {
                 Record r(layout);
                 file->read(static_cast<std::size_t>(item.data), r);
-                if (val(r.get(sheet_.mark_field())) > 0) row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
+                if (stored_val(r.get(sheet_.mark_field())) > 0)
+                    row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
             }
             rows.push_back(std::move(row));
         }

@@ -1,6 +1,7 @@
 // The result rows of the A4 report: one row engine over section tables, and the biochemistry section.
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "programbase/report_print_marks.h"
 #include "reportone/a4_sheet.h"
@@ -114,12 +115,11 @@ double date_number(const std::string& date) {
     return val(sjis_mid(date, 1, 4) + sjis_mid(date, 6, 2) + sjis_mid(date, 9, 2));
 }
 
-// The entry that a stored code names in a code table: the whole number nearest the code; nothing for a
-// code outside the table.
+// The entry that a stored code names in a code table; nothing for a code outside the table.
 std::optional<std::string> code_name(const ReportTable<ReportState::REF_ENTRIES>& table, const std::string& code) {
-    const double n = std::nearbyint(val(code));
-    if (!(n >= 0 && n < static_cast<double>(table.size()))) return std::nullopt;
-    return trimmed(table[static_cast<std::size_t>(n)]);
+    const std::optional<std::size_t> n = code_entry(code, table.size());
+    if (!n) return std::nullopt;
+    return trimmed(table[*n]);
 }
 
 // The letters of the ECG judgement grades 1 to 4.
@@ -151,7 +151,7 @@ bool print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const
         const std::optional<std::string> name =
             row.codes != nullptr ? code_name(st.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
         if (!name) return true;  // a code outside the table prints nothing
-        const std::string flag = !grade.empty() && val(grade) > 0 ? "*" : " ";
+        const std::string flag = !grade.empty() && stored_val(grade) > 0 ? "*" : " ";
         p.print_at(x, y, "  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
         return true;
     }
@@ -160,7 +160,7 @@ bool print_named_cell(Printer& p, const ReportState& st, const A4Row& row, const
         // The finding decides: a grade without a finding shows no mark.
         const std::string& finding = grade;
         const std::string parasite_grade = trimmed(value_of(c, row.second_item));
-        const std::string flag = row.kind == RowKind::ParasiteStarred && val(finding) > 0 ? "*" : " ";
+        const std::string flag = row.kind == RowKind::ParasiteStarred && stored_val(finding) > 0 ? "*" : " ";
         p.print_at(x, y, "  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
         return true;
     }
@@ -216,7 +216,7 @@ void A4Sheet::ROW_ADVANCE(Printer& p, A4Visit& v) {
 void A4Sheet::biochemistry(Printer& p, A4Visit& v) {
     if (any_present(v, kBiochemistryPresence)) print_heading(p, v, "◆ 生化学検査");
     print_rows(p, v, kBiochemistryToAmy);
-    if (val(v.ALP_NOTE_FLAG) > 0) {
+    if (stored_val(v.ALP_NOTE_FLAG) > 0) {
         p.set_text_color(kRed);
         p.set_font_size(8);
         p.print_at(15, 5, kAlpNote);
@@ -465,10 +465,10 @@ void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) 
             continue;
         }
         const auto set = [&](int mark) {
-            return mark > 0 && val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
+            return mark > 0 && stored_val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
         };
-        const bool marked =
-            val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
+        const bool marked = stored_val(st.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) &&
+                            !(row.retest_needs_value && value.empty());
         p.print_at(kValueX[column], y, cell, LineEnd::Keep);
         p.set_text_color(kGrey);
         p.print(marked ? " A" : "  ");

@@ -226,7 +226,7 @@ void A4Sheet::complete_fib4(long record, const Record& data, FileProblems& probl
     if (!stored) return;
     const Field fib4_slot = companion::slot("FIB4", derived_item::kFib4 - 200);
     const std::string current = stored->get(fib4_slot);
-    if (!current.empty() || val(current) > 0) return;
+    if (!current.empty() || stored_val(current) > 0) return;
     VisitInputs in;
     in.age = data.get(data_file::AGE);
     in.ast = data.get(data_file::ITEM_VALUE, 1);
@@ -338,7 +338,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     const PageItem heading[] = {
         PageText{40, 66, "検  査  結  果", kTitleLook},
         PageText{10, 1116, foot, kFootLook},
-        PageText{725, 1110, val(m_.state().SAIK_MK) > 0 ? "(A：再検済)" : "", kFootLook},
+        PageText{725, 1110, stored_val(m_.state().SAIK_MK) > 0 ? "(A：再検済)" : "", kFootLook},
         PageText{700, 5, page, kLabelLook},
     };
     draw_page_items(p, heading);
@@ -347,7 +347,7 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
 
     // The patient block.
     std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
-    if (val(v.HEADER_CHECKUP_INDEX) > 0)
+    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
         requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
     const std::string id = trimmed(v.HEADER_PATIENT_ID), kana = trimmed(v.HEADER_KANA_NAME),
                       kanji = trimmed(v.HEADER_KANJI_NAME), birth = trimmed(v.HEADER_BIRTH_DATE),

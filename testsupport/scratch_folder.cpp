@@ -1,5 +1,6 @@
 #include "testsupport/scratch_folder.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,9 +14,19 @@ ScratchFolder::ScratchFolder(std::string_view tag) {
     path = pattern;
 }
 
+// Removed whatever the test left: a test that failed before it gave a folder back its permissions
+// (a read-only share, a folder that may not be listed) leaves no folder behind.
 ScratchFolder::~ScratchFolder() {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+    if (fs::remove_all(path, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(path, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        ec.clear();
+    }
+    fs::remove_all(path, ec);
 }
 
 void put_bytes(const std::filesystem::path& file, std::string_view bytes) {

@@ -4,7 +4,7 @@
 #include "common/data_drive.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
-#include "common/tests/scratch_dir.h"
+#include "testsupport/scratch_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 namespace qv {
 namespace {
 
-using test::get_bytes;
-using test::put_bytes;
+using testsupport::get_bytes;
+using testsupport::put_bytes;
 
 TEST(DataPathTest, JoinsAsWrittenWithSlashes) {
     EXPECT_EQ(data_path("D:\\LAB\\", "LABFILES\\KIJUN.DA"), "D:/LAB/LABFILES/KIJUN.DA");
@@ -23,7 +23,7 @@ TEST(DataPathTest, JoinsAsWrittenWithSlashes) {
 }
 
 TEST(DataPathTest, ExistingFilesAreFoundIgnoringCase) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     std::filesystem::create_directories(dir / "LabFiles");
     put_bytes(dir / "LabFiles" / "kijun.da", "x");
     EXPECT_EQ(resolve_path(dir / "LABFILES" / "KIJUN.DA"), dir / "LabFiles" / "kijun.da");
@@ -40,7 +40,7 @@ TEST(DataPathTest, ExistingFilesAreFoundIgnoringCase) {
 }
 
 TEST(DataPathTest, AFolderThatChangesIsReadAgainForNamesOfAnotherCase) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     const auto wbcc = dir / "WBCC";
     std::filesystem::create_directories(wbcc);
     put_bytes(wbcc / "WBCC_1", "x");
@@ -71,21 +71,21 @@ TEST(DataPathTest, CheckedNameRefusesAnythingThatLeavesTheFolder) {
 }
 
 TEST(DataPathTest, DataDrivePrefixFile) {
-    test::ScratchDir dir;
-    EXPECT_EQ(read_data_drive(dir.path()), "");
+    testsupport::ScratchFolder dir;
+    EXPECT_EQ(read_data_drive(dir.path), "");
     EXPECT_TRUE(std::filesystem::exists(dir / "DDRR"));
     EXPECT_EQ(std::filesystem::file_size(dir / "DDRR"), 0u);
 
-    write_data_drive(dir.path(), "D:\\LAB\\");
+    write_data_drive(dir.path, "D:\\LAB\\");
     const std::string bytes = get_bytes(dir / "DDRR");
     ASSERT_EQ(bytes.size(), 256u);
     EXPECT_EQ(bytes.substr(0, 50), "D:\\LAB\\" + std::string(43, ' '));
     EXPECT_EQ(bytes.substr(50), std::string(206, '\0'));
-    EXPECT_EQ(read_data_drive(dir.path()), "D:\\LAB\\");
+    EXPECT_EQ(read_data_drive(dir.path), "D:\\LAB\\");
 
-    write_data_drive(dir.path(), "");
+    write_data_drive(dir.path, "");
     EXPECT_EQ(get_bytes(dir / "DDRR").substr(0, 50), std::string(50, ' '));
-    EXPECT_EQ(read_data_drive(dir.path()), "");
+    EXPECT_EQ(read_data_drive(dir.path), "");
 
     struct Case {
         std::string bytes;
@@ -98,7 +98,7 @@ TEST(DataPathTest, DataDrivePrefixFile) {
     };
     for (const auto& c : cases) {
         put_bytes(dir / "DDRR", c.bytes);
-        EXPECT_EQ(read_data_drive(dir.path()), c.prefix);
+        EXPECT_EQ(read_data_drive(dir.path), c.prefix);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
-#include "common/tests/scratch_dir.h"
 #include "common/text_file.h"
 #include "testsupport/child_process.h"
 #include "testsupport/read_only_share.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -24,9 +26,9 @@ namespace qv {
 namespace {
 
 using test::ChildProcess;
-using test::get_bytes;
-using test::put_bytes;
+using testsupport::get_bytes;
 using testsupport::on_read_only_share;
+using testsupport::put_bytes;
 
 constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
 constexpr Layout small{"SMALL", 100, fields};
@@ -75,7 +77,7 @@ std::string filled(std::size_t length, std::size_t generation) {
 bool torn(std::string_view record) { return record.find_first_not_of(record.front()) != std::string_view::npos; }
 
 TEST(FileSafety, NoReaderSeesHalfARecordThatAnotherProcessWrites) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     // Records that span memory pages, so that an unlocked read can overtake a write.
     constexpr std::size_t kRecords = 8;
     {
@@ -118,7 +120,7 @@ TEST(FileSafety, NoReaderSeesHalfARecordThatAnotherProcessWrites) {
 }
 
 TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     {
         RecordFile file(dir / "DATA", small);
         Record r(small);
@@ -162,7 +164,7 @@ TEST(FileSafety, APlainWriteIsNeverUndoneByALockingWriteBack) {
 }
 
 TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     RecordFile file(dir / "DATA", small);
     Record r(small);
     r.set("NO", "1");
@@ -190,7 +192,7 @@ TEST(FileSafety, AFailedAppendOrExtendingWriteLeavesTheFileAsItWas) {
 }
 
 TEST(FileSafety, APartialLastRecordIsNoErrorForCountsAndScansButIsForADirectRead) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     {
         RecordFile file(dir / "DATA", small);
         Record r(small);
@@ -221,7 +223,7 @@ TEST(FileSafety, APartialLastRecordIsNoErrorForCountsAndScansButIsForADirectRead
 }
 
 TEST(FileSafety, BlankRecordsAreAppendedBesideAnotherWorkstationsWritesWithoutLosingThem) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     constexpr std::size_t kRecords = 400;
     Record blank(small);
     put_bytes(dir / "TUKE", "");
@@ -249,7 +251,7 @@ TEST(FileSafety, BlankRecordsAreAppendedBesideAnotherWorkstationsWritesWithoutLo
 }
 
 TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     std::filesystem::create_directories(dir / "LABFILES" / "GAZO");
     std::filesystem::create_directories(dir / "elsewhere");
     put_bytes(dir / "elsewhere" / "victim", "keep");
@@ -278,7 +280,7 @@ TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
 }
 
 TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     const std::filesystem::path share = dir / "LABFILES";
     std::filesystem::create_directories(share);
     {
@@ -307,7 +309,7 @@ TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {
 }
 
 TEST(FileSafety, TwoStartsAtTheSameInstantCannotBothTakeALock) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     int both = 0;
     for (int round = 0; round < 40; ++round) {
         put_bytes(dir / "LBQ_CHE", "");
@@ -335,7 +337,7 @@ TEST(FileSafety, TwoStartsAtTheSameInstantCannotBothTakeALock) {
 }
 
 TEST(FileSafety, ARewriteKeepsOwnerGroupAndModeAndClearsWhatAKilledOneLeft) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     const std::filesystem::path master = dir / "KOME.DA";
     write_lines(master, {"old"});
     ::chmod(master.c_str(), 0640);
@@ -385,14 +387,14 @@ TEST(FileSafety, ARewriteKeepsOwnerGroupAndModeAndClearsWhatAKilledOneLeft) {
 }
 
 TEST(FileSafety, ADataDrivePrefixWithAControlCharacterIsRefused) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     for (std::string_view bad : {std::string_view("D:\\LAB\0X\\", 9), std::string_view("D:\\L\x1b"
                                                                                        "AB\\")}) {
-        write_data_drive(dir.path(), bad);
-        EXPECT_EQ(code_of([&] { read_data_drive(dir.path()); }), err::path_not_found);
+        write_data_drive(dir.path, bad);
+        EXPECT_EQ(code_of([&] { read_data_drive(dir.path); }), err::path_not_found);
     }
-    write_data_drive(dir.path(), " D:\\LAB\\ ");
-    EXPECT_EQ(read_data_drive(dir.path()), "D:\\LAB\\");
+    write_data_drive(dir.path, " D:\\LAB\\ ");
+    EXPECT_EQ(read_data_drive(dir.path), "D:\\LAB\\");
 }
 
 }  // namespace

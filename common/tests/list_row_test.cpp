@@ -4,8 +4,8 @@
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
-#include "common/tests/scratch_dir.h"
 #include "common/visit_scan.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ protected:
     std::vector<std::string> rows(NameIndex index, list_row::RowRules rules) {
         ScanSpec spec;
         spec.row = kRow;
-        const ScanResult scanned = scan_visits(tmp.path(), spec, 100);
+        const ScanResult scanned = scan_visits(tmp.path, spec, 100);
         const list_row::NameTable names[] = {{checkups, index}};
         std::vector<std::string> texts;
         for (const ListRow& row : list_row::list_rows(scanned.visits, kRow, names, rules)) {
@@ -82,7 +82,7 @@ protected:
         return texts;
     }
 
-    test::ScratchDir tmp;
+    testsupport::ScratchFolder tmp;
     const std::vector<std::string> checkups{"", "健診Ａ", "健診Ｂ", "健診Ｃ"};
 };
 

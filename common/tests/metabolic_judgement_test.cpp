@@ -1,7 +1,7 @@
 #include "common/metabolic_judgement.h"
 
 #include "common/record_file.h"
-#include "common/tests/scratch_dir.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ TEST(MetabolicJudgement, TheGuidanceSetCountsOldHba1cFromFivePointTwo) {
 }
 
 TEST(MetabolicJudgement, CriteriaAreTrimmedAndAMissingFileReadsNothing) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     EXPECT_FALSE(read_criteria(dir / "TOKUTEI_H"));
     EXPECT_FALSE(std::filesystem::exists(dir / "TOKUTEI_H"));
     {

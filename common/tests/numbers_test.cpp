@@ -154,6 +154,13 @@ TEST(NumbersTest, ANumberTooLargeIsTheOverflowErrorAndNeverUndefinedBehaviour) {
     EXPECT_EQ(code([] { val("&H" + std::string(300, 'F')); }), err::overflow);
     EXPECT_EQ(code([] { val("1E+400"); }), err::overflow);
     EXPECT_DOUBLE_EQ(val("9E+99"), 9e99) << "a large number that a double holds is a number";
+    // What only reads a stored number takes one beyond any range as no value.
+    for (const char* beyond : {"1E+400", "-1E+400", " 1D999"}) {
+        EXPECT_FALSE(holds_number(beyond)) << beyond;
+        EXPECT_EQ(stored_val(beyond), 0) << beyond;
+    }
+    EXPECT_TRUE(holds_number("abc"));
+    EXPECT_EQ(stored_val(" 2.5x"), 2.5);
     struct Case { const char* text; long value; int code; };
     const Case cases[] = {
         {"9E+99", 0, err::overflow}, {"-9E+99", 0, err::overflow}, {"9.3E+18", 0, err::overflow},

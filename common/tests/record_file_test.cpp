@@ -1,18 +1,20 @@
 #include "common/record_file.h"
 
 #include "common/runtime_error.h"
-#include "common/tests/scratch_dir.h"
 #include "testsupport/code_of.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <functional>
 
 namespace qv {
 namespace {
 
-using test::get_bytes;
-using test::put_bytes;
+using testsupport::get_bytes;
+using testsupport::put_bytes;
 
 constexpr Field fields[] = {{"NO", 0, 6}, {"NAME", 6, 20}};
 constexpr Layout small{"SMALL", 100, fields};
@@ -31,7 +33,7 @@ void make_numbered(const std::filesystem::path& path, std::size_t count) {
 }
 
 TEST(RecordFileTest, CreatingModeMakesAnEmptyFileAndDefaultLengthIs256) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     RecordFile file(dir / "DDRR");
     EXPECT_TRUE(std::filesystem::exists(dir / "DDRR"));
     EXPECT_EQ(file.record_length(), 256u);
@@ -47,7 +49,7 @@ TEST(RecordFileTest, CreatingModeMakesAnEmptyFileAndDefaultLengthIs256) {
 }
 
 TEST(RecordFileTest, PartialLastRecordCountsButCannotBeRead) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     put_bytes(dir / "DATA", std::string(4001, 'a'));
     RecordFile file(dir / "DATA", visit);
     EXPECT_EQ(file.record_count(), 3u);
@@ -66,7 +68,7 @@ TEST(RecordFileTest, PartialLastRecordCountsButCannotBeRead) {
 }
 
 TEST(RecordFileTest, WritePastTheEndExtendsTheFile) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     make_numbered(dir / "F", 2);
     RecordFile file(dir / "F", small);
     Record r(small);
@@ -78,7 +80,7 @@ TEST(RecordFileTest, WritePastTheEndExtendsTheFile) {
 }
 
 TEST(RecordFileTest, OpenFailuresCarryTheirCodes) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     EXPECT_EQ(code_of([&] { RecordFile(dir / "MISSING", small, OpenMode::read_only); }), err::file_not_found);
     EXPECT_EQ(code_of([&] { RecordFile(dir / "MISSING", small, OpenMode::locking); }), err::file_not_found);
     EXPECT_EQ(code_of([&] { RecordFile(dir / "NOFOLDER" / "DATA", small); }), err::path_not_found);
@@ -88,7 +90,7 @@ TEST(RecordFileTest, OpenFailuresCarryTheirCodes) {
 }
 
 TEST(RecordFileTest, LockedRecordIsRefusedToEveryOtherOpenFile) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     make_numbered(dir / "DATA", 3);
     RecordFile writer(dir / "DATA", small, OpenMode::locking);
     RecordFile other(dir / "DATA", small);
@@ -108,7 +110,7 @@ TEST(RecordFileTest, LockedRecordIsRefusedToEveryOtherOpenFile) {
 }
 
 TEST(RecordFileTest, LockingModeWritesBackOnlyARecordItRead) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     make_numbered(dir / "DATA", 2);
     RecordFile writer(dir / "DATA", small, OpenMode::locking);
     EXPECT_EQ(code_of([&] { writer.write(1, Record(small)); }), err::illegal_call);
@@ -134,7 +136,7 @@ std::vector<std::size_t> scan(RecordScanner& s) {
 }
 
 TEST(RecordFileTest, ScannerHandsOutRecordsInEitherOrderAcrossBlocks) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     make_numbered(dir / "DATA", 10);
     RecordFile file(dir / "DATA", small, OpenMode::read_only);
     using V = std::vector<std::size_t>;
@@ -151,7 +153,7 @@ TEST(RecordFileTest, ScannerHandsOutRecordsInEitherOrderAcrossBlocks) {
 }
 
 TEST(RecordFileTest, ScannerRefusesLockedRecordsWhereTheyAreAndStopsBeforeAPartialOne) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     make_numbered(dir / "DATA", 6);
     {
         std::ofstream out(dir / "DATA", std::ios::binary | std::ios::app);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -95,6 +97,24 @@ TEST(ResultMarks, EcgLookupReadsEntryOneEvenWithACountOfZero) {
     EXPECT_EQ(m.lookup(3, 0), "三            ");
     EXPECT_EQ(m.lookup(4, 0), "4");
     EXPECT_EQ(m.lookup(4, 900), "四            ") << "a count past the table is bounded by it";
+}
+
+// A stored code names the entry of its nearest whole number, a half away from zero, wherever it is read.
+TEST(ResultMarks, ACodeNamesTheEntryOfItsNearestWholeNumber) {
+    const std::pair<const char*, std::optional<std::size_t>> cases[] = {
+        {"2.5", 3},
+        {"3.5", 4},
+        {"2.49", 2},
+        {" 7 ", 7},
+        {"", 0},
+        {"abc", 0},
+        {"-0.4", 0},
+        {"-0.5", std::nullopt},
+        {"300.4", 300},
+        {"300.5", std::nullopt},
+        {"1E+400", std::nullopt},
+    };
+    for (const auto& [code, entry] : cases) EXPECT_EQ(qv::code_entry(code, 301), entry) << code;
 }
 
 TEST(ResultMarks, RangeMarkReadsNumbersWithoutFailing) {

@@ -10,21 +10,12 @@
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
 #include "common/text_file.h"
+#include "testsupport/scratch_folder.h"
 
 namespace qv {
 namespace {
 
-// A folder of its own for one test, removed after it.
-struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("qv_roster_rows_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() { std::filesystem::remove_all(path); }
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-};
+using Folder = qv::testsupport::ScratchFolder;
 
 TEST(RosterRows, EachRowCarriesTheIdOfItsLine) {
     Folder folder;

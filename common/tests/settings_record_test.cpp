@@ -9,15 +9,15 @@
 #include "common/layouts_index.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
-#include "common/tests/scratch_dir.h"
+#include "testsupport/scratch_folder.h"
 
 namespace qv {
 namespace {
 
-using test::put_bytes;
+using testsupport::put_bytes;
 
 TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     struct Case {
         const SettingsFile* file;
         std::string bytes;  // what another tool left in the file
@@ -34,7 +34,7 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file->name) + " of " + std::to_string(c.bytes.size()) + " bytes");
         put_bytes(dir / c.file->name, c.bytes);
-        EXPECT_EQ(read_setting(dir.path(), *c.file), c.value) << "a short settings file is read as padded with blanks";
+        EXPECT_EQ(read_setting(dir.path, *c.file), c.value) << "a short settings file is read as padded with blanks";
     }
 
     put_bytes(dir / "VORER_MOKUHYO", "8.0       7.0");
@@ -48,8 +48,8 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
 }
 
 TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {
-    test::ScratchDir dir;
-    EXPECT_EQ(read_highest_issued_id(dir.path()), 0) << "a missing IDNO is no examinee";
+    testsupport::ScratchFolder dir;
+    EXPECT_EQ(read_highest_issued_id(dir.path), 0) << "a missing IDNO is no examinee";
     EXPECT_FALSE(std::filesystem::exists(dir / "IDNO")) << "reading never creates the file";
     {
         RecordFile idno_file(dir / "IDNO", idno::LAYOUT);
@@ -63,7 +63,7 @@ TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {
         stray.set(idno::INDEX_ID, "999");
         idno_file.write(302, stray);
     }
-    EXPECT_EQ(read_highest_issued_id(dir.path()), 300) << "the last issued number, not record 1's";
+    EXPECT_EQ(read_highest_issued_id(dir.path), 300) << "the last issued number, not record 1's";
 }
 
 }  // namespace

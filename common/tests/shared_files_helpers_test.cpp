@@ -21,6 +21,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/text_file.h"
+#include "testsupport/scratch_folder.h"
 #include "testsupport/code_of.h"
 
 namespace qv {
@@ -115,7 +116,8 @@ TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
     EXPECT_EQ(highest_issued_id(views()), 100);
 
     // Read from the file: the same numbers.
-    const auto path = std::filesystem::temp_directory_path() / ("qv_idno_test_" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder scratch{"qv-idno"};
+    const auto path = scratch / "IDNO";
     {
         RecordFile file(path, idno::LAYOUT);
         EXPECT_EQ(highest_issued_id(file), 0);
@@ -124,7 +126,6 @@ TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
         file.write(101, records[0]);
         EXPECT_EQ(highest_issued_id(file), 250);
     }
-    std::filesystem::remove(path);
 }
 
 TEST(ResultItems, PlacesInTheVisitFiles) {
@@ -147,7 +148,8 @@ TEST(WbccFile, NamesValuesAndAddedItems) {
     EXPECT_EQ(wbcc::relative_path(123), "WBCC\\WBCC_123");
     EXPECT_EQ(code_of([] { wbcc::relative_path(0); }), err::illegal_call);
 
-    const auto path = std::filesystem::temp_directory_path() / ("qv_wbcc_test_" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder scratch{"qv-wbcc"};
+    const auto path = scratch / "WBCC_1";
     std::vector<std::string> values(60);
     values[18] = "12.5%";
     values[39] = "ﾘﾝﾊﾟ球, 異型";
@@ -157,7 +159,6 @@ TEST(WbccFile, NamesValuesAndAddedItems) {
     EXPECT_TRUE(lines[0].starts_with("\"\",\"\",")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with(",\"\"")) << lines[0];
     EXPECT_EQ(wbcc::read_values(path), values);
-    std::filesystem::remove(path);
 
     struct Case { const char* stored; const char* value; };
     for (const Case c : {Case{"45.2% H", "45.2"}, Case{"3%", "3"}, Case{"%", ""}, Case{" 2.0% L ", "2.0"},
@@ -176,8 +177,8 @@ TEST(SettingsFiles, RecordOneHoldsTheFieldThenZeroBytes) {
     }
     EXPECT_EQ(settings::IN_DATA.record_length, 2000u);
 
-    const auto folder = std::filesystem::temp_directory_path() / ("qv_settings_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::ScratchFolder scratch{"qv-settings"};
+    const std::filesystem::path& folder = scratch.path;
     EXPECT_EQ(read_setting(folder, settings::LABEDIT_KENSUU), "100");  // missing: the default
     EXPECT_FALSE(std::filesystem::exists(folder / "KENSUU")) << "reading a setting never creates its file";
     write_setting(folder, settings::LABEDIT_KENSUU, "");
@@ -185,7 +186,6 @@ TEST(SettingsFiles, RecordOneHoldsTheFieldThenZeroBytes) {
     write_setting(folder, settings::IN_DATA, " 2 ");
     EXPECT_EQ(std::filesystem::file_size(folder / "IN_DATA"), 2000u);
     EXPECT_EQ(read_setting(folder, settings::IN_DATA), "2");
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(settings::KENSIN_MIKA.record_length, 500u);
     const std::string salt = vorer_mokuhyo::record("8", "7");
     EXPECT_EQ(salt.substr(0, 100), "8" + std::string(9, ' ') + "7" + std::string(89, ' '));
@@ -238,13 +238,13 @@ TEST(RosterFiles, RowFileByTheFirstKana) {
 }
 
 TEST(RosterFiles, LinesUpToTheFirstBlankIdAndTheirListRows) {
-    const auto path = std::filesystem::temp_directory_path() / ("qv_roster_" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder scratch{"qv-roster"};
+    const auto path = scratch / "Z_ZENT";
     write_lines(path, {"\"12\",\"山田　花子\",\"ﾔﾏﾀﾞ ﾊﾅｺ       \",\"2\",\"S45/01/02\",\"3\"",
                        "7,鈴木　一二三四五六七八九十,ｽｽﾞｷ ﾋﾌﾐ,01,H02/03/04,9",
                        " ,空,ｶﾗ,1,,1",
                        "8,後,ｱﾄ,1,,1"});
     const auto lines = roster::read_lines(path);
-    std::filesystem::remove(path);
     ASSERT_EQ(lines.size(), 2u);
     const std::vector<std::string> areas = {"中央区", "北区", "東区の向こうの町"};
     EXPECT_EQ(roster::list_row(lines[0], areas),

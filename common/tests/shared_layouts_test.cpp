@@ -20,6 +20,7 @@
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/settings_files.h"
+#include "testsupport/scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -146,8 +147,7 @@ const RecordLength kRecordLengths[] = {
 TEST(SharedLayouts, RecordsLaidOutByHandReadBackThroughTheLayouts) {
     for (const RecordLength& r : kRecordLengths) EXPECT_EQ(r.layout->record_length, r.length) << r.layout->name;
 
-    const auto folder = std::filesystem::temp_directory_path() / ("qv_shared_layouts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::ScratchFolder folder{"qv-shared-layouts"};
     for (const HandPlaced& h : kFixture) {
         SCOPED_TRACE(std::string(h.layout->name) + " " + h.field + "(" + std::to_string(h.index) + ")");
         // Record 2 of a file: the value at its documented offset, marks just outside its width.
@@ -167,7 +167,6 @@ TEST(SharedLayouts, RecordsLaidOutByHandReadBackThroughTheLayouts) {
         EXPECT_EQ(record.cp932(h.field, h.index), value);
         EXPECT_EQ(record.get(h.field, h.index), mixed_text(h.width));
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

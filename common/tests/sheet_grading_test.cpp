@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/result_marks.h"
-#include "common/tests/scratch_dir.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ TEST_F(SheetGradingRows, SwitchesGateRowsAndQualitativeRowsShowTheirMark) {
 }
 
 TEST(SheetGrading, CriteriaAreReadFromRecordOneAndAMissingOrShortFileReadsNothing) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     EXPECT_FALSE(read_criteria(dir / "HANTEI"));
     EXPECT_FALSE(std::filesystem::exists(dir / "HANTEI")) << "reading never creates the criteria file";
 

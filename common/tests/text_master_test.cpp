@@ -2,8 +2,8 @@
 
 #include "common/cp932.h"
 #include "common/runtime_error.h"
-#include "common/tests/scratch_dir.h"
 #include "common/text_file.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace qv {
 namespace {
 
-using test::get_bytes;
-using test::put_bytes;
+using testsupport::get_bytes;
+using testsupport::put_bytes;
 using Values = std::vector<std::string>;
 
 TEST(TextMasterTest, LineValuesFollowQuotesCommasAndColons) {
@@ -39,7 +39,7 @@ TEST(TextMasterTest, LineValuesFollowQuotesCommasAndColons) {
 }
 
 TEST(TextMasterTest, FileLinesKeepTheirNumbersBlankLinesIncluded) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     put_bytes(dir / "KIJUN.DA", to_cp932("\"1\",\"3.5\",\"男性\"\r\n\r\n 2 , 4:x,y,z\r\n\"last\""));
     const auto lines = read_text_master(dir / "KIJUN.DA", 3);
     ASSERT_EQ(lines.size(), 4u);
@@ -50,7 +50,7 @@ TEST(TextMasterTest, FileLinesKeepTheirNumbersBlankLinesIncluded) {
 }
 
 TEST(TextMasterTest, WriterQuotesEveryValueAndRoundTrips) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     const std::vector<Values> lines = {{"12.5%", "a,b", "c:d", " x "}, {"", "検査"}};
     write_text_master(dir / "WBCC_7", lines);
     EXPECT_EQ(get_bytes(dir / "WBCC_7"), to_cp932("\"12.5%\",\"a,b\",\"c:d\",\" x \"\r\n\"\",\"検査\"\r\n"));
@@ -59,7 +59,7 @@ TEST(TextMasterTest, WriterQuotesEveryValueAndRoundTrips) {
 }
 
 TEST(TextMasterTest, WholeLineReaderTakesCommasAndQuotesAsText) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     put_bytes(dir / "KOME.DA", to_cp932("要再検査, \"至急\"\r\n\u3000 \r\nline three\nfour"));
     EXPECT_EQ(read_lines(dir / "KOME.DA"), (Values{"要再検査, \"至急\"", "\u3000 ", "line three", "four"}));
     append_line(dir / "KOME.DA", "五");
@@ -78,7 +78,7 @@ TEST(TextMasterTest, WholeLineReaderTakesCommasAndQuotesAsText) {
 }
 
 TEST(TextMasterTest, RewriteReplacesWholeAndKeepsPermissions) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     put_bytes(dir / "KOME.DA", "old\r\n");
     ::chmod((dir / "KOME.DA").c_str(), 0640);
     write_lines(dir / "KOME.DA", {"新", "", "lines"});
@@ -91,7 +91,7 @@ TEST(TextMasterTest, RewriteReplacesWholeAndKeepsPermissions) {
 }
 
 TEST(TextMasterTest, FailedRewriteLeavesTheOldFileWhole) {
-    test::ScratchDir dir;
+    testsupport::ScratchFolder dir;
     const std::string old = "first\r\nsecond\r\n";
     put_bytes(dir / "KOME.DA", old);
 
@@ -113,7 +113,7 @@ TEST(TextMasterTest, FailedRewriteLeavesTheOldFileWhole) {
     EXPECT_EQ(code, err::system_call);
     EXPECT_EQ(get_bytes(dir / "KOME.DA"), old);
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path)) ++files;
     EXPECT_EQ(files, 1u) << "the temporary file is removed";
 }
 

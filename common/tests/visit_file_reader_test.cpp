@@ -1,7 +1,7 @@
 // The block reader behind the companion files: whatever order the records are asked for in, each
 // read gives that record, and a record the file does not hold gives nothing.
 #include "common/visit_file_reader.h"
-#include "common/tests/scratch_dir.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace qv {
 namespace {
 
 TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
-    test::ScratchDir tmp;
+    testsupport::ScratchFolder tmp;
     static constexpr Field NUMBER{"NUMBER", 0, 16};
     static constexpr Field FIELDS[] = {NUMBER};
     const Layout layout{"N", 16, FIELDS};

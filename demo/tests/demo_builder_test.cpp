@@ -22,6 +22,7 @@
 #include "common/sjis_text.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"
+#include "testsupport/scratch_folder.h"
 
 namespace qv::demo {
 namespace {
@@ -30,16 +31,11 @@ namespace fs = std::filesystem;
 
 class DemoFolder : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() / ("qv_demo_test_" + std::to_string(::getpid()));
-    void TearDown() override { fs::remove_all(root); }
+    testsupport::ScratchFolder scratch{"qv-demo"};
+    fs::path root = scratch.path;
 };
 
-std::string file_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string file_bytes(const fs::path& p) { return testsupport::get_bytes(p); }
 
 std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
     std::map<std::string, std::string> files;

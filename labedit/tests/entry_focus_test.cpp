@@ -23,11 +23,23 @@ constexpr int kLeft = 927, kTop = 645, kRight = 1207, kBottom = 676;
 // A text drawn in the hint area: its point, text, colour and size.
 using Drawn = std::tuple<int, int, std::string, qv::Rgb, double>;
 
+// The texts drawn in the hint area since it was last erased. The erase covers the area's box exactly:
+// the dot or two by which a glyph of an earlier text may reach past it is no text that a person reads.
 std::vector<Drawn> hint_area(Session& s) {
+    const std::vector<qv::DrawOp>& ops = s.d.surface("FORM4").ops();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const qv::DrawOp& op = ops[i];
+        if (op.kind == qv::DrawKind::FilledBox && op.x1 == kLeft && op.y1 == kTop && op.x2 == kRight &&
+            op.y2 == kBottom)
+            from = i + 1;
+    }
     std::vector<Drawn> out;
-    for (const qv::DrawOp* op : s.d.surface("FORM4").texts())
-        if (op->x1 >= kLeft && op->x1 <= kRight && op->y1 >= kTop && op->y1 <= kBottom)
-            out.emplace_back(op->x1, op->y1, op->text, op->colour, op->font.size);
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        const qv::DrawOp& op = ops[i];
+        if (op.kind == qv::DrawKind::Text && op.x1 >= kLeft && op.x1 <= kRight && op.y1 >= kTop && op.y1 <= kBottom)
+            out.emplace_back(op.x1, op.y1, op.text, op.colour, op.font.size);
+    }
     return out;
 }
 
@@ -170,6 +182,20 @@ TEST(EntryFocus, HintsAreDrawnInTheirFormsColoursAndSizes) {
     o.page(3);
     o.into(1);
     EXPECT_EQ(hint_area(o.s), drawn(937, 647, 661, kGrey, 12, qual1, qual2));
+}
+
+// The blood group's red hint hands the form's text colour back as black; the other hints leave theirs.
+TEST(EntryFocus, TheBloodGroupHintSetsTheTextColourBackToBlack) {
+    Lists f;
+    Entry o(f);
+    o.page(3);
+    o.into(8);
+    EXPECT_EQ(hint_area(o.s).back(),
+              std::make_tuple(937, 661, std::string("　（「型」は入力しないで下さい ）"), kRed, 12.0));
+    EXPECT_EQ(o.s.d.surface("FORM4").text_colour(), qv::rgb(0, 0, 0));
+    o.page(9);
+    o.into(9);
+    EXPECT_EQ(o.s.d.surface("FORM4").text_colour(), kRed);
 }
 
 TEST(EntryFocus, TheTshHintShowsTheMaleLimitsOfItsRangeWhateverTheSex) {

@@ -25,7 +25,6 @@ TEST(EntryOpen, VisitColumnsAreTheLastFourUndeletedVisitsOfTheChain) {
         {{3, 7, 12}, {}, {"", "0", "3", "7", "12"}},
         {{3, 7, 9, 12}, {7}, {"", "0", "3", "9", "12"}},
         {{2, 5, 8, 10, 11, 12}, {}, {"", "8", "10", "11", "12"}},
-        {{3, 0, 7, 12}, {}, {"", "0", "0", "0", "3"}},
         // An entry naming no record of DATA is dropped: no column shows another column's values.
         {{3, 99, 12}, {}, {"", "0", "0", "3", "12"}},
     };
@@ -42,6 +41,22 @@ TEST(EntryOpen, VisitColumnsAreTheLastFourUndeletedVisitsOfTheChain) {
         EXPECT_EQ(m.state().CURRENT_RECORD, 12);
         EXPECT_TRUE(s.d.sounds().empty());
     }
+}
+
+// A chain cut short by a 0 before its own record ends in another visit: that visit is not the record
+// chosen, and the form does not open on it.
+TEST(EntryOpen, AChainThatEndsBeforeItsOwnRecordIsNotOpened) {
+    EntryFolder f;
+    std::vector<Visit> visits(12);
+    visits[11].chain = {3, 0, 7, 12};
+    f.entry_visits(visits);
+    Session s;
+    const Labedit& m = s.start(f);
+    s.d.expect_message("CAUTION!", qv::piece("開けません"));
+    open_visit(s, 12);
+    EXPECT_EQ(entry(m).VREC[4], "3");
+    EXPECT_FALSE(entry(m).loaded);
+    EXPECT_TRUE(s.d.form("MAINFORM").visible());
 }
 
 TEST(EntryOpen, ResultsLoadRightAlignedSedimentAsStoredAndStrayKeysAsNothing) {
@@ -132,7 +147,7 @@ TEST(EntryOpen, VisitFilesChangedElsewhereAreReadAnewAtTheNextOpening) {
     EXPECT_EQ(entry(m).RESULTS[4][5], "        13");
 }
 
-TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndNoVisit) {
+TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndTheListAgain) {
     EntryFolder f;
     f.entry_visits({visit_with_chain({1}), visit_with_chain({1, 2})});
     f.data(2, ITEM_VALUE, "12", 5);
@@ -147,6 +162,7 @@ TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndNoVisit) {
     EXPECT_FALSE(entry(m).loaded) << "a visit not read whole cannot be registered";
     EXPECT_EQ(entry(m).RESULTS[4][5], "");
     EXPECT_EQ(entry(m).RESULTS[3][1], "");
+    EXPECT_TRUE(s.d.form("MAINFORM").visible()) << "the list as it stood, not read again while the file is held";
 }
 
 TEST(EntryOpen, HeaderShowsTheVisitBeingEntered) {

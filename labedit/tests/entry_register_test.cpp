@@ -202,19 +202,22 @@ TEST(EntryRegister, FilesThatCannotBeWrittenAreNamedAndTheFormStays) {
     EXPECT_FALSE(o.s.d.form("MAINFORM").visible());
 }
 
-TEST(EntryRegister, AVisitWhoseLoadingFailedIsNeverRegistered) {
+// A visit that cannot be read whole is refused when it opens, before anything can be typed into it,
+// and can never be registered: the list is shown again.
+TEST(EntryRegister, AVisitWhoseLoadingFailedIsNeverOpened) {
     Registrable f(2);
     Open o(f, 1);
     // DATA cut short under the open form: the next visit cannot be read.
     std::filesystem::resize_file(f.file("DATA"), 3000);
     o.s.d.control("CHECK2").set_value(1);
+    o.s.d.expect_message("CAUTION!", qv::piece("開けません"));
+    const std::string before = f.bytes("TUKETA");
     o.s.d.click("BUTTON69");
     EXPECT_EQ(o.m.state().CURRENT_RECORD, 2);
     EXPECT_FALSE(entry(o.m).loaded);
-    const std::string before = f.bytes("TUKETA");
-    o.s.d.expect_message("CAUTION!", qv::piece("登録できません"));
-    o.s.d.click("BUTTON15");
-    EXPECT_EQ(f.bytes("TUKETA"), before) << "no blanks over the stored results";
+    EXPECT_FALSE(qv::is_window(o.s.d.rt().find_form("FORM4")));
+    EXPECT_TRUE(o.s.d.form("MAINFORM").visible());
+    EXPECT_EQ(f.bytes("TUKETA").substr(2010), before.substr(2010)) << "nothing written into record 2";
 }
 
 TEST(EntryNavigation, NextAndPreviousRegisterAndLoadTheNeighbouringUndeletedVisit) {
@@ -313,12 +316,11 @@ TEST(EntryNavigation, AWalkThatFindsNoUndeletedVisitEnds) {
     f.set(qv::data_file::LAYOUT, 2, qv::data_file::KANA_NAME_1, "delﾔﾏﾀﾞ");
     f.set(qv::data_file::LAYOUT, 1, qv::data_file::KANA_NAME_1, "delﾔﾏﾀﾞ");
     o.s.d.expect_message(kConfirmNext, qv::piece("よろしいですか？"), Answer::No);
+    o.s.d.expect_message("CAUTION!", qv::piece("開けません"));
     o.s.d.click("BUTTON69");
     EXPECT_FALSE(entry(o.m).loaded);
     EXPECT_EQ(o.m.state().NAV_DIRECTION, 0);
-    EXPECT_EQ(qv::trimmed(o.s.d.text("EDIT326")), "");
-    o.s.d.expect_message("CAUTION!", qv::piece("登録できません"));
-    o.s.d.click("BUTTON15");
+    EXPECT_FALSE(qv::is_window(o.s.d.rt().find_form("FORM4"))) << "the list is shown again";
 }
 
 TEST(EntryRegister, AnAddedItemWiderThanItsColumnIsLoadedAndStoredWhole) {

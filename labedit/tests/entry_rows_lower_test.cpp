@@ -76,7 +76,7 @@ TEST(EntryRowsLower, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         {7, 19, "", {184}, "", kRedrawOwnsTheBox, 20, true},
         {1, 20, "5.6", {31}, "       5.6", kRedrawOwnsTheBox, 21, true},
         {0, 21, "15", {18}, "        15", kRedrawOwnsTheBox, 22, true},
-        {8, 21, "123456789012", {214}, "3456789012", kRedrawOwnsTheBox, 22, true},
+        {8, 21, "1234567890", {214}, "1234567890", kRedrawOwnsTheBox, 22, true},
         {0, 22, "5.6", {19}, "       5.6", kRedrawOwnsTheBox, 23, true},
         {9, 22, "abc", {240}, "       abc", kRedrawOwnsTheBox, 23, true},
         {3, 23, "30", {133}, "        30", kRedrawOwnsTheBox, 24, true},
@@ -630,7 +630,7 @@ TEST(EntryRowsLower, ACreatinineGivesBothEgfrsOfTheWorkedExamples) {
         // Neither 1 nor 2: no value, never 0.0.
         {"", "60", "170", "65", "0.8", "", ""},
         // An estimate too wide for its picture is no value, never a cut number.
-        {"1", "60", "170", "65", "0.0000001", "", ""},
+        {"1", "60", "170", "65", "1E-7", "", ""},
     };
     for (const Case& c : cases) {
         BodyVisit f(c.sex, c.age, c.height, c.weight);

@@ -29,9 +29,9 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         {1, 1, "  98 ", 23, "        98", "          98", 2, true},
         {1, 1, "　98　", 23, "        98", "          98", 2, true},
         {0, 6, "abc", 6, "       abc", "         abc", 7, true},
-        // The last 10 bytes of a long entry, never half a character.
-        {0, 7, "123456789012", 7, "3456789012", "  3456789012", 8, true},
-        {0, 7, "あいうえおかa", 7, " うえおかa", "   うえおかa", 8, true},
+        // An entry as wide as its field (7 bytes in DATA), a full-width character two of them.
+        {0, 7, "1234567", 7, "   1234567", "     1234567", 8, true},
+        {0, 7, "あいうa", 7, "   あいうa", "     あいうa", 8, true},
         // Sections that end without the redraw leave the flag cell blank.
         {2, 6, "5", 110, "         5", "           5", 7, false},
         {4, 3, "黄色", 137, "      黄色", "        黄色", 4, false},
@@ -53,7 +53,7 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
         {1, 14, "123", 104, "       123", "         123", 15, true},
         {7, 14, "", 44, "", kRedrawOwnsTheBox, 15, true},
         {4, 14, "+-", 140, "0.5", kRedrawOwnsTheBox, 15, true},
-        {8, 14, "a text of many bytes", 207, "a text of many bytes", "a text of many bytes", 15, false},
+        {8, 14, "a text of ", 207, "a text of", "a text of", 15, false},
         {9, 14, "99", 232, "        99", "          99", 15, false},
         // Rows below 14 in the same engine.
         {1, 15, "1.5", 105, "       1.5", "         1.5", 16, true},

@@ -60,7 +60,7 @@ TEST(EntryRowsUpper, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         // Page 8: a mark typed into a glucose row is a plain text; a time label has no length limit.
         {8, 15, "(2+)", at(208), "      (2+)", "        (2+)", 16, true},
         {8, 16, "0", at(209), "", twelve_blanks.c_str(), 17, true},
-        {8, 17, "食後１時間３０分", at(210), "食後１時間３０分", "食後１時間３０分", 18, false},
+        {8, 17, "食後１時間", at(210), "食後１時間", "食後１時間", 18, false},
         {8, 18, "95", at(211), "        95", "          95", 19, true},
         // Page 9: the troponin grade among three values.
         {9, 15, "1.25", at(233), "      1.25", "        1.25", 16, true},
@@ -70,7 +70,7 @@ TEST(EntryRowsUpper, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereIt
         {9, 18, "1.1", at(236), "       1.1", "         1.1", 19, true},
         // Page 10: two insulin values and the first two added items, which never go into the results.
         {10, 15, "12", at(258), "        12", "          12", 16, true},
-        {10, 16, "あいうえおかa", at(259), " うえおかa", "   うえおかa", 17, true},
+        {10, 16, "あいうえa", at(259), " あいうえa", "   あいうえa", 17, true},
         {10, 17, "8.5", added_item(1), "       8.5", kRedrawOwnsTheBox, 18, true},
         {10, 18, "", added_item(2), "", kRedrawOwnsTheBox, 19, true},
         // Page 11: the rows before the derived results pass over them; these take a value unredrawn.

@@ -90,6 +90,31 @@ TEST(ExamineeList, PrintPlanAndMainReportColumns) {
     }
 }
 
+// A status, mark or name index that another tool stored as a number beyond any range ("1E+400") is no
+// value: the visit is listed with blanks there, and every other visit is listed as ever.
+TEST(ExamineeList, AStoredNumberBeyondAnyRangeIsNoValue) {
+    for (const char* paper : {"1", "2"}) {
+        SCOPED_TRACE(paper);
+        Folder f;
+        f.master("IRAI.DA", {irai("入院", "一般健診")});
+        Visit odd;
+        odd.plan = odd.b4 = odd.a4 = odd.requester = odd.checkup = "1E+400";
+        Visit plain;
+        plain.plan = "1";
+        plain.requester = "1";
+        f.visits({plain, odd, plain});
+        f.setting(qv::settings::INSATU_MAIN, paper);
+        Session s;
+        s.start(f);
+        EXPECT_TRUE(s.d.dialogs_shown().empty());
+        ASSERT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
+        const std::string row = s.rows()[1];
+        for (int col : {7, 8, 9}) EXPECT_EQ(qv::trimmed(column(row, col)), "") << col;
+        EXPECT_EQ(qv::trimmed(column(row, 10)), "");
+        EXPECT_EQ(qv::trimmed(column(s.rows()[0], 9)), "READY");
+    }
+}
+
 TEST(ExamineeList, ListCountBoundsTheRows) {
     const std::pair<const char*, std::size_t> cases[] = {{"3", 3}, {"2.5", 2}, {"0", 1}, {"-4", 1}, {"100", 10}};
     for (const auto& [limit, rows] : cases) {
@@ -222,7 +247,9 @@ TEST(ExamineeList, ResetBringsBackTheFirstDisplayAndEmptiesTheSearches) {
 
 TEST(ExamineeList, DoubleClickHandsTheRowsRecordToTheDataEntryForm) {
     Folder f;
-    f.visits({Visit{}, Visit{}, Visit{}});
+    std::vector<Visit> three(3);
+    for (long k = 1; k <= 3; ++k) three[static_cast<std::size_t>(k - 1)].chain = {k};
+    f.visits(three);
     Session s;
     const Labedit& m = s.start(f);
     s.d.type("EDIT3", "x");

@@ -28,7 +28,11 @@ struct Running {
     Folder f;
     Session s;
     explicit Running(bool lock_file = true) {
-        f.visits({Visit{}, Visit{}});
+        // Each visit's chain ends in its own record, as reception writes it.
+        std::vector<Visit> two(2);
+        two[0].chain = {1};
+        two[1].chain = {2};
+        f.visits(two);
         if (lock_file) f.lock_bytes("");
         s.start(f);
     }

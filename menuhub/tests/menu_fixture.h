@@ -4,9 +4,9 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
-#include "common/tests/scratch_dir.h"
 #include "menuhub/menuhub_module.h"
 #include "runtime/test_driver.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 
 namespace qv::menuhub::test {
 
-using qv::test::get_bytes;
-using qv::test::put_bytes;
+using qv::testsupport::get_bytes;
+using qv::testsupport::put_bytes;
 namespace fs = std::filesystem;
 
 // The masters kept in KOTAIHENDOU for the first start.
@@ -38,8 +38,8 @@ inline void make_records(const fs::path& path, std::size_t length, std::size_t c
 
 class MenuTest : public ::testing::Test {
 protected:
-    qv::test::ScratchDir dir;
-    fs::path folder = dir.path();
+    qv::testsupport::ScratchFolder dir;
+    fs::path folder = dir.path;
     fs::path lab = folder / "LABFILES";
     std::unique_ptr<TestDriver> d = std::make_unique<TestDriver>();
     MenuModule* menu = nullptr;

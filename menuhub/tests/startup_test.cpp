@@ -81,12 +81,9 @@ TEST_F(StartUp, KijunWithoutFinalLineEndGetsItsOwnLine158) {
 
 TEST_F(StartUp, PrefixPointsTheSharedFilesElsewhereButNotTheFoldersMadeAtStart) {
     // The prefix field holds 50 bytes: a short folder outside the scratch folder.
-    const fs::path share = fs::temp_directory_path() / ("qvshare" + std::to_string(::getpid()));
+    const qv::testsupport::ScratchFolder scratch{"qvshare"};
+    const fs::path& share = scratch.path;
     fs::create_directories(share / "LABFILES");
-    struct Remove {
-        fs::path p;
-        ~Remove() { fs::remove_all(p); }
-    } remove{share};
     put_bytes(folder / "DDRR", "  " + share.string() + "/   ");
     start();
     EXPECT_EQ(menu->environment().data_drive(), share.string() + "/");

@@ -57,6 +57,27 @@ TEST(List, RowBytes) {
     }
 }
 
+// A print plan, report mark or name index stored as a number beyond any range ("1E+400") is no value:
+// the visit is listed with blanks there, and the other visits as ever.
+TEST(List, AStoredNumberBeyondAnyRangeIsNoValue) {
+    Folder f;
+    f.master("IRAI.DA", {irai("内科", "一般健診")});
+    Visit plain;
+    plain.kanji = "山田花子";
+    plain.requester = plain.checkup = plain.plan = plain.a4 = "1";
+    Visit odd = plain;
+    odd.requester = odd.checkup = odd.plan = odd.a4 = "1E+400";
+    f.visits({plain, odd});
+    Session s;
+    s.start(f);
+    EXPECT_TRUE(s.d.dialogs_shown().empty());
+    ASSERT_EQ(s.rows().size(), 2u);
+    EXPECT_EQ(s.rows()[0],
+              "    1 |        2 | 山田花子       | 2024/05/10 |              |              |           |           ");
+    EXPECT_EQ(s.rows()[1],
+              "    2 |        1 | 山田花子       |            | 内科         | 一般健診     |   READY   |  DONE      ");
+}
+
 TEST(List, NewestFirstSkippingDeletedAndBlankingRepeatedDates) {
     Folder f;
     f.visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/02"), visit_on("2024/05/01"),

@@ -218,7 +218,7 @@ TEST(Physiology, UrineRows) {
                   put_item(f, 2, 153, "2");
                   text(f, qv::tuketa_2::LAYOUT, 2, 1, "尿酸塩");
                   put_item(f, 2, 149, "2");
-                  put_item(f, 2, 148, "2.6");  // the nearest entry, 3
+                  put_item(f, 2, 148, "2.5");  // a half goes away from zero: entry 3, as on the grid
                   put_item(f, 1, 149, "1");
                   put_item(f, 1, 148, "301");  // beyond the stain list
               });

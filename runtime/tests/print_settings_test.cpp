@@ -2,6 +2,7 @@
 #include "runtime/print_choice.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -11,15 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fresh_folder(const char* name) {
-    const fs::path folder = fs::current_path() / "print_settings_test" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
+using qv::testsupport::ScratchFolder;
 
 TEST(PrintSettingsTest, DefaultsAndTheSettingsFileOfTheProgramFolder) {
-    const auto folder = fresh_folder("settings");
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.path;
     auto settings = qv::load_print_settings(folder, "reportone");
     EXPECT_EQ(settings.print_folder, folder / "print");
     EXPECT_EQ(settings.default_printer, "");
@@ -60,7 +57,8 @@ TEST(PrintSettingsTest, ThePrinterForARequestedName) {
 TEST(PrintSettingsTest, DocumentsOfTheSameSecondGetNamesOfTheirOwn) {
     qv::PrintSettings settings;
     settings.program = "sheet/../work";  // a name never leads out of the print folder
-    settings.print_folder = fresh_folder("publish");
+    const ScratchFolder scratch;
+    settings.print_folder = scratch.path;
     std::tm time{};
     time.tm_year = 124;
     time.tm_mon = 4;
@@ -85,7 +83,8 @@ TEST(PrintSettingsTest, DocumentsOfTheSameSecondGetNamesOfTheirOwn) {
 }
 
 TEST(PrintSettingsTest, TheDefaultSettingsFileIsWrittenOnceAndReadsAsTheDefaults) {
-    const auto folder = fresh_folder("default_conf");
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.path;
     EXPECT_TRUE(qv::write_default_print_conf(folder));
     std::ifstream written(folder / "print.conf");
     std::string first_line;
@@ -102,14 +101,13 @@ TEST(PrintSettingsTest, TheDefaultSettingsFileIsWrittenOnceAndReadsAsTheDefaults
 
 struct PrintChoice : ::testing::Test {
     qv::TestDriver d;
+    ScratchFolder scratch;
     qv::PrintSettings settings;
     void SetUp() override {
         d.start<sample::Module>();
         d.now({2024, 5, 13, 9, 30, 5});
         settings.program = "menuhub";
-        // A folder of each test's own: the tests of this fixture run side by side.
-        settings.print_folder =
-            fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) / "print";  // not made yet
+        settings.print_folder = scratch.path / "print";  // not made yet
     }
 };
 

@@ -2,10 +2,10 @@
 // a scratch system root, and the dialogs, program starts and clipboard of the headless runtime.
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
-#include "common/tests/scratch_dir.h"
 #include "runtime/test_driver.h"
 #include "runtime/test_handler_check.h"
 #include "startgate/startgate_module.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-using test::get_bytes;
-using test::put_bytes;
+using testsupport::get_bytes;
+using testsupport::put_bytes;
 
 // Where Debian installs the four run-time files.
 const std::vector<std::string> kDebianRuntimeFiles = {
@@ -51,7 +51,7 @@ protected:
         return out;
     }
 
-    test::ScratchDir scratch;
+    testsupport::ScratchFolder scratch;
     fs::path program = scratch / "suite";
     fs::path root = scratch / "system";
     TestDriver d;
