@@ -1,6 +1,7 @@
 #pragma once
 // The plain reads that the list benchmarks set beside a program's list build: bytes read straight from
-// a file, and how far down DATA a list build reads.
+// a file under the read locks that every reader of the shared folder takes, and how far down DATA a
+// list build reads.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,14 +16,24 @@
 
 namespace bench_support {
 
-// Reads bytes [from, to) of a file in 1 MB blocks.
+// Reads bytes [from, to) of a file in 1 MB blocks, each under a shared lock on its bytes.
 inline std::size_t plain_read(const std::filesystem::path& path, std::uint64_t from, std::uint64_t to) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     std::vector<char> buffer(std::size_t{1} << 20);
     std::size_t total = 0;
+    auto lock = [fd](short type, std::uint64_t at, std::size_t length) {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = static_cast<off_t>(at);
+        fl.l_len = static_cast<off_t>(length);
+        ::fcntl(fd, F_OFD_SETLK, &fl);
+    };
     for (std::uint64_t at = from; at < to;) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
+        lock(F_RDLCK, at, want);
         const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(at));
+        lock(F_UNLCK, at, want);
         if (got <= 0) break;
         total += static_cast<std::size_t>(got);
         at += static_cast<std::uint64_t>(got);

@@ -350,7 +350,7 @@ void RecordScanner::load_block(std::size_t n) {
         first = last = n;
         if (!file_->holds(n)) {
             if (!take_lock(fd, F_RDLCK, at_of(n), len, path)) {
-                block_.clear();
+                block_size_ = 0;
                 block_count_ = 0;
                 fail_held(path, n);
             }
@@ -358,29 +358,32 @@ void RecordScanner::load_block(std::size_t n) {
         }
     }
     const std::size_t records = last - first + 1;
-    block_.resize(records * len);
+    if (block_capacity_ < records * len) {
+        block_ = std::make_unique_for_overwrite<char[]>(records * len);
+        block_capacity_ = records * len;
+    }
     std::size_t got = 0;
     try {
-        pread_all(fd, block_.data(), block_.size(), at_of(first), got, path);
+        pread_all(fd, block_.get(), records * len, at_of(first), got, path);
     } catch (...) {
         if (locked) release_lock(fd, at_of(first), records * len, path);
-        block_.clear();
+        block_size_ = 0;
         block_count_ = 0;
         throw;
     }
     if (locked) release_lock(fd, at_of(first), records * len, path);
     block_first_ = first;
     block_count_ = got / len;
-    block_.resize(got);
+    block_size_ = got;
 }
 
 bool RecordScanner::next() {
     if (next_ == 0) return false;
     const std::size_t n = next_;
     const std::size_t len = file_->record_length();
-    if (block_.empty() || n < block_first_ || n >= block_first_ + block_count_) load_block(n);
+    if (block_size_ == 0 || n < block_first_ || n >= block_first_ + block_count_) load_block(n);
     if (n >= block_first_ + block_count_) {
-        if (block_.size() > (n - block_first_) * len) {
+        if (block_size_ > (n - block_first_) * len) {
             // A partial record at the end: an append in progress, or a remnant. It is passed over: an upward
             // scan ends before it, a downward one goes on below it.
             if (order_ == Order::up || n == low_) {
@@ -393,7 +396,7 @@ bool RecordScanner::next() {
         fail(err::record_past_end, file_->path(), "record " + std::to_string(n) + " past the end");
     }
     current_ = n;
-    current_bytes_ = std::string_view(block_).substr((n - block_first_) * len, len);
+    current_bytes_ = std::string_view(block_.get() + (n - block_first_) * len, len);
     if (order_ == Order::up) {
         next_ = n == high_ ? 0 : n + 1;
     } else {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -154,7 +155,10 @@ private:
     std::size_t next_;  // record to hand out next; 0 when done
     std::size_t current_ = 0;
     std::string_view current_bytes_;
-    std::string block_;
+    // The block's bytes: read into without clearing first, and kept for the next block.
+    std::unique_ptr<char[]> block_;
+    std::size_t block_capacity_ = 0;
+    std::size_t block_size_ = 0;   // bytes read into block_
     std::size_t block_first_ = 0;  // record number of the first record in block_
     std::size_t block_count_ = 0;  // whole records in block_
 };

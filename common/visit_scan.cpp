@@ -4,8 +4,12 @@
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace qv {
 
@@ -17,24 +21,59 @@ bool single_byte_only(std::string_view cp932) {
     return true;
 }
 
-std::string trimmed_bytes(const RecordView& record, const Field& field) {
-    return std::string(trim_cp932(record.cp932(field)));
+// The visit files beside DATA that a scan reads, each opened once; a missing file reads blank.
+class BesideFiles {
+public:
+    explicit BesideFiles(const std::filesystem::path& folder) : folder_(folder) {}
+
+    void add(const Layout& layout, std::size_t block_records) {
+        if (&layout == &data_file::LAYOUT || find(layout)) return;
+        auto e =
+            std::make_unique<Entry>(Entry{&layout, open_existing(folder_ / layout.name, layout.record_length), {}});
+        e->reader.emplace(e->file, layout, block_records);
+        entries_.push_back(std::move(e));
+    }
+    // Record r of the file (DATA's own record for DATA).
+    RecordView at(const Layout* layout, long r, const RecordView& data) {
+        if (layout == nullptr || layout == &data_file::LAYOUT) return data;
+        return find(*layout)->reader->at(r);
+    }
+
+private:
+    struct Entry {
+        const Layout* layout;
+        std::optional<RecordFile> file;
+        std::optional<VisitFileReader> reader;  // reads `file`, which stays in place
+    };
+    Entry* find(const Layout& layout) {
+        for (auto& e : entries_)
+            if (e->layout == &layout) return e.get();
+        return nullptr;
+    }
+    std::filesystem::path folder_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+// The row layout's values of visit r.
+void collect(CollectedVisit& v, list_row::RowLayout row, const RecordView& data, BesideFiles& files) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        const list_row::Source& source = row[c].source;
+        if (source.field) {
+            const RecordView record = files.at(source.file, v.record, data);
+            const std::string_view bytes = trim_cp932(record.cp932(*source.field, source.index));
+            // A name's first part ends where a character ends: its second part holds the rest.
+            v.values += source.field == &data_file::KANJI_NAME_1 ? head_cp932(bytes) : bytes;
+        }
+        v.ends[c] = static_cast<std::uint16_t>(v.values.size());
+    }
 }
 
-CollectedVisit collect(long record, const RecordView& data, const RecordView& tuketa,
-                       const std::optional<RecordView>& tuketa_2, bool report_b4) {
-    CollectedVisit v;
-    v.record = record;
-    v.patient_id = trimmed_bytes(data, data_file::PATIENT_ID);
-    v.kanji_name = std::string(head_cp932(data.cp932(data_file::KANJI_NAME_1)));
-    v.exam_date = trimmed_bytes(data, data_file::EXAM_DATE);
-    v.requester_index = trimmed_bytes(data, data_file::REQUESTER_INDEX);
-    v.checkup_index = trimmed_bytes(data, data_file::CHECKUP_INDEX);
-    v.chart_id = trimmed_bytes(tuketa, tuketa::CHART_ID);
-    v.print_status = trimmed_bytes(tuketa, tuketa::PRINT_STATUS);
-    v.report_flag =
-        report_b4 ? trimmed_bytes(tuketa, tuketa::REPORTED_B4) : trimmed_bytes(*tuketa_2, tuketa_2::REPORTED_A4);
-    return v;
+// The visits a scan will most likely list, so that the list is not moved while it grows.
+std::size_t expected_visits(const ScanSpec& spec, double row_limit) {
+    if (spec.records) return std::min(spec.records->size(), MAX_LISTED);
+    if (spec.window == ScanWindow::None) return 0;
+    if (!(row_limit > 1)) return 1;
+    return static_cast<std::size_t>(std::min(row_limit, static_cast<double>(MAX_LISTED)));
 }
 
 }  // namespace
@@ -55,31 +94,20 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     const std::optional<RecordFile> data_file =
         open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     if (!data_file) return {};
-    const std::optional<RecordFile> tuketa_file =
-        open_existing(data_folder / tuketa::FILE_NAME, companion::RECORD_LENGTH);
-    std::optional<RecordFile> tuketa_2_file;
-    if (!spec.report_b4) tuketa_2_file = open_existing(data_folder / tuketa_2::FILE_NAME, companion::RECORD_LENGTH);
-    std::optional<RecordFile> tuke_2021_file;
-    if (spec.reads_tuke_2021)
-        tuke_2021_file = open_existing(data_folder / tuke_2021::FILE_NAME, companion::RECORD_LENGTH);
-
-    VisitFileReader tuketa(tuketa_file, tuketa::LAYOUT);
-    std::optional<VisitFileReader> tuketa_2, tuke_2021;
-    if (!spec.report_b4) tuketa_2.emplace(tuketa_2_file, tuketa_2::LAYOUT);
-    if (spec.reads_tuke_2021) tuke_2021.emplace(tuke_2021_file, tuke_2021::LAYOUT, 512);
-    std::optional<RecordFile> beside_file;
-    std::optional<VisitFileReader> beside;
-    std::optional<Record> beside_blank;
-    if (spec.reads_beside) {
-        beside_blank.emplace(*spec.reads_beside);
-        if (const auto path = find_existing(data_folder / spec.reads_beside->name)) {
-            beside_file.emplace(*path, *spec.reads_beside, OpenMode::read_only);
-            beside.emplace(*beside_file, *spec.reads_beside, 512);
-        }
+    if (spec.row.size() > list_row::kMaxColumns) {
+        throw RuntimeError(err::illegal_call, "a list row of " + std::to_string(spec.row.size()) + " columns");
     }
+    // The files that the test reads are read whole, in large blocks; the row's files only where a visit
+    // is listed.
+    BesideFiles files(data_folder);
+    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512);
+    if (spec.reads_beside) files.add(*spec.reads_beside, 512);
+    for (const list_row::Column& c : spec.row)
+        if (c.source.file) files.add(*c.source.file, 64);
 
     ScanResult result;
     result.total = static_cast<long>(data_file->whole_record_count());
+    if (spec.lists_visits) result.visits.reserve(expected_visits(spec, row_limit));
     const bool can_cancel = spec.esc_cancels && hooks.cancelled;
     auto let_run = [&] {
         if (hooks.let_events_run) hooks.let_events_run();
@@ -96,9 +124,9 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     auto list_visit = [&](long r, const RecordView& data, const VisitView& visit) {
         const bool hit = !spec.matches || spec.matches(visit);
         if (hit) {
-            std::optional<RecordView> a4;
-            if (tuketa_2) a4 = tuketa_2->at(r);
-            result.visits.push_back(collect(r, data, tuketa.at(r), a4, spec.report_b4));
+            CollectedVisit& v = result.visits.emplace_back();
+            v.record = r;
+            collect(v, spec.row, data, files);
             if (spec.events == ScanEvents::EveryListedVisit && hooks.let_events_run) hooks.let_events_run();
         }
         const std::size_t n = result.visits.size();
@@ -126,8 +154,8 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         if (!visits_done) {
             if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
             VisitView visit{data, std::nullopt, std::nullopt};
-            if (tuke_2021) visit.tuke_2021 = tuke_2021->at(r);
-            if (beside_blank) visit.beside = beside ? beside->at(r) : beside_blank->view();
+            if (spec.reads_tuke_2021) visit.tuke_2021 = files.at(&tuke_2021::LAYOUT, r, data);
+            if (spec.reads_beside) visit.beside = files.at(spec.reads_beside, r, data);
             visits_done = !list_visit(r, data, visit);
         }
         return !visits_done || also_wants;

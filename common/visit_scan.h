@@ -5,9 +5,12 @@
 // (or follows an examinee's visit chain), decodes only the fields it tests, and reads the companion
 // files only for the visits it lists.
 #include "common/layout.h"
+#include "common/list_row.h"
 #include "common/record_file.h"
 #include "common/visit_file_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -52,12 +55,10 @@ struct ScanSpec {
     ScanEvents events = ScanEvents::Never;
     bool esc_cancels = false;
     std::optional<ScanProgress> progress;
-    // The date column is blanked on a row whose date equals the row above (else always shown).
-    bool blank_repeated_dates = false;
+    // The row layout whose values the scan collects for every listed visit (none: record numbers only).
+    list_row::RowLayout row{};
     // The records to visit in this order (a visit chain); empty: DATA from its last record down.
     std::optional<std::vector<long>> records;
-    // The report-done mark: REPORTED_B4 (TUKETA) when true, else REPORTED_A4 (TUKETA_2).
-    bool report_b4 = true;
     // False: the scan lists no visit and reads only for `also_each_undeleted`.
     bool lists_visits = true;
     // Called with every undeleted DATA record read, newest first; while it returns true the scan
@@ -72,18 +73,18 @@ struct ScanHooks {
     std::function<void(long k, long total)> show_progress;
 };
 
-// The values of one listed visit as its record files hold them: CP932 bytes, blanks trimmed. A list
-// row is laid out on these bytes, as its widths count them, and decoded once.
+// One listed visit: its record number and the values of the row layout's columns as its record files
+// hold them, CP932 bytes, blanks trimmed. A list row is laid out on these bytes, as its widths count
+// them, and decoded once.
 struct CollectedVisit {
     long record = 0;
-    std::string patient_id;
-    std::string kanji_name;
-    std::string chart_id;
-    std::string exam_date;
-    std::string requester_index;
-    std::string checkup_index;
-    std::string print_status;
-    std::string report_flag;  // the report-done mark of the main report paper
+    std::string values;  // the columns' values one after another (none for a column without a source)
+    std::array<std::uint16_t, list_row::kMaxColumns> ends{};
+
+    std::string_view value(std::size_t column) const {
+        const std::size_t from = column == 0 ? 0 : ends[column - 1];
+        return std::string_view(values).substr(from, ends[column] - from);
+    }
 };
 
 struct ScanResult {

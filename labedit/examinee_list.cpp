@@ -70,8 +70,7 @@ void ListWindow::read_comment_master() {
 ScanSpec ListWindow::ordinary_list_scan() const {
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
-    spec.blank_repeated_dates = true;
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     return spec;
 }
 
@@ -107,7 +106,7 @@ void ListWindow::build_ordinary_list(std::optional<ScanResult>& scanned) {
     const ScanResult result = scanned ? std::move(*scanned) : scan_visits(cx_.data_folder(), spec, row_limit());
     scanned.reset();  // a retry of the stage reads the files again
     if (result.total > 0) {
-        s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
+        s_.EXAMINEE_ROWS = rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true});
         s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
         fill_list(s_.EXAMINEE_ROWS, s_.EXAMINEE_ROWS.size());
     }

@@ -1,71 +1,51 @@
 #include "labedit/examinee_row.h"
 
-#include "common/cp932.h"
-#include "common/list_row.h"
-#include "common/numbers.h"
-#include "common/result_marks.h"
-#include "common/sjis_text.h"
+#include "common/layouts_visit.h"
+
+#include <array>
 
 namespace qv::labedit {
 
 namespace {
 
-constexpr std::string_view SEP = list_row::kSeparator;
-constexpr std::string_view SEP_WIDE = "  | ";
-using list_row::print_plan;
-using list_row::put_left;
-using list_row::put_right;
+using list_row::Align;
+using list_row::Column;
+using list_row::Content;
+
+constexpr std::array<Column, 10> examinee_columns(const Layout& done_file, const Field& done_field) {
+    return {{
+        list_row::kPositionColumn,
+        list_row::kRecordColumn,
+        {.content = Content::Stored,
+         .width = 6,
+         .align = Align::Right,
+         .source = {&data_file::LAYOUT, &data_file::PATIENT_ID},
+         .after = "  | "},
+        {.content = Content::Stored, .width = 14, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Stored, .width = 10, .source = {&tuketa::LAYOUT, &tuketa::CHART_ID}},
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Name,
+         .width = 12,
+         .source = {&data_file::LAYOUT, &data_file::REQUESTER_INDEX},
+         .names = 0},
+        {.content = Content::Name, .width = 12, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}, .names = 1},
+        list_row::print_plan_column(tuketa::LAYOUT, tuketa::PRINT_STATUS),
+        list_row::report_done_column(done_file, done_field),
+    }};
+}
+
+constexpr auto kRowB4 = examinee_columns(tuketa::LAYOUT, tuketa::REPORTED_B4);
+constexpr auto kRowA4 = examinee_columns(tuketa_2::LAYOUT, tuketa_2::REPORTED_A4);
 
 }  // namespace
 
-const std::string& ExamineeRowFormatter::name(std::size_t column, std::string_view index_text) {
-    static const std::string none;
-    const std::optional<std::size_t> index = code_entry(index_text, RequestMaster::ENTRIES + 1);
-    if (!index) return none;
-    std::optional<std::string>& cached = names_[column - 2][*index];
-    if (!cached) cached = to_cp932(trimmed(master_.MASTER_COL[column][*index]));
-    return *cached;
-}
+list_row::RowLayout examinee_row(bool report_b4) { return report_b4 ? kRowB4 : kRowA4; }
 
-std::string ExamineeRowFormatter::text(int position, const CollectedVisit& visit, bool blank_date) {
-    std::string row;
-    row.reserve(128);
-    put_right(row, std::to_string(position), 5);
-    row += SEP;
-    put_right(row, std::to_string(visit.record), 8);
-    row += SEP;
-    put_right(row, visit.patient_id, 6);
-    row += SEP_WIDE;
-    put_left(row, visit.kanji_name, 14);
-    row += SEP;
-    put_left(row, visit.chart_id, 10);
-    row += SEP;
-    put_left(row, blank_date ? std::string_view() : std::string_view(visit.exam_date), 10);
-    row += SEP;
-    put_left(row, name(2, visit.requester_index), 12);
-    row += SEP;
-    put_left(row, name(3, visit.checkup_index), 12);
-    row += SEP;
-    row += print_plan(visit.print_status);
-    row += SEP;
-    row += stored_val(visit.report_flag) > 0 ? " DONE      " : "          ";
-    // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
-    // its columns and its one line.
-    return display_text(cp932_to_utf8(row));
-}
-
-std::vector<ExamineeRow> rows_of(const ScanResult& result, const ScanSpec& spec, const RequestMaster& master) {
-    std::vector<ExamineeRow> rows;
-    rows.reserve(result.visits.size());
-    ExamineeRowFormatter format(master);
-    std::string previous_date;
-    int position = 0;
-    for (const CollectedVisit& v : result.visits) {
-        const bool blank = spec.blank_repeated_dates && v.exam_date == previous_date;
-        rows.push_back({format.text(++position, v, blank), v.record});
-        previous_date = v.exam_date;
-    }
-    return rows;
+std::vector<ExamineeRow> rows_of(const ScanResult& result, list_row::RowLayout layout, const RequestMaster& master,
+                                 list_row::RowRules rules) {
+    // The requesting sources (column 2 of the master) and the check-up names (column 3).
+    const list_row::NameTable names[] = {{master.MASTER_COL[2]}, {master.MASTER_COL[3]}};
+    return list_row::list_rows(result.visits, layout, names, rules);
 }
 
 }  // namespace qv::labedit

@@ -33,13 +33,13 @@ ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, Scan
     ScanSpec spec;
     spec.records = std::move(*chain);
     spec.events = events;
-    spec.report_b4 = mark == ReportMark::OfChosenPaper ? report_b4() : true;
+    spec.row = examinee_row(mark == ReportMark::OfChosenPaper ? report_b4() : true);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (result.visits.empty()) {
         s_.EXAMINEE_ROW_COUNT = 0;
         return Lookup::NoVisits;
     }
-    s_.EXAMINEE_ROWS = rows_of(result, spec, s_.request);
+    s_.EXAMINEE_ROWS = rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false});
     s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
     s_.PERSON_LIST_READY = 1;
     return Lookup::Listed;

@@ -2,6 +2,7 @@
 // labedit's module state: the variables and master tables that every window of the program shares.
 // Tables keep the files' numbering: entry k is line k (or item k) and entry 0 is never filled, so
 // that a code stored in a visit record indexes its table directly.
+#include "common/list_row.h"
 #include "common/result_marks.h"
 #include "labedit/entry_state.h"
 
@@ -17,10 +18,7 @@ template <std::size_t Last>
 using Table = std::array<std::string, Last + 1>;
 
 // One row of the examinee list: the text shown and the DATA record number of its visit.
-struct ExamineeRow {
-    std::string text;
-    long record = 0;
-};
+using ExamineeRow = ListRow;
 
 // Reference ranges, units and the option lists of the data-entry form (KIJUN.DA).
 struct ReferenceMaster {

@@ -98,11 +98,10 @@ void ListWindow::COMBO1_CHANGE() {
     spec.window = ScanWindow::AfterFirstMatch;
     spec.events = ScanEvents::EveryUndeletedRecord;
     spec.esc_cancels = true;
-    spec.blank_repeated_dates = true;
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
-        show_rows(rows_of(result, spec, s_.request));
+        show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
         note_esc_stop(result);
         mainform().set_focus();
     }
@@ -147,12 +146,12 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     START_SCAN_PROGRESS(*spec.progress);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         show_scan_end(result);
-        show_rows(rows_of(result, spec, s_.request));
+        show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
         busy(false);
         return;
     }
@@ -210,7 +209,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = m.progress;
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     START_SCAN_PROGRESS(m.progress);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!kana) rt().sleep(0.02);
@@ -224,7 +223,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
         return;
     }
     show_scan_end(result);
-    show_rows(rows_of(result, spec, s_.request));
+    show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
     busy(false);
 }
 

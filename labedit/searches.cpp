@@ -75,7 +75,7 @@ constexpr std::array<const Field*, 4> COMMENT_CHOICES = {&data_file::SEL_COMBO8,
 // position of the entry.
 ScanSpec ListWindow::search_scan(Search search, const std::string& key, long position) const {
     ScanSpec spec;
-    spec.report_b4 = report_b4();
+    spec.row = examinee_row(report_b4());
     spec.esc_cancels = true;
     switch (search) {
     case Search::KanjiName:
@@ -118,7 +118,6 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
         spec.progress = kSearchProgress;
     } else {
         spec.events = ScanEvents::EveryUndeletedRecord;
-        spec.blank_repeated_dates = true;
     }
     return spec;
 }
@@ -170,7 +169,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
         return;
     }
     show_scan_end(result);
-    show_rows(rows_of(result, spec, s_.request));
+    show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
     busy(false);
 }
 
@@ -198,7 +197,7 @@ void ListWindow::PICKED_SEARCH(Search search) {
         for (const char* combo : {"COMBO18", "COMBO19"}) select_first(ctl(combo));
         return;
     }
-    show_rows(rows_of(result, spec, s_.request));
+    show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
     note_esc_stop(result);
     mainform().set_focus();
     busy(false);

@@ -1,9 +1,8 @@
 #pragma once
 // What one report program gives the report programs' main-window framework: its names, captions,
-// window texts and the few rules in which the programs differ. The framework (ReportModule) does the
+// window texts, its list window and the few rules in which the programs differ. The framework (ReportModule) does the
 // rest once for all of them.
-#include "programbase/list_count.h"
-#include "programbase/report_row.h"
+#include "programbase/list_config.h"
 #include "runtime/font.h"
 
 #include <span>
@@ -27,19 +26,38 @@ struct ControlText {
     std::string_view text;  // empty: the resource's text stays
 };
 
+// The typed searches of the A4/B4 pair's list: the kana name and the examination date.
+inline constexpr ListSearch kReportSearches[] = {
+    {.box = "EDIT3",
+     .key = SearchKey::KanaName,
+     .ime = ImeMode::HalfKatakana,
+     .key_bytes = 0,
+     .window = ScanWindow::None,
+     .focus_when_empty = "EDIT5",
+     .rebuilds_when_empty = false,
+     .empties_list_at_once = false,
+     .nothing_found = "この名前は登録されていません。もう一度検索して下さい。"},
+    {.box = "EDIT5",
+     .key = SearchKey::ExamDate,
+     .ime = ImeMode::Off,
+     .key_bytes = 10,
+     .window = ScanWindow::AfterFirstMatch,
+     .focus_when_empty = "EDIT316",
+     .rebuilds_when_empty = true,
+     .empties_list_at_once = true,
+     .nothing_found = "この日付は登録されていません。もう一度検索して下さい。"},
+};
+
 struct ReportConfig {
     // The program's file name, as the menu starts it and as its single-instance guard knows it.
     std::string_view program;
     std::span<const FramedCaption> captions;
     std::span<const ControlText> control_texts;
-    // The visit's report-done mark that the list shows: the B4 sheet's or the A4 report's.
-    bool report_b4 = false;
     // After a file error the user chooses the DATA file again (else the program only carries on).
     bool chooses_database_file = true;
-    // How the list-count menu item keeps a count between the bounds: as typed, or as a whole number.
-    ListCountForm list_count_form = ListCountForm::AsTyped;
-    // How the rows of each kind of list are laid out: the full rebuild, the searches, the lookups.
-    RowRules rebuild_rows{}, search_rows{}, lookup_rows{};
+    // The list window: its rows (with the B4 sheet's or the A4 report's report-done mark), searches,
+    // list count and refusals.
+    ListConfig list;
     // A rebuild that finds no examination date leaves the date list without entries, so that choosing
     // its first entry fails as a file error and the list keeps its rows; else the blank entry stays.
     bool empty_date_list_refused = false;

@@ -4,6 +4,7 @@
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "programbase/esc_stop.h"
@@ -45,16 +46,32 @@ private:
 ReportList::ReportList(ReportModule& m) : m_(m) {
     m.bind(*this, {{"MAINFORM_START", &ReportList::MAINFORM_START},
                    {"COMBO1_CHANGE", &ReportList::COMBO1_CHANGE},
-                   {"EDIT3_CHANGE", &ReportList::EDIT3_CHANGE},
-                   {"EDIT5_CHANGE", &ReportList::EDIT5_CHANGE},
-                   {"EDIT3_SETFOCUS", &ReportList::EDIT3_SETFOCUS},
-                   {"EDIT5_SETFOCUS", &ReportList::EDIT5_SETFOCUS},
                    {"BUTTON58_ON", &ReportList::BUTTON58_ON},
                    {"BUTTON59_ON", &ReportList::BUTTON59_ON}});
+    for (const ListSearch& search : m.config().list.searches) {
+        const std::string box(search.box);
+        m.bind(*this,
+               {{box + "_CHANGE", &ReportList::SEARCH_CHANGE}, {box + "_SETFOCUS", &ReportList::SEARCH_SETFOCUS}});
+    }
 }
 
 std::vector<ReportRow> ReportList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
-    return report_rows(visits, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME, rules);
+    return report_rows(visits, m_.config().list.rows, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME, rules);
+}
+
+const ListSearch& ReportList::search_of(const Event& event) const {
+    const std::string_view handler(event.handler);
+    for (const ListSearch& search : m_.config().list.searches)
+        if (handler.substr(0, handler.find('_')) == search.box) return search;
+    throw RuntimeError(err::illegal_call, "no search for " + event.handler);
+}
+
+std::vector<const char*> ReportList::other_boxes(std::string_view box) const {
+    std::vector<const char*> others;
+    for (const ListSearch& search : m_.config().list.searches)
+        if (search.box != box) others.push_back(search.box);
+    others.push_back("EDIT316");
+    return others;
 }
 
 void ReportList::show_rows(std::vector<ReportRow> rows) {
@@ -97,7 +114,7 @@ void ReportList::MAINFORM_START() {
     m_.names().fill_choice_lists();
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
-    if (val(s.ROW_LIMIT) == 0) s.ROW_LIMIT = "100";
+    if (val(s.ROW_LIMIT) == 0) s.ROW_LIMIT = std::string(m_.config().list.count_for_zero);
     m_.busy(true);
 
     // One pass from the newest visit down gives the date choices and, unless a lookup prepared the
@@ -106,7 +123,9 @@ void ReportList::MAINFORM_START() {
     std::string last;
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
-    spec.report_b4 = m_.config().report_b4;
+    spec.row = m_.config().list.rows;
+    spec.matches = m_.config().list.lists;
+    spec.reads_beside = m_.config().list.lists_reads;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.also_each_undeleted = [&](const RecordView& record) {
         const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
@@ -143,7 +162,7 @@ void ReportList::MAINFORM_START() {
         s.ROW_COUNT = 0;
         return;
     }
-    show_rows(rows_of(result.visits, m_.config().rebuild_rows));
+    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
     m_.busy(false);
     main.set_focus();
 }
@@ -195,7 +214,7 @@ void ReportList::COMBO1_CHANGE() {
     list.set_underline(true);
     const std::string filter = trimmed(m_.ctl("COMBO1").text());
     ScanSpec spec;
-    spec.report_b4 = m_.config().report_b4;
+    spec.row = m_.config().list.rows;
     if (filter.empty()) {
         spec.window = ScanWindow::RowLimit;
     } else {
@@ -203,89 +222,73 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits, m_.config().search_rows));
+    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
-void ReportList::EDIT3_CHANGE() {
-    clear_counter();
-    m_.empty_search_boxes({"EDIT5", "EDIT316"});
-    m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
-    Control& box = m_.ctl("EDIT3");
-    const std::optional<std::string> key = m_.entered_key(box);
-    if (!key || !m_.storable(box)) return;
-    if (key->empty()) {
-        m_.ctl("EDIT5").set_focus();
-        return;
+// The key of a typed search as the scan compares it.
+std::function<bool(const VisitView&)> ReportList::search_test(const ListSearch& search, const std::string& key) {
+    switch (search.key) {
+    case SearchKey::KanaName:
+        return [wanted = to_cp932(to_half_width(key))](const VisitView& v) {
+            return cp932_contains(kana_text(v), wanted);
+        };
+    case SearchKey::ExamDate:
+        return [wanted = to_cp932(key)](const VisitView& v) {
+            return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == wanted;
+        };
     }
-    m_.mainform().set_focus();
-    m_.busy(true);
+    return {};
+}
+
+void ReportList::SEARCH_CHANGE(Event& event) {
+    const ListSearch& search = search_of(event);
+    clear_counter();
+    for (const char* other : other_boxes(search.box)) m_.ctl(other).set_text("");
+    m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
     Control& list = m_.ctl("LIST1");
-    list.clear_items();
-    list.set_underline(true);
-    start_progress();
-    const std::string wanted = to_cp932(to_half_width(*key));
-    ScanSpec spec;
-    spec.report_b4 = m_.config().report_b4;
-    // The name's continuation lies beside DATA; an older database without the file has none.
-    spec.reads_tuke_2021 = find_existing(m_.db_file(tuke_2021::FILE_NAME)).has_value();
-    spec.events = ScanEvents::EveryRecord;
-    spec.esc_cancels = true;
-    spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
-    spec.matches = [wanted](const VisitView& v) { return cp932_contains(kana_text(v), wanted); };
-    const ScanResult result = scan(spec);
-    if (result.visits.empty()) {
-        nothing_found("EDIT3", "この名前は登録されていません。もう一度検索して下さい。");
-        return;
-    }
-    show_scan_end(result);
-    show_rows(rows_of(result.visits, m_.config().search_rows));
-    m_.busy(false);
-}
-
-void ReportList::EDIT5_CHANGE() {
-    clear_counter();
-    m_.empty_search_boxes({"EDIT3", "EDIT316"});
-    m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
-    m_.ctl("LIST1").clear_items();
-    Control& box = m_.ctl("EDIT5");
+    if (search.empties_list_at_once) list.clear_items();
+    Control& box = m_.ctl(search.box);
     const std::optional<std::string> key = m_.entered_key(box);
     if (!key || !m_.storable(box)) return;
     if (key->empty()) {
-        MAINFORM_START();
-        m_.ctl("EDIT316").set_focus();
+        if (search.rebuilds_when_empty) MAINFORM_START();
+        m_.ctl(search.focus_when_empty).set_focus();
         return;
     }
-    if (sjis_width(*key) != 10) {
+    if (search.key_bytes != 0 && static_cast<std::size_t>(sjis_width(*key)) != search.key_bytes) {
         box.set_text("");
         MAINFORM_START();
-        m_.rt().sound().beep();
+        m_.refuse(m_.config().list.refusals.bad_date);
         return;
     }
     m_.mainform().set_focus();
     m_.busy(true);
-    Control& list = m_.ctl("LIST1");
     list.clear_items();
     list.set_underline(true);
     start_progress();
-    const std::string wanted = to_cp932(*key);
     ScanSpec spec;
-    spec.report_b4 = m_.config().report_b4;
-    spec.window = ScanWindow::AfterFirstMatch;
+    spec.row = m_.config().list.rows;
+    // The name's continuation lies beside DATA; an older database without the file has none.
+    spec.reads_tuke_2021 =
+        search.key == SearchKey::KanaName && find_existing(m_.db_file(tuke_2021::FILE_NAME)).has_value();
+    spec.window = search.window;
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
-    spec.matches = [wanted](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == wanted; };
+    spec.matches = search_test(search, *key);
     const ScanResult result = scan(spec);
-    m_.rt().sleep(0.02);
+    if (search.empties_list_at_once) m_.rt().sleep(0.02);
     if (result.visits.empty()) {
-        list.clear_items();
-        m_.rt().sleep(0.02);
-        nothing_found("EDIT5", "この日付は登録されていません。もう一度検索して下さい。");
+        if (search.empties_list_at_once) {
+            list.clear_items();
+            m_.rt().sleep(0.02);
+        }
+        nothing_found(search.box, search.nothing_found);
         return;
     }
     show_scan_end(result);
-    show_rows(rows_of(result.visits, m_.config().search_rows));
+    show_rows(rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
@@ -302,17 +305,14 @@ void ReportList::nothing_found(std::string_view field, const std::string& messag
     MAINFORM_START();
 }
 
-void ReportList::search_focus(std::string_view field, ImeMode ime) {
-    m_.mainform().set_ime_mode(ime);
+void ReportList::SEARCH_SETFOCUS(Event& event) {
+    const ListSearch& search = search_of(event);
+    m_.mainform().set_ime_mode(search.ime);
     m_.erase_progress();
-    for (const char* box : {"EDIT3", "EDIT5", "EDIT316"})
-        if (box != field) m_.ctl(box).set_text("");
+    for (const char* other : other_boxes(search.box)) m_.ctl(other).set_text("");
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);
 }
-
-void ReportList::EDIT3_SETFOCUS() { search_focus("EDIT3", ImeMode::HalfKatakana); }
-void ReportList::EDIT5_SETFOCUS() { search_focus("EDIT5", ImeMode::Off); }
 
 void ReportList::BUTTON58_ON() {
     Control& list = m_.ctl("LIST1");

@@ -42,12 +42,12 @@ void ReportLookup::BUTTON17_ON() {
     main.set_focus();
     m_.busy(false);
     main.hide();
-    const std::optional<std::string> chosen = pick_from_roster(rt);
+    const std::optional<std::string> chosen = pick_from_roster(rt, m_.config().list.picker_program);
     main.show();
     if (!chosen) return;
     const double id = reply_id(*chosen);
     if (id == 0) {
-        play_refusal(rt);
+        m_.refuse(m_.config().list.refusals.roster_reply);
         return;
     }
     m_.busy(true);
@@ -68,7 +68,7 @@ void ReportLookup::EDIT316_CHANGE() {
     }
     const double id = val(*key);
     if (id == 0) {
-        m_.rt().sound().beep();
+        m_.refuse(m_.config().list.refusals.bad_id);
         box.set_text("");
         return;
     }
@@ -89,14 +89,14 @@ std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
     const auto chain = visits_of_examinee(db, id);
     if (!chain || chain->empty()) return {};
     ScanSpec spec;
-    spec.report_b4 = m_.config().report_b4;
+    spec.row = m_.config().list.rows;
     spec.records = *chain;
     return scan_visits(db, spec, m_.row_limit()).visits;
 }
 
 void ReportLookup::prepare_rows(const std::vector<CollectedVisit>& visits) {
     ReportState& s = m_.s();
-    s.EXAMINEE_ROWS = m_.list().rows_of(visits, m_.config().lookup_rows);
+    s.EXAMINEE_ROWS = m_.list().rows_of(visits, m_.config().list.lookup_rows);
     s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
     s.LIST_PREPARED = 1;
 }
@@ -110,8 +110,8 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
         number >= 1 && number == std::floor(number) && number <= static_cast<double>(read_highest_issued_id(db));
     if (!issued) {
         m_.busy(false);
-        if (caller == Caller::RosterPick) play_refusal(rt);
-        else rt.sound().beep();
+        const Refusals& refusals = m_.config().list.refusals;
+        m_.refuse(caller == Caller::RosterPick ? refusals.roster_reply : refusals.bad_id);
         m_.ctl("EDIT316").set_text("");
         return;
     }

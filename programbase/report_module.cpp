@@ -102,6 +102,14 @@ void ReportModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : P
 
 void ReportModule::erase_progress() { mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour); }
 
+void ReportModule::refuse(const Refusal& refusal) {
+    switch (refusal.kind) {
+    case RefusalKind::Beep: rt().sound().beep(); break;
+    case RefusalKind::Sound: play_refusal(rt()); break;
+    case RefusalKind::Message: rt().msgbox(std::string(refusal.message), std::string(refusal.title)); break;
+    }
+}
+
 void ReportModule::empty_search_boxes(std::initializer_list<const char*> boxes) {
     for (const char* box : boxes) ctl(box).set_text("");
 }

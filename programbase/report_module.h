@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,19 +31,16 @@ constexpr SettingsFile report_option_file(std::string_view name, SettingsPlace p
     return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
 }
 
-struct ReportState {
+// The A4/B4 pair's own state, beside the list state that every list program keeps.
+struct ReportState : ListState {
     static constexpr std::size_t ECG_ENTRIES = 900;
     static constexpr std::size_t REF_ENTRIES = 300;
 
     // Start-up.
-    std::string DATA_DRIVE;
-    std::filesystem::path DB_FOLDER;  // the visit files, masters and name lists
-    std::string ROW_LIMIT;
     ReportTable<ECG_ENTRIES> ECG_CODES, ECG_TEXTS;
     int ECG_COUNT = 0;
     ReportTable<REF_ENTRIES> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F, REF_UNIT;
     ReportTable<REF_ENTRIES> AREA_NAME;  // by roster area code
-    RequestNames REQUESTER_NAME, CHECKUP_NAME;
     ReportTable<REF_ENTRIES> STAIN_CODE_TEXT, IRAI_LIST7, MATERIAL_TEXT, STOOL_STATE_TEXT, STOOL_COLOUR_TEXT;
     ReportTable<REF_ENTRIES> MASTER_COL1;  // the comment lines of IRAI.DA
     // The option lists of KIJUN.DA by combo number k = 4, 5, 12 to 15 (COMBOk_ENTRIES, trimmed), the
@@ -52,10 +50,6 @@ struct ReportState {
     std::array<int, 16> COMBO_COUNT{};
     std::array<std::string, 16> LIST_TITLE;
 
-    // The list.
-    std::vector<ReportRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
-    int ROW_COUNT = 0;
-    int LIST_PREPARED = 0;
     // Print options as the last rebuild read them.
     std::string LDH_INS = "0", SAIK_MK = "0", ZERO_INS = "0";
 
@@ -108,10 +102,10 @@ public:
     explicit ReportList(ReportModule& m);
     void MAINFORM_START();
     void COMBO1_CHANGE();
-    void EDIT3_CHANGE();
-    void EDIT5_CHANGE();
-    void EDIT3_SETFOCUS();
-    void EDIT5_SETFOCUS();
+    // EDIT3_CHANGE, EDIT5_CHANGE, ...: a typed search of the configuration, committed by Enter.
+    void SEARCH_CHANGE(Event& event);
+    // EDIT3_SETFOCUS, EDIT5_SETFOCUS, ...
+    void SEARCH_SETFOCUS(Event& event);
     void BUTTON58_ON();
     void BUTTON59_ON();
 
@@ -123,13 +117,15 @@ public:
     std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
 
 private:
+    const ListSearch& search_of(const Event& event) const;
+    std::vector<const char*> other_boxes(std::string_view box) const;
+    static std::function<bool(const VisitView&)> search_test(const ListSearch& search, const std::string& key);
     void read_options();
     void start_progress();
     void show_progress(long k, long total);
     // The count where a scan ended, and the note when Esc ended it.
     void show_scan_end(const ScanResult& result);
     void clear_counter();
-    void search_focus(std::string_view field, ImeMode ime);
     void nothing_found(std::string_view field, const std::string& message);
     ReportModule& m_;
 };
@@ -243,6 +239,8 @@ public:
     void erase_progress();
     void empty_search_boxes(std::initializer_list<const char*> boxes);
     void bring_to_front();
+    // An entry refused as the configuration says: a beep, the refusal sound or a message.
+    void refuse(const Refusal& refusal);
     // Typed text without a CP932 form is refused with a message; the box is emptied.
     bool storable(Control& box);
     // The key of a search box once Enter has put a line break into it: the text without its first

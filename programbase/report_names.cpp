@@ -29,7 +29,7 @@ struct ChoiceRow {
 const ChoiceRow kDoctors{"TANTOUI_SYA", &kTantouB, {"COMBO6", "COMBO7", "COMBO8", "COMBO9"}};
 const ChoiceRow kExaminers{"KENSASYA", &kKensasB, {"COMBO2", "COMBO3", "COMBO4", "COMBO5"}};
 
-std::string list_row(std::size_t k, const std::string& name) { return sjis_pad(std::to_string(k), 4) + " " + name; }
+std::string names_row(std::size_t k, const std::string& name) { return sjis_pad(std::to_string(k), 4) + " " + name; }
 
 }  // namespace
 
@@ -167,7 +167,7 @@ void ReportNames::list_names(Form& window) {
     if (!read) return;
     names() = read->names;
     std::vector<ListItem> rows;
-    for (std::size_t k = 1; k <= read->names.size(); ++k) rows.push_back({list_row(k, read->names[k - 1]), 0, false});
+    for (std::size_t k = 1; k <= read->names.size(); ++k) rows.push_back({names_row(k, read->names[k - 1]), 0, false});
     list.set_items(std::move(rows));
 }
 

@@ -1,50 +1,47 @@
 #pragma once
 // The row of a report program's visit list: the exact 101- or 102-byte text that every list builder
 // writes, with the visit's record number carried beside it for the print run.
+#include "common/layouts_visit.h"
+#include "common/list_row.h"
 #include "common/visit_scan.h"
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qv {
 
-struct ReportRow {
-    std::string text;  // UTF-8; 101 or 102 bytes in CP932
-    long record = 0;
-};
+using ReportRow = ListRow;
+using RowRules = list_row::RowRules;
 
 // Requesting-source and check-up names by IRAI.DA line (entry 0 and lines past the file are empty).
 inline constexpr std::size_t kRequestEntries = 300;
 using RequestNames = std::array<std::string, kRequestEntries + 1>;
 
-// Lays out the rows of one list; each master name is encoded once per list.
-class ReportRowFormatter {
-public:
-    ReportRowFormatter(const RequestNames& requesters, const RequestNames& checkups)
-        : requesters_(requesters), checkups_(checkups) {}
-    // Row `position`; blank_date: the row above has the same date, so the date column is blank.
-    std::string text(int position, const CollectedVisit& visit, bool blank_date);
-
-private:
-    const std::string& name(int column, std::string_view index_text);
-
-    const RequestNames& requesters_;
-    const RequestNames& checkups_;
-    std::array<std::array<std::optional<std::string>, kRequestEntries + 1>, 2> encoded_;
-};
-
-// How a list lays its rows out.
-struct RowRules {
-    bool blanks_repeated_dates = true;  // a date under the same date is left blank
-    bool omits_unnamed = false;         // a visit without a kanji name gets no row (its number is skipped)
-};
+// The row layout with the report-done mark of a paper: the B4 sheet's (TUKETA) or the A4 report's
+// (TUKETA_2).
+constexpr std::array<list_row::Column, 8> report_row(const Layout& done_file, const Field& done_field) {
+    using list_row::Content;
+    return {{
+        list_row::kPositionColumn,
+        list_row::kRecordColumn,
+        {.content = Content::Stored, .width = 14, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Name,
+         .width = 12,
+         .source = {&data_file::LAYOUT, &data_file::REQUESTER_INDEX},
+         .names = 0},
+        {.content = Content::Name, .width = 12, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}, .names = 1},
+        list_row::print_plan_column(tuketa::LAYOUT, tuketa::PRINT_STATUS),
+        list_row::report_done_column(done_file, done_field),
+    }};
+}
+inline constexpr auto kReportRowB4 = report_row(tuketa::LAYOUT, tuketa::REPORTED_B4);
+inline constexpr auto kReportRowA4 = report_row(tuketa_2::LAYOUT, tuketa_2::REPORTED_A4);
 
 // The rows of a scan's visits, numbered from 1 by visit, each date compared with the row above.
-std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, const RequestNames& requesters,
-                                   const RequestNames& checkups, RowRules rules = {});
+std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, list_row::RowLayout layout,
+                                   const RequestNames& requesters, const RequestNames& checkups, RowRules rules = {});
 
 }  // namespace qv

@@ -97,7 +97,7 @@ void ReportStartup::draw_captions() {
 
 void ReportStartup::READ_SETTINGS() {
     ReportState& s = m_.s();
-    s.ROW_LIMIT = m_.env().read_setting(settings::REPORT_KENSUU);
+    s.ROW_LIMIT = m_.env().read_setting(m_.config().list.list_count);
     std::fill(s.ECG_CODES.begin(), s.ECG_CODES.end(), std::string());
     std::fill(s.ECG_TEXTS.begin(), s.ECG_TEXTS.end(), std::string());
     s.ECG_COUNT = 0;
@@ -129,8 +129,9 @@ void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{Sho
 
 void ReportStartup::KENSUU_ON() {
     ReportState& s = m_.s();
-    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, m_.config().list_count_form, EmptyAnswerSound::Beep);
-    m_.env().write_setting(settings::REPORT_KENSUU, s.ROW_LIMIT);
+    const ListConfig& list = m_.config().list;
+    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count);
+    m_.env().write_setting(list.list_count, s.ROW_LIMIT);
 }
 
 void ReportStartup::DBFILE_ON() {

@@ -6,11 +6,11 @@
 
 namespace qv {
 
-std::optional<std::string> pick_from_roster(Runtime& rt) {
+std::optional<std::string> pick_from_roster(Runtime& rt, std::string_view picker) {
     Clipboard& clipboard = rt.clipboard();
     clipboard.clear();
     // A roster program that is not installed is named in a message, and nothing is chosen.
-    if (!start_program(rt, std::string(roster_pick::PICKER_PROGRAM), true, ShowMode::NoActivate)) return std::nullopt;
+    if (!start_program(rt, std::string(picker), true, ShowMode::NoActivate)) return std::nullopt;
     // rosterpick has ended: what it left is read once more, and nothing there means nothing chosen
     // (waiting on would never end).
     std::optional<std::string> reply;

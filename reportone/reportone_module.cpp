@@ -66,8 +66,8 @@ constexpr ReportConfig kConfig{
     .program = "reportone",
     .captions = kCaptions,
     .control_texts = kControlTexts,
-    .report_b4 = false,
     .chooses_database_file = true,
+    .list = {.rows = kReportRowA4, .searches = kReportSearches},
 };
 
 }  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// The list window that every program listing visits shows (the report programs, the sheet programs and
+// the salt report): what each program gives it as data, and the list state they all keep. A program's
+// own state and knobs lie beside these.
+#include "common/clipboard_messages.h"
+#include "common/list_row.h"
+#include "common/settings_files.h"
+#include "common/visit_scan.h"
+#include "programbase/list_count.h"
+#include "programbase/report_row.h"
+#include "runtime/form.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The single-user lock record of a program in the data folder.
+enum class LockTaken { Always, OnlyWhenPresent };
+struct UseLock {
+    std::string_view file;
+    std::string_view text;  // what the lock field holds while the program runs
+    LockTaken taken = LockTaken::Always;
+};
+
+// How the window refuses an entry: the beep, the refusal sound (CP.WAV), or a message box alone.
+enum class RefusalKind { Beep, Sound, Message };
+struct Refusal {
+    RefusalKind kind = RefusalKind::Beep;
+    std::string_view message{};  // Message: the box's text and title
+    std::string_view title{};
+};
+struct Refusals {
+    Refusal bad_date{};                                     // a typed date of the wrong length
+    Refusal bad_id{};                                       // an ID box entry of 0 or of no issued ID
+    Refusal roster_reply{RefusalKind::Sound};               // a roster choice of no issued ID
+    EmptyAnswerSound empty_count = EmptyAnswerSound::Beep;  // an empty answer to the list count
+};
+
+// A typed search of the list: the key of a box, committed by Enter, compared with every visit.
+enum class SearchKey {
+    KanaName,  // the half-width kana name contains the key
+    ExamDate,  // the examination date is the key
+};
+struct ListSearch {
+    const char* box;
+    SearchKey key;
+    ImeMode ime;
+    std::size_t key_bytes;         // the key must be this long (0: any length)
+    ScanWindow window;             // how far the scan lists
+    const char* focus_when_empty;  // the box that Enter in an empty box moves to
+    bool rebuilds_when_empty;      // Enter in an empty box rebuilds the list first
+    bool empties_list_at_once;     // the list is emptied as the box changes, and settles around a miss
+    const char* nothing_found;     // the message of a search that finds nothing
+};
+
+struct ListConfig {
+    // The program's single-user lock (none: it takes none).
+    std::optional<UseLock> lock{};
+    // The list count: its file (with the value that stands for a missing one), the count that a rebuild
+    // takes for 0, and how the menu item keeps a typed count.
+    SettingsFile list_count = settings::REPORT_KENSUU;
+    std::string_view count_for_zero = "100";
+    ListCountForm list_count_form = ListCountForm::AsTyped;
+    // The row layout, and how the rows of each kind of list are laid out: the full rebuild, the
+    // searches, the lookups of one examinee.
+    list_row::RowLayout rows{};
+    RowRules rebuild_rows{}, search_rows{}, lookup_rows{};
+    // The visits the full list takes (none: every undeleted visit), with the visit file beside DATA that
+    // the test reads.
+    bool (*lists)(const VisitView&) = nullptr;
+    const Layout* lists_reads = nullptr;
+    // The typed searches, in the order of the boxes on screen.
+    std::span<const ListSearch> searches{};
+    Refusals refusals{};
+    // The programs the window hands an examinee to: the roster picker and the data-entry program (none).
+    std::string_view picker_program = roster_pick::PICKER_PROGRAM;
+    std::string_view entry_program{};
+};
+
+// What every list program keeps of its list.
+struct ListState {
+    std::string DATA_DRIVE;
+    std::filesystem::path DB_FOLDER;  // the visit files, masters and name lists
+    std::string ROW_LIMIT;
+    // The names the rows show.
+    RequestNames REQUESTER_NAME, CHECKUP_NAME;
+    std::vector<ListRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
+    int ROW_COUNT = 0;
+    int LIST_PREPARED = 0;  // a lookup prepared EXAMINEE_ROWS for the next rebuild to show
+};
+
+}  // namespace qv
