@@ -102,6 +102,13 @@ constexpr Column report_done_column(const Layout& file, const Field& field) {
             .after = ""};
 }
 
+// Where a row layout's report-done mark is stored (none: the layout shows none).
+constexpr const Source* report_done_source(RowLayout layout) {
+    for (const Column& c : layout)
+        if (c.marks.data() == kReportDoneMarks) return &c.source;
+    return nullptr;
+}
+
 // Lays out the rows of one list; each name is encoded once per list.
 class RowFormatter {
 public:

@@ -4,6 +4,7 @@
 #include "common/result_marks.h"
 #include "common/result_rules.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "common/visit_columns.h"
 #include "labedit/entry_layout.h"
 #include "labedit/grid_pages.h"
@@ -241,10 +242,18 @@ void append_shown(std::string& out, const Redraw& r, const Row& row, const std::
         out.append(current ? 9 : 7, ' ');
         out += trimmed_view(value);
         return;
-    case Kind::Joined:
-        out += value;
+    case Kind::Joined: {
+        // The line, whole in its first item, at the width of the field that stores it, or of both.
+        const SplitText* line = split_texts::sediment_line_of(row.source.item);
+        if (line && !value.empty()) {
+            const auto head = static_cast<int>(line->head.field->width);
+            out += sjis_pad(value, sjis_width(value) <= head ? head : head + static_cast<int>(line->tail.field->width));
+        } else {
+            out += value;
+        }
         out += value_of(r.e, row.next, c);
         return;
+    }
     case Kind::Empty: return;
     }
 }

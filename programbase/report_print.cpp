@@ -75,8 +75,10 @@ void ReportPrint::run() {
 // Printed rows show as done. A row whose status record the file does not hold keeps its text; one that
 // stays held keeps it too, and its file is named once.
 void ReportPrint::show_done(RunProblems& problems) {
-    const Layout& layout = m_.config().report_b4 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
-    const Field& status = m_.config().report_b4 ? tuketa::REPORTED_B4 : tuketa_2::REPORTED_A4;
+    const list_row::Source* done = list_row::report_done_source(m_.config().list.rows);
+    if (!done) return;
+    const Layout& layout = *done->file;
+    const Field& status = *done->field;
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
     std::vector<ReportRow> rows;
     Record r(layout);

@@ -20,6 +20,7 @@
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "common/visit_reader.h"
 #include "demo/demo_builder.h"
 #include "demo/demo_masters.h"

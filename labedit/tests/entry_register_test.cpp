@@ -95,6 +95,7 @@ TEST(EntryRegister, TextsStoredCutOverTwoFieldsRegisterUnchangedByteForByte) {
         SCOPED_TRACE(t.kanji);
         f.set(qv::kens::LAYOUT, n, qv::kens::KENS_NOTE30, t.kanji);
         f.set(qv::kaigo_dat::LAYOUT, n, qv::kaigo_dat::KAIGO_NOTE50, t.kanji);
+        f.set(qv::kens::LAYOUT, n, qv::kens::MEAL_TIMING, "0");  // no meal line for the form to add
         const std::vector<std::string> before = f.all_bytes(n);
         {
             Open o(f, n);

@@ -3,6 +3,7 @@
 // comment lines of the urine findings, the body measures and the results that follow from them.
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
+#include "common/split_text.h"
 #include "entry_rows_fixture.h"
 #include "labedit/entry_focus.h"
 
@@ -200,7 +201,9 @@ TEST(EntryRowsLower, ASedimentRowReleasesThePickListAtAKeystrokeAndRefusesTypedT
         writable(o).*r.flag = 1;
         o.s.d.type(row_box(r.row), "3");
         EXPECT_EQ(st(o).*r.flag, 0) << what << ": the pick list no longer serves the row";
-        EXPECT_EQ(qv::trimmed(item(o, r.item)), "1-4/HP") << what << ": nothing stored without Enter";
+        const auto head_width = static_cast<int>(qv::split_texts::sediment_line_of(r.item)->head.field->width);
+        EXPECT_EQ(item(o, r.item), qv::sjis_pad("1-4/HP", head_width) + "F")
+            << what << ": the stored line, whole, and nothing stored without Enter";
         o.s.d.expect_message("BAD DATA", kChooseFromList);
         o.s.d.enter(row_box(r.row));
         EXPECT_EQ(item(o, r.item), "") << what;

@@ -222,11 +222,11 @@ TEST(EntryRows, ASedimentRowRefusesTypingAndClearsBothItemsOfItsChoice) {
         stored_item(f, r.item, "1-4/HP");
         stored_item(f, r.rest, "F");
         Open o(f, 1);
-        ASSERT_EQ(qv::trimmed(item(o, r.rest)), "F");
+        ASSERT_EQ(item(o, r.item), "1-4/HP F") << "the line is whole in its first item";
         o.s.d.scroll_to("VSCROLL1", 40);
         o.s.d.control(row_box(r.row)).set_focus();
         o.s.d.type(row_box(r.row), "3");
-        EXPECT_EQ(qv::trimmed(item(o, r.item)), "1-4/HP") << "row " << r.row << ": nothing stored without Enter";
+        EXPECT_EQ(item(o, r.item), "1-4/HP F") << "row " << r.row << ": nothing stored without Enter";
         o.s.d.expect_message("BAD DATA", "右下のコンボ・ボックスから選択して下さい。 ");
         o.s.d.enter(row_box(r.row));
         EXPECT_EQ(item(o, r.item), "") << "row " << r.row;
