@@ -69,6 +69,14 @@ const Era* era_of_upper_letter(std::string_view letter) {
     return nullptr;
 }
 
+std::string era_date_text(const Date& date) {
+    static constexpr const char* kFullWidthDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    const auto number = [](int n) { return n >= 0 && n <= 9 ? std::string(kFullWidthDigits[n]) : std::to_string(n); };
+    const Era& era = era_of_date(date);
+    return std::string(era.name) + number(era_year(era, date)) + "年" + number(date.month) + "月" + number(date.day) +
+           "日";
+}
+
 const Era& era_of_date(const Date& date) {
     for (std::size_t i = era_table.size(); i-- > 3;) {
         if (date >= era_table[i].first_day) return era_table[i];

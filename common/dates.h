@@ -57,4 +57,8 @@ inline int western_year(const Era& era, int era_year) { return era.offset + era_
 const Era& era_of_date(const Date& date);
 inline int era_year(const Era& era, const Date& date) { return date.year - era.offset; }
 
+// A date as the reports print it with its era, "令和６年５月13日": the era of era_of_date; year, month
+// and day from 0 to 9 as one full-width digit, any other number in half-width digits.
+std::string era_date_text(const Date& date);
+
 }  // namespace qv

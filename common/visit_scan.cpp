@@ -141,6 +141,10 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
 
     // One record; false ends the scan.
     auto examine = [&](long r, const RecordView& data) {
+        if (spec.max_examined > 0 && result.examined >= spec.max_examined) {
+            result.bounded = !visits_done;
+            return false;
+        }
         ++result.examined;
         if (spec.events == ScanEvents::EveryRecord) {
             if (let_run()) return result.cancelled = true, false;
@@ -150,14 +154,13 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
             }
         }
         if (is_deleted_visit(data)) return true;
+        if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
+        VisitView visit{data, std::nullopt, std::nullopt};
+        if (spec.reads_tuke_2021) visit.tuke_2021 = files.at(&tuke_2021::LAYOUT, r, data);
+        if (spec.reads_beside) visit.beside = files.at(spec.reads_beside, r, data);
+        if (spec.takes && !spec.takes(visit)) return true;
         if (also_wants) also_wants = spec.also_each_undeleted(data);
-        if (!visits_done) {
-            if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
-            VisitView visit{data, std::nullopt, std::nullopt};
-            if (spec.reads_tuke_2021) visit.tuke_2021 = files.at(&tuke_2021::LAYOUT, r, data);
-            if (spec.reads_beside) visit.beside = files.at(spec.reads_beside, r, data);
-            visits_done = !list_visit(r, data, visit);
-        }
+        if (!visits_done) visits_done = !list_visit(r, data, visit);
         return !visits_done || also_wants;
     };
 

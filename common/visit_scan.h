@@ -46,7 +46,10 @@ struct ScanProgress {
 };
 
 struct ScanSpec {
-    std::function<bool(const VisitView&)> matches;  // empty: every undeleted visit
+    // The visits the scan takes at all (empty: every undeleted visit); any other visit is passed over
+    // as a deleted one is, by the window and by `also_each_undeleted` alike.
+    std::function<bool(const VisitView&)> takes;
+    std::function<bool(const VisitView&)> matches;  // empty: every visit taken
     bool reads_tuke_2021 = false;
     // A further visit file of the data folder (record r beside DATA record r) that the test reads,
     // such as SIND2. It is only read: never created, and no lock of it is kept beyond a read.
@@ -64,6 +67,8 @@ struct ScanSpec {
     // Called with every undeleted DATA record read, newest first; while it returns true the scan
     // reads on after its own visits are complete. Lets one pass over DATA serve a second reader.
     std::function<bool(const RecordView&)> also_each_undeleted;
+    // The records the scan examines at most (0: all); the scan stops before the next one.
+    long max_examined = 0;
 };
 
 // What the window does for a scan.
@@ -92,6 +97,7 @@ struct ScanResult {
     long examined = 0;  // records examined (deleted ones included)
     long total = 0;     // records of DATA
     bool cancelled = false;
+    bool bounded = false;  // max_examined ended the scan before its visits were complete
 };
 
 inline constexpr std::size_t MAX_LISTED = 2000;

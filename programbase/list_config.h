@@ -39,6 +39,16 @@ struct Refusals {
     Refusal bad_id{};                                       // an ID box entry of 0 or of no issued ID
     Refusal roster_reply{RefusalKind::Sound};               // a roster choice of no issued ID
     EmptyAnswerSound empty_count = EmptyAnswerSound::Beep;  // an empty answer to the list count
+    // An issued ID whose examinee has no visit that the list takes: chosen in the roster, typed in the
+    // ID box.
+    Refusal picked_without_visits{RefusalKind::Message, "このＩＤは使用されていません。　　　　　", "NO PATIENT"};
+    Refusal typed_without_visits{RefusalKind::Message, "このＩＤは使用されていません。　　　　　", "NO PATIENT"};
+};
+
+// A message box the list shows, titled; none when its text is empty.
+struct ListNotice {
+    std::string_view title{};
+    std::string_view text{};
 };
 
 // A typed search of the list: the key of a box, committed by Enter, compared with every visit.
@@ -56,6 +66,7 @@ struct ListSearch {
     bool rebuilds_when_empty;      // Enter in an empty box rebuilds the list first
     bool empties_list_at_once;     // the list is emptied as the box changes, and settles around a miss
     const char* nothing_found;     // the message of a search that finds nothing
+    const char* nothing_found_title = "未登録";
 };
 
 struct ListConfig {
@@ -70,10 +81,18 @@ struct ListConfig {
     // searches, the lookups of one examinee.
     list_row::RowLayout rows{};
     RowRules rebuild_rows{}, search_rows{}, lookup_rows{};
-    // The visits the full list takes (none: every undeleted visit), with the visit file beside DATA that
-    // the test reads.
+    // The visits every list of the window takes (none: every undeleted visit): the rebuild and its date
+    // choice, the searches and the lookups; with the visit file beside DATA that the test reads.
     bool (*lists)(const VisitView&) = nullptr;
     const Layout* lists_reads = nullptr;
+    // The rebuild: the records it examines at most (0: all) and what it says when it stopped there
+    // before its list was complete; what it says when it lists nothing; whether Esc stops it.
+    long rebuild_reads = 0;
+    ListNotice rebuild_bounded{};
+    ListNotice nothing_listed{};
+    bool rebuild_esc_cancels = false;
+    // The roster pick empties the list before the pick (else it rebuilds it).
+    bool pick_empties_list = false;
     // The typed searches, in the order of the boxes on screen.
     std::span<const ListSearch> searches{};
     Refusals refusals{};

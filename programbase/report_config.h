@@ -48,6 +48,12 @@ inline constexpr ListSearch kReportSearches[] = {
      .nothing_found = "この日付は登録されていません。もう一度検索して下さい。"},
 };
 
+// The windows and handlers beside the list window: the names window and the section choice lists, the
+// print options, the roster window and the carried data-entry handlers; or the list window alone.
+enum class ReportWindows { Full, ListOnly };
+
+enum class EmptyDateList { BlankEntry, NoEntry, NoEntryRefused };
+
 struct ReportConfig {
     // The program's file name, as the menu starts it and as its single-instance guard knows it.
     std::string_view program;
@@ -58,11 +64,12 @@ struct ReportConfig {
     // The list window: its rows (with the B4 sheet's or the A4 report's report-done mark), searches,
     // list count and refusals.
     ListConfig list;
-    // A rebuild that finds no examination date leaves the date list without entries, so that choosing
-    // its first entry fails as a file error and the list keeps its rows; else the blank entry stays.
-    bool empty_date_list_refused = false;
+    // The date list of a rebuild that finds no examination date: its blank entry alone; no entry; or no
+    // entry, so that choosing its first entry fails as a file error and the list keeps its rows.
+    EmptyDateList empty_date_list = EmptyDateList::BlankEntry;
     // The lowest saved section choice that the rebuild restores (-1 leaves the list without a choice).
     int lowest_saved_choice = -1;
+    ReportWindows windows = ReportWindows::Full;
 };
 
 }  // namespace qv

@@ -110,8 +110,10 @@ void ReportList::MAINFORM_START() {
     main.surface().line(3, 2, 1016, 2, 15);
     Control& list = m_.ctl("LIST1");
     list.set_font(Font{"ＭＳ 明朝", 20});
-    read_options();
-    m_.names().fill_choice_lists();
+    if (m_.config().windows == ReportWindows::Full) {
+        read_options();
+        m_.names().fill_choice_lists();
+    }
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
     if (val(s.ROW_LIMIT) == 0) s.ROW_LIMIT = std::string(m_.config().list.count_for_zero);
@@ -121,12 +123,15 @@ void ReportList::MAINFORM_START() {
     // rows, the list.
     std::vector<std::string> found_dates;
     std::string last;
-    ScanSpec spec;
+    const ListConfig& config = m_.config().list;
+    ScanSpec spec = list_spec();
     spec.window = ScanWindow::RowLimit;
-    spec.row = m_.config().list.rows;
-    spec.matches = m_.config().list.lists;
-    spec.reads_beside = m_.config().list.lists_reads;
     spec.lists_visits = s.LIST_PREPARED <= 0;
+    spec.max_examined = config.rebuild_reads;
+    if (config.rebuild_esc_cancels) {
+        spec.events = ScanEvents::EveryUndeletedRecord;
+        spec.esc_cancels = true;
+    }
     spec.also_each_undeleted = [&](const RecordView& record) {
         const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
         if (date != last) {
@@ -135,17 +140,19 @@ void ReportList::MAINFORM_START() {
         }
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
-    ScanResult result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    ScanResult result = config.rebuild_esc_cancels ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     std::vector<ListItem> entries;
-    if (!found_dates.empty() || !m_.config().empty_date_list_refused) entries.push_back({" ", 0, false});
+    const EmptyDateList empty_dates = m_.config().empty_date_list;
+    if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});
     for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
-    if (entries.empty()) {
+    if (entries.empty() && empty_dates == EmptyDateList::NoEntryRefused) {
         // The rebuild ends here; prepared rows are not kept for a later one.
         s.LIST_PREPARED = 0;
         s.ROW_COUNT = 0;
     }
+    const bool has_dates = !entries.empty();
     dates.set_items(std::move(entries));
-    dates.set_list_index(0);
+    if (has_dates || empty_dates == EmptyDateList::NoEntryRefused) dates.set_list_index(0);
 
     list.clear_items();
     list.set_underline(true);
@@ -162,9 +169,23 @@ void ReportList::MAINFORM_START() {
         s.ROW_COUNT = 0;
         return;
     }
-    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
+    const auto notice = [this](const ListNotice& n) {
+        if (!n.text.empty()) m_.rt().msgbox(std::string(n.text), std::string(n.title));
+    };
+    if (result.bounded) notice(config.rebuild_bounded);
+    if (result.visits.empty() && !(result.bounded && !config.rebuild_bounded.text.empty()))
+        notice(config.nothing_listed);
+    show_rows(rows_of(result.visits, config.rebuild_rows));
     m_.busy(false);
     main.set_focus();
+}
+
+ScanSpec ReportList::list_spec() const {
+    ScanSpec spec;
+    spec.row = m_.config().list.rows;
+    spec.takes = m_.config().list.lists;
+    spec.reads_beside = m_.config().list.lists_reads;
+    return spec;
 }
 
 ScanResult ReportList::scan(const ScanSpec& spec) {
@@ -213,8 +234,7 @@ void ReportList::COMBO1_CHANGE() {
     list.clear_items();
     list.set_underline(true);
     const std::string filter = trimmed(m_.ctl("COMBO1").text());
-    ScanSpec spec;
-    spec.row = m_.config().list.rows;
+    ScanSpec spec = list_spec();
     if (filter.empty()) {
         spec.window = ScanWindow::RowLimit;
     } else {
@@ -267,8 +287,7 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     list.clear_items();
     list.set_underline(true);
     start_progress();
-    ScanSpec spec;
-    spec.row = m_.config().list.rows;
+    ScanSpec spec = list_spec();
     // The name's continuation lies beside DATA; an older database without the file has none.
     spec.reads_tuke_2021 =
         search.key == SearchKey::KanaName && find_existing(m_.db_file(tuke_2021::FILE_NAME)).has_value();
@@ -284,7 +303,7 @@ void ReportList::SEARCH_CHANGE(Event& event) {
             list.clear_items();
             m_.rt().sleep(0.02);
         }
-        nothing_found(search.box, search.nothing_found);
+        nothing_found(search.box, search.nothing_found, search.nothing_found_title);
         return;
     }
     show_scan_end(result);
@@ -292,11 +311,11 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     m_.busy(false);
 }
 
-void ReportList::nothing_found(std::string_view field, const std::string& message) {
+void ReportList::nothing_found(std::string_view field, const std::string& message, const std::string& title) {
     m_.busy(false);
     m_.erase_progress();
     m_.rt().sleep(0.02);
-    m_.rt().msgbox(message, "未登録");
+    m_.rt().msgbox(message, title);
     m_.rt().sleep(0.02);
     m_.erase_progress();
     Control& box = m_.ctl(std::string(field));

@@ -33,7 +33,8 @@ void ReportLookup::BUTTON17_ON() {
     Runtime& rt = m_.rt();
     Form& main = m_.mainform();
     m_.busy(true);
-    m_.list().MAINFORM_START();
+    if (m_.config().list.pick_empties_list) m_.ctl("LIST1").clear_items();
+    else m_.list().MAINFORM_START();
     main.set_ime_mode(ImeMode::HalfKatakana);
     m_.erase_progress();
     m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
@@ -88,8 +89,7 @@ std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
     const std::filesystem::path& db = m_.state().DB_FOLDER;
     const auto chain = visits_of_examinee(db, id);
     if (!chain || chain->empty()) return {};
-    ScanSpec spec;
-    spec.row = m_.config().list.rows;
+    ScanSpec spec = m_.list().list_spec();
     spec.records = *chain;
     return scan_visits(db, spec, m_.row_limit()).visits;
 }
@@ -102,15 +102,13 @@ void ReportLookup::prepare_rows(const std::vector<CollectedVisit>& visits) {
 }
 
 void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
-    Runtime& rt = m_.rt();
-    ReportState& s = m_.s();
-    const std::filesystem::path& db = s.DB_FOLDER;
+    const std::filesystem::path& db = m_.state().DB_FOLDER;
+    const Refusals& refusals = m_.config().list.refusals;
     // IDs are whole numbers from 1 up; a fraction names no examinee.
     const bool issued =
         number >= 1 && number == std::floor(number) && number <= static_cast<double>(read_highest_issued_id(db));
     if (!issued) {
         m_.busy(false);
-        const Refusals& refusals = m_.config().list.refusals;
         m_.refuse(caller == Caller::RosterPick ? refusals.roster_reply : refusals.bad_id);
         m_.ctl("EDIT316").set_text("");
         return;
@@ -118,7 +116,7 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     const std::vector<CollectedVisit> visits = chain_visits(static_cast<long>(number));
     if (visits.empty()) {
         m_.busy(false);
-        rt.msgbox("このＩＤは使用されていません。　　　　　", "NO PATIENT");
+        m_.refuse(caller == Caller::RosterPick ? refusals.picked_without_visits : refusals.typed_without_visits);
         m_.list().MAINFORM_START();
         m_.erase_progress();
         m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});

@@ -32,11 +32,12 @@ ErrorClass classify(int code) {
 
 ReportModule::ReportModule(Runtime& runtime, const ReportConfig& config, std::filesystem::path program_folder)
     : Module(runtime), config_(config), env_(std::move(program_folder)) {
-    register_names_form(runtime.resources());
-    register_roster_form(runtime.resources());
     startup_ = std::make_unique<ReportStartup>(*this);
     list_ = std::make_unique<ReportList>(*this);
     lookup_ = std::make_unique<ReportLookup>(*this);
+    if (config.windows == ReportWindows::ListOnly) return;
+    register_names_form(runtime.resources());
+    register_roster_form(runtime.resources());
     names_ = std::make_unique<ReportNames>(*this);
     options_ = std::make_unique<ReportOptions>(*this);
     roster_ = std::make_unique<ReportRoster>(*this);

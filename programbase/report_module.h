@@ -80,7 +80,7 @@ class ReportModule;
 class ReportCarried;
 class ReportCarriedRows;
 
-// Start-up, settings, the database-file choice and closing.
+// Start-up, settings, the database-file choice and leaving (the close box and the end button).
 class ReportStartup {
 public:
     explicit ReportStartup(ReportModule& m);
@@ -115,6 +115,8 @@ public:
     // LIST1 and EXAMINEE_ROWS get these rows.
     void show_rows(std::vector<ReportRow> rows);
     std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
+    // A scan of the visits that the window's lists take, collecting the values of its rows.
+    ScanSpec list_spec() const;
 
 private:
     const ListSearch& search_of(const Event& event) const;
@@ -126,7 +128,7 @@ private:
     // The count where a scan ended, and the note when Esc ended it.
     void show_scan_end(const ScanResult& result);
     void clear_counter();
-    void nothing_found(std::string_view field, const std::string& message);
+    void nothing_found(std::string_view field, const std::string& message, const std::string& title);
     ReportModule& m_;
 };
 
@@ -181,14 +183,13 @@ private:
     ReportModule& m_;
 };
 
-// The print options, leaving and the focus guards.
+// The print options and the focus guards.
 class ReportOptions {
 public:
     explicit ReportOptions(ReportModule& m);
     void CHECK1_ON();
     void CHECK2_ON();
     void CHECK3_ON();
-    void BUTTON56_ON();
     void FOCUS_GUARD();
 
 private:

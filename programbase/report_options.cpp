@@ -1,7 +1,5 @@
-// The print options of the main window, leaving to the menu and the focus guards of its
-// display-only fields.
+// The print options of the main window and the focus guards of its display-only fields.
 #include "common/settings_files.h"
-#include "programbase/leaving.h"
 #include "programbase/report_module.h"
 
 namespace qv {
@@ -10,7 +8,6 @@ ReportOptions::ReportOptions(ReportModule& m) : m_(m) {
     m.bind(*this, {{"CHECK1_ON", &ReportOptions::CHECK1_ON},
                    {"CHECK2_ON", &ReportOptions::CHECK2_ON},
                    {"CHECK3_ON", &ReportOptions::CHECK3_ON},
-                   {"BUTTON56_ON", &ReportOptions::BUTTON56_ON},
                    {"EDIT12_SETFOCUS", &ReportOptions::FOCUS_GUARD},
                    {"EDIT13_SETFOCUS", &ReportOptions::FOCUS_GUARD},
                    {"EDIT14_SETFOCUS", &ReportOptions::FOCUS_GUARD},
@@ -46,8 +43,6 @@ void ReportOptions::store(std::string_view check) {
 void ReportOptions::CHECK1_ON() { store("CHECK1"); }
 void ReportOptions::CHECK2_ON() { store("CHECK2"); }
 void ReportOptions::CHECK3_ON() { store("CHECK3"); }
-
-void ReportOptions::BUTTON56_ON() { leave_to_menu(m_.rt(), MenuStart{ShowMode::Normal, kMenuFileBlank, 0.3}); }
 
 void ReportOptions::FOCUS_GUARD() { m_.mainform().set_focus(); }
 

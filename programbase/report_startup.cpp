@@ -1,5 +1,5 @@
 // Start-up and settings of a report program: the main line, the master tables, the list count, the
-// choice of the database file, RESET and the close box.
+// choice of the database file, RESET, the close box and the end button.
 #include "common/data_folders.h"
 #include "common/data_path.h"
 #include "common/masters.h"
@@ -56,6 +56,7 @@ void read_option_lists(ReportState& s, const std::vector<MasterLine>& kijun) {
 
 ReportStartup::ReportStartup(ReportModule& m) : m_(m) {
     m.bind(*this, {{"MAINFORM_QUERYCLOSE", &ReportStartup::MAINFORM_QUERYCLOSE},
+                   {"BUTTON56_ON", &ReportStartup::MAINFORM_QUERYCLOSE},
                    {"KENSUU_ON", &ReportStartup::KENSUU_ON},
                    {"BUTTON16_ON", &ReportStartup::BUTTON16_ON}});
 }

@@ -12,6 +12,7 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
+#include "programbase/visit_loading.h"
 #include "runtime/page_items.h"
 
 #include <algorithm>
@@ -33,23 +34,6 @@ std::string slot_value(const Record& r, const Field& f, std::size_t slot) {
 std::string fact(const Record& r, const Field& f) {
     std::string value = r.get(f);
     return is_stray_key(value) ? "" : value;
-}
-
-// A name of the IRAI.DA lists by its stored index; an index outside the list names nothing.
-std::string request_name(const RequestNames& names, std::string_view index) {
-    const double v = round_whole(val(index));
-    if (v < 1 || v >= static_cast<double>(names.size())) return "";
-    return trimmed(names[static_cast<std::size_t>(v)]);
-}
-
-// A companion record of a visit: a missing file or record leaves it blank, and the file is named.
-const Record& named_record(VisitRecords& records, const Layout& layout, long record, RunProblems& problems,
-                           Found* found = nullptr) {
-    Found f = Found::Record;
-    const Record& r = records.record(layout, record, &f);
-    if (f != Found::Record) problems.add(records.reader().path(layout.name));
-    if (found) *found = f;
-    return r;
 }
 
 constexpr TextLook kTitleLook{kMincho, 12, kBlack, true};
@@ -170,29 +154,6 @@ void A4Sheet::prepare(VisitRecords& records, long record, RunProblems& problems)
     load_chain(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 
-// A blank FIB-4 index of the selected record is computed and stored as its one field into the record
-// as it is on disk at the write; the visit then reads the record as written.
-void A4Sheet::complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems) {
-    Found found = Found::Record;
-    const Record& stored = named_record(records, tuketa_2::LAYOUT, record, problems, &found);
-    if (found != Found::Record) return;
-    static constexpr Field kFib4Slot = companion::slot("FIB4", derived_item::kFib4 - 200);
-    const std::string current = stored.get(kFib4Slot);
-    if (!current.empty() || stored_val(current) > 0) return;
-    VisitInputs in;
-    in.age = data.get(data_file::AGE);
-    in.ast = data.get(data_file::ITEM_VALUE, 1);
-    in.alt = data.get(data_file::ITEM_VALUE, 2);
-    in.platelets = data.get(data_file::ITEM_VALUE, 37);
-    const DerivedItem fib4_index = fib4(in);
-    if (!fib4_index.computed()) return;
-    Record written(tuketa_2::LAYOUT);
-    if (records.reader().write(
-            {&tuketa_2::LAYOUT, &kFib4Slot, 1, fib4_index.text, record},
-            [](std::string_view now) { return now.empty(); }, &written))
-        records.replace(record, std::move(written));
-}
-
 // Column 1 is the newest undeleted visit of the chain, column 2 the next older one. A chain visit that
 // cannot be read fails the visit: no older visit moves into its column.
 void A4Sheet::load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems) {
@@ -291,9 +252,8 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     draw_page_items(p, kHeaderFrame);
 
     // The patient block.
-    std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
-    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
-        requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
+    const std::string requester = requester_text(m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME,
+                                                 v.HEADER_REQUESTER_INDEX, v.HEADER_CHECKUP_INDEX);
     const std::string id = trimmed(v.HEADER_PATIENT_ID), kana = trimmed(v.HEADER_KANA_NAME),
                       kanji = trimmed(v.HEADER_KANJI_NAME), birth = trimmed(v.HEADER_BIRTH_DATE),
                       age = trimmed(now.COLUMN_AGE) + " 歳", exam = trimmed(now.COLUMN_EXAM_DATE),

@@ -54,7 +54,6 @@ public:
 
 private:
     void prepare(VisitRecords& records, long record, RunProblems& problems);
-    void complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems);
     void load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems);
     void load_column(VisitRecords& records, long record, const Record& data, A4Column& c, RunProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);

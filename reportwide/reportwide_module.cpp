@@ -79,7 +79,7 @@ constexpr ReportConfig kConfig{
              .search_rows = kFoundRows,
              .lookup_rows = kFoundRows,
              .searches = kReportSearches},
-    .empty_date_list_refused = true,
+    .empty_date_list = EmptyDateList::NoEntryRefused,
     .lowest_saved_choice = 0,
 };
 

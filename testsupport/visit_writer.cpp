@@ -53,10 +53,12 @@ void write_visits(const std::filesystem::path& labfiles, const std::vector<Visit
         tuketa_f.write(k, t);
         Record t2(tuketa_2::LAYOUT);
         t2.set(tuketa_2::REPORTED_A4, v.a4);
+        t2.set(companion::SLOT, v.salt, 92);
         put_parts(v, t2);
         tuketa_2f.write(k, t2);
         Record t3(tuke_2021::LAYOUT);
         t3.set(tuke_2021::KANA_NAME_2, v.kana2);
+        t3.set(tuke_2021::SALT_REPORTED, v.salt_done);
         put_parts(v, t3);
         tuke_2021f.write(k, t3);
     }

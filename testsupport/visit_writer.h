@@ -33,6 +33,8 @@ struct Visit {
     std::string b4;           // REPORTED_B4
     std::string a4;           // REPORTED_A4
     std::string kana2;        // KANA_NAME_2
+    std::string salt;         // TUKETA_2 slot 92, the estimated salt intake
+    std::string salt_done;    // SALT_REPORTED
     std::vector<long> chain;  // VISIT_LINK(1..)
     std::vector<StoredSplit> split_parts;
 };

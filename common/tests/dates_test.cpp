@@ -53,6 +53,14 @@ TEST(DatesTest, EraOfADateChangesOnItsFirstDay) {
     }
 }
 
+TEST(DatesTest, EraDateTextsWriteSingleDigitsFullWidth) {
+    const std::pair<Date, const char*> cases[] = {
+        {{1989, 1, 7}, "昭和64年１月７日"}, {{1989, 1, 8}, "平成１年１月８日"},  {{2019, 4, 30}, "平成31年４月30日"},
+        {{2019, 5, 1}, "令和１年５月１日"}, {{2024, 5, 13}, "令和６年５月13日"}, {{2028, 10, 10}, "令和10年10月10日"},
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(era_date_text(date), text) << format_date(date);
+}
+
 TEST(DatesTest, EraLettersAndWesternYears) {
     struct Case {
         const char* letter;
