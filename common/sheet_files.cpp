@@ -34,11 +34,10 @@ std::string sheet_era_date(std::string_view exam_date, EraYear form) {
     const std::string d = trimmed(exam_date);
     if (d.empty()) return "";
     const long d8 = sheet_date8(d);
-    const Era& era = era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100),
-                                      static_cast<int>(d8 % 100)});
+    const Era& era =
+        era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100), static_cast<int>(d8 % 100)});
     const long year = static_cast<long>(stored_val(part(d, 1, 4))) - era.offset;
-    const std::string year_text =
-        form == EraYear::LeadingBlank ? str(static_cast<double>(year)) : std::to_string(year);
+    const std::string year_text = form == EraYear::LeadingBlank ? str(static_cast<double>(year)) : std::to_string(year);
     return std::string(era.name) + year_text + "年" + part(d, 6, 7) + "月" + part(d, 9, 10) + "日";
 }
 

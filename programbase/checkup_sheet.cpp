@@ -1,8 +1,10 @@
 #include "programbase/checkup_sheet.h"
 
+#include "common/derived_results.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/result_marks.h"
 #include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
@@ -15,7 +17,7 @@ namespace qv {
 namespace {
 
 constexpr std::array<const Layout*, SheetVisit::FileCount> kVisitFiles = {
-    &data_file::LAYOUT, &tuketa::LAYOUT, &tuketa_2::LAYOUT, &kens::LAYOUT,   &sind::LAYOUT,
+    &data_file::LAYOUT, &tuketa::LAYOUT, &tuketa_2::LAYOUT, &kens::LAYOUT,      &sind::LAYOUT,
     &toku::LAYOUT,      &sind2::LAYOUT,  &toku::LAYOUT_2,   &kaigo_dat::LAYOUT,
 };
 
@@ -80,6 +82,48 @@ bool accepted_visit(const RecordView& data, long record, long printed_record, do
     return checkup >= 1 && choices.chosen(checkup) && checkup == printed_checkup;
 }
 
+std::string sheet_mark(double code) {
+    return code < 0 ? std::string("(－)") : trimmed(qualitative_text(code, kSheetHighestGrade));
+}
+
+SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const SheetReading& reading) {
+    SheetResultTable table;
+    for (std::size_t k = 1; k < table.size() && reading.has_column(k); ++k) {
+        const SheetVisit& v = reading.column(k);
+        const std::vector<std::string> items = v.items();
+        const std::vector<std::string> slots = v.tuketa_2_slots();
+        const grading::VisitFacts facts = v.facts();
+        for (const grading::GradedRow& row : rows) {
+            table[k][static_cast<std::size_t>(row.row)] =
+                grading::grade_row(row, grading::VisitResults{items, slots}, facts, reading.criteria.grading,
+                                   reading.criteria.switches, [](double code) { return sheet_mark(code); });
+        }
+    }
+    return table;
+}
+
+metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit) {
+    const Record& data = visit.data();
+    const auto item = [&](std::size_t n) { return trimmed(data.get(data_file::ITEM_VALUE, n)); };
+    const auto answer = [&](std::size_t n) { return trimmed(visit[SheetVisit::Kaigo].get(kaigo_dat::ANSWER, n)); };
+    metabolic::VisitMeasures m;
+    m.has_visit = true;
+    m.date8 = sheet_date8(data.get(data_file::EXAM_DATE));
+    m.waist = trimmed(visit[SheetVisit::Tuketa2].get(companion::SLOT, 30));
+    if (const auto b = bmi(data.get(data_file::HEIGHT), data.get(data_file::WEIGHT))) m.bmi = b->text;
+    m.systolic = item(59);
+    m.diastolic = item(60);
+    m.tg = item(14);
+    m.hdl = item(13);
+    m.glucose = item(27);
+    m.hba1c = item(28);
+    m.meal_timing = trimmed(visit[SheetVisit::Kens].get(kens::MEAL_TIMING));
+    m.pressure_medicine = answer(28);
+    m.glucose_medicine = answer(34);
+    m.lipid_medicine = answer(35);
+    return m;
+}
+
 void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     tables_ = SheetRunTables{};
     tables_.doctors.emplace_back();
@@ -105,7 +149,8 @@ void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
 
 void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     SheetCriteria& c = reading_.criteria;
-    if (auto set = read_named(reader.path(hantei::FILE_NAME), problems, grading::read_criteria)) c.grading.hantei = *set;
+    if (auto set = read_named(reader.path(hantei::FILE_NAME), problems, grading::read_criteria))
+        c.grading.hantei = *set;
     if (auto set = read_named(reader.path(hantei::FILE_NAME_2), problems, grading::read_criteria)) {
         c.grading.hantei_2 = *set;
     }

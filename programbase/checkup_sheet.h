@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,18 @@ struct SheetReading {
 // a chosen check-up, and of the same check-up as the visit printed.
 bool accepted_visit(const RecordView& data, long record, long printed_record, double printed_checkup,
                     const CheckupChoices& choices);
+
+// A qualitative result as the sheets show it: "(－)" for every negative code, "(±)", "(＋)", "(2+)" to
+// "(9+)"; nothing for any other code.
+std::string sheet_mark(double code);
+
+// The graded cells of a sheet by column (1 to 3, entry 0 unused) and sheet row (1 to 120): each column
+// graded by its own visit's facts, a column without a visit blank.
+using SheetResultTable = std::array<std::array<grading::GradedCell, 121>, 4>;
+SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const SheetReading& reading);
+
+// What the metabolic-syndrome judgement reads of a visit (its BMI worked out from height and weight).
+metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit);
 
 // The tables that every sheet of a run prints with.
 struct SheetRunTables {
