@@ -1,7 +1,5 @@
 #include "common/dates.h"
 
-#include "common/sjis_text.h"
-
 #include <array>
 #include <cstdio>
 
@@ -76,15 +74,6 @@ const Era& era_of_date(const Date& date) {
         if (date >= era_table[i].first_day) return era_table[i];
     }
     return era_table[2];
-}
-
-std::string era_date_text(std::string_view date) {
-    const std::optional<Date> d = parse_date(trimmed(date));
-    if (!d) return "";
-    const Era& era = era_of_date(*d);
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%d年%02d月%02d日", era_year(era, *d), d->month, d->day);
-    return std::string(era.name) + digits;
 }
 
 }  // namespace qv

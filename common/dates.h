@@ -57,8 +57,4 @@ inline int western_year(const Era& era, int era_year) { return era.offset + era_
 const Era& era_of_date(const Date& date);
 inline int era_year(const Era& era, const Date& date) { return date.year - era.offset; }
 
-// A stored date as the check-up sheets print it: era name, era year, two-digit month and day
-// ("平成30年05月12日", "令和1年05月01日"); empty for a blank date or one that is no date.
-std::string era_date_text(std::string_view date);
-
 }  // namespace qv

@@ -39,18 +39,6 @@ inline constexpr std::string_view REPORTED_BY_SHEETWORK = "2";
 inline constexpr std::string_view REPORTED_BY_SHEETSPEC = "3";
 }  // namespace sind2
 
-// ---- SIND: the layout of SIND2 and two codes more (written by a program outside this system) -------
-namespace sind {
-inline constexpr std::string_view FILE_NAME = "SIND";
-inline constexpr std::size_t RECORD_LENGTH = 2000;
-inline constexpr Field SIND_CODE_1{"SIND_CODE_1", 1790, 5};
-inline constexpr Field SIND_CODE_2{"SIND_CODE_2", 1795, 5};
-inline constexpr Field FIELDS[] = {sind2::STATUS_TEXT, sind2::STATUS_CODE, sind2::NOTE_A, sind2::NOTE_B,
-                                   sind2::MEMO_LINE,   SIND_CODE_1,        SIND_CODE_2};
-inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
-static_assert(LAYOUT.valid());
-}  // namespace sind
-
 // ---- TOKU and TOKU_2: one shape, 2040 bytes -----------------------------------------------------
 namespace toku {
 inline constexpr std::string_view FILE_NAME = "TOKU";

@@ -40,13 +40,13 @@ void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run,
 
     // The right half.
     print_exam_table(printer, sheet, run.ecg);
-    const metabolic::LimitSet judgement_set = metabolic::judgement_set(criteria.tokutei);
+    const metabolic::LimitSet judgement_set = metabolic::judgement_set(criteria.metabolic);
     std::array<metabolic::Judgement, 4> judgements;
     for (std::size_t k = 1; k <= 3; ++k) judgements[k] = metabolic::judge(judged[k], sheet.grading_sex, judgement_set);
     sheet::print_metabolic_box(printer, judgements, kMetabolicBox);
     const SpecColumn& current = sheet.columns[1];
     const metabolic::SupportLevel level = metabolic::support_level(
-        judged[1], sheet.grading_sex, current.age, current.smoking_code, metabolic::guidance_set(criteria.tokutei));
+        judged[1], sheet.grading_sex, current.age, current.smoking_code, metabolic::guidance_set(criteria.metabolic));
     print_overall_judgement(printer, sheet, {run.overall_option, run.doctor_option}, run.doctors);
     print_guidance(printer, judgements[1], level);
 
@@ -54,10 +54,10 @@ void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run,
     const LifestyleInputs lifestyle{sheet.grading_sex,
                                     current.waist,
                                     measures[1].bmi_number,
-                                    criteria.tokutei[JUDGE_WAIST_M],
-                                    criteria.tokutei[JUDGE_WAIST_F],
-                                    criteria.tokutei[GUIDE_BMI_M],
-                                    criteria.tokutei[GUIDE_BMI_F],
+                                    criteria.metabolic[JUDGE_WAIST_M],
+                                    criteria.metabolic[JUDGE_WAIST_F],
+                                    criteria.metabolic[GUIDE_BMI_M],
+                                    criteria.metabolic[GUIDE_BMI_F],
                                     &sheet.answers.toku,
                                     current.profile.smoking,
                                     current.profile.drinking,

@@ -8,7 +8,7 @@
 #include "common/metabolic_judgement.h"
 #include "common/questionnaire_lines.h"
 #include "common/sheet_grading.h"
-#include "common/visit_reader.h"
+#include "programbase/checkup_sheet.h"
 #include "programbase/sheet_columns.h"
 #include "programbase/sheet_exam_box.h"
 
@@ -77,11 +77,6 @@ struct RunTables {
     std::string overall_option;        // SOUGOU_INS: the overall judgement printed
     std::string doctor_option;         // HANDA_ISI: the judging doctor named
 };
-// What each sheet reads afresh.
-struct SheetCriteria {
-    grading::Criteria grading;          // HANTEI, HANTEI_2
-    metabolic::CriteriaFields tokutei;  // TOKUTEI_H
-};
 
 // The judgement mark of an ECG or fundus code: "ａ" "ｂ" "ｃ" "－" "＊" "ｄ" for 1 to 6, else two blanks.
 std::string judgement_mark(std::string_view code);
@@ -92,12 +87,15 @@ std::string fundus_class(FundusScale scale, std::string_view code);
 // rounded down.
 std::string smoking_period(std::string_view typed, std::string_view from, std::string_view to);
 
-// The header and questionnaire values of the printed visit, record n.
-HeaderValues read_header(VisitRecords& records, long n);
-AnswerRecords read_answers(VisitRecords& records, long n);
+// The header and questionnaire values of the printed visit.
+HeaderValues read_header(const SheetVisit& printed);
+AnswerRecords read_answers(const SheetVisit& printed);
 
-// One accepted visit, record n, graded by the criteria and the check items.
-SpecColumn read_column(VisitRecords& records, long n, const grading::Criteria& criteria,
-                       const grading::RowSwitches& check_items);
+// One accepted visit's column, its graded cells apart (grade_columns gives them).
+SpecColumn read_column(const SheetVisit& visit);
+
+// The sheet of what the engine read; `name_tail` is the TUKE_2021 record of the first column, which holds
+// the tail of the examinee's name.
+SpecSheet spec_sheet(const SheetReading& reading, const Record& name_tail);
 
 }  // namespace qv::sheetspec

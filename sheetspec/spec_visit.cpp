@@ -1,9 +1,9 @@
-#include "common/dates.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
 #include "common/result_rules.h"
 #include "common/roster_files.h"
+#include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
 #include "sheetspec/spec_sheet.h"
@@ -41,10 +41,8 @@ constexpr std::size_t kFirstRemarkLine = 7;
 constexpr std::size_t kDrinking = 1, kMealTiming = 3, kTurbidity = 4, kSmoking = 5, kSmokedFrom = 6, kSmokedTo = 7,
                       kCigarettes = 8;
 constexpr std::size_t kSmokingPeriodNote = 5;  // SIND2 NOTE_B
-// KAIGO_DAT medication answers: blood pressure, blood glucose, lipids.
-constexpr std::size_t kPressureMedicine = 28, kGlucoseMedicine = 34, kLipidMedicine = 35;
 // The ECG finding codes: DATA items 53 to 58, then TUKETA slots 79 to 82.
-constexpr int kFirstEcgItem = 53, kFirstEcgSlot = 79;
+constexpr std::size_t kFirstEcgItem = 53, kFirstEcgSlot = 79;
 constexpr std::size_t kWaistSlot = 30;
 
 std::string right_trimmed(std::string text) {
@@ -79,10 +77,9 @@ std::string smoking_period(std::string_view typed, std::string_view from, std::s
     return std::string(typed);
 }
 
-HeaderValues read_header(VisitRecords& records, long n) {
-    const Record& t = records.record(toku::LAYOUT, n);
-    const Record& d = records.record(data_file::LAYOUT, n);
-    const Record& k = records.record(kens::LAYOUT, n);
+HeaderValues read_header(const SheetVisit& printed) {
+    const Record& t = printed[SheetVisit::Toku];
+    const Record& d = printed.data();
     HeaderValues h;
     h.ticket_number = t.get(toku::TOKU_TEXT20, 2);
     h.personal_number = t.get(toku::TOKU_TEXT20, toku::PERSONAL_NUMBER);
@@ -93,114 +90,90 @@ HeaderValues read_header(VisitRecords& records, long n) {
     h.sex = d.get(data_file::SEX);
     h.birth_date = d.get(data_file::BIRTH_DATE);
     h.age = d.get(data_file::AGE);
-    h.name = k.get(kens::KENS_NOTE30);
+    h.name = printed[SheetVisit::Kens].get(kens::KENS_NOTE30);
     return h;
 }
 
-AnswerRecords read_answers(VisitRecords& records, long n) {
+AnswerRecords read_answers(const SheetVisit& printed) {
     AnswerRecords a;
-    Found found[4];
-    const Record& t = records.record(toku::LAYOUT, n, &found[0]);
-    const Record& kd = records.record(kaigo_dat::LAYOUT, n, &found[1]);
-    const Record& k = records.record(kens::LAYOUT, n, &found[2]);
-    const Record& s = records.record(sind2::LAYOUT, n, &found[3]);
     // A questionnaire without one of its records prints neither block and answers nothing.
-    for (Found f : found) {
-        if (f != Found::Record) return a;
+    for (SheetVisit::File f : {SheetVisit::Toku, SheetVisit::Kaigo, SheetVisit::Kens, SheetVisit::Sind2}) {
+        if (!printed.found[f]) return a;
     }
     a.complete = true;
-    for (std::size_t i = 1; i < a.kaigo.size(); ++i) a.kaigo[i] = kd.raw(kaigo_dat::ANSWER, i);
-    for (std::size_t i = 1; i < a.toku.size(); ++i) a.toku[i] = t.get(toku::TOKU_FLAG, i);
-    for (std::size_t i = 1; i < a.kens.size(); ++i) a.kens[i] = k.raw(kens::KENS_CODE, i);
-    for (std::size_t i = 1; i < a.note_b.size(); ++i) a.note_b[i] = s.raw(sind2::NOTE_B, i);
-    a.date8 = static_cast<long>(exam_date_number(records.record(data_file::LAYOUT, n).get(data_file::EXAM_DATE)));
+    for (std::size_t i = 1; i < a.kaigo.size(); ++i) a.kaigo[i] = printed[SheetVisit::Kaigo].raw(kaigo_dat::ANSWER, i);
+    for (std::size_t i = 1; i < a.toku.size(); ++i) a.toku[i] = printed[SheetVisit::Toku].get(toku::TOKU_FLAG, i);
+    for (std::size_t i = 1; i < a.kens.size(); ++i) a.kens[i] = printed[SheetVisit::Kens].raw(kens::KENS_CODE, i);
+    for (std::size_t i = 1; i < a.note_b.size(); ++i) a.note_b[i] = printed[SheetVisit::Sind2].raw(sind2::NOTE_B, i);
+    a.date8 = sheet_date8(printed.data().get(data_file::EXAM_DATE));
     return a;
 }
 
-SpecColumn read_column(VisitRecords& records, long n, const grading::Criteria& criteria,
-                       const grading::RowSwitches& check_items) {
-    const Record& d = records.record(data_file::LAYOUT, n);
-    const Record& t1 = records.record(tuketa::LAYOUT, n);
-    const Record& t2 = records.record(tuketa_2::LAYOUT, n);
-    const Record& t3 = records.record(tuke_2021::LAYOUT, n);
-    const Record& k = records.record(kens::LAYOUT, n);
-    const Record& si = records.record(sind::LAYOUT, n);
-    const Record& to = records.record(toku::LAYOUT, n);
-    const Record& s2 = records.record(sind2::LAYOUT, n);
-    const Record& kd = records.record(kaigo_dat::LAYOUT, n);
+SpecColumn read_column(const SheetVisit& visit) {
+    const Record& d = visit.data();
+    const Record& k = visit[SheetVisit::Kens];
+    const Record& to = visit[SheetVisit::Toku];
+    const Record& si = visit[SheetVisit::Sind];
 
     SpecColumn c;
     c.has_visit = true;
     const double sex = val_unbounded(d.get(data_file::SEX));
     c.sex = sex == 1 ? 1 : sex == 2 ? 2 : 0;
-    c.kanji_name = read_split(split_texts::KANJI_NAME, d.view(), t3.view());
     c.age = d.raw(data_file::AGE);
     c.height = d.raw(data_file::HEIGHT);
     c.weight = d.raw(data_file::WEIGHT);
-    c.waist = t2.get(companion::SLOT, kWaistSlot);
-    const std::string exam_date = d.get(data_file::EXAM_DATE);
+    c.waist = visit[SheetVisit::Tuketa2].get(companion::SLOT, kWaistSlot);
 
-    c.profile.era_date = era_date_text(exam_date);
+    c.profile.era_date = sheet_era_date(d.get(data_file::EXAM_DATE), EraYear::Digits);
     c.profile.drinking = k.get(kens::KENS_TEXT, kDrinking);
     c.profile.smoking = k.raw(kens::KENS_TEXT, kSmoking);
     c.profile.cigarettes = k.raw(kens::KENS_TEXT, kCigarettes);
-    c.profile.period = smoking_period(s2.raw(sind2::NOTE_B, kSmokingPeriodNote), k.get(kens::KENS_TEXT, kSmokedFrom),
-                                      k.get(kens::KENS_TEXT, kSmokedTo));
+    c.profile.period = smoking_period(visit[SheetVisit::Sind2].raw(sind2::NOTE_B, kSmokingPeriodNote),
+                                      k.get(kens::KENS_TEXT, kSmokedFrom), k.get(kens::KENS_TEXT, kSmokedTo));
     c.profile.meal_timing = k.get(kens::KENS_TEXT, kMealTiming);
     c.profile.turbidity = k.raw(kens::KENS_TEXT, kTurbidity);
     c.smoking_code = k.get(kens::KENS_TEXT, kSmoking);
     c.overall = k.get(kens::OVERALL_JUDGEMENT);
-
-    // The graded rows.
-    std::array<std::string, 101> items, slots;
-    for (std::size_t i = 1; i <= 100; ++i) {
-        items[i] = d.raw(data_file::ITEM_VALUE, i);
-        slots[i] = t2.raw(companion::SLOT, i);
-    }
-    const grading::VisitFacts facts{c.sex, val_unbounded(c.profile.meal_timing), val_unbounded(c.age),
-                                    static_cast<long>(exam_date_number(exam_date))};
-    const grading::VisitResults results{items, slots};
-    for (const grading::GradedRow& row : grading::shared_sheet_rows()) {
-        c.cells[static_cast<std::size_t>(row.row)] =
-            grading::grade_row(row, results, facts, criteria, check_items,
-                               [](double code) { return trimmed(qualitative_text(code, kSheetHighestGrade)); });
-    }
-    c.pressure = grading::grade_pressure(items[59], items[60], criteria);
-    c.cells[1].grade = c.pressure.grade;
-
-    // The copies the judgement reads.
-    metabolic::VisitMeasures& m = c.measures;
-    m.has_visit = true;
-    m.date8 = facts.date8;
-    m.waist = c.waist;
-    m.systolic = trimmed(items[59]);
-    m.diastolic = trimmed(items[60]);
-    m.tg = trimmed(items[14]);
-    m.hdl = trimmed(items[13]);
-    m.glucose = trimmed(items[27]);
-    m.hba1c = trimmed(items[28]);
-    m.meal_timing = c.profile.meal_timing;
-    m.pressure_medicine = kd.get(kaigo_dat::ANSWER, kPressureMedicine);
-    m.glucose_medicine = kd.get(kaigo_dat::ANSWER, kGlucoseMedicine);
-    m.lipid_medicine = kd.get(kaigo_dat::ANSWER, kLipidMedicine);
+    c.measures = metabolic_measures(visit);
 
     // The examinations.
-    for (int i = 1; i <= 6; ++i)
-        c.ecg_codes[static_cast<std::size_t>(i)] = trimmed(items[static_cast<std::size_t>(kFirstEcgItem + i - 1)]);
-    for (int i = 7; i <= 10; ++i)
-        c.ecg_codes[static_cast<std::size_t>(i)] =
-            t1.get(companion::SLOT, static_cast<std::size_t>(kFirstEcgSlot + i - 7));
-    c.ecg_grades = {"", judgement_mark(si.get(sind2::STATUS_CODE, 1)), judgement_mark(si.get(sind::SIND_CODE_1)),
-                    judgement_mark(si.get(sind::SIND_CODE_2))};
+    for (std::size_t i = 1; i <= 6; ++i) c.ecg_codes[i] = d.get(data_file::ITEM_VALUE, kFirstEcgItem + i - 1);
+    for (std::size_t i = 7; i <= 10; ++i) {
+        c.ecg_codes[i] = visit[SheetVisit::Tuketa].get(companion::SLOT, kFirstEcgSlot + i - 7);
+    }
+    c.ecg_grades = {"", judgement_mark(si.get(sind::STATUS_CODE, sind::ECG_JUDGEMENT)),
+                    judgement_mark(si.get(sind::SIND_CODE_1)), judgement_mark(si.get(sind::SIND_CODE_2))};
     c.fundus_kw = fundus_class(FundusScale::KeithWagener, to.get(toku::TOKU_TEXT20, kFundusKw));
     c.fundus_h = fundus_class(FundusScale::ScheieH, to.get(toku::TOKU_TEXT20, kFundusH));
     c.fundus_s = fundus_class(FundusScale::ScheieS, to.get(toku::TOKU_TEXT20, kFundusS));
     c.fundus_grade = judgement_mark(to.get(toku::TOKU_FLAG, kFundusGradeFlag));
     for (std::size_t l = 1; l <= 3; ++l) c.fundus_lines[l] = right_trimmed(to.raw(toku::TOKU_TEXT60, l));
-    for (std::size_t j = 1; j <= 9; ++j)
+    for (std::size_t j = 1; j <= 9; ++j) {
         c.remark_lines[j] = right_trimmed(to.raw(toku::TOKU_TEXT60, kFirstRemarkLine + j - 1));
+    }
     c.judging_doctor_no = to.get(toku::TOKU_FLAG, kJudgingDoctorFlag);
     return c;
+}
+
+SpecSheet spec_sheet(const SheetReading& reading, const Record& name_tail) {
+    SpecSheet sheet;
+    sheet.header = read_header(reading.printed);
+    sheet.answers = read_answers(reading.printed);
+    sheet.grading_sex = reading.last_sex;
+    const SheetResultTable cells = grade_columns(grading::shared_sheet_rows(), reading);
+    for (std::size_t k = 1; k < sheet.columns.size() && reading.has_column(k); ++k) {
+        const SheetVisit& visit = reading.column(k);
+        SpecColumn& c = sheet.columns[k] = read_column(visit);
+        c.cells = cells[k];
+        c.pressure = grading::grade_pressure(visit.data().raw(data_file::ITEM_VALUE, 59),
+                                             visit.data().raw(data_file::ITEM_VALUE, 60), reading.criteria.grading);
+        c.cells[1].grade = c.pressure.grade;
+    }
+    if (reading.has_column(1)) {
+        sheet.columns[1].kanji_name =
+            read_split(split_texts::KANJI_NAME, reading.column(1).data().view(), name_tail.view());
+    }
+    return sheet;
 }
 
 }  // namespace qv::sheetspec

@@ -1,8 +1,9 @@
 // Whole sheets of two examinees read from a data folder: each sheet shows only its own examinee.
 #include "common/layouts_visit.h"
+#include "common/masters_criteria.h"
 #include "common/roster_files.h"
 #include "runtime/recording_printer.h"
-#include "sheetspec/spec_print.h"
+#include "sheetspec/spec_checkup_sheet.h"
 #include "spec_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,11 @@ namespace {
 using test::Put;
 using test::SpecFolder;
 
-void set(grading::Criteria& c, int number, std::array<const char*, 6> bounds) {
-    for (int k = 0; k < 6; ++k)
-        c.hantei.at(number).set(static_cast<grading::Criterion::Bound>(k), bounds[static_cast<std::size_t>(k)]);
-}
-
 struct TwoExaminees : ::testing::Test {
     SpecFolder f;
     RecordingPrinter printer;
-    RunTables run;
-    SheetCriteria criteria;
+    SpecCheckupSheet sheet;
+    RunProblems problems;
 
     void visit(long n, std::initializer_list<Put> data) {
         f.put(data_file::LAYOUT, n, data);
@@ -37,8 +33,11 @@ struct TwoExaminees : ::testing::Test {
     TwoExaminees() {
         using namespace data_file;
         // Examinee 1: a visit of 2011 (record 1) and the printed visit (record 2).
+        f.choose_all();
+        f.index({{1, 1}, {2, 3}});
         visit(1, {{&SEX, 1, "1"}, {&EXAM_DATE, 1, "2011/05/10"}, {&ITEM_VALUE, 28, "6.2"}});
         visit(2, {{&SEX, 1, "1"},
+                  {&PATIENT_ID, 1, "1"},
                   {&EXAM_DATE, 1, "2024/05/10"},
                   {&KANJI_NAME_1, 1, "山田太郎"},
                   {&HEIGHT, 1, "170"},
@@ -55,14 +54,27 @@ struct TwoExaminees : ::testing::Test {
         f.put(sind2::LAYOUT, 2, {{&sind2::NOTE_B, 4, "1"}});
         f.put(kaigo_dat::LAYOUT, 2, {{&kaigo_dat::ANSWER, 28, "1"}});
         // Examinee 2 (record 3): no questionnaire record, no triglycerides.
-        visit(3, {{&SEX, 1, "2"}, {&EXAM_DATE, 1, "2024/05/11"}, {&ITEM_VALUE, 59, "120"}, {&ITEM_VALUE, 60, "70"}});
+        visit(3, {{&SEX, 1, "2"},
+                  {&PATIENT_ID, 1, "2"},
+                  {&EXAM_DATE, 1, "2024/05/11"},
+                  {&ITEM_VALUE, 59, "120"},
+                  {&ITEM_VALUE, 60, "70"}});
         f.put(tuketa_2::LAYOUT, 3, {{&companion::SLOT, 30, "70"}});
         f.put(kens::LAYOUT, 3, {{&kens::KENS_NOTE30, 1, "佐藤花子"}});
         std::filesystem::resize_file(f.dir / kaigo_dat::LAYOUT.name, 2 * kaigo_dat::RECORD_LENGTH);
+        f.chain({1, 2});
+        f.chain({3});
 
-        set(criteria.grading, 30, {"0", "149", "150", "299", "", ""});
-        set(criteria.grading, 40, {"18.5", "24.9", "0", "18.4", "25", "29.9"});
+        const auto bounds = [](std::size_t criterion, std::array<const char*, 6> b) {
+            std::vector<Put> puts;
+            for (std::size_t k = 1; k <= 6; ++k)
+                puts.push_back({&hantei::CRITERION, hantei::element(criterion, k), b[k - 1]});
+            return puts;
+        };
+        put_all(hantei::LAYOUT, bounds(30, {"0", "149", "150", "299", "", ""}));
+        put_all(hantei::LAYOUT, bounds(40, {"18.5", "24.9", "0", "18.4", "25", "29.9"}));
         using namespace tokutei_h;
+        std::vector<Put> limits;
         for (auto [field, value] : {std::pair{JUDGE_WAIST_M, "85"},
                                     {JUDGE_WAIST_F, "90"},
                                     {JUDGE_GLUCOSE, "110"},
@@ -77,27 +89,21 @@ struct TwoExaminees : ::testing::Test {
                                     {GUIDE_SYSTOLIC, "130"},
                                     {GUIDE_DIASTOLIC, "85"},
                                     {GUIDE_SKIP_MISSING, "1"}}) {
-            criteria.tokutei[field] = value;
+            limits.push_back({&CRITERION_FIELD, field, value});
         }
+        put_all(tokutei_h::LAYOUT, limits);
         printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
     }
 
-    void print(long printed, std::initializer_list<long> walk) {
+    void put_all(const Layout& layout, const std::vector<Put>& puts) {
+        for (const Put& p : puts) f.put(layout, 1, {p});
+    }
+    void print(long printed) {
         VisitReader reader(f.dir.path);
-        SpecSheet sheet;
-        VisitRecords first(reader);
-        sheet.header = read_header(first, printed);
-        sheet.answers = read_answers(first, printed);
-        grading::RowSwitches all_on;
-        all_on.fill("1");
-        std::size_t slot = 0;
-        for (long n : walk) {
-            VisitRecords records(reader);
-            sheet.columns[++slot] = read_column(records, n, criteria.grading, all_on);
-            sheet.grading_sex = sheet.columns[slot].sex;
-        }
-        printer.new_page();
-        print_sheet(printer, sheet, run, criteria);
+        sheet.begin_run(reader, problems);
+        sheet.load(reader, printed, problems);
+        sheet.draw(printer);
+        printer.end_page();
     }
     std::string text_at(int page, double x, double y) const {
         const RecordedText* found = nullptr;
@@ -115,8 +121,8 @@ struct TwoExaminees : ::testing::Test {
 };
 
 TEST_F(TwoExaminees, EachSheetShowsItsOwnExamineeOnly) {
-    print(2, {2, 1});
-    print(3, {3});
+    print(2);
+    print(3);
     printer.end_document();
 
     // The first sheet: its visits, grades, the star of 2011's HbA1c with its note, the judgement.

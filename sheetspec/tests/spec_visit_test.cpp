@@ -1,9 +1,9 @@
-// What the sheet takes from a visit's records: the header, the questionnaire, and each visit column with
-// its grades, codes and copies for the judgement.
-#include "common/dates.h"
+// What the sheet takes from the visits the engine read: the header, the questionnaire, and each visit
+// column with its grades, codes and copies for the judgement.
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
-#include "sheetspec/spec_sheet.h"
+#include "runtime/recording_printer.h"
+#include "sheetspec/spec_checkup_sheet.h"
 #include "spec_fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,24 +40,26 @@ TEST(SpecCodes, MarksFundusClassesAndSmokingPeriods) {
     for (const Period& p : periods) EXPECT_EQ(smoking_period(p.typed, p.from, p.to), p.period) << p.from << "-" << p.to;
 }
 
-TEST(SpecCodes, ExaminationDatesInEraFormAndABlankDateBlank) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1989/01/07", "昭和64年01月07日"},
-        {"1989/01/08", "平成1年01月08日"},
-        {"2018/05/12", "平成30年05月12日"},
-        {"2019/04/30", "平成31年04月30日"},
-        {"2019/05/01", "令和1年05月01日"},
-        {"", ""},
-        {"2019/13/01", ""},
-    };
-    for (const auto& [date, text] : cases) EXPECT_EQ(era_date_text(date), text) << date;
-}
-
-TEST(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
+struct SpecVisit : ::testing::Test {
     SpecFolder f;
+    SpecCheckupSheet sheet;
+    RunProblems problems;
+    const SpecSheet& load(long record) {
+        VisitReader reader(f.dir.path);
+        sheet.begin_run(reader, problems);
+        sheet.load(reader, record, problems);
+        return sheet.sheet();
+    }
+};
+
+TEST_F(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
     using namespace data_file;
+    f.choose_all();
+    f.index({{7, 3}});
+    f.chain({3});
     f.put(data_file::LAYOUT, 3,
-          {{&SEX, 1, "2"},
+          {{&PATIENT_ID, 1, "7"},
+           {&SEX, 1, "2"},
            {&EXAM_DATE, 1, "2011/06/01"},
            {&HEIGHT, 1, "158"},
            {&WEIGHT, 1, "52.5"},
@@ -79,7 +81,7 @@ TEST(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
            {&kens::KENS_TEXT, 7, "45"},
            {&kens::KENS_TEXT, 8, "20"},
            {&kens::OVERALL_JUDGEMENT, 1, "2"}});
-    f.put(sind::LAYOUT, 3, {{&sind2::STATUS_CODE, 1, "3"}, {&sind::SIND_CODE_1, 1, "1"}});
+    f.put(sind::LAYOUT, 3, {{&sind::STATUS_CODE, 1, "3"}, {&sind::SIND_CODE_1, 1, "1"}});
     f.put(toku::LAYOUT, 3,
           {{&toku::TOKU_FLAG, 43, "2"},
            {&toku::TOKU_FLAG, 44, " 2 "},
@@ -89,14 +91,11 @@ TEST(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
            {&toku::TOKU_TEXT60, 7, "経過観察"}});
     f.put(kaigo_dat::LAYOUT, 3, {{&kaigo_dat::ANSWER, 28, "1"}});
 
-    grading::Criteria criteria;
-    grading::RowSwitches all_on;
-    all_on.fill("1");
-    VisitReader reader(f.dir.path);
-    VisitRecords records(reader);
-    const SpecColumn c = read_column(records, 3, criteria, all_on);
-
-    EXPECT_EQ(c.sex, 2);
+    const SpecSheet& s = load(3);
+    ASSERT_TRUE(s.columns[1].has_visit);
+    EXPECT_FALSE(s.columns[2].has_visit);
+    const SpecColumn& c = s.columns[1];
+    EXPECT_EQ(s.grading_sex, 2);
     EXPECT_EQ(c.kanji_name, "佐藤花子");
     EXPECT_EQ(c.profile.era_date, "平成23年06月01日");
     EXPECT_EQ(c.profile.period, "25");
@@ -125,25 +124,48 @@ TEST(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
     EXPECT_EQ(c.measures.date8, 20110601);
 }
 
-TEST(SpecVisit, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
-    SpecFolder f;
+TEST_F(SpecVisit, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
+    f.choose_all();
+    f.index({{1, 1}, {2, 2}});
     for (long n : {1, 2}) {
-        f.put(data_file::LAYOUT, n, {{&data_file::EXAM_DATE, 1, "2020/07/01"}});
+        f.chain({n});
+        f.put(data_file::LAYOUT, n,
+              {{&data_file::EXAM_DATE, 1, "2020/07/01"}, {&data_file::PATIENT_ID, 1, std::to_string(n)}});
         f.put(kens::LAYOUT, n, {{&kens::KENS_CODE, 12, "1"}});
         f.put(toku::LAYOUT, n, {{&toku::TOKU_FLAG, 36, " 2 "}});
         f.put(sind2::LAYOUT, n, {{&sind2::NOTE_B, 4, "1"}});
     }
     f.put(kaigo_dat::LAYOUT, 1, {{&kaigo_dat::ANSWER, 37, "1"}});  // no record 2
-    VisitReader reader(f.dir.path);
-    VisitRecords first(reader);
-    const AnswerRecords a = read_answers(first, 1);
+    const AnswerRecords a = load(1).answers;
     EXPECT_TRUE(a.complete);
     EXPECT_EQ(a.toku[36], "2");
     EXPECT_EQ(a.date8, 20200701);
-    VisitRecords second(reader);
-    const AnswerRecords b = read_answers(second, 2);
+    const AnswerRecords b = load(2).answers;
     EXPECT_FALSE(b.complete);
     EXPECT_EQ(b.toku[36], "") << "never the previous examinee's answers";
+}
+
+TEST_F(SpecVisit, ThePrintedVisitIsMarkedInTokuAndSind2) {
+    f.choose_all();
+    f.index({{1, 1}});
+    f.chain({1});
+    f.put(data_file::LAYOUT, 1, {{&data_file::PATIENT_ID, 1, "1"}});
+    f.put(toku::LAYOUT, 1, {{&toku::TOKU_FLAG, 45, "1"}});
+    f.put(sind2::LAYOUT, 1, {});
+    load(1);
+    RecordingPrinter printer;
+    printer.begin_document(sheet.document());
+    const std::vector<MarkWrite> marks = sheet.draw(printer);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].file, &toku::LAYOUT);
+    EXPECT_EQ(marks[0].index, 46u);
+    EXPECT_EQ(marks[0].value, "1");
+    EXPECT_EQ(marks[1].file, &sind2::LAYOUT);
+    EXPECT_EQ(marks[1].index, 7u);
+    EXPECT_EQ(marks[1].value, "3");
+    EXPECT_EQ(marks[1].record, 1);
+    EXPECT_EQ(printer.document().setup.paper, Paper::B4);
+    EXPECT_EQ(printer.document().setup.orientation, Orientation::Landscape);
 }
 
 }  // namespace
