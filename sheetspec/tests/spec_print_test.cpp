@@ -186,7 +186,9 @@ TEST_F(SpecPage, TheOverallJudgementFollowsItsOptionsAndTheCodesOfThreeVisits) {
             EXPECT_EQ(continued_after(11605, 4000), std::string(c.doctor_name).empty() ? kNothing : c.doctor_name)
                 << c.what;
         }
-        if (std::string(c.current) != kNothing) EXPECT_TRUE(at(8945, 2490)->bold) << c.what;
+        if (std::string(c.current) != kNothing) {
+            EXPECT_TRUE(at(8945, 2490)->bold) << c.what;
+        }
     }
 }
 
