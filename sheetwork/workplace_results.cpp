@@ -65,11 +65,6 @@ std::string_view grade_letter(grading::Grade grade) {
     return " ";
 }
 
-std::string right_in(std::string_view value, int width) {
-    const std::string t = trimmed(value);
-    return sjis_width(t) > width ? t : right_align(t, width);
-}
-
 void print_result_rows(Printer& printer, const ResultTable& table) {
     std::vector<std::string> texts;  // the items below view these
     texts.reserve(std::size(kRows) * 6);

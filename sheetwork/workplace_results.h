@@ -23,9 +23,6 @@ using ResultTable = std::array<ResultColumn, 4>;
 // A grade as this sheet prints it: "a", "b", "c", or a blank.
 std::string_view grade_letter(grading::Grade grade);
 
-// A value right-aligned in `width` bytes; a longer value is printed whole.
-std::string right_in(std::string_view value, int width);
-
 // The seventeen rows from triglycerides to uric acid, and the HbA1c note when any column was graded by
 // the old HbA1c limits.
 void print_result_rows(Printer& printer, const ResultTable& table);
