@@ -234,11 +234,6 @@ std::string right_align(std::string_view utf8, int width) {
     return std::string(static_cast<std::size_t>(width), ' ');
 }
 
-std::string right_in(std::string_view utf8, int width) {
-    const std::string t = trimmed(utf8);
-    return sjis_width(t) > width ? t : right_align(t, width);
-}
-
 std::string display_text(std::string_view utf8) {
     std::string out(utf8);
     for (char& c : out) {

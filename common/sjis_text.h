@@ -41,10 +41,6 @@ std::string sjis_pad(std::string_view utf8, int width);
 // `width` bytes (a blank in place of a double-byte character the cut would split).
 std::string right_align(std::string_view utf8, int width);
 
-// The trimmed text right-aligned in `width` bytes; a longer text is kept whole, never cut to its last bytes,
-// so that a cell of a sheet shows "12345.678" as it is.
-std::string right_in(std::string_view utf8, int width);
-
 // Leading and trailing half-width (" ") and full-width ("　") blanks removed.
 std::string trimmed(std::string_view utf8);
 // The same, as a view into the text.

@@ -1,11 +1,15 @@
 // The body-measures panel with the grip strength, and the lifestyle, smoking, colour-vision, eyesight and
 // hearing panels of the comprehensive sheet.
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
+#include "programbase/sheet_columns.h"
 #include "sheetgen/general_looks.h"
 #include "sheetgen/general_sheet.h"
 
 namespace qv::sheetgen {
+
+using sheet::right_in;
 
 std::string bmi_class(std::string_view bmi, const grading::Criteria& criteria) {
     if (is_blank(bmi)) return "        ";
@@ -86,17 +90,13 @@ void draw_body_measures(Printer& printer, const GeneralSheet& sheet, const gradi
 
 namespace {
 
-// A code table: the text of each code "0", "1", ... compared exactly, and the text of any other.
-struct CodeTable {
-    std::span<const std::string_view> texts;
-    std::string_view other;
-};
-
-std::string_view code_text(const CodeTable& table, std::string_view code) {
-    for (std::size_t k = 0; k < table.texts.size(); ++k) {
-        if (code == std::to_string(k)) return table.texts[k];
+// A code compared exactly with "0", "1", ...: the text of its entry, or `other`.
+template <typename Texts>
+std::string code_text(const Texts& texts, std::string_view code, std::string_view other) {
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+        if (code == std::to_string(k)) return std::string(texts[k]);
     }
-    return table.other;
+    return std::string(other);
 }
 
 constexpr std::string_view kNine = "         ";
@@ -106,12 +106,6 @@ constexpr std::string_view kDrinking[] = {
     "毎日１合未満", "毎日1～2合未満", "毎日2～3合未満", "毎日３合以上",
 };
 constexpr std::string_view kExercise[] = {"            ", "している", "していない"};
-constexpr std::string_view kMealTiming[] = {
-    "      ",   "空腹時",     "随  時",   "食後0.5hr", "食後１hr ", "食後1.5hr", "食後２hr", "食後2.5hr",
-    "食後３hr", "食後3.5hr",  "食後４hr", "食後4.5hr", "食後５hr",  "食後5.5hr", "食後６hr", "食後6.5hr",
-    "食後７hr", "食後7.5hr",  "食後８hr", "食後8.5hr", "食後９hr",  "食後9.5hr", "食後10hr", "食後10.5hr",
-    "食後11hr", "食後11.5hr", "食後12hr", "食事直後",  "食後15分",  "食後20分",  "食後40分", "食後45分",
-};
 constexpr std::string_view kTurbidity[] = {"      ", "  (－)", "  (±)", "  (＋)", "  (2+)", "  (3+)"};
 constexpr std::string_view kSmoking[] = {"                ", "吸っている      ", "過去に吸っていた",
                                          "もともと吸わない"};
@@ -168,11 +162,11 @@ void draw_lifestyle(Printer& printer, const CurrentVisit& c) {
     const auto& k = c.kens_items;
     SheetItems items;
     items.add(kLifestyleFrame);
-    items.text(1588, 240, std::string(code_text({kDrinking, kNine}, k[1])), mincho(10));
-    items.text(1527, 240, std::string(code_text({kExercise, kNine}, k[2])), mincho(10));
-    items.text(1464, 240, std::string(code_text({kMealTiming, kNine}, k[3])), mincho(10));
-    items.text(1400, 350, std::string(code_text({kTurbidity, "      "}, k[4])), mincho(10));
-    items.text(1602, 890, std::string(code_text({kSmoking, kNine}, k[5])), mincho(9));
+    items.text(1588, 240, code_text(kDrinking, k[1], kNine), mincho(10));
+    items.text(1527, 240, code_text(kExercise, k[2], kNine), mincho(10));
+    items.text(1464, 240, code_text(meal_timing_texts(), k[3], kNine), mincho(10));
+    items.text(1400, 350, code_text(kTurbidity, k[4], "      "), mincho(10));
+    items.text(1602, 890, code_text(kSmoking, k[5], kNine), mincho(9));
     items.text(1567, 890, sjis_left(c.smoking_period, 6), mincho(11));
     items.text(1527, 890, k[8], mincho(11));
     items.text(1487, 890, k[9], mincho(11));

@@ -5,11 +5,14 @@
 #include "common/result_marks.h"
 #include "common/result_rules.h"
 #include "common/sjis_text.h"
+#include "programbase/sheet_columns.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace qv::sheetgen {
+
+using sheet::right_in;
 
 namespace {
 
@@ -82,7 +85,7 @@ bool take_value(SheetCell& cell, std::string_view stored, int course_item, const
     return true;
 }
 
-void grade_banded(VisitColumn& column, const BandedItem& row, const VisitRecords& visit, double age,
+void grade_banded(VisitColumn& column, const BandedItem& row, const StoredVisit& visit, double age,
                   const GradingSettings& s) {
     SheetCell& cell = column.cells[at(row.item)];
     const std::string& stored = visit.items[at(row.data_item)];
@@ -100,7 +103,7 @@ void grade_banded(VisitColumn& column, const BandedItem& row, const VisitRecords
     cell.grade = grade_mark(grading::grade_value(x, bands, row.ranges));
 }
 
-void grade_pressure(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_pressure(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     if (!grading::switch_on(s.course, PRESSURE)) return;
     const std::string& systolic = visit.items[59];
     const std::string& diastolic = visit.items[60];
@@ -121,7 +124,7 @@ bool known_carrier(const GradingSettings& s, std::string_view kanji_name, long d
     return false;
 }
 
-void grade_hepatitis_b(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_hepatitis_b(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     const double option = num(s.hbs_check_option);
     SheetCell& antigen = column.cells[HBS_ANTIGEN];
     if (option >= 0 && take_value(antigen, visit.items[41], HBS_ANTIGEN, s.course)) {
@@ -148,7 +151,7 @@ constexpr std::string_view kNotInfected = "現在｢Ｃ型肝炎ウィルスに�
 constexpr std::string_view kInfected = "現在｢Ｃ型肝炎ウィルスに感染している可能性が極めて高い｣";
 constexpr std::string_view kGrounds[] = {"  ", "①", "②", "③", "④", "⑤"};
 
-void grade_hepatitis_c(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_hepatitis_c(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     SheetCell& cell = column.cells[HCV];
     const auto blanks = [&] {
         cell.value = kTwelveBlanks;
@@ -187,7 +190,7 @@ void grade_hepatitis_c(VisitColumn& column, const VisitRecords& visit, const Gra
     }
 }
 
-void grade_occult_blood(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_occult_blood(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     SheetCell& cell = column.cells[OCCULT_BLOOD];
     cell = SheetCell{};
     if (!grading::switch_on(s.course, 40)) return;
@@ -210,7 +213,7 @@ void grade_occult_blood(VisitColumn& column, const VisitRecords& visit, const Gr
     cell.grade = grade_mark(grading::grade_value(level, s.criteria.hantei[44]));
 }
 
-void grade_salt(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_salt(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     SheetCell& salt = column.cells[SALT];
     SheetCell& ratio = column.cells[NA_K_RATIO];
     if (!grading::switch_on(s.course, 34)) {
@@ -265,7 +268,7 @@ EraDate era_date(std::string_view exam_date) {
     return out;
 }
 
-void grade_visit(VisitColumn& column, const VisitRecords& visit, const GradingSettings& s) {
+void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     column = VisitColumn{};
     column.has_visit = true;
     const double sex = num(visit.sex);

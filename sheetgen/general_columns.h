@@ -53,7 +53,7 @@ struct VisitColumn {
 using VisitColumns = std::array<VisitColumn, kColumns + 1>;  // entry 0 unused
 
 // The stored fields of one visit that the grading reads, as stored (entry 0 of every table unused).
-struct VisitRecords {
+struct StoredVisit {
     std::array<std::string, 101> items;           // DATA ITEM_VALUE
     std::array<std::string, 101> tuketa;          // TUKETA SLOT
     std::array<std::string, 101> tuketa2;         // TUKETA_2 SLOT
@@ -91,7 +91,7 @@ struct EraDate {
 EraDate era_date(std::string_view exam_date);
 
 // Fills a column from its visit: the values the sheet shows, the grades, and what the judgements read.
-void grade_visit(VisitColumn& column, const VisitRecords& visit, const GradingSettings& settings);
+void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSettings& settings);
 
 // Once the visits are read: every value brought to its printed width (a longer value is kept whole),
 // the HbA1c star behind the value, the waist with its decimal point and its grade.

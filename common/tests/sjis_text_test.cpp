@@ -82,14 +82,6 @@ TEST(SjisText, CutPadAndRightAlignGiveExactWidths) {
     EXPECT_EQ(right_align("12.5", 10), "      12.5");
 }
 
-// A sheet's cell right-aligns its trimmed value and never drops the start of a longer one.
-TEST(SjisText, RightInKeepsALongerValueWhole) {
-    EXPECT_EQ(right_in(" 85.5 ", 7), "   85.5");
-    EXPECT_EQ(right_in("12345.678", 7), "12345.678");
-    EXPECT_EQ(right_in("検査", 6), "  検査");
-    EXPECT_EQ(right_in("", 3), "   ");
-}
-
 // Every cut of a mixed text at every byte position: the pieces are whole characters (valid UTF-8 with
 // a CP932 form) of the widths promised, and the left and right pieces are the text's own start and end.
 TEST(SjisText, NoCutAtAnyPositionSplitsACharacter) {

@@ -24,15 +24,15 @@ GradingSettings all_items() {
     return s;
 }
 
-VisitRecords visit_on(const char* date, const char* sex = "1", const char* age = "40") {
-    VisitRecords v;
+StoredVisit visit_on(const char* date, const char* sex = "1", const char* age = "40") {
+    StoredVisit v;
     v.exam_date = date;
     v.sex = sex;
     v.age = age;
     return v;
 }
 
-VisitColumn graded(const VisitRecords& v, const GradingSettings& s) {
+VisitColumn graded(const StoredVisit& v, const GradingSettings& s) {
     VisitColumn c;
     grade_visit(c, v, s);
     return c;
@@ -76,7 +76,7 @@ TEST(GeneralColumns, AgeSexAndBandsChooseTheCriterion) {
     for (const auto& c : cases) {
         GradingSettings s = all_items();
         set_criterion(s.criteria.hantei, c.criterion, {"1", "9"});
-        VisitRecords v = visit_on("2024/05/10", c.sex, c.age);
+        StoredVisit v = visit_on("2024/05/10", c.sex, c.age);
         if (c.data_item == 0) {
             v.tuketa2[49] = "5";  // eGFR is a TUKETA_2 slot
         } else {
@@ -101,13 +101,13 @@ TEST(GeneralColumns, GradesBoundsBlanksAndTheCourse) {
         {"E", " ", " "},         {"ｲ", " ", " "},       {"", " ", " "},
     };
     for (const auto& c : cases) {
-        VisitRecords v = visit_on("2024/05/10");
+        StoredVisit v = visit_on("2024/05/10");
         v.items[1] = c.ast;
         const SheetCell cell = graded(v, s).cells[12];
         EXPECT_EQ(cell.value, c.value) << c.ast;
         EXPECT_EQ(cell.grade, c.grade) << c.ast;
     }
-    VisitRecords v = visit_on("2024/05/10");
+    StoredVisit v = visit_on("2024/05/10");
     v.items[89] = "6";
     EXPECT_EQ(graded(v, s).cells[11].grade, "      c") << "PSA inside only its first b range";
     v.items[1] = "20";
@@ -129,7 +129,7 @@ TEST(GeneralColumns, QualitativeMarksAndTheBloodPressurePair) {
     GradingSettings s = all_items();
     set_criterion(s.criteria.hantei, 1, {"90", "129", "130", "139"});
     set_criterion(s.criteria.hantei, 2, {"50", "84", "85", "89"});
-    VisitRecords v = visit_on("2024/05/10");
+    StoredVisit v = visit_on("2024/05/10");
     v.items[59] = "120";
     v.items[60] = "80";
     EXPECT_EQ(graded(v, s).cells[PRESSURE].value, "120～80");
@@ -165,7 +165,7 @@ TEST(GeneralColumns, HepatitisBAntigenAgainstTheCarrierList) {
         set_criterion(s.criteria.hantei, 39, {"-1", "-0.5"});
         s.hbs_check_option = c.option;
         s.carriers = {{"山田　太郎", "2023/04/01"}, {"佐藤　花子", "2024/05/10"}, {"山田　太郎", "2024/05/10"}};
-        VisitRecords v = visit_on("2024/05/10");
+        StoredVisit v = visit_on("2024/05/10");
         v.kanji_name = std::string(c.name) + "  ";
         v.items[41] = c.code;
         v.items[90] = c.code;
@@ -194,7 +194,7 @@ TEST(GeneralColumns, HepatitisCJudgementGroundsAndTheAntibody) {
     for (const auto& c : cases) {
         GradingSettings s = all_items();
         s.course[HCV] = c.course;
-        VisitRecords v = visit_on("2024/05/10");
+        StoredVisit v = visit_on("2024/05/10");
         v.tuketa2[21] = c.judgement;
         v.tuketa2[22] = c.grounds;
         v.items[91] = c.antibody;
@@ -219,7 +219,7 @@ TEST(GeneralColumns, OccultBloodOverThreeDaysAndSaltAgainstTheTargetBySex) {
     for (const auto& d : days) {
         GradingSettings s = all_items();
         set_criterion(s.criteria.hantei, 44, {"-1", "-1", "1", "1"});
-        VisitRecords v = visit_on("2024/05/10");
+        StoredVisit v = visit_on("2024/05/10");
         v.items[100] = d.day1;
         v.tuketa[68] = d.day2;
         v.tuketa[69] = d.day3;
@@ -236,7 +236,7 @@ TEST(GeneralColumns, OccultBloodOverThreeDaysAndSaltAgainstTheTargetBySex) {
     };
     for (const auto& c : salts) {
         GradingSettings s = all_items();
-        VisitRecords v = visit_on("2024/05/10", c.sex);
+        StoredVisit v = visit_on("2024/05/10", c.sex);
         v.tuketa2[92] = c.intake;
         v.tuketa2[93] = "3.2";
         const VisitColumn col = graded(v, s);
@@ -257,7 +257,7 @@ TEST(GeneralColumns, HbA1cBeforeApril2012TakesTheFixedLimitsAndItsNote) {
     for (const auto& c : cases) {
         GradingSettings s = all_items();
         set_criterion(s.criteria.hantei, 33, {"4.6", "5.5"});
-        VisitRecords v = visit_on(c.date);
+        StoredVisit v = visit_on(c.date);
         v.items[28] = c.value;
         VisitColumns columns;
         grade_visit(columns[1], v, s);
@@ -271,7 +271,7 @@ TEST(GeneralColumns, HbA1cBeforeApril2012TakesTheFixedLimitsAndItsNote) {
     // The note follows any column graded by the fixed limits, not only the oldest one.
     GradingSettings s = all_items();
     VisitColumns columns;
-    VisitRecords old = visit_on("2011/06/01");
+    StoredVisit old = visit_on("2011/06/01");
     old.items[28] = "5.6";
     grade_visit(columns[1], old, s);
     grade_visit(columns[2], visit_on("2010/06/01"), s);
@@ -291,7 +291,7 @@ TEST(GeneralColumns, FinishingKeepsLongValuesWholeAndShapesTheWaist) {
     };
     for (const auto& w : waists) {
         VisitColumns columns;
-        VisitRecords v = visit_on("2024/05/10", w.sex);
+        StoredVisit v = visit_on("2024/05/10", w.sex);
         v.tuketa2[30] = w.stored;
         v.items[1] = "12345.678";
         v.items[59] = "120";
