@@ -78,6 +78,10 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
 bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems) {
     try {
         sheet_.load(reader, record, problems);
+    } catch (const RunEnded& e) {
+        problems.add(e.file());
+        problems.add_visit(record);
+        return false;
     } catch (const UnreadableRecord& e) {
         problems.add(e.file());
         problems.add_visit(record);
