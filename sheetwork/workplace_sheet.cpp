@@ -41,7 +41,9 @@ std::string right_trimmed(std::string_view text) {
 
 // A chest finding line: 33 bytes, cut on a character boundary.
 constexpr int kChestBytes = 33;
-std::string chest_line(std::string_view note) { return sjis_pad(sjis_left(right_trimmed(note), kChestBytes), kChestBytes); }
+std::string chest_line(std::string_view note) {
+    return sjis_pad(sjis_left(right_trimmed(note), kChestBytes), kChestBytes);
+}
 
 constexpr std::size_t kWaistSlot = 30;
 constexpr std::size_t kEcgDataFirst = 53;    // findings 1-6: DATA items 53 to 58
@@ -198,8 +200,7 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
 
     return {
         {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1", printed.record},
-        {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETWORK),
-         printed.record},
+        {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETWORK), printed.record},
     };
 }
 

@@ -54,7 +54,8 @@ struct SheetRun {
             put(data_file::LAYOUT, n, data_file::ITEM_VALUE, 59, "120");
             put(data_file::LAYOUT, n, data_file::ITEM_VALUE, 60, "80");
             put(data_file::LAYOUT, n, data_file::ITEM_VALUE, 53, n == 2 ? "21" : "11");
-            for (const Layout* file : {&toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT, &sind2::LAYOUT, &sind::LAYOUT}) {
+            for (const Layout* file :
+                 {&toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT, &sind2::LAYOUT, &sind::LAYOUT}) {
                 put(*file, n, toku::TOKU_FLAG, 99, "");  // the record exists
             }
         }
@@ -79,7 +80,8 @@ struct SheetRun {
         f.write(static_cast<std::size_t>(n), r);
     }
     void criterion(std::size_t number, Bounds b) const {
-        for (std::size_t k = 1; k <= 6; ++k) put(hantei::LAYOUT, 1, hantei::CRITERION, hantei::element(number, k), b[k - 1]);
+        for (std::size_t k = 1; k <= 6; ++k)
+            put(hantei::LAYOUT, 1, hantei::CRITERION, hantei::element(number, k), b[k - 1]);
     }
     void print(const std::vector<long>& records) {
         TestDriver d;
@@ -113,12 +115,23 @@ TEST(WorkplaceSheet, AWholeSheetShowsTheVisitAndTheTwoBeforeItGradedAndMarksTheV
     EXPECT_TRUE(run.problems.visits().empty());
 
     const std::pair<std::pair<double, double>, const char*> texts[] = {
-        {{1100, 700}, "北町商事"},          {{1100, 1600}, "山田　太郎    様"}, {{4800, 1120}, "男"},
-        {{2000, 3410}, "令和6年05月10日"},  {{3790, 3410}, "令和5年05月10日"},  {{5420, 3410}, "令和4年05月10日"},
-        {{1745, 3640}, "毎日３合以上"},     {{2100, 4875}, " 170.0"},           {{2100, 5475}, "  22.5"},
-        {{3220, 5475}, "a"},                {{2100, 5875}, "   120"},           {{3220, 5935}, "a"},
-        {{2035, 6475}, "     55"},          {{3220, 6475}, "a"},                {{3805, 6475}, "     38"},
-        {{4965, 6475}, "b"},                {{422, 2350}, "心不全治療中"},
+        {{1100, 700}, "北町商事"},
+        {{1100, 1600}, "山田　太郎    様"},
+        {{4800, 1120}, "男"},
+        {{2000, 3410}, "令和6年05月10日"},
+        {{3790, 3410}, "令和5年05月10日"},
+        {{5420, 3410}, "令和4年05月10日"},
+        {{1745, 3640}, "毎日３合以上"},
+        {{2100, 4875}, " 170.0"},
+        {{2100, 5475}, "  22.5"},
+        {{3220, 5475}, "a"},
+        {{2100, 5875}, "   120"},
+        {{3220, 5935}, "a"},
+        {{2035, 6475}, "     55"},
+        {{3220, 6475}, "a"},
+        {{3805, 6475}, "     38"},
+        {{4965, 6475}, "b"},
+        {{422, 2350}, "心不全治療中"},
     };
     for (const auto& [place, text] : texts) {
         EXPECT_EQ(run.at(1, place.first, place.second), text) << place.first << ", " << place.second;
