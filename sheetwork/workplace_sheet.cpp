@@ -13,6 +13,7 @@
 #include "sheetwork/workplace_results.h"
 
 #include <optional>
+#include <string>
 
 namespace qv::sheetwork {
 
@@ -37,6 +38,13 @@ std::string right_trimmed(std::string_view text) {
     const std::string t = trimmed(text);
     if (t.empty()) return t;
     return std::string(text.substr(0, text.find(t) + t.size()));
+}
+
+// The sheet reads its measures without any blank in them.
+std::string without_blanks(std::string_view text) {
+    std::string t(text);
+    std::erase(t, ' ');
+    return t;
 }
 
 // A chest finding line: 33 bytes, cut on a character boundary.
@@ -149,7 +157,8 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
                       kens_text(4)};
         std::string waist = trimmed(v[File::Tuketa2].get(companion::SLOT, kWaistSlot));
         if (!grading::gradable(waist)) waist = " ";
-        measures[k] = grading::body_measures(d.get(data_file::HEIGHT), d.get(data_file::WEIGHT), waist,
+        measures[k] = grading::body_measures(without_blanks(d.get(data_file::HEIGHT)),
+                                             without_blanks(d.get(data_file::WEIGHT)), without_blanks(waist),
                                              r.criteria.grading, r.last_sex);
         pressures[k] = grading::grade_pressure(d.get(data_file::ITEM_VALUE, 59), d.get(data_file::ITEM_VALUE, 60),
                                                r.criteria.grading);
