@@ -157,9 +157,9 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
                       kens_text(4)};
         std::string waist = trimmed(v[File::Tuketa2].get(companion::SLOT, kWaistSlot));
         if (!grading::gradable(waist)) waist = " ";
-        measures[k] = grading::body_measures(without_blanks(d.get(data_file::HEIGHT)),
-                                             without_blanks(d.get(data_file::WEIGHT)), without_blanks(waist),
-                                             r.criteria.grading, r.last_sex);
+        measures[k] =
+            grading::body_measures(without_blanks(d.get(data_file::HEIGHT)), without_blanks(d.get(data_file::WEIGHT)),
+                                   without_blanks(waist), r.criteria.grading, r.last_sex);
         pressures[k] = grading::grade_pressure(d.get(data_file::ITEM_VALUE, 59), d.get(data_file::ITEM_VALUE, 60),
                                                r.criteria.grading);
         for (std::size_t s = 1; s <= 6; ++s) {
