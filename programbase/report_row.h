@@ -40,12 +40,6 @@ constexpr std::array<list_row::Column, 8> report_row(const Layout& done_file, co
 inline constexpr auto kReportRowB4 = report_row(tuketa::LAYOUT, tuketa::REPORTED_B4);
 inline constexpr auto kReportRowA4 = report_row(tuketa_2::LAYOUT, tuketa_2::REPORTED_A4);
 
-// The requesting source of a visit as the report sheets print it: the name that its stored index
-// names (the nearest whole number; none outside the list), and when the check-up index is above 0 the
-// check-up name, trimmed and cut at 22 bytes, in parentheses.
-std::string requester_text(const RequestNames& requesters, const RequestNames& checkups,
-                           std::string_view requester_index, std::string_view checkup_index);
-
 // The rows of a scan's visits, numbered from 1 by visit, each date compared with the row above.
 std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, list_row::RowLayout layout,
                                    const RequestNames& requesters, const RequestNames& checkups, RowRules rules = {});

@@ -5,6 +5,7 @@
 #include "common/result_marks.h"
 #include "common/result_rules.h"
 #include "common/sjis_text.h"
+#include "programbase/report_visit.h"
 #include "runtime/page_items.h"
 #include "runtime/page_model.h"
 #include "saltreport/salt_sheet.h"
@@ -165,6 +166,9 @@ void SaltSheet::print_patient_block(Printer& p) {
     const PageItem foot_line[] = {PageText{10, 1116, foot, kGothic8}};
     draw_page_items(p, foot_line);
 
+    std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
+    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
+        requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
     const std::string values[] = {
         era_exam_date(now.VISIT_EXAM_DATE),
         trimmed(v.HEADER_NAME_KANJI),
@@ -173,8 +177,7 @@ void SaltSheet::print_patient_block(Printer& p) {
         trimmed(now.VISIT_AGE) + " 歳",
         male_by_text(v.HEADER_SEX) ? "男" : "女",
         trimmed(now.VISIT_CHART_ID),
-        requester_text(m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME, v.HEADER_REQUESTER_INDEX,
-                       v.HEADER_CHECKUP_INDEX),
+        requester,
         trimmed(meal_timing_text(now.VISIT_MEAL_TIMING)),
     };
     static_assert(std::size(values) == std::size(kBlockLines));

@@ -7,7 +7,7 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
-#include "programbase/visit_loading.h"
+#include "programbase/report_visit.h"
 
 namespace qv::saltreport {
 
