@@ -56,6 +56,7 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     sheet_.begin_run(reader, problems);
     printer->begin_document(sheet_.document());
     bool stopped = false;
+    std::vector<MarkWrite> marks;
     for (const long record : records) {
         rt_.do_events();
         // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
@@ -63,19 +64,29 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
             stopped = true;
             break;
         }
-        if (!print_visit(*printer, reader, record, problems)) break;
+        if (!print_visit(*printer, reader, record, problems, marks)) break;
     }
     try {
         printer->end_document();
         rt_.sound().beep();
     } catch (const std::exception&) {
+        // A document that was not delivered printed nothing: no visit of it is marked.
         printer->abort_document();
         problems.add(document_file);
+        return stopped;
+    }
+    for (const MarkWrite& mark : marks) {
+        try {
+            reader.write(mark);
+        } catch (const UnreadableRecord& e) {
+            problems.add(e.file());
+        }
     }
     return stopped;
 }
 
-bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems) {
+bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
+                           std::vector<MarkWrite>& marks) {
     try {
         sheet_.load(reader, record, problems);
     } catch (const RunEnded& e) {
@@ -90,9 +101,9 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return true;
     }
-    std::vector<MarkWrite> marks;
+    std::vector<MarkWrite> drawn;
     try {
-        marks = sheet_.draw(printer);
+        drawn = sheet_.draw(printer);
     } catch (const RuntimeError&) {
         problems.add_visit(record);
         return false;
@@ -104,13 +115,7 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return false;
     }
-    for (const MarkWrite& mark : marks) {
-        try {
-            reader.write(mark);
-        } catch (const UnreadableRecord& e) {
-            problems.add(e.file());
-        }
-    }
+    marks.insert(marks.end(), drawn.begin(), drawn.end());
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The print run of the report and sheet programs, which knows no window: the selected records in, in
 // the order given; the print dialog; a sheet (ReportSheet) that reads one visit whole and then draws it;
-// the visit's mark writes once its last page has ended; Esc; and the end of the document once, with
-// the pages already drawn delivered whatever happens to a later visit. The list window's print button,
+// Esc; the end of the document once, with the pages already drawn delivered whatever happens to a later
+// visit; and the mark writes of the visits whose pages ended, once the document has been delivered (a
+// document the printer did not take marks nothing). The list window's print button,
 // a sheet program's multiple-printing dialog and the salt report each feed it their records.
 #include "common/visit_reader.h"
 #include "runtime/page_model.h"
@@ -85,7 +86,8 @@ public:
 private:
     std::shared_ptr<Printer> choose_printer(RunProblems& problems, std::filesystem::path& document_file);
     // False: the visit failed while it was drawn, and the document ends with it.
-    bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems);
+    bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
+                     std::vector<MarkWrite>& marks);
 
     Runtime& rt_;
     ReportSheet& sheet_;
