@@ -130,11 +130,13 @@ void B4Sheet::B4_BLOOD_PANEL_START(Printer& p) {
 void B4Sheet::B4_PANEL_OVERFLOW_BLOCK(Printer& p) {
     print_comments(p, visit_.column, kBloodComments);
     B4_PATIENT_BLOCK(p, Panel::Gtt);
+    gtt_values(p);
     print_comments(p, visit_.column, kGttComments);
 }
 
 void B4Sheet::general_panel(Printer& p) {
     B4_PATIENT_BLOCK(p, Panel::General);
+    general_values(p);
     print_comments(p, visit_.column, kGeneralComments);
 }
 

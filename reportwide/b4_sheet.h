@@ -47,6 +47,12 @@ private:
     void B4_BLOOD_PANEL_START(Printer& p);
     void B4_PANEL_OVERFLOW_BLOCK(Printer& p);
     void general_panel(Printer& p);
+    void gtt_values(Printer& p);
+    void general_values(Printer& p);
+    // Item 1-300 of the visit, trimmed; empty for no value.
+    std::string printable(int item) const;
+    // "L", "H" or " " for a value against reference range `range` by the visit's sex.
+    std::string flag(const std::string& value, int range) const;
     ResultRowRules rules() const;
 
     ReportModule& m_;
