@@ -5,6 +5,9 @@
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 
+#include <cmath>
+#include <iterator>
+
 namespace qv {
 
 bool CheckupChoices::chosen(double checkup) const {
@@ -39,6 +42,21 @@ std::string sheet_era_date(std::string_view exam_date, EraYear form) {
     const long year = static_cast<long>(stored_val(part(d, 1, 4))) - era.offset;
     const std::string year_text = form == EraYear::LeadingBlank ? str(static_cast<double>(year)) : std::to_string(year);
     return std::string(era.name) + year_text + "年" + part(d, 6, 7) + "月" + part(d, 9, 10) + "日";
+}
+
+std::string judgement_letter(std::string_view code) {
+    static constexpr std::string_view kLetters[] = {"ａ", "ｂ", "ｃ", "－", "＊", "ｄ"};
+    const double v = stored_val(code);
+    for (std::size_t k = 0; k < std::size(kLetters); ++k) {
+        if (v == static_cast<double>(k + 1)) return std::string(kLetters[k]);
+    }
+    return "  ";
+}
+
+std::string smoking_period(std::string_view stored, std::string_view started, std::string_view stopped) {
+    const double from = stored_val(started), to = stored_val(stopped);
+    if (!trimmed(stored).empty() || from <= 0 || to <= 0) return std::string(stored);
+    return std::to_string(static_cast<long>(std::floor(to - from)));
 }
 
 }  // namespace qv

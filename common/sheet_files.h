@@ -87,4 +87,12 @@ enum class EraYear { LeadingBlank, Digits };
 // date as the sheets do (a date of another form is converted all the same); empty for a blank date.
 std::string sheet_era_date(std::string_view exam_date, EraYear form);
 
+// The judgement letter of a stored judgement code: "ａ", "ｂ", "ｃ", "－", "＊", "ｄ" for 1 to 6, two blanks
+// for any other value (a blank, 0, 7, 1.5).
+std::string judgement_letter(std::string_view code);
+
+// The smoking period: the stored text, or, when it is blank and both years are above 0, the later year
+// less the earlier rounded down ("25", "-25").
+std::string smoking_period(std::string_view stored, std::string_view started, std::string_view stopped);
+
 }  // namespace qv

@@ -97,7 +97,13 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return false;
     }
-    printer.end_page();
+    try {
+        printer.end_page();
+    } catch (const RuntimeError&) {
+        // The printer failed with the page: the visit is not marked and the document ends here.
+        problems.add_visit(record);
+        return false;
+    }
     for (const MarkWrite& mark : marks) {
         try {
             reader.write(mark);

@@ -38,5 +38,20 @@ TEST(CheckupChoicesRule, AChoiceAboveZeroEqualToTheCheckUp) {
     EXPECT_FALSE(c.chosen(4));
 }
 
+TEST(SheetJudgementLetter, CodesOneToSixByTheirValueAndTwoBlanksOtherwise) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "ａ"}, {"01", "ａ"}, {"2", "ｂ"}, {"3", "ｃ"},   {"4", "－"}, {"5", "＊"},
+        {"6", "ｄ"}, {"0", "  "},  {"7", "  "}, {"1.5", "  "}, {"", "  "},
+    };
+    for (const auto& [code, letter] : cases) EXPECT_EQ(judgement_letter(code), letter) << code;
+}
+
+TEST(SheetSmokingPeriod, WorkedOutOnlyWhenNoPeriodIsStoredAndBothYearsAreGiven) {
+    EXPECT_EQ(smoking_period("", "20", "45.5"), "25");
+    EXPECT_EQ(smoking_period("", "45", "20"), "-25");
+    EXPECT_EQ(smoking_period("10 ", "20", "45"), "10 ");
+    EXPECT_EQ(smoking_period("", "0", "45"), "");
+}
+
 }  // namespace
 }  // namespace qv
