@@ -14,7 +14,6 @@ namespace qv::sheetwork {
 namespace {
 
 constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kBoxLabel{kSheetGothic, 9, kSheetGrey};
 constexpr TextLook kCaption{kSheetGothic, 12, kSheetGrey};
 constexpr TextLook kCaptionSmall{kSheetGothic, 10, kSheetGrey};
 constexpr TextLook kJudgeLine{kSheetMincho, 8};
@@ -23,18 +22,8 @@ constexpr TextLook kLetter{kSheetGothic, 8, kBlack, true};
 constexpr TextLook kPrevious{kSheetMincho, 8};
 constexpr LineLook kThin{};
 
-// The metabolic-syndrome box: a label column to 8205 and three visit columns.
-constexpr double kBoxLeft = 8205, kBoxRight = 13640;
-constexpr double kThird = (kBoxRight - kBoxLeft) / 3;
-constexpr auto kMetabolicFrame = page_table(
-    PageFrame{"WDYOKO", PixelRect{8, 8, 1044, 137}, 7200, 1440, 6500, 820},
-    PageLine{kBoxLeft, 1465, kBoxLeft, 2190, kThin}, PageLine{kBoxLeft + kThird, 1465, kBoxLeft + kThird, 2190, kThin},
-    PageLine{kBoxLeft + 2 * kThird, 1465, kBoxLeft + 2 * kThird, 2190, kThin},
-    PageText{7320, 1650, "メタボリック", kBoxLabel}, PageText{7320, 1770, "シンドローム", kBoxLabel},
-    PageText{7320, 1890, "判        定", kBoxLabel});
-// Column x: 40 into each column of 1840, the later columns drawn a little to the left.
-constexpr std::array<double, 4> kMetabolicX = {0, 8245, 10067, 11876};
-constexpr double kVerdictY = 1510, kFactorY = 1710, kLevelY = 1990, kFactorStep = 470;
+// The metabolic-syndrome box from y 1440; the waist route's level reads "(危険度レベル 2/4)".
+constexpr sheet::MetabolicBoxLook kMetabolicBox{1440, {1650, 1770, 1890}, "(危険度レベル ", "(危険度レベル:"};
 
 constexpr PixelRect kWyokodai{8, 11, 1041, 178};
 constexpr auto kJudgementFrames =
@@ -87,26 +76,9 @@ void print_doctor(Printer& printer, double y, std::string_view name) {
 
 void print_metabolic_box(Printer& printer, const std::array<metabolic::VisitMeasures, 4>& columns, int sex,
                          const metabolic::LimitSet& limits) {
-    draw_page_items(printer, kMetabolicFrame);
-    std::vector<std::string> texts;
-    texts.reserve(3);
-    std::vector<PageItem> items;
-    for (std::size_t k = 1; k <= 3; ++k) {
-        const metabolic::Judgement j = metabolic::judge(columns[k], sex, limits);
-        const double x = kMetabolicX[k];
-        if (j.verdict == metabolic::Verdict::NotJudged) continue;
-        for (std::size_t f = 0; f < j.factors.size(); ++f) {
-            items.push_back(PageText{x + static_cast<double>(f) * kFactorStep + 20, kFactorY,
-                                     metabolic::factor_name(j.factors[f]), kValue});
-        }
-        items.push_back(PageText{x, kVerdictY, metabolic::verdict_word(j.verdict), kValue});
-        if (j.route != metabolic::Route::None) {
-            texts.push_back(std::string(j.route == metabolic::Route::Waist ? "(危険度レベル " : "(危険度レベル:") +
-                            std::to_string(j.risk_level) + "/4)");
-            items.push_back(PageText{x + kFactorStep, kLevelY, texts.back(), kValue});
-        }
-    }
-    draw_page_items(printer, items);
+    std::array<metabolic::Judgement, 4> judgements;
+    for (std::size_t k = 1; k <= 3; ++k) judgements[k] = metabolic::judge(columns[k], sex, limits);
+    sheet::print_metabolic_box(printer, judgements, kMetabolicBox);
 }
 
 void print_judgement_boxes(Printer& printer, const JudgementValues& v, const JudgementOptions& options,
@@ -157,13 +129,6 @@ void print_judgement_boxes(Printer& printer, const JudgementValues& v, const Jud
     printer.set_font_name(kSheetMincho);
     printer.set_font_size(10);
     printer.set_text_colour(kBlack);
-}
-
-void print_legend(Printer& printer) {
-    const PageItem legend[] = {PageText{
-        7300, 9700, "* 判定のみかた ／ ａ：異常なし　ｂ：要経過観察　ｃ：要精密検査　＊：治療継続　ｄ：判定不能 ",
-        TextLook{kSheetGothic, 10, kSheetGrey}}};
-    draw_page_items(printer, legend);
 }
 
 }  // namespace qv::sheetwork

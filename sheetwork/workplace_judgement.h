@@ -3,6 +3,7 @@
 // columns, the overall judgement with the doctor's judgement, the occupational physician's opinion, and
 // the legend of the grade letters at the foot of the page.
 #include "common/metabolic_judgement.h"
+#include "programbase/sheet_metabolic_box.h"
 
 #include <array>
 #include <string>
@@ -36,6 +37,6 @@ struct JudgementValues {
 void print_judgement_boxes(Printer& printer, const JudgementValues& values, const JudgementOptions& options,
                            const std::vector<std::string>& doctors);
 
-void print_legend(Printer& printer);
+using sheet::print_legend;
 
 }  // namespace qv::sheetwork

@@ -39,6 +39,17 @@ struct PdfText {
     }
 };
 
+// pdftotext writes its words as XHTML: "<" comes back as "&lt;".
+inline std::string unescaped(std::string text) {
+    static const std::pair<std::string, std::string> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities) {
+        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += character.size())
+            text.replace(at, entity.size(), character);
+    }
+    return text;
+}
+
 inline PdfText read_pdf(const std::filesystem::path& file) {
     const std::string html = command_output("pdftotext -bbox '" + file.string() + "' -");
     PdfText pdf;
@@ -52,7 +63,7 @@ inline PdfText read_pdf(const std::filesystem::path& file) {
             pdf.page_sizes.emplace_back(std::stod(m[1]), std::stod(m[2]));
         } else if (std::regex_search(line, m, word)) {
             pdf.words.push_back(PdfWord{static_cast<int>(pdf.page_sizes.size()), std::stod(m[1]), std::stod(m[2]),
-                                        std::stod(m[3]), std::stod(m[4]), m[5]});
+                                        std::stod(m[3]), std::stod(m[4]), unescaped(m[5])});
         }
     }
     return pdf;

@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
+#include "testsupport/pdf_page_check.h"
 #include "testsupport/pdf_text.h"
 
 #include <fcntl.h>
@@ -163,6 +164,33 @@ TEST_F(PdfPrinterTest, AB4LandscapeSheetFromThePageEdgeInTenthsOfAMillimetre) {
     // The document is known by its report's name.
     const std::string info = command_output("pdfinfo '" + printer.last_file().string() + "'");
     EXPECT_TRUE(std::regex_search(info, std::regex("Title: +生化学検査報告書\n"))) << info;
+}
+
+// The same sheet on the recording printer and in the PDF: every word stands where the model put it, in
+// every direction a sheet turns its texts, in tenths of a millimetre from the paper's edge.
+TEST_F(PdfPrinterTest, TurnedTextsStandWhereThePageModelPutsThem) {
+    const qv::DocumentSetup setup{"判定", qv::Paper::B4, qv::Orientation::Portrait, qv::PageUnit::Mm10,
+                                  qv::PageOrigin::PageEdge};
+    const auto draw = [&](qv::Printer& printer) {
+        printer.begin_document(setup);
+        printer.set_font_name("ＭＳ 明朝");
+        printer.set_font_size(11);
+        for (int direction = 0; direction < 4; ++direction) {
+            printer.set_text_direction(direction);
+            printer.print_at(1000 + direction * 400, 1500, "判定 ﾃｽﾄ A12.5 結果");
+        }
+        printer.set_text_direction(0);
+        printer.set_font_name("ＭＳ ゴシック");
+        printer.print_at(200, 3400, "生化学 総蛋白", qv::LineEnd::Keep);
+        printer.print("７.２ H");
+        printer.end_document();
+    };
+    qv::RecordingPrinter model;
+    draw(model);
+    qv::PdfPrinter pdf(settings("turned"));
+    draw(pdf);
+    ASSERT_FALSE(pdf.last_file().empty());
+    EXPECT_TRUE(qv::testsupport::pdf_matches_page_model(model, pdf.last_file(), {qv::PdfPrinter::kPrintableMarginMm}));
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
