@@ -46,4 +46,15 @@ inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace toku_ck_2
 
+// INSATU_KAIGO: 20 bytes a visit (record n = visit n), written outside this system; the sheet
+// programs' lists read past it.
+namespace insatu_kaigo {
+inline constexpr std::string_view FILE_NAME = "INSATU_KAIGO";
+inline constexpr std::size_t RECORD_LENGTH = 20;
+inline constexpr Field PRINT_CARE{"PRINT_CARE", 0, 10};
+inline constexpr Field FIELDS[] = {PRINT_CARE};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace insatu_kaigo
+
 }  // namespace qv

@@ -90,7 +90,8 @@ void SheetBoard::FORM3_START(Event&) {
 
     Control& list = m_.ctl("LIST1");
     const int row = list.list_index();
-    const std::string text = row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].text : "";
+    const std::string text =
+        row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].text : "";
     board["EDIT27"].set_text(trimmed(sjis_mid(text, kNameFrom, kNameBytes)) + "  様");
     const long record = picked(m_);
     if (record == 0) {
@@ -171,8 +172,8 @@ void SheetBoard::BUTTON16_ON() {
     const int row = m_.ctl("LIST1").list_index();
     if (const long record = picked(m_); record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
-        if (holds(reader, sind2::LAYOUT, record))
-        for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k) {
+        const bool held = holds(reader, sind2::LAYOUT, record);
+        for (std::size_t k = 1; held && k <= sind2::MEMO_LINES; ++k) {
             const std::string line = k <= lines.size() ? lines[k - 1] : std::string();
             reader.write({&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record});
         }

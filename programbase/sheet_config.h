@@ -77,10 +77,10 @@ struct StatusMark {
 
 // The texts in which the sheet programs differ.
 struct SheetTexts {
-    std::string_view caption;              // the main window's caption
-    std::string_view print_caption;        // the multiple-printing dialog's caption
-    std::string_view print_caution;        // the box before the dialog opens
-    std::string_view sheet_unavailable;    // what the print button says while the program has no sheet
+    std::string_view caption;            // the main window's caption
+    std::string_view print_caption;      // the multiple-printing dialog's caption
+    std::string_view print_caution;      // the box before the dialog opens
+    std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
 };
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the

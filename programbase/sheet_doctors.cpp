@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 
-std::string doctor_row(std::size_t k, const std::string& name) { return sjis_pad(sjis_left(std::to_string(k), 4), 4) + " " + name; }
+std::string doctor_row(std::size_t k, const std::string& name) {
+    return sjis_pad(sjis_left(std::to_string(k), 4), 4) + " " + name;
+}
 
 void draw_title(Form& dialog) {
     Surface& s = dialog.surface();
@@ -25,7 +27,8 @@ void draw_title(Form& dialog) {
     static constexpr struct {
         int x, y;
         const char* text;
-    } kHint[] = {{20, 440, "* 判定する医師名を入力して下さい。"}, {25, 455, " (シングルクリックで修正、ダブルク "},
+    } kHint[] = {{20, 440, "* 判定する医師名を入力して下さい。"},
+                 {25, 455, " (シングルクリックで修正、ダブルク "},
                  {25, 470, "  リックで削除) "}};
     s.set_font(Font{"ＭＳ 明朝", 14, false, true});
     for (const auto& h : kHint) {
@@ -62,7 +65,8 @@ void SheetDoctors::list_doctors() {
     const auto read = read_names_file(file());
     s.DOCTOR_NAMES = read ? read->names : std::vector<std::string>{};
     std::vector<ListItem> rows;
-    for (std::size_t k = 1; k <= s.DOCTOR_NAMES.size(); ++k) rows.push_back({doctor_row(k, s.DOCTOR_NAMES[k - 1]), 0, false});
+    for (std::size_t k = 1; k <= s.DOCTOR_NAMES.size(); ++k)
+        rows.push_back({doctor_row(k, s.DOCTOR_NAMES[k - 1]), 0, false});
     m_.rt().form("FORM7")["LIST5"].set_items(std::move(rows));
 }
 
@@ -71,14 +75,13 @@ void SheetDoctors::BUTTON41_ON() {
     m_.mainform().set_ime_mode(ImeMode::Off);
     m_.board().close();
     if (rt.find_form("FORM7")) return;
-    Form& dialog = rt.load_form("form7");
-    dialog.show();
-    dialog.set_always_on_top(true);
+    rt.load_form("form7").set_always_on_top(true);
     m_.mainform().disable();
 }
 
 void SheetDoctors::FORM7_START(Event&) {
     Form& dialog = m_.rt().form("FORM7");
+    dialog.show();
     dialog.set_back_colour(kWindowColour);
     dialog.surface().clear();
     draw_title(dialog);
@@ -157,8 +160,8 @@ void SheetDoctors::LIST5_DBLCLICK() {
     if (answer == Answer::Yes) {
         dialog.set_pointer(Pointer::Busy);
         s.DOCTOR_SEL = list.list_index() + 1;
-        if (auto read = read_names_file(file()); read && s.DOCTOR_SEL >= 1 &&
-                                                  static_cast<std::size_t>(s.DOCTOR_SEL) <= read->names.size()) {
+        if (auto read = read_names_file(file());
+            read && s.DOCTOR_SEL >= 1 && static_cast<std::size_t>(s.DOCTOR_SEL) <= read->names.size()) {
             // The later doctors move up one number each.
             read->names.erase(read->names.begin() + (s.DOCTOR_SEL - 1));
             write_names_file(file(), read->names);

@@ -14,8 +14,8 @@ constexpr unsigned kLabel = f::disabled | f::read_only;
 
 FormSpec form(const char* resource, const char* name, const char* caption, int x, int y, int width, int height,
               std::span<const ControlRow> rows) {
-    FormSpec spec{.resource = resource, .name = name, .caption = caption, .x = x, .y = y, .width = width,
-                  .height = height};
+    FormSpec spec{
+        .resource = resource, .name = name, .caption = caption, .x = x, .y = y, .width = width, .height = height};
     for (const ControlRow& row : rows) spec.controls.push_back(control_spec(row));
     return spec;
 }

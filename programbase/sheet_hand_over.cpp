@@ -81,7 +81,8 @@ void SheetHandOver::LIST1_DBLCLICK() {
     m_.bring_to_front();
     clipboard.clear();
     if (picked && !reply) {
-        rt.msgbox(std::string(config.examinee_picker) + " から選択の応答がありませんでした。\r\n受診者の引き渡しを取り消しました。",
+        rt.msgbox(std::string(config.examinee_picker) +
+                      " から選択の応答がありませんでした。\r\n受診者の引き渡しを取り消しました。",
                   "NO REPLY");
     }
 }

@@ -102,8 +102,8 @@ void SheetList::store_checkup_choice() {
     const Layout& file = *m_.config().checkup_choice;
     Record record(file);
     for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
-        record.set(checkup_choice::CHECKUP_CHOICE, std::to_string(m_.ctl(m_.config().checkup_lists[n - 1]).list_index()),
-                   n);
+        record.set(checkup_choice::CHECKUP_CHOICE,
+                   std::to_string(m_.ctl(m_.config().checkup_lists[n - 1]).list_index()), n);
     write_first_record(m_.lab_file(file.name), record);
 }
 

@@ -33,9 +33,9 @@ struct SheetVisit {
 
 // What a print run of a sheet program knows when it makes the program's sheet.
 struct SheetRun {
-    std::filesystem::path data_folder;     // LABFILES
-    std::filesystem::path program_folder;  // the workstation's option files
-    std::vector<SheetVisit> visits;        // the selected visits, in list order
+    std::filesystem::path data_folder;                         // LABFILES
+    std::filesystem::path program_folder;                      // the workstation's option files
+    std::vector<SheetVisit> visits;                            // the selected visits, in list order
     std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
     std::vector<long> chosen_checkups;                         // IRAI.DA lines of the chosen check-ups
     grading::RowSwitches row_switches{};
@@ -59,8 +59,8 @@ struct SheetState : ListState {
     RequestNames AREA_NAME;                    // area names by KIJUN.DA line
 
     std::string LOCK_TEXT;
-    int PERSON_LIST_MODE = 0;    // 1: the list holds one examinee's visits (roster or ID)
-    std::string PICKED_RECORD;   // the record number of the row acted on
+    int PERSON_LIST_MODE = 0;   // 1: the list holds one examinee's visits (roster or ID)
+    std::string PICKED_RECORD;  // the record number of the row acted on
     // The chosen check-ups as the last reading of their file left them (list positions, trimmed), the
     // IRAI.DA line of each list position (entry k: the k-th non-blank name), and the lines chosen.
     std::array<std::string, 7> CHECKUP_CHOICE;  // 1..6
@@ -113,7 +113,7 @@ public:
     void CLOSE_BOARD_ONLY();             // MAINFORM_RESIZE, COMBO1_SETFOCUS
     void MAINFORM_CLICK();
     void EDIT336_SETFOCUS();
-    void LABEL_SETFOCUS();               // the label boxes give the focus back to the window
+    void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
 
     // Reads the chosen check-ups and sets the six lists; false when none is chosen.
     bool read_checkup_choice();

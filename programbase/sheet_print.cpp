@@ -42,9 +42,7 @@ void draw_headings(Form& dialog) {
 }
 
 // The year of a stored date (its first four bytes).
-double year_of(const RecordView& data) {
-    return val(trim_cp932(data.cp932(data_file::EXAM_DATE)).substr(0, 4));
-}
+double year_of(const RecordView& data) { return val(trim_cp932(data.cp932(data_file::EXAM_DATE)).substr(0, 4)); }
 
 }  // namespace
 
@@ -84,7 +82,8 @@ void SheetPrint::reload() {
     s.ROW_SWITCH.fill(" ");
     if (const Layout* switches = m_.config().row_switches) {
         if (const auto record = read_first_record(m_.lab_file(switches->name), *switches)) {
-            for (std::size_t i = 1; i < s.ROW_SWITCH.size(); ++i) s.ROW_SWITCH[i] = record->get(*m_.config().row_switch, i);
+            for (std::size_t i = 1; i < s.ROW_SWITCH.size(); ++i)
+                s.ROW_SWITCH[i] = record->get(*m_.config().row_switch, i);
         }
     }
     m_.list().read_checkup_choice();
@@ -102,7 +101,8 @@ void SheetPrint::fill_years() {
     form["COMBO2"].set_list_index(0);
     std::vector<ListItem> years{{kAllYears, 0, false}};
     const int now = m_.rt().now().year;
-    for (int y = now; y > now - kYears; --y) years.push_back({std::to_string(y) + " 年" + std::string(20, ' '), y, false});
+    for (int y = now; y > now - kYears; --y)
+        years.push_back({std::to_string(y) + " 年" + std::string(20, ' '), y, false});
     form["COMBO3"].set_items(std::move(years));
     form["COMBO3"].set_list_index(0);
     m_.s().YEAR_CHOICE = kAllYearsKey;
@@ -129,13 +129,17 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     spec.window = ScanWindow::RowLimit;
     spec.row = m_.config().print_rows;
     const double year = variant == Variant::Year ? val(s.YEAR_CHOICE) : 0;
-    spec.matches = [this, year](const VisitView& v) { return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year); };
+    spec.matches = [this, year](const VisitView& v) {
+        return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year);
+    };
     ScanResult result;
     if (variant == Variant::Year) {
         // A year's list stops on Esc, and once it has met more than 100 visits of earlier years.
         spec.events = ScanEvents::EveryUndeletedRecord;
         spec.esc_cancels = true;
-        if (year > 0) spec.earlier_stop = ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
+        if (year > 0)
+            spec.earlier_stop =
+                ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
         InputPause pause(form);
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
                              {[&rt] { rt.do_events(); }, [&rt] { return rt.esc_held(); }, {}});
@@ -145,10 +149,10 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     const list_row::NameTable names[] = {{s.MASTER_COL3}};
     std::vector<ListItem> items;
     s.PRINT_VISITS.clear();
-    for (const ListRow& row : list_row::list_rows(result.visits, m_.config().print_rows, names)) items.push_back({row.text, row.record, false});
+    for (const ListRow& row : list_row::list_rows(result.visits, m_.config().print_rows, names))
+        items.push_back({row.text, row.record, false});
     for (const CollectedVisit& v : result.visits) {
-        s.PRINT_VISITS.push_back({v.record, cp932_to_utf8(v.value(kPrintRowCheckupColumn)),
-                                  cp932_to_utf8(v.value(2))});
+        s.PRINT_VISITS.push_back({v.record, cp932_to_utf8(v.value(kPrintRowCheckupColumn)), cp932_to_utf8(v.value(2))});
     }
     form["LIST4"].set_items(std::move(items));
     if (result.cancelled) show_esc_stop(form.surface(), 360, 55);
@@ -251,8 +255,9 @@ void SheetPrint::BUTTON32_ON() {
     form.hide();
     form.disable();
     try {
-        stopped = PrintRun(rt, *sheet, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
-                      .print(records, problems);
+        stopped =
+            PrintRun(rt, *sheet, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
+                .print(records, problems);
     } catch (...) {
         running_ = false;
         form.show();

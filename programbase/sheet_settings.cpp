@@ -45,8 +45,7 @@ void SheetOptions::read() {
 
 void SheetOptions::CHECK_ON(Event& event) {
     const auto options = m_.config().options;
-    const SheetOption& option =
-        row_of_event(options, event, [](const SheetOption& o) { return o.check; });
+    const SheetOption& option = row_of_event(options, event, [](const SheetOption& o) { return o.check; });
     Control& box = m_.ctl(option.check);
     const std::string value = box.value() == 1 ? "1" : "0";
     if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
@@ -100,9 +99,9 @@ void SheetDefaults::DEFAULT_SETFOCUS(Event&) {
 }
 
 void SheetDefaults::BUTTON44_ON() {
-    const Answer answer = m_.rt().msgbox(
-        "デフォルトの「団体名」、及び「住所」を消去します。　　\r\n\r\nよろしいですか？", "DEFAULT CLEAR",
-        Buttons::YesNo, Icon::Question);
+    const Answer answer =
+        m_.rt().msgbox("デフォルトの「団体名」、及び「住所」を消去します。　　\r\n\r\nよろしいですか？",
+                       "DEFAULT CLEAR", Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
     for (const DefaultText& row : m_.config().defaults)
         if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");

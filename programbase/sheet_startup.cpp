@@ -52,7 +52,8 @@ void SheetStartup::main_line() {
     s.ROW_LIMIT = m_.env().read_setting(m_.config().list.list_count);
     read_masters();
     m_.busy(false);
-    if (second_instance_refused(rt, m_.config().program)) leave_to_menu(rt, {ShowMode::NoActivate, kMenuFileBlank, 0.1});
+    if (second_instance_refused(rt, m_.config().program))
+        leave_to_menu(rt, {ShowMode::NoActivate, kMenuFileBlank, 0.1});
     main.set_always_on_top(false);
 }
 

@@ -8,7 +8,6 @@ namespace qv::sheetwork {
 
 namespace {
 
-
 constexpr SheetControlText kControlTexts[] = {
     {"EDIT345", kMincho, 21, "     事業所健康診査結果個人票"},
     {"BUTTON57", kMincho, 22, "RESET"},
@@ -84,7 +83,8 @@ constexpr RaisedText kOptionLabels[] = {
      " 総合判定を印刷する　    産業医の意見に医師名を印刷する"},
 };
 
-constexpr std::string_view kLabelBoxes[] = {"EDIT6", "EDIT28", "EDIT30", "EDIT32", "EDIT36", "EDIT48", "EDIT50", "EDIT51"};
+constexpr std::string_view kLabelBoxes[] = {"EDIT6",  "EDIT28", "EDIT30", "EDIT32",
+                                            "EDIT36", "EDIT48", "EDIT50", "EDIT51"};
 
 // The default texts in the order of their file; Enter walks group name, address, short group name,
 // title, doctor's name, institution and back to the group name.

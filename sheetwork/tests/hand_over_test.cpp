@@ -30,7 +30,7 @@ TEST(HandOver, DirectAfterAnIdSearch) {
 }
 
 struct PickerCase {
-    const char* reply;  // nullptr: the picker leaves what it was given
+    const char* reply;   // nullptr: the picker leaves what it was given
     const char* handed;  // the message to workentry; nullptr: nothing handed over
 };
 

@@ -6,8 +6,8 @@ namespace {
 
 TEST(List, RowsNewestFirstWithMarksAndBlankedDates) {
     Folder f;
-    f.workplace({visit("2024/05/01"), visit("2024/05/02", "2"), visit("2024/05/02"), visit("2024/05/02", "1", "田中花子"),
-                 qv::testsupport::deleted_visit()});
+    f.workplace({visit("2024/05/01"), visit("2024/05/02", "2"), visit("2024/05/02"),
+                 visit("2024/05/02", "1", "田中花子"), qv::testsupport::deleted_visit()});
     f.status(5, {{3, "1", "1", ""}, {4, "", "", "1"}});
     Session s;
     s.start(f);

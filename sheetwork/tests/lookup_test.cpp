@@ -38,8 +38,8 @@ TEST(Lookup, IdBoxRefusals) {
         const char* message;  // nullptr: the refusal sound
     };
     const Case cases[] = {
-        {"0", nullptr},          {"abc", nullptr},      {"-1", kNotRegistered}, {"1.5", kNotRegistered},
-        {"41", kNotRegistered},  {"30", kNeverChosen},  {"22", kNeverChosen},
+        {"0", nullptr},         {"abc", nullptr},     {"-1", kNotRegistered}, {"1.5", kNotRegistered},
+        {"41", kNotRegistered}, {"30", kNeverChosen}, {"22", kNeverChosen},
     };
     for (const Case& c : cases) {
         Folder f;

@@ -60,7 +60,8 @@ TEST(Search, DateOfNineAndTenBytes) {
     EXPECT_EQ(s.d.text("EDIT5"), "2024/05/01");
     EXPECT_EQ(s.records(), (std::vector<long>{4, 1}));
     EXPECT_EQ(bytes_of(s.rows()[1], 37, 46), "2024/05/01");
-    s.d.expect_message("未登録", "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。");
+    s.d.expect_message("未登録",
+                       "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。");
     s.enter("EDIT5", "2024-05-01");
     EXPECT_EQ(s.d.text("EDIT5"), "");
     EXPECT_EQ(s.rows().size(), 3u);

@@ -43,7 +43,8 @@ struct Folder : qv::testsupport::ReportFolder {
     // KENSIN_JIG holding these list positions (the rest blank).
     void choose(const std::vector<std::string>& positions) const {
         qv::Record r(qv::checkup_choice::KENSIN_JIG);
-        for (std::size_t n = 0; n < positions.size(); ++n) r.set(qv::checkup_choice::CHECKUP_CHOICE, positions[n], n + 1);
+        for (std::size_t n = 0; n < positions.size(); ++n)
+            r.set(qv::checkup_choice::CHECKUP_CHOICE, positions[n], n + 1);
         qv::write_first_record(file("KENSIN_JIG"), r);
     }
     // SIND2 and TOKU_2 records 1..n (blank), with these marks.

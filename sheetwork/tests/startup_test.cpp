@@ -95,8 +95,9 @@ TEST(Startup, ListCountBox) {
         std::size_t sounds;
     };
     const Case cases[] = {
-        {{"", "100"}, "100", 1},  {{qv::cancelled_text}, "50", 0}, {{"0"}, "50", 0},
-        {{"2001"}, "2000", 0},    {{"abc"}, "50", 0},             {{"12.6"}, "13", 0},
+        {{"", "100"}, "100", 1}, {{qv::cancelled_text}, "50", 0},
+        {{"0"}, "50", 0},        {{"2001"}, "2000", 0},
+        {{"abc"}, "50", 0},      {{"12.6"}, "13", 0},
         {{"　12"}, "50", 0},
     };
     for (const Case& c : cases) {
@@ -104,7 +105,8 @@ TEST(Startup, ListCountBox) {
         f.workplace({visit("2024/05/01")});
         Session s;
         s.start(f);
-        for (const std::string& a : c.answers) s.d.expect_input("リスト表示件数", "リストに表示する件数を入力して下さい。", a);
+        for (const std::string& a : c.answers)
+            s.d.expect_input("リスト表示件数", "リストに表示する件数を入力して下さい。", a);
         s.d.menu("KENSUU");
         EXPECT_EQ(qv::read_setting(f.labfiles(), qv::settings::KENSUU_JIG), c.stored) << c.answers.back();
         EXPECT_EQ(s.state().ROW_LIMIT, c.stored);
