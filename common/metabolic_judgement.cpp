@@ -58,7 +58,8 @@ LimitSet guidance_set(const CriteriaFields& f) {
             f[GUIDE_DIASTOLIC],
             f[GUIDE_MEDICATION],
             f[GUIDE_SKIP_MISSING],
-            5.2};
+            5.2,
+            f[GUIDE_AGE_RULE]};
 }
 
 bool limit_set(std::string_view limit) {
@@ -166,6 +167,37 @@ Judgement judge(const VisitMeasures& visit, int sex, const LimitSet& set) {
     j.verdict = count >= applicable_from ? Verdict::Applicable : count >= 2 ? Verdict::Reserve : Verdict::NotApplicable;
     j.risk_level = std::min(count, 4);
     return j;
+}
+
+SupportLevel support_level(const VisitMeasures& visit, int sex, std::string_view age, std::string_view smoking,
+                           const LimitSet& set) {
+    if (!visit.has_visit || is_blank(visit.waist)) return SupportLevel::None;
+    if (results_missing(visit)) return switch_on(set.skip_missing) ? SupportLevel::None : SupportLevel::Impossible;
+    const bool man = sex == 1, woman = sex == 2;
+    // Smoking counts only beside another risk factor.
+    auto factors = [&] {
+        auto n = static_cast<int>(risk_factors(visit, set).size());
+        const double s = v(smoking);
+        if (n >= 1 && (s == 1 || s == 2)) ++n;
+        return n;
+    };
+    SupportLevel level = SupportLevel::Information;
+    const double waist = v(visit.waist);
+    if ((man && waist >= v(set.waist_m)) || (woman && waist >= v(set.waist_f))) {
+        const int n = factors();
+        level = n >= 2 ? SupportLevel::Active : n == 1 ? SupportLevel::Motivational : SupportLevel::Information;
+    } else {
+        const std::string& bmi_limit = man ? set.bmi_m : set.bmi_f;
+        if (!(man || woman) || is_blank(visit.bmi) || !limit_set(bmi_limit) || v(visit.bmi) < v(bmi_limit)) {
+            return SupportLevel::Information;
+        }
+        const int n = factors();
+        level = n >= 3 ? SupportLevel::Active : n >= 1 ? SupportLevel::Motivational : SupportLevel::Information;
+    }
+    const double a = v(age);
+    if (level == SupportLevel::Active && switch_on(set.age_rule) && a >= 65 && a < 75)
+        level = SupportLevel::Motivational;
+    return level;
 }
 
 }  // namespace qv::metabolic

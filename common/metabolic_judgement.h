@@ -24,9 +24,10 @@ std::optional<CriteriaFields> read_criteria(const std::filesystem::path& file);
 struct LimitSet {
     std::string waist_m, waist_f, bmi_m, bmi_f;
     std::string glucose, hba1c, tg, hdl, systolic, diastolic;
-    std::string medication;    // a switch: medication answers count as factors
-    std::string skip_missing;  // a switch: missing results leave the visit unjudged, not "判定不能"
-    double old_hba1c_limit;    // the fixed HbA1c limit of visits before April 2012
+    std::string medication;     // a switch: medication answers count as factors
+    std::string skip_missing;   // a switch: missing results leave the visit unjudged, not "判定不能"
+    double old_hba1c_limit;     // the fixed HbA1c limit of visits before April 2012
+    std::string age_rule = {};  // a switch of the guidance set: active support is motivational at 65 to 74
 };
 LimitSet judgement_set(const CriteriaFields& fields);
 LimitSet guidance_set(const CriteriaFields& fields);
@@ -75,5 +76,18 @@ bool results_missing(const VisitMeasures& visit);
 
 // The judgement of one visit of an examinee of sex code `sex` (1 man, 2 woman) by the judgement set.
 Judgement judge(const VisitMeasures& visit, int sex, const LimitSet& set);
+
+// The health-guidance support level of the printed visit by the guidance set.
+enum class SupportLevel {
+    None = 0,          // no visit, no waist, or missing results while they are to be skipped
+    Impossible = 1,    // results missing
+    Information = 2,   // 情報提供
+    Motivational = 3,  // 動機づけ支援
+    Active = 4,        // 積極的支援
+};
+// `smoking` is the visit's smoking answer code (1 smokes, 2 has quit: both count beside another factor),
+// `age` its age text.
+SupportLevel support_level(const VisitMeasures& visit, int sex, std::string_view age, std::string_view smoking,
+                           const LimitSet& guidance);
 
 }  // namespace qv::metabolic

@@ -100,15 +100,24 @@ constexpr int kLastRow = 6;
 
 }  // namespace
 
+std::vector<DeclaredDisease> declared_diseases(const Answers& answers) {
+    std::vector<DeclaredDisease> declared;
+    for (std::size_t i = 0; i < std::size(kDiseases); ++i) {
+        const Disease& d = kDiseases[i];
+        const double state = value(answers, d.table, d.entry);
+        if (state > 0) declared.push_back({i, d.name ? d.name : "", state});
+    }
+    return declared;
+}
+
 std::vector<std::string> past_history_lines(const Answers& answers, std::string_view tenth_disease) {
     std::vector<std::string> lines;
     if (value(answers, Table::Kaigo, kHistorySuppressed) > 0) return lines;
-    for (const Disease& d : kDiseases) {
-        const double state = value(answers, d.table, d.entry);
-        if (state <= 0) continue;
+    for (const DeclaredDisease& d : declared_diseases(answers)) {
         if (lines.size() == kMaxLines) break;
+        const double state = d.state;
         const bool worded = state == 1 || state == 2 || state == 3 || state == 4;
-        lines.push_back(worded ? std::string(d.name ? d.name : tenth_disease) +
+        lines.push_back(worded ? std::string(d.name.empty() ? tenth_disease : d.name) +
                                      kStateWords[static_cast<std::size_t>(state)]
                                : std::string("   "));
     }

@@ -25,6 +25,16 @@ inline constexpr std::size_t kMaxLines = 14;
 // sheets word differently.
 std::vector<std::string> past_history_lines(const Answers& answers, std::string_view tenth_disease);
 
+// The diseases that the answers declare (a state above 0), in the order of the past-history table: the
+// disease's place in the table (0 to 47), its name (empty for the tenth, which each sheet words its own
+// way) and its state code as a number. No answer suppresses them here.
+struct DeclaredDisease {
+    std::size_t index;
+    std::string_view name;
+    double state;
+};
+std::vector<DeclaredDisease> declared_diseases(const Answers& answers);
+
 // The symptom texts in print order, at most 14; the date chooses between the two wordings of seven of
 // them (the first from 2020-07-01). None when the no-symptoms mark is set.
 struct SymptomLines {

@@ -78,6 +78,10 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
 bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems) {
     try {
         sheet_.load(reader, record, problems);
+    } catch (const RunEnded& e) {
+        problems.add(e.file());
+        problems.add_visit(record);
+        return false;
     } catch (const UnreadableRecord& e) {
         problems.add(e.file());
         problems.add_visit(record);
@@ -93,7 +97,13 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return false;
     }
-    printer.end_page();
+    try {
+        printer.end_page();
+    } catch (const RuntimeError&) {
+        // The printer failed with the page: the visit is not marked and the document ends here.
+        problems.add_visit(record);
+        return false;
+    }
     for (const MarkWrite& mark : marks) {
         try {
             reader.write(mark);

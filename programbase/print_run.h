@@ -44,6 +44,13 @@ private:
 // The run's one message, when it has something to tell.
 void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent);
 
+// What a sheet throws when the visit file that the run prints from holds no record any more (emptied
+// during the run): the document ends with the pages printed so far.
+class RunEnded : public UnreadableRecord {
+public:
+    using UnreadableRecord::UnreadableRecord;
+};
+
 // What a sheet gives the run.
 class ReportSheet {
 public:
@@ -52,7 +59,8 @@ public:
     // Once a run, after the print dialog: what every visit prints with.
     virtual void begin_run(VisitReader& reader, RunProblems& problems) = 0;
     // Reads the visit of the selected record whole, before anything of it is drawn. A visit that cannot
-    // be read whole fails (UnreadableRecord names its file): it is neither printed nor marked.
+    // be read whole fails (UnreadableRecord names its file): it is neither printed nor marked; RunEnded
+    // ends the run there.
     virtual void load(VisitReader& reader, long record, RunProblems& problems) = 0;
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
     // marks that its printing sets.

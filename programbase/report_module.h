@@ -163,6 +163,10 @@ public:
     void BUTTON31_ON();
     void EXAMINER_CHOICE_CHANGE();
     void DOCTOR_CHOICE_CHANGE();
+    // The names chosen for the four report sections as their files hold them now, by section; a choice
+    // of 0 or beyond its list names nobody.
+    std::array<std::string, 4> chosen_doctors() const;
+    std::array<std::string, 4> chosen_examiners() const;
 
 private:
     void open_window(int mode);

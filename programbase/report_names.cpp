@@ -29,6 +29,19 @@ struct ChoiceRow {
 const ChoiceRow kDoctors{"TANTOUI_SYA", &kTantouB, {"COMBO6", "COMBO7", "COMBO8", "COMBO9"}};
 const ChoiceRow kExaminers{"KENSASYA", &kKensasB, {"COMBO2", "COMBO3", "COMBO4", "COMBO5"}};
 
+std::array<std::string, 4> chosen_names(const ReportModule& m, const ChoiceRow& row) {
+    std::array<std::string, 4> chosen;
+    const std::optional<NamesFile> file = read_names_file(m.db_file(row.names_file));
+    const std::optional<Record> saved = read_first_record(m.env().program_file(row.saved->name), *row.saved);
+    if (!file || !saved) return chosen;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double choice = val(trimmed(saved->get(kChoiceField, k + 1)));
+        if (choice >= 1 && choice == std::floor(choice) && choice <= static_cast<double>(file->names.size()))
+            chosen[k] = file->names[static_cast<std::size_t>(choice) - 1];
+    }
+    return chosen;
+}
+
 std::string names_row(std::size_t k, const std::string& name) { return sjis_pad(std::to_string(k), 4) + " " + name; }
 
 }  // namespace
@@ -73,6 +86,9 @@ void ReportNames::fill_choice_lists() {
         }
     }
 }
+
+std::array<std::string, 4> ReportNames::chosen_doctors() const { return chosen_names(m_, kDoctors); }
+std::array<std::string, 4> ReportNames::chosen_examiners() const { return chosen_names(m_, kExaminers); }
 
 void ReportNames::EXAMINER_CHOICE_CHANGE() {
     Record record(kKensasB);

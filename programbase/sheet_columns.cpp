@@ -129,7 +129,13 @@ void print_body_rows(Printer& printer, const std::array<grading::BodyMeasures, 4
     for (const auto& [y, text] : kMeasures) {
         for (std::size_t k = 1; k <= 3; ++k) out.add(kMeasureX[k], y, m[k].*text);
         if (y == 5475) {
-            for (std::size_t k = 1; k <= 3; ++k) out.add(kGradeX[k], y, std::string(grade_letter(m[k].bmi_grade)));
+            // Three blanks where no BMI was worked out, one where a BMI or a waist was not graded.
+            for (std::size_t k = 1; k <= 3; ++k) {
+                out.add(kGradeX[k], y,
+                        m[k].bmi.find_first_not_of(' ') == std::string::npos
+                            ? std::string(3, ' ')
+                            : std::string(grade_letter(m[k].bmi_grade)));
+            }
         } else if (y == 5675) {
             for (std::size_t k = 1; k <= 3; ++k) out.add(kGradeX[k], y, std::string(grade_letter(m[k].waist_grade)));
         }

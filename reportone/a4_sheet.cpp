@@ -12,6 +12,7 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
+#include "programbase/report_visit.h"
 #include "runtime/page_items.h"
 
 #include <algorithm>
@@ -22,36 +23,6 @@ namespace qv::reportone {
 namespace {
 
 constexpr Rgb kShade = rgb(232, 232, 232);
-// A result slot: one blank when blank, the trimmed value, empty for a stray key.
-std::string slot_value(const Record& r, const Field& f, std::size_t slot) {
-    const std::string value = r.get(f, slot);
-    if (is_stray_key(value)) return "";
-    if (value.empty()) return " ";
-    return value;
-}
-
-std::string fact(const Record& r, const Field& f) {
-    std::string value = r.get(f);
-    return is_stray_key(value) ? "" : value;
-}
-
-// A name of the IRAI.DA lists by its stored index; an index outside the list names nothing.
-std::string request_name(const RequestNames& names, std::string_view index) {
-    const double v = round_whole(val(index));
-    if (v < 1 || v >= static_cast<double>(names.size())) return "";
-    return trimmed(names[static_cast<std::size_t>(v)]);
-}
-
-// A companion record of a visit: a missing file or record leaves it blank, and the file is named.
-const Record& named_record(VisitRecords& records, const Layout& layout, long record, RunProblems& problems,
-                           Found* found = nullptr) {
-    Found f = Found::Record;
-    const Record& r = records.record(layout, record, &f);
-    if (f != Found::Record) problems.add(records.reader().path(layout.name));
-    if (found) *found = f;
-    return r;
-}
-
 constexpr TextLook kTitleLook{kMincho, 12, kBlack, true};
 constexpr TextLook kFootLook{kMincho, 8};
 constexpr TextLook kLabelLook{kMincho, 10};
@@ -100,35 +71,7 @@ void A4Sheet::begin_run(VisitReader& reader, RunProblems& problems) {
     OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
     FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
     // The added items' names and limits, and the blood-picture option as its file holds it now.
-    EXTRA_NAME.fill("");
-    EXTRA_LOW.fill("");
-    EXTRA_HIGH.fill("");
-    try {
-        if (const std::optional<Record> names =
-                read_first_record(reader.path(zou_tuketa::FILE_NAME), zou_tuketa::LAYOUT)) {
-            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
-                EXTRA_NAME[k] = names->get(zou_tuketa::EXTRA_NAME, k);
-        }
-    } catch (const RuntimeError&) {
-        problems.add(reader.path(zou_tuketa::FILE_NAME));
-    }
-    try {
-        const std::filesystem::path path = reader.path(zou_tuke_kijun::FILE_NAME);
-        if (const std::optional<Record> limits = read_first_record(path, zou_tuke_kijun::LAYOUT)) {
-            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k) {
-                EXTRA_LOW[k] = limits->get(zou_tuke_kijun::EXTRA_LOW, k);
-                EXTRA_HIGH[k] = limits->get(zou_tuke_kijun::EXTRA_HIGH, k);
-            }
-        }
-    } catch (const RuntimeError&) {
-        problems.add(reader.path(zou_tuke_kijun::FILE_NAME));
-    }
-    const SettingsFile zero_ins = report_option_file("ZERO_INS", SettingsPlace::ProgramFolder);
-    try {
-        m_.s().ZERO_INS = read_setting(m_.env().program_folder(), zero_ins);
-    } catch (const RuntimeError&) {
-        problems.add(m_.env().program_folder() / zero_ins.name);
-    }
+    added_ = read_run_settings(m_, reader, problems);
 }
 
 // The visit of the selected record, read whole before anything of it is drawn.
@@ -170,29 +113,6 @@ void A4Sheet::prepare(VisitRecords& records, long record, RunProblems& problems)
     load_chain(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 
-// A blank FIB-4 index of the selected record is computed and stored as its one field into the record
-// as it is on disk at the write; the visit then reads the record as written.
-void A4Sheet::complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems) {
-    Found found = Found::Record;
-    const Record& stored = named_record(records, tuketa_2::LAYOUT, record, problems, &found);
-    if (found != Found::Record) return;
-    static constexpr Field kFib4Slot = companion::slot("FIB4", derived_item::kFib4 - 200);
-    const std::string current = stored.get(kFib4Slot);
-    if (!current.empty() || stored_val(current) > 0) return;
-    VisitInputs in;
-    in.age = data.get(data_file::AGE);
-    in.ast = data.get(data_file::ITEM_VALUE, 1);
-    in.alt = data.get(data_file::ITEM_VALUE, 2);
-    in.platelets = data.get(data_file::ITEM_VALUE, 37);
-    const DerivedItem fib4_index = fib4(in);
-    if (!fib4_index.computed()) return;
-    Record written(tuketa_2::LAYOUT);
-    if (records.reader().write(
-            {&tuketa_2::LAYOUT, &kFib4Slot, 1, fib4_index.text, record},
-            [](std::string_view now) { return now.empty(); }, &written))
-        records.replace(record, std::move(written));
-}
-
 // Column 1 is the newest undeleted visit of the chain, column 2 the next older one. A chain visit that
 // cannot be read fails the visit: no older visit moves into its column.
 void A4Sheet::load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems) {
@@ -202,75 +122,7 @@ void A4Sheet::load_chain(VisitRecords& records, const std::vector<long>& chain, 
         const Record& data = records.data(record);
         if (is_deleted_visit(data.view())) continue;
         ++column;
-        load_column(records, record, data, visit_.columns[static_cast<std::size_t>(column)], problems);
-    }
-}
-
-void A4Sheet::load_column(VisitRecords& records, long record, const Record& data, A4Column& c, RunProblems& problems) {
-    c.record = record;
-    const Record& t1r = named_record(records, tuketa::LAYOUT, record, problems);
-    const Record& t2r = named_record(records, tuketa_2::LAYOUT, record, problems);
-    // A missing KENS or SAIKEN_MK.DA (or a record past its end) has no time after the meal and no
-    // re-test marks; nothing is created.
-    c.COLUMN_MEAL_TIMING = records.record(kens::LAYOUT, record).get(kens::MEAL_TIMING);
-    const Record& marks = records.record(saiken_mk::LAYOUT, record);
-    for (std::size_t k = 1; k <= saiken_mk::MARK_COUNT; ++k)
-        c.COLUMN_RETEST_MARK[k] = marks.get(saiken_mk::RETEST_MARK, k);
-    c.COLUMN_AGE = data.raw(data_file::AGE);
-    c.COLUMN_EXAM_DATE = data.raw(data_file::EXAM_DATE);
-    c.COLUMN_CHART_ID = t1r.get(companion::SLOT, 98);
-    c.COLUMN_HEIGHT = fact(data, data_file::HEIGHT);
-    c.COLUMN_WEIGHT = fact(data, data_file::WEIGHT);
-    c.COLUMN_BMI = fact(data, data_file::BMI);
-    c.COLUMN_ECG_GRADE = fact(data, data_file::ECG_GRADE);
-    c.COLUMN_URINE_SG = fact(data, data_file::URINE_SG);
-    for (std::size_t k = 1; k <= 100; ++k) {
-        c.DATA_VALUES[k] = slot_value(data, data_file::ITEM_VALUE, k);
-        c.TUKETA_VALUES[k] = slot_value(t1r, companion::SLOT, k);
-        c.TUKETA2_VALUES[k] = slot_value(t2r, companion::SLOT, k);
-    }
-    // A sediment line is one text over two fields. One that its first field holds reads as that field;
-    // a longer one is whole in its first item, padded to both fields' width, so that the unit printed
-    // after it starts where it starts after the two stored fields.
-    for (const SplitText& line : split_texts::sediment_lines()) {
-        const std::string whole =
-            read_split(line, (line.head.layout == &data_file::LAYOUT ? data : t1r).view(), t2r.view());
-        if (trimmed(whole).empty() || is_stray_key(trimmed(whole))) continue;
-        const auto slot = [&c](int item) -> std::string& {
-            const auto k = static_cast<std::size_t>((item - 1) % 100 + 1);
-            return item <= 100 ? c.DATA_VALUES[k] : item <= 200 ? c.TUKETA_VALUES[k] : c.TUKETA2_VALUES[k];
-        };
-        const auto head_width = static_cast<int>(line.head.field->width);
-        if (sjis_width(whole) <= head_width) {
-            slot(line.head_item) = sjis_pad(whole, head_width);
-            continue;
-        }
-        slot(line.head_item) = sjis_pad(whole, head_width + static_cast<int>(line.tail.field->width));
-        slot(line.tail_item).clear();
-    }
-    for (std::size_t n = 1; n <= companion::COMMENT_LINE.count; ++n) {
-        c.COLUMN_COMMENTS_A[n] = t1r.get(companion::COMMENT_LINE, n);
-        c.COLUMN_COMMENTS_B[n] = t2r.get(companion::COMMENT_LINE, n);
-    }
-    std::string* const names[] = {&c.COLUMN_CRYSTAL_1, &c.COLUMN_CRYSTAL_2, &c.COLUMN_CRYSTAL_3, &c.COLUMN_CRYSTAL_4,
-                                  &c.COLUMN_CRYSTAL_5};
-    for (int k = 1; k <= 5; ++k) *names[k - 1] = t1r.raw(companion::text_field(k));
-    c.COLUMN_SALT_1 = t2r.raw(companion::TEXT_1);
-    c.COLUMN_SALT_2 = t2r.raw(companion::TEXT_2);
-    c.COLUMN_GRAM_1 = t2r.raw(companion::TEXT_3);
-    c.COLUMN_GRAM_2 = t2r.raw(companion::TEXT_4);
-    c.COLUMN_GRAM_3 = t2r.raw(companion::TEXT_5);
-    // The added items: values 19 to 25 of the visit's WBCC file, named by the record number itself.
-    std::string relative = wbcc::relative_path(record);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    if (const std::optional<std::filesystem::path> path = find_existing(records.reader().folder() / relative)) {
-        try {
-            const std::vector<std::string> values = wbcc::read_values(*path);
-            for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
-                c.COLUMN_EXTRA[k] = trimmed(values[static_cast<std::size_t>(wbcc::ADDED_ITEM_BASE) + k - 1]);
-        } catch (const RuntimeError& e) {
-            throw UnreadableRecord(e, *path);
-        }
+        load_report_column(records, record, data, visit_.columns[static_cast<std::size_t>(column)], problems);
     }
 }
 

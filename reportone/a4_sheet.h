@@ -3,6 +3,7 @@
 #include "programbase/print_run.h"
 #include "programbase/report_module.h"
 #include "programbase/report_rows.h"
+#include "programbase/report_visit.h"
 
 #include <array>
 #include <span>
@@ -54,9 +55,7 @@ public:
 
 private:
     void prepare(VisitRecords& records, long record, RunProblems& problems);
-    void complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems);
     void load_chain(VisitRecords& records, const std::vector<long>& chain, RunProblems& problems);
-    void load_column(VisitRecords& records, long record, const Record& data, A4Column& c, RunProblems& problems);
     void PRINT_PAGE_HEADER(Printer& p, A4Visit& v);
     void biochemistry(Printer& p, A4Visit& v);
     void blood_sections(Printer& p, A4Visit& v);
@@ -74,7 +73,7 @@ private:
     ReportModule& m_;
     A4Visit visit_;  // the visit loaded last
     std::string OUTPUT_TIME, FACILITY_NAME;
-    std::array<std::string, 8> EXTRA_NAME, EXTRA_LOW, EXTRA_HIGH;  // added items 1..7, read once a run
+    AddedItemTexts added_;  // read once a run
 };
 
 // A section's presence test: a value of any of these items in either column.

@@ -1,5 +1,14 @@
 // reportwide with real windows: the module joined to the Qt front.
 #include "reportwide/reportwide_module.h"
+#include "runtime/qt/print_factory.h"
 #include "runtime/qt/qt_app.h"
 
-int main(int argc, char** argv) { return qv::run_with_qt<qv::reportwide::Reportwide>(argc, argv); }
+int main(int argc, char** argv) {
+    return qv::run_with_qt(argc, argv, [](qv::Runtime& rt) -> std::unique_ptr<qv::Module> {
+        return std::make_unique<qv::reportwide::Reportwide>(
+            rt, qv::ProgramEnvironment::of_executable().program_folder(),
+            [](const qv::PrintDialogAnswer& answer, const qv::PrintSettings& settings) -> std::shared_ptr<qv::Printer> {
+                return qv::make_printer(answer, settings);
+            });
+    });
+}

@@ -87,8 +87,9 @@ constexpr ReportConfig kConfig{
 
 const ReportConfig& config() { return kConfig; }
 
-Reportwide::Reportwide(Runtime& runtime, std::filesystem::path program_folder)
-    : ReportModule(runtime, kConfig, std::move(program_folder)) {
+Reportwide::Reportwide(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
+    : ReportModule(runtime, kConfig, std::move(program_folder)), sheet_(*this),
+      print_(*this, sheet_, B4Sheet::kConfirmation, std::move(make_printer)) {
     register_forms(runtime.resources());
     bind(names(), {{"BUTTON3_ON", &ReportNames::BUTTON3_ON}});
 }

@@ -20,9 +20,9 @@ constexpr TextLook kRow{kSheetGothic, 8};
 constexpr LineLook kThin{};
 constexpr LineLook kHeavy{kBlack, 12};
 
+constexpr PageItem kBox[] = {PageFrame{"WDAI", PixelRect{8, 11, 1041, 519}, 7200, 5330, 6500, 4430}};
 constexpr auto kFrame =
-    page_table(PageFrame{"WDAI", PixelRect{8, 11, 1041, 519}, 7200, 5330, 6500, 4430},
-               PageText{9700, 5390, "判   定   基   準", kHeading}, PageLine{7205, 5590, 13640, 5590, kHeavy},
+    page_table(PageText{9700, 5390, "判   定   基   準", kHeading}, PageLine{7205, 5590, 13640, 5590, kHeavy},
                PageLine{9338, 5590, 9338, 9660, kThin}, PageLine{9354, 5590, 9354, 9660, kThin},
                PageLine{11484, 5590, 11484, 9660, kThin}, PageLine{11500, 5590, 11500, 9660, kThin},
                PageLine{7205, 6070, 13640, 6070, kThin, {8, 0, 445}}, PageLine{8055, 5590, 8055, 9660, kThin},
@@ -90,6 +90,8 @@ constexpr CriteriaRow kRows[] = {
 constexpr double kSubLabelDx = 245, kSubLabelDy = 270;
 
 }  // namespace
+
+void draw_criteria_box(Printer& printer) { draw_page_items(printer, kBox); }
 
 void print_criteria_table(Printer& printer, const grading::Criteria& criteria, bool fasting) {
     draw_page_items(printer, kFrame);

@@ -11,6 +11,9 @@ class Printer;
 
 namespace qv::sheetwork {
 
+// The box that holds the table, drawn whether the table is printed or not.
+void draw_criteria_box(Printer& printer);
+
 void print_criteria_table(Printer& printer, const grading::Criteria& criteria, bool fasting);
 
 }  // namespace qv::sheetwork

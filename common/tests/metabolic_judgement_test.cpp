@@ -151,3 +151,136 @@ TEST(MetabolicJudgement, CriteriaAreTrimmedAndAMissingFileReadsNothing) {
 
 }  // namespace
 }  // namespace qv::metabolic
+
+namespace qv::metabolic {
+namespace {
+
+// Limits of a plausible guidance set.
+LimitSet guidance() {
+    CriteriaFields f;
+    using namespace tokutei_h;
+    f[GUIDE_WAIST_M] = "85";
+    f[GUIDE_WAIST_F] = "90";
+    f[GUIDE_BMI_M] = "25";
+    f[GUIDE_BMI_F] = "25";
+    f[GUIDE_GLUCOSE] = "100";
+    f[GUIDE_HBA1C] = "5.6";
+    f[GUIDE_TG] = "150";
+    f[GUIDE_HDL] = "40";
+    f[GUIDE_SYSTOLIC] = "130";
+    f[GUIDE_DIASTOLIC] = "85";
+    f[GUIDE_MEDICATION] = "1";
+    f[GUIDE_AGE_RULE] = "1";
+    return guidance_set(f);
+}
+
+TEST(SupportLevel, RoutesFactorCountsSmokingAndTheAgeRule) {
+    using S = SupportLevel;
+    struct Case {
+        const char* what;
+        int sex;
+        const char *age, *smoking;
+        void (*change)(VisitMeasures&, LimitSet&);
+        S level;
+    };
+    const Case cases[] = {
+        {"no visit", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.has_visit = false; }, S::None},
+        {"no waist, a BMI", 1, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "";
+             v.bmi = "30";
+         },
+         S::None},
+        {"triglycerides missing", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.tg = ""; }, S::Impossible},
+        {"missing, skipped", 1, "50", "",
+         [](VisitMeasures& v, LimitSet& l) {
+             v.tg = "";
+             l.skip_missing = "1";
+         },
+         S::None},
+        {"waist, only smoking", 1, "50", "1", [](VisitMeasures& v, LimitSet&) { v.waist = "85"; }, S::Information},
+        {"waist, pressure", 1, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "85";
+             v.systolic = "130";
+         },
+         S::Motivational},
+        {"waist, pressure, quit smoking", 1, "50", "2",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "85";
+             v.systolic = "130";
+         },
+         S::Active},
+        {"the same aged 70", 1, "70", "2",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "85";
+             v.systolic = "130";
+         },
+         S::Motivational},
+        {"the same aged 75", 1, "75", "2",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "85";
+             v.systolic = "130";
+         },
+         S::Active},
+        {"woman, BMI, pressure and lipids", 2, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.bmi = "25";
+             v.systolic = "140";
+             v.tg = "150";
+         },
+         S::Motivational},
+        {"woman, BMI, three factors", 2, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.bmi = "25";
+             v.systolic = "140";
+             v.tg = "150";
+             v.glucose = "100";
+         },
+         S::Active},
+        {"BMI limit off", 1, "50", "",
+         [](VisitMeasures& v, LimitSet& l) {
+             v.bmi = "40";
+             v.systolic = "140";
+             l.bmi_m = "*";
+         },
+         S::Information},
+        {"no sex code", 0, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "120";
+             v.systolic = "140";
+         },
+         S::Information},
+        {"old HbA1c 5.2 counts", 1, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "90";
+             v.date8 = 20120331;
+             v.meal_timing = "2";
+             v.hba1c = "5.2";
+         },
+         S::Motivational},
+        {"old HbA1c 5.1 does not", 1, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "90";
+             v.date8 = 20120331;
+             v.meal_timing = "2";
+             v.hba1c = "5.1";
+         },
+         S::Information},
+        {"medication with normal pressures", 1, "50", "",
+         [](VisitMeasures& v, LimitSet&) {
+             v.waist = "90";
+             v.pressure_medicine = "1";
+         },
+         S::Motivational},
+    };
+    for (const Case& c : cases) {
+        VisitMeasures v = visit();
+        LimitSet l = guidance();
+        c.change(v, l);
+        EXPECT_EQ(support_level(v, c.sex, c.age, c.smoking, l), c.level) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace qv::metabolic

@@ -1,0 +1,62 @@
+#include "common/sheet_files.h"
+
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/result_marks.h"
+#include "common/sjis_text.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace qv {
+
+bool CheckupChoices::chosen(double checkup) const {
+    for (std::size_t k = 1; k < choice.size(); ++k) {
+        const double c = stored_val(choice[k]);
+        if (c > 0 && c == checkup) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Characters from..to (1-based) of the trimmed date, as far as it reaches.
+std::string part(std::string_view date, std::size_t from, std::size_t to) {
+    if (date.size() < from) return "";
+    return std::string(date.substr(from - 1, to - from + 1));
+}
+
+}  // namespace
+
+long sheet_date8(std::string_view exam_date) {
+    const std::string d = trimmed(exam_date);
+    return static_cast<long>(stored_val(part(d, 1, 4) + part(d, 6, 7) + part(d, 9, 10)));
+}
+
+std::string sheet_era_date(std::string_view exam_date, EraYear form) {
+    const std::string d = trimmed(exam_date);
+    if (d.empty()) return "";
+    const long d8 = sheet_date8(d);
+    const Era& era =
+        era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100), static_cast<int>(d8 % 100)});
+    const long year = static_cast<long>(stored_val(part(d, 1, 4))) - era.offset;
+    const std::string year_text = form == EraYear::LeadingBlank ? str(static_cast<double>(year)) : std::to_string(year);
+    return std::string(era.name) + year_text + "年" + part(d, 6, 7) + "月" + part(d, 9, 10) + "日";
+}
+
+std::string judgement_letter(std::string_view code) {
+    static constexpr std::string_view kLetters[] = {"ａ", "ｂ", "ｃ", "－", "＊", "ｄ"};
+    const double v = stored_val(code);
+    for (std::size_t k = 0; k < std::size(kLetters); ++k) {
+        if (v == static_cast<double>(k + 1)) return std::string(kLetters[k]);
+    }
+    return "  ";
+}
+
+std::string smoking_period(std::string_view stored, std::string_view started, std::string_view stopped) {
+    const double from = stored_val(started), to = stored_val(stopped);
+    if (!trimmed(stored).empty() || from <= 0 || to <= 0) return std::string(stored);
+    return std::to_string(static_cast<long>(std::floor(to - from)));
+}
+
+}  // namespace qv

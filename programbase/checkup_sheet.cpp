@@ -1,0 +1,237 @@
+#include "programbase/checkup_sheet.h"
+
+#include "common/derived_results.h"
+#include "common/layouts_index.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/result_marks.h"
+#include "common/roster_files.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<const Layout*, SheetVisit::FileCount> kVisitFiles = {
+    &data_file::LAYOUT, &tuketa::LAYOUT, &tuketa_2::LAYOUT, &kens::LAYOUT,      &sind::LAYOUT,
+    &toku::LAYOUT,      &sind2::LAYOUT,  &toku::LAYOUT_2,   &kaigo_dat::LAYOUT,
+};
+
+// The ECG master holds at most this many lines.
+constexpr std::size_t kEcgLines = 1000;
+
+void read_visit(VisitRecords& records, long n, SheetVisit& visit) {
+    visit.record = n;
+    for (std::size_t f = 0; f < SheetVisit::FileCount; ++f) {
+        Found found = Found::Record;
+        visit.records[f] = records.record(*kVisitFiles[f], n, &found);
+        visit.found[f] = found == Found::Record;
+    }
+}
+
+// A settings-like file of the data folder read for a sheet; a file that cannot be read is named.
+template <class Read>
+auto read_named(const std::filesystem::path& file, RunProblems& problems, Read read) -> decltype(read(file)) {
+    try {
+        auto got = read(file);
+        if (!got) problems.add(file);
+        return got;
+    } catch (const RuntimeError&) {
+        problems.add(file);
+        return {};
+    }
+}
+
+}  // namespace
+
+SheetVisit::SheetVisit()
+    : records{Record(*kVisitFiles[0]), Record(*kVisitFiles[1]), Record(*kVisitFiles[2]),
+              Record(*kVisitFiles[3]), Record(*kVisitFiles[4]), Record(*kVisitFiles[5]),
+              Record(*kVisitFiles[6]), Record(*kVisitFiles[7]), Record(*kVisitFiles[8])} {}
+
+std::vector<std::string> SheetVisit::items() const {
+    std::vector<std::string> v(data_file::ITEM_VALUE.count + 1);
+    for (std::size_t i = 1; i < v.size(); ++i) v[i] = data().get(data_file::ITEM_VALUE, i);
+    return v;
+}
+
+std::vector<std::string> SheetVisit::tuketa_2_slots() const {
+    std::vector<std::string> v(companion::SLOT.count + 1);
+    for (std::size_t i = 1; i < v.size(); ++i) v[i] = records[Tuketa2].get(companion::SLOT, i);
+    return v;
+}
+
+grading::VisitFacts SheetVisit::facts() const {
+    grading::VisitFacts f;
+    f.sex = static_cast<int>(stored_val(data().get(data_file::SEX)));
+    f.meal_timing = stored_val(trimmed(records[Kens].get(kens::MEAL_TIMING)));
+    f.age = stored_val(data().get(data_file::AGE));
+    f.date8 = sheet_date8(data().get(data_file::EXAM_DATE));
+    return f;
+}
+
+bool accepted_visit(const RecordView& data, long record, long printed_record, double printed_checkup,
+                    const CheckupChoices& choices) {
+    if (trimmed(data.get(data_file::KANA_NAME_1)).starts_with("del")) return false;
+    if (printed_record < record) return false;
+    const double checkup = stored_val(data.get(data_file::CHECKUP_INDEX));
+    return checkup >= 1 && choices.chosen(checkup) && checkup == printed_checkup;
+}
+
+std::string sheet_mark(double code) {
+    return code < 0 ? std::string("(－)") : trimmed(qualitative_text(code, kSheetHighestGrade));
+}
+
+SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const SheetReading& reading) {
+    SheetResultTable table;
+    for (std::size_t k = 1; k < table.size() && reading.has_column(k); ++k) {
+        const SheetVisit& v = reading.column(k);
+        const std::vector<std::string> items = v.items();
+        const std::vector<std::string> slots = v.tuketa_2_slots();
+        const grading::VisitFacts facts = v.facts();
+        for (const grading::GradedRow& row : rows) {
+            table[k][static_cast<std::size_t>(row.row)] =
+                grading::grade_row(row, grading::VisitResults{items, slots}, facts, reading.criteria.grading,
+                                   reading.criteria.switches, [](double code) { return sheet_mark(code); });
+        }
+    }
+    return table;
+}
+
+metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit) {
+    const Record& data = visit.data();
+    const auto item = [&](std::size_t n) { return trimmed(data.get(data_file::ITEM_VALUE, n)); };
+    const auto answer = [&](std::size_t n) { return trimmed(visit[SheetVisit::Kaigo].get(kaigo_dat::ANSWER, n)); };
+    metabolic::VisitMeasures m;
+    m.has_visit = true;
+    m.date8 = sheet_date8(data.get(data_file::EXAM_DATE));
+    m.waist = trimmed(visit[SheetVisit::Tuketa2].get(companion::SLOT, 30));
+    if (const auto b = bmi(data.get(data_file::HEIGHT), data.get(data_file::WEIGHT))) m.bmi = b->text;
+    m.systolic = item(59);
+    m.diastolic = item(60);
+    m.tg = item(14);
+    m.hdl = item(13);
+    m.glucose = item(27);
+    m.hba1c = item(28);
+    m.meal_timing = trimmed(visit[SheetVisit::Kens].get(kens::MEAL_TIMING));
+    m.pressure_medicine = answer(28);
+    m.glucose_medicine = answer(34);
+    m.lipid_medicine = answer(35);
+    return m;
+}
+
+void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
+    tables_ = SheetRunTables{};
+    tables_.doctors.emplace_back();
+    try {
+        const auto lines = read_master(reader.path(names_list::HAN_ISI), MasterFormat{names_list::HAN_ISI, 2, 0});
+        for (std::string& name : names_from_lines(lines)) tables_.doctors.push_back(trimmed(name));
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::file_not_found) problems.add(reader.path(names_list::HAN_ISI));
+    }
+    try {
+        const auto lines = read_master(reader.path(files_.ecg_master), MasterFormat{files_.ecg_master, 2, kEcgLines});
+        // Every line read is looked up, also past a line without a code.
+        for (std::size_t k = 0; k < std::min(lines.size(), kEcgLines); ++k) {
+            if (!trimmed(value(lines[k], ekg::ECG_CODE)).empty()) {
+                tables_.ecg.push_back({value(lines[k], ekg::ECG_CODE), value(lines[k], ekg::ECG_TEXT)});
+            }
+        }
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::file_not_found) problems.add(reader.path(files_.ecg_master));
+    }
+    begin_run_tables(reader, problems);
+}
+
+void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
+    SheetCriteria& c = reading_.criteria;
+    if (auto set = read_named(reader.path(hantei::FILE_NAME), problems, grading::read_criteria))
+        c.grading.hantei = *set;
+    if (auto set = read_named(reader.path(hantei::FILE_NAME_2), problems, grading::read_criteria)) {
+        c.grading.hantei_2 = *set;
+    }
+    if (auto fields = read_named(reader.path(tokutei_h::FILE_NAME), problems, metabolic::read_criteria)) {
+        c.metabolic = *fields;
+    }
+    const auto first_record = [](const Layout& layout) {
+        return [&layout](const std::filesystem::path& file) { return read_first_record(file, layout); };
+    };
+    if (!files_.row_switches.empty()) {
+        const auto r = read_named(reader.path(files_.row_switches), problems, first_record(toku_ck_2::LAYOUT));
+        for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) {
+            c.switches[i] = r ? r->get(toku_ck_2::ROW_SWITCH, i) : " ";
+        }
+    }
+    // The chosen check-ups: the file's, or those the program holds while it has none.
+    reading_.choices = held_choices_;
+    try {
+        if (const auto r = read_first_record(reader.path(files_.checkup_choices), checkup_choice::LAYOUT)) {
+            for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
+                reading_.choices.choice[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
+            }
+        }
+    } catch (const RuntimeError&) {
+        problems.add(reader.path(files_.checkup_choices));
+    }
+}
+
+std::vector<long> CheckupSheet::chain(VisitRecords& records, const Record& printed) const {
+    try {
+        if (files_.chain_head == ChainHead::Printed) {
+            return visit_chain(printed.view(), files_.chain_stop);
+        }
+        const long id = stored_integer(trimmed(printed.get(data_file::PATIENT_ID)));
+        if (id < 1) return {};
+        const reco::Position at = reco::position(id);
+        Found found = Found::Record;
+        const Record& index = records.record(reco::LAYOUT, at.record, &found);
+        if (found != Found::Record) return {};
+        const long head = stored_integer(index.get(reco::VISIT_RECNO, at.slot));
+        if (head < 1) return {};
+        const Record& head_record = records.record(data_file::LAYOUT, head, &found);
+        if (found != Found::Record) return {};
+        return visit_chain(head_record.view(), files_.chain_stop);
+    } catch (const UnreadableRecord&) {
+        throw;
+    } catch (const RuntimeError&) {
+        return {};  // an ID or a link that no record number can hold leads to no visit
+    }
+}
+
+void CheckupSheet::load(VisitReader& reader, long record, RunProblems& problems) {
+    reading_ = SheetReading{};
+    VisitRecords records(reader);
+    Found found = Found::Record;
+    const Record& printed = records.record(data_file::LAYOUT, record, &found);
+    if (found != Found::Record) {
+        Found first = Found::Record;
+        records.record(data_file::LAYOUT, 1, &first);
+        if (first != Found::Record) {
+            throw RunEnded(RuntimeError(err::file_not_found, "no visit"), reader.path(data_file::FILE_NAME));
+        }
+        records.data(record);  // names DATA: the record lies beyond its end
+    }
+    read_visit(records, record, reading_.printed);
+    read_criteria(reader, problems);
+
+    // The chain from its newest visit on: the visit printed, then the ones before it.
+    std::vector<long> visits = chain(records, printed);
+    if (files_.chain_stop == ChainStop::FirstZero) std::reverse(visits.begin(), visits.end());
+    const double printed_checkup = stored_val(printed.get(data_file::CHECKUP_INDEX));
+    for (const long n : visits) {
+        if (n < 1) continue;
+        const Record& data = records.record(data_file::LAYOUT, n, &found);
+        if (found != Found::Record) continue;  // a link past the end of DATA is no visit
+        if (!accepted_visit(data.view(), n, record, printed_checkup, reading_.choices)) continue;
+        reading_.last_sex = static_cast<int>(stored_val(data.get(data_file::SEX)));
+        if (reading_.columns.size() == files_.columns) break;
+        read_visit(records, n, reading_.columns.emplace_back());
+    }
+    load_sheet(reader, problems);
+}
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+#pragma once
+// What the check-up sheets (the workplace, specific and comprehensive sheets) read for one sheet,
+// before anything of it is drawn: the visit printed and its companion records, the examinee's visits
+// of the same check-up as visit columns (the visit printed first, then the ones before it), and the
+// criteria files in force for the sheet; and, once a run, the tables every sheet prints with. Each sheet
+// program is a CheckupSheet with its files and draws what was read; each sheet starts from nothing, so
+// no value of the examinee before ever reaches it.
+#include "common/masters.h"
+#include "common/metabolic_judgement.h"
+#include "common/sheet_files.h"
+#include "common/sheet_grading.h"
+#include "programbase/print_run.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The records of one visit in the nine visit files, each read once; a file that is missing or ends
+// before the record gives a blank record (a record that cannot be read stops the sheet).
+struct SheetVisit {
+    enum File : std::size_t { Data, Tuketa, Tuketa2, Kens, Sind, Toku, Sind2, Toku2, Kaigo, FileCount };
+    long record = 0;
+    std::array<Record, FileCount> records;
+    std::array<bool, FileCount> found{};  // the file held the record
+
+    SheetVisit();
+    const Record& operator[](File f) const { return records[f]; }
+    const Record& data() const { return records[Data]; }
+
+    // ITEM_VALUE(1..100) of DATA and SLOT(1..100) of TUKETA_2, as stored (entry 0 empty).
+    std::vector<std::string> items() const;
+    std::vector<std::string> tuketa_2_slots() const;
+    // What the grading knows of the visit: sex, meal timing, age and examination date.
+    grading::VisitFacts facts() const;
+};
+
+// Where the chain of the examinee's visits is taken from.
+enum class ChainHead {
+    Examinee,  // the examinee's head record, found through RECO by the ID of the visit printed
+    Printed,   // the record of the visit printed itself
+};
+
+// What sets one sheet program's reading apart.
+struct CheckupSheetFiles {
+    std::string_view checkup_choices = checkup_choice::KENSIN_JIG;
+    std::string_view row_switches;  // TOKU_CK_2, or empty: the sheet has no switches
+    std::string_view ecg_master = ekg::EKG_LONG.name;
+    ChainStop chain_stop = ChainStop::FirstZero;
+    ChainHead chain_head = ChainHead::Examinee;
+    std::size_t columns = 3;
+};
+
+// The criteria in force for one sheet, read afresh for every sheet: a file that is missing or holds no
+// record gives blank limits (and is named after the run).
+struct SheetCriteria {
+    grading::Criteria grading;
+    grading::RowSwitches switches;
+    metabolic::CriteriaFields metabolic;
+};
+
+// One sheet as read.
+struct SheetReading {
+    SheetVisit printed;               // the visit of the selected record
+    std::vector<SheetVisit> columns;  // the visits accepted, column 1 first
+    int last_sex = 0;                 // the sex code of the last visit accepted, a fourth one included
+    CheckupChoices choices;
+    SheetCriteria criteria;
+    bool has_column(std::size_t k) const { return k >= 1 && k <= columns.size(); }
+    const SheetVisit& column(std::size_t k) const { return columns.at(k - 1); }
+};
+
+// Whether a visit of the chain goes on the sheet: not deleted, not recorded after the visit printed, of
+// a chosen check-up, and of the same check-up as the visit printed.
+bool accepted_visit(const RecordView& data, long record, long printed_record, double printed_checkup,
+                    const CheckupChoices& choices);
+
+// A qualitative result as the sheets show it: "(－)" for every negative code, "(±)", "(＋)", "(2+)" to
+// "(9+)"; nothing for any other code.
+std::string sheet_mark(double code);
+
+// The graded cells of a sheet by column (1 to 3, entry 0 unused) and sheet row (1 to 120): each column
+// graded by its own visit's facts, a column without a visit blank.
+using SheetResultTable = std::array<std::array<grading::GradedCell, 121>, 4>;
+SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const SheetReading& reading);
+
+// What the metabolic-syndrome judgement reads of a visit (its BMI worked out from height and weight).
+metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit);
+
+// The tables that every sheet of a run prints with.
+struct SheetRunTables {
+    std::vector<std::string> doctors;  // the judging doctors' names, entry n doctor n (entry 0 empty)
+    std::vector<EcgEntry> ecg;         // every line of the ECG master that has a code
+};
+
+class CheckupSheet : public ReportSheet {
+public:
+    explicit CheckupSheet(CheckupSheetFiles files) : files_(files) {}
+
+    // The chosen check-ups that the program holds, in force while its file is missing.
+    void set_checkup_choices(const CheckupChoices& choices) { held_choices_ = choices; }
+
+    void begin_run(VisitReader& reader, RunProblems& problems) override;
+    void load(VisitReader& reader, long record, RunProblems& problems) override;
+
+protected:
+    const SheetReading& reading() const { return reading_; }
+    const SheetRunTables& tables() const { return tables_; }
+    // What a program reads besides, once a run and once a sheet.
+    virtual void begin_run_tables(VisitReader&, RunProblems&) {}
+    virtual void load_sheet(VisitReader&, RunProblems&) {}
+
+private:
+    void read_criteria(VisitReader& reader, RunProblems& problems);
+    std::vector<long> chain(VisitRecords& records, const Record& printed) const;
+
+    CheckupSheetFiles files_;
+    CheckupChoices held_choices_;
+    SheetRunTables tables_;
+    SheetReading reading_;
+};
+
+}  // namespace qv

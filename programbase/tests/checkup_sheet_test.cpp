@@ -1,0 +1,175 @@
+// What the check-up sheets read for one sheet: the walk over the examinee's visits, the criteria files
+// of each sheet, and the run ended by a DATA emptied meanwhile.
+#include "programbase/checkup_sheet.h"
+
+#include "common/layouts_visit.h"
+#include "common/record_file.h"
+#include "common/sjis_text.h"
+#include "runtime/recording_printer.h"
+#include "runtime/test_driver.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/visit_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace qv {
+namespace {
+
+// A sheet that prints the record numbers of its columns.
+class ColumnSheet : public CheckupSheet {
+public:
+    ColumnSheet() : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}) {}
+    using CheckupSheet::reading;
+    DocumentSetup document() const override { return {}; }
+    std::vector<MarkWrite> draw(Printer& p) override {
+        std::string line;
+        for (const SheetVisit& v : reading().columns) line += std::to_string(v.record) + " ";
+        p.print_at(10, 10, line);
+        return {};
+    }
+};
+
+std::vector<long> records_of(const SheetReading& r) {
+    std::vector<long> n;
+    for (const SheetVisit& v : r.columns) n.push_back(v.record);
+    return n;
+}
+
+struct Walk {
+    testsupport::ScratchFolder folder{"qv-checkup-sheet"};
+    std::vector<testsupport::Visit> visits = std::vector<testsupport::Visit>(60);
+    ColumnSheet sheet;
+    RunProblems problems;
+
+    Walk() {
+        for (std::size_t k = 0; k < visits.size(); ++k) {
+            visits[k].id = "25";
+            visits[k].checkup = "3";
+            visits[k].date = "2024/05/10";
+        }
+        choose("3");
+    }
+    void choose(std::string_view choice) {
+        Record r(checkup_choice::LAYOUT);
+        r.set(checkup_choice::CHECKUP_CHOICE, std::string(choice), 2);
+        RecordFile(folder / "KENSIN_JIG", checkup_choice::LAYOUT).write(1, r);
+    }
+    // The head record of examinee 25 is record 12, whose chain is `chain`.
+    SheetReading read(long printed, std::vector<long> chain) {
+        visits[11].chain = std::move(chain);
+        testsupport::write_visits(folder.path, visits);
+        testsupport::write_index(folder.path, 30, {{25, 12}});
+        VisitReader reader(folder.path);
+        sheet.begin_run(reader, problems);
+        sheet.load(reader, printed, problems);
+        return sheet.reading();
+    }
+};
+
+TEST(CheckupSheetWalk, ThePrintedVisitAndTheTwoBeforeItOfItsCheckUpNewestFirst) {
+    struct Case {
+        const char* what;
+        long printed;
+        std::vector<long> chain;
+        std::function<void(Walk&)> change;
+        std::vector<long> columns;
+    };
+    const auto del = [](std::size_t n) { return [n](Walk& w) { w.visits[n - 1].kana = "delﾔﾏﾀﾞ"; }; };
+    const Case cases[] = {
+        {"later visit left out", 41, {12, 30, 41, 57}, {}, {41, 30, 12}},
+        {"deleted visit", 41, {12, 30, 41, 57}, del(30), {41, 12}},
+        {"the printed visit deleted", 41, {12, 30, 41, 57}, del(41), {30, 12}},
+        {"other check-up", 41, {12, 30, 41, 57}, [](Walk& w) { w.visits[29].checkup = "4"; }, {41, 12}},
+        {"no check-up", 41, {12, 30, 41}, [](Walk& w) { w.visits[29].checkup = ""; }, {41, 12}},
+        {"a blank link ends the chain", 41, {12, 0, 30, 41}, {}, {12}},
+        {"a fourth visit", 41, {5, 12, 30, 41}, {}, {41, 30, 12}},
+        {"a link past DATA", 41, {12, 99, 41}, {}, {41, 12}},
+        {"no check-up chosen", 41, {12, 30, 41}, [](Walk& w) { w.choose("0"); }, {}},
+    };
+    for (const Case& c : cases) {
+        Walk w;
+        if (c.change) c.change(w);
+        EXPECT_EQ(records_of(w.read(c.printed, c.chain)), c.columns) << c.what;
+    }
+}
+
+TEST(CheckupSheetWalk, TheSexOfTheLastVisitReadAFourthIncludedAndNoVisitsWithoutAHeadRecord) {
+    Walk w;
+    w.visits[4].kanji = "4th";
+    w.read(41, {5, 12, 30, 41});
+    RecordFile data(w.folder / "DATA", data_file::LAYOUT);
+    for (const long n : {5L, 41L}) {
+        Record r = data.read(static_cast<std::size_t>(n), data_file::LAYOUT);
+        r.set(data_file::SEX, n == 5 ? "2" : "1");
+        data.write(static_cast<std::size_t>(n), r);
+    }
+    VisitReader reader(w.folder.path);
+    w.sheet.load(reader, 41, w.problems);
+    EXPECT_EQ(w.sheet.reading().last_sex, 2) << "the fourth visit is read for its sex, not shown";
+    EXPECT_EQ(w.sheet.reading().columns.size(), 3u);
+
+    for (const char* id : {"", "0", "9E+99", "26"}) {
+        w.visits[40].id = id;
+        EXPECT_TRUE(w.read(41, {12, 30, 41}).columns.empty()) << "ID " << id;
+    }
+}
+
+TEST(CheckupSheetCriteria, EachSheetReadsItsFilesAfreshAndAMissingOneIsBlankAndNamed) {
+    Walk w;
+    Record h(hantei::LAYOUT);
+    h.set(hantei::CRITERION, "130", hantei::element(1, 1));
+    RecordFile(w.folder / "HANTEI", hantei::LAYOUT).write(1, h);
+    Record s(toku_ck_2::LAYOUT);
+    s.set(toku_ck_2::ROW_SWITCH, "1", 5);
+    RecordFile(w.folder / "TOKU_CK_2", toku_ck_2::LAYOUT).write(1, s);
+    SheetReading r = w.read(41, {41});
+    EXPECT_EQ(r.criteria.grading.hantei[1].text(grading::Criterion::ALow), "130");
+    EXPECT_TRUE(grading::switch_on(r.criteria.switches, 5));
+    EXPECT_EQ(w.problems.names(), (std::set<std::string>{"HANTEI_2", "TOKUTEI_H"}));
+
+    std::filesystem::remove(w.folder / "HANTEI");
+    std::filesystem::remove(w.folder / "TOKU_CK_2");
+    VisitReader reader(w.folder.path);
+    w.sheet.load(reader, 41, w.problems);
+    EXPECT_TRUE(w.sheet.reading().criteria.grading.hantei[1].blank(grading::Criterion::ALow))
+        << "the next sheet keeps no limit of the sheet before";
+    EXPECT_FALSE(grading::switch_on(w.sheet.reading().criteria.switches, 5));
+    EXPECT_TRUE(w.problems.names().contains("HANTEI"));
+    EXPECT_TRUE(w.problems.names().contains("TOKU_CK_2"));
+}
+
+TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPrinted) {
+    Walk w;
+    w.read(41, {12, 30, 41});
+    TestDriver d;
+    auto printer = std::make_shared<RecordingPrinter>();
+    d.expect_print_dialog({true, "", 1, ""});
+    int sheets = 0;
+    class Emptying : public ColumnSheet {
+    public:
+        std::function<void()> after_first;
+        std::vector<MarkWrite> draw(Printer& p) override {
+            auto marks = ColumnSheet::draw(p);
+            if (after_first) std::exchange(after_first, nullptr)();
+            return marks;
+        }
+    } sheet;
+    sheet.after_first = [&] {
+        ++sheets;
+        std::filesystem::resize_file(w.folder / "DATA", 0);
+    };
+    RunProblems problems;
+    PrintRun(d.rt(), sheet, {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; }})
+        .print({41, 30, 12}, problems);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_TRUE(printer->document().ended);
+    EXPECT_EQ(printer->document().pages.size(), 1u);
+    EXPECT_EQ(problems.visits(), (std::set<long>{30})) << "the run ends at the first visit it cannot find";
+    EXPECT_TRUE(problems.names().contains("DATA"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,67 @@
+#include "sheetspec/spec_checkup_sheet.h"
+
+#include "common/layouts_visit.h"
+#include "common/roster_files.h"
+#include "common/settings_files.h"
+#include "common/sheet_files.h"
+#include "sheetspec/spec_print.h"
+
+namespace qv::sheetspec {
+
+namespace {
+
+// DANTAIMEI_4 has the fields of the workplace sheet's default texts.
+constexpr Layout kDantaimei4{"DANTAIMEI_4", dantaimei_5::RECORD_LENGTH, dantaimei_5::FIELDS};
+constexpr std::string_view kRowSwitches = "TOKU_CK";
+constexpr std::string_view kPrintedMark = "1";
+
+}  // namespace
+
+SpecCheckupSheet::SpecCheckupSheet()
+    : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name, ChainStop::FirstZero,
+                                     ChainHead::Examinee, 3}) {}
+
+void SpecCheckupSheet::set_options(std::string overall, std::string doctor) {
+    run_.overall_option = std::move(overall);
+    run_.doctor_option = std::move(doctor);
+}
+
+DocumentSetup SpecCheckupSheet::document() const {
+    return DocumentSetup{"PRINTER", Paper::B4, Orientation::Landscape, PageUnit::Inch1000, PageOrigin::PrintableArea};
+}
+
+void SpecCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
+    run_.defaults = {};
+    run_.ecg = tables().ecg;
+    run_.doctors = tables().doctors;
+    const std::filesystem::path file = reader.path(kDantaimei4.name);
+    try {
+        if (const auto r = read_first_record(file, kDantaimei4)) {
+            run_.defaults = {r->get(dantaimei_5::DEFAULT_GROUP_NAME), r->get(dantaimei_5::DEFAULT_TITLE),
+                             r->get(dantaimei_5::DEFAULT_DOCTOR_NAME), r->get(dantaimei_5::DEFAULT_INSTITUTION)};
+        }
+    } catch (const RuntimeError&) {
+        problems.add(file);
+    }
+}
+
+void SpecCheckupSheet::load_sheet(VisitReader& reader, RunProblems&) {
+    VisitRecords records(reader);
+    const Record blank(tuke_2021::LAYOUT);
+    const Record& tail =
+        reading().has_column(1) ? records.record(tuke_2021::LAYOUT, reading().column(1).record) : blank;
+    sheet_ = spec_sheet(reading(), tail);
+}
+
+std::vector<MarkWrite> SpecCheckupSheet::draw(Printer& printer) {
+    printer.new_page();
+    print_sheet(printer, sheet_, run_, reading().criteria);
+    const long record = reading().printed.record;
+    return {
+        MarkWrite{&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, std::string(kPrintedMark), record},
+        MarkWrite{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETSPEC),
+                  record},
+    };
+}
+
+}  // namespace qv::sheetspec
