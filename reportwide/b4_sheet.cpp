@@ -112,6 +112,7 @@ void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
 
 std::vector<MarkWrite> B4Sheet::draw(Printer& printer) {
     B4_SHEET_FRAME(printer);
+    chemistry_rows(printer);
     B4_BLOOD_PANEL_START(printer);
     B4_PANEL_OVERFLOW_BLOCK(printer);
     general_panel(printer);
@@ -125,6 +126,7 @@ ResultRowRules B4Sheet::rules() const {
 void B4Sheet::B4_BLOOD_PANEL_START(Printer& p) {
     print_comments(p, visit_.column, kChemistryComments);
     B4_PATIENT_BLOCK(p, Panel::Blood);
+    blood_rows(p);
 }
 
 void B4Sheet::B4_PANEL_OVERFLOW_BLOCK(Printer& p) {
