@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "common/data_path.h"
+#include "common/derived_results.h"
 #include "common/layouts_index.h"
 #include "common/layouts_sheet.h"
 #include "common/layouts_visit.h"
+#include "common/result_marks.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
@@ -125,6 +127,42 @@ void put_item(VisitRecords& v, int item, const std::string& text) {
     const ItemPlace at = item_place(item);
     Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
     r.set(*at.field, text, at.index);
+}
+
+// Result item 1 to 300 of a visit as it stands, trimmed.
+std::string item_text(const VisitRecords& v, int item) {
+    const ItemPlace at = item_place(item);
+    const Record& r = at.layout == &data_file::LAYOUT ? v.data : at.layout == &tuketa::LAYOUT ? v.tuketa : v.tuketa_2;
+    return r.get(*at.field, at.index);
+}
+
+// The salt group that the data-entry form derives from the spot urine and stores with the visit; true
+// when the visit has an estimated salt intake.
+bool derive_salt_group(VisitRecords& v) {
+    VisitInputs in;
+    in.sex = v.data.get(data_file::SEX);
+    in.age = v.data.get(data_file::AGE);
+    in.height = v.data.get(data_file::HEIGHT);
+    in.weight = v.data.get(data_file::WEIGHT);
+    in.urine_creatinine = item_text(v, 226);
+    in.urine_sodium = item_text(v, 227);
+    in.urine_potassium = item_text(v, 231);
+    struct Derived {
+        int item;
+        DerivedItem (*compute)(const VisitInputs&);
+    };
+    static constexpr Derived kSaltGroup[] = {{derived_item::kSaltKawasaki, &salt_kawasaki},
+                                             {derived_item::kSaltTanaka, &salt_tanaka},
+                                             {derived_item::kNaKRatio, &na_k_ratio},
+                                             {derived_item::kPotassiumExcretion, &potassium_excretion}};
+    bool salt = false;
+    for (const Derived& d : kSaltGroup) {
+        const DerivedItem result = d.compute(in);
+        if (!result.computed()) continue;
+        put_item(v, d.item, value10(result.text));
+        salt = salt || d.item == derived_item::kSaltTanaka;
+    }
+    return salt;
 }
 
 // A result judged against a reference range, and a qualitative result drawn from a list of grades.
@@ -334,6 +372,8 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     if (comment > 0) v.tuketa.set(companion::COMMENT_LINE, comment_lines()[static_cast<std::size_t>(comment - 1)], 1);
     if (random.chance(0.05)) v.tuketa.set(companion::TEXT_1, "シュウ酸Ca");
     if (settled && printable && random.chance(0.7)) v.tuketa_2.set(tuketa_2::REPORTED_A4, "1");
+    // Most settled salt visits have had their salt intake report (every third one not yet).
+    if (derive_salt_group(v) && settled && record % 3 != 0) v.tuke_2021.set(tuke_2021::SALT_REPORTED, "1");
     v.tuketa_2.set(tuketa_2::BIRTH_YEAR_WESTERN, std::to_string(e.birth.year));
 
     // KENS, KAIGO_DAT
