@@ -114,7 +114,7 @@ TEST(Lookups, RosterPickReplies) {
     };
     const Case cases[] = {
         {"321021", {12}, 0, false}, {"  321 21  ", {12}, 0, false}, {"321-1", {}, 1, false}, {"3210", {}, 1, false},
-        {"3211.5", {}, 1, false},   {"32131", {}, 1, false},      {"ZZZ21", {}, 0, false}, {"3217", {}, 0, true},
+        {"3211.5", {}, 1, false},   {"32131", {}, 1, false},        {"ZZZ21", {}, 0, false}, {"3217", {}, 0, true},
     };
     for (const Case& c : cases) {
         Folder f;
