@@ -25,7 +25,7 @@ struct Put {
     std::string value;
 };
 
-struct SpecFolder {
+struct SheetFolder {
     testsupport::ScratchFolder dir{"sheetspec"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
         RecordFile file(dir / layout.name, layout);
@@ -61,7 +61,7 @@ struct SpecFolder {
 // Two examinees with every file the sheet reads: examinee 1 (ID 1) with a visit of 2011 (record 1) and
 // the printed visit (record 2), who cannot sleep well; examinee 2 (ID 2, record 3) without a
 // questionnaire record and without triglycerides; criteria in HANTEI and TOKUTEI_H.
-inline void write_two_examinees(SpecFolder& f) {
+inline void write_two_examinees(SheetFolder& f) {
     const auto visit = [&f](long n, std::initializer_list<Put> data) {
         f.put(data_file::LAYOUT, n, data);
         for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT,

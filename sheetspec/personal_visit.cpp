@@ -6,7 +6,7 @@
 #include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
-#include "sheetspec/spec_sheet.h"
+#include "sheetspec/personal_sheet.h"
 
 #include <cmath>
 
@@ -109,13 +109,13 @@ AnswerRecords read_answers(const SheetVisit& printed) {
     return a;
 }
 
-SpecColumn read_column(const SheetVisit& visit) {
+VisitColumn read_column(const SheetVisit& visit) {
     const Record& d = visit.data();
     const Record& k = visit[SheetVisit::Kens];
     const Record& to = visit[SheetVisit::Toku];
     const Record& si = visit[SheetVisit::Sind];
 
-    SpecColumn c;
+    VisitColumn c;
     c.has_visit = true;
     const double sex = val_unbounded(d.get(data_file::SEX));
     c.sex = sex == 1 ? 1 : sex == 2 ? 2 : 0;
@@ -155,15 +155,15 @@ SpecColumn read_column(const SheetVisit& visit) {
     return c;
 }
 
-SpecSheet spec_sheet(const SheetReading& reading, const Record& name_tail) {
-    SpecSheet sheet;
+SheetValues sheet_values(const SheetReading& reading, const Record& name_tail) {
+    SheetValues sheet;
     sheet.header = read_header(reading.printed);
     sheet.answers = read_answers(reading.printed);
     sheet.grading_sex = reading.last_sex;
     const SheetResultTable cells = grade_columns(grading::shared_sheet_rows(), reading);
     for (std::size_t k = 1; k < sheet.columns.size() && reading.has_column(k); ++k) {
         const SheetVisit& visit = reading.column(k);
-        SpecColumn& c = sheet.columns[k] = read_column(visit);
+        VisitColumn& c = sheet.columns[k] = read_column(visit);
         c.cells = cells[k];
         c.pressure = grading::grade_pressure(visit.data().raw(data_file::ITEM_VALUE, 59),
                                              visit.data().raw(data_file::ITEM_VALUE, 60), reading.criteria.grading);
