@@ -12,7 +12,7 @@
 #include "programbase/print_run.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
-#include "sheetspec/spec_checkup_sheet.h"
+#include "sheetspec/personal_run.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -64,7 +64,7 @@ struct Run {
     PrintingDialogs dialogs;
     qv::Runtime rt{qv::Platform{services.clock, dialogs, services.programs, services.clipboard, services.sound,
                                 services.instance, services.desktop}};
-    qv::sheetspec::SpecCheckupSheet sheet;
+    qv::sheetspec::PersonalSheet sheet;
     std::vector<long> records = std::vector<long>(kSheets);
 
     void print(std::function<std::shared_ptr<qv::Printer>()> make) {
