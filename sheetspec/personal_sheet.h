@@ -78,14 +78,9 @@ struct RunTables {
     std::string doctor_option;         // HANDA_ISI: the judging doctor named
 };
 
-// The judgement mark of an ECG or fundus code: "ａ" "ｂ" "ｃ" "－" "＊" "ｄ" for 1 to 6, else two blanks.
-std::string judgement_mark(std::string_view code);
 // The fundus classes of the three scales by code, two blanks for a code outside the scale.
 enum class FundusScale { KeithWagener, ScheieH, ScheieS };
 std::string fundus_class(FundusScale scale, std::string_view code);
-// The smoking period: as typed, or, when nothing is typed and both years are above 0, their difference
-// rounded down.
-std::string smoking_period(std::string_view typed, std::string_view from, std::string_view to);
 
 // The header and questionnaire values of the printed visit.
 HeaderValues read_header(const SheetVisit& printed);

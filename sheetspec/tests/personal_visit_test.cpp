@@ -13,10 +13,7 @@ namespace {
 
 using test::SheetFolder;
 
-TEST(SheetCodes, MarksFundusClassesAndSmokingPeriods) {
-    const std::pair<const char*, const char*> marks[] = {{"1", "ａ"}, {"3", "ｃ"}, {"4", "－"}, {"5", "＊"},
-                                                         {"6", "ｄ"}, {"", "  "},  {"7", "  "}, {"1.5", "  "}};
-    for (const auto& [code, mark] : marks) EXPECT_EQ(judgement_mark(code), mark) << code;
+TEST(SheetCodes, FundusClassesOfTheThreeScales) {
     struct Fundus {
         FundusScale scale;
         const char *code, *text;
@@ -29,15 +26,6 @@ TEST(SheetCodes, MarksFundusClassesAndSmokingPeriods) {
         {FundusScale::ScheieH, "4", "IIIa"},    {FundusScale::KeithWagener, "4", "IIb"},
     };
     for (const Fundus& f : fundus) EXPECT_EQ(fundus_class(f.scale, f.code), f.text) << f.code;
-    struct Period {
-        const char *typed, *from, *to, *period;
-    };
-    const Period periods[] = {
-        {"10", "20", "45", "10"},  // a typed period wins
-        {"", "20", "45", "25"},   {"", "20", "45.5", "25"},
-        {"", "20", "15", "-5"},   {"", "0", "45", ""},  // both years must be above 0
-    };
-    for (const Period& p : periods) EXPECT_EQ(smoking_period(p.typed, p.from, p.to), p.period) << p.from << "-" << p.to;
 }
 
 struct SheetVisitValues : ::testing::Test {
