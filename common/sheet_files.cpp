@@ -11,6 +11,7 @@
 namespace qv {
 
 bool CheckupChoices::chosen(double checkup) const {
+    if (every) return true;
     for (std::size_t k = 1; k < choice.size(); ++k) {
         const double c = stored_val(choice[k]);
         if (c > 0 && c == checkup) return true;

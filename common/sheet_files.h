@@ -45,6 +45,7 @@ static_assert(LAYOUT.valid());
 // The six chosen check-up numbers (entry 0 unused), trimmed as read.
 struct CheckupChoices {
     std::array<std::string, checkup_choice::CHOICES + 1> choice;
+    bool every = false;  // a program that prints every check-up and has no file of choices
     // A check-up belongs to the sheet program when one choice is above 0 and equals it.
     bool chosen(double checkup) const;
 };

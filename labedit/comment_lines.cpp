@@ -17,16 +17,16 @@ struct CodedLines {
     std::span<const char* const> lines;
 };
 
-constexpr const char* HCV_JUDGEMENT_LINES[] = {
+constexpr const char* kHcvJudgementLines[] = {
     "HCV-判定:感染していない可能性が高い",
     "HCV-判定:感染している可能性が高い *",
 };
-constexpr const char* HCV_GROUNDS_LINES[] = {
+constexpr const char* kHcvGroundsLines[] = {
     "HCV-根拠: ① 高力価 *", "HCV-根拠: ② ＲＮＡ陽性 *", "HCV-根拠: ③ ＲＮＡ陰性",
     "HCV-根拠: ④ 低力価",   "HCV-根拠: ⑤ 陰 性",
 };
-constexpr CodedLines kHcvJudgement{"HCV-判定:感染して", HCV_JUDGEMENT_LINES};
-constexpr CodedLines kHcvGrounds{"HCV-根拠: ", HCV_GROUNDS_LINES};
+constexpr CodedLines kHcvJudgement{"HCV-判定:感染して", kHcvJudgementLines};
+constexpr CodedLines kHcvGrounds{"HCV-根拠: ", kHcvGroundsLines};
 
 void place_coded_line(EntryState& st, const CodedLines& family, const std::string& stored) {
     const double code = val_unbounded(trimmed(stored));

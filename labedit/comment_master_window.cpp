@@ -52,7 +52,7 @@ void CommentMasterWindow::load_list() {
     if (!find_existing(file())) return;
     const std::vector<std::string> comments = comment_entries(read_comment_file(file()));
     std::vector<ListItem> items;
-    for (std::size_t i = 0; i < comments.size() && i < LabeditState::COMMENT_ENTRIES; ++i) {
+    for (std::size_t i = 0; i < comments.size() && i < LabeditState::kCommentEntries; ++i) {
         std::string shown = " " + sjis_left(comments[i], kShownBytes);
         cx_.s.COMMENT_MASTER[i + 1] = shown;
         items.push_back(ListItem{std::move(shown)});
@@ -148,9 +148,9 @@ void CommentMasterWindow::end_registration() {
 
 void CommentMasterWindow::BUTTON5_ON() {
     if (find_existing(file())) {
-        for (std::size_t n = 1; n <= LabeditState::COMMENT_ENTRIES; ++n) cx_.s.COMMENT_MASTER[n].clear();
+        for (std::size_t n = 1; n <= LabeditState::kCommentEntries; ++n) cx_.s.COMMENT_MASTER[n].clear();
         const std::vector<std::string> comments = comment_entries(read_comment_file(file()));
-        for (std::size_t i = 0; i < comments.size() && i < LabeditState::COMMENT_ENTRIES; ++i)
+        for (std::size_t i = 0; i < comments.size() && i < LabeditState::kCommentEntries; ++i)
             cx_.s.COMMENT_MASTER[i + 1] = comments[i];
     }
     window().close();

@@ -98,7 +98,7 @@ const SlotOrder* ReportComments::rows_order() const {
 
 void ReportComments::fill_phrase_list() {
     std::vector<ListItem> items{ListItem{"         COMMENT MASTA  "}, ListItem{" "}};
-    for (std::size_t n = 1; n <= LabeditState::COMMENT_ENTRIES; ++n) {
+    for (std::size_t n = 1; n <= LabeditState::kCommentEntries; ++n) {
         const std::string phrase = trimmed(cx_.s.COMMENT_MASTER[n]);
         if (phrase.empty()) break;
         items.push_back(ListItem{phrase});

@@ -36,7 +36,7 @@ std::vector<std::string> pick_lines(const LabeditState& s, const PickTarget& tar
         break;
     case ListSource::Master:
         lines.push_back(target.filler);
-        add_entries(lines, s.request.MASTER_COL[static_cast<std::size_t>(target.column)], RequestMaster::ENTRIES);
+        add_entries(lines, s.request.MASTER_COL[static_cast<std::size_t>(target.column)], RequestMaster::kEntries);
         break;
     case ListSource::Sediment: {
         // Only the lines that C_KEI.da gave: none at all when it gave none.

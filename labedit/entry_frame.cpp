@@ -125,9 +125,9 @@ constexpr auto kYearBox = page_table(shaded_cell(1147, 128, 1239, 150, kFormBack
 // list position of an entry is its line number.
 template <std::size_t M>
 void fill_from_table(Control& combo, const std::array<std::string, M>& table, int count) {
-    constexpr std::size_t N = M - 1;
+    constexpr std::size_t kLast = M - 1;
     std::vector<ListItem> items{ListItem{""}};
-    const int bound = std::min<int>(count + 5, static_cast<int>(N));
+    const int bound = std::min<int>(count + 5, static_cast<int>(kLast));
     for (int i = 1; i <= bound; ++i) {
         if (trimmed_view(table[static_cast<std::size_t>(i)]).empty()) break;
         items.push_back(ListItem{table[static_cast<std::size_t>(i)]});
@@ -225,11 +225,11 @@ void EntryForm::draw_header_labels() {
 }
 
 void EntryForm::format_controls() {
-    static constexpr std::pair<const char*, const char*> LABELS[] = {
+    static constexpr std::pair<const char*, const char*> kLabels[] = {
         {"EDIT309", "性 別"}, {"EDIT311", "生年月日"}, {"EDIT313", " 年  齢"},
         {"EDIT340", "住所"},  {"EDIT341", "職業"},     {"EDIT314", "健診名"},
     };
-    for (const auto& [name, text] : LABELS) ctl(name).set_text(text);
+    for (const auto& [name, text] : kLabels) ctl(name).set_text(text);
     // The questionnaire label.
     draw_page_items(form().surface(), kQuestionnaire);
     ctl("VSCROLL1").set_focus();
@@ -248,7 +248,7 @@ void EntryForm::fill_option_lists() {
     ctl("COMBO7").set_items(numbered_items(col[3], 300));
     const std::vector<ListItem> first_column = numbered_items(col[1], 299);
     for (const char* name : {"COMBO8", "COMBO9", "COMBO10", "COMBO11"}) ctl(name).set_items(first_column);
-    const std::array<std::pair<const Table<ReferenceMaster::LIST_ENTRIES>*, int>, 4> titled = {{
+    const std::array<std::pair<const Table<ReferenceMaster::kListEntries>*, int>, 4> titled = {{
         {&ref.COMBO12_ENTRIES, ref.COMBO12_COUNT},
         {&ref.COMBO13_ENTRIES, ref.COMBO13_COUNT},
         {&ref.COMBO14_ENTRIES, ref.COMBO14_COUNT},

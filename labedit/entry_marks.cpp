@@ -28,7 +28,7 @@ struct PlanLook {
     int x2, y2;
     Rgb second;
 };
-constexpr PlanLook PLAN_LOOKS[] = {
+constexpr PlanLook kPlanLooks[] = {
     {"印刷未定", kFormColour, kWhite, kGrey, 1112, 554, kWhite, 1111, 553, kGrey},
     {"印刷可能", rgb(255, 255, 0), kGrey, kWhite, 1113, 555, kWhite, 1112, 554, kBlue},
     {"印刷不要", rgb(0, 128, 128), kGrey, kWhite, 1113, 555, kBlue, 1112, 554, kWhite},
@@ -46,7 +46,7 @@ std::string today_text(const DateTime& now) {
 void EntryForm::draw_print_plan() {
     const int plan = ctl("CHECK1").value();
     if (plan < 0 || plan > 2) return;
-    const PlanLook& look = PLAN_LOOKS[plan];
+    const PlanLook& look = kPlanLooks[plan];
     Surface& s = form().surface();
     s.set_font_size(16);
     s.set_draw_colour(kFormColour);

@@ -297,10 +297,10 @@ void EntryForm::register_visit(After after) {
     }
     bool write = true;
     if (ctl("CHECK2").value() != 1) {
-        static constexpr const char* TITLES[] = {"ファイル登録／登録後終了", "ファイル登録／登録後次(→)のデータへ",
-                                                 "ファイル登録／登録後前(←)のデータへ"};
+        static constexpr const char* kTitles[] = {"ファイル登録／登録後終了", "ファイル登録／登録後次(→)のデータへ",
+                                                  "ファイル登録／登録後前(←)のデータへ"};
         const Answer answer = rt().msgbox(
-            "現在のデータをファイルに登録します。　\r\n\r\nよろしいですか？    ", TITLES[static_cast<int>(after)],
+            "現在のデータをファイルに登録します。　\r\n\r\nよろしいですか？    ", kTitles[static_cast<int>(after)],
             after == After::Close ? Buttons::YesNo : Buttons::YesNoCancel, Icon::Question, FORM4);
         if (answer == Answer::Cancel || (after == After::Close && answer != Answer::Yes)) return;
         write = answer == Answer::Yes;

@@ -67,7 +67,7 @@ constexpr int kOtherFindingsList = 7;  // MASTER_COL7
 // other line that merely holds one.
 void other_finding_cleared(Commit& c) {
     if (!c.entry.empty()) return;
-    const Table<RequestMaster::ENTRIES>& list = c.s.request.MASTER_COL[kOtherFindingsList];
+    const Table<RequestMaster::kEntries>& list = c.s.request.MASTER_COL[kOtherFindingsList];
     CommentSlots& slots = slots_of(c.e, kGeneralTestSlots.table);
     for (const int slot : kGeneralTestSlots.slots) {
         std::string& text = slots[static_cast<std::size_t>(slot)];

@@ -102,15 +102,15 @@ void EntryForm::show_comment_block() {
 }
 
 void EntryForm::show_requester_row() {
-    static constexpr const char* CELLS[] = {"", "EDIT318", "EDIT319", "EDIT320", "EDIT322"};
+    static constexpr const char* kCells[] = {"", "EDIT318", "EDIT319", "EDIT320", "EDIT322"};
     const EntryState& st = e();
     const auto& col = s_.request.MASTER_COL;
     for (std::size_t c = 1; c <= kColumns; ++c) {
-        Control& cell = ctl(CELLS[c]);
+        Control& cell = ctl(kCells[c]);
         // A stored index outside the master's lines shows an empty requester, never an earlier one.
         const auto line = [](const std::string& stored) -> long {
             const double n = stored_val(stored);
-            return n >= 0 && n <= static_cast<double>(RequestMaster::ENTRIES) ? static_cast<long>(n) : -1;
+            return n >= 0 && n <= static_cast<double>(RequestMaster::kEntries) ? static_cast<long>(n) : -1;
         };
         const long requester = line(st.VISIT_CHOICE[6][c]);
         const long checkup = line(st.VISIT_CHOICE[7][c]);
@@ -122,8 +122,8 @@ void EntryForm::show_requester_row() {
 }
 
 void EntryForm::show_serum_marks() {
-    static constexpr std::pair<int, const char*> SERUM[] = {{101, "EDIT338"}, {102, "EDIT339"}, {103, "EDIT359"}};
-    for (const auto& [item, name] : SERUM) {
+    static constexpr std::pair<int, const char*> kSerum[] = {{101, "EDIT338"}, {102, "EDIT339"}, {103, "EDIT359"}};
+    for (const auto& [item, name] : kSerum) {
         Control& field = ctl(name);
         field.set_text("");
         const std::string mark = qualitative_mark(

@@ -19,7 +19,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr int MAX_DATES = 151;
+constexpr int kMaxDates = 151;
 
 // Sets a flag for the life of a scope.
 struct FlagScope {
@@ -63,7 +63,7 @@ void ListWindow::read_paper_choice() { s_.PAPER_CHOICE = cx_.env.read_setting(se
 
 void ListWindow::read_comment_master() {
     const std::vector<std::string> comments = comment_entries(read_comment_file(cx_.labfile(kome_da::FILE_NAME)));
-    const std::size_t n = std::min(comments.size(), LabeditState::COMMENT_ENTRIES);
+    const std::size_t n = std::min(comments.size(), LabeditState::kCommentEntries);
     for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
 }
 
@@ -90,7 +90,7 @@ int ListWindow::collect_exam_dates(std::optional<ScanResult>& rows) {
             last = std::string(date);
             dates.push_back(cp932_to_utf8(date));
         }
-        return static_cast<int>(dates.size()) < MAX_DATES;
+        return static_cast<int>(dates.size()) < kMaxDates;
     };
     ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit());
     if (spec.lists_visits) rows = std::move(result);

@@ -10,12 +10,12 @@ namespace {
 
 using K = ControlKind;
 
-constexpr unsigned HIDDEN = control_flag::hidden;
-constexpr unsigned INPUT = control_flag::multi_line;
+constexpr unsigned kHidden = control_flag::hidden;
+constexpr unsigned kInput = control_flag::multi_line;
 // A label or display field: shown, neither enabled nor editable.
-constexpr unsigned DISPLAY = control_flag::disabled | control_flag::read_only;
+constexpr unsigned kDisplay = control_flag::disabled | control_flag::read_only;
 // Read-only but enabled: a click gives it the focus.
-constexpr unsigned CLICKABLE = control_flag::read_only;
+constexpr unsigned kClickable = control_flag::read_only;
 
 constexpr Rgb kBack = kFormBack;
 constexpr Rgb kBlue = rgb(0, 0, 255);
@@ -29,39 +29,39 @@ struct EntryRow {
 };
 
 // The header area, the notice and the serum boxes.
-constexpr EntryRow HEADER_CONTROLS[] = {
-    {{K::Edit, "EDIT342", 128, 8, 312, 32, "", kMincho, 24, INPUT}},
-    {{K::Edit, "EDIT118", 536, 8, 112, 32, "", kMincho, 24, DISPLAY}, kBlack, kBack},
-    {{K::Edit, "EDIT121", 744, 8, 160, 32, "", kMincho, 24, INPUT}},
-    {{K::Edit, "EDIT324", 976, 16, 264, 32, "", kMincho, 24, INPUT}, kBlue, kWhite},
-    {{K::Edit, "EDIT326", 976, 48, 144, 29, "", kMincho, 20, INPUT}},
-    {{K::Edit, "EDIT309", 920, 80, 56, 24, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT328", 976, 80, 32, 24, "", kGothic, 16, INPUT}},
-    {{K::Edit, "EDIT311", 920, 104, 72, 24, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT331", 992, 104, 96, 24, "", kGothic, 16, INPUT | control_flag::upper_case}},
-    {{K::Edit, "EDIT313", 920, 128, 72, 24, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT334", 992, 128, 56, 24, "", kGothic, 16, INPUT | control_flag::digits_only}},
-    {{K::Edit, "EDIT340", 920, 176, 40, 24, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT341", 1072, 176, 40, 25, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT314", 920, 232, 64, 24, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT273", 1152, 256, 88, 22, "", kMincho, 14, DISPLAY}, kBlack, kBack},
-    {{K::Edit, "EDIT344", 952, 392, 88, 22, "", kGothic, 14, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT345", 952, 416, 88, 22, "", kGothic, 14, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT346", 952, 440, 88, 22, "", kGothic, 14, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT347", 952, 464, 88, 22, "", kGothic, 14, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT338", 968, 608, 48, 24, "", kGothic, 16, INPUT}},
-    {{K::Edit, "EDIT339", 1064, 608, 48, 24, "", kGothic, 16, INPUT}},
-    {{K::Edit, "EDIT359", 1160, 608, 48, 24, "", kGothic, 16, INPUT}},
-    {{K::Edit, "EDIT317", 928, 648, 96, 24, "", kGothic, 16, DISPLAY | HIDDEN}, kNavy, kBack},
-    {{K::Edit, "EDIT318", 8, 696, 144, 25, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT319", 152, 696, 144, 25, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT320", 296, 696, 144, 25, "", kGothic, 16, DISPLAY}, kNavy, kBack},
-    {{K::Edit, "EDIT322", 592, 696, 216, 25, "", kGothic, 16, DISPLAY}, kBlue, kWhite},
-    {{K::Edit, "EDIT272", 824, 712, 416, 32, "", kMincho, 12, CLICKABLE | INPUT}, kRed, kBack},
+constexpr EntryRow kHeaderControls[] = {
+    {{K::Edit, "EDIT342", 128, 8, 312, 32, "", kMincho, 24, kInput}},
+    {{K::Edit, "EDIT118", 536, 8, 112, 32, "", kMincho, 24, kDisplay}, kBlack, kBack},
+    {{K::Edit, "EDIT121", 744, 8, 160, 32, "", kMincho, 24, kInput}},
+    {{K::Edit, "EDIT324", 976, 16, 264, 32, "", kMincho, 24, kInput}, kBlue, kWhite},
+    {{K::Edit, "EDIT326", 976, 48, 144, 29, "", kMincho, 20, kInput}},
+    {{K::Edit, "EDIT309", 920, 80, 56, 24, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT328", 976, 80, 32, 24, "", kGothic, 16, kInput}},
+    {{K::Edit, "EDIT311", 920, 104, 72, 24, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT331", 992, 104, 96, 24, "", kGothic, 16, kInput | control_flag::upper_case}},
+    {{K::Edit, "EDIT313", 920, 128, 72, 24, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT334", 992, 128, 56, 24, "", kGothic, 16, kInput | control_flag::digits_only}},
+    {{K::Edit, "EDIT340", 920, 176, 40, 24, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT341", 1072, 176, 40, 25, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT314", 920, 232, 64, 24, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT273", 1152, 256, 88, 22, "", kMincho, 14, kDisplay}, kBlack, kBack},
+    {{K::Edit, "EDIT344", 952, 392, 88, 22, "", kGothic, 14, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT345", 952, 416, 88, 22, "", kGothic, 14, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT346", 952, 440, 88, 22, "", kGothic, 14, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT347", 952, 464, 88, 22, "", kGothic, 14, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT338", 968, 608, 48, 24, "", kGothic, 16, kInput}},
+    {{K::Edit, "EDIT339", 1064, 608, 48, 24, "", kGothic, 16, kInput}},
+    {{K::Edit, "EDIT359", 1160, 608, 48, 24, "", kGothic, 16, kInput}},
+    {{K::Edit, "EDIT317", 928, 648, 96, 24, "", kGothic, 16, kDisplay | kHidden}, kNavy, kBack},
+    {{K::Edit, "EDIT318", 8, 696, 144, 25, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT319", 152, 696, 144, 25, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT320", 296, 696, 144, 25, "", kGothic, 16, kDisplay}, kNavy, kBack},
+    {{K::Edit, "EDIT322", 592, 696, 216, 25, "", kGothic, 16, kDisplay}, kBlue, kWhite},
+    {{K::Edit, "EDIT272", 824, 712, 416, 32, "", kMincho, 12, kClickable | kInput}, kRed, kBack},
 };
 
 // The side panel: option lists, the time-after-meal list, the pick list, buttons and status controls.
-constexpr EntryRow PANEL_CONTROLS[] = {
+constexpr EntryRow kPanelControls[] = {
     {{K::Combo, "COMBO4", 960, 176, 112, 384, "", kGothic, 16}},
     {{K::Combo, "COMBO5", 1112, 176, 128, 384, "", kGothic, 16}},
     {{K::Combo, "COMBO6", 984, 208, 256, 448, "", kGothic, 16}},
@@ -75,7 +75,7 @@ constexpr EntryRow PANEL_CONTROLS[] = {
     {{K::Combo, "COMBO14", 1040, 440, 200, 281, "", kGothic, 14}},
     {{K::Combo, "COMBO15", 1040, 464, 200, 259, "", kGothic, 14}},
     {{K::Combo, "COMBO17", 992, 152, 112, 382, "", kMincho, 16}},
-    {{K::Combo, "COMBO3", 1024, 648, 184, 646, "", kGothic, 16, HIDDEN}},
+    {{K::Combo, "COMBO3", 1024, 648, 184, 646, "", kGothic, 16, kHidden}},
     {{K::Button, "BUTTON37", 920, 496, 144, 24, "COMMENT(生化学)", kGothic, 16}, kBlack, kButtonFace},
     {{K::Button, "BUTTON38", 1080, 496, 144, 24, "COMMENT(血液学)", kGothic, 16}, kBlack, kButtonFace},
     {{K::Button, "BUTTON39", 920, 520, 144, 24, "COMMENT(糖負荷)", kGothic, 16}, kBlack, kButtonFace},
@@ -108,13 +108,13 @@ struct GridColumn {
     Rgb head_back;
 };
 
-constexpr GridColumn GRID_COLUMNS[] = {
-    {kColumnBase[1], 8, 144, DISPLAY, kGrey, kWhite, 144, kBack},
-    {kColumnBase[2], 152, 144, DISPLAY, kGrey, kWhite, 144, kBack},
-    {kColumnBase[3], 296, 144, DISPLAY, kGrey, kWhite, 144, kBack},
-    {kCaptionBase, 456, 136, CLICKABLE, kBlack, kBack, 0, kBack},
-    {kColumnBase[4], 592, 184, INPUT, kBlack, kWhite, 216, kWhite},
-    {kFlagBase, 776, 32, CLICKABLE, kRed, kWhite, 0, kBack},
+constexpr GridColumn kGridColumns[] = {
+    {kColumnBase[1], 8, 144, kDisplay, kGrey, kWhite, 144, kBack},
+    {kColumnBase[2], 152, 144, kDisplay, kGrey, kWhite, 144, kBack},
+    {kColumnBase[3], 296, 144, kDisplay, kGrey, kWhite, 144, kBack},
+    {kCaptionBase, 456, 136, kClickable, kBlack, kBack, 0, kBack},
+    {kColumnBase[4], 592, 184, kInput, kBlack, kWhite, 216, kWhite},
+    {kFlagBase, 776, 32, kClickable, kRed, kWhite, 0, kBack},
 };
 
 // The comment block, line k (1 to 6) at y 704 + 24k: the controls of visit columns 1 to 3 and the current one.
@@ -124,7 +124,7 @@ struct CommentLine {
     Rgb fore[4];
 };
 
-constexpr CommentLine COMMENT_LINES[] = {
+constexpr CommentLine kCommentBoxes[] = {
     {{"EDIT306", "EDIT315", "EDIT385", "EDIT302"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
     {{"EDIT382", "EDIT323", "EDIT386", "EDIT303"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
     {{"EDIT383", "EDIT327", "EDIT387", "EDIT304"}, {kMincho, kGothic, kMincho, kMincho}, {kNavy, kNavy, kNavy, kNavy}},
@@ -134,8 +134,8 @@ constexpr CommentLine COMMENT_LINES[] = {
      {kBlack, kBlack, kBlack, kBlack}},
     {{"EDIT377", "EDIT321", "EDIT310", "EDIT312"}, {kGothic, kGothic, kGothic, kGothic}, {kNavy, kNavy, kGrey, kGrey}},
 };
-constexpr int COMMENT_X[4] = {8, 152, 296, 592};
-constexpr int COMMENT_W[4] = {144, 144, 144, 216};
+constexpr int kCommentX[4] = {8, 152, 296, 592};
+constexpr int kCommentW[4] = {144, 144, 144, 216};
 
 // The twelve page buttons, one per grid page, in page order.
 struct PageButton {
@@ -144,7 +144,7 @@ struct PageButton {
     const char* caption;
     double size;
 };
-constexpr PageButton PAGE_BUTTONS[] = {
+constexpr PageButton kPageButtons[] = {
     {"BUTTON55", 88, 48, "生化学", 16},    {"BUTTON59", 136, 48, "血液学", 16},
     {"BUTTON60", 184, 48, "凝  固", 16},   {"BUTTON61", 232, 48, "免  疫", 16},
     {"BUTTON62", 280, 48, "尿一般", 16},   {"BUTTON63", 328, 48, "沈渣(結晶)", 14},
@@ -183,11 +183,11 @@ FormSpec form4_spec() {
     };
     spec.back = kBack;
     spec.font = Font{kMincho, 14};
-    for (const EntryRow& r : HEADER_CONTROLS) spec.controls.push_back(spec_of(r));
-    for (const GridColumn& g : GRID_COLUMNS) {
+    for (const EntryRow& r : kHeaderControls) spec.controls.push_back(spec_of(r));
+    for (const GridColumn& g : kGridColumns) {
         if (g.head_width > 0)
             spec.controls.push_back(
-                edit(grid_cell(g.base, 0), g.x, 56, g.head_width, 24, kGothic, DISPLAY, kBlack, g.head_back));
+                edit(grid_cell(g.base, 0), g.x, 56, g.head_width, 24, kGothic, kDisplay, kBlack, g.head_back));
         for (int r = 1; r <= kGridRows; ++r)
             spec.controls.push_back(
                 edit(grid_cell(g.base, r), g.x, grid_row_y(r), g.width, 24, kGothic, g.cell_flags, g.fore, g.back));
@@ -198,21 +198,21 @@ FormSpec form4_spec() {
     scroll.small_change = 10;
     scroll.large_change = 10;
     spec.controls.push_back(scroll);
-    for (const PageButton& b : PAGE_BUTTONS) {
+    for (const PageButton& b : kPageButtons) {
         ControlSpec c = control_spec(ControlRow{K::Button, b.name, 824, b.y, 88, b.height, b.caption, kGothic, b.size});
         c.back = kButtonFace;
         spec.controls.push_back(c);
     }
-    for (std::size_t k = 0; k < std::size(COMMENT_LINES); ++k) {
-        const CommentLine& line = COMMENT_LINES[k];
+    for (std::size_t k = 0; k < std::size(kCommentBoxes); ++k) {
+        const CommentLine& line = kCommentBoxes[k];
         for (int c = 0; c < 4; ++c) {
-            ControlSpec cs = edit(line.names[c], COMMENT_X[c], 704 + 24 * static_cast<int>(k + 1), COMMENT_W[c], 20,
-                                  line.faces[c], DISPLAY, line.fore[c], c == 3 ? kWhite : kBack);
+            ControlSpec cs = edit(line.names[c], kCommentX[c], 704 + 24 * static_cast<int>(k + 1), kCommentW[c], 20,
+                                  line.faces[c], kDisplay, line.fore[c], c == 3 ? kWhite : kBack);
             cs.font->size = 12;
             spec.controls.push_back(cs);
         }
     }
-    for (const EntryRow& r : PANEL_CONTROLS) spec.controls.push_back(spec_of(r));
+    for (const EntryRow& r : kPanelControls) spec.controls.push_back(spec_of(r));
     // The refresh of the comment boxes and calculated lipid lines, once a second.
     ControlSpec timer = control_spec(ControlRow{K::Timer, "TIMER1", 0, 0, 0, 0});
     timer.interval = 1000;
@@ -220,6 +220,6 @@ FormSpec form4_spec() {
     return spec;
 }
 
-const char* comment_cell(int line, int column) { return COMMENT_LINES[line - 1].names[column - 1]; }
+const char* comment_cell(int line, int column) { return kCommentBoxes[line - 1].names[column - 1]; }
 
 }  // namespace qv::labedit

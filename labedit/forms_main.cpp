@@ -10,12 +10,12 @@ namespace {
 
 using K = ControlKind;
 
-constexpr unsigned HIDDEN = control_flag::hidden;
+constexpr unsigned kHidden = control_flag::hidden;
 // The help texts: shown, but neither enabled nor editable.
-constexpr unsigned HELP_TEXT = control_flag::disabled | control_flag::read_only;
+constexpr unsigned kHelpText = control_flag::disabled | control_flag::read_only;
 
 // In the order of the resource. Button captions are set by the start-up; the resource leaves them empty.
-constexpr ControlRow MAINFORM_CONTROLS[] = {
+constexpr ControlRow kMainformControls[] = {
     {K::Combo, "COMBO1", 248, 40, 160, 772},
     {K::Edit, "EDIT3", 248, 72, 160, 29},
     {K::Edit, "EDIT316", 248, 104, 160, 29},
@@ -31,20 +31,20 @@ constexpr ControlRow MAINFORM_CONTROLS[] = {
     {K::Button, "BUTTON57", 896, 72, 80, 56},
     {K::Button, "BUTTON3", 984, 72, 160, 56},
     {K::Button, "BUTTON17", 1152, 72, 104, 56},
-    {K::Edit, "EDIT9", 984, 136, 272, 60, "", nullptr, 0, HELP_TEXT},
+    {K::Edit, "EDIT9", 984, 136, 272, 60, "", nullptr, 0, kHelpText},
     {K::List, "LIST1", 8, 240, 1248, 630},
-    {K::Edit, "EDIT336", 8, 888, 528, 62, "", nullptr, 0, HELP_TEXT},
+    {K::Edit, "EDIT336", 8, 888, 528, 62, "", nullptr, 0, kHelpText},
     {K::Button, "BUTTON56", 1016, 888, 240, 64},
     {K::Radio, "RADIO5", 560, 904, 424, 16, " 報告用紙はＢ４単票用紙(ミシン目入り)をメインに用いる"},
     {K::Radio, "RADIO6", 560, 928, 328, 16, " 報告用紙はＡ４単票用紙をメインに用いる"},
-    {K::Edit, "EDIT1", 536, 8, 24, 24, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT2", 496, 8, 24, 24, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT4", 576, 8, 24, 24, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT6", 456, 8, 24, 24, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT8", 416, 8, 24, 24, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT13", 304, 8, 48, 16, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT14", 200, 8, 32, 16, "", nullptr, 0, HIDDEN},
-    {K::Edit, "EDIT335", 136, 8, 48, 16, "", nullptr, 0, HIDDEN},
+    {K::Edit, "EDIT1", 536, 8, 24, 24, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT2", 496, 8, 24, 24, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT4", 576, 8, 24, 24, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT6", 456, 8, 24, 24, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT8", 416, 8, 24, 24, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT13", 304, 8, 48, 16, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT14", 200, 8, 32, 16, "", nullptr, 0, kHidden},
+    {K::Edit, "EDIT335", 136, 8, 48, 16, "", nullptr, 0, kHidden},
 };
 
 FormSpec mainform_spec() {
@@ -60,7 +60,7 @@ FormSpec mainform_spec() {
         .height = 1017,
         .menu = {MenuItemSpec{"SETTINGS", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
     };
-    for (const ControlRow& row : MAINFORM_CONTROLS) {
+    for (const ControlRow& row : kMainformControls) {
         // Every edit box of the window is multi-line; the two radios are one group.
         ControlSpec c = control_spec(row);
         c.multi_line = row.kind == K::Edit;
@@ -70,12 +70,12 @@ FormSpec mainform_spec() {
     return spec;
 }
 
-constexpr ControlRow FORM8_CONTROLS[] = {
+constexpr ControlRow kForm8Controls[] = {
     {K::Edit, "EDIT375", 16, 8, 392, 36, "", "ＭＳ 明朝", 28, control_flag::read_only},
     {K::Edit, "EDIT374", 16, 48, 880, 176, "", "ＭＳ 明朝", 28, control_flag::multi_line},
-    {K::Label, "TEXT2", 928, 64, 312, 56, "", "ＭＳ 明朝", 20, HIDDEN},
+    {K::Label, "TEXT2", 928, 64, 312, 56, "", "ＭＳ 明朝", 20, kHidden},
     {K::Button, "BUTTON71", 936, 144, 296, 72, "ＯＫ", "ＭＳ 明朝", 32},
-    {K::List, "LIST4", 16, 320, 632, 76, "", "ＭＳ Ｐゴシック", 14, HIDDEN},
+    {K::List, "LIST4", 16, 320, 632, 76, "", "ＭＳ Ｐゴシック", 14, kHidden},
 };
 
 // The memo board: a pop-up without title bar or close box, always on top.
@@ -89,7 +89,7 @@ FormSpec form8_spec() {
         .close_box = false,
         .always_on_top = true,
     };
-    for (const ControlRow& row : FORM8_CONTROLS) {
+    for (const ControlRow& row : kForm8Controls) {
         ControlSpec c = control_spec(row);
         if (row.kind == K::Edit) {
             c.fore = rgb(0, 0, 0);

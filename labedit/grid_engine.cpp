@@ -150,7 +150,7 @@ struct Limits {
 Limits limits(const ReferenceMaster& ref, int n, bool male) {
     static const ReferenceLimit kBlank;
     const auto k = static_cast<std::size_t>(n);
-    if (n < 0 || k > ReferenceMaster::RANGES) return {kBlank, kBlank};
+    if (n < 0 || k > ReferenceMaster::kRanges) return {kBlank, kBlank};
     return male ? Limits{ref.REF_LOW_M[k], ref.REF_HIGH_M[k]} : Limits{ref.REF_LOW_F[k], ref.REF_HIGH_F[k]};
 }
 
@@ -318,7 +318,7 @@ std::string_view coded_entry(const LabeditState& s, int list, const std::string&
 
 LimitTexts limits(const ReferenceMaster& ref, int n) {
     const auto k = static_cast<std::size_t>(n);
-    if (n < 0 || k > ReferenceMaster::RANGES) return {};
+    if (n < 0 || k > ReferenceMaster::kRanges) return {};
     return {ref.REF_LOW_M[k].text(), ref.REF_HIGH_M[k].text(), ref.REF_LOW_F[k].text(), ref.REF_HIGH_F[k].text()};
 }
 
@@ -349,7 +349,7 @@ char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, cons
     case Mark::SingleRange: {
         // The same limits for both sexes.
         const auto k = static_cast<std::size_t>(row.source.item);
-        if (k > SettingsValues::EXTRA_ITEMS || v.blank) return 0;
+        if (k > SettingsValues::kExtraItems || v.blank) return 0;
         const std::string& low = s.settings.EXTRA_LOW[k];
         const std::string& high = s.settings.EXTRA_HIGH[k];
         const double low_number = read ? remember(read->extra_low[k], low).number : val_unbounded(low);

@@ -63,7 +63,7 @@ void spot_urine_group(Redraw& r, int c) {
 void added_item_captions(Redraw& r) {
     const auto& label = r.s.settings.EXTRA_LABEL;
     r.controls.caption[17]->set_text(to_half_width(label[1]) + "(血液像)");
-    for (std::size_t k = 2; k <= SettingsValues::EXTRA_ITEMS; ++k) r.controls.caption[16 + k]->set_text(label[k]);
+    for (std::size_t k = 2; k <= SettingsValues::kExtraItems; ++k) r.controls.caption[16 + k]->set_text(label[k]);
 }
 
 // ---- Row kinds ------------------------------------------------------------------------------------------

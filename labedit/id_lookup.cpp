@@ -16,7 +16,7 @@ namespace qv::labedit {
 
 namespace {
 
-const std::string NO_PATIENT_TEXT = "このＩＤは使用されていません。　　　　　";
+const std::string kNoPatientText = "このＩＤは使用されていません。　　　　　";
 
 }  // namespace
 
@@ -65,13 +65,13 @@ void ListWindow::EDIT316_CHANGE() {
     switch (LOOKUP_BY_ID(number, ReportMark::OfChosenPaper, ScanEvents::EveryListedVisit)) {
     case Lookup::Refused:
         busy(false);
-        rt().msgbox(NO_PATIENT_TEXT, "NO PATIENT");
+        rt().msgbox(kNoPatientText, "NO PATIENT");
         field.set_text("");
         field.set_focus();
         break;
     case Lookup::NoVisits:
         busy(false);
-        rt().msgbox(NO_PATIENT_TEXT, "NO PATIENT");
+        rt().msgbox(kNoPatientText, "NO PATIENT");
         MAINFORM_START();
         paint_progress_strip();
         ctl("EDIT3").set_text("");
@@ -115,7 +115,7 @@ void ListWindow::BUTTON17_ON() {
         ctl("EDIT316").set_text("");
         break;
     case Lookup::NoVisits:
-        rt().msgbox(NO_PATIENT_TEXT, "NO PATIENT");
+        rt().msgbox(kNoPatientText, "NO PATIENT");
         busy(false);
         MAINFORM_START();
         paint_progress_strip();

@@ -22,12 +22,12 @@ using ExamineeRow = ListRow;
 
 // Reference ranges, units and the option lists of the data-entry form (KIJUN.DA).
 struct ReferenceMaster {
-    static constexpr std::size_t RANGES = 900;
-    static constexpr std::size_t LIST_ENTRIES = 300;
+    static constexpr std::size_t kRanges = 900;
+    static constexpr std::size_t kListEntries = 300;
     // The limits keep their numbers beside their texts: every result shown is tested against them.
-    std::array<ReferenceLimit, RANGES + 1> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F;
-    Table<RANGES> REF_UNIT, COMBO4_ENTRIES;
-    Table<LIST_ENTRIES> COMBO5_ENTRIES, COMBO12_ENTRIES, COMBO13_ENTRIES, COMBO14_ENTRIES, COMBO15_ENTRIES;
+    std::array<ReferenceLimit, kRanges + 1> REF_LOW_M, REF_HIGH_M, REF_LOW_F, REF_HIGH_F;
+    Table<kRanges> REF_UNIT, COMBO4_ENTRIES;
+    Table<kListEntries> COMBO5_ENTRIES, COMBO12_ENTRIES, COMBO13_ENTRIES, COMBO14_ENTRIES, COMBO15_ENTRIES;
     int COMBO4_COUNT = 0, COMBO5_COUNT = 0, COMBO12_COUNT = 0, COMBO13_COUNT = 0, COMBO14_COUNT = 0, COMBO15_COUNT = 0;
     // Captions of the lists COMBO12 to COMBO15.
     std::string KIJUN_V13, KIJUN_V14, KIJUN_V15, KIJUN_V16;
@@ -35,19 +35,19 @@ struct ReferenceMaster {
 
 // The request master IRAI.DA: eleven parallel columns, stored as read.
 struct RequestMaster {
-    static constexpr std::size_t ENTRIES = 300;
-    static constexpr std::size_t COLUMNS = 11;
+    static constexpr std::size_t kEntries = 300;
+    static constexpr std::size_t kColumns = 11;
     // MASTER_COL[c] is MASTER_COL<c>: 1 comment lines, 2 requesting sources, 3 check-up names, ...
-    std::array<Table<ENTRIES>, COLUMNS + 1> MASTER_COL;
+    std::array<Table<kEntries>, kColumns + 1> MASTER_COL;
 };
 
 // The urine-sediment pick list C_KEI.da and the ECG finding texts EKG_LONG / EKG_SHORT.
 struct PickMasters {
-    static constexpr std::size_t CKEI_ENTRIES = 500;
-    static constexpr std::size_t ECG_ENTRIES = 900;
-    Table<CKEI_ENTRIES> CKEI_COL1, CKEI_COL2, CKEI_COL3;
+    static constexpr std::size_t kCkeiEntries = 500;
+    static constexpr std::size_t kEcgEntries = 900;
+    Table<kCkeiEntries> CKEI_COL1, CKEI_COL2, CKEI_COL3;
     int CKEI_COUNT = 0;
-    Table<ECG_ENTRIES> ECG_CODES, ECG_TEXTS, ECG_SHORT_CODES, ECG_SHORT_TEXTS;
+    Table<kEcgEntries> ECG_CODES, ECG_TEXTS, ECG_SHORT_CODES, ECG_SHORT_TEXTS;
     // Each ECG table has its own count, so a look-up never runs past the codes of its own file.
     int ECG_COUNT = 0;
     int ECG_SHORT_COUNT = 0;
@@ -55,11 +55,11 @@ struct PickMasters {
 
 // The one-record settings read at start-up.
 struct SettingsValues {
-    static constexpr std::size_t EXTRA_ITEMS = 7;
+    static constexpr std::size_t kExtraItems = 7;
     std::string ROW_LIMIT;  // the list count; its numeric value bounds the list builders
     std::string SALT_TARGET_1, SALT_TARGET_2;
     // Added items 1..7 (entry 0 unused).
-    Table<EXTRA_ITEMS> EXTRA_NAME, EXTRA_LABEL, EXTRA_LOW, EXTRA_HIGH;
+    Table<kExtraItems> EXTRA_NAME, EXTRA_LABEL, EXTRA_LOW, EXTRA_HIGH;
 };
 
 struct LabeditState {
@@ -88,8 +88,8 @@ struct LabeditState {
     // Examinee list.
     long LIST_START_COUNT = 0;
     std::string PAPER_CHOICE;
-    static constexpr std::size_t COMMENT_ENTRIES = 2000;
-    Table<COMMENT_ENTRIES> COMMENT_MASTER;
+    static constexpr std::size_t kCommentEntries = 2000;
+    Table<kCommentEntries> COMMENT_MASTER;
     // Rows of LIST1 in list order (row i at index i - 1), as the last list builder left them.
     std::vector<ExamineeRow> EXAMINEE_ROWS;
     int EXAMINEE_ROW_COUNT = 0;

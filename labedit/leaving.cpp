@@ -10,10 +10,10 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr int ERR_COMBO_REFUSED = 1017;
+constexpr int kErrComboRefused = 1017;
 
 bool is_system_error(int code) {
-    return code == err::system_call || code == err::path_not_found || code == ERR_COMBO_REFUSED;
+    return code == err::system_call || code == err::path_not_found || code == kErrComboRefused;
 }
 
 }  // namespace

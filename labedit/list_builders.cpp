@@ -26,7 +26,7 @@ struct KindFilter {
 };
 
 // In the order of the buttons: 健診, 外来, 入院.
-constexpr KindFilter KIND_FILTERS[] = {
+constexpr KindFilter kKindFilters[] = {
     {ListWindow::VisitKind::CheckUp, {nullptr, nullptr}, "健診データはありません。もう一度検索して下さい。"},
     {ListWindow::VisitKind::Outpatient, {"外", "来"}, "外来データはありません。もう一度検索して下さい。"},
     {ListWindow::VisitKind::Inpatient, {"入", "院"}, "入院データはありません。もう一度検索して下さい。"},
@@ -41,7 +41,7 @@ struct SearchMember {
     const char* nothing_found;
 };
 
-constexpr SearchMember SEARCHES[] = {
+constexpr SearchMember kSearches[] = {
     {ListWindow::SearchField::KanaName,
      "EDIT3",
      "EDIT5",
@@ -57,7 +57,7 @@ constexpr SearchMember SEARCHES[] = {
 };
 
 const SearchMember& member(ListWindow::SearchField field) {
-    return SEARCHES[field == ListWindow::SearchField::KanaName ? 0 : 1];
+    return kSearches[field == ListWindow::SearchField::KanaName ? 0 : 1];
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void ListWindow::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
 void ListWindow::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 
 void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
-    const KindFilter& filter = KIND_FILTERS[static_cast<int>(kind)];
+    const KindFilter& filter = kKindFilters[static_cast<int>(kind)];
     reset_list_window();
     paint_progress_strip();
     mainform().set_focus();

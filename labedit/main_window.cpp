@@ -12,12 +12,12 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb BACKGROUND = kWindowColour;
-constexpr const char* MINCHO = "ＭＳ 明朝";
-constexpr const char* GOTHIC = "ＭＳ ゴシック";
+constexpr Rgb kBackground = kWindowColour;
+constexpr const char* kMincho = "ＭＳ 明朝";
+constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // Palette numbers of the drawings.
-constexpr int TEXT = 0, FRAME = 1, BAR = 2, SHADOW = 7, HIGHLIGHT = 15;
+constexpr int kTextInk = 0, kFrameInk = 1, kBarInk = 2, kShadowInk = 7, kHighlightInk = 15;
 
 // A frame of two outlines, lit on the right and bottom edges; filled first when a fill is given.
 template <class Fill>
@@ -25,9 +25,9 @@ void framed_box(Surface& s, int x1, int y1, int x2, int y2, std::optional<Fill> 
     if (fill) s.filled_box(x1, y1, x2, y2, *fill);
     for (int inset = 0; inset < 2; ++inset) {
         const int a = x1 + inset, b = y1 + inset, c = x2 - inset, d = y2 - inset;
-        s.box(a, b, c, d, FRAME);
-        s.line(c, b, c, d, HIGHLIGHT);
-        s.line(a, d, c, d, HIGHLIGHT);
+        s.box(a, b, c, d, kFrameInk);
+        s.line(c, b, c, d, kHighlightInk);
+        s.line(a, d, c, d, kHighlightInk);
     }
 }
 
@@ -40,12 +40,12 @@ struct CaptionPanel {
 };
 
 // The panels beside the search controls, drawn in two parts (before and after the HCV texts).
-constexpr CaptionPanel PANELS_FIRST[] = {
+constexpr CaptionPanel kPanelsFirst[] = {
     {8, 41, 246, 67, std::nullopt, "検査実施日", 12, 45, 20},         // COMBO1
     {8, 74, 246, 100, rgb(220, 253, 254), "名前(カナ)", 12, 78, 20},  // EDIT3
     {8, 106, 246, 132, rgb(254, 226, 250), "ID.No.", 12, 110, 20},    // EDIT316
 };
-constexpr CaptionPanel PANELS_SECOND[] = {
+constexpr CaptionPanel kPanelsSecond[] = {
     {415, 74, 654, 100, rgb(196, 253, 191), "名前(漢字)", 419, 77, 20},          // EDIT10
     {415, 105, 654, 131, std::nullopt, "生年月日(ex:SYY/MM/DD)", 420, 112, 14},  // EDIT11
     {8, 137, 246, 163, std::nullopt, "検査実施日(YYYY/MM/DD)", 12, 144, 14},     // EDIT5
@@ -61,27 +61,27 @@ struct ControlLook {
     const char* caption;  // nullptr: none set here
 };
 
-constexpr ControlLook CONTROLS_FIRST[] = {
-    {"EDIT3", MINCHO, 20, nullptr},
-    {"EDIT5", MINCHO, 20, nullptr},
-    {"EDIT9", MINCHO, 13,
+constexpr ControlLook kControlsFirst[] = {
+    {"EDIT3", kMincho, 20, nullptr},
+    {"EDIT5", kMincho, 20, nullptr},
+    {"EDIT9", kMincho, 13,
      "各検索を途中で中止する場合には、[ESC]\r\nkeyをどうぞ。また、下記リストを初期表\r\n"
      "示状態に戻したい場合には、[RESET]ボタ\r\nンをどうぞ。"},
-    {"EDIT316", MINCHO, 20, nullptr},
-    {"EDIT10", MINCHO, 20, nullptr},
-    {"EDIT11", MINCHO, 20, nullptr},
-    {"EDIT12", MINCHO, 20, nullptr},
-    {"COMBO1", GOTHIC, 20, nullptr},
-    {"LIST1", MINCHO, 20, nullptr},
-    {"BUTTON57", MINCHO, 20, "RESET"},
-    {"BUTTON3", MINCHO, 18, "COMMENT MASTA"},
-    {"BUTTON17", MINCHO, 18, "名簿検索"},
-    {"BUTTON56", MINCHO, 20, "終  了"},
-    {"BUTTON74", MINCHO, 20, "健診"},
-    {"BUTTON75", MINCHO, 20, "外来"},
-    {"BUTTON76", MINCHO, 20, "入院"},
+    {"EDIT316", kMincho, 20, nullptr},
+    {"EDIT10", kMincho, 20, nullptr},
+    {"EDIT11", kMincho, 20, nullptr},
+    {"EDIT12", kMincho, 20, nullptr},
+    {"COMBO1", kGothic, 20, nullptr},
+    {"LIST1", kMincho, 20, nullptr},
+    {"BUTTON57", kMincho, 20, "RESET"},
+    {"BUTTON3", kMincho, 18, "COMMENT MASTA"},
+    {"BUTTON17", kMincho, 18, "名簿検索"},
+    {"BUTTON56", kMincho, 20, "終  了"},
+    {"BUTTON74", kMincho, 20, "健診"},
+    {"BUTTON75", kMincho, 20, "外来"},
+    {"BUTTON76", kMincho, 20, "入院"},
 };
-constexpr ControlLook CONTROLS_SECOND[] = {{"COMBO18", MINCHO, 20, nullptr}};
+constexpr ControlLook kControlsSecond[] = {{"COMBO18", kMincho, 20, nullptr}};
 
 struct HeadingCell {
     int x1, x2;
@@ -91,7 +91,7 @@ struct HeadingCell {
 };
 
 // The heading row over the list, one cell per column of the list rows.
-constexpr HeadingCell HEADINGS[] = {
+constexpr HeadingCell kHeadings[] = {
     {8, 76, std::nullopt, "No.", 32},           {79, 185, std::nullopt, "REC.No.", 98},
     {189, 285, std::nullopt, "ID.No.", 210},    {288, 455, 11, "NAME", 353},
     {458, 585, std::nullopt, "Chart ID.", 476}, {589, 715, 13, "DATE", 633},
@@ -101,10 +101,10 @@ constexpr HeadingCell HEADINGS[] = {
 
 void draw_panel(Surface& s, const CaptionPanel& p) {
     framed_box(s, p.x1, p.y1, p.x2, p.y2, p.fill);
-    s.set_font(Font{MINCHO, p.font_size, true});
-    s.set_text_colour_number(FRAME);
+    s.set_font(Font{kMincho, p.font_size, true});
+    s.set_text_colour_number(kFrameInk);
     s.print_at(p.text_x, p.text_y, p.caption, true);
-    s.set_text_colour_number(TEXT);
+    s.set_text_colour_number(kTextInk);
     s.print("で検索", true);
     s.set_bold(false);
 }
@@ -119,9 +119,9 @@ void set_looks(Form& form, std::span<const ControlLook> looks) {
 
 // Text drawn twice in grey, offset, under the text itself.
 void shadowed(Surface& s, int x, int y, const char* text, std::initializer_list<std::pair<int, int>> shadows) {
-    s.set_text_colour_number(SHADOW);
+    s.set_text_colour_number(kShadowInk);
     for (auto [dx, dy] : shadows) s.print_at(x + dx, y + dy, text);
-    s.set_text_colour_number(TEXT);
+    s.set_text_colour_number(kTextInk);
     s.print_at(x, y, text);
 }
 
@@ -129,20 +129,20 @@ void shadowed(Surface& s, int x, int y, const char* text, std::initializer_list<
 
 void ListWindow::DRAW_MAIN_WINDOW_FIRST() {
     Surface& s = mainform().surface();
-    mainform().set_back_colour(BACKGROUND);
+    mainform().set_back_colour(kBackground);
     s.clear();
-    for (const CaptionPanel& p : PANELS_FIRST) draw_panel(s, p);
-    set_looks(mainform(), CONTROLS_FIRST);
+    for (const CaptionPanel& p : kPanelsFirst) draw_panel(s, p);
+    set_looks(mainform(), kControlsFirst);
     ctl("LIST1").resize(1248, 630);
 }
 
 void ListWindow::DRAW_MAIN_WINDOW_SECOND() {
     Surface& s = mainform().surface();
-    for (const CaptionPanel& p : PANELS_SECOND) draw_panel(s, p);
-    set_looks(mainform(), CONTROLS_SECOND);
-    s.set_font(Font{MINCHO, 20});
-    s.set_text_colour_number(TEXT);
-    for (const HeadingCell& h : HEADINGS) {
+    for (const CaptionPanel& p : kPanelsSecond) draw_panel(s, p);
+    set_looks(mainform(), kControlsSecond);
+    s.set_font(Font{kMincho, 20});
+    s.set_text_colour_number(kTextInk);
+    for (const HeadingCell& h : kHeadings) {
         framed_box(s, h.x1, 209, h.x2, 235, h.fill);
         s.print_at(h.text_x, 213, h.caption);
     }
@@ -152,57 +152,57 @@ void ListWindow::DRAW_MODE_TITLE() {
     Surface& s = mainform().surface();
     const double mode = val(s_.EDIT_MODE);
     if (mode == 1) {
-        s.set_font(Font{MINCHO, 12});
+        s.set_font(Font{kMincho, 12});
         shadowed(s, 420, 8, "* eGFR、FIB-4index、Na/K比などの自動計算項目がある場合は、必ずこの検査データ", {{1, 1}});
         shadowed(s, 420, 21, "  編集でデータを確認して下さい。", {{1, 1}});
     }
     framed_box<Rgb>(s, 9, 7, 407, 36, std::nullopt);
-    s.set_font(Font{MINCHO, 21, true, true});
-    s.set_text_colour_number(FRAME);
+    s.set_font(Font{kMincho, 21, true, true});
+    s.set_text_colour_number(kFrameInk);
     s.print_at(mode == 1 ? 130 : 96, 11, s_.MODE_CAPTION);
     Control& help = ctl("EDIT336");
-    help.set_font(Font{MINCHO, 16});
+    help.set_font(Font{kMincho, 16});
     s_.NAME_SEARCH_NOTE =
         "また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。";
     help.set_text("上記のリストをダブルクリックによって選択し、データを" + s_.MODE_WORD + "して下さい。" +
                   s_.NAME_SEARCH_NOTE);
     if (mode == 1) {
-        s.set_font(Font{MINCHO, 12});
+        s.set_font(Font{kMincho, 12});
         shadowed(
             s, 15, 702,
             "* "
             "自動分析機などが分析中(オンライン中)は、可能な限り分析中の受検者のデータの編集を行わないよう推奨致します",
             {{1, 1}, {-1, -1}});
     }
-    s.set_font(Font{MINCHO, 20, true, true});
+    s.set_font(Font{kMincho, 20, true, true});
 }
 
 void ListWindow::paint_progress_strip() {
     Surface& s = mainform().surface();
-    s.set_draw_colour(BACKGROUND);
-    s.set_fill_colour(BACKGROUND);
+    s.set_draw_colour(kBackground);
+    s.set_fill_colour(kBackground);
     s.filled_box(399, 37, 1092, 67);
 }
 
 void ListWindow::START_SCAN_PROGRESS(const ScanProgress& progress) {
     Surface& s = mainform().surface();
-    s.set_font(Font{GOTHIC, 13});
+    s.set_font(Font{kGothic, 13});
     s.print_at(450, progress.caption_y, std::string(progress.caption));
-    s.set_draw_colour(FRAME);
-    s.set_fill_colour(HIGHLIGHT);
+    s.set_draw_colour(kFrameInk);
+    s.set_fill_colour(kHighlightInk);
     s.filled_box(450, 57, 691, 67);
-    s.box(450, 57, 691, 67, FRAME);
-    s.line(450, 67, 691, 67, HIGHLIGHT);
-    s.line(691, 57, 691, 67, HIGHLIGHT);
+    s.box(450, 57, 691, 67, kFrameInk);
+    s.line(450, 67, 691, 67, kHighlightInk);
+    s.line(691, 57, 691, 67, kHighlightInk);
 }
 
 void ListWindow::UPDATE_SCAN_PROGRESS(long k, long total) {
     Surface& s = mainform().surface();
-    s.set_draw_colour(BACKGROUND);
-    s.set_fill_colour(BACKGROUND);
+    s.set_draw_colour(kBackground);
+    s.set_fill_colour(kBackground);
     s.filled_box(565, 40, 741, 52);
     s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
-    if (total > 0) s.filled_box(451, 58, static_cast<int>(451 + 239 * k / total), 66, BAR);
+    if (total > 0) s.filled_box(451, 58, static_cast<int>(451 + 239 * k / total), 66, kBarInk);
 }
 
 void ListWindow::show_scan_end(const ScanResult& result) {

@@ -55,11 +55,11 @@ void read_added_item_names(LabeditContext& cx) {
     SettingsValues& s = cx.s.settings;
     if (const auto path = find_existing(cx.labfile(zou_tuketa::FILE_NAME))) {
         if (const auto record = read_first_record(*path, zou_tuketa::LAYOUT)) {
-            for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n)
+            for (std::size_t n = 1; n <= SettingsValues::kExtraItems; ++n)
                 s.EXTRA_NAME[n] = record->get(zou_tuketa::EXTRA_NAME, n);
         }
     }
-    for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) {
+    for (std::size_t n = 1; n <= SettingsValues::kExtraItems; ++n) {
         s.EXTRA_LABEL[n] = s.EXTRA_NAME[n].empty() ? added_item_placeholder(static_cast<int>(n))
                                                    : trimmed(sjis_left(s.EXTRA_NAME[n], 13));
     }
@@ -71,7 +71,7 @@ void read_added_item_limits(LabeditContext& cx) {
     if (!path) return;
     const auto record = read_first_record(*path, zou_tuke_kijun::LAYOUT);
     if (!record) return;
-    for (std::size_t n = 1; n <= SettingsValues::EXTRA_ITEMS; ++n) {
+    for (std::size_t n = 1; n <= SettingsValues::kExtraItems; ++n) {
         s.EXTRA_LOW[n] = record->get(zou_tuke_kijun::EXTRA_LOW, n);
         s.EXTRA_HIGH[n] = record->get(zou_tuke_kijun::EXTRA_HIGH, n);
     }
@@ -81,8 +81,8 @@ void read_ecg_masters(LabeditContext& cx) {
     PickMasters& p = cx.s.picks;
     struct EcgTable {
         const MasterFormat* format;
-        Table<PickMasters::ECG_ENTRIES>* codes;
-        Table<PickMasters::ECG_ENTRIES>* texts;
+        Table<PickMasters::kEcgEntries>* codes;
+        Table<PickMasters::kEcgEntries>* texts;
         int* count;
     };
     const EcgTable tables[] = {
@@ -149,14 +149,14 @@ void read_request_master(LabeditContext& cx) {
     const auto lines = master_lines(cx, irai_da::FORMAT);
     if (!lines) return;
     for (std::size_t k = 1; k <= lines->size(); ++k) {
-        for (std::size_t c = 1; c <= RequestMaster::COLUMNS; ++c)
+        for (std::size_t c = 1; c <= RequestMaster::kColumns; ++c)
             cx.s.request.MASTER_COL[c][k] = value_of((*lines)[k - 1], c);
     }
 }
 
 std::vector<std::string> checkup_search_entries(const RequestMaster& master) {
     std::vector<std::string> entries{""};
-    for (std::size_t j = 1; j <= RequestMaster::ENTRIES; ++j) {
+    for (std::size_t j = 1; j <= RequestMaster::kEntries; ++j) {
         const std::string name = trimmed(master.MASTER_COL[3][j]);
         if (name.empty()) break;
         entries.push_back(" " + name);
@@ -166,7 +166,7 @@ std::vector<std::string> checkup_search_entries(const RequestMaster& master) {
 
 std::vector<std::string> comment_search_entries(const RequestMaster& master) {
     std::vector<std::string> entries{""};
-    for (std::size_t j = 1; j < RequestMaster::ENTRIES; ++j) {
+    for (std::size_t j = 1; j < RequestMaster::kEntries; ++j) {
         const std::string comment = trimmed(master.MASTER_COL[1][j]);
         if (comment.empty()) break;
         entries.push_back(sjis_pad(std::to_string(j), 3) + " " + comment);

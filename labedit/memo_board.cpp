@@ -20,21 +20,18 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb BACKGROUND = kWindowColour;
-constexpr Rgb GREY = rgb(128, 128, 128);
-constexpr Rgb WHITE = rgb(255, 255, 255);
-constexpr Rgb BLACK = rgb(0, 0, 0);
-constexpr const char* MINCHO = "ＭＳ 明朝";
-constexpr const char* HINT = " * 掲示板に入力した際には、      必ずＯＫボタンをどうぞ!!";
+constexpr Rgb kBackground = kWindowColour;
+constexpr const char* kMincho = "ＭＳ 明朝";
+constexpr const char* kHint = " * 掲示板に入力した際には、      必ずＯＫボタンをどうぞ!!";
 
 struct Era {
     char letter;
     const char* name;
 };
-constexpr Era ERAS[] = {{'M', "明治"}, {'T', "大正"}, {'S', "昭和"}, {'H', "平成"}, {'R', "令和"}};
+constexpr Era kEras[] = {{'M', "明治"}, {'T', "大正"}, {'S', "昭和"}, {'H', "平成"}, {'R', "令和"}};
 
 std::string era_name(std::string_view birth_date) {
-    for (const Era& e : ERAS)
+    for (const Era& e : kEras)
         if (!birth_date.empty() && birth_date[0] == e.letter) return e.name;
     return "　　";
 }
@@ -106,19 +103,19 @@ void MemoBoard::FORM8_START() {
     Form& form = board();
     form.bring_to_front();
     form.move(std::abs(mainform.x()) + 2, std::abs(mainform.y()), 1268, 250);
-    form.set_back_colour(BACKGROUND);
+    form.set_back_colour(kBackground);
     form.surface().clear();
     rt().sleep(0.02);
     form.show();
     form.set_always_on_top(true);
 
-    ctl("BUTTON71").set_font(Font{MINCHO, 32});
+    ctl("BUTTON71").set_font(Font{kMincho, 32});
     ctl("BUTTON71").set_caption("ＯＫ");
-    ctl("TEXT2").set_font(Font{MINCHO, 20});
-    ctl("TEXT2").set_caption(HINT);
+    ctl("TEXT2").set_font(Font{kMincho, 20});
+    ctl("TEXT2").set_caption(kHint);
     ctl("TEXT2").set_visible(false);
-    for (const char* box : {"EDIT374", "EDIT375"}) ctl(box).set_font(Font{MINCHO, 28});
-    form.surface().set_font(Font{MINCHO, 12});
+    for (const char* box : {"EDIT374", "EDIT375"}) ctl(box).set_font(Font{kMincho, 28});
+    form.surface().set_font(Font{kMincho, 12});
     draw_header_panel();
     draw_header(record_);
     show_memo(record_);
@@ -126,12 +123,12 @@ void MemoBoard::FORM8_START() {
 
 void MemoBoard::draw_header_panel() {
     Surface& s = board().surface();
-    s.filled_box(420, 8, 1245, 41, BACKGROUND);
+    s.filled_box(420, 8, 1245, 41, kBackground);
     for (int inset = 0; inset < 2; ++inset) {
         const int x1 = 420 + inset, y1 = 8 + inset, x2 = 1245 - inset, y2 = 41 - inset;
-        s.box(x1, y1, x2, y2, GREY);
-        s.line(x2, y1, x2, y2, WHITE);
-        s.line(x1, y2, x2, y2, WHITE);
+        s.box(x1, y1, x2, y2, kGrey);
+        s.line(x2, y1, x2, y2, kWhite);
+        s.line(x1, y2, x2, y2, kWhite);
     }
 }
 
@@ -145,12 +142,12 @@ void MemoBoard::draw_header(long record) {
     auto piece = [&s](std::optional<std::pair<int, int>> at, const std::string& text) {
         const int x = at ? at->first : s.current_x();
         const int y = at ? at->second : s.current_y();
-        s.set_text_colour(WHITE);
+        s.set_text_colour(kWhite);
         s.print_at(x + 1, y + 1, text, true);
-        s.set_text_colour(BLACK);
+        s.set_text_colour(kBlack);
         s.print_at(x, y, text, true);
     };
-    s.set_font(Font{MINCHO, 22});
+    s.set_font(Font{kMincho, 22});
     const double sex = stored_val(visit->get(data_file::SEX));
     piece(std::pair{440, 14}, std::string(sex == 1 ? "男" : sex == 2 ? "女" : "　") + " ・ ");
     const std::string birth = visit->view().raw(data_file::BIRTH_DATE);
@@ -159,7 +156,7 @@ void MemoBoard::draw_header(long record) {
     piece(std::nullopt, " ・ " + entry_of(cx_.s.reference.COMBO4_ENTRIES, visit->view().cp932(data_file::SEL_COMBO4)));
     const std::string_view comment = visit->view().cp932(data_file::SEL_COMBO8);
     if (stored_val(trim_cp932(comment)) > 0) {
-        s.set_font(Font{MINCHO, 18});
+        s.set_font(Font{kMincho, 18});
         piece(std::pair{s.current_x(), s.current_y() + 3}, " ・ " + entry_of(cx_.s.request.MASTER_COL[1], comment));
     }
     ctl("EDIT375").set_text(visit->get(data_file::KANJI_NAME_1) + "  様");

@@ -43,7 +43,7 @@ int row_of(const Event& event) {
 }
 
 std::string unit_of(const ReferenceMaster& ref, int n) {
-    if (n < 0 || static_cast<std::size_t>(n) > ReferenceMaster::RANGES) return {};
+    if (n < 0 || static_cast<std::size_t>(n) > ReferenceMaster::kRanges) return {};
     return trimmed(ref.REF_UNIT[static_cast<std::size_t>(n)]);
 }
 

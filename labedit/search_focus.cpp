@@ -13,15 +13,15 @@ struct SearchFocus {
 };
 
 // In the order of the controls on screen.
-constexpr SearchFocus SEARCH_FOCUS[] = {
+constexpr SearchFocus kSearchFocus[] = {
     {"COMBO1", ImeMode::Off}, {"EDIT3", ImeMode::HalfKatakana}, {"EDIT316", ImeMode::Off},
     {"EDIT5", ImeMode::Off},  {"EDIT12", ImeMode::Hiragana},    {"EDIT10", ImeMode::Hiragana},
     {"EDIT11", ImeMode::Off}, {"COMBO18", ImeMode::Off},        {"COMBO19", ImeMode::Off},
 };
 
 // What is emptied, in this order, leaving out the control that took the focus.
-constexpr const char* SEARCH_FIELDS[] = {"EDIT3", "EDIT5", "EDIT10", "EDIT11", "EDIT12", "EDIT316"};
-constexpr const char* SEARCH_LISTS[] = {"COMBO1", "COMBO18", "COMBO19"};
+constexpr const char* kSearchFields[] = {"EDIT3", "EDIT5", "EDIT10", "EDIT11", "EDIT12", "EDIT316"};
+constexpr const char* kSearchLists[] = {"COMBO1", "COMBO18", "COMBO19"};
 
 }  // namespace
 
@@ -36,15 +36,15 @@ void ListWindow::COMBO19_SETFOCUS() { search_field_focus("COMBO19"); }
 
 void ListWindow::search_field_focus(std::string_view control) {
     ImeMode ime = ImeMode::Off;
-    for (const SearchFocus& f : SEARCH_FOCUS)
+    for (const SearchFocus& f : kSearchFocus)
         if (f.control == control) ime = f.ime;
     close_form(FORM8);
     mainform().set_ime_mode(ime);
     paint_progress_strip();
-    for (const char* field : SEARCH_FIELDS)
+    for (const char* field : kSearchFields)
         if (field != control) ctl(field).set_text("");
     // A list without entries (no dated visit in COMBO1) is left as it is.
-    for (const char* list : SEARCH_LISTS)
+    for (const char* list : kSearchLists)
         if (list != control) select_first(ctl(list));
 }
 

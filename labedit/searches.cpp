@@ -26,7 +26,7 @@ struct SearchRow {
 
 // In the order of the controls on screen. The entered searches draw their progress and are titled
 // 未登録; the picked ones draw none, blank repeated dates and are titled NO DATA.
-constexpr SearchRow SEARCH_ROWS[] = {
+constexpr SearchRow kSearchRows[] = {
     {Search::KanjiName, "EDIT10", "未登録", "この名前は登録されていません。もう一度検索して下さい。"},
     {Search::BirthDate, "EDIT11", "未登録", "この生年月日は登録されていません。もう一度検索して下さい。"},
     {Search::MemoText, "EDIT12", "未登録", "この検索名は登録されていません。                "},
@@ -34,7 +34,7 @@ constexpr SearchRow SEARCH_ROWS[] = {
     {Search::Comment, "COMBO19", "NO DATA", "このコメントは登録されていません。　　　　　"},
 };
 
-const SearchRow& row_of(Search search) { return SEARCH_ROWS[static_cast<int>(search)]; }
+const SearchRow& row_of(Search search) { return kSearchRows[static_cast<int>(search)]; }
 
 constexpr ScanProgress kSearchProgress{"SEARCH RECORDS ： ", 40, 888};
 
@@ -66,7 +66,7 @@ std::string memo_search_text(std::string_view joined_cp932) {
 // A stored list position is compared by its numeric value (blank is 0, which no entry has).
 bool position_is(std::string_view stored, long k) { return stored_val(trim_cp932(stored)) == static_cast<double>(k); }
 
-constexpr std::array<const Field*, 4> COMMENT_CHOICES = {&data_file::SEL_COMBO8, &data_file::SEL_COMBO9,
+constexpr std::array<const Field*, 4> kCommentChoices = {&data_file::SEL_COMBO8, &data_file::SEL_COMBO9,
                                                          &data_file::SEL_COMBO10, &data_file::SEL_COMBO11};
 
 }  // namespace
@@ -106,7 +106,7 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
         break;
     case Search::Comment:
         spec.matches = [position](const VisitView& v) {
-            for (const Field* f : COMMENT_CHOICES)
+            for (const Field* f : kCommentChoices)
                 if (position_is(v.data.cp932(*f), position)) return true;
             return false;
         };

@@ -168,6 +168,10 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     }
     // The chosen check-ups: the file's, or those the program holds while it has none.
     reading_.choices = held_choices_;
+    if (files_.checkup_choices.empty()) {
+        reading_.choices.every = true;
+        return;
+    }
     try {
         if (const auto r = read_first_record(reader.path(files_.checkup_choices), checkup_choice::LAYOUT)) {
             for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {

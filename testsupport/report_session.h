@@ -5,6 +5,7 @@
 #include "common/text_master.h"
 #include "programbase/report_module.h"
 #include "runtime/test_driver.h"
+#include "testsupport/kijun_master.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/visit_writer.h"
 

@@ -144,17 +144,11 @@ public:
     // Reference range k of KIJUN.DA: male low and high, female low and high.
     void range(std::size_t k, const std::string& low_m, const std::string& high_m, const std::string& low_f,
                const std::string& high_f) {
-        if (ranges_.size() < k) ranges_.resize(k, qv::MasterLine(17));
-        qv::MasterLine& line = ranges_[k - 1];
-        line[1] = low_m;
-        line[2] = high_m;
-        line[3] = low_f;
-        line[4] = high_f;
-        master("KIJUN.DA", ranges_);
+        master("KIJUN.DA", ranges_.range(k, low_m, high_m, low_f, high_f).lines());
     }
 
 private:
-    std::vector<qv::MasterLine> ranges_;
+    KijunMaster ranges_;
 };
 
 struct Open {

@@ -201,9 +201,7 @@ TEST(EntryFocus, TheBloodGroupHintSetsTheTextColourBackToBlack) {
 TEST(EntryFocus, TheTshHintShowsTheMaleLimitsOfItsRangeWhateverTheSex) {
     Lists f;
     f.data(1, qv::data_file::SEX, "2");
-    std::vector<qv::MasterLine> ranges(129, qv::MasterLine(17));
-    ranges[128] = line_of({{2, " 0.5 "}, {3, "　2.0"}, {4, "9"}, {5, "99"}}, 17);
-    f.master("KIJUN.DA", ranges);
+    f.master("KIJUN.DA", KijunMaster().range(129, " 0.5 ", "　2.0", "9", "99").lines());
     Entry o(f);
     o.s.d.scroll_to("VSCROLL1", 100);
     o.into(5);

@@ -30,9 +30,7 @@ void stored_salt(EntryFolder& f, int k, const std::string& salt) {
 // Reference range 102, the BMI's, for both sexes.
 void bmi_range(EntryFolder& f, const std::string& low_m, const std::string& high_m, const std::string& low_f,
                const std::string& high_f) {
-    std::vector<qv::MasterLine> ranges(102, qv::MasterLine(17));
-    ranges[101] = {"", low_m, high_m, low_f, high_f};
-    f.master("KIJUN.DA", ranges);
+    f.master("KIJUN.DA", KijunMaster().range(102, low_m, high_m, low_f, high_f).lines());
 }
 
 std::string current(const Open& o, PerVisit EntryState::*array) { return (st(o).*array)[kCurrent]; }

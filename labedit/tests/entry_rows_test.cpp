@@ -87,7 +87,7 @@ TEST(EntryRows, ACommitStoresByTheKindOfTheRowsItemMovesOnAndRedrawsWhereItsPage
 TEST(EntryRows, TypingWithoutEnterOnlyBlanksTheFlagCell) {
     Registrable f;
     stored_item(f, 1, "300");
-    f.master("KIJUN.DA", {qv::MasterLine{"", "10", "40", "10", "40"}});
+    f.master("KIJUN.DA", KijunMaster().range(1, "10", "40", "10", "40").lines());
     Open o(f, 1);
     EXPECT_EQ(o.s.d.text("EDIT277"), " H");
     // The caret after the value, as a click there puts it (the focus selects the value).
@@ -593,9 +593,7 @@ TEST(EntryRows, TotalCholesterolRebuildsTheCalculatedLipidLines) {
     };
     for (const Case& c : cases) {
         Registrable f;
-        std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
-        ranges[48] = {"", "70", "139", "70", "139"};
-        f.master("KIJUN.DA", ranges);
+        f.master("KIJUN.DA", KijunMaster().range(49, "70", "139", "70", "139").lines());
         f.data(1, qv::data_file::SEX, "1");
         f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, c.meal);
         stored_item(f, 13, "60");
@@ -616,9 +614,7 @@ TEST(EntryRows, TotalCholesterolRebuildsTheCalculatedLipidLines) {
     }
     // Triglycerides from 400 to 599 give the non-HDL-C line, flagged against the LDL-C range.
     Registrable f;
-    std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
-    ranges[48] = {"", "70", "139", "70", "139"};
-    f.master("KIJUN.DA", ranges);
+    f.master("KIJUN.DA", KijunMaster().range(49, "70", "139", "70", "139").lines());
     f.data(1, qv::data_file::SEX, "1");
     stored_item(f, 13, "60");
     stored_item(f, 14, "420");
@@ -645,10 +641,8 @@ struct LipidVisit {
     std::string tc, hdl, tg, ldl, meal = "1", sex = "1";
 };
 void store_lipids(Registrable& f, const LipidVisit& v) {
-    std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
-    ranges[11] = {"", "130", "219", "130", "219"};
-    ranges[48] = {"", "70", "139", "80", "129"};
-    f.master("KIJUN.DA", ranges);
+    f.master("KIJUN.DA",
+             KijunMaster().range(12, "130", "219", "130", "219").range(49, "70", "139", "80", "129").lines());
     f.data(1, qv::data_file::SEX, v.sex);
     f.set(qv::kens::LAYOUT, 1, qv::kens::MEAL_TIMING, v.meal);
     stored_item(f, 12, v.tc);

@@ -25,13 +25,11 @@ const qv::Rgb kBackground = qv::rgb(236, 233, 216);
 class GridVisits : public FourVisits {
 public:
     GridVisits() {
-        std::vector<qv::MasterLine> kijun;
-        for (int k = 1; k <= 110; ++k) {
-            qv::MasterLine line(17);
-            for (std::size_t v = 1; v <= 4; ++v) line[v] = std::to_string(k + 10 * static_cast<int>(v - 1));
-            kijun.push_back(line);
-        }
-        master("KIJUN.DA", kijun);
+        KijunMaster kijun;
+        for (int k = 1; k <= 110; ++k)
+            kijun.range(static_cast<std::size_t>(k), std::to_string(k), std::to_string(k + 10), std::to_string(k + 20),
+                        std::to_string(k + 30));
+        master("KIJUN.DA", kijun.lines());
         std::vector<qv::MasterLine> lines;
         for (int k = 1; k <= 3; ++k) {
             qv::MasterLine line = irai(k == 1 ? "内科" : "");

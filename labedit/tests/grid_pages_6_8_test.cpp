@@ -68,15 +68,10 @@ public:
     // `count` visits of one examinee, visit k's chain 1..k: the last one opens in visit column 4 with the
     // others before it, so that columns 1 to 4 - count hold no visit.
     explicit GridVisits(int count = 4) {
-        std::vector<qv::MasterLine> kijun(103, qv::MasterLine(17));
-        for (const Limits& l : kLimits) {
-            qv::MasterLine& line = kijun[static_cast<std::size_t>(l.range - 1)];
-            line[1] = l.low_m;
-            line[2] = l.high_m;
-            line[3] = l.low_f;
-            line[4] = l.high_f;
-        }
-        master("KIJUN.DA", kijun);
+        KijunMaster kijun(103);
+        for (const Limits& l : kLimits)
+            kijun.range(static_cast<std::size_t>(l.range), l.low_m, l.high_m, l.low_f, l.high_f);
+        master("KIJUN.DA", kijun.lines());
         std::vector<qv::MasterLine> requests;
         for (std::size_t k = 0; k < 3; ++k) {
             qv::MasterLine line = irai("内科");

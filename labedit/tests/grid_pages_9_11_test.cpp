@@ -24,31 +24,27 @@ struct Column {
     std::array<std::string, 8> added;    // added items 1..7 as the WBCC file holds them
 };
 
-qv::MasterLine kijun(std::string low_m, std::string high_m, std::string low_f, std::string high_f) {
-    qv::MasterLine line(17);
-    line[1] = std::move(low_m);
-    line[2] = std::move(high_m);
-    line[3] = std::move(low_f);
-    line[4] = std::move(high_f);
-    return line;
-}
+struct Limits {
+    std::string low_m, high_m, low_f, high_f;
+};
 
 // The four visits of the shared fixture with their body measures, added items and reference ranges.
 // Ranges not given are men 1-10, women 2-20.
 class GridVisits : public FourVisits {
 public:
     // `first` is the oldest visit of the chain: from 2 on, the first columns hold no visit.
-    explicit GridVisits(const std::map<int, qv::MasterLine>& ranges = {}, int first = 1) {
+    explicit GridVisits(const std::map<int, Limits>& ranges = {}, int first = 1) {
         for (int k = 1; k <= 4; ++k) {
             const int n = first + k - 1;
             data(4, qv::data_file::VISIT_LINK, n <= 4 ? std::to_string(n) : "", static_cast<std::size_t>(k));
         }
-        std::vector<qv::MasterLine> lines;
+        KijunMaster kijun;
         for (int k = 1; k <= 160; ++k) {
             const auto at = ranges.find(k);
-            lines.push_back(at != ranges.end() ? at->second : kijun("1", "10", "2", "20"));
+            const Limits l = at != ranges.end() ? at->second : Limits{"1", "10", "2", "20"};
+            kijun.range(static_cast<std::size_t>(k), l.low_m, l.high_m, l.low_f, l.high_f);
         }
-        master("KIJUN.DA", lines);
+        master("KIJUN.DA", kijun.lines());
     }
     void column(long n, const Column& c) {
         data(n, qv::data_file::SEX, c.sex);
@@ -102,14 +98,14 @@ void expect_page(qv::TestDriver& d, int page, const std::vector<ShownRow>& rows)
 
 // clang-format off
 // The reference ranges of the three pages; every other range is men 1-10, women 2-20.
-const std::map<int, qv::MasterLine> kRanges = {
-    {104, kijun("1", "5", "2", "6")},    {107, kijun("20", "50", "25", "55")}, {108, kijun("2", "8", "3", "9")},
-    {109, kijun("40", "70", "45", "75")}, {110, kijun("", "", "20", "300")},  {111, kijun("50", "250", "", "")},
-    {112, kijun("0", "10", "0", "8")},   {113, kijun("0", "85", "0", "90")},  {114, kijun("", "", "", "")},
-    {115, kijun("10", "200", "10", "200")},
-    {130, kijun("60", "200", "60", "200")},
-    {151, kijun("60", "200", "50", "200")}, {153, kijun("0", "1.3", "0", "1.3")}, {155, kijun("", "", "0", "7")},
-    {156, kijun("1", "3", "", "")},         {157, kijun("0", "1500", "0", "1500")},
+const std::map<int, Limits> kRanges = {
+    {104, Limits{"1", "5", "2", "6"}},    {107, Limits{"20", "50", "25", "55"}}, {108, Limits{"2", "8", "3", "9"}},
+    {109, Limits{"40", "70", "45", "75"}}, {110, Limits{"", "", "20", "300"}},  {111, Limits{"50", "250", "", ""}},
+    {112, Limits{"0", "10", "0", "8"}},   {113, Limits{"0", "85", "0", "90"}},  {114, Limits{"", "", "", ""}},
+    {115, Limits{"10", "200", "10", "200"}},
+    {130, Limits{"60", "200", "60", "200"}},
+    {151, Limits{"60", "200", "50", "200"}}, {153, Limits{"0", "1.3", "0", "1.3"}}, {155, Limits{"", "", "0", "7"}},
+    {156, Limits{"1", "3", "", ""}},         {157, Limits{"0", "1500", "0", "1500"}},
 };
 
 // Item -> stored texts of visit columns 1 to 4. Column 1 is a man's visit, column 2 a woman's, column 3
@@ -329,7 +325,7 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
     };
     // clang-format on
     for (std::size_t first = 0; first < std::size(cases); first += 4) {
-        GridVisits f({{130, kijun("0", "1000", "0", "1000")}});
+        GridVisits f({{130, Limits{"0", "1000", "0", "1000"}}});
         for (long n = 1; n <= 4; ++n) {
             const Case& c = cases[first + static_cast<std::size_t>(n) - 1];
             f.column(n, Column{c.sex, c.age, "170", "65", {{20, c.creatinine}, {249, c.stored}}, {}});
@@ -354,7 +350,7 @@ TEST(GridPages9To11, EveryVisitColumnComputesItsEgfrFromItsOwnCreatinineAgeAndSe
 // A creatinine typed on page 0 gives page 10 the eGFR of the new value, and of the old one when it is typed
 // back: a page drawn again computes from what the visit holds then.
 TEST(GridPages9To11, TheEgfrFollowsACreatinineTypedBetweenTwoTurnsToPage10) {
-    GridVisits f({{130, kijun("0", "1000", "0", "1000")}});
+    GridVisits f({{130, Limits{"0", "1000", "0", "1000"}}});
     for (long n = 1; n <= 4; ++n) f.column(n, Column{"1", "50", "170", "65", {{20, "1.00"}, {249, "99.9"}}, {}});
     Opened v(f);
     const auto expected = [](const char* creatinine) {

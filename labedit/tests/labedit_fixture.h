@@ -13,6 +13,7 @@
 #include "demo/demo_builder.h"
 #include "labedit/labedit_module.h"
 #include "runtime/test_driver.h"
+#include "testsupport/kijun_master.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/visit_writer.h"
 
@@ -32,6 +33,7 @@ using qv::labedit::Labedit;
 using TempFolder = qv::testsupport::ScratchFolder;
 using Visit = qv::testsupport::Visit;
 using qv::testsupport::deleted_visit;
+using qv::testsupport::KijunMaster;
 
 // The demonstration data of `examinees` examinees in `tmp`, with `tmp` as its data-drive prefix.
 inline qv::demo::Summary build_demo_folder(const TempFolder& tmp, long examinees) {

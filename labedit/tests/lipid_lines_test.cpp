@@ -48,10 +48,10 @@ std::vector<std::string> lines_of(const EntryState& st) {
     return out;
 }
 
-const std::string LDL = "* LDLc計算値：";
-const std::string TC = "* T C計算値：";
-const std::string RATIO = "* LDLc/HDLc比：";
-const std::string NON_HDL = "* non-HDLc計算値：";
+const std::string kLdl = "* LDLc計算値：";
+const std::string kTc = "* T C計算値：";
+const std::string kRatio = "* LDLc/HDLc比：";
+const std::string kNonHdl = "* non-HDLc計算値：";
 
 TEST(LipidLines, EveryPlaceBuildsItsLinesByItsOwnRules) {
     struct Case {
@@ -62,30 +62,30 @@ TEST(LipidLines, EveryPlaceBuildsItsLinesByItsOwnRules) {
     // clang-format off
     const Case cases[] = {
         // TG at the edges: the meal choice computes up to 400, the others up to 399.
-        {{"200", "50", "399", "", "1", "1"}, {LDL + "70 (mg/dl) ob"}, {LDL + "70 (mg/dl) ob"}},
-        {{"200", "50", "399.5", "", "1", "1"}, {LDL + "計算不能"}, {LDL + "70 (mg/dl) ob"}},
-        {{"200", "50", "400", "", "1", "1"}, {LDL + "計算不能", NON_HDL + "150 (mg/dl) H"}, {LDL + "計算不能"}},
-        {{"200", "50", "599", "", "1", "1"}, {LDL + "計算不能", NON_HDL + "150 (mg/dl) H"}, {LDL + "計算不能"}},
-        {{"200", "50", "600", "", "1", "1"}, {LDL + "計算不能"}, {LDL + "計算不能"}},
+        {{"200", "50", "399", "", "1", "1"}, {kLdl + "70 (mg/dl) ob"}, {kLdl + "70 (mg/dl) ob"}},
+        {{"200", "50", "399.5", "", "1", "1"}, {kLdl + "計算不能"}, {kLdl + "70 (mg/dl) ob"}},
+        {{"200", "50", "400", "", "1", "1"}, {kLdl + "計算不能", kNonHdl + "150 (mg/dl) H"}, {kLdl + "計算不能"}},
+        {{"200", "50", "599", "", "1", "1"}, {kLdl + "計算不能", kNonHdl + "150 (mg/dl) H"}, {kLdl + "計算不能"}},
+        {{"200", "50", "600", "", "1", "1"}, {kLdl + "計算不能"}, {kLdl + "計算不能"}},
         // The meal code: "0" gives no line, anything but "1" (also "" and "-1") cannot be computed.
         {{"200", "50", "150", "", "0", "1"}, {}, {}},
-        {{"200", "50", "150", "", "", "1"}, {LDL + "計算不能"}, {LDL + "計算不能"}},
-        {{"200", "50", "150", "", "-1", "1"}, {LDL + "計算不能"}, {LDL + "計算不能"}},
-        {{"200", "50", "150", "", "2", "1"}, {LDL + "計算不能"}, {LDL + "計算不能"}},
+        {{"200", "50", "150", "", "", "1"}, {kLdl + "計算不能"}, {kLdl + "計算不能"}},
+        {{"200", "50", "150", "", "-1", "1"}, {kLdl + "計算不能"}, {kLdl + "計算不能"}},
+        {{"200", "50", "150", "", "2", "1"}, {kLdl + "計算不能"}, {kLdl + "計算不能"}},
         // The sex: a code other than 1 and 2 flags nothing, but the meal choice's LDL-C line flags it as a woman.
-        {{"260", "50", "150", "", "1", "1"}, {LDL + "180 (mg/dl) H"}, {LDL + "180 (mg/dl) H"}},
-        {{"260", "50", "150", "", "1", "2"}, {LDL + "180 (mg/dl) H"}, {LDL + "180 (mg/dl) H"}},
-        {{"260", "50", "150", "", "1", ""}, {LDL + "180 (mg/dl) ob"}, {LDL + "180 (mg/dl) H"}},
-        {{"", "30", "100", "60", "1", ""}, {TC + "110 (mg/dl) ob", RATIO + "2.0 ob"}, {TC + "110 (mg/dl) ob"}},
-        {{"", "30", "100", "60", "1", "1"}, {TC + "110 (mg/dl) L", RATIO + "2.0 H"}, {TC + "110 (mg/dl) L"}},
+        {{"260", "50", "150", "", "1", "1"}, {kLdl + "180 (mg/dl) H"}, {kLdl + "180 (mg/dl) H"}},
+        {{"260", "50", "150", "", "1", "2"}, {kLdl + "180 (mg/dl) H"}, {kLdl + "180 (mg/dl) H"}},
+        {{"260", "50", "150", "", "1", ""}, {kLdl + "180 (mg/dl) ob"}, {kLdl + "180 (mg/dl) H"}},
+        {{"", "30", "100", "60", "1", ""}, {kTc + "110 (mg/dl) ob", kRatio + "2.0 ob"}, {kTc + "110 (mg/dl) ob"}},
+        {{"", "30", "100", "60", "1", "1"}, {kTc + "110 (mg/dl) L", kRatio + "2.0 H"}, {kTc + "110 (mg/dl) L"}},
         // Zero and negative inputs give no line anywhere.
         {{"0", "50", "450", "", "2", "1"}, {}, {}},
         {{"-5", "50", "150", "", "1", "1"}, {}, {}},
         {{"200", "-50", "450", "-120", "1", "1"}, {}, {}},
         {{"", "50", "150", "-120", "1", "1"}, {}, {}},
         // The ratio to one decimal.
-        {{"", "40", "", "58", "1", "1"}, {RATIO + "1.5 H"}, {}},
-        {{"", "1", "", "1.4499", "1", "2"}, {RATIO + "1.4 ob"}, {}},
+        {{"", "40", "", "58", "1", "1"}, {kRatio + "1.5 H"}, {}},
+        {{"", "1", "", "1.4499", "1", "2"}, {kRatio + "1.4 ob"}, {}},
         {{"", "60", "", "-120", "1", "1"}, {}, {}},
     };
     // clang-format on
@@ -106,21 +106,21 @@ TEST(LipidLines, OldLinesGoAndTheNewOneTakesTheFirstEmptySlot) {
     struct Case {
         std::map<int, std::string> before, after;
     };
-    const std::string line = LDL + "120 (mg/dl) ob";
+    const std::string line = kLdl + "120 (mg/dl) ob";
     // clang-format off
     const Case cases[] = {
         // An old line in slot 3 with slot 2 free: the line moves up.
-        {{{1, "comment"}, {3, LDL + "99 (mg/dl) ob"}}, {{1, "comment"}, {2, line}, {3, ""}}},
+        {{{1, "comment"}, {3, kLdl + "99 (mg/dl) ob"}}, {{1, "comment"}, {2, line}, {3, ""}}},
         // Every old line goes, also a user's comment holding the caption; blanks count as empty.
-        {{{1, "　 "}, {2, "x " + LDL + "y"}, {11, LDL + "1"}}, {{1, line}, {2, ""}, {11, ""}}},
+        {{{1, "　 "}, {2, "x " + kLdl + "y"}, {11, kLdl + "1"}}, {{1, line}, {2, ""}, {11, ""}}},
         // Slots 1 to 6 full: slot 10; the haematology slots 7 to 9 are never used nor cleared.
-        {{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {7, LDL + "kept"}},
-         {{6, "f"}, {7, LDL + "kept"}, {8, ""}, {10, line}}},
+        {{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {7, kLdl + "kept"}},
+         {{6, "f"}, {7, kLdl + "kept"}, {8, ""}, {10, line}}},
         // Ten slots full of other comments: no line, no other slot touched.
         {{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {10, "g"}, {11, "h"}, {12, "i"}, {13, "j"}},
          {{1, "a"}, {8, ""}, {13, "j"}}},
         // Ten slots full, one of them the old line: the new one takes its slot back.
-        {{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {10, LDL + "old"}, {11, "h"}, {12, "i"}, {13, "j"}},
+        {{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}, {10, kLdl + "old"}, {11, "h"}, {12, "i"}, {13, "j"}},
          {{10, line}}},
     };
     // clang-format on

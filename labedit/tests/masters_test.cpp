@@ -4,12 +4,10 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine kijun(std::string low_m, std::string area, std::string v13 = "") {
-    qv::MasterLine line(17);
-    line[1] = std::move(low_m);
-    line[5] = std::move(area);
-    line[12] = std::move(v13);
-    return line;
+// Line k of KIJUN.DA with a male low limit, a list entry (the area name) and, when given, a caption.
+void kijun(KijunMaster& m, std::size_t k, std::string low_m, std::string area, std::string v13 = "") {
+    m.value(k, qv::kijun_da::LOW_MALE, std::move(low_m)).area(k, std::move(area));
+    if (!v13.empty()) m.value(k, qv::kijun_da::KIJUN_V13, std::move(v13));
 }
 
 qv::MasterLine irai(std::string comment, std::string requester, std::string checkup) {
@@ -22,14 +20,13 @@ qv::MasterLine irai(std::string comment, std::string requester, std::string chec
 
 TEST(Masters, ReferenceRangesKeepLineNumbersAndCaptionsOfTheLastLineThatHasThem) {
     Folder f;
-    std::vector<qv::MasterLine> lines;
-    lines.push_back(kijun("　3.5　", "A", "first"));
-    lines.push_back(kijun("4", "B", "second"));
-    for (int k = 3; k <= 4; ++k) lines.push_back(kijun("1", "C"));
-    lines.push_back(kijun("2", ""));  // line 5: no list entry
-    lines.push_back(kijun("a,b", "D"));
-    lines.push_back(qv::MasterLine(17));  // the blank line the menu appends
-    f.master("KIJUN.DA", lines);
+    KijunMaster lines(7);  // line 7: the blank line the menu appends
+    kijun(lines, 1, "　3.5　", "A", "first");
+    kijun(lines, 2, "4", "B", "second");
+    for (std::size_t k = 3; k <= 4; ++k) kijun(lines, k, "1", "C");
+    kijun(lines, 5, "2", "");  // no list entry
+    kijun(lines, 6, "a,b", "D");
+    f.master("KIJUN.DA", lines.lines());
     Session s;
     const auto& m = s.start(f).state().reference;
     EXPECT_EQ(m.REF_LOW_M[1], "3.5");
@@ -42,8 +39,9 @@ TEST(Masters, ReferenceRangesKeepLineNumbersAndCaptionsOfTheLastLineThatHasThem)
 
 TEST(Masters, LongerMastersKeepTheLinesThatFitAndTheProgramRuns) {
     Folder f;
-    std::vector<qv::MasterLine> kijun_lines(301, kijun("1", "x"));
-    f.master("KIJUN.DA", kijun_lines);
+    KijunMaster kijun_lines;
+    for (std::size_t k = 1; k <= 301; ++k) kijun(kijun_lines, k, "1", "x");
+    f.master("KIJUN.DA", kijun_lines.lines());
     std::vector<qv::MasterLine> irai_lines(301, irai("c", "r", "k"));
     f.master("IRAI.DA", irai_lines);
     Session s;

@@ -6,12 +6,6 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine kijun_area(std::string area) {
-    qv::MasterLine line(17);
-    line[5] = std::move(area);
-    return line;
-}
-
 qv::MasterLine irai_comment(std::string comment) {
     qv::MasterLine line(11);
     line[0] = std::move(comment);
@@ -27,7 +21,7 @@ std::string patterned_record() {
 
 // Three visits; SIND2 holds patterned records 1 and 2 (so none for visit 3).
 void fill(Folder& f) {
-    f.master("KIJUN.DA", {kijun_area("中央区"), kijun_area("北区")});
+    f.master("KIJUN.DA", KijunMaster().area(1, "中央区").area(2, "北区").lines());
     f.master("IRAI.DA", {irai_comment("経過観察")});
     f.visits(std::vector<Visit>(3));
     put_data(f, 2, qv::data_file::SEX, "1");

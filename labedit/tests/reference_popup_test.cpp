@@ -22,16 +22,12 @@ struct Limits {
 class PopupVisits : public FourVisits {
 public:
     explicit PopupVisits(const std::map<int, Limits>& ranges) {
-        std::vector<qv::MasterLine> all(static_cast<std::size_t>(ranges.rbegin()->first), qv::MasterLine(17));
+        KijunMaster all;
         for (const auto& [k, l] : ranges) {
-            qv::MasterLine& line = all[static_cast<std::size_t>(k - 1)];
-            line[1] = l.low_m;
-            line[2] = l.high_m;
-            line[3] = l.low_f;
-            line[4] = l.high_f;
-            line[6] = l.unit;
+            const auto n = static_cast<std::size_t>(k);
+            all.range(n, l.low_m, l.high_m, l.low_f, l.high_f).unit(n, l.unit);
         }
-        master("KIJUN.DA", all);
+        master("KIJUN.DA", all.lines());
     }
     void salt_targets(const std::string& men, const std::string& women) {
         write_bytes("VORER_MOKUHYO", qv::vorer_mokuhyo::record(men, women));

@@ -12,20 +12,11 @@ using qv::labedit::kCurrent;
 std::string row(int k) { return "EDIT" + std::to_string(348 + k); }
 std::string number(int k) { return "BUTTON" + std::to_string(43 + k); }
 
-qv::MasterLine kijun(const std::string& low_m, const std::string& high_m, const std::string& low_f,
-                     const std::string& high_f) {
-    qv::MasterLine line(17);
-    line[1] = low_m, line[2] = high_m, line[3] = low_f, line[4] = high_f;
-    return line;
-}
-
 // One visit with its comment slots and lipid results, and the LDL-C (49) and TC (12) ranges.
 struct CommentVisit : Registrable {
     CommentVisit(const std::map<int, std::string>& a, const std::map<int, std::string>& b) {
-        std::vector<qv::MasterLine> ranges(49, qv::MasterLine(17));
-        ranges[11] = kijun("130", "219", "130", "229");
-        ranges[48] = kijun("70", "139", "60", "149");
-        master("KIJUN.DA", ranges);
+        master("KIJUN.DA",
+               KijunMaster().range(12, "130", "219", "130", "229").range(49, "70", "139", "60", "149").lines());
         for (const auto& [slot, text] : a)
             set(qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, text, static_cast<std::size_t>(slot));
         for (const auto& [slot, text] : b)

@@ -60,16 +60,12 @@ struct Printed {
 
     explicit Printed(const std::vector<Range>& ranges, const std::function<void(const Folder&)>& prepare,
                      std::string sex = "1") {
-        std::vector<qv::MasterLine> kijun(300, qv::MasterLine(17));
+        qv::testsupport::KijunMaster kijun(300);
         for (const Range& r : ranges) {
-            qv::MasterLine& line = kijun[static_cast<std::size_t>(r.number - 1)];
-            line[1] = r.low_m;
-            line[2] = r.high_m;
-            line[3] = r.low_f;
-            line[4] = r.high_f;
-            line[6] = r.unit;
+            const auto k = static_cast<std::size_t>(r.number);
+            kijun.range(k, r.low_m, r.high_m, r.low_f, r.high_f).unit(k, r.unit);
         }
-        f.master("KIJUN.DA", kijun);
+        f.master("KIJUN.DA", kijun.lines());
         std::vector<Visit> v = {visit_on("2021/03/31"), visit_on("2021/04/01")};
         v[0].chain = {1};
         v[1].chain = {1, 2};

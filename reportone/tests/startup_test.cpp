@@ -49,10 +49,8 @@ TEST(Startup, MastersFillTheirTablesAndAnOverlongOneKeepsWhatFits) {
     std::vector<qv::MasterLine> ecg;
     for (int k = 1; k <= 905; ++k) ecg.push_back({"C" + std::to_string(k), "所見" + std::to_string(k)});
     f.master("EKG_LONG", ecg);
-    std::vector<qv::MasterLine> kijun(310, qv::MasterLine(17));
-    kijun[0][1] = " 3.5 ";
-    kijun[0][6] = " mg/dL ";
-    f.master("KIJUN.DA", kijun);
+    f.master("KIJUN.DA",
+             qv::testsupport::KijunMaster(310).value(1, qv::kijun_da::LOW_MALE, " 3.5 ").unit(1, " mg/dL ").lines());
     qv::MasterLine irai(11);
     irai[1] = " 内科 ";
     irai[2] = "一般健診";

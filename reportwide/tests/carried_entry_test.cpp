@@ -55,15 +55,12 @@ void item(const Folder& f, long r, int n, const std::string& value) {
 // KIJUN.DA: range 1 (GOT) male 10-40, female 5-30; range 48 (TTT) 2-12 for both; range 22 (K) 3.5-5.0;
 // the lists of COMBO4 and COMBO12 and the titles on the last line.
 void masters(const Folder& f) {
-    std::vector<qv::MasterLine> kijun(48, qv::MasterLine(17));
-    kijun[0] = {"", "10", "40", "5", "30", "東地区", "U/L", "", "", "", "", "", "", "", "", "", ""};
-    kijun[1][5] = "西地区";
-    kijun[21] = {"", "3.5", "5.0", "3.5", "5.0", "", "mEq/L", "", "", "", "", "", "", "", "", "", ""};
-    kijun[0][8] = "喫煙";
-    kijun[47][1] = kijun[47][3] = "2";
-    kijun[47][2] = kijun[47][4] = "12";
-    kijun[47][12] = "タイトル12";
-    f.master("KIJUN.DA", kijun);
+    qv::testsupport::KijunMaster kijun;
+    kijun.range(1, "10", "40", "5", "30").area(1, "東地区").unit(1, "U/L").value(1, qv::kijun_da::KIJUN_V9, "喫煙");
+    kijun.area(2, "西地区");
+    kijun.range(22, "3.5", "5.0", "3.5", "5.0").unit(22, "mEq/L");
+    kijun.range(48, "2", "12", "2", "12").value(48, qv::kijun_da::KIJUN_V13, "タイトル12");
+    f.master("KIJUN.DA", kijun.lines());
     std::vector<qv::MasterLine> irai(7, qv::MasterLine(11));
     for (std::size_t k = 0; k < irai.size(); ++k) {
         irai[k][0] = "コメント" + std::to_string(k + 1);

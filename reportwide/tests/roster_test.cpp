@@ -18,9 +18,7 @@ qv::Form& open_roster(Session& s) {
 TEST(Roster, KanaRowsListTheirFilesAndHighlightTheirButton) {
     Folder f;
     f.visits({Visit{}});
-    qv::MasterLine kijun(17);
-    kijun[5] = " 北区 ";
-    f.master("KIJUN.DA", {kijun});
+    f.master("KIJUN.DA", qv::testsupport::KijunMaster().area(1, " 北区 ").lines());
     f.master("Z_ZENT", {examinee("7", "ﾔﾏﾀﾞ ﾀﾛｳ", "1"), examinee("8", "ｶﾄｳ", "1")});
     f.master("Z_AAGY", {examinee("9", "ｱｵｷ", "2")});
     f.master("Z_BKGY", {examinee("8", "ｶﾄｳ", "1")});

@@ -5,6 +5,7 @@
 #include "runtime/qt/print_factory.h"
 #include "testsupport/pdf_page_check.h"
 #include "testsupport/pdf_text.h"
+#include "testsupport/scratch_folder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -47,10 +48,11 @@ protected:
     qv::PrintSettings settings(const char* folder) {
         qv::PrintSettings s;
         s.program = "reportone";
-        s.print_folder = fs::current_path() / "pdf_printer_test" / folder;
-        fs::remove_all(s.print_folder);
+        s.print_folder = tmp / folder;
         return s;
     }
+
+    qv::testsupport::ScratchFolder tmp{"qv-pdf-printer"};
 
     static std::vector<fs::path> files_in(const fs::path& folder) {
         std::vector<fs::path> out;

@@ -2,6 +2,7 @@
 // answers, Esc and Cancel, the input box's limits, the file and print dialogs.
 #include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "testsupport/scratch_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,9 +117,8 @@ TEST(QtDialogs, InputBoxReturnsTheTextOrEscAndKeepsItsByteLimit) {
 
 TEST(QtDialogs, FileDialogReturnsThePathOrEsc) {
     namespace fs = std::filesystem;
-    fs::path folder = fs::current_path() / "qt_dialogs_test_files";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const qv::testsupport::ScratchFolder tmp("qt-dialogs");
+    const fs::path& folder = tmp.path;
     std::ofstream(folder / "DATA") << "x";
     std::ofstream(folder / "OTHER") << "x";
 
@@ -216,9 +216,8 @@ TEST(QtDialogs, TheInputBoxIsWideEnoughForItsTitle) {
 
 TEST(QtDialogs, TheSaveDialogProposesFolderAndNameAndReturnsThePathOrEsc) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::current_path() / "qt_dialogs_test_save";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const qv::testsupport::ScratchFolder tmp("qt-dialogs");
+    const fs::path& folder = tmp.path;
     qv::QtDialogs dialogs;
     const qv::FileSaveRequest request{.title = "名前を付けて保存",
                                       .folder = folder.string(),

@@ -1,0 +1,257 @@
+#include "sheetgen/general_checkup_sheet.h"
+
+#include "common/data_path.h"
+#include "common/layouts_visit.h"
+#include "common/masters.h"
+#include "common/numbers.h"
+#include "common/record_file.h"
+#include "common/result_marks.h"
+#include "common/roster_files.h"
+#include "common/settings_files.h"
+#include "common/sheet_files.h"
+#include "common/sjis_text.h"
+
+namespace qv::sheetgen {
+
+namespace {
+
+// The fields of KENS that the sheet reads beyond those the system itself writes.
+constexpr Field kAreaCode{"KENS_AREA_CODE", 1001, 20};
+constexpr Field kPatientId{"KENS_ID", 1021, 10};
+constexpr Field kBirthText{"KENS_BIRTH_TEXT", 1031, 15};
+constexpr Field kAge{"KENS_AGE", 1046, 5};
+constexpr Field kSex{"KENS_SEX", 1051, 5};
+constexpr Field kPhone{"KENS_PHONE", 1061, 15};
+constexpr Field kInstruction{"KENS_INSTRUCTION", 1076, 600};
+constexpr Field kGuidance{"KENS_GUIDANCE", 1881, 15, 5, 15};
+
+// The run's files of settings and lists.
+constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
+constexpr Field kCourseFields[] = {kCourseItem};
+constexpr Layout kCourse{"COURSE", 1000, kCourseFields};
+constexpr Field kGuidanceText{"GUIDANCE_TEXT", 30, 30, 25, 30};
+constexpr Field kSidoFields[] = {kGuidanceText};
+constexpr Layout kSido{"SIDO", 2000, kSidoFields};
+constexpr Field kHbsOption{"HBS_CHECK_OPTION", 0, 10};
+constexpr Field kHbsFields[] = {kHbsOption};
+constexpr Layout kHbsChe{"HBS_CHE", 200, kHbsFields};
+constexpr Field kCarrierName{"CARRIER_NAME", 10, 20};
+constexpr Field kCarrierDate{"CARRIER_DATE", 30, 20};
+constexpr Field kCarrierFields[] = {kCarrierName, kCarrierDate};
+constexpr Layout kCarriers{"B_KAN_HANTEI", 2000, kCarrierFields};
+constexpr std::size_t kMostCarriers = 10000;
+
+constexpr std::size_t kLines = 300;
+
+// A read that fails names its file and leaves what it would have read blank.
+template <typename Read>
+void read_or_name(const std::filesystem::path& file, RunProblems& problems, Read read) {
+    try {
+        read();
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::file_not_found) problems.add(file);
+    }
+}
+
+std::vector<std::string> master_values(const std::filesystem::path& file, const MasterFormat& format,
+                                       std::size_t value_no, RunProblems& problems) {
+    std::vector<std::string> values(kLines + 1);
+    read_or_name(file, problems, [&] {
+        const std::vector<MasterLine> lines = read_master(file, format);
+        for (std::size_t k = 1; k <= kLines && k <= lines.size(); ++k)
+            values[k] = trimmed(value(lines[k - 1], value_no));
+    });
+    return values;
+}
+
+StoredVisit stored_visit(const SheetVisit& v) {
+    StoredVisit s;
+    for (std::size_t i = 1; i <= 100; ++i) {
+        s.items[i] = v.data().get(data_file::ITEM_VALUE, i);
+        s.tuketa[i] = v[SheetVisit::Tuketa].get(companion::SLOT, i);
+        s.tuketa2[i] = v[SheetVisit::Tuketa2].get(companion::SLOT, i);
+    }
+    for (std::size_t i = 1; i < s.kens_texts.size(); ++i) s.kens_texts[i] = v[SheetVisit::Kens].get(kens::KENS_TEXT, i);
+    for (std::size_t i = 1; i < s.answers.size(); ++i) s.answers[i] = v[SheetVisit::Kaigo].get(kaigo_dat::ANSWER, i);
+    s.kanji_name = v.data().get(data_file::KANJI_NAME_1);
+    s.sex = v.data().get(data_file::SEX);
+    s.age = v.data().get(data_file::AGE);
+    s.exam_date = v.data().get(data_file::EXAM_DATE);
+    s.overall_judgement = v[SheetVisit::Kens].get(kens::OVERALL_JUDGEMENT);
+    return s;
+}
+
+std::string right_trimmed(std::string text) {
+    while (text.ends_with(' ')) text.pop_back();
+    while (text.ends_with("　")) text.resize(text.size() - std::string_view("　").size());
+    return text;
+}
+
+CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double checkup) {
+    const Record& k = v[SheetVisit::Kens];
+    const Record& s2 = v[SheetVisit::Sind2];
+    CurrentVisit c;
+    c.title_first = k.get(kens::KENS_TEXT_15);
+    c.name = k.get(kens::KENS_NOTE30);
+    c.area_code = k.get(kAreaCode);
+    c.patient_id = k.get(kPatientId);
+    c.birth_text = k.get(kBirthText);
+    c.age = k.get(kAge);
+    c.sex = k.get(kSex);
+    c.phone = trimmed(k.get(kPhone));
+    if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size())) {
+        c.checkup_name = run.checkup_names[static_cast<std::size_t>(checkup)];
+    }
+    c.personal_number = trimmed(v[SheetVisit::Toku].get(toku::TOKU_TEXT20, 7));
+    for (std::size_t col = 1; col <= 3; ++col) {
+        const std::size_t at = 6 * (col - 1);
+        c.height[col] = k.get(kens::KENS_VALUE, at + 1);
+        c.weight[col] = k.get(kens::KENS_VALUE, at + 2);
+        c.std_weight[col] = k.get(kens::KENS_VALUE, at + 3);
+        c.bmi[col] = k.get(kens::KENS_VALUE, at + 4);
+    }
+    for (std::size_t i = 1; i < c.kens_items.size(); ++i) c.kens_items[i] = trimmed(k.get(kens::KENS_TEXT, i));
+    for (std::size_t i = 1; i <= 25; ++i) c.symptom_flags[i] = k.get(kens::KENS_CODE, i);
+    for (std::size_t i = 1; i <= 4; ++i) c.symptom_flags[25 + i] = trimmed(s2.get(sind2::NOTE_B, i));
+    c.instruction = right_trimmed(k.get(kInstruction));
+    for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kGuidance, i));
+    c.overall_judgement = k.get(kens::OVERALL_JUDGEMENT);
+    c.smoking_period = trimmed(s2.get(sind2::NOTE_B, 5));
+    c.quit_intention = trimmed(s2.get(sind2::NOTE_B, 6));
+    c.colour_vision = trimmed(s2.get(sind2::MEMO_LINE, 6));
+    for (std::size_t i = 1; i < c.kaigo_answers.size(); ++i) {
+        c.kaigo_answers[i] = trimmed(v[SheetVisit::Kaigo].get(kaigo_dat::ANSWER, i));
+    }
+    for (std::size_t i = 1; i < c.toku_flags.size(); ++i)
+        c.toku_flags[i] = trimmed(v[SheetVisit::Toku].get(toku::TOKU_FLAG, i));
+    return c;
+}
+
+Findings findings_of(const SheetVisit& v, const std::vector<SheetVisit>& columns) {
+    const Record& s = v[SheetVisit::Sind];
+    const Record& s2 = v[SheetVisit::Sind2];
+    const Record& t = v[SheetVisit::Toku];
+    Findings f;
+    for (std::size_t i = 1; i <= 9; ++i) f.sind_status[i] = trimmed(s.get(sind::STATUS_TEXT, i));
+    for (std::size_t i = 1; i <= 3; ++i) f.ecg_lines[i] = right_trimmed(s.get(sind::NOTE_A, i));
+    for (std::size_t i = 1; i <= 2; ++i) {
+        f.chest_lines[i] = right_trimmed(s.get(sind::NOTE_B, i));
+        f.stomach_lines[i] = right_trimmed(s.get(sind::MEMO_LINE, i));
+    }
+    f.ecg_code_2 = trimmed(s.get(sind::SIND_CODE_1));
+    f.ecg_code_3 = trimmed(s.get(sind::SIND_CODE_2));
+    for (std::size_t i = 1; i <= 3; ++i) f.sputum_status[i] = trimmed(s2.get(sind2::STATUS_TEXT, i));
+    f.sputum_line = right_trimmed(s2.get(sind2::NOTE_A, 1));
+    for (std::size_t i = 4; i <= 9; ++i) f.hearing[i] = trimmed(s2.get(sind2::STATUS_CODE, i));
+    // The fundus judgement of each column's own visit: the visits of the sheet, deleted ones left out.
+    for (std::size_t col = 1; col <= 3 && col <= columns.size(); ++col) {
+        f.fundus_codes[col] = trimmed(columns[col - 1][SheetVisit::Toku].get(toku::TOKU_FLAG, 43));
+    }
+    f.kw_code = t.get(toku::TOKU_TEXT20, 6);
+    f.h_code = t.get(toku::TOKU_TEXT20, 3);
+    f.s_code = t.get(toku::TOKU_TEXT20, 4);
+    for (std::size_t i = 1; i <= 3; ++i) f.fundus_notes[i] = t.get(toku::TOKU_TEXT60, i);
+    return f;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> course_file(const std::filesystem::path& data_folder, std::string_view name) {
+    const std::string n = trimmed(name);
+    if (n.empty() || n.front() == '.') return std::nullopt;
+    try {
+        return data_folder / checked_name(n);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& problems) {
+    RunTables run;
+    run.checkup_names = master_values(folder / irai_da::FORMAT.name, irai_da::FORMAT, irai_da::CHECKUP_NAME, problems);
+    run.area_names = master_values(folder / kijun_da::FORMAT.name, kijun_da::FORMAT, kijun_da::AREA_NAME, problems);
+    read_or_name(folder / kSido.name, problems, [&] {
+        if (const auto r = read_first_record(folder / kSido.name, kSido)) {
+            for (std::size_t i = 1; i <= 25; ++i) run.guidance_texts[i] = r->get(kGuidanceText, i);
+        }
+    });
+    read_or_name(folder / vorer_mokuhyo::FILE_NAME, problems, [&] {
+        if (const auto r = read_first_record(folder / vorer_mokuhyo::FILE_NAME, vorer_mokuhyo::LAYOUT)) {
+            const std::string men = trimmed(r->get(vorer_mokuhyo::SALT_TARGET_1));
+            const std::string women = trimmed(r->get(vorer_mokuhyo::SALT_TARGET_2));
+            if (!men.empty()) run.salt_target_men = men;
+            if (!women.empty()) run.salt_target_women = women;
+        }
+    });
+    read_or_name(folder / kHbsChe.name, problems, [&] {
+        if (const auto r = read_first_record(folder / kHbsChe.name, kHbsChe))
+            run.hbs_check_option = trimmed(r->get(kHbsOption));
+    });
+    read_or_name(folder / kCarriers.name, problems, [&] {
+        auto file = open_existing(folder / kCarriers.name, kCarriers.record_length);
+        if (!file) return;
+        for (std::size_t n = 1; n <= file->whole_record_count() && run.carriers.size() < kMostCarriers; ++n) {
+            const Record r = file->read(n, kCarriers);
+            const std::string name = trimmed(r.get(kCarrierName));
+            if (!name.empty()) run.carriers.push_back({name, trimmed(r.get(kCarrierDate))});
+        }
+    });
+    return run;
+}
+
+GeneralCheckupSheet::GeneralCheckupSheet()
+    : CheckupSheet(CheckupSheetFiles{"", "", ekg::EKG_LONG.name, ChainStop::FirstZero, ChainHead::Printed, 3}) {}
+
+void GeneralCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
+    run_ = read_run_tables(reader.folder(), problems);
+    options_.area_names = run_.area_names;
+    options_.guidance_texts = run_.guidance_texts;
+}
+
+void GeneralCheckupSheet::load_sheet(VisitReader& reader, RunProblems& problems) {
+    sheet_ = GeneralSheet{};
+    current_record_ = 0;
+    const SheetReading& r = reading();
+    const double checkup = stored_val(r.printed.data().get(data_file::CHECKUP_INDEX));
+
+    GradingSettings settings;
+    settings.criteria = r.criteria.grading;
+    settings.hbs_check_option = run_.hbs_check_option;
+    settings.carriers = run_.carriers;
+    settings.salt_target_men = run_.salt_target_men;
+    settings.salt_target_women = run_.salt_target_women;
+    settings.course.fill(" ");
+    // The course's items come from the file named after its check-up: without a check-up number, or
+    // with a name that is no plain file name, no item is graded.
+    if (checkup >= 1 && checkup < static_cast<double>(run_.checkup_names.size())) {
+        if (const auto file = course_file(reader.folder(), run_.checkup_names[static_cast<std::size_t>(checkup)])) {
+            read_or_name(*file, problems, [&] {
+                if (const auto record = read_first_record(*file, kCourse)) {
+                    for (std::size_t i = 1; i <= 45; ++i) settings.course[i] = record->get(kCourseItem, i);
+                }
+            });
+        }
+    }
+    for (std::size_t col = 1; col <= 3 && col <= r.columns.size(); ++col) {
+        grade_visit(sheet_.columns[col], stored_visit(r.column(col)), settings);
+    }
+    finish_columns(sheet_.columns, settings.criteria);
+    options_.metabolic = r.criteria.metabolic;
+    if (!r.has_column(1)) return;  // no visit of the check-up: a blank sheet, nothing of anyone else
+    const SheetVisit& current = r.column(1);
+    current_record_ = current.record;
+    sheet_.current_date8 = sheet_.columns[1].date8;
+    sheet_.current = current_visit(current, run_, checkup);
+    sheet_.findings = findings_of(current, r.columns);
+}
+
+std::vector<MarkWrite> GeneralCheckupSheet::draw(Printer& printer) {
+    printer.new_page();
+    draw_general_sheet(printer, sheet_, options_, reading().criteria.grading);
+    if (current_record_ == 0) return {};
+    const Field* field = options_.mode == PrintMode::FinalReport ? &sind2::NOTE_B : &sind2::MEMO_LINE;
+    return {MarkWrite{&sind2::LAYOUT, field, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETGEN),
+                      current_record_}};
+}
+
+}  // namespace qv::sheetgen

@@ -1,0 +1,151 @@
+// The comprehensive sheet read from a data folder and printed: the columns of the selected visit's chain,
+// the course file of its check-up, the visit printed's own records, and the mark by print mode.
+#include "sheetgen/general_checkup_sheet.h"
+
+#include "common/layouts_visit.h"
+#include "common/masters.h"
+#include "common/record_file.h"
+#include "common/roster_files.h"
+#include "common/sheet_files.h"
+#include "common/text_master.h"
+#include "runtime/recording_printer.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace qv::sheetgen {
+namespace {
+
+struct Put {
+    const Field* field;
+    std::size_t index;
+    std::string value;
+};
+
+constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
+constexpr Field kCourseFields[] = {kCourseItem};
+
+struct Folder {
+    testsupport::ScratchFolder dir{"sheetgen"};
+    void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
+        RecordFile file(dir / layout.name, layout);
+        Record r = static_cast<long>(file.whole_record_count()) >= n ? file.read(static_cast<std::size_t>(n), layout)
+                                                                     : Record(layout);
+        for (const Put& p : fields) r.set(*p.field, p.value, p.index);
+        for (long k = static_cast<long>(file.whole_record_count()) + 1; k < n; ++k) {
+            file.write(static_cast<std::size_t>(k), Record(layout));
+        }
+        file.write(static_cast<std::size_t>(n), r);
+    }
+    // Check-up 1 is 人間ドック, whose course file grades every item; check-up 2 names no plain file.
+    Folder() {
+        std::vector<MasterLine> irai(2, MasterLine(irai_da::FORMAT.value_count));
+        irai[0][irai_da::CHECKUP_NAME - 1] = "人間ドック";
+        irai[1][irai_da::CHECKUP_NAME - 1] = "../HANTEI";
+        write_text_master(dir / "IRAI.DA", irai);
+        const Layout course{"人間ドック", 1000, kCourseFields};
+        RecordFile file(dir / "人間ドック", course);
+        Record r(course);
+        for (std::size_t i = 1; i <= 45; ++i) r.set(kCourseItem, "1", i);
+        file.write(1, r);
+        put(sind2::LAYOUT, 9, {});
+    }
+    // A visit of check-up `checkup` on `date` with its AST result and its KENS name.
+    void visit(long n, const char* date, const char* checkup, const char* ast, const char* kana = "ﾔﾏﾀﾞ") {
+        put(data_file::LAYOUT, n,
+            {{&data_file::EXAM_DATE, 1, date},
+             {&data_file::CHECKUP_INDEX, 1, checkup},
+             {&data_file::KANA_NAME_1, 1, kana},
+             {&data_file::SEX, 1, "1"},
+             {&data_file::ITEM_VALUE, 1, ast}});
+        put(kens::LAYOUT, n, {{&kens::KENS_NOTE30, 1, std::string("受診者") + std::to_string(n)}});
+        put(toku::LAYOUT, n, {{&toku::TOKU_FLAG, 43, std::to_string(n % 7)}});
+    }
+    void chain(long head, const std::vector<long>& links) {
+        for (std::size_t j = 0; j < links.size(); ++j) {
+            put(data_file::LAYOUT, head, {{&data_file::VISIT_LINK, j + 1, std::to_string(links[j])}});
+        }
+    }
+};
+
+struct Printed {
+    RecordingPrinter printer;
+    std::vector<MarkWrite> marks;
+};
+
+Printed print(GeneralCheckupSheet& sheet, const Folder& f, std::initializer_list<long> records) {
+    Printed out;
+    RunProblems problems;
+    VisitReader reader(f.dir.path);
+    sheet.begin_run(reader, problems);
+    out.printer.begin_document(sheet.document());
+    for (long record : records) {
+        sheet.load(reader, record, problems);
+        out.marks = sheet.draw(out.printer);
+    }
+    return out;
+}
+
+TEST(GeneralCheckupSheet, ColumnsFromTheChainOfTheSelectedVisitAndTheMarkByPrintMode) {
+    Folder f;
+    f.visit(1, "2022/05/10", "1", "20");
+    f.visit(2, "2023/05/10", "1", "21", "del");  // deleted: neither a column nor a fundus code
+    f.visit(3, "2023/06/01", "2", "22");         // another check-up
+    f.visit(4, "2024/05/10", "1", "23");
+    f.chain(4, {1, 2, 3, 4});
+    for (const PrintMode mode : {PrintMode::FinalReport, PrintMode::JudgementEntry}) {
+        GeneralCheckupSheet sheet;
+        SheetOptions o;
+        o.mode = mode;
+        sheet.set_options(o);
+        const Printed p = print(sheet, f, {4});
+        const GeneralSheet& s = sheet.sheet();
+        EXPECT_EQ(s.columns[1].date_text, "令和6年05月10日");
+        EXPECT_EQ(s.columns[2].date_text, "令和4年05月10日") << "the deleted visit and the other check-up are passed";
+        EXPECT_FALSE(s.columns[3].has_visit);
+        EXPECT_EQ(s.columns[1].cells[12].value, "     23");
+        EXPECT_EQ(s.findings.fundus_codes[2], "1") << "the fundus code of the second column's own visit";
+        EXPECT_EQ(p.printer.text_at(1, 2293, 411), "受診者4  様");
+        ASSERT_EQ(p.marks.size(), 1u);
+        EXPECT_EQ(p.marks[0].file, &sind2::LAYOUT);
+        EXPECT_EQ(p.marks[0].field, mode == PrintMode::FinalReport ? &sind2::NOTE_B : &sind2::MEMO_LINE);
+        EXPECT_EQ(p.marks[0].index, 7u);
+        EXPECT_EQ(p.marks[0].value, "1");
+        EXPECT_EQ(p.marks[0].record, 4);
+    }
+}
+
+TEST(GeneralCheckupSheet, AnExamineeWithoutAVisitShowsNothingOfTheOneBeforeAndIsNotMarked) {
+    Folder f;
+    f.visit(1, "2024/05/10", "1", "23");
+    f.chain(1, {1});
+    f.visit(5, "2024/05/11", "1", "30", "del");
+    f.chain(5, {5});
+    GeneralCheckupSheet sheet;
+    const Printed p = print(sheet, f, {1, 5});
+    EXPECT_TRUE(p.marks.empty());
+    EXPECT_EQ(p.printer.document().pages.size(), 2u);
+    EXPECT_EQ(sheet.sheet().current.name, "");
+    EXPECT_FALSE(sheet.sheet().columns[1].has_visit);
+    EXPECT_EQ(p.printer.text_at(2, 2293, 411), "  様");
+}
+
+TEST(GeneralCheckupSheet, ACourseNameThatIsNoPlainFileGradesNothing) {
+    Folder f;
+    f.visit(1, "2024/05/10", "2", "23");
+    f.chain(1, {1});
+    GeneralCheckupSheet sheet;
+    print(sheet, f, {1});
+    EXPECT_EQ(sheet.sheet().columns[1].cells[12].value, "       ");
+    for (const char* name : {"../HANTEI", ".hidden", "a/b", "", "  "}) {
+        EXPECT_FALSE(course_file(f.dir.path, name).has_value()) << name;
+    }
+    EXPECT_EQ(course_file(f.dir.path, " 人間ドック ").value(), f.dir / "人間ドック");
+}
+
+}  // namespace
+}  // namespace qv::sheetgen
