@@ -67,19 +67,20 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
                 painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));
             } else if (const auto* m = std::get_if<qv::RecordedBitmap>(&op)) {
                 // The frame pictures, each part cut once.
-                const auto key = std::make_tuple(m->bitmap.get(), m->source.x, m->source.y, m->source.width,
-                                                 m->source.height);
+                const auto key =
+                    std::make_tuple(m->bitmap.get(), m->source.x, m->source.y, m->source.width, m->source.height);
                 auto found = images.find(key);
                 if (found == images.end()) {
                     const qv::Bitmap& b = *m->bitmap;
                     const QImage whole(b.data(), b.width(), b.height(), b.stride(), QImage::Format_RGB888);
                     found = images
-                                .emplace(key, whole.copy(QRect(m->source.x, m->source.y, m->source.width,
-                                                               m->source.height)))
+                                .emplace(key,
+                                         whole.copy(QRect(m->source.x, m->source.y, m->source.width, m->source.height)))
                                 .first;
                 }
-                painter.drawImage(QRectF(QPointF(at(m->x), at(m->y)), QPointF(at(m->x + m->width), at(m->y + m->height))),
-                                  found->second);
+                painter.drawImage(
+                    QRectF(QPointF(at(m->x), at(m->y)), QPointF(at(m->x + m->width), at(m->y + m->height))),
+                    found->second);
             } else if (const auto* b = std::get_if<qv::RecordedBox>(&op)) {
                 const QRectF rect(QPointF(at(b->x1), at(b->y1)), QPointF(at(b->x2), at(b->y2)));
                 if (b->fill) painter.fillRect(rect, colour(*b->fill));
