@@ -43,7 +43,8 @@ fs::path pdf_folder() {
 const std::vector<long>& sheets() {
     static const std::vector<long> records = [] {
         qv::RecordFile data(folder() / "LABFILES" / "DATA", qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
-        const auto choices = qv::read_first_record(folder() / "LABFILES" / "KENSIN_JIG", qv::checkup_choice::LAYOUT);
+        const auto choices =
+            qv::read_first_record(folder() / "LABFILES" / "KENSIN_JIG", qv::checkup_choice::KENSIN_JIG);
         qv::CheckupChoices chosen;
         for (std::size_t k = 1; choices && k <= qv::checkup_choice::CHOICES; ++k) {
             chosen.choice[k] = choices->get(qv::checkup_choice::CHECKUP_CHOICE, k);

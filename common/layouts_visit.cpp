@@ -31,8 +31,17 @@ std::string remark_line(std::string_view remarks, int k) {
 
 }  // namespace data_file
 
+// Every scan asks this of every record: only the leading blanks stand before the mark, so the rest of
+// the field is not walked.
 bool is_deleted_visit(const RecordView& data_record) {
-    return trim_cp932(data_record.cp932(data_file::KANA_NAME_1)).starts_with(DELETED_MARK);
+    std::string_view kana = data_record.cp932(data_file::KANA_NAME_1);
+    constexpr std::string_view kFullWidthBlank = "\x81\x40";
+    while (!kana.empty()) {
+        if (kana.front() == ' ') kana.remove_prefix(1);
+        else if (kana.starts_with(kFullWidthBlank)) kana.remove_prefix(kFullWidthBlank.size());
+        else break;
+    }
+    return kana.starts_with(DELETED_MARK);
 }
 
 namespace companion {

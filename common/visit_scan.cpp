@@ -120,9 +120,11 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     bool visits_done = !spec.lists_visits;
     bool also_wants = static_cast<bool>(spec.also_each_undeleted);
 
+    long earlier = 0;
     // The visit's part of the scan; false when the visits are complete.
     auto list_visit = [&](long r, const RecordView& data, const VisitView& visit) {
         const bool hit = !spec.matches || spec.matches(visit);
+        if (!hit && spec.uncounted && spec.uncounted(visit)) return true;
         if (hit) {
             CollectedVisit& v = result.visits.emplace_back();
             v.record = r;
@@ -133,10 +135,14 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         if (n >= MAX_LISTED) return false;
         switch (spec.window) {
         case ScanWindow::None: break;
-        case ScanWindow::RowLimit: return !(hit && static_cast<double>(n) + 1 > row_limit);
-        case ScanWindow::AfterFirstMatch: return !(n > 0 && static_cast<double>(++since_first_match) > row_limit);
+        case ScanWindow::RowLimit:
+            if (hit && static_cast<double>(n) + 1 > row_limit) return false;
+            break;
+        case ScanWindow::AfterFirstMatch:
+            if (n > 0 && static_cast<double>(++since_first_match) > row_limit) return false;
+            break;
         }
-        return true;
+        return !(spec.earlier_stop && spec.earlier_stop->earlier(data) && ++earlier > spec.earlier_stop->limit);
     };
 
     // One record; false ends the scan.

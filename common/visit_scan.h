@@ -64,6 +64,16 @@ struct ScanSpec {
     // Called with every undeleted DATA record read, newest first; while it returns true the scan
     // reads on after its own visits are complete. Lets one pass over DATA serve a second reader.
     std::function<bool(const RecordView&)> also_each_undeleted;
+    // A visit that the test rejects and that the window's counters pass over as if it were not there
+    // (a visit of the searched date outside the chosen check-ups); empty: every visit counts.
+    std::function<bool(const VisitView&)> uncounted;
+    // The scan ends once more than `limit` of the visits it counts lay before a point in time (a month,
+    // a year): a scan from the newest visit down has then gone far enough back.
+    struct EarlierStop {
+        std::function<bool(const RecordView&)> earlier;
+        long limit = 0;
+    };
+    std::optional<EarlierStop> earlier_stop;
 };
 
 // What the window does for a scan.

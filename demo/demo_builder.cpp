@@ -11,6 +11,7 @@
 #include "common/data_drive.h"
 #include "common/data_folders.h"
 #include "common/data_path.h"
+#include "common/layouts_sheet.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -73,6 +74,21 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
     write_setting(labfiles, settings::LABEDIT_KENSUU, "100");
     RecordFile salt(labfiles / vorer_mokuhyo::FILE_NAME, vorer_mokuhyo::LAYOUT, OpenMode::create);
     salt.write_bytes(1, vorer_mokuhyo::record("7.5", "6.5"));
+    // sheetwork lists the workplace check-ups: 事業所健診 and 雇入時健診 (list positions 2 and 5), prints
+    // every row of its sheet and signs it with the clinic's defaults.
+    Record chosen(checkup_choice::KENSIN_JIG);
+    chosen.set(checkup_choice::CHECKUP_CHOICE, "2", 1);
+    chosen.set(checkup_choice::CHECKUP_CHOICE, "5", 2);
+    for (std::size_t n = 3; n <= checkup_choice::CHOICES; ++n) chosen.set(checkup_choice::CHECKUP_CHOICE, "0", n);
+    write_first_record(labfiles / checkup_choice::KENSIN_JIG.name, chosen);
+    Record switches(toku_ck_2::LAYOUT);
+    for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) switches.set(toku_ck_2::ROW_SWITCH, "1", i);
+    write_first_record(labfiles / toku_ck_2::FILE_NAME, switches);
+    Record defaults(dantaimei_5::LAYOUT);
+    defaults.set(dantaimei_5::DEFAULT_TITLE, "院長");
+    defaults.set(dantaimei_5::DEFAULT_DOCTOR_NAME, "山本 健一");
+    defaults.set(dantaimei_5::DEFAULT_INSTITUTION, kFacility);
+    write_first_record(labfiles / dantaimei_5::FILE_NAME, defaults);
     // Empty lock files: free, and from now on the programs that run for one user at a time use them.
     for (std::string_view lock :
          {lock_files::LABEDIT, lock_files::SHEETGEN, lock_files::SHEETSPEC, lock_files::SHEETWORK}) {

@@ -11,7 +11,6 @@
 #include "common/layout.h"
 #include "common/masters.h"
 #include "common/masters_criteria.h"
-#include "common/sheet_files.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
@@ -299,14 +298,6 @@ void write_criteria(const std::filesystem::path& labfiles) {
     for (std::size_t s = 0; s < std::size(metabolic); ++s) t.set(tokutei_h::CRITERION_FIELD, metabolic[s], s + 1);
     write_record(labfiles / tokutei_h::FILE_NAME, t);
 
-    // The workplace sheet prints every result row, for the workplace check-ups (事業所健診, 雇入時健診).
-    Record switches(toku_ck_2::LAYOUT);
-    for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) switches.set(toku_ck_2::ROW_SWITCH, "1", i);
-    write_record(labfiles / toku_ck_2::FILE_NAME, switches);
-    Record choices(checkup_choice::LAYOUT);
-    choices.set(checkup_choice::CHECKUP_CHOICE, "2", 1);
-    choices.set(checkup_choice::CHECKUP_CHOICE, "5", 2);
-    write_record(labfiles / checkup_choice::KENSIN_JIG, choices);
 }
 
 }  // namespace

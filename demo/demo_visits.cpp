@@ -11,6 +11,7 @@
 
 #include "common/data_path.h"
 #include "common/layouts_index.h"
+#include "common/layouts_sheet.h"
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
@@ -83,11 +84,13 @@ struct VisitRecords {
     Record sind2{sind2::LAYOUT};
     Record toku{toku::LAYOUT};
     Record toku_2{toku::LAYOUT_2};
+    Record insatu_kaigo{insatu_kaigo::LAYOUT};
     std::vector<std::string> wbcc;  // empty: the visit has no per-visit file
 
     // The reception programs create a visit's records blank, the byte ranges outside the fields too.
     void clear() {
-        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2}) {
+        for (Record* r :
+             {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2, &insatu_kaigo}) {
             r->bytes().assign(r->layout().record_length, ' ');
         }
         wbcc.clear();
@@ -411,7 +414,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         tuketa_2_file(labfiles / tuketa_2::FILE_NAME), tuke_2021_file(labfiles / tuke_2021::FILE_NAME),
         kens_file(labfiles / kens::FILE_NAME), kaigo_file(labfiles / kaigo_dat::FILE_NAME),
         sind2_file(labfiles / sind2::FILE_NAME), toku_file(labfiles / toku::FILE_NAME),
-        toku_2_file(labfiles / toku::FILE_NAME_2);
+        toku_2_file(labfiles / toku::FILE_NAME_2), insatu_kaigo_file(labfiles / insatu_kaigo::FILE_NAME);
     std::filesystem::create_directories(labfiles / wbcc::FOLDER);
     const Date recent = plan.visits.empty() ? Date{} : date_of_day(day_number(plan.visits.back().date) - 60);
     long deleted = 0;
@@ -429,6 +432,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         sind2_file.put(v.sind2);
         toku_file.put(v.toku);
         toku_2_file.put(v.toku_2);
+        insatu_kaigo_file.put(v.insatu_kaigo);
         if (!v.wbcc.empty()) {
             std::ofstream out(data_path(labfiles.string() + "/", wbcc::relative_path(static_cast<long>(k + 1))),
                               std::ios::binary | std::ios::trunc);
@@ -438,7 +442,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         }
     }
     for (RecordSink* s : {&data, &tuketa_file, &tuketa_2_file, &tuke_2021_file, &kens_file, &kaigo_file, &sind2_file,
-                          &toku_file, &toku_2_file}) {
+                          &toku_file, &toku_2_file, &insatu_kaigo_file}) {
         s->close();
     }
     write_index(labfiles, plan);

@@ -19,6 +19,11 @@
 
 namespace qv {
 
+// The print option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
+constexpr SettingsFile report_option_file(std::string_view name, SettingsPlace place) {
+    return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
+}
+
 // The single-user lock record of a program in the data folder.
 enum class LockTaken { Always, OnlyWhenPresent };
 struct UseLock {
@@ -34,6 +39,10 @@ struct Refusal {
     std::string_view message{};  // Message: the box's text and title
     std::string_view title{};
 };
+class Runtime;
+// Refuses an entry as `refusal` says: a beep, the refusal sound or a message.
+void refuse(Runtime& rt, const Refusal& refusal);
+
 struct Refusals {
     Refusal bad_date{};                                     // a typed date of the wrong length
     Refusal bad_id{};                                       // an ID box entry of 0 or of no issued ID
@@ -66,6 +75,7 @@ struct ListConfig {
     SettingsFile list_count = settings::REPORT_KENSUU;
     std::string_view count_for_zero = "100";
     ListCountForm list_count_form = ListCountForm::AsTyped;
+    std::string_view list_count_prompt = kListCountPrompt;
     // The row layout, and how the rows of each kind of list are laid out: the full rebuild, the
     // searches, the lookups of one examinee.
     list_row::RowLayout rows{};

@@ -9,10 +9,11 @@
 
 namespace qv {
 
-std::string ask_list_count(Runtime& rt, std::string_view current, ListCountForm form, EmptyAnswerSound empty) {
+std::string ask_list_count(Runtime& rt, std::string_view current, ListCountForm form, EmptyAnswerSound empty,
+                           std::string_view prompt) {
     const std::string offered = trimmed(current);
     for (;;) {
-        std::string answer = rt.input_box("リストに表示する最大件数を入力して下さい。", "リスト表示件数", offered);
+        std::string answer = rt.input_box(std::string(prompt), "リスト表示件数", offered);
         if (is_cancelled(answer)) answer = offered;
         const std::string t = trimmed(answer);
         if (t.empty()) {

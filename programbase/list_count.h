@@ -12,7 +12,9 @@ class Runtime;
 // below 1 "50"); a value between is rounded to a whole number.
 enum class ListCountForm { Whole, AsTyped };  // AsTyped: a value between the bounds is kept as typed
 enum class EmptyAnswerSound { Refusal, Beep };
+inline constexpr std::string_view kListCountPrompt = "リストに表示する最大件数を入力して下さい。";
 std::string ask_list_count(Runtime& rt, std::string_view current, ListCountForm form = ListCountForm::Whole,
-                           EmptyAnswerSound empty = EmptyAnswerSound::Refusal);
+                           EmptyAnswerSound empty = EmptyAnswerSound::Refusal,
+                           std::string_view prompt = kListCountPrompt);
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "programbase/esc_stop.h"
+#include "programbase/input_pause.h"
 #include "programbase/report_module.h"
 
 #include <algorithm>
@@ -17,29 +18,6 @@ namespace qv {
 namespace {
 
 constexpr int kMaxDates = 151;
-
-// The other controls of the window take no input while a scan lets events run; Esc still reaches it.
-class InputPause {
-public:
-    explicit InputPause(Form& form) : form_(form) {
-        for (const auto& c : form.controls()) {
-            if (!c->enabled()) continue;
-            paused_.push_back(c.get());
-            c->set_enabled(false);
-        }
-        form.set_menu_enabled("KENSUU", false);
-    }
-    ~InputPause() {
-        for (Control* c : paused_) c->set_enabled(true);
-        form_.set_menu_enabled("KENSUU", true);
-    }
-    InputPause(const InputPause&) = delete;
-    InputPause& operator=(const InputPause&) = delete;
-
-private:
-    Form& form_;
-    std::vector<Control*> paused_;
-};
 
 }  // namespace
 

@@ -102,13 +102,7 @@ void ReportModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : P
 
 void ReportModule::erase_progress() { mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour); }
 
-void ReportModule::refuse(const Refusal& refusal) {
-    switch (refusal.kind) {
-    case RefusalKind::Beep: rt().sound().beep(); break;
-    case RefusalKind::Sound: play_refusal(rt()); break;
-    case RefusalKind::Message: rt().msgbox(std::string(refusal.message), std::string(refusal.title)); break;
-    }
-}
+void ReportModule::refuse(const Refusal& refusal) { qv::refuse(rt(), refusal); }
 
 void ReportModule::empty_search_boxes(std::initializer_list<const char*> boxes) {
     for (const char* box : boxes) ctl(box).set_text("");
@@ -127,14 +121,7 @@ bool ReportModule::storable(Control& box) {
     return false;
 }
 
-std::optional<std::string> ReportModule::entered_key(Control& box) {
-    const std::string& text = box.text();
-    const std::size_t at = text.find("\r\n");
-    if (at == std::string::npos) return std::nullopt;
-    std::string key = trimmed(text.substr(0, at) + text.substr(at + 2));
-    box.set_text(key);
-    return key;
-}
+std::optional<std::string> ReportModule::entered_key(Control& box) { return qv::entered_key(box); }
 
 double ReportModule::row_limit() const { return val(s_.ROW_LIMIT); }
 

@@ -26,11 +26,6 @@ namespace qv {
 template <std::size_t Last>
 using ReportTable = std::array<std::string, Last + 1>;  // entries 0..Last, entry k = line k
 
-// The print option files: record 1 holds "1" (on) or "0" (off); an empty file is off.
-constexpr SettingsFile report_option_file(std::string_view name, SettingsPlace place) {
-    return SettingsFile{name, place, DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"};
-}
-
 // The A4/B4 pair's own state, beside the list state that every list program keeps.
 struct ReportState : ListState {
     static constexpr std::size_t ECG_ENTRIES = 900;

@@ -23,7 +23,8 @@ constexpr int kAddedNameBytes = 14;
 bool ranged(RowKind kind) {
     return kind == RowKind::Numeric || kind == RowKind::DateStarred || kind == RowKind::AgeRange ||
            kind == RowKind::SexLines || kind == RowKind::AgeBandLines || kind == RowKind::LowOnly ||
-           kind == RowKind::FlagReference || kind == RowKind::BloodCount || kind == RowKind::Picture;
+           kind == RowKind::FlagReference || kind == RowKind::UsableRange || kind == RowKind::BloodCount ||
+           kind == RowKind::Picture;
 }
 
 // Rows whose value is a grade printed as its mark.
@@ -106,6 +107,13 @@ std::string reference_text(const ReportState& st, int range, int low_bytes) {
         return table[static_cast<std::size_t>(std::clamp(range, 0, static_cast<int>(ReportState::REF_ENTRIES)))];
     };
     return right_align(at(st.REF_LOW_M), low_bytes) + " ～ " + upper_limit(at(st.REF_HIGH_M));
+}
+
+// Limits that can judge a value: the examinee's own pair, not blank alike, not equal.
+bool ResultRowRules::usable_limits(int range) const {
+    const bool male = male_by_text(sex_);
+    return val(limit(male ? st_.REF_LOW_M : st_.REF_LOW_F, range)) !=
+           val(limit(male ? st_.REF_HIGH_M : st_.REF_HIGH_F, range));
 }
 
 const std::string& ResultRowRules::limit(const ReportTable<ReportState::REF_ENTRIES>& table, int range) const {
@@ -197,6 +205,8 @@ void ResultRowRules::fixed_cells(const ResultRow& row, RowCells& out) const {
                 right_align(trimmed(added_.low[added]), 7) + " ～ " + upper_limit(trimmed(added_.high[added])));
     } else if (kind == RowKind::HcvRna) {
         add(CellSlot::RaisedReference, right_align(kNotDetected, 13));
+    } else if (kind == RowKind::UsableRange) {
+        if (usable_limits(row.range)) add(CellSlot::Reference, reference_text(st_, row.range, 7));
     } else if (ranged(kind) && kind != RowKind::FlagReference) {
         add(CellSlot::Reference, reference_text(st_, row.range, 7));
     }
@@ -328,6 +338,7 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
             flag = "*";
             out.alp_starred = true;
         }
+        if (kind == RowKind::UsableRange && !usable_limits(row.range)) flag = " ";
         if (kind == RowKind::FlagReference) {
             // Equal limits (both blank, both 0) make a range that flags nothing.
             if (val(low) == val(high)) flag = " ";

@@ -37,6 +37,7 @@ enum class RowKind {
     AgeBandLines,
     LowOnly,            // the reference cell shows the lower limit only
     FlagReference,      // the reference cell beside a flag only; a range whose limits are equal flags nothing
+    UsableRange,        // reference and flag only where the examinee's own limits differ
     Measure,            // no reference and no flag, a fixed unit
     TextValue,          // a stored text beside a fixed reference text, no flag
     QualitativeToPlus,  // a mark row whose normal range reaches (＋): flagged below (±) and above (＋)
@@ -177,6 +178,7 @@ private:
     const ReportColumn& column(int n) const { return *columns_[static_cast<std::size_t>(n - 1)]; }
     const std::string& limit(const ReportTable<ReportState::REF_ENTRIES>& table, int range) const;
     int band_range(const ResultRow& row, const ReportColumn& c) const;
+    bool usable_limits(int range) const;
     void fixed_cells(const ResultRow& row, RowCells& out) const;
     void column_cells(const ResultRow& row, int column, ValuePad pad, RowCells& out) const;
     bool named_cell(const ResultRow& row, const ReportColumn& c, int column, RowCells& out) const;

@@ -130,7 +130,8 @@ void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{Sho
 void ReportStartup::KENSUU_ON() {
     ReportState& s = m_.s();
     const ListConfig& list = m_.config().list;
-    s.ROW_LIMIT = ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count);
+    s.ROW_LIMIT =
+        ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count, list.list_count_prompt);
     m_.env().write_setting(list.list_count, s.ROW_LIMIT);
 }
 

@@ -112,6 +112,7 @@ void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
 
 std::vector<MarkWrite> B4Sheet::draw(Printer& printer) {
     B4_SHEET_FRAME(printer);
+    chemistry_rows(printer);
     B4_BLOOD_PANEL_START(printer);
     B4_PANEL_OVERFLOW_BLOCK(printer);
     general_panel(printer);

@@ -47,6 +47,17 @@ private:
     void B4_BLOOD_PANEL_START(Printer& p);
     void B4_PANEL_OVERFLOW_BLOCK(Printer& p);
     void general_panel(Printer& p);
+    void chemistry_rows(Printer& p);
+    // A row's cells for the visit: its value, flag and re-test mark only when it has a value.
+    RowCells row_cells(const ResultRow& row) const;
+    // Counted lines of a panel: a row takes the next one; the one past the limit tells the user once,
+    // and the panel ends.
+    struct CountedBlock {
+        int limit;
+        const char* panel;
+        int count = 0;
+        bool take(const B4Sheet& sheet);
+    };
     void gtt_values(Printer& p);
     void general_values(Printer& p);
     // Item 1-300 of the visit, trimmed; empty for no value.

@@ -12,6 +12,7 @@
 
 #include "common/data_drive.h"
 #include "common/layouts_index.h"
+#include "common/layouts_sheet.h"
 #include "common/layouts_visit.h"
 #include "common/masters.h"
 #include "common/masters_criteria.h"
@@ -55,12 +56,13 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
     const fs::path lab = root / "LABFILES";
     for (const char* f : {"DDRR", "CP.WAV", "DP.wav", "SISETUMEI"}) EXPECT_TRUE(fs::is_regular_file(root / f)) << f;
     for (const char* f :
-         {"DATA",        "TUKETA",      "TUKETA_2",   "TUKE_2021",  "KENS",           "KAIGO_DAT",   "SIND2",
-          "TOKU",        "TOKU_2",      "IDNO",       "RECO",       "KIJUN.DA",       "IRAI.DA",     "C_KEI.da",
-          "EKG_LONG",    "EKG_SHORT",   "KOME.DA",    "ZOU_TUKETA", "ZOU_TUKE_KIJUN", "HANTEI",      "HANTEI_2",
-          "TOKUTEI_H",   "TANTOUI_SYA", "KENSASYA",   "HAN_ISI",    "IN_DATA",        "INSATU_MAIN", "VORER_MOKUHYO",
-          "KENSIN_MIKA", "KENSUU",      "LBQ_CHE",    "PSLOCK",     "PSLOCK_4",       "PSLOCK_5",    "Z_ZENT",
-          "Z_AAGY",      "Z_JWGY",      "KOUMOKU_HL7"}) {
+         {"DATA",           "TUKETA",      "TUKETA_2",     "TUKE_2021",     "KENS",        "KAIGO_DAT",
+          "SIND2",          "TOKU",        "TOKU_2",       "IDNO",          "RECO",        "KIJUN.DA",
+          "IRAI.DA",        "C_KEI.da",    "EKG_LONG",     "EKG_SHORT",     "KOME.DA",     "ZOU_TUKETA",
+          "ZOU_TUKE_KIJUN", "HANTEI",      "HANTEI_2",     "TOKUTEI_H",     "TANTOUI_SYA", "KENSASYA",
+          "HAN_ISI",        "IN_DATA",     "INSATU_MAIN",  "VORER_MOKUHYO", "KENSIN_MIKA", "KENSUU",
+          "LBQ_CHE",        "PSLOCK",      "PSLOCK_4",     "PSLOCK_5",      "Z_ZENT",      "Z_AAGY",
+          "Z_JWGY",         "KOUMOKU_HL7", "INSATU_KAIGO", "KENSIN_JIG",    "TOKU_CK_2",   "DANTAIMEI_5"}) {
         EXPECT_TRUE(fs::is_regular_file(lab / f)) << f;
     }
     for (const char* d : {"GAZO", "WBCC", "JOUHOU"}) EXPECT_TRUE(fs::is_directory(lab / d)) << d;
@@ -77,8 +79,8 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
     // Every companion file holds a record for every visit.
     const RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
     EXPECT_EQ(data.record_count(), static_cast<std::size_t>(s.visits));
-    for (const Layout* l :
-         {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT}) {
+    for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT,
+                            &sind2::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &insatu_kaigo::LAYOUT}) {
         const RecordFile f(lab / l->name, *l, OpenMode::read_only);
         EXPECT_EQ(f.record_count(), data.record_count()) << l->name;
         EXPECT_EQ(f.size() % l->record_length, 0u) << l->name;

@@ -38,6 +38,8 @@ protected:
         d.choose("LIST1", 0);
         d.expect_message("印刷", kConfirm, qv::Answer::Yes);
         d.expect_print_dialog({true, "", 1, ""});
+        // A demonstration visit holds more biochemistry than its panel's counted lines.
+        d.expect_message("CAUTION!", qv::piece("(生化学検査報告書)"));
         d.click("BUTTON57");
     }
 

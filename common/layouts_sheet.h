@@ -1,0 +1,62 @@
+#pragma once
+// The one-record settings files of the sheet programs in the data folder: the chosen check-ups, the
+// default texts printed on the sheets, and the row switches of a sheet's result rows.
+#include <cstddef>
+#include <string_view>
+
+#include "common/layout.h"
+#include "common/settings_files.h"
+
+namespace qv {
+
+// The chosen check-ups: six 10-byte fields, the list positions of the six check-up lists as decimal
+// text (0 or -1: none).
+namespace checkup_choice {
+inline constexpr std::size_t CHOICES = 6;
+inline constexpr Field CHECKUP_CHOICE{"CHECKUP_CHOICE", 0, 10, CHOICES, 10};
+inline constexpr Field FIELDS[] = {CHECKUP_CHOICE};
+inline constexpr Layout KENSIN_JIG{"KENSIN_JIG", DEFAULT_RECORD_LENGTH, FIELDS};
+static_assert(KENSIN_JIG.valid());
+// The specific sheet's.
+inline constexpr Layout KENSIN_TOK{"KENSIN_TOK", DEFAULT_RECORD_LENGTH, FIELDS};
+}  // namespace checkup_choice
+
+// The default texts of the workplace sheet, written whole (the bytes between the fields are zero bytes).
+namespace dantaimei_5 {
+inline constexpr std::string_view FILE_NAME = "DANTAIMEI_5";
+inline constexpr std::size_t RECORD_LENGTH = 2000;
+inline constexpr Field DEFAULT_GROUP_NAME{"DEFAULT_GROUP_NAME", 0, 100};
+inline constexpr Field DEFAULT_TITLE{"DEFAULT_TITLE", 100, 100};
+inline constexpr Field DEFAULT_DOCTOR_NAME{"DEFAULT_DOCTOR_NAME", 200, 100};
+inline constexpr Field DEFAULT_INSTITUTION{"DEFAULT_INSTITUTION", 300, 300};
+inline constexpr Field DEFAULT_ADDRESS{"DEFAULT_ADDRESS", 600, 300};
+inline constexpr Field DEFAULT_GROUP_SHORT{"DEFAULT_GROUP_SHORT", 1500, 300};
+inline constexpr Field FIELDS[] = {DEFAULT_GROUP_NAME,  DEFAULT_TITLE,   DEFAULT_DOCTOR_NAME,
+                                   DEFAULT_INSTITUTION, DEFAULT_ADDRESS, DEFAULT_GROUP_SHORT};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace dantaimei_5
+
+// The row switches of the workplace sheet: switch I (1 to 45) in bytes 3 I to 3 I + 2 of record 1.
+namespace toku_ck_2 {
+inline constexpr std::string_view FILE_NAME = "TOKU_CK_2";
+inline constexpr std::size_t RECORD_LENGTH = 1000;
+inline constexpr std::size_t SWITCHES = 45;
+inline constexpr Field ROW_SWITCH{"ROW_SWITCH", 3, 3, SWITCHES, 3};
+inline constexpr Field FIELDS[] = {ROW_SWITCH};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace toku_ck_2
+
+// INSATU_KAIGO: 20 bytes a visit (record n = visit n), written outside this system; the sheet
+// programs' lists read past it.
+namespace insatu_kaigo {
+inline constexpr std::string_view FILE_NAME = "INSATU_KAIGO";
+inline constexpr std::size_t RECORD_LENGTH = 20;
+inline constexpr Field PRINT_CARE{"PRINT_CARE", 0, 10};
+inline constexpr Field FIELDS[] = {PRINT_CARE};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace insatu_kaigo
+
+}  // namespace qv

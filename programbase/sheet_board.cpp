@@ -1,0 +1,206 @@
+// The bulletin board of a visit: the reported / not reported mark, written at once, and a note of five
+// lines of 60 bytes kept in the visit's memo lines.
+#include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/roster_files.h"
+#include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
+#include "programbase/sheet_module.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kNameFrom = 20, kNameBytes = 14;
+
+std::string right_trimmed(std::string_view text) {
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The lines of a note as the box holds them.
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find("\r\n", from);
+        lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return lines;
+        from = at + 2;
+    }
+}
+
+// The record number of the list's chosen row (0: no row chosen), kept as PICKED_RECORD.
+long picked(SheetModule& m) {
+    Control& list = m.ctl("LIST1");
+    const int row = list.list_index();
+    const long record = row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].data : 0;
+    m.s().PICKED_RECORD = record > 0 ? std::to_string(record) : std::string();
+    return record;
+}
+
+// True when the visit file of `layout` holds the visit's record.
+bool holds(VisitReader& reader, const Layout& layout, long record) {
+    Record probe(layout);
+    return reader.read(layout, record, probe) == Found::Record;
+}
+
+}  // namespace
+
+SheetBoard::SheetBoard(SheetModule& m) : m_(m) {
+    m.bind(*this, {{"LIST1_CLICK", &SheetBoard::LIST1_CLICK},
+                   {"FORM3_START", &SheetBoard::FORM3_START},
+                   {"EDIT26_SETFOCUS", &SheetBoard::EDIT26_SETFOCUS},
+                   {"EDIT26_CHANGE", &SheetBoard::EDIT26_CHANGE},
+                   {"RADIO1_ON", &SheetBoard::RADIO1_ON},
+                   {"RADIO2_ON", &SheetBoard::RADIO2_ON},
+                   {"BUTTON16_ON", &SheetBoard::BUTTON16_ON},
+                   {"FORM3_QUERYCLOSE", &SheetBoard::FORM3_QUERYCLOSE}});
+}
+
+void SheetBoard::close() {
+    if (Form* board = m_.rt().find_form("FORM3")) board->close();
+}
+
+void SheetBoard::LIST1_CLICK() {
+    close();
+    m_.rt().load_form("form3");
+}
+
+void SheetBoard::FORM3_START(Event&) {
+    Runtime& rt = m_.rt();
+    Form& board = rt.form("FORM3");
+    Form& main = m_.mainform();
+    board["LIST5"].clear_items();
+    board.move(main.x(), main.y());
+    board.set_back_colour(kWindowColour);
+    board.surface().clear();
+    rt.sleep(0.02);
+    board.show();
+    board.set_always_on_top(true);
+    board["TEXT2"].set_visible(false);
+    Surface& surface = board.surface();
+    surface.set_font(Font{"ＭＳ 明朝", 28, true, true});
+    surface.set_text_colour(kWhite);
+    surface.print_at(917, 65, "Look!");
+    surface.set_text_colour(rgb(0, 0, 255));
+    surface.print_at(915, 63, "Look!");
+    surface.set_font(Font{"ＭＳ 明朝", 28});
+
+    Control& list = m_.ctl("LIST1");
+    const int row = list.list_index();
+    const std::string text =
+        row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].text : "";
+    board["EDIT27"].set_text(trimmed(sjis_mid(text, kNameFrom, kNameBytes)) + "  様");
+    const long record = picked(m_);
+    if (record == 0) {
+        close();
+        back_to_main(0, false);
+        return;
+    }
+    VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
+    Record memo(sind2::LAYOUT);
+    if (reader.read(sind2::LAYOUT, record, memo) == Found::Record) {
+        std::string note;
+        for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k) {
+            const std::string line = memo.get(sind2::MEMO_LINE, k);
+            const std::string t = trimmed(line);
+            if (!t.empty() && t != "0") note += right_trimmed(line) + "\r\n";
+        }
+        board["EDIT26"].set_text(note);
+        EDIT26_CHANGE();
+    }
+    const StatusMark& shown = m_.config().reported_marks.front();
+    Record status(*shown.file);
+    if (reader.read(*shown.file, record, status) == Found::Record) {
+        const bool reported = stored_val(status.cp932(*shown.field, shown.index)) == 1;
+        board[reported ? "RADIO1" : "RADIO2"].set_value(1);
+    }
+}
+
+void SheetBoard::EDIT26_SETFOCUS() {
+    Form& board = m_.rt().form("FORM3");
+    board.set_ime_mode(ImeMode::Hiragana);
+    m_.mainform().disable();
+    board["TEXT1"].set_visible(false);
+    board["TEXT2"].set_visible(true);
+}
+
+std::vector<std::string> SheetBoard::note_lines() const {
+    std::vector<std::string> lines = split_lines(m_.rt().form("FORM3")["EDIT26"].text());
+    for (std::string& line : lines) line = right_trimmed(line);
+    return lines;
+}
+
+void SheetBoard::EDIT26_CHANGE() {
+    std::vector<ListItem> items;
+    for (const std::string& line : note_lines()) items.push_back({line, 0, false});
+    m_.rt().form("FORM3")["LIST5"].set_items(std::move(items));
+}
+
+void SheetBoard::RADIO1_ON() { mark(true); }
+void SheetBoard::RADIO2_ON() { mark(false); }
+
+// The mark is written at once into each status field, as the record is on disk; a visit whose record a
+// status file does not hold is left alone there.
+void SheetBoard::mark(bool reported) {
+    Form& board = m_.rt().form("FORM3");
+    m_.mainform().disable();
+    board["TEXT1"].set_visible(false);
+    board["TEXT2"].set_visible(true);
+    const long record = picked(m_);
+    if (record == 0 || board[reported ? "RADIO1" : "RADIO2"].value() != 1) return;
+    VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
+    for (const StatusMark& mark : m_.config().reported_marks) {
+        if (!holds(reader, *mark.file, record)) continue;
+        reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record});
+    }
+}
+
+void SheetBoard::BUTTON16_ON() {
+    Runtime& rt = m_.rt();
+    const std::vector<std::string> lines = note_lines();
+    for (const std::string& line : lines) {
+        if (sjis_width(line) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
+            rt.msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");
+            return;
+        }
+    }
+    Control& note = rt.form("FORM3")["EDIT26"];
+    if (!m_.storable(note)) return;
+    const int row = m_.ctl("LIST1").list_index();
+    if (const long record = picked(m_); record > 0) {
+        VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
+        const bool held = holds(reader, sind2::LAYOUT, record);
+        for (std::size_t k = 1; held && k <= sind2::MEMO_LINES; ++k) {
+            const std::string line = k <= lines.size() ? lines[k - 1] : std::string();
+            reader.write({&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record});
+        }
+    }
+    close();
+    back_to_main(row, true);
+}
+
+// The board closed from its title bar gives the main window back as OK does, without storing.
+void SheetBoard::FORM3_QUERYCLOSE(Event&) {
+    m_.mainform().enable();
+    m_.bring_to_front();
+}
+
+void SheetBoard::back_to_main(int row, bool select_row) {
+    Form& main = m_.mainform();
+    main.enable();
+    m_.bring_to_front();
+    m_.s().PERSON_LIST_MODE = 0;
+    m_.list().MAINFORM_START();
+    Control& list = m_.ctl("LIST1");
+    if (row >= 0 && row < list.item_count()) {
+        if (select_row) list.set_list_index(row);
+        else list.set_top_index(row);
+    }
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+}
+
+}  // namespace qv

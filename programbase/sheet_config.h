@@ -1,0 +1,205 @@
+#pragma once
+// What one sheet program (the workplace, specific and comprehensive sheets) gives the sheet programs'
+// main window: its files, window texts, list rows, status marks and its sheet. The window (SheetModule)
+// does the rest once for all three; every difference between them is a value here.
+#include "common/layouts_visit.h"
+#include "common/list_row.h"
+#include "common/roster_files.h"
+#include "common/sheet_grading.h"
+#include "programbase/list_config.h"
+#include "programbase/print_run.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct SheetRun;
+
+// A control's face, size and text as the start-up sets them (an empty text leaves the resource's).
+struct SheetControlText {
+    std::string_view control;
+    std::string_view face;
+    double size;
+    std::string_view text;
+};
+
+// A text drawn twice for a raised look: a light copy one dot right of and below the dark one.
+struct RaisedText {
+    int x, y;
+    std::string_view face;
+    double size;
+    std::string_view light, dark;
+};
+
+// A framed box drawn once at start-up: its outline in palette colour 1, its right and bottom edges
+// again in colour 15.
+struct SheetFrame {
+    int x1, y1, x2, y2;
+};
+
+// A default text of the window: its box, the field of the defaults file that keeps it, the box that
+// Enter moves on to, and whether "DEFAULT CLEAR" empties it.
+enum class ClearedByDefaultClear { No, Yes };
+struct DefaultText {
+    std::string_view box;
+    const Field* field;
+    std::string_view next;
+    ClearedByDefaultClear cleared = ClearedByDefaultClear::No;
+};
+
+// A print option: its check box, its file, the name under which the sheet reads it (empty: only the
+// box shows it), whether the box's caption is bold while ticked, and whether a click gives the window
+// the focus back.
+enum class BoldWhenTicked { No, Yes };
+enum class FocusBack { No, Yes };
+struct SheetOption {
+    std::string_view check;
+    SettingsFile file;
+    std::string_view value_name;
+    BoldWhenTicked bold = BoldWhenTicked::No;
+    FocusBack focus_back = FocusBack::No;
+};
+
+// A status field that the bulletin board and the print run set when a visit is reported, and the board
+// blanks when it is marked not reported. The first is the one the board shows. A file that does not hold
+// the visit's record is left alone.
+struct StatusMark {
+    const Layout* file;
+    const Field* field;
+    std::size_t index;
+    std::string_view reported;
+};
+
+// The texts in which the sheet programs differ.
+struct SheetTexts {
+    std::string_view caption;            // the main window's caption
+    std::string_view print_caption;      // the multiple-printing dialog's caption
+    std::string_view print_caution;      // the box before the dialog opens
+    std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
+};
+
+// Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
+// program has no sheet to print yet, and the print button says so.
+using SheetFactory = std::unique_ptr<ReportSheet> (*)(const SheetRun& run);
+
+// The 106-byte row of the main list: row number, record number, name, date, check-up name and three
+// status marks (done, printable, reported).
+struct SheetStatusSources {
+    list_row::Source done, printable, reported;
+};
+inline constexpr list_row::Mark kDoneMark[] = {{list_row::MarkTest::Equals, 1, "  済  "}};
+inline constexpr list_row::Mark kPrintableMark[] = {{list_row::MarkTest::Equals, 1, "印刷可 "}};
+inline constexpr list_row::Mark kReportedMark[] = {{list_row::MarkTest::Equals, 1, "報告済 "}};
+constexpr std::array<list_row::Column, 8> sheet_row(SheetStatusSources status) {
+    using list_row::Content;
+    return {{
+        list_row::kPositionColumn,
+        list_row::kRecordColumn,
+        {.content = Content::Stored, .width = 14, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Name, .width = 16, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        {.content = Content::Mark, .source = status.done, .marks = kDoneMark, .otherwise = "      "},
+        {.content = Content::Mark, .source = status.printable, .marks = kPrintableMark, .otherwise = "       "},
+        {.content = Content::Mark,
+         .source = status.reported,
+         .marks = kReportedMark,
+         .otherwise = "       ",
+         .after = "            "},
+    }};
+}
+
+// The 103-byte row of the multiple-printing list: record number, row number, date, name, check-up
+// number (two bytes), check-up name and the three marks.
+inline constexpr list_row::Mark kPrintDoneMark[] = {{list_row::MarkTest::Equals, 1, " 済 "}};
+inline constexpr list_row::Mark kPrintPrintableMark[] = {{list_row::MarkTest::Equals, 1, "印刷可"}};
+inline constexpr list_row::Mark kPrintReportedMark[] = {{list_row::MarkTest::Equals, 1, "報告済"}};
+inline constexpr std::size_t kPrintRowCheckupColumn = 4;
+constexpr std::array<list_row::Column, 9> sheet_print_row(SheetStatusSources status) {
+    using list_row::Align;
+    using list_row::Content;
+    return {{
+        {.content = Content::Record, .width = 7, .align = Align::Right},
+        list_row::kPositionColumn,
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Stored,
+         .width = 2,
+         .align = Align::Right,
+         .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        {.content = Content::Mark, .source = status.done, .marks = kPrintDoneMark, .otherwise = "    "},
+        {.content = Content::Mark, .source = status.printable, .marks = kPrintPrintableMark, .otherwise = "      "},
+        {.content = Content::Mark,
+         .source = status.reported,
+         .marks = kPrintReportedMark,
+         .otherwise = "      ",
+         .after = "         "},
+    }};
+}
+
+// The typed searches of the sheet programs' list: the kana name and the examination date.
+inline constexpr ListSearch kSheetSearches[] = {
+    {.box = "EDIT3",
+     .key = SearchKey::KanaName,
+     .ime = ImeMode::HalfKatakana,
+     .key_bytes = 0,
+     .window = ScanWindow::None,
+     .focus_when_empty = "EDIT5",
+     .rebuilds_when_empty = false,
+     .empties_list_at_once = false,
+     .nothing_found = "この名前は登録されていません。もう一度検索して下さい。"},
+    {.box = "EDIT5",
+     .key = SearchKey::ExamDate,
+     .ime = ImeMode::Off,
+     .key_bytes = 10,
+     .window = ScanWindow::AfterFirstMatch,
+     .focus_when_empty = "EDIT316",
+     .rebuilds_when_empty = false,
+     .empties_list_at_once = false,
+     .nothing_found = "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。"},
+};
+
+struct SheetConfig {
+    // The program's file name, as the menu starts it and its single-instance guard knows it.
+    std::string_view program;
+    SheetTexts texts;
+    // The list window: lock, list count, rows, refusals, the picker and entry programs.
+    ListConfig list;
+    list_row::RowLayout print_rows;
+    std::span<const SheetControlText> control_texts;
+    // Drawn once at start-up (the check-up hint and the labels of the check-up lists), and at every
+    // rebuild (the labels of the option boxes).
+    std::span<const SheetFrame> fixed_frames;
+    std::span<const RaisedText> fixed_texts, option_labels;
+    // The label boxes, which give the focus back to the window.
+    std::span<const std::string_view> label_boxes;
+    std::string_view bold_caption_check;  // the option box that gets `bold_caption` at every rebuild
+    std::string_view bold_caption;
+    // The chosen check-ups: the file of their list positions, and the six lists in screen order.
+    const Layout* checkup_choice;
+    std::array<std::string_view, 6> checkup_lists;
+    // The default texts: their file and the boxes in the file's order, the Enter cycle beside.
+    const Layout* default_texts;
+    std::span<const DefaultText> defaults;
+    std::span<const SheetOption> options;
+    std::span<const StatusMark> reported_marks;
+    // The row switches that the print run reads (none: the sheet has none).
+    const Layout* row_switches = nullptr;
+    const Field* row_switch = nullptr;
+    // The examinee picker that a double-click on a visit of the full list goes through (the entry
+    // program is the list's).
+    std::string_view examinee_picker;
+    // The hand-over: the direct message and the picker's message start with this, the picker's choice
+    // with `picker_choice`, its cancel is `picker_cancel`.
+    std::string_view hand_over_prefix = "321";
+    std::string_view picker_choice = "325";
+    std::string_view picker_cancel = "ZZZ";
+    SheetFactory make_sheet = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,408 @@
+// The list of a sheet program: the visits of the chosen check-ups (the main window's start event), the
+// date list, the kana and date searches with their progress strip, the check-up lists and the small
+// focus and click handlers of the window.
+#include "common/cp932.h"
+#include "common/layouts_sheet.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "programbase/esc_stop.h"
+#include "programbase/input_pause.h"
+#include "programbase/sheet_module.h"
+#include "programbase/storable_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr int kMaxDates = 151;
+constexpr long kEarlierVisits = 20;
+constexpr const char* kNoData = "指定した健診受診者はいません。   ";
+
+// The month of a stored date as a number: "2024/05/01" gives 202405, a blank date 0.
+double month_key(std::string_view date) {
+    std::string key(date.substr(0, 4));
+    if (date.size() > 5) key += date.substr(5, 2);
+    return val(key);
+}
+
+std::string_view stored_date(const RecordView& data) { return trim_cp932(data.cp932(data_file::EXAM_DATE)); }
+
+}  // namespace
+
+SheetList::SheetList(SheetModule& m) : m_(m) {
+    m.bind(*this, {{"MAINFORM_START", &SheetList::MAINFORM_START},
+                   {"BUTTON57_ON", &SheetList::BUTTON57_ON},
+                   {"COMBO1_CHANGE", &SheetList::COMBO1_CHANGE},
+                   {"COMBO1_SETFOCUS", &SheetList::CLOSE_BOARD_ONLY},
+                   {"MAINFORM_RESIZE", &SheetList::CLOSE_BOARD_ONLY},
+                   {"MAINFORM_CLICK", &SheetList::MAINFORM_CLICK},
+                   {"EDIT336_SETFOCUS", &SheetList::EDIT336_SETFOCUS}});
+    for (const ListSearch& search : m.config().list.searches) {
+        const std::string box(search.box);
+        m.bind(*this, {{box + "_CHANGE", &SheetList::SEARCH_CHANGE}, {box + "_SETFOCUS", &SheetList::SEARCH_SETFOCUS}});
+    }
+    for (std::string_view combo : m.config().checkup_lists)
+        m.bind(*this, {{std::string(combo) + "_CHANGE", &SheetList::CHECKUP_LIST_CHANGE}});
+    for (std::string_view label : m.config().label_boxes)
+        m.bind(*this, {{std::string(label) + "_SETFOCUS", &SheetList::LABEL_SETFOCUS}});
+}
+
+std::vector<ListRow> SheetList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
+    const list_row::NameTable names[] = {{m_.state().MASTER_COL3}};
+    return list_row::list_rows(visits, m_.config().list.rows, names, rules);
+}
+
+void SheetList::show_rows(std::vector<ListRow> rows) {
+    std::vector<ListItem> items;
+    items.reserve(rows.size());
+    for (const ListRow& r : rows) items.push_back({r.text, r.record, false});
+    m_.ctl("LIST1").set_items(std::move(items));
+    m_.s().LIST_ROW_COUNT = static_cast<int>(rows.size());
+    m_.s().LIST_ROWS = std::move(rows);
+}
+
+ScanResult SheetList::scan(const ScanSpec& spec) {
+    InputPause pause(m_.mainform());
+    ScanHooks hooks;
+    hooks.let_events_run = [this] { m_.rt().do_events(); };
+    hooks.cancelled = [this] { return m_.rt().esc_held(); };
+    hooks.show_progress = [this](long k, long total) { show_progress(k, total); };
+    return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit(), hooks);
+}
+
+bool SheetList::read_checkup_choice() {
+    SheetState& s = m_.s();
+    const Layout& file = *m_.config().checkup_choice;
+    if (const auto record = read_first_record(m_.lab_file(file.name), file)) {
+        for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
+            s.CHECKUP_CHOICE[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
+    }
+    // A stored position names the check-up of that list entry; a position past the list names none.
+    s.CHOSEN_LINES.clear();
+    bool any = false;
+    for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n) {
+        const double k = val(s.CHECKUP_CHOICE[n]);
+        any = any || k >= 1;
+        Control& list = m_.ctl(m_.config().checkup_lists[n - 1]);
+        const bool on_list = k == std::floor(k) && k >= -1 && k <= list.item_count() - 1;
+        list.set_list_index(on_list ? static_cast<int>(k) : 0);
+        if (k >= 1 && k == std::floor(k) && k < static_cast<double>(s.NAME_LINES.size()))
+            s.CHOSEN_LINES.push_back(s.NAME_LINES[static_cast<std::size_t>(k)]);
+    }
+    return any;
+}
+
+void SheetList::store_checkup_choice() {
+    const Layout& file = *m_.config().checkup_choice;
+    Record record(file);
+    for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
+        record.set(checkup_choice::CHECKUP_CHOICE,
+                   std::to_string(m_.ctl(m_.config().checkup_lists[n - 1]).list_index()), n);
+    write_first_record(m_.lab_file(file.name), record);
+}
+
+void SheetList::draw_option_labels() {
+    Surface& surface = m_.mainform().surface();
+    for (const RaisedText& t : m_.config().option_labels) {
+        surface.set_font(Font{std::string(t.face), t.size});
+        surface.set_text_colour(kWhite);
+        surface.print_at(t.x + 1, t.y + 1, std::string(t.light));
+        surface.set_text_colour(rgb(128, 128, 128));
+        surface.print_at(t.x, t.y, std::string(t.dark));
+    }
+}
+
+void SheetList::MAINFORM_START() {
+    SheetState& s = m_.s();
+    Form& main = m_.mainform();
+    main.surface().line(2, 1, 1015, 1, 1);
+    main.surface().line(3, 2, 1016, 2, 15);
+    m_.options().read();
+    main.set_focus();
+    m_.defaults().load();
+    draw_option_labels();
+    Control& list = m_.ctl("LIST1");
+    if (!read_checkup_choice()) {
+        m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");
+        list.clear_items();
+        return;
+    }
+    Control& dates = m_.ctl("COMBO1");
+    dates.clear_items();
+    if (trimmed(s.ROW_LIMIT).empty()) {
+        m_.rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
+        return;
+    }
+    m_.busy(true);
+    // One pass from the newest visit down gives the date list and, unless a caller prepared the rows,
+    // the list.
+    std::vector<std::string> found_dates;
+    std::string last;
+    ScanSpec spec;
+    spec.window = ScanWindow::RowLimit;
+    spec.row = m_.config().list.rows;
+    spec.matches = [this](const VisitView& v) { return m_.chosen(v.data); };
+    spec.events = ScanEvents::EveryUndeletedRecord;
+    spec.esc_cancels = true;
+    spec.lists_visits = s.SHOW_LIST_ROWS <= 0;
+    spec.also_each_undeleted = [&](const RecordView& record) {
+        const std::string_view date = stored_date(record);
+        if (date != last && stored_val(record.cp932(data_file::CHECKUP_INDEX)) != 0) {
+            last = std::string(date);
+            found_dates.push_back(cp932_to_utf8(date));
+        }
+        return static_cast<int>(found_dates.size()) < kMaxDates;
+    };
+    const ScanResult result = scan(spec);
+    if (!found_dates.empty()) {
+        std::vector<ListItem> entries{{" ", 0, false}};
+        for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
+        dates.set_items(std::move(entries));
+        dates.set_list_index(0);
+    }
+    list.clear_items();
+    list.set_underline(true);
+    if (s.SHOW_LIST_ROWS > 0 || found_dates.empty()) {
+        kept_rows();
+        return;
+    }
+    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
+    if (result.cancelled) show_esc_stop(main.surface(), 750, 40);
+    if (result.visits.empty()) {
+        m_.busy(false);
+        m_.rt().msgbox(kNoData, "NO DATA");
+    }
+    finish_build();
+}
+
+void SheetList::finish_build() {
+    m_.board().close();
+    m_.mainform().enable();
+    m_.bring_to_front();
+    m_.s().PERSON_LIST_MODE = 0;
+    m_.busy(false);
+}
+
+void SheetList::kept_rows() {
+    SheetState& s = m_.s();
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.empty_search_boxes();
+    m_.clear_search_strip();
+    std::vector<ListRow> rows = std::move(s.LIST_ROWS);
+    rows.resize(std::min<std::size_t>(rows.size(), static_cast<std::size_t>(std::max(s.LIST_ROW_COUNT, 0))));
+    show_rows(std::move(rows));
+    Control& list = m_.ctl("LIST1");
+    if (list.item_count() > 0) list.set_top_index(list.item_count() - 1);
+    m_.busy(false);
+    s.SHOW_LIST_ROWS = 0;
+    s.LIST_ROW_COUNT = 0;
+}
+
+void SheetList::BUTTON57_ON() {
+    Form& main = m_.mainform();
+    main.set_ime_mode(ImeMode::Off);
+    m_.board().close();
+    m_.s().PERSON_LIST_MODE = 0;
+    m_.busy(true);
+    MAINFORM_START();
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+    main.set_focus();
+    m_.busy(false);
+}
+
+ScanSpec SheetList::date_scan(const std::string& date) const {
+    const std::string key = to_cp932(date);
+    const double month = month_key(key);
+    ScanSpec spec;
+    spec.row = m_.config().list.rows;
+    spec.window = ScanWindow::AfterFirstMatch;
+    spec.matches = [this, key](const VisitView& v) { return stored_date(v.data) == key && m_.chosen(v.data); };
+    // A visit of the date outside the chosen check-ups counts towards neither limit.
+    spec.uncounted = [key](const VisitView& v) { return stored_date(v.data) == key; };
+    spec.earlier_stop = ScanSpec::EarlierStop{
+        [month](const RecordView& data) { return month_key(stored_date(data)) < month; }, kEarlierVisits};
+    return spec;
+}
+
+void SheetList::COMBO1_CHANGE() {
+    SheetState& s = m_.s();
+    s.PERSON_LIST_MODE = 0;
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+    m_.busy(true);
+    const std::string date = trimmed(m_.ctl("COMBO1").text());
+    if (date.empty()) {
+        m_.busy(false);
+        MAINFORM_START();
+        return;
+    }
+    const ScanResult result = scan_visits(s.DB_FOLDER, date_scan(date), m_.row_limit());
+    m_.busy(false);
+    if (result.visits.empty()) {
+        m_.rt().msgbox(kNoData, "NO DATA");
+        s.PERSON_LIST_MODE = 0;
+        MAINFORM_START();
+        return;
+    }
+    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
+}
+
+const ListSearch& SheetList::search_of(const Event& event) const {
+    const std::string_view handler(event.handler);
+    for (const ListSearch& search : m_.config().list.searches)
+        if (handler.substr(0, handler.find('_')) == search.box) return search;
+    throw RuntimeError(err::illegal_call, "no search for " + event.handler);
+}
+
+void SheetList::start_progress(int caption_y) {
+    Surface& s = m_.mainform().surface();
+    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_text_colour_number(0);
+    s.print_at(450, caption_y, "SERCH RECORDS ： ");
+    s.set_draw_colour(1);
+    s.set_fill_colour(15);
+    s.filled_box(450, 57, 691, 67);
+    s.line(450, 67, 691, 67, 15);
+    s.line(691, 57, 691, 67, 15);
+}
+
+void SheetList::show_progress(long k, long total) {
+    if (total <= 0) return;
+    Surface& s = m_.mainform().surface();
+    s.filled_box(565, 40, 741, 52, kWindowColour);
+    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_text_colour_number(0);
+    s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
+    s.filled_box(451, 58, 451 + static_cast<int>(239 * k / total), 66, 2);
+}
+
+void SheetList::SEARCH_CHANGE(Event& event) {
+    SheetState& s = m_.s();
+    const ListSearch& search = search_of(event);
+    const bool by_date = search.key == SearchKey::ExamDate;
+    if (by_date) m_.mainform().set_ime_mode(ImeMode::Off);
+    s.PERSON_LIST_MODE = 0;
+    for (const ListSearch& other : m_.config().list.searches)
+        if (&other != &search) m_.ctl(other.box).set_text("");
+    m_.clear_search_strip();
+    Control& box = m_.ctl(search.box);
+    const std::optional<std::string> key = entered_key(box);
+    if (!key || !m_.storable(box)) return;
+    if (key->empty()) {
+        m_.ctl(search.focus_when_empty).set_focus();
+        return;
+    }
+    if (search.key_bytes != 0 && static_cast<std::size_t>(sjis_width(*key)) != search.key_bytes) {
+        box.set_text("");
+        m_.rt().msgbox("日付の入力形式に誤りがあります。  ", "BAD DATE");
+        return;
+    }
+    m_.mainform().set_focus();
+    m_.busy(true);
+    start_progress(by_date ? 38 : 40);
+    ScanSpec spec;
+    if (by_date) {
+        spec = date_scan(*key);
+    } else {
+        spec.row = m_.config().list.rows;
+        spec.window = search.window;
+        spec.reads_tuke_2021 = true;
+        spec.matches = [this, wanted = to_cp932(to_half_width(*key))](const VisitView& v) {
+            return cp932_contains(kana_text(v), wanted) && m_.chosen(v.data);
+        };
+    }
+    spec.events = ScanEvents::EveryRecord;
+    spec.esc_cancels = true;
+    spec.progress = ScanProgress{"SERCH RECORDS ： ", by_date ? 38 : 40, 888};
+    const ScanResult result = scan(spec);
+    if (result.visits.empty()) {
+        s.LIST_ROW_COUNT = 0;
+        no_hits(search);
+        return;
+    }
+    show_progress(result.examined, result.total);
+    if (result.cancelled) show_esc_stop(m_.mainform().surface(), 750, 40);
+    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    m_.busy(false);
+}
+
+// Nothing found: the kana search says so and shows the full list, and asks for another name when that
+// list is empty too; the date search asks for another date at once.
+void SheetList::no_hits(const ListSearch& search) {
+    SheetState& s = m_.s();
+    m_.busy(false);
+    m_.clear_search_strip();
+    Control& box = m_.ctl(search.box);
+    if (search.key == SearchKey::KanaName) {
+        m_.rt().msgbox(kNoData, "NO DATA");
+        s.PERSON_LIST_MODE = 0;
+        MAINFORM_START();
+        if (s.LIST_ROW_COUNT != 0) {
+            m_.clear_search_strip();
+            return;
+        }
+        m_.clear_search_strip();
+    }
+    m_.rt().msgbox(search.nothing_found, "未登録");
+    m_.clear_search_strip();
+    box.set_text("");
+    s.PERSON_LIST_MODE = 0;
+    MAINFORM_START();
+    box.set_focus();
+}
+
+void SheetList::SEARCH_SETFOCUS(Event& event) {
+    const ListSearch& search = search_of(event);
+    m_.board().close();
+    m_.mainform().set_ime_mode(search.ime);
+    m_.clear_search_strip();
+    for (const ListSearch& other : m_.config().list.searches)
+        if (&other != &search) m_.ctl(other.box).set_text("");
+    m_.ctl("EDIT316").set_text("");
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+}
+
+void SheetList::CHECKUP_LIST_CHANGE() {
+    Form& main = m_.mainform();
+    main.set_ime_mode(ImeMode::Off);
+    store_checkup_choice();
+    main.set_focus();
+    m_.s().PERSON_LIST_MODE = 0;
+    m_.busy(true);
+    MAINFORM_START();
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+    main.set_focus();
+    m_.busy(false);
+}
+
+void SheetList::CLOSE_BOARD_ONLY() { m_.board().close(); }
+
+void SheetList::MAINFORM_CLICK() {
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.board().close();
+    EDIT336_SETFOCUS();
+}
+
+void SheetList::EDIT336_SETFOCUS() {
+    m_.ctl("LIST1").set_list_index(-1);
+    m_.s().PICKED_RECORD.clear();
+    m_.mainform().set_focus();
+}
+
+void SheetList::LABEL_SETFOCUS() {
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.mainform().set_focus();
+}
+
+}  // namespace qv

@@ -1,0 +1,151 @@
+// The visits of one examinee in a sheet program: chosen in the roster program (rosterpick) or typed
+// into the ID box, found through the examinee index and the visit chain, and listed for a direct
+// hand-over when they include visits of the chosen check-ups.
+#include "common/cp932.h"
+#include "common/id_lookup.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/sjis_text.h"
+#include "programbase/roster_pick.h"
+#include "programbase/sheet_module.h"
+#include "programbase/storable_text.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kNotRegistered = "このＩＤの受診者は登録されていません。　　  ";
+constexpr const char* kNeverChosen = "このＩＤの受診者は指定した健診を受診したことがありません。　　  ";
+
+bool names_an_examinee(double id) { return id >= 1 && id == std::floor(id) && id < 1e9; }
+
+}  // namespace
+
+SheetLookup::SheetLookup(SheetModule& m) : m_(m) {
+    m.bind(*this, {{"BUTTON17_ON", &SheetLookup::BUTTON17_ON},
+                   {"EDIT316_CHANGE", &SheetLookup::EDIT316_CHANGE},
+                   {"EDIT316_SETFOCUS", &SheetLookup::EDIT316_SETFOCUS}});
+}
+
+std::optional<SheetLookup::Found> SheetLookup::visits_of(double id) {
+    if (!names_an_examinee(id)) return std::nullopt;
+    const std::filesystem::path& folder = m_.state().DB_FOLDER;
+    Found found;
+    const auto chain = visits_of_examinee(folder, static_cast<long>(id));
+    if (!chain || chain->empty()) return found;
+    ScanSpec spec;
+    spec.row = m_.config().list.rows;
+    spec.records = *chain;
+    spec.matches = [this](const VisitView& v) { return m_.chosen(v.data); };
+    spec.also_each_undeleted = [&found](const RecordView& data) {
+        found.last_name = cp932_to_utf8(trim_cp932(data.cp932(data_file::KANJI_NAME_1)));
+        return true;
+    };
+    found.visits = scan_visits(folder, spec, m_.row_limit()).visits;
+    return found;
+}
+
+// The next rebuild shows these visits, and a double-click hands one over directly.
+void SheetLookup::show_examinee(const std::vector<CollectedVisit>& visits) {
+    SheetState& s = m_.s();
+    m_.mainform().set_focus();
+    s.LIST_ROWS = m_.list().rows_of(visits, m_.config().list.lookup_rows);
+    s.LIST_ROW_COUNT = static_cast<int>(s.LIST_ROWS.size());
+    s.SHOW_LIST_ROWS = 1;
+    s.PERSON_LIST_MODE = 1;
+    m_.bring_to_front();
+    m_.mainform().show();
+    m_.mainform().enable();
+    m_.list().MAINFORM_START();
+    m_.busy(false);
+}
+
+void SheetLookup::BUTTON17_ON() {
+    SheetState& s = m_.s();
+    Form& main = m_.mainform();
+    m_.board().close();
+    s.PERSON_LIST_MODE = 1;
+    m_.busy(true);
+    m_.list().MAINFORM_START();
+    main.set_ime_mode(ImeMode::HalfKatakana);
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    main.set_focus();
+    m_.busy(false);
+    main.hide();
+    const std::optional<std::string> chosen = pick_from_roster(m_.rt(), m_.config().list.picker_program);
+    main.show();
+    if (!chosen || chosen->empty() || val(*chosen) == 0) return;
+    m_.busy(true);
+    const std::optional<Found> found = visits_of(val(*chosen));
+    if (!found) {
+        m_.busy(false);
+        m_.rt().msgbox(kNotRegistered, "NOT EXIST DATA");
+        return;
+    }
+    if (!found->visits.empty()) {
+        show_examinee(found->visits);
+        return;
+    }
+    m_.busy(false);
+    m_.rt().msgbox(found->last_name +
+                       "   様\r\n\r\nこの受診者は今まで当施設において指定された健診を受けたことがありません。\r\n"
+                       "( または、このＩＤは使用できません。)   ",
+                   "NO DATA");
+    m_.ctl("LIST1").clear_items();
+    m_.bring_to_front();
+    main.show();
+    main.enable();
+    m_.list().MAINFORM_START();
+}
+
+void SheetLookup::EDIT316_CHANGE() {
+    SheetState& s = m_.s();
+    s.PERSON_LIST_MODE = 1;
+    Control& box = m_.ctl("EDIT316");
+    const std::optional<std::string> key = entered_key(box);
+    if (!key || !m_.storable(box)) return;
+    if (key->empty()) {
+        m_.ctl("EDIT3").set_focus();
+        return;
+    }
+    const double id = val(*key);
+    if (id == 0) {
+        refuse(m_.rt(), m_.config().list.refusals.bad_id);
+        box.set_text("");
+        return;
+    }
+    m_.busy(true);
+    // A number above the last issued one, and one that no examinee can have (below 1, a fraction), is
+    // not registered; an issued number without visits of the chosen check-ups has none.
+    std::optional<Found> found;
+    if (id <= static_cast<double>(read_highest_issued_id(s.DB_FOLDER))) found = visits_of(id);
+    if (found && !found->visits.empty()) {
+        show_examinee(found->visits);
+        return;
+    }
+    m_.busy(false);
+    box.set_text("");
+    m_.rt().msgbox(found ? kNeverChosen : kNotRegistered, "NOT EXIST DATA");
+    box.set_text("");
+    m_.ctl("LIST1").clear_items();
+    box.set_focus();
+    s.PERSON_LIST_MODE = 0;
+    m_.list().MAINFORM_START();
+}
+
+void SheetLookup::EDIT316_SETFOCUS() {
+    m_.board().close();
+    m_.clear_search_strip();
+    m_.ctl("EDIT3").set_text("");
+    m_.ctl("EDIT5").set_text("");
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.mainform().set_ime_mode(ImeMode::Off);
+}
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "programbase/sheet_module.h"
+
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "common/sjis_text.h"
+#include "programbase/leaving.h"
+#include "programbase/storable_text.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+enum class ErrorClass { System, File, Other };
+
+// The failures of the shared data folder (a lost network, a missing, held or refused file) keep the
+// lock set: the folder may be what failed. Everything else releases it.
+ErrorClass classify(int code) {
+    switch (code) {
+    case err::system_call:
+    case err::bad_file_mode: return ErrorClass::System;
+    case err::path_not_found:
+    case err::combo_refused:
+    case err::file_not_found:
+    case err::permission_denied:
+    case err::access_refused: return ErrorClass::File;
+    default: return ErrorClass::Other;
+    }
+}
+
+}  // namespace
+
+std::string SheetRun::option(std::string_view name) const {
+    for (const auto& [n, value] : options)
+        if (n == name) return value;
+    return "0";
+}
+
+const ListedVisit* SheetRun::visit(long record) const {
+    for (const ListedVisit& v : visits)
+        if (v.record == record) return &v;
+    return nullptr;
+}
+
+bool SheetRun::chosen(std::string_view checkup_index) const {
+    const double n = stored_val(checkup_index);
+    return n >= 1 && std::any_of(chosen_checkups.begin(), chosen_checkups.end(),
+                                 [n](long line) { return static_cast<double>(line) == n; });
+}
+
+SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
+                         ReportPrinterFactory make_printer)
+    : Module(runtime), config_(config), env_(std::move(program_folder)) {
+    register_sheet_forms(runtime.resources());
+    startup_ = std::make_unique<SheetStartup>(*this);
+    list_ = std::make_unique<SheetList>(*this);
+    options_ = std::make_unique<SheetOptions>(*this);
+    defaults_ = std::make_unique<SheetDefaults>(*this);
+    lookup_ = std::make_unique<SheetLookup>(*this);
+    hand_over_ = std::make_unique<SheetHandOver>(*this);
+    board_ = std::make_unique<SheetBoard>(*this);
+    doctors_ = std::make_unique<SheetDoctors>(*this);
+    print_ = std::make_unique<SheetPrint>(*this, std::move(make_printer));
+}
+
+SheetModule::~SheetModule() = default;
+
+void SheetModule::main() { startup_->main_line(); }
+
+void SheetModule::on_error(const RuntimeError& error) {
+    // A failure inside the handler itself ends the program: it was ending already.
+    if (in_error_) rt().end();
+    in_error_ = true;
+    try {
+        handle_error(error.code());
+    } catch (const RuntimeError&) {
+        rt().end();
+    }
+    rt().end();
+}
+
+void SheetModule::handle_error(int code) {
+    for (Form* form : rt().open_forms()) form->set_always_on_top(false);
+    switch (classify(code)) {
+    case ErrorClass::System:
+        rt().msgbox("システムに問題があるか、ネットワークが切断されています。        \r\n確認して下さい。     ",
+                    "システムエラー");
+        break;
+    case ErrorClass::File:
+        rt().msgbox(
+            "ファイルディスクリプタに問題があるか、ネットワークが切断されています。        \r\n確認して下さい。     ",
+            "ファイルディスクリプタ異常");
+        break;
+    case ErrorClass::Other:
+        rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ", "エラー");
+        startup_->RELEASE_USE_LOCK();
+        break;
+    }
+    start_menu(rt());
+    rt().sleep(0.3);
+}
+
+void SheetModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
+
+void SheetModule::clear_search_strip() { mainform().surface().filled_box(399, 37, 1092, 67, kWindowColour); }
+
+void SheetModule::empty_search_boxes() {
+    for (const char* box : {"EDIT3", "EDIT5", "EDIT316"}) ctl(box).set_text("");
+}
+
+void SheetModule::bring_to_front() {
+    mainform().set_always_on_top(true);
+    rt().sleep(0.02);
+    mainform().set_always_on_top(false);
+}
+
+double SheetModule::row_limit() const { return val(s_.ROW_LIMIT); }
+
+bool SheetModule::chosen(const RecordView& data) const {
+    const double n = stored_val(data.cp932(data_file::CHECKUP_INDEX));
+    if (n < 1) return false;
+    return std::any_of(s_.CHOSEN_LINES.begin(), s_.CHOSEN_LINES.end(),
+                       [n](long line) { return static_cast<double>(line) == n; });
+}
+
+bool SheetModule::storable(Control& box) {
+    if (storable_or_told(rt(), box.text())) return true;
+    box.set_text("");
+    box.set_focus();
+    return false;
+}
+
+}  // namespace qv

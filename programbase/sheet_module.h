@@ -1,0 +1,324 @@
+#pragma once
+// The sheet programs' main window, once: start-up with the single-user lock, the error handler, the
+// list of the chosen check-ups and its searches and look-ups, the hand-over to the entry program, the
+// default texts and print options, the bulletin board, the judging doctors and the multiple-printing
+// dialog that feeds the print run. A sheet program is a SheetModule with its SheetConfig and its main
+// form; each window or subsystem is one handler class below, over the one SheetModule that holds the
+// shared state.
+#include "common/sheet_grading.h"
+#include "common/visit_scan.h"
+#include "programbase/program_environment.h"
+#include "programbase/report_row.h"
+#include "programbase/sheet_config.h"
+#include "runtime/module.h"
+#include "runtime/runtime.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// A visit of the multiple-printing list, as the print run gets it: the check-up number whole, whatever
+// the list's two-byte column shows of it.
+struct ListedVisit {
+    long record = 0;
+    std::string checkup;  // CHECKUP_INDEX, trimmed
+    std::string date;     // EXAM_DATE, trimmed
+};
+
+// What a print run of a sheet program knows when it makes the program's sheet.
+struct SheetRun {
+    std::filesystem::path data_folder;                         // LABFILES
+    std::filesystem::path program_folder;                      // the workstation's option files
+    std::vector<ListedVisit> visits;                           // the selected visits, in list order
+    std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
+    std::vector<long> chosen_checkups;                         // IRAI.DA lines of the chosen check-ups
+    grading::RowSwitches row_switches{};
+    std::vector<std::string> doctors;  // the judging doctors: doctor n is entry n - 1
+    std::string option(std::string_view name) const;
+    const ListedVisit* visit(long record) const;
+    // A visit belongs to the chosen check-ups (its CHECKUP_INDEX names one of their lines).
+    bool chosen(std::string_view checkup_index) const;
+};
+
+struct SheetState : ListState {
+    SheetState() = default;
+    SheetState(const SheetState&) = delete;
+    SheetState& operator=(const SheetState&) = delete;
+
+    // The list state under the names the sheet programs give it.
+    std::vector<ListRow>& LIST_ROWS = EXAMINEE_ROWS;
+    int& LIST_ROW_COUNT = ROW_COUNT;
+    int& SHOW_LIST_ROWS = LIST_PREPARED;
+    RequestNames& MASTER_COL3 = CHECKUP_NAME;  // check-up names by IRAI.DA line
+    RequestNames AREA_NAME;                    // area names by KIJUN.DA line
+
+    std::string LOCK_TEXT;
+    int PERSON_LIST_MODE = 0;   // 1: the list holds one examinee's visits (roster or ID)
+    std::string PICKED_RECORD;  // the record number of the row acted on
+    // The chosen check-ups as the last reading of their file left them (list positions, trimmed), the
+    // IRAI.DA line of each list position (entry k: the k-th non-blank name), and the lines chosen.
+    std::array<std::string, 7> CHECKUP_CHOICE;  // 1..6
+    std::vector<long> NAME_LINES;
+    std::vector<long> CHOSEN_LINES;
+    // The print options by row of the configuration.
+    std::vector<std::string> OPTION_VALUES;
+
+    // The judging doctors as the last listing read them, and the dialog's choice.
+    std::vector<std::string> DOCTOR_NAMES;
+    int DOCTOR_SEL = 0;
+    int DOCTOR_EDIT_MODE = 0;
+
+    // The multiple-printing dialog: the year chosen, the row switches, the listed visits by row.
+    std::string YEAR_CHOICE;
+    grading::RowSwitches ROW_SWITCH{};
+    std::vector<ListedVisit> PRINT_VISITS;
+};
+
+class SheetModule;
+
+// Start-up, the lock, the list count and leaving.
+class SheetStartup {
+public:
+    explicit SheetStartup(SheetModule& m);
+    void main_line();
+    void KENSUU_ON();
+    void BUTTON56_ON();
+    void MAINFORM_QUERYCLOSE();
+    void RELEASE_USE_LOCK();
+
+private:
+    void draw_fixed_texts();
+    void USE_LOCK_CHECK();
+    void read_masters();
+    SheetModule& m_;
+};
+
+// The list of the chosen check-ups, its date list and searches, the check-up lists and the window's
+// small focus and click handlers.
+class SheetList {
+public:
+    explicit SheetList(SheetModule& m);
+    void MAINFORM_START();
+    void BUTTON57_ON();
+    void COMBO1_CHANGE();
+    void SEARCH_CHANGE(Event& event);    // EDIT3_CHANGE, EDIT5_CHANGE
+    void SEARCH_SETFOCUS(Event& event);  // EDIT3_SETFOCUS, EDIT5_SETFOCUS
+    void CHECKUP_LIST_CHANGE();          // COMBO4_CHANGE ... COMBO9_CHANGE
+    void CLOSE_BOARD_ONLY();             // MAINFORM_RESIZE, COMBO1_SETFOCUS
+    void MAINFORM_CLICK();
+    void EDIT336_SETFOCUS();
+    void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
+
+    // Reads the chosen check-ups and sets the six lists; false when none is chosen.
+    bool read_checkup_choice();
+    // Stores the positions of the six lists as the chosen check-ups.
+    void store_checkup_choice();
+    // The rows of a scan's visits in the main list's format.
+    std::vector<ListRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
+    void show_rows(std::vector<ListRow> rows);
+    ScanResult scan(const ScanSpec& spec);
+
+private:
+    const ListSearch& search_of(const Event& event) const;
+    void start_progress(int caption_y);
+    void show_progress(long k, long total);
+    void no_hits(const ListSearch& search);
+    void kept_rows();
+    void finish_build();
+    void draw_option_labels();
+    // The scan of one examination date (the date list and the typed date).
+    ScanSpec date_scan(const std::string& date) const;
+    SheetModule& m_;
+};
+
+// The print options of the five check boxes.
+class SheetOptions {
+public:
+    explicit SheetOptions(SheetModule& m);
+    void read();
+    void CHECK_ON(Event& event);  // CHECK1_ON ... CHECK5_ON
+
+private:
+    SheetModule& m_;
+};
+
+// The default texts of the sheet.
+class SheetDefaults {
+public:
+    explicit SheetDefaults(SheetModule& m);
+    void load();
+    void store();
+    void DEFAULT_CHANGE(Event& event);    // EDIT29_CHANGE, ...
+    void DEFAULT_SETFOCUS(Event& event);  // EDIT29_SETFOCUS, ...
+    void BUTTON44_ON();
+
+private:
+    const DefaultText& row_of(const Event& event) const;
+    SheetModule& m_;
+};
+
+// The visits of one examinee: chosen in the roster program or typed into the ID box.
+class SheetLookup {
+public:
+    explicit SheetLookup(SheetModule& m);
+    void BUTTON17_ON();
+    void EDIT316_CHANGE();
+    void EDIT316_SETFOCUS();
+
+private:
+    // The examinee's visits of the chosen check-ups as rows, and the kanji name of the last undeleted
+    // visit of the chain; nothing when the number names no examinee.
+    struct Found {
+        std::vector<CollectedVisit> visits;
+        std::string last_name;
+    };
+    std::optional<Found> visits_of(double id);
+    void show_examinee(const std::vector<CollectedVisit>& visits);
+    SheetModule& m_;
+};
+
+// The hand-over of an examinee to the entry program.
+class SheetHandOver {
+public:
+    explicit SheetHandOver(SheetModule& m);
+    void LIST1_DBLCLICK();
+
+private:
+    std::optional<std::string> picker_reply();
+    SheetModule& m_;
+};
+
+// The bulletin board FORM3 of a visit.
+class SheetBoard {
+public:
+    explicit SheetBoard(SheetModule& m);
+    void LIST1_CLICK();
+    void FORM3_START(Event& event);
+    void EDIT26_SETFOCUS();
+    void EDIT26_CHANGE();
+    void RADIO1_ON();
+    void RADIO2_ON();
+    void BUTTON16_ON();
+    void FORM3_QUERYCLOSE(Event& event);
+    // Closes the board when it is open.
+    void close();
+
+private:
+    void mark(bool reported);
+    void back_to_main(int row, bool select_row);
+    std::vector<std::string> note_lines() const;
+    SheetModule& m_;
+};
+
+// The judging doctors dialog FORM7 and its file HAN_ISI.
+class SheetDoctors {
+public:
+    explicit SheetDoctors(SheetModule& m);
+    void BUTTON41_ON();
+    void FORM7_START(Event& event);
+    void EDIT47_SETFOCUS();
+    void LIST5_CLICK();
+    void BUTTON42_ON();
+    void LIST5_DBLCLICK();
+    void FORM7_CLICK();
+    void BUTTON43_ON();
+    void FORM7_QUERYCLOSE(Event& event);
+    // The doctors of HAN_ISI (none when the file is missing), which the print run prints by number.
+    std::vector<std::string> read_doctors() const;
+
+private:
+    void list_doctors();
+    std::filesystem::path file() const;
+    SheetModule& m_;
+};
+
+// The multiple-printing dialog FORM4 and the print run it starts.
+class SheetPrint {
+public:
+    SheetPrint(SheetModule& m, ReportPrinterFactory make_printer);
+    void BUTTON58_ON();
+    void FORM4_START(Event& event);
+    void COMBO3_CHANGE();
+    void BUTTON35_ON();
+    void BUTTON36_ON();
+    void BUTTON37_ON();
+    void BUTTON31_ON();
+    void BUTTON32_ON();
+    void FORM4_QUERYCLOSE(Event& event);
+
+private:
+    enum class Variant { Opening, Reset, Year };
+    void reload();
+    void fill_years();
+    void give_main_back();
+    void FILL_PRINT_LIST(Variant variant);
+    SheetRun run_of(const std::vector<long>& records) const;
+    Form& dialog() const;
+    SheetModule& m_;
+    ReportPrinterFactory make_printer_;
+    bool running_ = false;
+};
+
+// Registers FORM3, FORM4 and FORM7, the windows that every sheet program shares.
+void register_sheet_forms(FormResources& resources);
+
+class SheetModule : public Module {
+public:
+    SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
+                ReportPrinterFactory make_printer = {});
+    ~SheetModule() override;
+
+    const SheetConfig& config() const { return config_; }
+    const SheetState& state() const { return s_; }
+    SheetState& s() { return s_; }
+    const ProgramEnvironment& env() const { return env_; }
+    ProgramEnvironment& env() { return env_; }
+
+    void main() override;
+    void on_error(const RuntimeError& error) override;  // ON_ERROR_HANDLER
+
+    Form& mainform() const { return rt().main_form(); }
+    Control& ctl(std::string_view name) const { return mainform().control(std::string(name)); }
+    void busy(bool on);
+    // SEARCH_STRIP, the band where the searches show their caption and progress.
+    void clear_search_strip();
+    void empty_search_boxes();
+    void bring_to_front();
+    std::filesystem::path lab_file(std::string_view name) const { return s_.DB_FOLDER / name; }
+    double row_limit() const;
+    // The membership rule: the visit's check-up is one of the chosen ones.
+    bool chosen(const RecordView& data) const;
+    // Typed text without a CP932 form is refused with a message; the box is emptied.
+    bool storable(Control& box);
+
+    SheetStartup& startup() { return *startup_; }
+    SheetList& list() { return *list_; }
+    SheetOptions& options() { return *options_; }
+    SheetDefaults& defaults() { return *defaults_; }
+    SheetBoard& board() { return *board_; }
+    SheetDoctors& doctors() { return *doctors_; }
+
+private:
+    void handle_error(int code);
+    const SheetConfig& config_;
+    ProgramEnvironment env_;
+    SheetState s_;
+    bool in_error_ = false;
+    std::unique_ptr<SheetStartup> startup_;
+    std::unique_ptr<SheetList> list_;
+    std::unique_ptr<SheetOptions> options_;
+    std::unique_ptr<SheetDefaults> defaults_;
+    std::unique_ptr<SheetLookup> lookup_;
+    std::unique_ptr<SheetHandOver> hand_over_;
+    std::unique_ptr<SheetBoard> board_;
+    std::unique_ptr<SheetDoctors> doctors_;
+    std::unique_ptr<SheetPrint> print_;
+};
+
+}  // namespace qv

@@ -1,0 +1,278 @@
+// The multiple-printing dialog of a sheet program: the newest visits of the chosen check-ups, by year if
+// the user likes, from which the selected ones go to the print run of the program's sheet.
+#include "common/cp932.h"
+#include "common/layouts_visit.h"
+#include "common/numbers.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "programbase/esc_stop.h"
+#include "programbase/input_pause.h"
+#include "programbase/leaving.h"
+#include "programbase/sheet_module.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kYears = 15;
+constexpr long kOlderVisits = 100;
+constexpr const char* kAllYears = "年代をどうぞ(all) ";
+constexpr const char* kAllYearsKey = "年代";
+
+constexpr const char* kHeader =
+    " REC.No.     No.       Date              Name         E.No.    Examination     prev.    Print    Present";
+constexpr std::pair<int, int> kHeaderCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549}, {553, 604},
+                                                {608, 791}, {795, 868}, {872, 967}, {971, 1084}};
+
+void draw_headings(Form& dialog) {
+    Surface& s = dialog.surface();
+    s.set_font(Font{"ＭＳ 明朝", 20});
+    s.set_text_colour_number(1);
+    s.print_at(67, 55, "年代：");
+    s.set_font(Font{"ＭＳ 明朝", 20, false, true});
+    s.set_text_colour_number(15);
+    s.print_at(18, 91, kHeader);
+    s.set_text_colour_number(1);
+    s.print_at(17, 90, kHeader);
+    for (const auto& [x1, x2] : kHeaderCells) {
+        s.box(x1 + 1, 88, x2 + 1, 114, 15);
+        s.box(x1, 87, x2, 113, 1);
+    }
+    s.set_font(Font{"ＭＳ 明朝", 20});
+}
+
+// The year of a stored date (its first four bytes).
+double year_of(const RecordView& data) { return val(trim_cp932(data.cp932(data_file::EXAM_DATE)).substr(0, 4)); }
+
+}  // namespace
+
+SheetPrint::SheetPrint(SheetModule& m, ReportPrinterFactory make_printer)
+    : m_(m), make_printer_(std::move(make_printer)) {
+    m.bind(*this, {{"BUTTON58_ON", &SheetPrint::BUTTON58_ON},
+                   {"FORM4_START", &SheetPrint::FORM4_START},
+                   {"COMBO3_CHANGE", &SheetPrint::COMBO3_CHANGE},
+                   {"BUTTON35_ON", &SheetPrint::BUTTON35_ON},
+                   {"BUTTON36_ON", &SheetPrint::BUTTON36_ON},
+                   {"BUTTON37_ON", &SheetPrint::BUTTON37_ON},
+                   {"BUTTON31_ON", &SheetPrint::BUTTON31_ON},
+                   {"BUTTON32_ON", &SheetPrint::BUTTON32_ON},
+                   {"FORM4_QUERYCLOSE", &SheetPrint::FORM4_QUERYCLOSE}});
+}
+
+Form& SheetPrint::dialog() const { return m_.rt().form("FORM4"); }
+
+void SheetPrint::BUTTON58_ON() {
+    Runtime& rt = m_.rt();
+    Form& main = m_.mainform();
+    main.set_ime_mode(ImeMode::Off);
+    m_.board().close();
+    if (rt.msgbox(std::string(m_.config().texts.print_caution), "caution", Buttons::OkCancel) != Answer::Ok) return;
+    Form& form = rt.load_form("form4");
+    form.show();
+    form.set_always_on_top(true);
+    rt.sleep(0.02);
+    form.set_always_on_top(false);
+    main.disable();
+    main.hide();
+}
+
+// The row switches and the chosen check-ups, read again for every list.
+void SheetPrint::reload() {
+    SheetState& s = m_.s();
+    s.ROW_SWITCH.fill(" ");
+    if (const Layout* switches = m_.config().row_switches) {
+        if (const auto record = read_first_record(m_.lab_file(switches->name), *switches)) {
+            for (std::size_t i = 1; i < s.ROW_SWITCH.size(); ++i)
+                s.ROW_SWITCH[i] = record->get(*m_.config().row_switch, i);
+        }
+    }
+    m_.list().read_checkup_choice();
+}
+
+void SheetPrint::fill_years() {
+    Form& form = dialog();
+    std::vector<ListItem> checkups{{"健診名をどうぞ(all) ", 0, false}};
+    for (std::size_t k = 1; k < m_.state().MASTER_COL3.size(); ++k) {
+        const std::string name = trimmed(m_.state().MASTER_COL3[k]);
+        if (name.empty()) break;
+        checkups.push_back({name, 0, false});
+    }
+    form["COMBO2"].set_items(std::move(checkups));
+    form["COMBO2"].set_list_index(0);
+    std::vector<ListItem> years{{kAllYears, 0, false}};
+    const int now = m_.rt().now().year;
+    for (int y = now; y > now - kYears; --y)
+        years.push_back({std::to_string(y) + " 年" + std::string(20, ' '), y, false});
+    form["COMBO3"].set_items(std::move(years));
+    form["COMBO3"].set_list_index(0);
+    m_.s().YEAR_CHOICE = kAllYearsKey;
+}
+
+void SheetPrint::FORM4_START(Event&) {
+    Form& form = dialog();
+    form.set_back_colour(kWindowColour);
+    form.surface().clear();
+    form.set_caption(std::string(m_.config().texts.print_caption));
+    reload();
+    draw_headings(form);
+    fill_years();
+    form["LIST4"].clear_items();
+    FILL_PRINT_LIST(Variant::Opening);
+}
+
+void SheetPrint::FILL_PRINT_LIST(Variant variant) {
+    Runtime& rt = m_.rt();
+    SheetState& s = m_.s();
+    Form& form = dialog();
+    form.set_pointer(Pointer::Busy);
+    ScanSpec spec;
+    spec.window = ScanWindow::RowLimit;
+    spec.row = m_.config().print_rows;
+    const double year = variant == Variant::Year ? val(s.YEAR_CHOICE) : 0;
+    spec.matches = [this, year](const VisitView& v) {
+        return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year);
+    };
+    ScanResult result;
+    if (variant == Variant::Year) {
+        // A year's list stops on Esc, and once it has met more than 100 visits of earlier years.
+        spec.events = ScanEvents::EveryUndeletedRecord;
+        spec.esc_cancels = true;
+        if (year > 0)
+            spec.earlier_stop =
+                ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
+        InputPause pause(form);
+        result = scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
+                             {[&rt] { rt.do_events(); }, [&rt] { return rt.esc_held(); }, {}});
+    } else {
+        result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    }
+    const list_row::NameTable names[] = {{s.MASTER_COL3}};
+    std::vector<ListItem> items;
+    s.PRINT_VISITS.clear();
+    for (const ListRow& row : list_row::list_rows(result.visits, m_.config().print_rows, names))
+        items.push_back({row.text, row.record, false});
+    for (const CollectedVisit& v : result.visits) {
+        s.PRINT_VISITS.push_back({v.record, cp932_to_utf8(v.value(kPrintRowCheckupColumn)), cp932_to_utf8(v.value(2))});
+    }
+    form["LIST4"].set_items(std::move(items));
+    if (result.cancelled) show_esc_stop(form.surface(), 360, 55);
+    form.set_pointer(Pointer::Arrow);
+    if (variant == Variant::Reset) play_refusal(rt);
+    if (variant == Variant::Year && result.visits.empty())
+        rt.msgbox("健診が実施されていません。　　　　", "NOT EXIST DATA", Buttons::Ok, Icon::Information, &form);
+}
+
+void SheetPrint::COMBO3_CHANGE() {
+    Form& form = dialog();
+    form.set_focus();
+    form["LIST4"].clear_items();
+    reload();
+    m_.s().YEAR_CHOICE = sjis_left(form["COMBO3"].text(), 4);
+    FILL_PRINT_LIST(Variant::Year);
+}
+
+void SheetPrint::BUTTON35_ON() {
+    Form& form = dialog();
+    form.set_focus();
+    form["LIST4"].clear_items();
+    reload();
+    fill_years();
+    FILL_PRINT_LIST(Variant::Reset);
+}
+
+void SheetPrint::BUTTON36_ON() {
+    Form& form = dialog();
+    Control& list = form["LIST4"];
+    for (int i = 0; i < list.item_count(); ++i) list.set_selected(i, false);
+    form.set_focus();
+}
+
+void SheetPrint::BUTTON37_ON() { dialog().minimize(); }
+
+void SheetPrint::BUTTON31_ON() {
+    dialog().close();
+    give_main_back();
+}
+
+// Closed from its title bar, the dialog gives the main window back as "戻  る" does.
+void SheetPrint::FORM4_QUERYCLOSE(Event&) { give_main_back(); }
+
+void SheetPrint::give_main_back() {
+    Form& main = m_.mainform();
+    main.show();
+    main.enable();
+    m_.s().PERSON_LIST_MODE = 0;
+    m_.list().MAINFORM_START();
+    m_.clear_search_strip();
+    m_.empty_search_boxes();
+    main.set_focus();
+}
+
+SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
+    const SheetState& s = m_.state();
+    SheetRun run;
+    run.data_folder = s.DB_FOLDER;
+    run.program_folder = m_.env().program_folder();
+    for (long record : records) {
+        for (const ListedVisit& v : s.PRINT_VISITS)
+            if (v.record == record) run.visits.push_back(v);
+    }
+    for (std::size_t i = 0; i < m_.config().options.size(); ++i) {
+        const std::string_view name = m_.config().options[i].value_name;
+        if (!name.empty()) run.options.emplace_back(std::string(name), s.OPTION_VALUES[i]);
+    }
+    run.chosen_checkups = s.CHOSEN_LINES;
+    run.row_switches = s.ROW_SWITCH;
+    run.doctors = m_.doctors().read_doctors();
+    return run;
+}
+
+// The selected visits, in list order, as one print run of the program's sheet.
+void SheetPrint::BUTTON32_ON() {
+    if (running_) return;
+    Runtime& rt = m_.rt();
+    Form& form = dialog();
+    Control& list = form["LIST4"];
+    if (list.item_count() == 0) return;
+    std::vector<long> records;
+    for (const ListItem& row : list.items())
+        if (row.selected) records.push_back(row.data);
+    if (records.empty()) {
+        form.enable();
+        rt.msgbox("印刷対象受診者が選択されていません。     ", "not select", Buttons::Ok, Icon::Information, &form);
+        return;
+    }
+    const SheetRun run = run_of(records);
+    const SheetFactory make = m_.config().make_sheet;
+    std::unique_ptr<ReportSheet> sheet = make ? make(run) : nullptr;
+    if (!sheet) {
+        rt.msgbox(std::string(m_.config().texts.sheet_unavailable), "印刷", Buttons::Ok, Icon::Information, &form);
+        return;
+    }
+    running_ = true;
+    RunProblems problems;
+    bool stopped = false;
+    form.hide();
+    form.disable();
+    try {
+        stopped =
+            PrintRun(rt, *sheet, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
+                .print(records, problems);
+    } catch (...) {
+        running_ = false;
+        form.show();
+        form.enable();
+        throw;
+    }
+    running_ = false;
+    form.set_always_on_top(true);
+    rt.sleep(0.02);
+    form.set_always_on_top(false);
+    form.show();
+    form.enable();
+    form.set_pointer(Pointer::Arrow);
+    if (stopped) show_esc_stop(form.surface(), 360, 55);
+    tell_problems(rt, problems, &form);
+}
+
+}  // namespace qv

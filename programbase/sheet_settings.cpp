@@ -1,0 +1,111 @@
+// The settings that a sheet program's window keeps in files: the print options of its check boxes and
+// the default texts printed on its sheets.
+#include "common/data_path.h"
+#include "common/numbers.h"
+#include "common/runtime_error.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "programbase/sheet_module.h"
+#include "programbase/storable_text.h"
+
+namespace qv {
+
+namespace {
+
+// The row of a family's table whose box names the event's handler ("EDIT29_CHANGE": EDIT29).
+template <class Row, class Box>
+const Row& row_of_event(std::span<const Row> rows, const Event& event, Box box) {
+    const std::string_view handler(event.handler);
+    const std::string_view control = handler.substr(0, handler.find('_'));
+    for (const Row& row : rows)
+        if (box(row) == control) return row;
+    throw RuntimeError(err::illegal_call, "no row for " + event.handler);
+}
+
+}  // namespace
+
+SheetOptions::SheetOptions(SheetModule& m) : m_(m) {
+    m.s().OPTION_VALUES.assign(m.config().options.size(), "0");
+    for (const SheetOption& option : m.config().options)
+        m.bind(*this, {{std::string(option.check) + "_ON", &SheetOptions::CHECK_ON}});
+}
+
+void SheetOptions::read() {
+    const SheetConfig& config = m_.config();
+    for (std::size_t i = 0; i < config.options.size(); ++i) {
+        const SheetOption& option = config.options[i];
+        std::string& value = m_.s().OPTION_VALUES[i];
+        value = m_.env().read_setting(option.file);
+        Control& box = m_.ctl(option.check);
+        box.set_value(val(value) > 0 ? 1 : 0);
+        if (option.check == config.bold_caption_check) box.set_text(std::string(config.bold_caption));
+        if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
+    }
+}
+
+void SheetOptions::CHECK_ON(Event& event) {
+    const auto options = m_.config().options;
+    const SheetOption& option = row_of_event(options, event, [](const SheetOption& o) { return o.check; });
+    Control& box = m_.ctl(option.check);
+    const std::string value = box.value() == 1 ? "1" : "0";
+    if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
+    m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())] = value;
+    m_.env().write_setting(option.file, value);
+    if (option.focus_back == FocusBack::Yes) m_.mainform().set_focus();
+}
+
+SheetDefaults::SheetDefaults(SheetModule& m) : m_(m) {
+    for (const DefaultText& row : m.config().defaults) {
+        const std::string box(row.box);
+        m.bind(*this, {{box + "_CHANGE", &SheetDefaults::DEFAULT_CHANGE},
+                       {box + "_SETFOCUS", &SheetDefaults::DEFAULT_SETFOCUS}});
+    }
+    m.bind(*this, {{"BUTTON44_ON", &SheetDefaults::BUTTON44_ON}});
+}
+
+const DefaultText& SheetDefaults::row_of(const Event& event) const {
+    return row_of_event(m_.config().defaults, event, [](const DefaultText& d) { return d.box; });
+}
+
+void SheetDefaults::load() {
+    const Layout& file = *m_.config().default_texts;
+    const std::optional<Record> record = read_first_record(m_.lab_file(file.name), file);
+    for (const DefaultText& row : m_.config().defaults)
+        m_.ctl(row.box).set_text(record ? trimmed(record->get(*row.field)) : std::string());
+}
+
+// Every store writes all the texts, as the boxes hold them, into a fresh record.
+void SheetDefaults::store() {
+    const Layout& file = *m_.config().default_texts;
+    Record record(file);
+    for (const DefaultText& row : m_.config().defaults) {
+        Control& box = m_.ctl(row.box);
+        if (m_.storable(box)) record.set(*row.field, trimmed(box.text()));
+    }
+    write_first_record(m_.lab_file(file.name), record);
+}
+
+void SheetDefaults::DEFAULT_CHANGE(Event& event) {
+    const DefaultText& row = row_of(event);
+    Control& box = m_.ctl(row.box);
+    if (!entered_key(box) || !m_.storable(box)) return;
+    m_.ctl(row.next).set_focus();
+    store();
+}
+
+void SheetDefaults::DEFAULT_SETFOCUS(Event&) {
+    m_.board().close();
+    m_.mainform().set_ime_mode(ImeMode::Hiragana);
+}
+
+void SheetDefaults::BUTTON44_ON() {
+    const Answer answer =
+        m_.rt().msgbox("デフォルトの「団体名」、及び「住所」を消去します。　　\r\n\r\nよろしいですか？",
+                       "DEFAULT CLEAR", Buttons::YesNo, Icon::Question);
+    if (answer != Answer::Yes) return;
+    for (const DefaultText& row : m_.config().defaults)
+        if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");
+    store();
+}
+
+}  // namespace qv

@@ -1,0 +1,146 @@
+// Start-up of a sheet program: the window's fixed texts, the data folder, the single-user lock, the
+// list count, the master tables and the check-up lists; the list count menu item and leaving.
+#include "common/data_folders.h"
+#include "common/data_path.h"
+#include "common/lock_records.h"
+#include "common/masters.h"
+#include "common/sjis_text.h"
+#include "programbase/leaving.h"
+#include "programbase/list_count.h"
+#include "programbase/sheet_module.h"
+
+namespace qv {
+
+namespace {
+
+// The lines of a master that its table holds (line k = entry k; a longer file keeps those that fit).
+std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
+    const auto path = find_existing(folder / format.name);
+    if (!path) return {};
+    std::vector<MasterLine> lines = read_master(*path, format);
+    if (lines.size() > format.max_lines) lines.resize(format.max_lines);
+    return lines;
+}
+
+}  // namespace
+
+SheetStartup::SheetStartup(SheetModule& m) : m_(m) {
+    m.bind(*this, {{"KENSUU_ON", &SheetStartup::KENSUU_ON},
+                   {"BUTTON56_ON", &SheetStartup::BUTTON56_ON},
+                   {"MAINFORM_QUERYCLOSE", &SheetStartup::MAINFORM_QUERYCLOSE}});
+}
+
+void SheetStartup::main_line() {
+    Runtime& rt = m_.rt();
+    Form& main = m_.mainform();
+    SheetState& s = m_.s();
+    main.set_back_colour(kWindowColour);
+    main.surface().clear();
+    m_.busy(true);
+    draw_fixed_texts();
+    for (const SheetControlText& c : m_.config().control_texts) {
+        Control& control = m_.ctl(c.control);
+        control.set_font(Font{std::string(c.face), c.size});
+        if (!c.text.empty()) control.set_text(std::string(c.text));
+    }
+    s.PERSON_LIST_MODE = 0;
+    s.SHOW_LIST_ROWS = 0;
+    s.LIST_ROW_COUNT = 0;
+    s.DATA_DRIVE = m_.env().read_data_drive();
+    s.DB_FOLDER = m_.env().data_folder();
+    USE_LOCK_CHECK();
+    s.ROW_LIMIT = m_.env().read_setting(m_.config().list.list_count);
+    read_masters();
+    m_.busy(false);
+    if (second_instance_refused(rt, m_.config().program))
+        leave_to_menu(rt, {ShowMode::NoActivate, kMenuFileBlank, 0.1});
+    main.set_always_on_top(false);
+}
+
+void SheetStartup::draw_fixed_texts() {
+    Surface& surface = m_.mainform().surface();
+    for (const SheetFrame& f : m_.config().fixed_frames) {
+        surface.box(f.x1, f.y1, f.x2, f.y2, 1);
+        surface.line(f.x2, f.y1, f.x2, f.y2, 15);
+        surface.line(f.x1, f.y2, f.x2, f.y2, 15);
+    }
+    for (const RaisedText& t : m_.config().fixed_texts) {
+        surface.set_font(Font{std::string(t.face), t.size});
+        surface.set_text_colour_number(7);
+        surface.print_at(t.x + 1, t.y + 1, std::string(t.light));
+        surface.set_text_colour_number(0);
+        surface.print_at(t.x, t.y, std::string(t.dark));
+    }
+}
+
+// The lock is checked and taken in one step under the record's lock, so that two starts at the same
+// instant cannot both get in.
+void SheetStartup::USE_LOCK_CHECK() {
+    const std::optional<UseLock>& lock = m_.config().list.lock;
+    if (!lock) return;
+    const std::filesystem::path path = m_.lab_file(lock->file);
+    std::optional<std::filesystem::path> existing = find_existing(path);
+    if (!existing) {
+        if (lock->taken == LockTaken::OnlyWhenPresent) return;
+        existing = path;
+    }
+    const lock_record::TakeResult result = lock_record::take(*existing);
+    m_.s().LOCK_TEXT = result.found;
+    if (result.taken) return;
+    m_.busy(false);
+    m_.rt().msgbox("現在他のネットワークが使用中です。しばらくお待ち下さい。", "ネットワーク BUSY", Buttons::Ok,
+                   Icon::Exclamation);
+    leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFileBlank, 0.1});
+}
+
+void SheetStartup::RELEASE_USE_LOCK() {
+    const std::optional<UseLock>& lock = m_.config().list.lock;
+    if (!lock) return;
+    const std::filesystem::path path = m_.lab_file(lock->file);
+    RecordFile file(find_existing(path).value_or(path), lock_record::RECORD_LENGTH, OpenMode::create);
+    file.write_bytes(1, lock_record::record(false));
+}
+
+void SheetStartup::read_masters() {
+    SheetState& s = m_.s();
+    const std::vector<MasterLine> kijun = master_lines(s.DB_FOLDER, kijun_da::FORMAT);
+    for (std::size_t k = 1; k <= kijun.size(); ++k) s.AREA_NAME[k] = trimmed(value(kijun[k - 1], kijun_da::AREA_NAME));
+    const std::vector<MasterLine> irai = master_lines(s.DB_FOLDER, irai_da::FORMAT);
+    // List position k of the check-up lists is the k-th line with a name.
+    std::vector<ListItem> entries{{" ", 0, false}};
+    s.NAME_LINES = {0};
+    for (std::size_t k = 1; k <= irai.size(); ++k) {
+        s.MASTER_COL3[k] = value(irai[k - 1], irai_da::CHECKUP_NAME);
+        if (trimmed(s.MASTER_COL3[k]).empty()) continue;
+        entries.push_back({s.MASTER_COL3[k], static_cast<long>(k), false});
+        s.NAME_LINES.push_back(static_cast<long>(k));
+    }
+    for (std::string_view combo : m_.config().checkup_lists) m_.ctl(combo).set_items(entries);
+}
+
+void SheetStartup::KENSUU_ON() {
+    SheetState& s = m_.s();
+    const ListConfig& list = m_.config().list;
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    s.ROW_LIMIT =
+        ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count, list.list_count_prompt);
+    m_.env().write_setting(list.list_count, s.ROW_LIMIT);
+}
+
+// Leaving stores the default texts and the check-up choice and frees the lock; a step that fails is
+// passed over, so that the menu starts and the program ends whatever happened.
+void SheetStartup::BUTTON56_ON() {
+    const auto skip = [](auto&& step) {
+        try {
+            step();
+        } catch (const RuntimeError&) {}
+    };
+    skip([&] { m_.defaults().store(); });
+    skip([&] { m_.list().store_checkup_choice(); });
+    skip([&] { RELEASE_USE_LOCK(); });
+    leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});
+}
+
+void SheetStartup::MAINFORM_QUERYCLOSE() { BUTTON56_ON(); }
+
+}  // namespace qv

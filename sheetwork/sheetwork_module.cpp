@@ -1,0 +1,192 @@
+#include "sheetwork/sheetwork_module.h"
+
+#include "common/layouts_sheet.h"
+#include "common/lock_records.h"
+#include "common/roster_files.h"
+#include "sheetwork/workplace_sheet.h"
+
+#include <memory>
+#include <string>
+
+namespace qv::sheetwork {
+
+namespace {
+
+constexpr SheetControlText kControlTexts[] = {
+    {"EDIT345", kMincho, 21, "     事業所健康診査結果個人票"},
+    {"BUTTON57", kMincho, 22, "RESET"},
+    {"EDIT4", kMincho, 20, "検査実施日で検索"},
+    {"COMBO1", kGothic, 21, ""},
+    {"EDIT1", kMincho, 21, "名前(カナ)で検索"},
+    {"EDIT3", kMincho, 21, ""},
+    {"EDIT8", kMincho, 20, "[ESC]key で検索中止。"},
+    {"EDIT2", kMincho, 21, "ID.で検索"},
+    {"EDIT316", kMincho, 21, ""},
+    {"BUTTON17", kMincho, 20, "名簿検索"},
+    {"EDIT6", kMincho, 20, "検査実施日(任意)で検索"},
+    {"EDIT5", kMincho, 21, ""},
+    {"EDIT9", kMincho, 20, "YYYY/MM/DD形式必須。[ESC]key で検索中止。"},
+    {"EDIT10", kMincho, 20, "  No."},
+    {"EDIT11", kMincho, 20, " REC.No."},
+    {"EDIT12", kMincho, 21, "      NAME"},
+    {"EDIT14", kMincho, 20, "    DATE"},
+    {"EDIT17", kMincho, 20, "    EXAMINATION"},
+    {"EDIT13", kMincho, 16, " previous"},
+    {"EDIT335", kMincho, 20, "  PRINT"},
+    {"EDIT373", kMincho, 20, "   PRESENT"},
+    {"LIST1", kMincho, 20, ""},
+    {"EDIT336", kMincho, 18,
+     "上記のリストをダブルクリックによって、「事業所健康診査結果個人票」作成対象者を選択して下さい。"
+     "　また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。"},
+    {"COMBO4", kMincho, 16, ""},
+    {"COMBO5", kMincho, 16, ""},
+    {"COMBO6", kMincho, 16, ""},
+    {"COMBO7", kMincho, 16, ""},
+    {"COMBO8", kMincho, 16, ""},
+    {"COMBO9", kMincho, 16, ""},
+    {"EDIT50", kMincho, 18, "  健診機関"},
+    {"EDIT36", kMincho, 18, "役職名"},
+    {"EDIT37", kMincho, 16, ""},
+    {"EDIT30", kMincho, 18, "医師名"},
+    {"EDIT31", kMincho, 16, ""},
+    {"EDIT32", kMincho, 18, "健診機関名"},
+    {"EDIT33", kMincho, 16, ""},
+    {"EDIT28", kMincho, 16, "団体名(ﾃﾞﾌｫﾙﾄ)"},
+    {"EDIT29", kMincho, 16, ""},
+    {"EDIT48", kMincho, 16, "住　所(ﾃﾞﾌｫﾙﾄ)"},
+    {"EDIT49", kMincho, 16, ""},
+    {"EDIT51", kMincho, 18, "団体名(略式)"},
+    {"EDIT52", kMincho, 16, ""},
+    {"BUTTON58", kMincho, 18, "複数印刷"},
+    {"BUTTON44", kMincho, 16, "DEFAULT CLEAR"},
+    {"BUTTON41", kMincho, 16, "判定医師名"},
+    {"BUTTON56", kMincho, 18, "終 了"},
+    {"BUTTON38", kMincho, 14, "メタボリックシンドローム判定基準"},
+};
+
+constexpr SheetFrame kFrames[] = {{9, 638, 248, 693}};
+
+constexpr RaisedText kFixedTexts[] = {
+    {16, 644, kMincho, 14, "事業所健診として扱う健診名を右記", "事業所健診として扱う健診名を右記"},
+    {16, 660, kMincho, 14, "のコンボボックスから選択して登録", "のコンボボックスから選択して登録"},
+    {16, 676, kMincho, 14, "して下さい(６種まで)。", "して下さい(６種まで)。"},
+    {270, 644, kMincho, 16, "(1)", "(1)"},
+    {520, 644, kMincho, 16, "(2)", "(2)"},
+    {770, 644, kMincho, 16, "(3)", "(3)"},
+    {270, 674, kMincho, 16, "(4)", "(4)"},
+    {520, 674, kMincho, 16, "(5)", "(5)"},
+    {770, 674, kMincho, 16, "(6)", "(6)"},
+};
+
+constexpr RaisedText kOptionLabels[] = {
+    {30, 767, kMincho, 12, " 団体名、住所、所属、個人番号の前回のデータを表示する",
+     " 団体名、住所、所属、個人番号の前回のデータを表示する"},
+    {30, 784, kMincho, 12, " 医師の判断に医師名を印刷する　　　　判定基準を印刷する",
+     " 医師の判断に医師名を印刷する　　　　判定基準を印刷する"},
+    {30, 801, kMincho, 12, " 総合判定を印刷する  　  　産業医の意見に医師名を印刷する",
+     " 総合判定を印刷する　    産業医の意見に医師名を印刷する"},
+};
+
+constexpr std::string_view kLabelBoxes[] = {"EDIT6",  "EDIT28", "EDIT30", "EDIT32",
+                                            "EDIT36", "EDIT48", "EDIT50", "EDIT51"};
+
+// The default texts in the order of their file; Enter walks group name, address, short group name,
+// title, doctor's name, institution and back to the group name.
+constexpr DefaultText kDefaults[] = {
+    {"EDIT29", &dantaimei_5::DEFAULT_GROUP_NAME, "EDIT49", ClearedByDefaultClear::Yes},
+    {"EDIT37", &dantaimei_5::DEFAULT_TITLE, "EDIT31"},
+    {"EDIT31", &dantaimei_5::DEFAULT_DOCTOR_NAME, "EDIT33"},
+    {"EDIT33", &dantaimei_5::DEFAULT_INSTITUTION, "EDIT29"},
+    {"EDIT49", &dantaimei_5::DEFAULT_ADDRESS, "EDIT52", ClearedByDefaultClear::Yes},
+    {"EDIT52", &dantaimei_5::DEFAULT_GROUP_SHORT, "EDIT37", ClearedByDefaultClear::Yes},
+};
+
+using enum SettingsPlace;
+constexpr SheetOption kOptions[] = {
+    {"CHECK1", report_option_file("ZENKAI_JIG", DataFolder), ""},
+    {"CHECK2", report_option_file("HANDA_ISI_JIG", ProgramFolder), "JUDGEMENT_DOCTOR_OPTION", BoldWhenTicked::No,
+     FocusBack::Yes},
+    {"CHECK3", report_option_file("SOUGOU_INS_JIG", ProgramFolder), "OVERALL_JUDGEMENT_OPTION"},
+    {"CHECK4", report_option_file("HANDA_SAN_JIG", ProgramFolder), "OPINION_DOCTOR_OPTION", BoldWhenTicked::Yes,
+     FocusBack::Yes},
+    {"CHECK5", report_option_file("HANTEIKIJUN_JIG", ProgramFolder), "CRITERIA_TABLE_OPTION", BoldWhenTicked::Yes,
+     FocusBack::Yes},
+};
+
+constexpr SheetStatusSources kStatus{
+    {&sind2::LAYOUT, &sind2::MEMO_LINE, 7},
+    {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::PRINTABLE_MARK},
+    {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK},
+};
+constexpr auto kRow = sheet_row(kStatus);
+constexpr auto kPrintRow = sheet_print_row(kStatus);
+
+constexpr StatusMark kReportedMarks[] = {
+    {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1"},
+    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETWORK},
+};
+
+// The print run's sheet, with the check-ups the window holds while KENSIN_JIG has none.
+std::unique_ptr<ReportSheet> make_workplace_sheet(const SheetRun& run) {
+    auto sheet = std::make_unique<WorkplaceSheet>(run.program_folder);
+    CheckupChoices held;
+    for (std::size_t k = 0; k < run.chosen_checkups.size() && k + 1 < held.choice.size(); ++k) {
+        held.choice[k + 1] = std::to_string(run.chosen_checkups[k]);
+    }
+    sheet->set_checkup_choices(held);
+    return sheet;
+}
+
+constexpr SheetConfig kConfig{
+    .program = "sheetwork",
+    .texts = {.caption = "Quorvale",
+              .print_caption = "複数印刷_事業所健康診査結果個人票",
+              .print_caution = "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n\r\n"
+                               "( 事業所健康診査結果個人票の印刷は、「Ｂ４」単票用紙専用\r\n"
+                               "  です。拡大または縮小する場合は、印刷ダイアログのプロパ\r\n"
+                               "  ティで行って下さい）",
+              .sheet_unavailable = "事業所健康診査結果個人票の印刷は、この版ではまだ使えません。"},
+    .list = {.lock = UseLock{lock_files::SHEETWORK, lock_record::HELD_MARK, LockTaken::OnlyWhenPresent},
+             .list_count = settings::KENSUU_JIG,
+             .count_for_zero = "50",
+             .list_count_form = ListCountForm::Whole,
+             .list_count_prompt = "リストに表示する件数を入力して下さい。",
+             .rows = kRow,
+             .rebuild_rows = {.blanks_repeated_dates = true},
+             .search_rows = {.blanks_repeated_dates = false},
+             .lookup_rows = {.blanks_repeated_dates = true},
+             .searches = kSheetSearches,
+             .refusals = {.bad_id = {RefusalKind::Sound},
+                          .roster_reply = {RefusalKind::Sound},
+                          .empty_count = EmptyAnswerSound::Refusal},
+             .entry_program = "workentry"},
+    .print_rows = kPrintRow,
+    .control_texts = kControlTexts,
+    .fixed_frames = kFrames,
+    .fixed_texts = kFixedTexts,
+    .option_labels = kOptionLabels,
+    .label_boxes = kLabelBoxes,
+    .bold_caption_check = "CHECK4",
+    .bold_caption = "産業医の意見に医師名を印刷する　",
+    .checkup_choice = &checkup_choice::KENSIN_JIG,
+    .checkup_lists = {"COMBO4", "COMBO5", "COMBO6", "COMBO7", "COMBO8", "COMBO9"},
+    .default_texts = &dantaimei_5::LAYOUT,
+    .defaults = kDefaults,
+    .options = kOptions,
+    .reported_marks = kReportedMarks,
+    .row_switches = &toku_ck_2::LAYOUT,
+    .row_switch = &toku_ck_2::ROW_SWITCH,
+    .examinee_picker = "workpicker",
+    .make_sheet = make_workplace_sheet,
+};
+
+}  // namespace
+
+const SheetConfig& config() { return kConfig; }
+
+Sheetwork::Sheetwork(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
+    : SheetModule(runtime, kConfig, std::move(program_folder), std::move(make_printer)) {
+    register_forms(runtime.resources());
+}
+
+}  // namespace qv::sheetwork
