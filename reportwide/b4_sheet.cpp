@@ -126,6 +126,7 @@ ResultRowRules B4Sheet::rules() const {
 void B4Sheet::B4_BLOOD_PANEL_START(Printer& p) {
     print_comments(p, visit_.column, kChemistryComments);
     B4_PATIENT_BLOCK(p, Panel::Blood);
+    blood_rows(p);
 }
 
 void B4Sheet::B4_PANEL_OVERFLOW_BLOCK(Printer& p) {

@@ -48,6 +48,7 @@ private:
     void B4_PANEL_OVERFLOW_BLOCK(Printer& p);
     void general_panel(Printer& p);
     void chemistry_rows(Printer& p);
+    void blood_rows(Printer& p);
     // A row's cells for the visit: its value, flag and re-test mark only when it has a value.
     RowCells row_cells(const ResultRow& row) const;
     // Counted lines of a panel: a row takes the next one; the one past the limit tells the user once,

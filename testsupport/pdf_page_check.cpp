@@ -97,6 +97,27 @@ std::pair<double, double> corner(const PdfWord& w, int direction) {
     }
 }
 
+// pdftotext cuts a small bold text into pieces where its glyph runs meet: pieces on one line that touch,
+// one ending where the next begins, are one word again.
+void join_touching(std::vector<PdfWord>& words) {
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    std::vector<PdfWord> joined;
+    for (PdfWord& w : words) {
+        if (!joined.empty() && joined.back().page == w.page) {
+            PdfWord& p = joined.back();
+            const bool down = near(p.x_min, w.x_min) && near(p.x_max, w.x_max) && near(p.y_max, w.y_min);
+            const bool across = near(p.y_min, w.y_min) && near(p.y_max, w.y_max) && near(p.x_max, w.x_min);
+            if (down || across) {
+                p.text += w.text;
+                (down ? p.y_max : p.x_max) = down ? w.y_max : w.x_max;
+                continue;
+            }
+        }
+        joined.push_back(std::move(w));
+    }
+    words = std::move(joined);
+}
+
 // A PDF word holding `e` at its place (a word may begin with a text printed right before it).
 bool found(const PdfText& pdf, const Expected& e, double tolerance) {
     for (const PdfWord& w : pdf.words) {
@@ -116,6 +137,7 @@ bool found(const PdfText& pdf, const Expected& e, double tolerance) {
                                                   const PdfPageCheck& check) {
     const RecordedDocument& document = model.document();
     PdfText pdf = read_pdf(file);
+    join_touching(pdf.words);
     for (PdfWord& w : pdf.words) w.text = as_printed(std::move(w.text));
     std::ostringstream faults;
     int misses = 0;

@@ -1,6 +1,7 @@
-// The biochemistry panel of the B4 sheet: 37 fixed lines that show their caption, range and unit with
-// or without a value, then a block of five counted lines that the rows with a value fill in order; a
-// sixth value tells the user once that the A4 report prints everything, and ends the panel.
+// The result rows of the B4 sheet over the report rows' rules. The biochemistry panel: 37 fixed lines
+// that show their caption, range and unit with or without a value, then a block of five counted lines
+// that the rows with a value fill in order; a sixth value tells the user once that the A4 report prints
+// everything, and ends the panel. The blood panel: the blood count rows.
 #include "common/numbers.h"
 #include "programbase/report_row_placement.h"
 #include "reportwide/b4_sheet.h"
@@ -16,13 +17,12 @@ using enum RowKind;
 
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kCyan = rgb(0, 255, 255);
-constexpr double kShift = 6;
 
 // Where a row puts its unit.
 enum class UnitPlace { Usual, Small, Raised };
 
 // A row of the panel: its rules, its caption's x (nominal) and where its unit goes.
-struct ChemRow {
+struct PanelRow {
     ResultRow rule;
     double caption_x;
     UnitPlace unit = UnitPlace::Usual;
@@ -45,7 +45,7 @@ constexpr ResultRow of_kind(ResultRow row, RowKind kind) {
 
 // clang-format off
 // Lines 1 to 37, one a line from base y 194.
-constexpr ChemRow kFixedRows[] = {
+constexpr PanelRow kFixedRows[] = {
     {numeric("AST(GOT)", 1, 1, 3), 20},
     {numeric("ALT(GPT)", 2, 2, 4), 20},
     {{.name = "L  D  H", .item = 3, .range = 3, .unit_range = 3, .kind = AgeRange, .mark = 2, .range_from_60 = 105}, 20},
@@ -86,7 +86,7 @@ constexpr ChemRow kFixedRows[] = {
 };
 
 // The counted rows, in the order they take the counted lines.
-constexpr ChemRow kCountedRows[] = {
+constexpr PanelRow kCountedRows[] = {
     {numeric("塩分摂取量(川崎)", 228, 112, 37, 6, 3), 16},
     {of_kind(numeric("塩分摂取量(田中)", 292, 155, 37, 6, 3), UsableRange), 16},
     {of_kind(numeric("ﾅﾄﾘｳﾑ/ｶﾘｳﾑ比", 293, 156, 0, 8, 1), UsableRange), 14},
@@ -129,30 +129,71 @@ constexpr ChemRow kCountedRows[] = {
 constexpr double kFirstLineY = 194;
 constexpr double kLastFixedY = 770;
 
-// The panel's places, printed x: captions (x by row) in blue Mincho, ranges at 192 and units ending near
-// 274 in 8 point, two-line ranges at 210 in 6 point, the value at 90 in black Gothic, the re-test mark
-// after it in cyan; a unit that begins with "μ" four units further left.
-constexpr RowPlacement kChemistryRows{
-    .name = {.ink = kBlue, .face = kMincho},
-    .reference = {.x = 192 - kShift, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
-    .upper_reference = {.x = 210 - kShift, .dy = -2, .points = 6, .ink = kBlue, .face = kMincho},
-    .lower_reference = {.x = 210 - kShift, .dy = 6, .points = 6, .ink = kBlue, .face = kMincho},
-    .unit = {.x = 260 - kShift, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
-    .two_line_unit = {.x = 286 - kShift, .dy = 6, .points = 6, .ink = kBlue, .face = kMincho},
-    .plain_unit = {.x = 260 - kShift, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
-    .micro_shift = -4,
-    .value = {.x = 90 - kShift, .face = kGothic},
-    .retest = {.ink = kCyan, .face = kGothic},
+// A panel's places of the row cells (nominal x) and its shift; a small unit sits lower in 6 point.
+struct RowPanel {
+    RowPlacement rows;
+    CellPlace small_unit;
+    double shift;
 };
 
-RowPlacement placement_of(const ChemRow& row) {
-    RowPlacement placement = kChemistryRows;
-    placement.name.x = row.caption_x - kShift;
-    if (row.unit == UnitPlace::Small)
-        placement.unit = {.x = 282 - kShift, .dy = 3, .points = 6, .ink = kBlue, .face = kMincho};
-    if (row.unit == UnitPlace::Raised) placement.unit.dy = 3;
-    return placement;
+// Captions (x by row) in blue Mincho, ranges at 192 and units ending near 274 in 8 point, two-line
+// ranges at 210 in 6 point, the value at 90 in black Gothic, the re-test mark after it in cyan; a unit
+// that begins with "μ" four units further left.
+constexpr RowPanel kChemistryPanel{
+    .rows = {.name = {.ink = kBlue, .face = kMincho},
+             .reference = {.x = 192, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
+             .upper_reference = {.x = 210, .dy = -2, .points = 6, .ink = kBlue, .face = kMincho},
+             .lower_reference = {.x = 210, .dy = 6, .points = 6, .ink = kBlue, .face = kMincho},
+             .unit = {.x = 260, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
+             .two_line_unit = {.x = 286, .dy = 6, .points = 6, .ink = kBlue, .face = kMincho},
+             .plain_unit = {.x = 260, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
+             .micro_shift = -4,
+             .value = {.x = 90, .face = kGothic},
+             .retest = {.ink = kCyan, .face = kGothic}},
+    .small_unit = {.x = 282, .dy = 3, .points = 6, .ink = kBlue, .face = kMincho},
+    .shift = 6,
+};
+
+// The blood panel's rows in red: ranges at 545, two-line ranges at 562, units ending near 629 (a "μ"
+// unit four units further right), values at 442.
+constexpr RowPanel kBloodPanel{
+    .rows = {.name = {.ink = kRed, .face = kMincho},
+             .reference = {.x = 545, .dy = 1, .points = 8, .ink = kRed, .face = kMincho},
+             .upper_reference = {.x = 562, .dy = -2, .points = 6, .ink = kRed, .face = kMincho},
+             .lower_reference = {.x = 562, .dy = 6, .points = 6, .ink = kRed, .face = kMincho},
+             .unit = {.x = 615, .dy = 1, .points = 8, .ink = kRed, .face = kMincho},
+             .micro_shift = 4,
+             .value = {.x = 442, .face = kGothic},
+             .retest = {.ink = kCyan, .face = kGothic}},
+    .small_unit = {.x = 641, .dy = 3, .points = 6, .ink = kRed, .face = kMincho},
+    .shift = 4,
+};
+
+// The panel's places for a row, in printed x.
+RowPlacement placement_of(const RowPanel& panel, const PanelRow& row) {
+    RowPlacement p = panel.rows;
+    if (row.unit == UnitPlace::Small) p.unit = panel.small_unit;
+    if (row.unit == UnitPlace::Raised) p.unit.dy = 3;
+    p.name.x = row.caption_x;
+    for (CellPlace* place : {&p.name, &p.reference, &p.upper_reference, &p.lower_reference, &p.unit, &p.two_line_unit,
+                             &p.plain_unit, &p.value})
+        place->x -= panel.shift;
+    return p;
 }
+
+// clang-format off
+// The blood count rows, from y 210.
+constexpr PanelRow kBloodCountRows[] = {
+    {of_kind(numeric("R  B  C", 30, 30, 55), BloodCount), 380},
+    {numeric("W  B  C", 31, 33, 56), 380},
+    {{.name = "  H b  ", .item = 32, .range = 34, .unit_range = 34, .kind = BloodCount, .mark = 57}, 380},
+    {{.name = "  H t  ", .item = 33, .range = 37, .unit_range = 37, .kind = BloodCount, .mark = 58}, 380},
+    {numeric("M  C  V", 34, 40, 59), 380},
+    {numeric("M  C  H", 35, 41, 60), 380},
+    {numeric("M C H C", 36, 42, 61), 380},
+    {numeric("P  L  T", 37, 43, 62), 380, UnitPlace::Small},
+};
+// clang-format on
 
 constexpr const char* kAlpNote[] = {"* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査",
                                     "  結果値のため基準値が異なります(JSCC法基準値:106～322)"};
@@ -173,13 +214,13 @@ RowCells B4Sheet::row_cells(const ResultRow& row) const {
 }
 
 void B4Sheet::chemistry_rows(Printer& p) {
-    const auto print = [&](const ChemRow& row, double y) {
+    const auto print = [&](const PanelRow& row, double y) {
         const RowCells cells = row_cells(row.rule);
         if (cells.alp_starred) visit_.B4_ALP_NOTE_FLAG = std::string("1");
-        place_row(p, cells, placement_of(row), y);
+        place_row(p, cells, placement_of(kChemistryPanel, row), y);
     };
     double y = kFirstLineY;
-    for (const ChemRow& row : kFixedRows) {
+    for (const PanelRow& row : kFixedRows) {
         print(row, y);
         y += 16;
     }
@@ -191,10 +232,18 @@ void B4Sheet::chemistry_rows(Printer& p) {
         p.print_at(5, 34, kAlpNote[1]);
     }
     CountedBlock block{5, "生化学検査報告書"};
-    for (const ChemRow& row : kCountedRows) {
+    for (const PanelRow& row : kCountedRows) {
         if (printable(row.rule.item).empty()) continue;
         if (!block.take(*this)) break;
         print(row, kLastFixedY + 16 * block.count);
+    }
+}
+
+void B4Sheet::blood_rows(Printer& p) {
+    double y = 210;
+    for (const PanelRow& row : kBloodCountRows) {
+        place_row(p, row_cells(row.rule), placement_of(kBloodPanel, row), y);
+        y += 16;
     }
 }
 
