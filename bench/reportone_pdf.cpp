@@ -4,8 +4,8 @@
 //
 // The demonstration folder is built once under $QV_BENCH_A4_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run: build/bench/bench_reportone_pdf
-#include "bench/direct_pdf.h"
 #include "bench/qt_bench_main.h"
+#include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
 #include "reportone/reportone_module.h"
@@ -101,8 +101,9 @@ void BM_PrintRunToPdf(benchmark::State& state) {
 void BM_QtDirectToPdf(benchmark::State& state) {
     const qv::RecordedDocument& document = recorded_run();
     const fs::path file = pdf_folder() / "direct.pdf";
-    for (auto _ : state)
-        bench_support::draw_direct_pdf(document, file, QPageSize(QPageSize::A4), QPageLayout::Portrait, 100);
+    for (auto _ : state) {
+        bench_support::draw_direct_pdf(document, file, QPageSize::A4, QPageLayout::Portrait, 100.0);
+    }
     fs::remove(file);
     const auto pages = static_cast<double>(document.pages.size());
     state.counters["pages"] = pages;

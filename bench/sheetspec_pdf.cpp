@@ -4,9 +4,10 @@
 //
 // The demonstration folder is built once under $QV_BENCH_SPEC_FOLDER (default: a folder in the temporary
 // directory) and kept for later runs. Run: build/bench/bench_sheetspec_pdf
-#include "bench/direct_pdf.h"
 #include "bench/qt_bench_main.h"
+#include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
+#include "common/layouts_sheet.h"
 #include "common/record_file.h"
 #include "common/sheet_files.h"
 #include "programbase/print_run.h"
@@ -35,11 +36,12 @@ const fs::path& folder() {
     static const fs::path path = [] {
         fs::path p = bench_support::demo_folder("QV_BENCH_SPEC_FOLDER", "qv-bench-sheetspec", kVisits);
         const fs::path labfiles = p / "LABFILES";
-        qv::Record choices(qv::checkup_choice::LAYOUT);
+        qv::Record choices(qv::checkup_choice::KENSIN_TOK);
         for (std::size_t k = 1; k <= qv::checkup_choice::CHOICES; ++k) {
             choices.set(qv::checkup_choice::CHECKUP_CHOICE, std::to_string(k), k);
         }
-        qv::RecordFile(labfiles / qv::checkup_choice::KENSIN_TOK, qv::checkup_choice::LAYOUT).write(1, choices);
+        qv::RecordFile(labfiles / qv::checkup_choice::KENSIN_TOK.name, qv::checkup_choice::KENSIN_TOK)
+            .write(1, choices);
         qv::Record switches(qv::toku_ck_2::LAYOUT);
         for (std::size_t i = 1; i <= qv::toku_ck_2::SWITCHES; ++i) switches.set(qv::toku_ck_2::ROW_SWITCH, "1", i);
         qv::RecordFile(labfiles / "TOKU_CK", qv::toku_ck_2::LAYOUT).write(1, switches);
@@ -108,8 +110,7 @@ void BM_PrintRunToPdf(benchmark::State& state) {
 void BM_QtDirectToPdf(benchmark::State& state) {
     const qv::RecordedDocument& document = recorded_run();
     const fs::path file = pdf_folder() / "direct.pdf";
-    for (auto _ : state)
-        bench_support::draw_direct_pdf(document, file, QPageSize(QPageSize::JisB4), QPageLayout::Landscape, 1000);
+    for (auto _ : state) bench_support::draw_direct_pdf(document, file, QPageSize::JisB4, QPageLayout::Landscape, 1000);
     fs::remove(file);
     const auto pages = static_cast<double>(document.pages.size());
     state.counters["pages"] = pages;
