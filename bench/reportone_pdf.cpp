@@ -5,24 +5,19 @@
 // The demonstration folder is built once under $QV_BENCH_A4_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run: build/bench/bench_reportone_pdf
 #include "bench/qt_bench_main.h"
+#include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
 #include "reportone/reportone_module.h"
-#include "runtime/print_fonts.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
-#include <variant>
 
 namespace {
 
@@ -106,61 +101,7 @@ void BM_PrintRunToPdf(benchmark::State& state) {
 void BM_QtDirectToPdf(benchmark::State& state) {
     const qv::RecordedDocument& document = recorded_run();
     const fs::path file = pdf_folder() / "direct.pdf";
-    constexpr double kDpi = qv::PdfPrinter::kResolution;
-    const double margin = qv::PdfPrinter::kPrintableMarginMm / 25.4 * kDpi;
-    const auto at = [&](double units) { return margin + units / 100.0 * kDpi; };
-    const auto colour = [](qv::Rgb c) { return QColor(c.r, c.g, c.b); };
-    const auto pen = [&](qv::Rgb c, double width, qv::LineStyle style) {
-        QPen out(colour(c));
-        out.setWidthF(width * kDpi / 100.0);
-        if (style == qv::LineStyle::Dotted) out.setDashPattern({kDpi / 150, kDpi / 150});
-        return out;
-    };
-    for (auto _ : state) {
-        QPdfWriter writer(QString::fromStdString(file.string()));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(static_cast<int>(kDpi));
-        QPainter painter(&writer);
-        std::map<std::tuple<std::string, double, bool>, std::pair<QFont, double>> fonts;  // and their ascents
-        const std::pair<QFont, double>* font_set = nullptr;
-        bool first = true;
-        for (const qv::RecordedPage& page : document.pages) {
-            if (!first) writer.newPage();
-            first = false;
-            for (const qv::RecordedOp& op : page.ops) {
-                if (const auto* t = std::get_if<qv::RecordedText>(&op)) {
-                    auto found = fonts.find({t->face, t->points, t->bold});
-                    if (found == fonts.end()) {
-                        QFont font(QString::fromStdString(qv::font_face(t->face).family));
-                        font.setPointSizeF(t->points);
-                        font.setBold(t->bold);
-                        found = fonts
-                                    .emplace(std::make_tuple(t->face, t->points, t->bold),
-                                             std::make_pair(font, QFontMetricsF(font, &writer).ascent()))
-                                    .first;
-                    }
-                    if (font_set != &found->second) {
-                        font_set = &found->second;
-                        painter.setFont(font_set->first);
-                    }
-                    painter.setPen(colour(t->colour));
-                    painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
-                } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {
-                    painter.setPen(pen(l->colour, l->width, l->style));
-                    painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));
-                } else if (const auto* b = std::get_if<qv::RecordedBox>(&op)) {
-                    const QRectF rect(QPointF(at(b->x1), at(b->y1)), QPointF(at(b->x2), at(b->y2)));
-                    if (b->fill) painter.fillRect(rect, colour(*b->fill));
-                    if (b->outline) {
-                        painter.setPen(pen(*b->outline, b->width, b->style));
-                        painter.setBrush(Qt::NoBrush);
-                        painter.drawRect(rect);
-                    }
-                }
-            }
-        }
-        painter.end();
-    }
+    for (auto _ : state) bench_support::draw_direct_pdf(document, file);
     fs::remove(file);
     const auto pages = static_cast<double>(document.pages.size());
     state.counters["pages"] = pages;
