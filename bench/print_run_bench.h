@@ -100,7 +100,11 @@ struct PrintRunBench {
     static void qt_direct_to_pdf(benchmark::State& state) {
         const qv::RecordedDocument& document = recorded_run();
         const std::filesystem::path file = pdf_folder() / "direct.pdf";
-        for (auto _ : state) draw_direct_pdf(document, file);
+        const bool b4 = document.setup.paper == qv::Paper::B4;
+        const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
+        for (auto _ : state)
+            draw_direct_pdf(document, file, b4 ? QPageSize::JisB4 : QPageSize::A4,
+                            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
         std::filesystem::remove(file);
         const auto pages = static_cast<double>(document.pages.size());
         state.counters["pages"] = pages;

@@ -1,39 +1,44 @@
 #pragma once
-// Qt drawing a recorded document's texts, rules and boxes straight into a PDF with a QPainter: what a
-// print run's PDF is timed beside.
+// What a print-to-PDF benchmark compares its run with: Qt drawing the texts, lines and boxes of the run's
+// recorded pages straight into a PDF with a QPainter, at the PDF printer's resolution and margin.
 #include "runtime/print_fonts.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <variant>
 
 namespace bench_support {
 
-inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::filesystem::path& file) {
+// `units_per_inch`: the recorded document's unit (100 for hundredths, 1000 for thousandths of an inch).
+inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::filesystem::path& file,
+                            QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double units_per_inch) {
     constexpr double kDpi = qv::PdfPrinter::kResolution;
     const double margin = qv::PdfPrinter::kPrintableMarginMm / 25.4 * kDpi;
-    const auto at = [&](double units) { return margin + units / 100.0 * kDpi; };
+    const auto at = [&](double units) { return margin + units / units_per_inch * kDpi; };
     const auto colour = [](qv::Rgb c) { return QColor(c.r, c.g, c.b); };
     const auto pen = [&](qv::Rgb c, double width, qv::LineStyle style) {
         QPen out(colour(c));
-        out.setWidthF(width * kDpi / 100.0);
+        out.setWidthF(width * kDpi / units_per_inch);
         if (style == qv::LineStyle::Dotted) out.setDashPattern({kDpi / 150, kDpi / 150});
         return out;
     };
     QPdfWriter writer(QString::fromStdString(file.string()));
-    const bool b4 = document.setup.paper == qv::Paper::B4;
-    const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
-    writer.setPageLayout(QPageLayout(QPageSize(b4 ? QPageSize::JisB4 : QPageSize::A4),
-                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF()));
     writer.setResolution(static_cast<int>(kDpi));
     QPainter painter(&writer);
     std::map<std::tuple<std::string, double, bool>, std::pair<QFont, double>> fonts;  // and their ascents
+    std::map<std::tuple<const qv::Bitmap*, int, int, int, int>, QImage> images;
     const std::pair<QFont, double>* font_set = nullptr;
     bool first = true;
     for (const qv::RecordedPage& page : document.pages) {
@@ -60,6 +65,22 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
             } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {
                 painter.setPen(pen(l->colour, l->width, l->style));
                 painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));
+            } else if (const auto* m = std::get_if<qv::RecordedBitmap>(&op)) {
+                // The frame pictures, each part cut once.
+                const auto key =
+                    std::make_tuple(m->bitmap.get(), m->source.x, m->source.y, m->source.width, m->source.height);
+                auto found = images.find(key);
+                if (found == images.end()) {
+                    const qv::Bitmap& b = *m->bitmap;
+                    const QImage whole(b.data(), b.width(), b.height(), b.stride(), QImage::Format_RGB888);
+                    found = images
+                                .emplace(key,
+                                         whole.copy(QRect(m->source.x, m->source.y, m->source.width, m->source.height)))
+                                .first;
+                }
+                painter.drawImage(
+                    QRectF(QPointF(at(m->x), at(m->y)), QPointF(at(m->x + m->width), at(m->y + m->height))),
+                    found->second);
             } else if (const auto* b = std::get_if<qv::RecordedBox>(&op)) {
                 const QRectF rect(QPointF(at(b->x1), at(b->y1)), QPointF(at(b->x2), at(b->y2)));
                 if (b->fill) painter.fillRect(rect, colour(*b->fill));

@@ -18,8 +18,8 @@ constexpr std::string_view kPrintedMark = "1";
 }  // namespace
 
 SpecCheckupSheet::SpecCheckupSheet()
-    : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name, ChainStop::FirstZero,
-                                     ChainHead::Examinee, 3}) {}
+    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name,
+                                     ChainStop::FirstZero, ChainHead::Examinee, 3}) {}
 
 void SpecCheckupSheet::set_options(std::string overall, std::string doctor) {
     run_.overall_option = std::move(overall);

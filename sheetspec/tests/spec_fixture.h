@@ -43,8 +43,7 @@ struct SpecFolder {
         Record r(toku_ck_2::LAYOUT);
         for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) r.set(toku_ck_2::ROW_SWITCH, "1", i);
         switches.write(1, r);
-        put(Layout{checkup_choice::KENSIN_TOK, checkup_choice::RECORD_LENGTH, checkup_choice::FIELDS}, 1,
-            {{&checkup_choice::CHECKUP_CHOICE, 1, "1"}});
+        put(checkup_choice::KENSIN_TOK, 1, {{&checkup_choice::CHECKUP_CHOICE, 1, "1"}});
     }
     // RECO: examinee ID -> the DATA record of its head.
     void index(const std::map<long, long>& heads) { testsupport::write_index(dir.path, 100, heads); }
