@@ -17,6 +17,8 @@ inline constexpr Field CHECKUP_CHOICE{"CHECKUP_CHOICE", 0, 10, CHOICES, 10};
 inline constexpr Field FIELDS[] = {CHECKUP_CHOICE};
 inline constexpr Layout KENSIN_JIG{"KENSIN_JIG", DEFAULT_RECORD_LENGTH, FIELDS};
 static_assert(KENSIN_JIG.valid());
+// The specific sheet's.
+inline constexpr Layout KENSIN_TOK{"KENSIN_TOK", DEFAULT_RECORD_LENGTH, FIELDS};
 }  // namespace checkup_choice
 
 // The default texts of the workplace sheet, written whole (the bytes between the fields are zero bytes).

@@ -3,6 +3,7 @@
 // visit files, and the rules they share over them: which check-ups a sheet program prints, the row
 // switches, the default texts, and the examination date in the era form that the sheets print.
 #include "common/layout.h"
+#include "common/layouts_sheet.h"
 
 #include <array>
 #include <cstddef>
@@ -30,18 +31,6 @@ inline constexpr std::size_t ECG_JUDGEMENT = 1;
 inline constexpr std::size_t CHEST_JUDGEMENT = 4;
 }  // namespace sind
 
-// ---- The chosen check-ups of a sheet program: six 10-byte fields of record 1 --------------------
-namespace checkup_choice {
-inline constexpr std::string_view KENSIN_JIG = "KENSIN_JIG";  // the workplace sheet's
-inline constexpr std::string_view KENSIN_TOK = "KENSIN_TOK";  // the specific sheet's
-inline constexpr std::size_t RECORD_LENGTH = 256;
-inline constexpr std::size_t CHOICES = 6;
-inline constexpr Field CHECKUP_CHOICE{"CHECKUP_CHOICE", 0, 10, CHOICES, 10};
-inline constexpr Field FIELDS[] = {CHECKUP_CHOICE};
-inline constexpr Layout LAYOUT{KENSIN_JIG, RECORD_LENGTH, FIELDS};
-static_assert(LAYOUT.valid());
-}  // namespace checkup_choice
-
 // The six chosen check-up numbers (entry 0 unused), trimmed as read.
 struct CheckupChoices {
     std::array<std::string, checkup_choice::CHOICES + 1> choice;
@@ -49,33 +38,6 @@ struct CheckupChoices {
     // A check-up belongs to the sheet program when one choice is above 0 and equals it.
     bool chosen(double checkup) const;
 };
-
-// ---- TOKU_CK_2: the workplace sheet's row switches, 45 fields of 3 bytes from byte 3 ------------
-namespace toku_ck_2 {
-inline constexpr std::string_view FILE_NAME = "TOKU_CK_2";
-inline constexpr std::size_t RECORD_LENGTH = 1000;
-inline constexpr std::size_t SWITCHES = 45;
-inline constexpr Field ROW_SWITCH{"ROW_SWITCH", 3, 3, SWITCHES, 3};
-inline constexpr Field FIELDS[] = {ROW_SWITCH};
-inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
-static_assert(LAYOUT.valid());
-}  // namespace toku_ck_2
-
-// ---- DANTAIMEI_5: the workplace sheet's default texts ------------------------------------------
-namespace dantaimei_5 {
-inline constexpr std::string_view FILE_NAME = "DANTAIMEI_5";
-inline constexpr std::size_t RECORD_LENGTH = 2000;
-inline constexpr Field DEFAULT_GROUP_NAME{"DEFAULT_GROUP_NAME", 0, 100};
-inline constexpr Field DEFAULT_TITLE{"DEFAULT_TITLE", 100, 100};
-inline constexpr Field DEFAULT_DOCTOR_NAME{"DEFAULT_DOCTOR_NAME", 200, 100};
-inline constexpr Field DEFAULT_INSTITUTION{"DEFAULT_INSTITUTION", 300, 300};
-inline constexpr Field DEFAULT_ADDRESS{"DEFAULT_ADDRESS", 600, 300};
-inline constexpr Field DEFAULT_GROUP_SHORT{"DEFAULT_GROUP_SHORT", 1500, 300};
-inline constexpr Field FIELDS[] = {DEFAULT_GROUP_NAME,  DEFAULT_TITLE,   DEFAULT_DOCTOR_NAME,
-                                   DEFAULT_INSTITUTION, DEFAULT_ADDRESS, DEFAULT_GROUP_SHORT};
-inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
-static_assert(LAYOUT.valid());
-}  // namespace dantaimei_5
 
 // ---- Examination dates as the sheets print them ---------------------------------------------------
 // The stored date "YYYY/MM/DD" as the number YYYYMMDD, read by character positions; 0 when blank.

@@ -297,6 +297,7 @@ void write_criteria(const std::filesystem::path& labfiles) {
     Record t(tokutei_h::LAYOUT);
     for (std::size_t s = 0; s < std::size(metabolic); ++s) t.set(tokutei_h::CRITERION_FIELD, metabolic[s], s + 1);
     write_record(labfiles / tokutei_h::FILE_NAME, t);
+
 }
 
 }  // namespace

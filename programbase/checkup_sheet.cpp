@@ -168,18 +168,18 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     }
     // The chosen check-ups: the file's, or those the program holds while it has none.
     reading_.choices = held_choices_;
-    if (files_.checkup_choices.empty()) {
+    if (!files_.checkup_choices) {
         reading_.choices.every = true;
         return;
     }
     try {
-        if (const auto r = read_first_record(reader.path(files_.checkup_choices), checkup_choice::LAYOUT)) {
+        if (const auto r = read_first_record(reader.path(files_.checkup_choices->name), *files_.checkup_choices)) {
             for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
                 reading_.choices.choice[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
             }
         }
     } catch (const RuntimeError&) {
-        problems.add(reader.path(files_.checkup_choices));
+        problems.add(reader.path(files_.checkup_choices->name));
     }
 }
 

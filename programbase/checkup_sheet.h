@@ -47,8 +47,8 @@ enum class ChainHead {
 
 // What sets one sheet program's reading apart.
 struct CheckupSheetFiles {
-    std::string_view checkup_choices = checkup_choice::KENSIN_JIG;  // empty: every check-up
-    std::string_view row_switches;                                  // TOKU_CK_2, or empty: the sheet has no switches
+    const Layout* checkup_choices = &checkup_choice::KENSIN_JIG;  // none: every check-up
+    std::string_view row_switches;                                // TOKU_CK_2, or empty: the sheet has no switches
     std::string_view ecg_master = ekg::EKG_LONG.name;
     ChainStop chain_stop = ChainStop::FirstZero;
     ChainHead chain_head = ChainHead::Examinee;

@@ -38,8 +38,8 @@ std::string SheetRun::option(std::string_view name) const {
     return "0";
 }
 
-const SheetVisit* SheetRun::visit(long record) const {
-    for (const SheetVisit& v : visits)
+const ListedVisit* SheetRun::visit(long record) const {
+    for (const ListedVisit& v : visits)
         if (v.record == record) return &v;
     return nullptr;
 }

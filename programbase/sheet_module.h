@@ -25,7 +25,7 @@ namespace qv {
 
 // A visit of the multiple-printing list, as the print run gets it: the check-up number whole, whatever
 // the list's two-byte column shows of it.
-struct SheetVisit {
+struct ListedVisit {
     long record = 0;
     std::string checkup;  // CHECKUP_INDEX, trimmed
     std::string date;     // EXAM_DATE, trimmed
@@ -35,13 +35,13 @@ struct SheetVisit {
 struct SheetRun {
     std::filesystem::path data_folder;                         // LABFILES
     std::filesystem::path program_folder;                      // the workstation's option files
-    std::vector<SheetVisit> visits;                            // the selected visits, in list order
+    std::vector<ListedVisit> visits;                           // the selected visits, in list order
     std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
     std::vector<long> chosen_checkups;                         // IRAI.DA lines of the chosen check-ups
     grading::RowSwitches row_switches{};
     std::vector<std::string> doctors;  // the judging doctors: doctor n is entry n - 1
     std::string option(std::string_view name) const;
-    const SheetVisit* visit(long record) const;
+    const ListedVisit* visit(long record) const;
     // A visit belongs to the chosen check-ups (its CHECKUP_INDEX names one of their lines).
     bool chosen(std::string_view checkup_index) const;
 };
@@ -77,7 +77,7 @@ struct SheetState : ListState {
     // The multiple-printing dialog: the year chosen, the row switches, the listed visits by row.
     std::string YEAR_CHOICE;
     grading::RowSwitches ROW_SWITCH{};
-    std::vector<SheetVisit> PRINT_VISITS;
+    std::vector<ListedVisit> PRINT_VISITS;
 };
 
 class SheetModule;

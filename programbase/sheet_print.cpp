@@ -214,7 +214,7 @@ SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
     run.data_folder = s.DB_FOLDER;
     run.program_folder = m_.env().program_folder();
     for (long record : records) {
-        for (const SheetVisit& v : s.PRINT_VISITS)
+        for (const ListedVisit& v : s.PRINT_VISITS)
             if (v.record == record) run.visits.push_back(v);
     }
     for (std::size_t i = 0; i < m_.config().options.size(); ++i) {

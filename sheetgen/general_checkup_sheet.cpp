@@ -200,7 +200,7 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
 }
 
 GeneralCheckupSheet::GeneralCheckupSheet()
-    : CheckupSheet(CheckupSheetFiles{"", "", ekg::EKG_LONG.name, ChainStop::FirstZero, ChainHead::Printed, 3}) {}
+    : CheckupSheet(CheckupSheetFiles{nullptr, "", ekg::EKG_LONG.name, ChainStop::FirstZero, ChainHead::Printed, 3}) {}
 
 void GeneralCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
     run_ = read_run_tables(reader.folder(), problems);

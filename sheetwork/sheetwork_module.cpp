@@ -3,6 +3,10 @@
 #include "common/layouts_sheet.h"
 #include "common/lock_records.h"
 #include "common/roster_files.h"
+#include "sheetwork/workplace_sheet.h"
+
+#include <memory>
+#include <string>
 
 namespace qv::sheetwork {
 
@@ -122,6 +126,17 @@ constexpr StatusMark kReportedMarks[] = {
     {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETWORK},
 };
 
+// The print run's sheet, with the check-ups the window holds while KENSIN_JIG has none.
+std::unique_ptr<ReportSheet> make_workplace_sheet(const SheetRun& run) {
+    auto sheet = std::make_unique<WorkplaceSheet>(run.program_folder);
+    CheckupChoices held;
+    for (std::size_t k = 0; k < run.chosen_checkups.size() && k + 1 < held.choice.size(); ++k) {
+        held.choice[k + 1] = std::to_string(run.chosen_checkups[k]);
+    }
+    sheet->set_checkup_choices(held);
+    return sheet;
+}
+
 constexpr SheetConfig kConfig{
     .program = "sheetwork",
     .texts = {.caption = "Quorvale",
@@ -162,6 +177,7 @@ constexpr SheetConfig kConfig{
     .row_switches = &toku_ck_2::LAYOUT,
     .row_switch = &toku_ck_2::ROW_SWITCH,
     .examinee_picker = "workpicker",
+    .make_sheet = make_workplace_sheet,
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ SheetOptions read_sheet_options(const std::filesystem::path& program_folder) {
 }
 
 WorkplaceSheet::WorkplaceSheet(std::filesystem::path program_folder)
-    : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}),
+    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}),
       program_folder_(std::move(program_folder)) {}
 
 DocumentSetup WorkplaceSheet::document() const {

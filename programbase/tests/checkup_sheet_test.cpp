@@ -21,7 +21,7 @@ namespace {
 // A sheet that prints the record numbers of its columns.
 class ColumnSheet : public CheckupSheet {
 public:
-    ColumnSheet() : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}) {}
+    ColumnSheet() : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}) {}
     using CheckupSheet::reading;
     DocumentSetup document() const override { return {}; }
     std::vector<MarkWrite> draw(Printer& p) override {
@@ -53,9 +53,9 @@ struct Walk {
         choose("3");
     }
     void choose(std::string_view choice) {
-        Record r(checkup_choice::LAYOUT);
+        Record r(checkup_choice::KENSIN_JIG);
         r.set(checkup_choice::CHECKUP_CHOICE, std::string(choice), 2);
-        RecordFile(folder / "KENSIN_JIG", checkup_choice::LAYOUT).write(1, r);
+        RecordFile(folder / "KENSIN_JIG", checkup_choice::KENSIN_JIG).write(1, r);
     }
     // The head record of examinee 25 is record 12, whose chain is `chain`.
     SheetReading read(long printed, std::vector<long> chain) {

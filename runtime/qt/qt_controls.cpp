@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -159,8 +160,10 @@ public:
         button_->setAutoFillBackground(c.kind() != ControlKind::Button);
         QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
             if (front().syncing()) return;
+            // The handler may close the button's form, and a wait in it may delete the window.
+            const QPointer<QAbstractButton> alive(button_);
             front().act([this] { control().user_click(); });
-            refresh(ControlProperty::Value);  // the model may have refused the click
+            if (alive) refresh(ControlProperty::Value);  // the model may have refused the click
         });
     }
     QWidget* widget() const override { return button_; }
@@ -334,8 +337,9 @@ public:
         combo_->setInsertPolicy(QComboBox::NoInsert);  // rows are the program's alone
         QObject::connect(combo_, &QComboBox::activated, combo_, [this](int row) {
             if (front().syncing()) return;
+            const QPointer<QComboBox> alive(combo_);
             front().act([&] { control().user_choose(row); });
-            refresh(ControlProperty::ListIndex);
+            if (alive) refresh(ControlProperty::ListIndex);
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
             hide_selection_without_focus(edit);
@@ -485,8 +489,9 @@ public:
         : ControlView(f, c), bar_(new QScrollBar(Qt::Vertical, parent)) {
         QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) {
             if (front().syncing()) return;
+            const QPointer<QScrollBar> alive(bar_);
             front().act([&] { control().user_scroll_to(value); });
-            refresh(ControlProperty::Value);
+            if (alive) refresh(ControlProperty::Value);
         });
     }
     QWidget* widget() const override { return bar_; }

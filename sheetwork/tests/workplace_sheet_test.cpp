@@ -40,7 +40,7 @@ struct SheetRun {
         visits[0].chain = {1, 2, 3};
         testsupport::write_visits(folder.labfiles(), visits);
         testsupport::write_index(folder.labfiles(), 1, {{1, 1}});
-        put(checkup_choice::LAYOUT, 1, checkup_choice::CHECKUP_CHOICE, 3, "123");
+        put(checkup_choice::KENSIN_JIG, 1, checkup_choice::CHECKUP_CHOICE, 3, "123");
         put(toku_ck_2::LAYOUT, 1, toku_ck_2::ROW_SWITCH, 24, "1");
         criterion(1, {"0", "129", "130", "139", "", ""});
         criterion(2, {"0", "84", "85", "89", "", ""});

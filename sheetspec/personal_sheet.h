@@ -38,7 +38,7 @@ struct AnswerRecords {
 };
 
 // One visit column.
-struct SpecColumn {
+struct VisitColumn {
     bool has_visit = false;
     int sex = 0;  // the visit's sex code as a number
     std::string kanji_name, age;
@@ -59,10 +59,10 @@ struct SpecColumn {
     std::string judging_doctor_no;
 };
 
-struct SpecSheet {
+struct SheetValues {
     HeaderValues header;
     AnswerRecords answers;
-    std::array<SpecColumn, 4> columns;
+    std::array<VisitColumn, 4> columns;
     int grading_sex = 0;  // the sex code of the last visit the walk accepted: it grades every waist
 };
 
@@ -78,24 +78,19 @@ struct RunTables {
     std::string doctor_option;         // HANDA_ISI: the judging doctor named
 };
 
-// The judgement mark of an ECG or fundus code: "ａ" "ｂ" "ｃ" "－" "＊" "ｄ" for 1 to 6, else two blanks.
-std::string judgement_mark(std::string_view code);
 // The fundus classes of the three scales by code, two blanks for a code outside the scale.
 enum class FundusScale { KeithWagener, ScheieH, ScheieS };
 std::string fundus_class(FundusScale scale, std::string_view code);
-// The smoking period: as typed, or, when nothing is typed and both years are above 0, their difference
-// rounded down.
-std::string smoking_period(std::string_view typed, std::string_view from, std::string_view to);
 
 // The header and questionnaire values of the printed visit.
 HeaderValues read_header(const SheetVisit& printed);
 AnswerRecords read_answers(const SheetVisit& printed);
 
 // One accepted visit's column, its graded cells apart (grade_columns gives them).
-SpecColumn read_column(const SheetVisit& visit);
+VisitColumn read_column(const SheetVisit& visit);
 
 // The sheet of what the engine read; `name_tail` is the TUKE_2021 record of the first column, which holds
 // the tail of the examinee's name.
-SpecSheet spec_sheet(const SheetReading& reading, const Record& name_tail);
+SheetValues sheet_values(const SheetReading& reading, const Record& name_tail);
 
 }  // namespace qv::sheetspec

@@ -3,16 +3,16 @@
 // this program's files, the sheet drawn from what was read, and the marks of a printed visit (TOKU
 // TOKU_FLAG(46) "1", SIND2 NOTE_B(7) "3").
 #include "programbase/checkup_sheet.h"
-#include "sheetspec/spec_sheet.h"
+#include "sheetspec/personal_sheet.h"
 
 #include <string>
 #include <vector>
 
 namespace qv::sheetspec {
 
-class SpecCheckupSheet : public CheckupSheet {
+class PersonalSheet : public CheckupSheet {
 public:
-    SpecCheckupSheet();
+    PersonalSheet();
 
     // The print options as the main window holds them (SOUGOU_INS, HANDA_ISI).
     void set_options(std::string overall, std::string doctor);
@@ -20,7 +20,7 @@ public:
     DocumentSetup document() const override;
     std::vector<MarkWrite> draw(Printer& printer) override;
 
-    const SpecSheet& sheet() const { return sheet_; }
+    const SheetValues& sheet() const { return sheet_; }
 
 protected:
     void begin_run_tables(VisitReader& reader, RunProblems& problems) override;
@@ -28,7 +28,7 @@ protected:
 
 private:
     RunTables run_;
-    SpecSheet sheet_;
+    SheetValues sheet_;
 };
 
 }  // namespace qv::sheetspec

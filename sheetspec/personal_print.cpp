@@ -1,4 +1,4 @@
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 
 #include "common/sheet_body_measures.h"
 #include "programbase/sheet_columns.h"
@@ -13,7 +13,7 @@ constexpr sheet::MetabolicBoxLook kMetabolicBox{1640, {1840, 1960, 2080}, "(Âç±È
 
 }  // namespace
 
-void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run, const SheetCriteria& criteria) {
+void print_sheet(Printer& printer, const SheetValues& sheet, const RunTables& run, const SheetCriteria& criteria) {
     print_frame(printer);
     print_header(printer, sheet.header, run.defaults);
     const std::string sleep_complaint = print_questionnaire(printer, sheet.answers);
@@ -25,7 +25,7 @@ void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run,
     sheet::ResultTable results;
     std::array<metabolic::VisitMeasures, 4> judged;
     for (std::size_t k = 1; k <= 3; ++k) {
-        const SpecColumn& c = sheet.columns[k];
+        const VisitColumn& c = sheet.columns[k];
         profiles[k] = c.profile;
         // The waist of every column is graded by the sex of the last visit the walk accepted.
         measures[k] = grading::body_measures(c.height, c.weight, c.waist, criteria.grading, sheet.grading_sex);
@@ -44,7 +44,7 @@ void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run,
     std::array<metabolic::Judgement, 4> judgements;
     for (std::size_t k = 1; k <= 3; ++k) judgements[k] = metabolic::judge(judged[k], sheet.grading_sex, judgement_set);
     sheet::print_metabolic_box(printer, judgements, kMetabolicBox);
-    const SpecColumn& current = sheet.columns[1];
+    const VisitColumn& current = sheet.columns[1];
     const metabolic::SupportLevel level = metabolic::support_level(
         judged[1], sheet.grading_sex, current.age, current.smoking_code, metabolic::guidance_set(criteria.metabolic));
     print_overall_judgement(printer, sheet, {run.overall_option, run.doctor_option}, run.doctors);

@@ -3,7 +3,7 @@
 // the left half (title, examinee block, past history, symptoms, the visit columns and the result table)
 // and the right half (ECG and fundus table, metabolic-syndrome box, the doctor's judgement, the guidance
 // block, the lifestyle points, the one-point advice and the legend).
-#include "sheetspec/spec_sheet.h"
+#include "sheetspec/personal_sheet.h"
 
 #include <string>
 #include <string_view>
@@ -15,19 +15,19 @@ class Printer;
 namespace qv::sheetspec {
 
 // The whole sheet of one examinee on the printer's current page.
-void print_sheet(Printer& printer, const SpecSheet& sheet, const RunTables& run, const SheetCriteria& criteria);
+void print_sheet(Printer& printer, const SheetValues& sheet, const RunTables& run, const SheetCriteria& criteria);
 
 // The blocks, in the order the sheet prints them.
 void print_frame(Printer& printer);
 void print_header(Printer& printer, const HeaderValues& values, const DefaultTexts& defaults);
 // The past history and the symptoms; the sleep complaint the guidance reads ("" when not answered).
 std::string print_questionnaire(Printer& printer, const AnswerRecords& answers);
-void print_exam_table(Printer& printer, const SpecSheet& sheet, const std::vector<EcgEntry>& ecg);
+void print_exam_table(Printer& printer, const SheetValues& sheet, const std::vector<EcgEntry>& ecg);
 
 struct OverallOptions {
     std::string overall, doctor;  // SOUGOU_INS, HANDA_ISI
 };
-void print_overall_judgement(Printer& printer, const SpecSheet& sheet, const OverallOptions& options,
+void print_overall_judgement(Printer& printer, const SheetValues& sheet, const OverallOptions& options,
                              const std::vector<std::string>& doctors);
 
 // The guidance block of the printed visit: its judgement and support level.

@@ -25,7 +25,7 @@ struct Put {
     std::string value;
 };
 
-struct SpecFolder {
+struct SheetFolder {
     testsupport::ScratchFolder dir{"sheetspec"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
         RecordFile file(dir / layout.name, layout);
@@ -43,8 +43,7 @@ struct SpecFolder {
         Record r(toku_ck_2::LAYOUT);
         for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) r.set(toku_ck_2::ROW_SWITCH, "1", i);
         switches.write(1, r);
-        put(Layout{checkup_choice::KENSIN_TOK, checkup_choice::RECORD_LENGTH, checkup_choice::FIELDS}, 1,
-            {{&checkup_choice::CHECKUP_CHOICE, 1, "1"}});
+        put(checkup_choice::KENSIN_TOK, 1, {{&checkup_choice::CHECKUP_CHOICE, 1, "1"}});
     }
     // RECO: examinee ID -> the DATA record of its head.
     void index(const std::map<long, long>& heads) { testsupport::write_index(dir.path, 100, heads); }
@@ -61,7 +60,7 @@ struct SpecFolder {
 // Two examinees with every file the sheet reads: examinee 1 (ID 1) with a visit of 2011 (record 1) and
 // the printed visit (record 2), who cannot sleep well; examinee 2 (ID 2, record 3) without a
 // questionnaire record and without triglycerides; criteria in HANTEI and TOKUTEI_H.
-inline void write_two_examinees(SpecFolder& f) {
+inline void write_two_examinees(SheetFolder& f) {
     const auto visit = [&f](long n, std::initializer_list<Put> data) {
         f.put(data_file::LAYOUT, n, data);
         for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT,

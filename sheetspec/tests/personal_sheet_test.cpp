@@ -1,19 +1,19 @@
 // Whole sheets of two examinees read from a data folder: each sheet shows only its own examinee.
 #include "runtime/recording_printer.h"
-#include "sheetspec/spec_checkup_sheet.h"
-#include "spec_fixture.h"
+#include "sheet_fixture.h"
+#include "sheetspec/personal_run.h"
 
 #include <gtest/gtest.h>
 
 namespace qv::sheetspec {
 namespace {
 
-using test::SpecFolder;
+using test::SheetFolder;
 
 struct TwoExaminees : ::testing::Test {
-    SpecFolder f;
+    SheetFolder f;
     RecordingPrinter printer;
-    SpecCheckupSheet sheet;
+    PersonalSheet sheet;
     RunProblems problems;
 
     TwoExaminees() {

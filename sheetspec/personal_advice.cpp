@@ -4,7 +4,7 @@
 #include "common/sjis_text.h"
 #include "programbase/sheet_items.h"
 #include "programbase/sheet_look.h"
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 
 #include <cmath>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "programbase/sheet_items.h"
 #include "programbase/sheet_look.h"
 #include "runtime/page_model.h"
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 
 #include <cmath>
 
@@ -70,7 +70,7 @@ constexpr PageText kLevelHeading{12530, 4280, "危険度レベル", kGuidance};
 
 }  // namespace
 
-void print_exam_table(Printer& printer, const SpecSheet& sheet, const std::vector<EcgEntry>& ecg) {
+void print_exam_table(Printer& printer, const SheetValues& sheet, const std::vector<EcgEntry>& ecg) {
     draw_page_items(printer, sheet::exam_box_frame(kExamBoxHeight));
     const PageItem labels[] = {PageText{7320, 670, "心   電 　図", kBoxLabel}, PageLine{7205, 1045, 13640, 1045, kThin},
                                PageText{7320, 1250, "眼        底", kBoxLabel}};
@@ -81,7 +81,7 @@ void print_exam_table(Printer& printer, const SpecSheet& sheet, const std::vecto
     sheet::print_ecg_rows(printer, codes, sheet.columns[1].ecg_grades, ecg, 0);
     sheet::SheetItems out;
     for (int k = 1; k <= 3; ++k) {
-        const SpecColumn& c = sheet.columns[static_cast<std::size_t>(k)];
+        const VisitColumn& c = sheet.columns[static_cast<std::size_t>(k)];
         out.text(sheet::column_x(k), 1090, "K-W(" + c.fundus_kw + ")H(" + c.fundus_h + ")S(" + c.fundus_s + ")",
                  kFundusClasses);
     }
@@ -97,9 +97,9 @@ void print_exam_table(Printer& printer, const SpecSheet& sheet, const std::vecto
     out.draw(printer);
 }
 
-void print_overall_judgement(Printer& printer, const SpecSheet& sheet, const OverallOptions& options,
+void print_overall_judgement(Printer& printer, const SheetValues& sheet, const OverallOptions& options,
                              const std::vector<std::string>& doctors) {
-    const SpecColumn& current = sheet.columns[1];
+    const VisitColumn& current = sheet.columns[1];
     sheet::SheetItems out;
     out.item(PageFrame{"WYOKODAI", PixelRect{8, 11, 1041, 178}, 7200, 2450, 6500, 1830});
     out.item(PageLine{8805, 2465, 8805, 4155, kThin});

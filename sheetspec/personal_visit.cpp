@@ -6,7 +6,7 @@
 #include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
-#include "sheetspec/spec_sheet.h"
+#include "sheetspec/personal_sheet.h"
 
 #include <cmath>
 
@@ -28,7 +28,6 @@ std::string by_code(const std::array<std::string_view, N>& texts, std::string_vi
 }
 
 constexpr std::string_view kTwoBlanks = "  ";
-constexpr std::array<std::string_view, 7> kJudgementMarks = {"", "ａ", "ｂ", "ｃ", "－", "＊", "ｄ"};
 constexpr std::array<std::string_view, 8> kKeithWagener = {"", "0", "I", "IIa", "IIb", "III", "IV", "n"};
 constexpr std::array<std::string_view, 8> kScheieH = {"", "0", "I", "II", "IIIa", "IIIb", "IV", "n"};
 constexpr std::array<std::string_view, 7> kScheieS = {"", "0", "I", "II", "III", "IV", "n"};
@@ -60,8 +59,6 @@ std::string right_trimmed(std::string text) {
 
 }  // namespace
 
-std::string judgement_mark(std::string_view code) { return by_code(kJudgementMarks, code, kTwoBlanks); }
-
 std::string fundus_class(FundusScale scale, std::string_view code) {
     switch (scale) {
     case FundusScale::KeithWagener: return by_code(kKeithWagener, code, kTwoBlanks);
@@ -69,12 +66,6 @@ std::string fundus_class(FundusScale scale, std::string_view code) {
     case FundusScale::ScheieS: return by_code(kScheieS, code, kTwoBlanks);
     }
     return std::string(kTwoBlanks);
-}
-
-std::string smoking_period(std::string_view typed, std::string_view from, std::string_view to) {
-    const double a = val_unbounded(from), b = val_unbounded(to);
-    if (a > 0 && b > 0 && is_blank(typed) && std::isfinite(b - a)) return trimmed(str(std::floor(b - a)));
-    return std::string(typed);
 }
 
 HeaderValues read_header(const SheetVisit& printed) {
@@ -109,13 +100,13 @@ AnswerRecords read_answers(const SheetVisit& printed) {
     return a;
 }
 
-SpecColumn read_column(const SheetVisit& visit) {
+VisitColumn read_column(const SheetVisit& visit) {
     const Record& d = visit.data();
     const Record& k = visit[SheetVisit::Kens];
     const Record& to = visit[SheetVisit::Toku];
     const Record& si = visit[SheetVisit::Sind];
 
-    SpecColumn c;
+    VisitColumn c;
     c.has_visit = true;
     const double sex = val_unbounded(d.get(data_file::SEX));
     c.sex = sex == 1 ? 1 : sex == 2 ? 2 : 0;
@@ -141,12 +132,12 @@ SpecColumn read_column(const SheetVisit& visit) {
     for (std::size_t i = 7; i <= 10; ++i) {
         c.ecg_codes[i] = visit[SheetVisit::Tuketa].get(companion::SLOT, kFirstEcgSlot + i - 7);
     }
-    c.ecg_grades = {"", judgement_mark(si.get(sind::STATUS_CODE, sind::ECG_JUDGEMENT)),
-                    judgement_mark(si.get(sind::SIND_CODE_1)), judgement_mark(si.get(sind::SIND_CODE_2))};
+    c.ecg_grades = {"", judgement_letter(si.get(sind::STATUS_CODE, sind::ECG_JUDGEMENT)),
+                    judgement_letter(si.get(sind::SIND_CODE_1)), judgement_letter(si.get(sind::SIND_CODE_2))};
     c.fundus_kw = fundus_class(FundusScale::KeithWagener, to.get(toku::TOKU_TEXT20, kFundusKw));
     c.fundus_h = fundus_class(FundusScale::ScheieH, to.get(toku::TOKU_TEXT20, kFundusH));
     c.fundus_s = fundus_class(FundusScale::ScheieS, to.get(toku::TOKU_TEXT20, kFundusS));
-    c.fundus_grade = judgement_mark(to.get(toku::TOKU_FLAG, kFundusGradeFlag));
+    c.fundus_grade = judgement_letter(to.get(toku::TOKU_FLAG, kFundusGradeFlag));
     for (std::size_t l = 1; l <= 3; ++l) c.fundus_lines[l] = right_trimmed(to.raw(toku::TOKU_TEXT60, l));
     for (std::size_t j = 1; j <= 9; ++j) {
         c.remark_lines[j] = right_trimmed(to.raw(toku::TOKU_TEXT60, kFirstRemarkLine + j - 1));
@@ -155,15 +146,15 @@ SpecColumn read_column(const SheetVisit& visit) {
     return c;
 }
 
-SpecSheet spec_sheet(const SheetReading& reading, const Record& name_tail) {
-    SpecSheet sheet;
+SheetValues sheet_values(const SheetReading& reading, const Record& name_tail) {
+    SheetValues sheet;
     sheet.header = read_header(reading.printed);
     sheet.answers = read_answers(reading.printed);
     sheet.grading_sex = reading.last_sex;
     const SheetResultTable cells = grade_columns(grading::shared_sheet_rows(), reading);
     for (std::size_t k = 1; k < sheet.columns.size() && reading.has_column(k); ++k) {
         const SheetVisit& visit = reading.column(k);
-        SpecColumn& c = sheet.columns[k] = read_column(visit);
+        VisitColumn& c = sheet.columns[k] = read_column(visit);
         c.cells = cells[k];
         c.pressure = grading::grade_pressure(visit.data().raw(data_file::ITEM_VALUE, 59),
                                              visit.data().raw(data_file::ITEM_VALUE, 60), reading.criteria.grading);

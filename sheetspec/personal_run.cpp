@@ -1,10 +1,10 @@
-#include "sheetspec/spec_checkup_sheet.h"
+#include "sheetspec/personal_run.h"
 
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "common/sheet_files.h"
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 
 namespace qv::sheetspec {
 
@@ -17,20 +17,20 @@ constexpr std::string_view kPrintedMark = "1";
 
 }  // namespace
 
-SpecCheckupSheet::SpecCheckupSheet()
-    : CheckupSheet(CheckupSheetFiles{checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name, ChainStop::FirstZero,
-                                     ChainHead::Examinee, 3}) {}
+PersonalSheet::PersonalSheet()
+    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name,
+                                     ChainStop::FirstZero, ChainHead::Examinee, 3}) {}
 
-void SpecCheckupSheet::set_options(std::string overall, std::string doctor) {
+void PersonalSheet::set_options(std::string overall, std::string doctor) {
     run_.overall_option = std::move(overall);
     run_.doctor_option = std::move(doctor);
 }
 
-DocumentSetup SpecCheckupSheet::document() const {
+DocumentSetup PersonalSheet::document() const {
     return DocumentSetup{"PRINTER", Paper::B4, Orientation::Landscape, PageUnit::Inch1000, PageOrigin::PrintableArea};
 }
 
-void SpecCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
+void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
     run_.defaults = {};
     run_.ecg = tables().ecg;
     run_.doctors = tables().doctors;
@@ -45,15 +45,15 @@ void SpecCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& proble
     }
 }
 
-void SpecCheckupSheet::load_sheet(VisitReader& reader, RunProblems&) {
+void PersonalSheet::load_sheet(VisitReader& reader, RunProblems&) {
     VisitRecords records(reader);
     const Record blank(tuke_2021::LAYOUT);
     const Record& tail =
         reading().has_column(1) ? records.record(tuke_2021::LAYOUT, reading().column(1).record) : blank;
-    sheet_ = spec_sheet(reading(), tail);
+    sheet_ = sheet_values(reading(), tail);
 }
 
-std::vector<MarkWrite> SpecCheckupSheet::draw(Printer& printer) {
+std::vector<MarkWrite> PersonalSheet::draw(Printer& printer) {
     printer.new_page();
     print_sheet(printer, sheet_, run_, reading().criteria);
     const long record = reading().printed.record;

@@ -1,5 +1,5 @@
 // The specific check-up sheet as a reader finds it on the page: texts, places and looks.
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 #include "runtime/recording_printer.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@ namespace {
 constexpr const char* kNothing = "<none>";  // nothing visible printed there
 constexpr Rgb kGrey = rgb(128, 128, 128);
 
-struct SpecPage : ::testing::Test {
+struct SheetPage : ::testing::Test {
     RecordingPrinter printer;
-    SpecPage() {
+    SheetPage() {
         printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
         printer.new_page();
     }
@@ -43,7 +43,7 @@ struct SpecPage : ::testing::Test {
     }
 };
 
-TEST_F(SpecPage, TheFrameCarriesTheTitleCaptionsAndTheSharedResultTable) {
+TEST_F(SheetPage, TheFrameCarriesTheTitleCaptionsAndTheSharedResultTable) {
     print_frame(printer);
     const RecordedText* title = at(1950, 150);
     ASSERT_NE(title, nullptr);
@@ -70,7 +70,7 @@ TEST_F(SpecPage, TheFrameCarriesTheTitleCaptionsAndTheSharedResultTable) {
     EXPECT_EQ(printer.ink_at(1, 2000, 6020), kBlack);
 }
 
-TEST_F(SpecPage, TheExamineeBlockPrintsTrimmedValuesAndItsFallbacks) {
+TEST_F(SheetPage, TheExamineeBlockPrintsTrimmedValuesAndItsFallbacks) {
     HeaderValues v;
     v.group_name = "　　";  // full-width blanks only: empty
     v.address = "  東京都  ";
@@ -94,7 +94,7 @@ TEST_F(SpecPage, TheExamineeBlockPrintsTrimmedValuesAndItsFallbacks) {
     EXPECT_EQ(text_at(4900, 2040), "  院長 鈴木一郎");
 }
 
-TEST_F(SpecPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepTheSleepAnswer) {
+TEST_F(SheetPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepTheSleepAnswer) {
     AnswerRecords a;
     a.complete = true;
     a.kaigo[37] = "1";
@@ -117,8 +117,8 @@ TEST_F(SpecPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepTheS
     EXPECT_TRUE(other.texts(1).empty());
 }
 
-TEST_F(SpecPage, TheEcgAndFundusTableShowsFindingsTheFirstVisitsMarksAndTheFundusClasses) {
-    SpecSheet s;
+TEST_F(SheetPage, TheEcgAndFundusTableShowsFindingsTheFirstVisitsMarksAndTheFundusClasses) {
+    SheetValues s;
     s.columns[1].has_visit = true;
     s.columns[1].ecg_codes[1] = "1";
     s.columns[1].ecg_codes[2] = "2";
@@ -142,7 +142,7 @@ TEST_F(SpecPage, TheEcgAndFundusTableShowsFindingsTheFirstVisitsMarksAndTheFundu
     EXPECT_EQ(at(8245, 1390)->points, 6);
 }
 
-TEST_F(SpecPage, TheOverallJudgementFollowsItsOptionsAndTheCodesOfThreeVisits) {
+TEST_F(SheetPage, TheOverallJudgementFollowsItsOptionsAndTheCodesOfThreeVisits) {
     struct Case {
         const char* what;
         const char *overall, *doctor;
@@ -169,7 +169,7 @@ TEST_F(SpecPage, TheOverallJudgementFollowsItsOptionsAndTheCodesOfThreeVisits) {
         RecordingPrinter p;
         p.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
         p.new_page();
-        SpecSheet s;
+        SheetValues s;
         for (std::size_t k = 1; k <= 3; ++k) s.columns[k].overall = c.codes[k - 1];
         s.columns[1].judging_doctor_no = c.doctor_no;
         s.columns[1].remark_lines[2] = "要再検査";
@@ -192,7 +192,7 @@ TEST_F(SpecPage, TheOverallJudgementFollowsItsOptionsAndTheCodesOfThreeVisits) {
     }
 }
 
-TEST_F(SpecPage, TheGuidanceBlockNamesTheJudgementTheSupportLevelAndTheCountedFactors) {
+TEST_F(SheetPage, TheGuidanceBlockNamesTheJudgementTheSupportLevelAndTheCountedFactors) {
     using metabolic::Factor;
     using metabolic::Route;
     using metabolic::SupportLevel;
@@ -258,7 +258,7 @@ TEST_F(SpecPage, TheGuidanceBlockNamesTheJudgementTheSupportLevelAndTheCountedFa
     }
 }
 
-TEST_F(SpecPage, TheVisceralFatFigureRoundsBy0501AndIsFullWidthUpToNine) {
+TEST_F(SheetPage, TheVisceralFatFigureRoundsBy0501AndIsFullWidthUpToNine) {
     const std::pair<double, const char*> cases[] = {
         {0, "１"}, {0.99, "１"}, {5, "　５"}, {9.4, "　９"}, {9.5, " 10"}, {12.2, " 12"},
     };
@@ -276,7 +276,7 @@ LifestyleInputs man_with_waist(const std::array<std::string, 101>& answers, cons
     return in;
 }
 
-TEST_F(SpecPage, LifestylePointsRunRowByRowWithTheFigureOfTheWaist) {
+TEST_F(SheetPage, LifestylePointsRunRowByRowWithTheFigureOfTheWaist) {
     const std::array<std::string, 101> answers{};
     EXPECT_TRUE(print_lifestyle(printer, man_with_waist(answers, "90")));
     // Title centred by 80 a byte: 28 bytes of fixed text and 8 of the name.
@@ -290,7 +290,7 @@ TEST_F(SpecPage, LifestylePointsRunRowByRowWithTheFigureOfTheWaist) {
     EXPECT_EQ(text_at(7300, 6280), kNothing);
 }
 
-TEST_F(SpecPage, EveryCategoryRunsTheRowsToNineteenAndTheAdviceFollowsAtRowTwenty) {
+TEST_F(SheetPage, EveryCategoryRunsTheRowsToNineteenAndTheAdviceFollowsAtRowTwenty) {
     std::array<std::string, 101> answers{};
     for (int i : {27, 28, 36}) answers[static_cast<std::size_t>(i)] = "2";
     for (int i : {29, 30, 32, 33, 35}) answers[static_cast<std::size_t>(i)] = "1";
@@ -308,7 +308,7 @@ TEST_F(SpecPage, EveryCategoryRunsTheRowsToNineteenAndTheAdviceFollowsAtRowTwent
               "さなことでも継続することで大きな結果につながります。焦らず一つずつ取組みましょう。");
 }
 
-TEST_F(SpecPage, WithoutLifestylePointsTheAdviceFillsTheFrameInTheLargerSize) {
+TEST_F(SheetPage, WithoutLifestylePointsTheAdviceFillsTheFrameInTheLargerSize) {
     const std::array<std::string, 101> answers{};
     LifestyleInputs in = man_with_waist(answers, "80");
     in.drinking = "12";  // 毎日１合未満: no alcohol advice

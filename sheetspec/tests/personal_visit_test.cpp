@@ -3,20 +3,17 @@
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
 #include "runtime/recording_printer.h"
-#include "sheetspec/spec_checkup_sheet.h"
-#include "spec_fixture.h"
+#include "sheet_fixture.h"
+#include "sheetspec/personal_run.h"
 
 #include <gtest/gtest.h>
 
 namespace qv::sheetspec {
 namespace {
 
-using test::SpecFolder;
+using test::SheetFolder;
 
-TEST(SpecCodes, MarksFundusClassesAndSmokingPeriods) {
-    const std::pair<const char*, const char*> marks[] = {{"1", "ａ"}, {"3", "ｃ"}, {"4", "－"}, {"5", "＊"},
-                                                         {"6", "ｄ"}, {"", "  "},  {"7", "  "}, {"1.5", "  "}};
-    for (const auto& [code, mark] : marks) EXPECT_EQ(judgement_mark(code), mark) << code;
+TEST(SheetCodes, FundusClassesOfTheThreeScales) {
     struct Fundus {
         FundusScale scale;
         const char *code, *text;
@@ -29,22 +26,13 @@ TEST(SpecCodes, MarksFundusClassesAndSmokingPeriods) {
         {FundusScale::ScheieH, "4", "IIIa"},    {FundusScale::KeithWagener, "4", "IIb"},
     };
     for (const Fundus& f : fundus) EXPECT_EQ(fundus_class(f.scale, f.code), f.text) << f.code;
-    struct Period {
-        const char *typed, *from, *to, *period;
-    };
-    const Period periods[] = {
-        {"10", "20", "45", "10"},  // a typed period wins
-        {"", "20", "45", "25"},   {"", "20", "45.5", "25"},
-        {"", "20", "15", "-5"},   {"", "0", "45", ""},  // both years must be above 0
-    };
-    for (const Period& p : periods) EXPECT_EQ(smoking_period(p.typed, p.from, p.to), p.period) << p.from << "-" << p.to;
 }
 
-struct SpecVisit : ::testing::Test {
-    SpecFolder f;
-    SpecCheckupSheet sheet;
+struct SheetVisitValues : ::testing::Test {
+    SheetFolder f;
+    PersonalSheet sheet;
     RunProblems problems;
-    const SpecSheet& load(long record) {
+    const SheetValues& load(long record) {
         VisitReader reader(f.dir.path);
         sheet.begin_run(reader, problems);
         sheet.load(reader, record, problems);
@@ -52,7 +40,7 @@ struct SpecVisit : ::testing::Test {
     }
 };
 
-TEST_F(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
+TEST_F(SheetVisitValues, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
     using namespace data_file;
     f.choose_all();
     f.index({{7, 3}});
@@ -91,10 +79,10 @@ TEST_F(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
            {&toku::TOKU_TEXT60, 7, "経過観察"}});
     f.put(kaigo_dat::LAYOUT, 3, {{&kaigo_dat::ANSWER, 28, "1"}});
 
-    const SpecSheet& s = load(3);
+    const SheetValues& s = load(3);
     ASSERT_TRUE(s.columns[1].has_visit);
     EXPECT_FALSE(s.columns[2].has_visit);
-    const SpecColumn& c = s.columns[1];
+    const VisitColumn& c = s.columns[1];
     EXPECT_EQ(s.grading_sex, 2);
     EXPECT_EQ(c.kanji_name, "佐藤花子");
     EXPECT_EQ(c.profile.era_date, "平成23年06月01日");
@@ -124,7 +112,7 @@ TEST_F(SpecVisit, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords) {
     EXPECT_EQ(c.measures.date8, 20110601);
 }
 
-TEST_F(SpecVisit, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
+TEST_F(SheetVisitValues, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
     f.choose_all();
     f.index({{1, 1}, {2, 2}});
     for (long n : {1, 2}) {
@@ -145,7 +133,7 @@ TEST_F(SpecVisit, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
     EXPECT_EQ(b.toku[36], "") << "never the previous examinee's answers";
 }
 
-TEST_F(SpecVisit, ThePrintedVisitIsMarkedInTokuAndSind2) {
+TEST_F(SheetVisitValues, ThePrintedVisitIsMarkedInTokuAndSind2) {
     f.choose_all();
     f.index({{1, 1}});
     f.chain({1});

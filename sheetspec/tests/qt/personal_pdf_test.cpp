@@ -3,8 +3,8 @@
 // it where the model put it.
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
-#include "sheetspec/spec_checkup_sheet.h"
-#include "sheetspec/tests/spec_fixture.h"
+#include "sheetspec/personal_run.h"
+#include "sheetspec/tests/sheet_fixture.h"
 #include "testsupport/pdf_page_check.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,18 @@
 namespace qv::sheetspec {
 namespace {
 
-class SpecPdf : public ::testing::Test {
+class SheetPdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!QGuiApplication::instance()) {
             static int argc = 1;
-            static char name[] = "spec_pdf_test";
+            static char name[] = "personal_pdf_test";
             static char* argv[] = {name, nullptr};
             static QGuiApplication app(argc, argv);
         }
     }
     void print(Printer& printer) {
-        SpecCheckupSheet sheet;
+        PersonalSheet sheet;
         RunProblems problems;
         VisitReader reader(f.dir.path);
         sheet.begin_run(reader, problems);
@@ -35,10 +35,10 @@ protected:
         printer.end_page();
         printer.end_document();
     }
-    test::SpecFolder f;
+    test::SheetFolder f;
 };
 
-TEST_F(SpecPdf, TheSheetIsB4LandscapeWithItsTextsInPlaceAndTheFontsEmbedded) {
+TEST_F(SheetPdf, TheSheetIsB4LandscapeWithItsTextsInPlaceAndTheFontsEmbedded) {
     test::write_two_examinees(f);
     RecordingPrinter model;
     print(model);

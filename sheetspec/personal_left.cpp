@@ -6,7 +6,7 @@
 #include "programbase/sheet_left_half.h"
 #include "programbase/sheet_look.h"
 #include "programbase/sheet_questionnaire.h"
-#include "sheetspec/spec_print.h"
+#include "sheetspec/personal_print.h"
 
 namespace qv::sheetspec {
 

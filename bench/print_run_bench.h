@@ -1,0 +1,115 @@
+#pragma once
+// A report program's print run timed to PDF over a demonstration folder (the selection, the loading of
+// every visit, the pages, the printed marks and the list refresh), beside Qt drawing the same texts,
+// rules and boxes straight into a PDF. `Setup` names the program and the folder:
+//   using Module = ...;                         the program's module, built as (runtime, folder, printers)
+//   static constexpr const char* program;       its name, for the PDF's settings
+//   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
+//   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
+#include "bench/qt_direct_pdf.h"
+#include "bench/quiet_platform.h"
+#include "common/settings_files.h"
+#include "runtime/qt/pdf_printer.h"
+#include "runtime/recording_printer.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bench_support {
+
+// A person who answers Yes to the confirmation (and OK to any warning) and takes the default printer in
+// the print dialog.
+struct PrintingDialogs : QuietDialogs {
+    qv::Answer message_box(const qv::MessageRequest&) override { return qv::Answer::Yes; }
+    qv::PrintDialogAnswer print_dialog(const qv::PrintDialogRequest&) override { return {true, "", 1, ""}; }
+};
+
+template <class Setup>
+struct PrintRunBench {
+    static const std::filesystem::path& folder() {
+        static const std::filesystem::path path =
+            demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits);
+        return path;
+    }
+
+    static std::filesystem::path pdf_folder() {
+        const std::filesystem::path p =
+            std::filesystem::temp_directory_path() / (std::string("quorvale_bench_") + Setup::program + "_pdf");
+        std::filesystem::create_directories(p);
+        return p;
+    }
+
+    // The program on the folder, listing the newest visits, printing on the printer of `make`.
+    struct Program {
+        QuietPlatform services;
+        PrintingDialogs dialogs;
+        qv::Runtime rt{qv::Platform{services.clock, dialogs, services.programs, services.clipboard, services.sound,
+                                    services.instance, services.desktop}};
+        std::unique_ptr<typename Setup::Module> module;
+
+        explicit Program(std::function<std::shared_ptr<qv::Printer>()> make) {
+            qv::write_setting(folder(), qv::settings::REPORT_KENSUU, std::to_string(Setup::printed));
+            module = std::make_unique<typename Setup::Module>(
+                rt, folder(), [make](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return make(); });
+            rt.start(*module);
+        }
+        void select_all() {
+            qv::Control& list = rt.main_form().control("LIST1");
+            for (int row = 0; row < list.item_count(); ++row) list.set_selected(row, true);
+        }
+        void print() { rt.main_form().control("BUTTON57").user_click(); }
+    };
+
+    // The run's pages as the page model draws them: what the direct drawing draws.
+    static const qv::RecordedDocument& recorded_run() {
+        static const qv::RecordedDocument document = [] {
+            auto printer = std::make_shared<qv::RecordingPrinter>();
+            Program program([printer] { return printer; });
+            program.select_all();
+            program.print();
+            return printer->document();
+        }();
+        return document;
+    }
+
+    static void print_run_to_pdf(benchmark::State& state) {
+        folder();  // built before the timing starts
+        std::shared_ptr<qv::PdfPrinter> printer;
+        Program program([&printer] {
+            printer = std::make_shared<qv::PdfPrinter>(qv::PrintSettings{Setup::program, pdf_folder(), "PDF"});
+            return printer;
+        });
+        int pages = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            program.select_all();
+            state.ResumeTiming();
+            program.print();
+            state.PauseTiming();
+            pages = printer->page_count();
+            std::filesystem::remove(printer->last_file());
+            state.ResumeTiming();
+        }
+        state.counters["pages"] = pages;
+        state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+    }
+
+    static void qt_direct_to_pdf(benchmark::State& state) {
+        const qv::RecordedDocument& document = recorded_run();
+        const std::filesystem::path file = pdf_folder() / "direct.pdf";
+        const bool b4 = document.setup.paper == qv::Paper::B4;
+        const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
+        for (auto _ : state)
+            draw_direct_pdf(document, file, b4 ? QPageSize::JisB4 : QPageSize::A4,
+                            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
+        std::filesystem::remove(file);
+        const auto pages = static_cast<double>(document.pages.size());
+        state.counters["pages"] = pages;
+        state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+    }
+};
+
+}  // namespace bench_support

@@ -1,0 +1,98 @@
+#pragma once
+// What a print-to-PDF benchmark compares its run with: Qt drawing the texts, lines and boxes of the run's
+// recorded pages straight into a PDF with a QPainter, at the PDF printer's resolution and margin.
+#include "runtime/print_fonts.h"
+#include "runtime/qt/pdf_printer.h"
+#include "runtime/recording_printer.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <variant>
+
+namespace bench_support {
+
+// `units_per_inch`: the recorded document's unit (100 for hundredths, 1000 for thousandths of an inch).
+inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::filesystem::path& file,
+                            QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double units_per_inch) {
+    constexpr double kDpi = qv::PdfPrinter::kResolution;
+    const double margin = qv::PdfPrinter::kPrintableMarginMm / 25.4 * kDpi;
+    const auto at = [&](double units) { return margin + units / units_per_inch * kDpi; };
+    const auto colour = [](qv::Rgb c) { return QColor(c.r, c.g, c.b); };
+    const auto pen = [&](qv::Rgb c, double width, qv::LineStyle style) {
+        QPen out(colour(c));
+        out.setWidthF(width * kDpi / units_per_inch);
+        if (style == qv::LineStyle::Dotted) out.setDashPattern({kDpi / 150, kDpi / 150});
+        return out;
+    };
+    QPdfWriter writer(QString::fromStdString(file.string()));
+    writer.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF()));
+    writer.setResolution(static_cast<int>(kDpi));
+    QPainter painter(&writer);
+    std::map<std::tuple<std::string, double, bool>, std::pair<QFont, double>> fonts;  // and their ascents
+    std::map<std::tuple<const qv::Bitmap*, int, int, int, int>, QImage> images;
+    const std::pair<QFont, double>* font_set = nullptr;
+    bool first = true;
+    for (const qv::RecordedPage& page : document.pages) {
+        if (!first) writer.newPage();
+        first = false;
+        for (const qv::RecordedOp& op : page.ops) {
+            if (const auto* t = std::get_if<qv::RecordedText>(&op)) {
+                auto found = fonts.find({t->face, t->points, t->bold});
+                if (found == fonts.end()) {
+                    QFont font(QString::fromStdString(qv::font_face(t->face).family));
+                    font.setPointSizeF(t->points);
+                    font.setBold(t->bold);
+                    found = fonts
+                                .emplace(std::make_tuple(t->face, t->points, t->bold),
+                                         std::make_pair(font, QFontMetricsF(font, &writer).ascent()))
+                                .first;
+                }
+                if (font_set != &found->second) {
+                    font_set = &found->second;
+                    painter.setFont(font_set->first);
+                }
+                painter.setPen(colour(t->colour));
+                painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
+            } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {
+                painter.setPen(pen(l->colour, l->width, l->style));
+                painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));
+            } else if (const auto* m = std::get_if<qv::RecordedBitmap>(&op)) {
+                // The frame pictures, each part cut once.
+                const auto key =
+                    std::make_tuple(m->bitmap.get(), m->source.x, m->source.y, m->source.width, m->source.height);
+                auto found = images.find(key);
+                if (found == images.end()) {
+                    const qv::Bitmap& b = *m->bitmap;
+                    const QImage whole(b.data(), b.width(), b.height(), b.stride(), QImage::Format_RGB888);
+                    found = images
+                                .emplace(key,
+                                         whole.copy(QRect(m->source.x, m->source.y, m->source.width, m->source.height)))
+                                .first;
+                }
+                painter.drawImage(
+                    QRectF(QPointF(at(m->x), at(m->y)), QPointF(at(m->x + m->width), at(m->y + m->height))),
+                    found->second);
+            } else if (const auto* b = std::get_if<qv::RecordedBox>(&op)) {
+                const QRectF rect(QPointF(at(b->x1), at(b->y1)), QPointF(at(b->x2), at(b->y2)));
+                if (b->fill) painter.fillRect(rect, colour(*b->fill));
+                if (b->outline) {
+                    painter.setPen(pen(*b->outline, b->width, b->style));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(rect);
+                }
+            }
+        }
+    }
+    painter.end();
+}
+
+}  // namespace bench_support
