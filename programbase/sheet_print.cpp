@@ -134,7 +134,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     };
     ScanResult result;
     if (variant == Variant::Year) {
-        // A year's list stops on Esc, and once it has met more than 100 visits of earlier years.
+        // A year's list stops on Esc or the space bar, and once it has met more than 100 visits of earlier years.
         spec.events = ScanEvents::EveryUndeletedRecord;
         spec.esc_cancels = true;
         if (year > 0)
@@ -142,7 +142,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
                 ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
         InputPause pause(form);
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
-                             {[&rt] { rt.do_events(); }, [&rt] { return rt.esc_held(); }, {}});
+                             {[&rt] { rt.do_events(); }, [&rt] { return rt.esc_held() || rt.space_held(); }, {}});
     } else {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }

@@ -118,6 +118,9 @@ public:
     // sets it from the key's press and release; tests set it).
     bool esc_held() const { return esc_held_; }
     void set_esc_held(bool held) { esc_held_ = held; }
+    // The space bar held down now, in the same way (a few scans stop on either key).
+    bool space_held() const { return space_held_; }
+    void set_space_held(bool held) { space_held_ = held; }
 
     // When set, typed text must pass this check, or it is refused at the keyboard and reported to
     // the observer. None by default: the programs refuse text without a CP932 form in their handlers,
@@ -152,6 +155,7 @@ private:
     int depth_ = 0;
     bool ended_ = false;
     bool esc_held_ = false;
+    bool space_held_ = false;
     RuntimeObserver* observer_ = nullptr;
     std::function<bool(const std::string&)> typing_check_;
 };

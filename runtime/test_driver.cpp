@@ -178,11 +178,11 @@ void TestDriver::log_off() {
     });
 }
 
-void TestDriver::press_esc_at_pending(int n) {
+void TestDriver::press_at_pending(int n, void (Runtime::*hold)(bool)) {
     esc_at_pending_ = platform_.clock.pending_calls() + n;
-    platform_.clock.set_on_pending([this](int call) {
-        if (call == esc_at_pending_) runtime_->set_esc_held(true);
-        if (call == esc_at_pending_ + 1) runtime_->set_esc_held(false);
+    platform_.clock.set_on_pending([this, hold](int call) {
+        if (call == esc_at_pending_) (runtime_.get()->*hold)(true);
+        if (call == esc_at_pending_ + 1) (runtime_.get()->*hold)(false);
     });
 }
 

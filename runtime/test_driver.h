@@ -72,7 +72,9 @@ public:
     // Esc held down from now on, until released; or pressed while the program lets events run for
     // the n-th time from now (1 = the next time) and released while they run the time after.
     void hold_esc(bool held = true) { runtime_->set_esc_held(held); }
-    void press_esc_at_pending(int n);
+    void press_esc_at_pending(int n) { press_at_pending(n, &Runtime::set_esc_held); }
+    // The same for the space bar.
+    void press_space_at_pending(int n) { press_at_pending(n, &Runtime::set_space_held); }
 
     // --- the dialog script -------------------------------------------------------------------
     void expect_message(const std::string& title, const std::string& text, Answer answer = Answer::Ok);
@@ -121,7 +123,8 @@ private:
     TestPlatform platform_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Module> module_;
-    int esc_at_pending_ = 0;
+    int esc_at_pending_ = 0;  // the call at which a key goes down (Esc or the space bar)
+    void press_at_pending(int n, void (Runtime::*hold)(bool));
     std::size_t reported_failures_ = 0;  // script failures already reported as the test's
 };
 

@@ -96,16 +96,19 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress && tab_key(watched, *key)) return true;
-        // Esc is down from its press until its release, and nothing of an earlier press is kept:
-        // a dialog cancelled or a search stopped with Esc leaves no stop for the next run.
-        if (key->key() != Qt::Key_Escape || key->isAutoRepeat()) break;
-        runtime_.set_esc_held(event->type() == QEvent::KeyPress);
+        // Esc (and the space bar) is down from its press until its release, and nothing of an earlier
+        // press is kept: a dialog cancelled or a search stopped with Esc leaves no stop for the next run.
+        if (key->isAutoRepeat()) break;
+        if (key->key() == Qt::Key_Escape) runtime_.set_esc_held(event->type() == QEvent::KeyPress);
+        if (key->key() == Qt::Key_Space) runtime_.set_space_held(event->type() == QEvent::KeyPress);
         break;
     }
     case QEvent::ApplicationStateChange:
         // A release while another program has the keyboard never reaches us.
-        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
             runtime_.set_esc_held(false);
+            runtime_.set_space_held(false);
+        }
         break;
     case QEvent::FocusIn: {
         auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -52,18 +52,22 @@ TEST(PrintDialog, ListsTheChosenCheckupsNewestFirst) {
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
 }
 
-TEST(PrintDialog, EscStopsAYearsList) {
-    Folder f;
-    std::vector<Visit> v(30, visit("2024/05/01"));
-    f.workplace(v);
-    Session s;
-    s.d.now({2024, 6, 1});
-    s.start(f);
-    open_dialog(s);
-    s.d.press_esc_at_pending(4);
-    s.d.choose("FORM4.COMBO3", 1);
-    EXPECT_GT(s.d.rows("FORM4.LIST4").size(), 0u);
-    EXPECT_LT(s.d.rows("FORM4.LIST4").size(), 30u);
+TEST(PrintDialog, EscOrSpaceStopsAYearsList) {
+    for (const bool space : {false, true}) {
+        SCOPED_TRACE(space ? "space" : "Esc");
+        Folder f;
+        std::vector<Visit> v(30, visit("2024/05/01"));
+        f.workplace(v);
+        Session s;
+        s.d.now({2024, 6, 1});
+        s.start(f);
+        open_dialog(s);
+        if (space) s.d.press_space_at_pending(4);
+        else s.d.press_esc_at_pending(4);
+        s.d.choose("FORM4.COMBO3", 1);
+        EXPECT_GT(s.d.rows("FORM4.LIST4").size(), 0u);
+        EXPECT_LT(s.d.rows("FORM4.LIST4").size(), 30u);
+    }
 }
 
 TEST(PrintDialog, ClosedFromItsTitleBarGivesTheWindowBack) {
