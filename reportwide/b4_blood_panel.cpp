@@ -18,13 +18,13 @@ struct BloodRow {
     PanelRow row;
     double y = 0;  // a row of the upper part; a lower-block row takes the next position
     ValuePad pad = ValuePad::SixBlanks;
-    double value_x = 0;         // a value away from the standard row's x (0: that x)
-    double value_dy = 0;        // and below the row's y
-    double columns_dy = 0;      // the range and the master's unit below their usual place
-    double unit_dy = 0;         // a row's own unit below its usual place
-    bool columns = true;        // false: neither range nor unit, though the value is flagged by the range
-    bool blank_shown = false;   // blanks in the value column without a value
-    bool fixed = false;         // a lower-block row printed without a value
+    double value_x = 0;          // a value away from the standard row's x (0: that x)
+    double value_dy = 0;         // and below the row's y
+    double columns_dy = 0;       // the range and the master's unit below their usual place
+    double unit_dy = 0;          // a row's own unit below its usual place
+    bool columns = true;         // false: neither range nor unit, though the value is flagged by the range
+    bool blank_shown = false;    // blanks in the value column without a value
+    bool fixed = false;          // a lower-block row printed without a value
     const char* reference = "";  // a reference text of the row's own, right-aligned in 15 bytes
 };
 
@@ -66,13 +66,23 @@ constexpr ResultRow plain(const char* name, int item, double dy = 0) {
 }
 // A white-cell value without columns of its own, in the narrow form at (x, the row's y + dy).
 constexpr BloodRow narrow(ResultRow rule, double y, double x, double dy, bool blank_shown = false) {
-    return {.row = {rule, 380}, .y = y, .pad = ValuePad::Narrow, .value_x = x, .value_dy = dy, .columns = false,
+    return {.row = {rule, 380},
+            .y = y,
+            .pad = ValuePad::Narrow,
+            .value_x = x,
+            .value_dy = dy,
+            .columns = false,
             .blank_shown = blank_shown};
 }
 constexpr BloodRow always(ResultRow rule, double caption_x) { return {.row = {rule, caption_x}, .fixed = true}; }
 constexpr BloodRow with_value(ResultRow rule, double caption_x) { return {.row = {rule, caption_x}}; }
 constexpr BloodRow added(int n, double unit_dy) {
-    return {.row = {{.name = "", .item = n, .range = 0, .unit_range = 0, .kind = AddedItem, .unit_text = "％",
+    return {.row = {{.name = "",
+                     .item = n,
+                     .range = 0,
+                     .unit_range = 0,
+                     .kind = AddedItem,
+                     .unit_text = "％",
                      .name_points = 8},
                     377},
             .value_dy = -1,

@@ -99,8 +99,9 @@ inline void write_retest_marks(const ReportFolder& f, const std::vector<std::vec
               option_on ? "1" : "0");
 }
 
-// A report program on a recording printer: the run of the chosen rows confirmed with Yes, and the print
-// dialog answered with the default printer.
+// A report program on a recording printer: the run of the chosen rows confirmed with Yes, the print
+// dialog answered with the default printer, and a "CAUTION!" box with the text `caution` (if given)
+// expected during the run.
 template <class Program>
 struct RecordedPrint : ReportSession<Program> {
     std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
@@ -108,9 +109,10 @@ struct RecordedPrint : ReportSession<Program> {
         this->module = &this->d.template start<Program>(
             f.program(), [p = printer](const PrintDialogAnswer&, const PrintSettings&) { return p; });
     }
-    void print(std::string_view confirmation) {
+    void print(std::string_view confirmation, const char* caution = nullptr) {
         this->d.expect_message("印刷", std::string(confirmation), Answer::Yes);
         this->d.expect_print_dialog({true, "", 1, ""});
+        if (caution != nullptr) this->d.expect_message("CAUTION!", caution);
         this->d.click("BUTTON57");
     }
     std::string at(int page, double x, double y) const { return printer->text_at(page, x, y); }

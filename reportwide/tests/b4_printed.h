@@ -41,7 +41,8 @@ inline std::vector<Visit> own_visits(std::vector<Visit> visits) {
 }
 
 struct B4Session : qv::testsupport::RecordedPrint<qv::reportwide::Reportwide> {
-    void print() { RecordedPrint::print(kB4Confirm); }
+    // `full`: the text of the box that tells the user a panel is full.
+    void print(const char* full = nullptr) { RecordedPrint::print(kB4Confirm, full); }
 };
 
 inline const qv::RecordedLine* line_at(const B4Session& s, double x1, double y1, double x2, double y2) {
