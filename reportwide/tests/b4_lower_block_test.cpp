@@ -107,8 +107,13 @@ TEST(B4LowerBlock, RowsTakeTheNextPositionsUpTo15) {
         {"seven: influenza B at 15", 0, seven, false, row_y(15), "ｲﾝﾌﾙｴﾝｻﾞB", row_y(11) + 15},
         {"seven and RF: RF shows the box", 0, seven_and_rf, true, row_y(15), "ｲﾝﾌﾙｴﾝｻﾞB", row_y(11) + 15},
         {"two added items and nine: CRP at 16, no line", 2, all_nine, true, row_y(15), "F  D  P", 0},
-        {"a blank or no-result value takes no row", 0, {{123, "1.0"}, {119, "E"}, {121, "  "}, {233, "2.0"}}, false,
-         row_y(10), "ｲﾝﾌﾙｴﾝｻﾞB", row_y(6) + 15},
+        {"a blank or no-result value takes no row",
+         0,
+         {{123, "1.0"}, {119, "E"}, {121, "  "}, {233, "2.0"}},
+         false,
+         row_y(10),
+         "ｲﾝﾌﾙｴﾝｻﾞB",
+         row_y(6) + 15},
     };
     for (const Case& c : cases) {
         Folder f;
@@ -144,8 +149,8 @@ TEST(B4LowerBlock, ImmunologyRowsByTheirKinds) {
         const char* what;
         int item;
         const char* stored;
-        int position;       // influenza rows are fixed at 6 to 8; an optional row alone takes 9
-        double caption_x;   // nominal
+        int position;      // influenza rows are fixed at 6 to 8; an optional row alone takes 9
+        double caption_x;  // nominal
         const char* caption;
         double caption_dy;
         std::string value;  // at x 442, or 0 for a value column of its own
@@ -188,7 +193,9 @@ TEST(B4LowerBlock, ReferenceColumnsOfTheImmunologyRows) {
             for (const auto& [item, value] : {std::pair{93, "30"}, {220, "検出"}, {245, "50"}, {291, "16"}})
                 put_item(f, 1, item, value);
         },
-        {{64, "0", "15", "", "", "IU/mL"}, {126, "36.9", "9999", "17.7", "59.7", "ng/mL"}, {154, "0", "8", "", "", "倍"}});
+        {{64, "0", "15", "", "", "IU/mL"},
+         {126, "36.9", "9999", "17.7", "59.7", "ng/mL"},
+         {154, "0", "8", "", "", "倍"}});
     // RF at 9, HCV-RNA at 10, MMP-3 at 11, rubella at 12.
     const qv::RecordedText* rf = s.near(kValueX, row_y(9));
     ASSERT_NE(rf, nullptr);
