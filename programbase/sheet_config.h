@@ -83,6 +83,31 @@ struct SheetTexts {
     std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
 };
 
+// A control of the windows that the sheet programs share (the bulletin board FORM3, the multiple-printing
+// dialog FORM4) that a program places or words apart from the common layout; a row without a control
+// places the form itself. An empty caption keeps the common one.
+struct SharedFormPlace {
+    std::string_view form;
+    std::string_view control;
+    int x, y, width, height;
+    std::string_view caption{};
+};
+
+// Where the programs' lists differ in behaviour.
+enum class ListWarnings {
+    EveryRun,      // "NOT SELECT!", the missing list count and "NO DATA" at every rebuild
+    FirstRunOnly,  // only at the rebuild that opens the window
+};
+enum class DateListBlank {
+    WithDates,  // the date list gets its blank first entry only when it has dates
+    Always,
+};
+// Which build of the multiple-printing list ends with the refusal sound: the RESET, or a year's list
+// that listed rows.
+enum class PrintListSound { AfterReset, AfterYearRows };
+// The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
+enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
+
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
 // program has no sheet to print yet, and the print button says so.
 using SheetFactory = std::unique_ptr<ReportSheet> (*)(const SheetRun& run);
@@ -199,6 +224,15 @@ struct SheetConfig {
     std::string_view hand_over_prefix = "321";
     std::string_view picker_choice = "325";
     std::string_view picker_cancel = "ZZZ";
+    // The pause between putting the direct hand-over on the clipboard and starting the entry program.
+    double hand_over_pause = 0.1;
+    ListWarnings list_warnings = ListWarnings::EveryRun;
+    DateListBlank date_list_blank = DateListBlank::WithDates;
+    // What the date list says when the chosen date has no visit of the chosen check-ups.
+    std::string_view date_nothing_found = "指定した健診受診者はいません。   ";
+    PrintListSound print_list_sound = PrintListSound::AfterReset;
+    OptionLabelInk option_label_ink = OptionLabelInk::GreyOverWhite;
+    std::span<const SharedFormPlace> shared_form_places{};
     SheetFactory make_sheet = nullptr;
 };
 
