@@ -169,24 +169,9 @@ constexpr std::array<list_row::Column, 9> sheet_print_row(SheetStatusSources sta
 
 // The typed searches of the sheet programs' list: the kana name and the examination date.
 inline constexpr ListSearch kSheetSearches[] = {
-    {.box = "EDIT3",
-     .key = SearchKey::KanaName,
-     .ime = ImeMode::HalfKatakana,
-     .key_bytes = 0,
-     .window = ScanWindow::None,
-     .focus_when_empty = "EDIT5",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "この名前は登録されていません。もう一度検索して下さい。"},
-    {.box = "EDIT5",
-     .key = SearchKey::ExamDate,
-     .ime = ImeMode::Off,
-     .key_bytes = 10,
-     .window = ScanWindow::AfterFirstMatch,
-     .focus_when_empty = "EDIT316",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。"},
+    kana_search(kNameNotRegistered),
+    date_search(DateBoxList::Kept,
+                "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。"),
 };
 
 struct SheetConfig {
