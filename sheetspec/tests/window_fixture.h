@@ -52,7 +52,10 @@ struct Session {
     Session() { d.install_program("menuhub"); }
     void start(const Folder& f) {
         module = &d.start<qv::sheetspec::Sheetspec>(
-            f.program(), [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> { return p; });
+            f.program(),
+            [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> {
+                return p;
+            });
     }
     const qv::SheetState& state() const { return module->state(); }
     std::vector<std::string> rows(const std::string& list = "LIST1") { return d.rows(list); }

@@ -54,7 +54,8 @@ TEST(SpecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
             qv::testsupport::put_fields(f.labfiles(), *l, n, {});
         }
     }
-    for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"}) qv::testsupport::HanteiCriteria().write(f.file(criteria));
+    for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"})
+        qv::testsupport::HanteiCriteria().write(f.file(criteria));
     qv::testsupport::put_fields(f.labfiles(), qv::toku_ck_2::TOKU_CK, 1, {{&qv::toku_ck_2::ROW_SWITCH, 1, "1"}});
     Session s;
     s.start(f);
