@@ -26,8 +26,14 @@ constexpr FramedCaption kCaptions[kListWindowCaptions] = {
 };
 
 constexpr ControlText kTexts[] = {
-    {"EDIT3", 20, ""},   {"EDIT5", 20, ""},           {"EDIT316", 20, ""},       {"COMBO1", 20, ""},
-    {"LIST1", 20, ""},   {"BUTTON16", 22, "RESET"},   {"BUTTON58", 18, "すべて選択"}, {"BUTTON59", 18, "選択解除"},
+    {"EDIT3", 20, ""},
+    {"EDIT5", 20, ""},
+    {"EDIT316", 20, ""},
+    {"COMBO1", 20, ""},
+    {"LIST1", 20, ""},
+    {"BUTTON16", 22, "RESET"},
+    {"BUTTON58", 18, "すべて選択"},
+    {"BUTTON59", 18, "選択解除"},
 };
 
 // In the order of the resources.
