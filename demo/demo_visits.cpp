@@ -403,6 +403,14 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
         if (settled && random.chance(0.5)) v.toku_2.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
         if (requester == 5) v.toku_2.set(toku::TOKU_TEXT20, "製造部", toku::DEPARTMENT);
     }
+    // TOKU: the specific check-up's ticket number, judging doctor and marks (every other settled sheet
+    // reported already).
+    if (checkup_name == 1) {
+        v.toku.set(toku::TOKU_TEXT20, std::to_string(24000000 + record), 2);
+        v.toku.set(toku::TOKU_FLAG, "1", toku::JUDGING_DOCTOR_NO);
+        if (settled) v.toku.set(toku::TOKU_FLAG, "1", toku::PRINTABLE_MARK);
+        if (settled && record % 2 == 0) v.toku.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
+    }
 
     // WBCC: the named added items, with their flags
     if (random.chance(0.08)) {
