@@ -13,7 +13,6 @@ namespace {
 
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 128, 0);
-constexpr Rgb kCyan = rgb(0, 255, 255);
 
 // A panel's look and places: nominal x, printed less its shift; the re-test legend's x is absolute.
 struct PanelLook {
@@ -91,7 +90,7 @@ constexpr PageItem kBloodFrame[] = {
     rule(370, 192, 695, 192, Blood, 20),
     rule(370, 560, 695, 560, Blood),
     rule(370, 592, 695, 592, Blood, 3),
-    rule(370, 672, 695, 672, Blood, 13),  // none at 640
+    rule(370, 656, 695, 656, Blood, 14),  // none at 640
     PageText{469, 179, "血  液  一  般  検  査", head(kRed)},
     PageText{383, 195, "項 目 名", head(kRed)},
     PageText{466, 195, "測 定 結 果", head(kRed)},
@@ -213,6 +212,8 @@ PageOffset offset_of(Panel panel) { return {-look(panel).shift, 0}; }
 
 double panel_shift(Panel panel) { return look(panel).shift; }
 
+Rgb panel_shade(Panel panel) { return look(panel).shade; }
+
 void B4Sheet::B4_SHEET_FRAME(Printer& p) {
     const B4Visit& v = visit_;
     const bool legends = stored_val(m_.state().SAIK_MK) > 0;
@@ -225,7 +226,7 @@ void B4Sheet::B4_SHEET_FRAME(Printer& p) {
         };
         draw_page_items(p, heading, offset_of(panel));
         if (legends && l.legend_x != 0 && legend_flags[static_cast<std::size_t>(panel)] > 0) {
-            const PageItem legend[] = {PageText{l.legend_x, 965, "(A:再検済)", {kGothic, 8, kCyan}}};
+            const PageItem legend[] = {PageText{l.legend_x, 965, "(A:再検済)", {kGothic, 8, kRetestInk}}};
             draw_page_items(p, legend);
         }
     }
