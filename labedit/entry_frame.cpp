@@ -1,5 +1,6 @@
-// The data-entry form's frame, painted anew on every opening, and the formatting of its controls: the
-// labels and frames of the surface, the title by entry mode, the option lists and the page-0 captions.
+// The data-entry form's frame, painted anew on every opening from tables worked out once, and the
+// formatting of its controls: the labels and frames of the surface, the title by entry mode, the option
+// lists and the page-0 captions.
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/result_rules.h"
@@ -119,7 +120,13 @@ constexpr auto kYearBox = page_table(shaded_cell(1147, 128, 1239, 150, kFormBack
                                      double_sunken(1147, 128, 1239, 150));
 // clang-format on
 
-// The row captions of grid page 0, trailing blanks as shown.
+// A fixed table above, worked out once and laid down at every opening.
+template <const auto& kTable>
+void draw_fixed(Surface& s) {
+    static const SurfaceDrawing drawing(kTable);
+    drawing.draw(s);
+}
+
 // The option lists: those of a KIJUN.DA table list its entries as they stand, up to the first blank
 // one within the table's count plus five; those of an IRAI.DA column number its lines. Either way the
 // list position of an entry is its line number.
@@ -162,7 +169,7 @@ void year_text(Surface& s, const std::string& year) {
 
 void EntryForm::draw_year_box() {
     Surface& s = form().surface();
-    draw_page_items(s, kYearBox);
+    draw_fixed<kYearBox>(s);
     if (!e().BIRTH_YEAR_WESTERN.empty()) year_text(s, e().BIRTH_YEAR_WESTERN);
 }
 
@@ -170,9 +177,9 @@ void EntryForm::draw_frame_first() {
     Surface& s = form().surface();
     form().set_back_colour(kFormBack);
     s.clear();
-    draw_page_items(s, kFrameFirst);
+    draw_fixed<kFrameFirst>(s);
     // The year box, refilled so that no earlier visit's year remains.
-    draw_page_items(s, kYearBox);
+    draw_fixed<kYearBox>(s);
 }
 
 void EntryForm::check_screen() {
@@ -201,7 +208,7 @@ void EntryForm::read_option_flags() {
     ctl("CHECK3").set_value(val(e().LIPID_EDIT_FLAG) > 0 ? 1 : 0);
 }
 
-void EntryForm::draw_frame_rest() { draw_page_items(form().surface(), kFrameRest); }
+void EntryForm::draw_frame_rest() { draw_fixed<kFrameRest>(form().surface()); }
 
 void EntryForm::show_mode_title() {
     std::string mode;
@@ -215,13 +222,13 @@ void EntryForm::show_mode_title() {
 
 void EntryForm::draw_header_labels() {
     Surface& s = form().surface();
-    draw_page_items(s, kHeaderLabels);
+    draw_fixed<kHeaderLabels>(s);
     // The marker beside row 14.
     s.set_draw_colour(kWhite);
     s.set_fill_colour(kSilver);
     s.disc(448, 412, 3);
     s.disc(447, 411, 3, kGrey);
-    draw_page_items(s, kTopRowLabels);
+    draw_fixed<kTopRowLabels>(s);
 }
 
 void EntryForm::format_controls() {
@@ -231,7 +238,7 @@ void EntryForm::format_controls() {
     };
     for (const auto& [name, text] : kLabels) ctl(name).set_text(text);
     // The questionnaire label.
-    draw_page_items(form().surface(), kQuestionnaire);
+    draw_fixed<kQuestionnaire>(form().surface());
     ctl("VSCROLL1").set_focus();
     Control& meals = ctl("COMBO17");
     std::vector<ListItem> items;

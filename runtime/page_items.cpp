@@ -123,4 +123,37 @@ void draw_page_items(Surface& surface, std::span<const PageItem> items, PageOffs
     for (const PageItem& item : items) std::visit(draw, item);
 }
 
+SurfaceDrawing::SurfaceDrawing(std::span<const PageItem> items, PageOffset offset) {
+    draw_page_items(recorded_, items, offset);
+    for (const PageItem& item : items) {
+        if (const auto* t = std::get_if<PageText>(&item)) {
+            last_text_ = t->look;
+            moves_ = true;
+        } else if (const auto* f = std::get_if<PageFill>(&item)) {
+            last_fill_ = *f;
+            moves_ = moves_ || f->repeat.count > 0;
+        } else if (const auto* l = std::get_if<PageLine>(&item)) {
+            moves_ = moves_ || l->repeat.count > 0;
+        } else if (const auto* b = std::get_if<PageBox>(&item)) {
+            moves_ = moves_ || b->repeat.count > 0;
+        }
+    }
+    recorded_.ops();  // settles the list, so that drawing never changes it
+}
+
+void SurfaceDrawing::draw(Surface& surface) const {
+    surface.replay(recorded_);
+    if (last_text_) {
+        surface.set_font_face(std::string(last_text_->face));
+        surface.set_font_size(last_text_->points);
+        surface.set_bold(last_text_->bold);
+        surface.set_text_colour(last_text_->ink);
+    }
+    if (last_fill_) {
+        surface.set_draw_colour(last_fill_->outline.ink);
+        surface.set_fill_colour(last_fill_->fill);
+    }
+    if (moves_) surface.move_to(recorded_.current_x(), recorded_.current_y());
+}
+
 }  // namespace qv

@@ -5,9 +5,11 @@
 // item it drew in force, as a run of the same calls would.
 #include "runtime/colour.h"
 #include "runtime/print_types.h"
+#include "runtime/surface.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -93,6 +95,21 @@ struct PageOffset {
 void draw_page_items(Printer& printer, std::span<const PageItem> items, PageOffset offset = {});
 // The same on a form's surface, in its pixels: texts upright, lines solid and thin, as a form draws.
 void draw_page_items(Surface& surface, std::span<const PageItem> items, PageOffset offset = {});
+
+// A fixed table that a form draws on its surface again and again (its frame at every opening): the
+// entries it draws are worked out once, and each draw lays them down and leaves the drawing state as
+// draw_page_items does.
+class SurfaceDrawing {
+public:
+    explicit SurfaceDrawing(std::span<const PageItem> items, PageOffset offset = {});
+    void draw(Surface& surface) const;
+
+private:
+    Surface recorded_;
+    std::optional<TextLook> last_text_;
+    std::optional<PageFill> last_fill_;
+    bool moves_ = false;  // whether some entry moves the current position
+};
 
 namespace page_items_detail {
 template <typename T>

@@ -48,6 +48,24 @@ int Surface::long_text_width(const std::string& text) {
 }
 
 void Surface::add(DrawOp op) {
+    const Extent e = extent(op);
+    add(std::move(op), e);
+}
+
+void Surface::replay(const Surface& recorded) {
+    recorded.forget_hidden();
+    // Entry 0 is the recorded surface's own clear.
+    for (std::size_t k = 1; k < recorded.ops_.size(); ++k) {
+        DrawOp op = recorded.ops_[k];
+        if (op.kind == DrawKind::Text) {
+            op.font.italic = font_.italic;
+            op.font.underline = font_.underline;
+        }
+        add(std::move(op), recorded.extents_[k]);
+    }
+}
+
+void Surface::add(DrawOp op, const Extent& e) {
     // A filled box hides whatever lies wholly beneath it: the display list forgets it, so that a form
     // painted over again and again keeps a list of what shows, not of everything ever drawn.
     if (op.kind == DrawKind::FilledBox) {
@@ -75,7 +93,7 @@ void Surface::add(DrawOp op) {
     }
     constexpr std::size_t kHiddenKept = 64;
     if (hidden_count_ > kHiddenKept) forget_hidden();
-    extents_.push_back(extent(op));
+    extents_.push_back(e);
     ops_.push_back(std::move(op));
     drawn_.push_back(next_drawn_++);
     hidden_.push_back(0);

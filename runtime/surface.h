@@ -91,6 +91,11 @@ public:
     void bitmap(const std::string& image, int x, int y, int w, int h, int src_x = 0, int src_y = 0, int src_w = 0,
                 int src_h = 0);
 
+    // Draws again what `recorded` holds since its clear, entry by entry, as if drawn here (each text in
+    // this surface's italic and underline): a fixed drawing is worked out once and laid down many times.
+    // The drawing state is the caller's to set.
+    void replay(const Surface& recorded);
+
     // The display list since the last clear (the first entry is that clear), less what a filled box drawn
     // later hides wholly.
     const std::vector<DrawOp>& ops() const {
@@ -106,7 +111,9 @@ public:
     void set_on_change(std::function<void()> on_change) { on_change_ = std::move(on_change); }
 
 private:
+    struct Extent;
     void add(DrawOp op);
+    void add(DrawOp op, const Extent& extent);
     // Takes the entries that boxes hid out of the list: done when the list is read, or once enough of
     // them have gathered, rather than at every box.
     void forget_hidden() const;
