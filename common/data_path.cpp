@@ -143,14 +143,31 @@ std::optional<std::filesystem::path> find_existing(const std::filesystem::path& 
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> data_folder_of(const std::filesystem::path& path) {
-    std::filesystem::path folder;
-    std::optional<std::filesystem::path> found;
-    for (auto it = path.begin(); it != path.end(); ++it) {
-        folder /= *it;
-        if (std::next(it) != path.end() && same_ignoring_case(it->string(), "LABFILES")) found = folder;
+namespace {
+
+// Where the data folder's name ends in `path` (its innermost LABFILES that some component follows),
+// found on the text itself: every file opened beneath it asks this.
+std::optional<std::size_t> data_folder_end(const std::string& path) {
+    std::optional<std::size_t> end;
+    for (std::size_t at = 0; at < path.size();) {
+        if (path[at] == '/') {
+            ++at;
+            continue;
+        }
+        const std::size_t next = std::min(path.find('/', at), path.size());
+        if (next < path.size() && same_ignoring_case(std::string_view(path).substr(at, next - at), "LABFILES"))
+            end = next;
+        at = next;
     }
-    return found;
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> data_folder_of(const std::filesystem::path& path) {
+    const std::optional<std::size_t> end = data_folder_end(path.native());
+    if (!end) return std::nullopt;
+    return std::filesystem::path(path.native().substr(0, *end));
 }
 
 namespace {
@@ -221,18 +238,21 @@ DataFolderHeld::~DataFolderHeld() {
 
 int DataFolderHeld::descriptor_of(const std::filesystem::path& folder) {
     for (const DataFolderHeld* h = innermost_held; h != nullptr; h = h->outer_)
-        if (h->fd_ >= 0 && h->folder_ == folder) return h->fd_;
+        if (h->fd_ >= 0 && (h->folder_.native() == folder.native() || h->folder_ == folder)) return h->fd_;
     return -1;
 }
 
 int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
-    const std::optional<std::filesystem::path> folder = data_folder_of(path);
-    if (!folder) return ::open(path.c_str(), flags, mode);
-    const int held = DataFolderHeld::descriptor_of(*folder);
-    Descriptor root(held >= 0 ? -1 : ::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<std::size_t> end = data_folder_end(path.native());
+    if (!end) return ::open(path.c_str(), flags, mode);
+    const std::filesystem::path folder(path.native().substr(0, *end));
+    const int held = DataFolderHeld::descriptor_of(folder);
+    Descriptor root(held >= 0 ? -1 : ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     const int root_fd = held >= 0 ? held : root.get();
     if (root_fd < 0) return -1;
-    const std::filesystem::path relative = path.lexically_relative(*folder);
+    // What follows the folder's name, its leading slashes dropped.
+    const std::size_t from = path.native().find_first_not_of('/', *end);
+    const std::string relative = from == std::string::npos ? std::string(".") : path.native().substr(from);
     struct open_how how {};
     how.flags = static_cast<std::uint64_t>(flags);
     how.mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
@@ -249,7 +269,7 @@ int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
         errno = ec.value();
         return -1;
     }
-    const std::filesystem::path inside = target.lexically_relative(std::filesystem::canonical(*folder, ec));
+    const std::filesystem::path inside = target.lexically_relative(std::filesystem::canonical(folder, ec));
     if (ec || inside.empty() || *inside.begin() == "..") {
         errno = EXDEV;
         return -1;

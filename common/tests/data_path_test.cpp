@@ -9,6 +9,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace qv {
 namespace {
@@ -20,6 +26,47 @@ TEST(DataPathTest, JoinsAsWrittenWithSlashes) {
     EXPECT_EQ(data_path("D:\\LAB\\", "LABFILES\\KIJUN.DA"), "D:/LAB/LABFILES/KIJUN.DA");
     EXPECT_EQ(data_path("", "LABFILES\\DATA"), "LABFILES/DATA");
     EXPECT_EQ(data_path("/srv/share/", "LABFILES\\WBCC\\WBCC_123"), "/srv/share/LABFILES/WBCC/WBCC_123");
+}
+
+TEST(DataPathTest, TheDataFolderIsTheInnermostLabfilesThatSomethingFollows) {
+    struct Case {
+        const char* path;
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {"/srv/share/LABFILES/DATA", "/srv/share/LABFILES"},
+        {"/srv/LabFiles/WBCC/WBCC_12", "/srv/LabFiles"},
+        {"/a/LABFILES/b/labfiles/DATA", "/a/LABFILES/b/labfiles"},
+        {"/srv//share//LABFILES//DATA", "/srv/share/LABFILES"},
+        {"LABFILES/DATA", "LABFILES"},
+        {"/srv/LABFILES/", "/srv/LABFILES"},
+        {"/srv/LABFILES", std::nullopt},
+        {"/srv/LABFILESX/DATA", std::nullopt},
+        {"/srv/share/DATA", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::filesystem::path> folder = data_folder_of(c.path);
+        ASSERT_EQ(folder.has_value(), c.folder.has_value());
+        if (folder) {
+            EXPECT_EQ(*folder, std::filesystem::path(*c.folder));
+        }
+    }
+}
+
+TEST(DataPathTest, AFileIsOpenedBeneathItsDataFolderHowEverItsPathIsWritten) {
+    testsupport::ScratchFolder dir;
+    std::filesystem::create_directories(dir / "LABFILES" / "WBCC");
+    put_bytes(dir / "LABFILES" / "WBCC" / "WBCC_1", "x");
+    const std::string written = (dir / "LABFILES").native() + "//WBCC/./WBCC_1";
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "beneath a held data folder" : "on its own");
+        std::optional<DataFolderHeld> hold;
+        if (held) hold.emplace(dir / "LABFILES" / "DATA");
+        const int fd = open_beneath(written, O_RDONLY | O_CLOEXEC, 0);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        ::close(fd);
+    }
 }
 
 TEST(DataPathTest, ExistingFilesAreFoundIgnoringCase) {
