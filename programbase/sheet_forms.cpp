@@ -1,5 +1,5 @@
 // The windows that every sheet program shares: the bulletin board FORM3, the multiple-printing dialog
-// FORM4 and the judging doctors dialog FORM7. The program's code finishes each at its start.
+// FORM4, the criteria dialog FORM6 and the judging doctors dialog FORM7. The program's code finishes each at its start.
 #include "programbase/sheet_module.h"
 #include "runtime/form_resource.h"
 
@@ -64,6 +64,7 @@ void register_sheet_forms(FormResources& resources) {
     print.font.face = kMincho;
     print.font.size = 20;
     resources.add(std::move(print));
+    resources.add(criteria_form_spec());
     resources.add(form("form7", "FORM7", "判定医師名", 432, 272, 292, 579, kDoctors));
 }
 
