@@ -5,7 +5,6 @@
 #include "testsupport/pdf_text.h"
 
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +31,21 @@ std::string as_printed(std::string text) {
 double cells(const std::string& text) { return static_cast<double>(to_cp932(text).size()); }
 
 std::size_t utf8_length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// Whether pdffonts lists a face of the family (its subset prefix and style suffix aside) embedded as a
+// CID TrueType font with the Identity-H encoding.
+bool embedded_as_cid(const std::string& fonts, const std::string& family) {
+    std::istringstream lines(fonts);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, type, flavour, encoding, embedded;
+        if (!(words >> name >> type >> flavour >> encoding >> embedded)) continue;
+        if (name.find(family) != std::string::npos && type == "CID" && flavour == "TrueType" &&
+            encoding == "Identity-H" && embedded == "yes")
+            return true;
+    }
+    return false;
+}
 
 // One run of characters between blanks of a model text, with the corner its first cell turns about.
 struct Expected {
@@ -168,8 +182,7 @@ bool found(const PdfText& pdf, const Expected& e, double tolerance) {
     }
     const std::string fonts = command_output("pdffonts '" + file.string() + "'");
     for (const std::string& family : families) {
-        if (!std::regex_search(fonts, std::regex(family + R"(\S*\s+CID TrueType\s+Identity-H\s+yes)")))
-            faults << family << " is not embedded:\n" << fonts;
+        if (!embedded_as_cid(fonts, family)) faults << family << " is not embedded:\n" << fonts;
     }
 
     const std::string text = faults.str();

@@ -8,6 +8,7 @@
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
 #include <gtest/gtest.h>
@@ -119,9 +120,7 @@ TEST(CheckupSheetWalk, TheSexOfTheLastVisitReadAFourthIncludedAndNoVisitsWithout
 
 TEST(CheckupSheetCriteria, EachSheetReadsItsFilesAfreshAndAMissingOneIsBlankAndNamed) {
     Walk w;
-    Record h(hantei::LAYOUT);
-    h.set(hantei::CRITERION, "130", hantei::element(1, 1));
-    RecordFile(w.folder / "HANTEI", hantei::LAYOUT).write(1, h);
+    testsupport::HanteiCriteria().criterion(1, {"130"}).write(w.folder / "HANTEI");
     Record s(toku_ck_2::LAYOUT);
     s.set(toku_ck_2::ROW_SWITCH, "1", 5);
     RecordFile(w.folder / "TOKU_CK_2", toku_ck_2::LAYOUT).write(1, s);

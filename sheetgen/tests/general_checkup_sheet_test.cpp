@@ -10,6 +10,7 @@
 #include "common/text_master.h"
 #include "runtime/recording_printer.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@
 namespace qv::sheetgen {
 namespace {
 
-struct Put {
-    const Field* field;
-    std::size_t index;
-    std::string value;
-};
+using testsupport::Put;
 
 constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
 constexpr Field kCourseFields[] = {kCourseItem};
@@ -32,14 +29,7 @@ constexpr Field kCourseFields[] = {kCourseItem};
 struct Folder {
     testsupport::ScratchFolder dir{"sheetgen"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
-        RecordFile file(dir / layout.name, layout);
-        Record r = static_cast<long>(file.whole_record_count()) >= n ? file.read(static_cast<std::size_t>(n), layout)
-                                                                     : Record(layout);
-        for (const Put& p : fields) r.set(*p.field, p.value, p.index);
-        for (long k = static_cast<long>(file.whole_record_count()) + 1; k < n; ++k) {
-            file.write(static_cast<std::size_t>(k), Record(layout));
-        }
-        file.write(static_cast<std::size_t>(n), r);
+        testsupport::put_fields(dir.path, layout, n, fields);
     }
     // Check-up 1 is 人間ドック, whose course file grades every item; check-up 2 names no plain file.
     Folder() {

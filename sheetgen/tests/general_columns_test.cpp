@@ -2,6 +2,8 @@
 // texts the sheet prints and the finishing of the columns.
 #include "sheetgen/general_columns.h"
 
+#include "testsupport/sheet_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,13 +11,6 @@
 
 namespace qv::sheetgen {
 namespace {
-
-using grading::Criterion;
-
-void set_criterion(grading::CriteriaSet& set, int n, std::initializer_list<const char*> bounds) {
-    int k = 0;
-    for (const char* b : bounds) set.at(n).set(static_cast<Criterion::Bound>(k++), b);
-}
 
 // Every course item on.
 GradingSettings all_items() {
@@ -75,7 +70,7 @@ TEST(GeneralColumns, AgeSexAndBandsChooseTheCriterion) {
     };
     for (const auto& c : cases) {
         GradingSettings s = all_items();
-        set_criterion(s.criteria.hantei, c.criterion, {"1", "9"});
+        s.criteria.hantei.at(c.criterion) = testsupport::criterion({"1", "9"});
         StoredVisit v = visit_on("2024/05/10", c.sex, c.age);
         if (c.data_item == 0) {
             v.tuketa2[49] = "5";  // eGFR is a TUKETA_2 slot
@@ -89,8 +84,10 @@ TEST(GeneralColumns, AgeSexAndBandsChooseTheCriterion) {
 
 TEST(GeneralColumns, GradesBoundsBlanksAndTheCourse) {
     GradingSettings s = all_items();
-    set_criterion(s.criteria.hantei, 17, {"10", "30", "", "50", "31", "60"});  // AST: first b range skipped
-    set_criterion(s.criteria.hantei, 15, {"0", "4", "4.1", "10", "", ""});     // PSA: its first b range unused
+    s.criteria.hantei.at(17) =
+        testsupport::criterion({"10", "30", "", "50", "31", "60"});  // AST: first b range skipped
+    s.criteria.hantei.at(15) =
+        testsupport::criterion({"0", "4", "4.1", "10", "", ""});  // PSA: its first b range unused
     const struct {
         const char* ast;
         const char* value;
@@ -127,8 +124,8 @@ TEST(GeneralColumns, QualitativeMarksAndTheBloodPressurePair) {
     for (const auto& m : marks) EXPECT_EQ(qualitative_sheet_mark(m.code), m.mark) << m.code;
 
     GradingSettings s = all_items();
-    set_criterion(s.criteria.hantei, 1, {"90", "129", "130", "139"});
-    set_criterion(s.criteria.hantei, 2, {"50", "84", "85", "89"});
+    s.criteria.hantei.at(1) = testsupport::criterion({"90", "129", "130", "139"});
+    s.criteria.hantei.at(2) = testsupport::criterion({"50", "84", "85", "89"});
     StoredVisit v = visit_on("2024/05/10");
     v.items[59] = "120";
     v.items[60] = "80";
@@ -162,7 +159,7 @@ TEST(GeneralColumns, HepatitisBAntigenAgainstTheCarrierList) {
     };
     for (const auto& c : cases) {
         GradingSettings s = all_items();
-        set_criterion(s.criteria.hantei, 39, {"-1", "-0.5"});
+        s.criteria.hantei.at(39) = testsupport::criterion({"-1", "-0.5"});
         s.hbs_check_option = c.option;
         s.carriers = {{"山田　太郎", "2023/04/01"}, {"佐藤　花子", "2024/05/10"}, {"山田　太郎", "2024/05/10"}};
         StoredVisit v = visit_on("2024/05/10");
@@ -218,7 +215,7 @@ TEST(GeneralColumns, OccultBloodOverThreeDaysAndSaltAgainstTheTargetBySex) {
     };
     for (const auto& d : days) {
         GradingSettings s = all_items();
-        set_criterion(s.criteria.hantei, 44, {"-1", "-1", "1", "1"});
+        s.criteria.hantei.at(44) = testsupport::criterion({"-1", "-1", "1", "1"});
         StoredVisit v = visit_on("2024/05/10");
         v.items[100] = d.day1;
         v.tuketa[68] = d.day2;
@@ -256,7 +253,7 @@ TEST(GeneralColumns, HbA1cBeforeApril2012TakesTheFixedLimitsAndItsNote) {
     };
     for (const auto& c : cases) {
         GradingSettings s = all_items();
-        set_criterion(s.criteria.hantei, 33, {"4.6", "5.5"});
+        s.criteria.hantei.at(33) = testsupport::criterion({"4.6", "5.5"});
         StoredVisit v = visit_on(c.date);
         v.items[28] = c.value;
         VisitColumns columns;
@@ -280,8 +277,8 @@ TEST(GeneralColumns, HbA1cBeforeApril2012TakesTheFixedLimitsAndItsNote) {
 
 TEST(GeneralColumns, FinishingKeepsLongValuesWholeAndShapesTheWaist) {
     GradingSettings s = all_items();
-    set_criterion(s.criteria.hantei, 46, {"0", "84.9", "85", "89.9"});
-    set_criterion(s.criteria.hantei, 47, {"0", "89.9"});
+    s.criteria.hantei.at(46) = testsupport::criterion({"0", "84.9", "85", "89.9"});
+    s.criteria.hantei.at(47) = testsupport::criterion({"0", "89.9"});
     const struct {
         const char *sex, *stored, *waist, *grade;
     } waists[] = {

@@ -3,6 +3,7 @@
 #include "common/masters_criteria.h"
 #include "runtime/recording_printer.h"
 #include "sheetgen/general_sheet.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +14,8 @@
 namespace qv::sheetgen {
 namespace {
 
-struct Page {
-    RecordingPrinter printer;
-    explicit Page(const std::function<void(Printer&)>& draw) {
-        printer.begin_document(general_sheet_document());
-        draw(printer);
-    }
-    // The text whose first cell stands exactly at (x, y), or "<none>".
-    std::string at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t->text;
-        }
-        return "<none>";
-    }
-    const RecordedText* find(std::string_view text) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->text == text) return t;
-        }
-        return nullptr;
-    }
-    bool has(std::string_view text) const { return find(text) != nullptr; }
+struct Page : testsupport::SheetPage {
+    explicit Page(const std::function<void(Printer&)>& draw) : SheetPage(general_sheet_document()) { draw(printer); }
 };
 
 GeneralSheet examinee() {
@@ -68,16 +51,16 @@ TEST(GeneralPanels, HeadTitleHeaderAndTelephone) {
         GeneralSheet s = examinee();
         s.current.phone = p.phone;
         const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-        EXPECT_EQ(page.at(2275, 1299), *p.printed ? p.printed : "<none>") << p.phone;
-        EXPECT_EQ(page.at(2493, 100), "2024 人間ドック結果個人票");
-        EXPECT_EQ(page.at(2407, 411), "令和6年05月10日");
-        EXPECT_EQ(page.at(2347, 411), "南区");
-        EXPECT_EQ(page.at(2347, 984), "12345");
-        EXPECT_EQ(page.at(2347, 1444), "P-001");
-        EXPECT_EQ(page.at(2293, 411), "山田　太郎  様");
-        EXPECT_EQ(page.at(2227, 984), "54 歳");
-        EXPECT_EQ(page.at(2227, 1444), "男");
-        EXPECT_EQ(page.at(2343, 1232), "個人番号");
+        EXPECT_EQ(page.text_at(2275, 1299), *p.printed ? p.printed : "<none>") << p.phone;
+        EXPECT_EQ(page.text_at(2493, 100), "2024 人間ドック結果個人票");
+        EXPECT_EQ(page.text_at(2407, 411), "令和6年05月10日");
+        EXPECT_EQ(page.text_at(2347, 411), "南区");
+        EXPECT_EQ(page.text_at(2347, 984), "12345");
+        EXPECT_EQ(page.text_at(2347, 1444), "P-001");
+        EXPECT_EQ(page.text_at(2293, 411), "山田　太郎  様");
+        EXPECT_EQ(page.text_at(2227, 984), "54 歳");
+        EXPECT_EQ(page.text_at(2227, 1444), "男");
+        EXPECT_EQ(page.text_at(2343, 1232), "個人番号");
         EXPECT_EQ(page.find("氏      名")->colour, kWhite);
         EXPECT_TRUE(page.find("山田　太郎  様")->bold);
         EXPECT_EQ(page.find("山田　太郎  様")->points, 16);
@@ -86,15 +69,15 @@ TEST(GeneralPanels, HeadTitleHeaderAndTelephone) {
         GeneralSheet s = examinee();
         s.current.area_code = code;
         const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-        EXPECT_EQ(page.at(2347, 411), "<none>") << "area code '" << code << "'";
+        EXPECT_EQ(page.text_at(2347, 411), "<none>") << "area code '" << code << "'";
     }
     GeneralSheet s = examinee();
     s.current.title_first = "";
     s.current.checkup_name = "";
     s.current.sex = "2";
     const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-    EXPECT_EQ(page.at(2493, 100), " 結果個人票");
-    EXPECT_EQ(page.at(2227, 1444), "女");
+    EXPECT_EQ(page.text_at(2493, 100), " 結果個人票");
+    EXPECT_EQ(page.text_at(2227, 1444), "女");
 }
 
 TEST(GeneralPanels, SymptomsTakeTheWordingAndPlacesOfTheExaminationDate) {
@@ -115,10 +98,10 @@ TEST(GeneralPanels, SymptomsTakeTheWordingAndPlacesOfTheExaminationDate) {
         s.current.symptom_flags[2] = "A";
         s.current.kens_items[14] = "肩こり";
         const Page page([&](Printer& pr) { draw_symptoms(pr, s); });
-        EXPECT_EQ(page.at(2075, 1395), c.item12) << c.date8;
-        EXPECT_EQ(page.at(c.sleep_x, c.sleep_y), "よく眠れない") << c.date8;
-        EXPECT_EQ(page.at(c.other_x, c.other_y), "その他") << c.date8;
-        EXPECT_EQ(page.at(1874, c.bracket_y + 50), "肩こり") << c.date8;
+        EXPECT_EQ(page.text_at(2075, 1395), c.item12) << c.date8;
+        EXPECT_EQ(page.text_at(c.sleep_x, c.sleep_y), "よく眠れない") << c.date8;
+        EXPECT_EQ(page.text_at(c.other_x, c.other_y), "その他") << c.date8;
+        EXPECT_EQ(page.text_at(1874, c.bracket_y + 50), "肩こり") << c.date8;
         EXPECT_EQ(page.find("よく眠れない")->colour, kRed) << "a flag of -1 is present";
         EXPECT_EQ(page.find("物がつかえる")->colour, kBlack) << "a flag of A is absent";
         EXPECT_EQ(page.find("その他")->colour, kBlack) << "the other item absent, its words all the same";
@@ -156,23 +139,23 @@ TEST(GeneralPanels, PastAndFamilyHistoryInTableOrder) {
     c.kaigo_answers[66] = "1";
     c.kaigo_answers[42] = "1";
     const Page page([&](Printer& pr) { draw_history(pr, c); });
-    EXPECT_EQ(page.at(1822, 125), "高血圧 治療中");
-    EXPECT_EQ(page.at(1788, 125), "精神疾患 ");
-    EXPECT_EQ(page.at(1754, 125), "その他の心疾患 治療済");
-    EXPECT_EQ(page.at(1720, 125), "脳血管障害 ");
-    EXPECT_EQ(page.at(1686, 125), "貧血 治療済");
-    EXPECT_EQ(page.at(1652, 125), "<none>") << "a state beyond the words keeps its place with an empty line";
-    EXPECT_EQ(page.at(1815, 965), "祖父がん");
-    EXPECT_EQ(page.at(1777, 965), "兄弟姉妹糖尿病");
+    EXPECT_EQ(page.text_at(1822, 125), "高血圧 治療中");
+    EXPECT_EQ(page.text_at(1788, 125), "精神疾患 ");
+    EXPECT_EQ(page.text_at(1754, 125), "その他の心疾患 治療済");
+    EXPECT_EQ(page.text_at(1720, 125), "脳血管障害 ");
+    EXPECT_EQ(page.text_at(1686, 125), "貧血 治療済");
+    EXPECT_EQ(page.text_at(1652, 125), "<none>") << "a state beyond the words keeps its place with an empty line";
+    EXPECT_EQ(page.text_at(1815, 965), "祖父がん");
+    EXPECT_EQ(page.text_at(1777, 965), "兄弟姉妹糖尿病");
 
     CurrentVisit many;
     for (int i = 1; i <= 25; ++i) many.toku_flags[static_cast<std::size_t>(i)] = "1";
     for (int i = 42; i <= 66; ++i) many.kaigo_answers[static_cast<std::size_t>(i)] = "1";
     const Page full([&](Printer& pr) { draw_history(pr, many); });
-    EXPECT_EQ(full.at(1822, 125), "心不全 治療中");
-    EXPECT_EQ(full.at(1652, 500), "痛風 治療中") << "the twelfth line; the rest are not printed";
+    EXPECT_EQ(full.text_at(1822, 125), "心不全 治療中");
+    EXPECT_EQ(full.text_at(1652, 500), "痛風 治療中") << "the twelfth line; the rest are not printed";
     EXPECT_FALSE(full.has("肝障害 治療中"));
-    EXPECT_EQ(full.at(1663, 1490), "兄弟姉妹脳卒中");
+    EXPECT_EQ(full.text_at(1663, 1490), "兄弟姉妹脳卒中");
     EXPECT_FALSE(full.has("祖父高脂血症"));
 }
 
@@ -184,10 +167,7 @@ TEST(GeneralPanels, BodyMarksUnitsAndWholeValues) {
         {"", "", "         "},    {"a", "22", "   a     "}, {"a", "", "   a     "},
     };
     grading::Criteria criteria;
-    for (int k = 0; k < 6; ++k) {
-        criteria.hantei.at(40).set(static_cast<grading::Criterion::Bound>(k),
-                                   std::array{"18.5", "24.9", "0.1", "18.4", "25", "29.9"}[k]);
-    }
+    criteria.hantei.at(40) = testsupport::criterion({"18.5", "24.9", "0.1", "18.4", "25", "29.9"});
     for (const auto& c : cases) {
         GeneralSheet s = examinee();
         s.columns[1].waist_grade = c.grade;
@@ -196,11 +176,11 @@ TEST(GeneralPanels, BodyMarksUnitsAndWholeValues) {
         s.current.weight[2] = "12345.678";
         s.columns[1].grip_right = "32";
         const Page page([&](Printer& pr) { draw_body_measures(pr, s, criteria); });
-        EXPECT_EQ(page.at(1099, 526), c.mark) << c.grade << "/" << c.bmi;
-        EXPECT_EQ(page.at(1279, 526), " 158.5");
-        EXPECT_EQ(page.at(1243, 966), "12345.678") << "a longer value is printed whole";
-        EXPECT_EQ(page.at(1037, 421), "    32");
-        EXPECT_EQ(page.at(1135, 1626), " cm ");
+        EXPECT_EQ(page.text_at(1099, 526), c.mark) << c.grade << "/" << c.bmi;
+        EXPECT_EQ(page.text_at(1279, 526), " 158.5");
+        EXPECT_EQ(page.text_at(1243, 966), "12345.678") << "a longer value is printed whole";
+        EXPECT_EQ(page.text_at(1037, 421), "    32");
+        EXPECT_EQ(page.text_at(1135, 1626), " cm ");
     }
     const struct {
         const char *bmi, *klass;
@@ -226,19 +206,19 @@ TEST(GeneralPanels, LifestyleCodesAsTheirTexts) {
     c.quit_intention = "1";
     c.colour_vision = "2";
     const Page page([&](Printer& pr) { draw_lifestyle(pr, c); });
-    EXPECT_EQ(page.at(1588, 240), "毎日３合以上");
-    EXPECT_EQ(page.at(1527, 240), "         ") << "a code written with a leading zero has no text";
-    EXPECT_EQ(page.at(1464, 240), "食後45分");
-    EXPECT_EQ(page.at(1400, 350), "  (－)");
-    EXPECT_EQ(page.at(1602, 890), "吸っている      ");
-    EXPECT_EQ(page.at(1567, 890), "12");
-    EXPECT_EQ(page.at(1527, 890), "8");
-    EXPECT_EQ(page.at(1487, 890), "240");
-    EXPECT_EQ(page.at(1445, 890), "ある");
-    EXPECT_EQ(page.at(1395, 800), "所見あり");
-    EXPECT_EQ(page.at(1608, 1395), " 1.2");
-    EXPECT_EQ(page.at(1608, 1565), " 0.7");
-    EXPECT_EQ(page.at(1522, 1455), "右4000Hz");
+    EXPECT_EQ(page.text_at(1588, 240), "毎日３合以上");
+    EXPECT_EQ(page.text_at(1527, 240), "         ") << "a code written with a leading zero has no text";
+    EXPECT_EQ(page.text_at(1464, 240), "食後45分");
+    EXPECT_EQ(page.text_at(1400, 350), "  (－)");
+    EXPECT_EQ(page.text_at(1602, 890), "吸っている      ");
+    EXPECT_EQ(page.text_at(1567, 890), "12");
+    EXPECT_EQ(page.text_at(1527, 890), "8");
+    EXPECT_EQ(page.text_at(1487, 890), "240");
+    EXPECT_EQ(page.text_at(1445, 890), "ある");
+    EXPECT_EQ(page.text_at(1395, 800), "所見あり");
+    EXPECT_EQ(page.text_at(1608, 1395), " 1.2");
+    EXPECT_EQ(page.text_at(1608, 1565), " 0.7");
+    EXPECT_EQ(page.text_at(1522, 1455), "右4000Hz");
 }
 
 // The metabolic panel of one column by the TOKUTEI_H fields of each case.
@@ -530,14 +510,14 @@ TEST(GeneralPanels, MetabolicJudgementEdgeCases) {
         o.metabolic[JUDGE_BMI_M] = "25";
         o.metabolic[JUDGE_SKIP_MISSING] = c.skip;
         const Page page([&](Printer& pr) { draw_metabolic(pr, s, o); });
-        EXPECT_EQ(page.at(968, 405), *c.word ? c.word : "<none>") << c.what;
+        EXPECT_EQ(page.text_at(968, 405), *c.word ? c.word : "<none>") << c.what;
         for (std::size_t k = 0; k < 4; ++k) {
             const std::string want = k < c.factors.size() ? c.factors[k] : "<none>";
-            EXPECT_EQ(page.at(898, 405 + 120 * static_cast<double>(k)), want) << c.what << " factor " << k;
+            EXPECT_EQ(page.text_at(898, 405 + 120 * static_cast<double>(k)), want) << c.what << " factor " << k;
         }
         const std::string level = c.level ? "(危険度レベル:" + std::to_string(c.level) + "/4)" : "<none>";
-        EXPECT_EQ(page.at(828, 495), level) << c.what;
-        EXPECT_EQ(page.at(968, 845), "<none>") << "a column without a visit stays empty";
+        EXPECT_EQ(page.text_at(828, 495), level) << c.what;
+        EXPECT_EQ(page.text_at(968, 845), "<none>") << "a column without a visit stays empty";
     }
 }
 
@@ -573,27 +553,27 @@ TEST(GeneralPanels, GuidanceAndJudgementByPrintMode) {
         const Page page([&](Printer& pr) { draw_guidance_and_judgement(pr, s, o); });
         const std::string what =
             std::to_string(static_cast<int>(c.mode)) + "/" + c.option + "/" + std::to_string(c.opinion);
-        EXPECT_EQ(page.at(760, 290) == "1.食事        ", c.choices) << what;
-        EXPECT_EQ(page.at(680, 850) == "13.ＡＢＣＤＥＦ", c.choices) << what;
-        EXPECT_EQ(page.at(750, 386) == "減量      ", !c.choices) << what << ": empty items keep their blanks";
+        EXPECT_EQ(page.text_at(760, 290) == "1.食事        ", c.choices) << what;
+        EXPECT_EQ(page.text_at(680, 850) == "13.ＡＢＣＤＥＦ", c.choices) << what;
+        EXPECT_EQ(page.text_at(750, 386) == "減量      ", !c.choices) << what << ": empty items keep their blanks";
         EXPECT_EQ(page.has("* 現在治療中の疾患については、今後とも医師の指示にしたがって治療を続けて下さい"), c.notices)
             << what;
         EXPECT_EQ(page.has("産業医の意見： "), c.opinion_form) << what;
         EXPECT_EQ(page.has("  A , B , C , D(判定保留) "), c.entry_box) << what;
-        EXPECT_EQ(page.at(612, 557), "( 前回の総合判定：Ｂ 、前々回の総合判定：治療継続 )") << what;
-        EXPECT_EQ(page.at(572, 377) == "一", c.instructions) << what;
+        EXPECT_EQ(page.text_at(612, 557), "( 前回の総合判定：Ｂ 、前々回の総合判定：治療継続 )") << what;
+        EXPECT_EQ(page.text_at(572, 377) == "一", c.instructions) << what;
         if (c.instructions) {
             EXPECT_FALSE(page.find("三")->bold);
             EXPECT_TRUE(page.find("四")->bold);
-            EXPECT_EQ(page.at(408, 377), "五");
-            EXPECT_EQ(page.at(614, 279), "Ａ :");
+            EXPECT_EQ(page.text_at(408, 377), "五");
+            EXPECT_EQ(page.text_at(614, 279), "Ａ :");
             EXPECT_TRUE(page.find("Ａ :")->bold) << "in the weight the fifth line left";
         }
     }
     GeneralSheet s = examinee();
     const Page page([&](Printer& pr) { draw_guidance_and_judgement(pr, s, SheetOptions{}); });
-    EXPECT_EQ(page.at(612, 557), "<none>") << "no earlier judgement";
-    EXPECT_EQ(page.at(614, 279), "<none>");
+    EXPECT_EQ(page.text_at(612, 557), "<none>") << "no earlier judgement";
+    EXPECT_EQ(page.text_at(614, 279), "<none>");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the whole sheet's geometry: one B4 portrait page in tenths of a millimetre, every text turned.
 #include "runtime/recording_printer.h"
 #include "sheetgen/general_sheet.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,10 @@
 namespace qv::sheetgen {
 namespace {
 
-struct Page {
-    RecordingPrinter printer;
+struct Page : testsupport::SheetPage {
     template <typename Draw>
-    explicit Page(Draw draw) {
-        printer.begin_document(general_sheet_document());
+    explicit Page(Draw draw) : SheetPage(general_sheet_document()) {
         draw(printer);
-    }
-    std::string at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t->text;
-        }
-        return "<none>";
-    }
-    bool has(std::string_view text) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->text == text) return true;
-        }
-        return false;
     }
 };
 
@@ -45,15 +32,15 @@ TEST(GeneralTable, ValuesStandInTheirRowsAndBelowMeansAShift) {
     s.columns[1].cells[OCCULT_BLOOD] = {"(-)(+)", "   b"};
     s.columns[3].old_hba1c = true;
     const Page page([&](Printer& p) { draw_result_values(p, s); });
-    EXPECT_EQ(page.at(2315, 2240), " 120～80");
-    EXPECT_EQ(page.at(1905, 2735), "5未満");
-    EXPECT_EQ(page.at(1905, 2940), "a") << "the grade never shifts";
-    EXPECT_EQ(page.at(1905, 2210), "     25");
-    EXPECT_EQ(page.at(1208, 2210), "0.3未満");
-    EXPECT_EQ(page.at(1290, 3070), "    5.6*") << "HbA1c behind one blank";
-    EXPECT_EQ(page.at(921, 2200), "(-)(+)");
-    EXPECT_EQ(page.at(921, 2520), "   b");
-    EXPECT_EQ(page.at(30, 990), kNote);
+    EXPECT_EQ(page.text_at(2315, 2240), " 120～80");
+    EXPECT_EQ(page.text_at(1905, 2735), "5未満");
+    EXPECT_EQ(page.text_at(1905, 2940), "a") << "the grade never shifts";
+    EXPECT_EQ(page.text_at(1905, 2210), "     25");
+    EXPECT_EQ(page.text_at(1208, 2210), "0.3未満");
+    EXPECT_EQ(page.text_at(1290, 3070), "    5.6*") << "HbA1c behind one blank";
+    EXPECT_EQ(page.text_at(921, 2200), "(-)(+)");
+    EXPECT_EQ(page.text_at(921, 2520), "   b");
+    EXPECT_EQ(page.text_at(30, 990), kNote);
 
     GeneralSheet plain;
     const Page without([&](Printer& p) { draw_result_values(p, plain); });
@@ -78,12 +65,12 @@ TEST(GeneralTable, FrameDatesAndTheCirclingNote) {
         o.entry_fields_option = c.option;
         const Page page([&](Printer& p) { draw_result_frame(p, s, o); });
         EXPECT_EQ(page.has("* 前年の症例表示のために、１例のみ○で囲んで選択して下さい"), c.note) << c.option;
-        EXPECT_EQ(page.at(80, 70), "健診機関： ");
-        EXPECT_EQ(page.at(2397, 2142), "令和6年05月10日");
-        EXPECT_EQ(page.at(2417, 2702), "令和5年");
-        EXPECT_EQ(page.at(2373, 2747), "05月12日");
-        EXPECT_EQ(page.at(2417, 3090), " ") << "no visit: one blank, no date";
-        EXPECT_EQ(page.at(980, 1895), "ＨＣＶ抗体  ");
+        EXPECT_EQ(page.text_at(80, 70), "健診機関： ");
+        EXPECT_EQ(page.text_at(2397, 2142), "令和6年05月10日");
+        EXPECT_EQ(page.text_at(2417, 2702), "令和5年");
+        EXPECT_EQ(page.text_at(2373, 2747), "05月12日");
+        EXPECT_EQ(page.text_at(2417, 3090), " ") << "no visit: one blank, no date";
+        EXPECT_EQ(page.text_at(980, 1895), "ＨＣＶ抗体  ");
         for (const RecordedLine* l : page.printer.lines(1)) {
             EXPECT_FALSE(l->x1 == 964 && l->x2 == 964) << "rows 33 and 34 are one cell";
         }
@@ -107,28 +94,28 @@ TEST(GeneralTable, TailHepatitisCAndFindings) {
     f.fundus_notes[1] = "網膜に所見なし";
     f.ecg_lines[1] = "  洞調律";
     const Page page([&](Printer& p) { draw_findings(p, s); });
-    EXPECT_EQ(page.at(998, 2136), "現在｢Ｃ型肝炎ウィルスに感染し");
-    EXPECT_EQ(page.at(963, 2136), "ていない可能性が極めて高い｣");
-    EXPECT_EQ(page.at(1003, 2705), "現在｢Ｃ型肝炎ウィルス");
-    EXPECT_EQ(page.at(978, 2705), "に感染していない可能");
-    EXPECT_EQ(page.at(953, 2705), "性が極めて高い｣");
-    EXPECT_EQ(page.at(988, 2630), "⑤");
-    EXPECT_EQ(page.at(880, 2700), "   10.2");
-    EXPECT_EQ(page.at(880, 2940), " 多い");
-    EXPECT_EQ(page.at(790, 2330), "異常なし");
-    EXPECT_EQ(page.at(790, 2710), "b 軽度異常");
-    EXPECT_EQ(page.at(790, 3100), "要精検") << "code 4 has no mark";
-    EXPECT_EQ(page.at(740, 2200), "  洞調律") << "a finding line keeps its leading blanks";
-    EXPECT_EQ(page.at(255, 2330), "ａ  異常なし");
-    EXPECT_EQ(page.at(255, 2710), "施行せず");
-    EXPECT_EQ(page.at(255, 3100), "ｄ  判定不能");
-    EXPECT_EQ(page.at(207, 2200), "K-W(IIa)H(IIIa)S(  I)：");
-    EXPECT_EQ(page.at(207, 2630), "網膜に所見なし");
+    EXPECT_EQ(page.text_at(998, 2136), "現在｢Ｃ型肝炎ウィルスに感染し");
+    EXPECT_EQ(page.text_at(963, 2136), "ていない可能性が極めて高い｣");
+    EXPECT_EQ(page.text_at(1003, 2705), "現在｢Ｃ型肝炎ウィルス");
+    EXPECT_EQ(page.text_at(978, 2705), "に感染していない可能");
+    EXPECT_EQ(page.text_at(953, 2705), "性が極めて高い｣");
+    EXPECT_EQ(page.text_at(988, 2630), "⑤");
+    EXPECT_EQ(page.text_at(880, 2700), "   10.2");
+    EXPECT_EQ(page.text_at(880, 2940), " 多い");
+    EXPECT_EQ(page.text_at(790, 2330), "異常なし");
+    EXPECT_EQ(page.text_at(790, 2710), "b 軽度異常");
+    EXPECT_EQ(page.text_at(790, 3100), "要精検") << "code 4 has no mark";
+    EXPECT_EQ(page.text_at(740, 2200), "  洞調律") << "a finding line keeps its leading blanks";
+    EXPECT_EQ(page.text_at(255, 2330), "ａ  異常なし");
+    EXPECT_EQ(page.text_at(255, 2710), "施行せず");
+    EXPECT_EQ(page.text_at(255, 3100), "ｄ  判定不能");
+    EXPECT_EQ(page.text_at(207, 2200), "K-W(IIa)H(IIIa)S(  I)：");
+    EXPECT_EQ(page.text_at(207, 2630), "網膜に所見なし");
 
     GeneralSheet empty;
     const Page blank([&](Printer& p) { draw_findings(p, empty); });
-    EXPECT_EQ(blank.at(207, 2200), "K-W(   )H(    )S(   )：");
-    EXPECT_EQ(blank.at(255, 2330), "<none>");
+    EXPECT_EQ(blank.text_at(207, 2200), "K-W(   )H(    )S(   )：");
+    EXPECT_EQ(blank.text_at(255, 2330), "<none>");
 }
 
 TEST(GeneralTable, HearingAndEntryBoxesOrTheLegend) {
@@ -150,20 +137,20 @@ TEST(GeneralTable, HearingAndEntryBoxesOrTheLegend) {
         o.entry_fields_option = c.option;
         o.opinion_choice = c.opinion;
         const Page page([&](Printer& p) { draw_sheet_foot(p, s, o); });
-        EXPECT_EQ(page.at(1477, 1251), "25dB以内 ");
-        EXPECT_EQ(page.at(1477, 1437), "26-39dB  ");
-        EXPECT_EQ(page.at(1482, 1623), " ａ");
-        EXPECT_EQ(page.at(1391, 1251), "<none>");
-        EXPECT_EQ(page.at(1391, 1437), "判定保留 ");
-        EXPECT_EQ(page.at(1396, 1623), "保留");
-        EXPECT_EQ(page.at(796, 2120) == " a, b, c, 判定不能, 未実施", c.boxes) << c.option << c.opinion;
-        EXPECT_EQ(page.at(80, 1630).starts_with("( 判定のみかた"), !c.boxes) << c.option << c.opinion;
+        EXPECT_EQ(page.text_at(1477, 1251), "25dB以内 ");
+        EXPECT_EQ(page.text_at(1477, 1437), "26-39dB  ");
+        EXPECT_EQ(page.text_at(1482, 1623), " ａ");
+        EXPECT_EQ(page.text_at(1391, 1251), "<none>");
+        EXPECT_EQ(page.text_at(1391, 1437), "判定保留 ");
+        EXPECT_EQ(page.text_at(1396, 1623), "保留");
+        EXPECT_EQ(page.text_at(796, 2120) == " a, b, c, 判定不能, 未実施", c.boxes) << c.option << c.opinion;
+        EXPECT_EQ(page.text_at(80, 1630).starts_with("( 判定のみかた"), !c.boxes) << c.option << c.opinion;
     }
     for (const char* code : {"12", "16", "-1", ""}) {
         GeneralSheet odd;
         odd.findings.hearing[4] = code;
         const Page page([&](Printer& p) { draw_sheet_foot(p, odd, SheetOptions{}); });
-        EXPECT_EQ(page.at(1477, 1251), "<none>") << code;
+        EXPECT_EQ(page.text_at(1477, 1251), "<none>") << code;
     }
 }
 

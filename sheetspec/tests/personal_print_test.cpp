@@ -1,6 +1,6 @@
 // The specific check-up sheet as a reader finds it on the page: texts, places and looks.
 #include "sheetspec/personal_print.h"
-#include "runtime/recording_printer.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +9,11 @@
 namespace qv::sheetspec {
 namespace {
 
-constexpr const char* kNothing = "<none>";  // nothing visible printed there
+constexpr const char* kNothing = testsupport::kNothingPrinted;
 constexpr Rgb kGrey = rgb(128, 128, 128);
 
-struct SheetPage : ::testing::Test {
-    RecordingPrinter printer;
-    SheetPage() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-        printer.new_page();
-    }
-    const RecordedText* at(double x, double y) const {
-        const RecordedText* found = nullptr;
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) found = t;  // the last printed there is the one on top
-        }
-        return found;
-    }
-    std::string text_at(double x, double y) const {
-        const RecordedText* t = at(x, y);
-        return t ? t->text : kNothing;
-    }
+struct SheetPage : ::testing::Test, testsupport::SheetPage {
+    SheetPage() { printer.new_page(); }
     int count_at(double x, double y) const {
         int n = 0;
         for (const RecordedText* t : printer.texts(1)) n += t->x == x && t->y == y;

@@ -8,6 +8,7 @@
 #include "common/roster_files.h"
 #include "common/sheet_files.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
 #include <array>
@@ -19,23 +20,12 @@
 
 namespace qv::sheetspec::test {
 
-struct Put {
-    const Field* field;
-    std::size_t index;
-    std::string value;
-};
+using testsupport::Put;
 
 struct SheetFolder {
     testsupport::ScratchFolder dir{"sheetspec"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
-        RecordFile file(dir / layout.name, layout);
-        Record r = static_cast<long>(file.whole_record_count()) >= n ? file.read(static_cast<std::size_t>(n), layout)
-                                                                     : Record(layout);
-        for (const Put& p : fields) r.set(*p.field, p.value, p.index);
-        for (long k = static_cast<long>(file.whole_record_count()) + 1; k < n; ++k) {
-            file.write(static_cast<std::size_t>(k), Record(layout));
-        }
-        file.write(static_cast<std::size_t>(n), r);
+        testsupport::put_fields(dir.path, layout, n, fields);
     }
     // Every check item chosen (TOKU_CK) and check-up 1 the one chosen (KENSIN_TOK).
     void choose_all() {
@@ -105,14 +95,10 @@ inline void write_two_examinees(SheetFolder& f) {
     f.chain({1, 2});
     f.chain({3});
 
-    const auto bounds = [](std::size_t criterion, std::array<const char*, 6> b) {
-        std::vector<Put> puts;
-        for (std::size_t k = 1; k <= 6; ++k)
-            puts.push_back({&hantei::CRITERION, hantei::element(criterion, k), b[k - 1]});
-        return puts;
-    };
-    put_all(hantei::LAYOUT, bounds(30, {"0", "149", "150", "299", "", ""}));
-    put_all(hantei::LAYOUT, bounds(40, {"18.5", "24.9", "0", "18.4", "25", "29.9"}));
+    testsupport::HanteiCriteria()
+        .criterion(30, {"0", "149", "150", "299"})
+        .criterion(40, {"18.5", "24.9", "0", "18.4", "25", "29.9"})
+        .write(f.dir / hantei::FILE_NAME);
     using namespace tokutei_h;
     std::vector<Put> limits;
     for (auto [field, value] : {std::pair{JUDGE_WAIST_M, "85"},

@@ -2,42 +2,25 @@
 // of two rows by the printed visit's meal timing.
 #include "sheetwork/workplace_criteria.h"
 
-#include "runtime/recording_printer.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 namespace qv::sheetwork {
 namespace {
 
-grading::Criterion make(std::array<const char*, 6> bounds) {
-    grading::Criterion c;
-    for (int k = 0; k < 6; ++k) c.set(static_cast<grading::Criterion::Bound>(k), bounds[static_cast<std::size_t>(k)]);
-    return c;
-}
-
-struct WorkplaceCriteria : ::testing::Test {
-    grading::Criteria criteria;
-    RecordingPrinter printer;
-    WorkplaceCriteria() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-        criteria.hantei.at(1) = make({"0", "129", "", "", "130", "139"});
-        criteria.hantei.at(30) = make({"30", "149", "", "", "150", "299"});
-        criteria.hantei.at(54) = make({"30", "174", "", "", "", ""});
-        criteria.hantei.at(32) = make({"0", "99", "", "", "100", "125"});
-        criteria.hantei_2.at(1) = make({"0", "139", "", "", "", ""});
-        criteria.hantei.at(31) = make({"40", "20000", "35", "39", "30", "34"});
-        criteria.hantei.at(3) = make({"-1", "-1", "", "", "0.5", "1"});
-    }
-    std::string text_at(double x, double y) const { return text_on(printer, x, y); }
-    static std::string text_on(const RecordingPrinter& p, double x, double y) {
-        for (const RecordedText* t : p.texts(1)) {
-            if (t->x == x && t->y == y) return t->text;
-        }
-        return "<none>";
-    }
+struct WorkplaceCriteria : ::testing::Test, testsupport::SheetPage {
+    grading::Criteria criteria{testsupport::HanteiCriteria()
+                                   .criterion(1, {"0", "129", "", "", "130", "139"})
+                                   .criterion(30, {"30", "149", "", "", "150", "299"})
+                                   .criterion(54, {"30", "174"})
+                                   .criterion(32, {"0", "99", "", "", "100", "125"})
+                                   .criterion(31, {"40", "20000", "35", "39", "30", "34"})
+                                   .criterion(3, {"-1", "-1", "", "", "0.5", "1"})
+                                   .set(),
+                               testsupport::HanteiCriteria().criterion(1, {"0", "139"}).set()};
 };
 
 TEST_F(WorkplaceCriteria, RowsStandInTheirColumnsWithTheirLinesAndLabels) {
@@ -62,15 +45,14 @@ TEST_F(WorkplaceCriteria, TheMealTimingChoosesOneFormOfTheTriglycerideAndGlucose
     EXPECT_EQ(text_at(9426, 9060), "                c     30未満300以上");
     EXPECT_EQ(text_at(11572, 5945), "                c          126 以上");
 
-    RecordingPrinter casual;
-    casual.begin_document(DocumentSetup{});
-    print_criteria_table(casual, criteria, false);
+    testsupport::SheetPage casual;
+    print_criteria_table(casual.printer, criteria, false);
     int triglyceride_rows = 0;
-    for (const RecordedText* t : casual.texts(1)) triglyceride_rows += t->text == "中性脂肪";
+    for (const RecordedText* t : casual.printer.texts(1)) triglyceride_rows += t->text == "中性脂肪";
     EXPECT_EQ(triglyceride_rows, 1);
-    EXPECT_EQ(text_on(casual, 9426, 9060), "                c          175 以上");
-    EXPECT_EQ(text_on(casual, 11817, 5915), "(随  時)");
-    EXPECT_EQ(text_on(casual, 11572, 5945), "                c          140 以上") << "HANTEI_2's criterion 1";
+    EXPECT_EQ(casual.text_at(9426, 9060), "                c          175 以上");
+    EXPECT_EQ(casual.text_at(11817, 5915), "(随  時)");
+    EXPECT_EQ(casual.text_at(11572, 5945), "                c          140 以上") << "HANTEI_2's criterion 1";
 }
 
 }  // namespace

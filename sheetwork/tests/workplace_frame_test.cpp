@@ -1,7 +1,7 @@
 // The fixed left half of the workplace sheet, as a reader of the printed page finds it.
 #include "sheetwork/workplace_frame.h"
 
-#include "runtime/recording_printer.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,8 @@
 namespace qv::sheetwork {
 namespace {
 
-struct WorkplaceFrame : ::testing::Test {
-    RecordingPrinter printer;
-    WorkplaceFrame() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-        draw_left_half(printer);
-    }
-    const RecordedText* text_at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t;
-        }
-        return nullptr;
-    }
+struct WorkplaceFrame : ::testing::Test, testsupport::SheetPage {
+    WorkplaceFrame() { draw_left_half(printer); }
 };
 
 TEST_F(WorkplaceFrame, LabelsStandAtTheirPlacesInGrey) {
@@ -43,7 +33,7 @@ TEST_F(WorkplaceFrame, LabelsStandAtTheirPlacesInGrey) {
         {1265, 8460, "4"},
     };
     for (const Case& c : cases) {
-        const RecordedText* t = text_at(c.x, c.y);
+        const RecordedText* t = at(c.x, c.y);
         ASSERT_NE(t, nullptr) << c.text;
         EXPECT_EQ(t->text, c.text);
         EXPECT_EQ(t->colour, kSheetGrey) << c.text;

@@ -1,8 +1,8 @@
 // The examinee's block and questionnaire lines of the workplace sheet, as printed.
 #include "sheetwork/workplace_header.h"
 
-#include "runtime/recording_printer.h"
 #include "sheetwork/workplace_frame.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,7 @@
 namespace qv::sheetwork {
 namespace {
 
-struct WorkplaceHeader : ::testing::Test {
-    RecordingPrinter printer;
-    WorkplaceHeader() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-    }
-    std::string text_at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t->text;
-        }
-        return "<none>";
-    }
-};
+struct WorkplaceHeader : ::testing::Test, testsupport::SheetPage {};
 
 TEST_F(WorkplaceHeader, ValuesBesideTheirLabelsWithTheDefaultGroupAndTheDoctorLine) {
     HeaderValues v;

@@ -1,8 +1,8 @@
 // The metabolic-syndrome box, the judgement and opinion boxes and the legend of the workplace sheet.
 #include "sheetwork/workplace_judgement.h"
 
-#include "runtime/recording_printer.h"
 #include "sheetwork/workplace_frame.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,7 @@
 namespace qv::sheetwork {
 namespace {
 
-struct WorkplaceJudgement : ::testing::Test {
-    RecordingPrinter printer;
-    WorkplaceJudgement() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-    }
-    const RecordedText* at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t;
-        }
-        return nullptr;
-    }
-    std::string text_at(double x, double y) const {
-        const RecordedText* t = at(x, y);
-        return t ? t->text : "<none>";
-    }
-};
+struct WorkplaceJudgement : ::testing::Test, testsupport::SheetPage {};
 
 TEST_F(WorkplaceJudgement, EachColumnShowsItsVerdictFactorsAndRiskLevel) {
     metabolic::CriteriaFields f;

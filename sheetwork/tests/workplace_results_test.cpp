@@ -1,8 +1,8 @@
 // The result rows and the examination box of the workplace sheet, as printed.
 #include "sheetwork/workplace_results.h"
 
-#include "runtime/recording_printer.h"
 #include "sheetwork/workplace_frame.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,7 @@
 namespace qv::sheetwork {
 namespace {
 
-struct WorkplaceResults : ::testing::Test {
-    RecordingPrinter printer;
-    WorkplaceResults() {
-        printer.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
-    }
-    const RecordedText* at(double x, double y) const {
-        for (const RecordedText* t : printer.texts(1)) {
-            if (t->x == x && t->y == y) return t;
-        }
-        return nullptr;
-    }
-    std::string text_at(double x, double y) const {
-        const RecordedText* t = at(x, y);
-        return t ? t->text : "<none>";
-    }
-};
+struct WorkplaceResults : ::testing::Test, testsupport::SheetPage {};
 
 TEST_F(WorkplaceResults, ValuesRightAlignedWithGradesAndTheOldHba1cStar) {
     ResultTable table;

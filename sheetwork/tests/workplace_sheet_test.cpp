@@ -5,13 +5,13 @@
 #include "sheetwork/workplace_sheet.h"
 
 #include "common/layouts_visit.h"
-#include "common/masters_criteria.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/text_master.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
 #include "testsupport/program_folder.h"
+#include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,6 @@
 
 namespace qv::sheetwork {
 namespace {
-
-using Bounds = std::array<const char*, 6>;
 
 struct SheetRun {
     testsupport::ProgramFolder folder;
@@ -42,10 +40,12 @@ struct SheetRun {
         testsupport::write_index(folder.labfiles(), 1, {{1, 1}});
         put(checkup_choice::KENSIN_JIG, 1, checkup_choice::CHECKUP_CHOICE, 3, "123");
         put(toku_ck_2::LAYOUT, 1, toku_ck_2::ROW_SWITCH, 24, "1");
-        criterion(1, {"0", "129", "130", "139", "", ""});
-        criterion(2, {"0", "84", "85", "89", "", ""});
-        criterion(31, {"40", "20000", "35", "39", "", ""});
-        criterion(40, {"18.5", "24.9", "", "", "25", "29.9"});
+        testsupport::HanteiCriteria()
+            .criterion(1, {"0", "129", "130", "139"})
+            .criterion(2, {"0", "84", "85", "89"})
+            .criterion(31, {"40", "20000", "35", "39"})
+            .criterion(40, {"18.5", "24.9", "", "", "25", "29.9"})
+            .write(folder.file("HANTEI"));
         for (long n = 1; n <= 3; ++n) {
             put(data_file::LAYOUT, n, data_file::SEX, 1, "1");
             put(data_file::LAYOUT, n, data_file::HEIGHT, 1, "170");
@@ -73,15 +73,7 @@ struct SheetRun {
         write_text_master(folder.file("EKG_LONG"), {{"11", "洞調律"}, {"", ""}, {"21", "左室肥大"}});
     }
     void put(const Layout& layout, long n, const Field& field, std::size_t i, const std::string& value) const {
-        RecordFile f(folder.file(layout.name), layout);
-        Record r(layout);
-        if (static_cast<long>(f.whole_record_count()) >= n) r = f.read(static_cast<std::size_t>(n), layout);
-        r.set(field, value, i);
-        f.write(static_cast<std::size_t>(n), r);
-    }
-    void criterion(std::size_t number, Bounds b) const {
-        for (std::size_t k = 1; k <= 6; ++k)
-            put(hantei::LAYOUT, 1, hantei::CRITERION, hantei::element(number, k), b[k - 1]);
+        testsupport::put_fields(folder.labfiles(), layout, n, {{&field, i, value}});
     }
     void print(const std::vector<long>& records) {
         TestDriver d;
