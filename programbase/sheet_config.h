@@ -227,6 +227,9 @@ struct SheetConfig {
     std::string_view hand_over_prefix = "321";
     std::string_view picker_choice = "325";
     std::string_view picker_cancel = "ZZZ";
+    // The buttons of the judging doctors dialog and of clearing the default texts (none: no such button).
+    std::string_view doctors_button = "BUTTON41";
+    std::string_view default_clear_button = "BUTTON44";
     // The hand-over stores the default texts before the program ends.
     bool hand_over_stores_defaults = true;
     // The right end of the rule drawn across the top of the window.

@@ -56,8 +56,8 @@ FormSpec criteria_form_spec() {
     for (std::size_t k = 0; k < metabo_h::LIMITS; ++k) {
         const int y = kFirstRowY + kRowStep * static_cast<int>(k);
         spec.controls.push_back(control_spec({ControlKind::Label, kRows[k].label_box, 24, y + 4, 116, 24}));
-        spec.controls.push_back(
-            control_spec({ControlKind::Edit, kRows[k].edit_box, 144, y, 96, 30, "", nullptr, 0, control_flag::multi_line}));
+        spec.controls.push_back(control_spec(
+            {ControlKind::Edit, kRows[k].edit_box, 144, y, 96, 30, "", nullptr, 0, control_flag::multi_line}));
         spec.controls.push_back(control_spec({ControlKind::Label, kRows[k].unit_box, 244, y + 4, 120, 24}));
     }
     const int buttons_y = kFirstRowY + kRowStep * static_cast<int>(metabo_h::LIMITS) + 12;

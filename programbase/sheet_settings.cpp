@@ -60,7 +60,8 @@ SheetDefaults::SheetDefaults(SheetModule& m) : m_(m) {
         m.bind(*this, {{box + "_CHANGE", &SheetDefaults::DEFAULT_CHANGE},
                        {box + "_SETFOCUS", &SheetDefaults::DEFAULT_SETFOCUS}});
     }
-    m.bind(*this, {{"BUTTON44_ON", &SheetDefaults::BUTTON44_ON}});
+    if (const std::string button(m.config().default_clear_button); !button.empty())
+        m.bind(*this, {{button + "_ON", &SheetDefaults::BUTTON44_ON}});
 }
 
 const DefaultText& SheetDefaults::row_of(const Event& event) const {

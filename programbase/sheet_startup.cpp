@@ -84,7 +84,7 @@ void SheetStartup::USE_LOCK_CHECK() {
         if (lock->taken == LockTaken::OnlyWhenPresent) return;
         existing = path;
     }
-    const lock_record::TakeResult result = lock_record::take(*existing);
+    const lock_record::TakeResult result = lock_record::take(*existing, lock->text);
     m_.s().LOCK_TEXT = result.found;
     if (result.taken) return;
     m_.busy(false);
