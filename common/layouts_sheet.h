@@ -37,6 +37,16 @@ inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace dantaimei_5
 
+// The specific sheet's default texts: the first five fields of the workplace sheet's, nothing after 900.
+namespace dantaimei_4 {
+inline constexpr std::string_view FILE_NAME = "DANTAIMEI_4";
+inline constexpr Field FIELDS[] = {dantaimei_5::DEFAULT_GROUP_NAME, dantaimei_5::DEFAULT_TITLE,
+                                   dantaimei_5::DEFAULT_DOCTOR_NAME, dantaimei_5::DEFAULT_INSTITUTION,
+                                   dantaimei_5::DEFAULT_ADDRESS};
+inline constexpr Layout LAYOUT{FILE_NAME, dantaimei_5::RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace dantaimei_4
+
 // The row switches of the workplace sheet: switch I (1 to 45) in bytes 3 I to 3 I + 2 of record 1.
 namespace toku_ck_2 {
 inline constexpr std::string_view FILE_NAME = "TOKU_CK_2";
@@ -46,6 +56,8 @@ inline constexpr Field ROW_SWITCH{"ROW_SWITCH", 3, 3, SWITCHES, 3};
 inline constexpr Field FIELDS[] = {ROW_SWITCH};
 inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
+// The specific sheet's, laid out alike.
+inline constexpr Layout TOKU_CK{"TOKU_CK", RECORD_LENGTH, FIELDS};
 }  // namespace toku_ck_2
 
 // INSATU_KAIGO: 20 bytes a visit (record n = visit n), written outside this system; the sheet

@@ -83,6 +83,39 @@ struct ListSearch {
     const char* progress_caption = "SERCH RECORDS ： ";
 };
 
+// The two typed searches every list window has: the kana name in EDIT3, the examination date in EDIT5.
+// Enter in an empty box moves on to the next box; the programs differ only in their not-found messages
+// and in what the date box does to the list.
+inline constexpr const char* kNameNotRegistered = "この名前は登録されていません。もう一度検索して下さい。";
+constexpr ListSearch kana_search(const char* nothing_found, const char* title = "未登録") {
+    return {.box = "EDIT3",
+            .key = SearchKey::KanaName,
+            .ime = ImeMode::HalfKatakana,
+            .key_bytes = 0,
+            .window = ScanWindow::None,
+            .focus_when_empty = "EDIT5",
+            .rebuilds_when_empty = false,
+            .empties_list_at_once = false,
+            .nothing_found = nothing_found,
+            .nothing_found_title = title};
+}
+// The date box either empties the list at every change (and an empty Enter brings the full list
+// back), or leaves the list alone until a search.
+enum class DateBoxList { EmptiedWhileTyped, Kept };
+constexpr ListSearch date_search(DateBoxList list, const char* nothing_found, const char* title = "未登録") {
+    const bool emptied = list == DateBoxList::EmptiedWhileTyped;
+    return {.box = "EDIT5",
+            .key = SearchKey::ExamDate,
+            .ime = ImeMode::Off,
+            .key_bytes = 10,
+            .window = ScanWindow::AfterFirstMatch,
+            .focus_when_empty = "EDIT316",
+            .rebuilds_when_empty = emptied,
+            .empties_list_at_once = emptied,
+            .nothing_found = nothing_found,
+            .nothing_found_title = title};
+}
+
 // The test of a typed search's key on a visit: the kana name (in its half-width form) or the kanji name
 // (as typed) contains the key, or the examination date is the key.
 std::function<bool(const VisitView&)> search_match(SearchKey key, const std::string& typed);

@@ -28,24 +28,8 @@ struct ControlText {
 
 // The typed searches of the A4/B4 pair's list: the kana name and the examination date.
 inline constexpr ListSearch kReportSearches[] = {
-    {.box = "EDIT3",
-     .key = SearchKey::KanaName,
-     .ime = ImeMode::HalfKatakana,
-     .key_bytes = 0,
-     .window = ScanWindow::None,
-     .focus_when_empty = "EDIT5",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "この名前は登録されていません。もう一度検索して下さい。"},
-    {.box = "EDIT5",
-     .key = SearchKey::ExamDate,
-     .ime = ImeMode::Off,
-     .key_bytes = 10,
-     .window = ScanWindow::AfterFirstMatch,
-     .focus_when_empty = "EDIT316",
-     .rebuilds_when_empty = true,
-     .empties_list_at_once = true,
-     .nothing_found = "この日付は登録されていません。もう一度検索して下さい。"},
+    kana_search(kNameNotRegistered),
+    date_search(DateBoxList::EmptiedWhileTyped, "この日付は登録されていません。もう一度検索して下さい。"),
 };
 
 // The windows and handlers beside the list window: the names window and the section choice lists, the

@@ -87,10 +87,9 @@ struct SheetTexts {
     std::string_view print_caption;      // the multiple-printing dialog's caption
     std::string_view print_caution;      // the box before the dialog opens
     std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
-    // What the list says when it lists nothing (empty: nothing), when a date of the date list has no
-    // visit of the list, and when the check-up name list finds no visit.
+    // What the list says when it lists nothing (empty: nothing) and when the check-up name list finds no
+    // visit.
     std::string_view nothing_listed = "指定した健診受診者はいません。   ";
-    std::string_view date_without_visits = "指定した健診受診者はいません。   ";
     std::string_view checkup_without_visits = "この健診受診者は登録されていません。　　　　　";
     // What the roster pick and the ID box say of an examinee without a visit that the list takes.
     std::string_view roster_never_examined = "この受診者は今まで当施設において指定された健診を受けたことがありません。";
@@ -106,6 +105,31 @@ struct RunQuestion {
     std::string_view yes, no, cancel;
     std::string_view when_option{}, when_value{};
 };
+
+// A control of the windows that the sheet programs share (the bulletin board FORM3, the multiple-printing
+// dialog FORM4) that a program places or words apart from the common layout; a row without a control
+// places the form itself. An empty caption keeps the common one.
+struct SharedFormPlace {
+    std::string_view form;
+    std::string_view control;
+    int x, y, width, height;
+    std::string_view caption{};
+};
+
+// Where the programs' lists differ in behaviour.
+enum class ListWarnings {
+    EveryRun,      // "NOT SELECT!", the missing list count and "NO DATA" at every rebuild
+    FirstRunOnly,  // only at the rebuild that opens the window
+};
+enum class DateListBlank {
+    WithDates,  // the date list gets its blank first entry only when it has dates
+    Always,
+};
+// Which build of the multiple-printing list ends with the refusal sound: the RESET, or a year's list
+// that listed rows.
+enum class PrintListSound { AfterReset, AfterYearRows };
+// The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
+enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
 // program has no sheet to print yet, and the print button says so.
@@ -168,24 +192,9 @@ constexpr std::array<list_row::Column, 9> sheet_print_row(SheetStatusSources sta
 
 // The typed searches of the sheet programs' list: the kana name and the examination date.
 inline constexpr ListSearch kSheetSearches[] = {
-    {.box = "EDIT3",
-     .key = SearchKey::KanaName,
-     .ime = ImeMode::HalfKatakana,
-     .key_bytes = 0,
-     .window = ScanWindow::None,
-     .focus_when_empty = "EDIT5",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "この名前は登録されていません。もう一度検索して下さい。"},
-    {.box = "EDIT5",
-     .key = SearchKey::ExamDate,
-     .ime = ImeMode::Off,
-     .key_bytes = 10,
-     .window = ScanWindow::AfterFirstMatch,
-     .focus_when_empty = "EDIT316",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。"},
+    kana_search(kNameNotRegistered),
+    date_search(DateBoxList::Kept,
+                "指定した健診受診者がいないか、この日付は登録されていません。\r\nもう一度検索して下さい。"),
 };
 
 struct SheetConfig {
@@ -227,6 +236,15 @@ struct SheetConfig {
     std::string_view hand_over_prefix = "321";
     std::string_view picker_choice = "325";
     std::string_view picker_cancel = "ZZZ";
+    // The pause between putting the direct hand-over on the clipboard and starting the entry program.
+    double hand_over_pause = 0.1;
+    ListWarnings list_warnings = ListWarnings::EveryRun;
+    DateListBlank date_list_blank = DateListBlank::WithDates;
+    // What the date list says when the chosen date has no visit of the chosen check-ups.
+    std::string_view date_nothing_found = "指定した健診受診者はいません。   ";
+    PrintListSound print_list_sound = PrintListSound::AfterReset;
+    OptionLabelInk option_label_ink = OptionLabelInk::GreyOverWhite;
+    std::span<const SharedFormPlace> shared_form_places{};
     // The buttons of the judging doctors dialog and of clearing the default texts (none: no such button).
     std::string_view doctors_button = "BUTTON41";
     std::string_view default_clear_button = "BUTTON44";

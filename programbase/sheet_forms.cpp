@@ -54,18 +54,63 @@ constexpr ControlRow kDoctors[] = {
     {K::Button, "BUTTON43", 24, 492, 240, 37, "ＲＥＴＵＲＮ", kMincho, 18},
 };
 
+// Moves, resizes and rewords what the program places apart.
+void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
+    for (const SharedFormPlace& p : places) {
+        if (p.form != spec.name) continue;
+        if (p.control.empty()) {
+            spec.x = p.x;
+            spec.y = p.y;
+            spec.width = p.width;
+            spec.height = p.height;
+            continue;
+        }
+        for (ControlSpec& c : spec.controls) {
+            if (c.name != p.control) continue;
+            c.x = p.x;
+            c.y = p.y;
+            c.width = p.width;
+            c.height = p.height;
+            if (!p.caption.empty()) c.caption = std::string(p.caption);
+        }
+    }
+}
+
 }  // namespace
 
-void register_sheet_forms(FormResources& resources) {
+void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places) {
     FormSpec board = form("form3", "FORM3", "Quorvale＿掲示板", 0, 0, 1024, 181, kBoard);
     board.size = FormSize::Client;
-    resources.add(std::move(board));
     FormSpec print = form("form4", "FORM4", "", 119, 145, 1106, 768, kPrintDialog);
     print.font.face = kMincho;
     print.font.size = 20;
-    resources.add(std::move(print));
+    for (FormSpec* spec : {&board, &print}) {
+        place(*spec, places);
+        resources.add(std::move(*spec));
+    }
     resources.add(criteria_form_spec());
     resources.add(form("form7", "FORM7", "判定医師名", 432, 272, 292, 579, kDoctors));
+}
+
+FormSpec sheet_main_form(const SheetConfig& config, const SheetMainForm& main) {
+    FormSpec spec{
+        .resource = "mainform",
+        .name = "MAINFORM",
+        .caption = std::string(config.texts.caption),
+        .x = main.x,
+        .y = main.y,
+        .width = main.width,
+        .height = main.height,
+        .font = Font{main.face, main.font_size},
+        .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
+    };
+    for (const ControlRow& row : main.controls) {
+        ControlSpec control = control_spec(row);
+        if (row.flags == kLabel) control.back = kWindowColour;
+        if (control.name == "EDIT12") control.back = rgb(0, 255, 255);
+        spec.controls.push_back(std::move(control));
+    }
+    return spec;
 }
 
 }  // namespace qv

@@ -63,7 +63,7 @@ void SheetHandOver::LIST1_DBLCLICK() {
     if (s.PERSON_LIST_MODE > 0) {
         clipboard.clear();
         clipboard.set_text(trimmed(std::string(config.hand_over_prefix) + sjis_pad(s.PICKED_RECORD, 10) + checkup));
-        rt.sleep(0.1);
+        if (config.hand_over_pause > 0) rt.sleep(config.hand_over_pause);
         if (start_program(rt, entry, false, ShowMode::NoActivate, &main)) rt.end();
         return;
     }

@@ -114,13 +114,20 @@ void SheetList::store_checkup_choice() {
 
 void SheetList::draw_option_labels() {
     Surface& surface = m_.mainform().surface();
+    const bool palette = m_.config().option_label_ink == OptionLabelInk::DarkOverPaletteGrey;
     for (const RaisedText& t : m_.config().option_labels) {
         surface.set_font(Font{std::string(t.face), t.size});
-        surface.set_text_colour(kWhite);
+        if (palette) surface.set_text_colour_number(7);
+        else surface.set_text_colour(kWhite);
         surface.print_at(t.x + 1, t.y + 1, std::string(t.light));
-        surface.set_text_colour(rgb(128, 128, 128));
+        if (palette) surface.set_text_colour_number(0);
+        else surface.set_text_colour(rgb(128, 128, 128));
         surface.print_at(t.x, t.y, std::string(t.dark));
     }
+}
+
+bool SheetList::warns() const {
+    return m_.config().list_warnings == ListWarnings::EveryRun || m_.state().LIST_START_COUNT == 1;
 }
 
 void SheetList::MAINFORM_START() {
@@ -129,20 +136,21 @@ void SheetList::MAINFORM_START() {
     const int right = m_.config().rule_right;
     main.surface().line(2, 1, right, 1, 1);
     main.surface().line(3, 2, right + 1, 2, 15);
+    ++s.LIST_START_COUNT;
     m_.options().read();
     main.set_focus();
     m_.defaults().load();
     draw_option_labels();
     Control& list = m_.ctl("LIST1");
     if (!read_checkup_choice()) {
-        m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");
+        if (warns()) m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");
         list.clear_items();
         return;
     }
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
     if (trimmed(s.ROW_LIMIT).empty()) {
-        m_.rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
+        if (warns()) m_.rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
         return;
     }
     m_.busy(true);
@@ -166,7 +174,7 @@ void SheetList::MAINFORM_START() {
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
     const ScanResult result = scan(spec);
-    if (!found_dates.empty()) {
+    if (!found_dates.empty() || m_.config().date_list_blank == DateListBlank::Always) {
         std::vector<ListItem> entries{{" ", 0, false}};
         for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
         dates.set_items(std::move(entries));
@@ -180,7 +188,8 @@ void SheetList::MAINFORM_START() {
     }
     show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
     if (result.cancelled) show_esc_stop(main.surface(), 750, 40);
-    if (const std::string_view notice = m_.config().texts.nothing_listed; result.visits.empty() && !notice.empty()) {
+    if (const std::string_view notice = m_.config().texts.nothing_listed;
+        result.visits.empty() && !notice.empty() && warns()) {
         m_.busy(false);
         m_.rt().msgbox(std::string(notice), kNoDataTitle);
     }
@@ -254,7 +263,7 @@ void SheetList::COMBO1_CHANGE() {
     const ScanResult result = scan_visits(s.DB_FOLDER, date_scan(date), m_.row_limit());
     m_.busy(false);
     if (result.visits.empty()) {
-        m_.rt().msgbox(std::string(m_.config().texts.date_without_visits), kNoDataTitle);
+        m_.rt().msgbox(std::string(m_.config().date_nothing_found), kNoDataTitle);
         s.PERSON_LIST_MODE = 0;
         MAINFORM_START();
         return;

@@ -50,10 +50,17 @@ bool SheetRun::chosen(std::string_view checkup_index) const {
                                  [n](long line) { return static_cast<double>(line) == n; });
 }
 
+CheckupChoices SheetRun::held_choices() const {
+    CheckupChoices held;
+    for (std::size_t k = 0; k < chosen_checkups.size() && k + 1 < held.choice.size(); ++k)
+        held.choice[k + 1] = std::to_string(chosen_checkups[k]);
+    return held;
+}
+
 SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
                          ReportPrinterFactory make_printer)
     : Module(runtime), config_(config), env_(std::move(program_folder)) {
-    register_sheet_forms(runtime.resources());
+    register_sheet_forms(runtime.resources(), config.shared_form_places);
     startup_ = std::make_unique<SheetStartup>(*this);
     list_ = std::make_unique<SheetList>(*this);
     options_ = std::make_unique<SheetOptions>(*this);

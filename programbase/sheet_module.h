@@ -5,11 +5,13 @@
 // dialog that feeds the print run. A sheet program is a SheetModule with its SheetConfig and its main
 // form; each window or subsystem is one handler class below, over the one SheetModule that holds the
 // shared state.
+#include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "common/visit_scan.h"
 #include "programbase/program_environment.h"
 #include "programbase/report_row.h"
 #include "programbase/sheet_config.h"
+#include "runtime/form_resource.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -44,6 +46,8 @@ struct SheetRun {
     const ListedVisit* visit(long record) const;
     // A visit belongs to the chosen check-ups (its CHECKUP_INDEX names one of their lines).
     bool chosen(std::string_view checkup_index) const;
+    // The chosen check-ups as the sheet holds them while the file of choices is missing.
+    CheckupChoices held_choices() const;
 };
 
 struct SheetState : ListState {
@@ -60,6 +64,7 @@ struct SheetState : ListState {
     RequestNames AREA_NAME;                     // area names by KIJUN.DA line
 
     std::string LOCK_TEXT;
+    long LIST_START_COUNT = 0;  // rebuilds so far: the one that opens the window is 1
     int PERSON_LIST_MODE = 0;   // 1: the list holds one examinee's visits (roster or ID)
     std::string PICKED_RECORD;  // the record number of the row acted on
     // The chosen check-ups as the last reading of their file left them (list positions, trimmed), the
@@ -136,6 +141,8 @@ private:
     void kept_rows();
     void finish_build();
     void draw_option_labels();
+    // The rebuild's warnings are shown at this rebuild.
+    bool warns() const;
     // The scan of one examination date (the date list and the typed date).
     ScanSpec date_scan(const std::string& date) const;
     SheetModule& m_;
@@ -289,8 +296,20 @@ private:
     SheetModule& m_;
 };
 
-// Registers FORM3, FORM4, FORM6 and FORM7, the windows that every sheet program shares.
-void register_sheet_forms(FormResources& resources);
+// Registers FORM3, FORM4, FORM6 and FORM7, the windows that every sheet program shares, with the controls
+// that the program places apart.
+void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places = {});
+
+// A sheet program's main form: its place, its form font's size and its controls in the order of the
+// resource (caption boxes, disabled and read-only, take the window colour; the name heading is cyan).
+struct SheetMainForm {
+    int x, y;
+    double font_size;
+    std::span<const ControlRow> controls;
+    int width = 1024, height = 890;
+    const char* face = kGothic;
+};
+FormSpec sheet_main_form(const SheetConfig& config, const SheetMainForm& main);
 FormSpec criteria_form_spec();
 
 class SheetModule : public Module {

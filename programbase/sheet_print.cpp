@@ -157,7 +157,9 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     form["LIST4"].set_items(std::move(items));
     if (result.cancelled) show_esc_stop(form.surface(), 360, 55);
     form.set_pointer(Pointer::Arrow);
-    if (variant == Variant::Reset) play_refusal(rt);
+    const bool rows_sound = m_.config().print_list_sound == PrintListSound::AfterYearRows;
+    if (variant == Variant::Reset && !rows_sound) play_refusal(rt);
+    if (variant == Variant::Year && rows_sound && !result.visits.empty()) play_refusal(rt);
     if (variant == Variant::Year && result.visits.empty())
         rt.msgbox("健診が実施されていません。　　　　", "NOT EXIST DATA", Buttons::Ok, Icon::Information, &form);
 }

@@ -43,26 +43,11 @@ constexpr ControlText kControlTexts[] = {
 };
 
 constexpr ListSearch kSearches[] = {
-    {.box = "EDIT3",
-     .key = SearchKey::KanaName,
-     .ime = ImeMode::HalfKatakana,
-     .key_bytes = 0,
-     .window = ScanWindow::None,
-     .focus_when_empty = "EDIT5",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "この名前の推定塩分摂取量測定実施者は検索できませんでした。\r\nもう一度検索して下さい。",
-     .nothing_found_title = "NOT EXIST DATA"},
-    {.box = "EDIT5",
-     .key = SearchKey::ExamDate,
-     .ime = ImeMode::Off,
-     .key_bytes = 10,
-     .window = ScanWindow::AfterFirstMatch,
-     .focus_when_empty = "EDIT316",
-     .rebuilds_when_empty = true,
-     .empties_list_at_once = true,
-     .nothing_found = "この日付の推定塩分摂取量測定実施者は検索できませんでした。\r\nもう一度検索して下さい。",
-     .nothing_found_title = "NOT EXIST DATA"},
+    kana_search("この名前の推定塩分摂取量測定実施者は検索できませんでした。\r\nもう一度検索して下さい。",
+                "NOT EXIST DATA"),
+    date_search(DateBoxList::EmptiedWhileTyped,
+                "この日付の推定塩分摂取量測定実施者は検索できませんでした。\r\nもう一度検索して下さい。",
+                "NOT EXIST DATA"),
 };
 
 constexpr auto kSaltRow = report_row(tuke_2021::LAYOUT, tuke_2021::SALT_REPORTED);

@@ -9,6 +9,7 @@ namespace {
 using K = ControlKind;
 namespace f = control_flag;
 
+// Caption boxes, which the main form gives the window's colour.
 constexpr unsigned kLabel = f::disabled | f::read_only;
 constexpr unsigned kInput = f::multi_line;
 
@@ -60,30 +61,16 @@ constexpr ControlRow kMainformControls[] = {
     {K::Button, "BUTTON56", 1040, 880, 216, 56},
 };
 
-FormSpec mainform_spec() {
-    FormSpec spec{
-        .resource = "mainform",
-        .name = "MAINFORM",
-        .caption = std::string(config().texts.caption),
-        .x = 4,
-        .y = 0,
-        .width = 1270,
-        .height = 1020,
-        .font = Font{kMincho, 14},
-        .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
-    };
-    for (const ControlRow& row : kMainformControls) {
-        ControlSpec control = control_spec(row);
-        if (row.flags == kLabel) control.back = kWindowColour;
-        spec.controls.push_back(std::move(control));
-    }
-    for (ControlSpec& control : spec.controls)
-        if (control.name == "EDIT12") control.back = rgb(0, 255, 255);
-    return spec;
-}
-
 }  // namespace
 
-void register_forms(FormResources& resources) { resources.add(mainform_spec()); }
+void register_forms(FormResources& resources) {
+    resources.add(sheet_main_form(config(), {.x = 4,
+                                             .y = 0,
+                                             .font_size = 14,
+                                             .controls = kMainformControls,
+                                             .width = 1270,
+                                             .height = 1020,
+                                             .face = kMincho}));
+}
 
 }  // namespace qv::sheetgen

@@ -79,8 +79,8 @@ constexpr Field kInstitution{"INSTITUTION_NAME", 0, 300};
 constexpr Field kInstitutionFields[] = {kInstitution};
 constexpr Layout kKikanmei{"KIKANMEI_1", 1000, kInstitutionFields};
 constexpr Field kAddress{"DEFAULT_ADDRESS", 500, 300};
-constexpr Field kDantaimeiFields[] = {{"GROUP_FIELD_1", 0, 100}, {"GROUP_FIELD_2", 100, 100}, {"GROUP_FIELD_3", 200, 300},
-                                      kAddress};
+constexpr Field kDantaimeiFields[] = {
+    {"GROUP_FIELD_1", 0, 100}, {"GROUP_FIELD_2", 100, 100}, {"GROUP_FIELD_3", 200, 300}, kAddress};
 constexpr Layout kDantaimei{"DANTAIMEI", 1000, kDantaimeiFields};
 static_assert(kKikanmei.valid() && kDantaimei.valid());
 constexpr DefaultText kDefaults[] = {
@@ -128,7 +128,11 @@ constexpr list_row::Column kRow[] = {
     kStatusColumns[0],
     kStatusColumns[1],
     kStatusColumns[2],
-    {.content = Content::Mark, .source = kReportMark, .marks = kPresent, .otherwise = "      ", .after = "            "},
+    {.content = Content::Mark,
+     .source = kReportMark,
+     .marks = kPresent,
+     .otherwise = "      ",
+     .after = "            "},
 };
 
 // The multiple-printing list's row, 110 bytes: record, number, date, name, check-up number and name, and
@@ -151,26 +155,9 @@ constexpr list_row::Column kPrintRow[] = {
 static_assert(kPrintRow[4].content == Content::Stored && kPrintRowCheckupColumn == 4,
               "the print run reads the check-up number from the fifth column");
 
-constexpr const char* kNameNotFound = "この名前は登録されていません。もう一度検索して下さい。";
 constexpr ListSearch kSearches[] = {
-    {.box = "EDIT3",
-     .key = SearchKey::KanaName,
-     .ime = ImeMode::HalfKatakana,
-     .key_bytes = 0,
-     .window = ScanWindow::None,
-     .focus_when_empty = "EDIT5",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = kNameNotFound},
-    {.box = "EDIT5",
-     .key = SearchKey::ExamDate,
-     .ime = ImeMode::Off,
-     .key_bytes = 10,
-     .window = ScanWindow::AfterFirstMatch,
-     .focus_when_empty = "EDIT316",
-     .rebuilds_when_empty = false,
-     .empties_list_at_once = false,
-     .nothing_found = "この日付は登録されていません。もう一度検索して下さい。"},
+    kana_search(kNameNotRegistered),
+    date_search(DateBoxList::Kept, "この日付は登録されていません。もう一度検索して下さい。"),
     {.box = "EDIT50",
      .key = SearchKey::KanjiName,
      .ime = ImeMode::Hiragana,
@@ -179,7 +166,7 @@ constexpr ListSearch kSearches[] = {
      .focus_when_empty = "EDIT3",
      .rebuilds_when_empty = false,
      .empties_list_at_once = false,
-     .nothing_found = kNameNotFound,
+     .nothing_found = kNameNotRegistered,
      .keeps_person_mode = true,
      .progress_caption = "SEARCH RECORDS ： "},
 };
@@ -212,7 +199,8 @@ std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<GeneralCheckupSheet>();
     SheetOptions options;
     options.mode = run.option("PRINT_MODE") == "2" ? PrintMode::JudgementEntry : PrintMode::FinalReport;
-    options.opinion_choice = options.mode == PrintMode::JudgementEntry ? std::stoi(run.option("OPINION_FORM_CHOICE")) : 0;
+    options.opinion_choice =
+        options.mode == PrintMode::JudgementEntry ? std::stoi(run.option("OPINION_FORM_CHOICE")) : 0;
     options.entry_fields_option = run.option("INSATU_SAIKATU_FLAG");
     if (const std::optional<Record> name = read_first_record(run.data_folder / kKikanmei.name, kKikanmei))
         options.institution = trimmed(name->get(kInstitution));
@@ -224,11 +212,11 @@ constexpr SheetConfig kConfig{
     .program = "sheetgen",
     .texts = {.caption = "Quorvale",
               .print_caption = "Quorvale",
-              .print_caution = "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n"
-                               "( この印刷はＢ４単票用紙専用です。Ａ４に印刷する場合は80％縮小印刷で印刷して下さい。)   ",
+              .print_caution =
+                  "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n"
+                  "( この印刷はＢ４単票用紙専用です。Ａ４に印刷する場合は80％縮小印刷で印刷して下さい。)   ",
               .sheet_unavailable = "",
               .nothing_listed = "",
-              .date_without_visits = "指定した日付の健診受診者はいません。   ",
               .roster_never_examined = "この受診者は今まで当施設において健診を受けたことがありません。",
               .id_never_examined = "このＩＤの受診者は健診を受診したことがありません。　　  "},
     .list = {.lock = UseLock{lock_files::SHEETGEN, kLockText, LockTaken::OnlyWhenPresent},
@@ -261,6 +249,12 @@ constexpr SheetConfig kConfig{
     .options = kOptions,
     .reported_marks = kReportedMarks,
     .examinee_picker = "genpicker",
+    .hand_over_pause = 0,
+    .list_warnings = ListWarnings::FirstRunOnly,
+    .date_list_blank = DateListBlank::Always,
+    .date_nothing_found = "指定した日付の健診受診者はいません。   ",
+    .print_list_sound = PrintListSound::AfterYearRows,
+    .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
     .doctors_button = "",
     .default_clear_button = "",
     .hand_over_stores_defaults = false,

@@ -10,15 +10,12 @@ namespace qv::sheetspec {
 
 namespace {
 
-// DANTAIMEI_4 has the fields of the workplace sheet's default texts.
-constexpr Layout kDantaimei4{"DANTAIMEI_4", dantaimei_5::RECORD_LENGTH, dantaimei_5::FIELDS};
-constexpr std::string_view kRowSwitches = "TOKU_CK";
 constexpr std::string_view kPrintedMark = "1";
 
 }  // namespace
 
 PersonalSheet::PersonalSheet()
-    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_TOK, kRowSwitches, ekg::EKG_LONG.name,
+    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_TOK, toku_ck_2::TOKU_CK.name, ekg::EKG_LONG.name,
                                      ChainStop::FirstZero, ChainHead::Examinee, 3}) {}
 
 void PersonalSheet::set_options(std::string overall, std::string doctor) {
@@ -34,9 +31,9 @@ void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems)
     run_.defaults = {};
     run_.ecg = tables().ecg;
     run_.doctors = tables().doctors;
-    const std::filesystem::path file = reader.path(kDantaimei4.name);
+    const std::filesystem::path file = reader.path(dantaimei_4::FILE_NAME);
     try {
-        if (const auto r = read_first_record(file, kDantaimei4)) {
+        if (const auto r = read_first_record(file, dantaimei_4::LAYOUT)) {
             run_.defaults = {r->get(dantaimei_5::DEFAULT_GROUP_NAME), r->get(dantaimei_5::DEFAULT_TITLE),
                              r->get(dantaimei_5::DEFAULT_DOCTOR_NAME), r->get(dantaimei_5::DEFAULT_INSTITUTION)};
         }

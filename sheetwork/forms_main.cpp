@@ -68,30 +68,10 @@ constexpr ControlRow kMainformControls[] = {
     {K::Button, "BUTTON38", 800, 24, 40, 24, "", nullptr, 0, f::hidden | f::disabled},
 };
 
-FormSpec mainform_spec() {
-    FormSpec spec{
-        .resource = "mainform",
-        .name = "MAINFORM",
-        .caption = std::string(config().texts.caption),
-        .x = 140,
-        .y = 74,
-        .width = 1024,
-        .height = 890,
-        .font = Font{"ＭＳ ゴシック", 12},
-        .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
-    };
-    for (const ControlRow& row : kMainformControls) {
-        ControlSpec control = control_spec(row);
-        if (row.flags == kLabel) control.back = kWindowColour;
-        spec.controls.push_back(std::move(control));
-    }
-    for (ControlSpec& control : spec.controls)
-        if (control.name == "EDIT12") control.back = rgb(0, 255, 255);
-    return spec;
-}
-
 }  // namespace
 
-void register_forms(FormResources& resources) { resources.add(mainform_spec()); }
+void register_forms(FormResources& resources) {
+    resources.add(sheet_main_form(config(), {140, 74, 12, kMainformControls}));
+}
 
 }  // namespace qv::sheetwork

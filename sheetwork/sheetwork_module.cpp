@@ -129,11 +129,7 @@ constexpr StatusMark kReportedMarks[] = {
 // The print run's sheet, with the check-ups the window holds while KENSIN_JIG has none.
 std::unique_ptr<ReportSheet> make_workplace_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<WorkplaceSheet>(run.program_folder);
-    CheckupChoices held;
-    for (std::size_t k = 0; k < run.chosen_checkups.size() && k + 1 < held.choice.size(); ++k) {
-        held.choice[k + 1] = std::to_string(run.chosen_checkups[k]);
-    }
-    sheet->set_checkup_choices(held);
+    sheet->set_checkup_choices(run.held_choices());
     return sheet;
 }
 

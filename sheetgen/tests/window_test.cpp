@@ -72,8 +72,9 @@ TEST(List, EveryCheckupVisitNewestFirstWithItsCommentAndMarks) {
     EXPECT_EQ(s.records(), (std::vector<long>{5, 4, 1}));
     const std::vector<std::string> rows = s.rows();
     EXPECT_EQ(qv::sjis_width(rows[1]), 130);
-    EXPECT_EQ(rows[1], "    2 |        4 | 佐藤花子           |            | 人間ドック       | 午後           |  済  |  済  | "
-                       "印刷可 | 済(事)            ")
+    EXPECT_EQ(rows[1],
+              "    2 |        4 | 佐藤花子           |            | 人間ドック       | 午後           |  済  |  済  | "
+              "印刷可 | 済(事)            ")
         << "a date under the same date is blank";
     EXPECT_EQ(bytes_of(rows[0], 41, 50), "2024/05/02");
     EXPECT_EQ(bytes_of(rows[0], 90, 118), qv::to_cp932("     |      |        | 報告済"));
@@ -142,7 +143,7 @@ TEST(HandOver, TheRoadFollowsTheLastFillingOfTheList) {
         const char* action;
         int mode;
     };
-    const Step steps[] = {{"type in the ID box", 1}, {"kanji search", 1},  {"check-up list", 1},
+    const Step steps[] = {{"type in the ID box", 1}, {"kanji search", 1},       {"check-up list", 1},
                           {"kana search", 0},        {"type in the ID box", 1}, {"RESET", 0}};
     for (const Step& step : steps) {
         const std::string action = step.action;
