@@ -1,11 +1,11 @@
 #include "common/data_path.h"
 
+#include "common/file_stamp.h"
 #include "common/runtime_error.h"
 
 #include <sys/stat.h>
 #include <vector>
 
-#include <ctime>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -36,21 +36,21 @@ std::string lower_ascii(std::string_view text) {
     return out;
 }
 
-// The names of a folder by their lower-case form, kept while the folder is unchanged, so that looking up
-// many names that are not there (most visits have no per-visit file) does not read a large folder again
-// for each. A listing is kept only when the folder had not changed for a second before it was read: a
-// file that another workstation adds within the file system's clock tick can then not be missed.
+// The names of a folder by their lower-case form, kept while the folder's stamp is unchanged, so that
+// looking up many names that are not there (most visits have no per-visit file) does not read a large
+// folder again for each. A listing is kept only when its stamp was settled: a file that another
+// workstation adds within the file system's clock tick can then not be missed.
 class FolderNames {
 public:
     std::optional<std::string> find(const std::filesystem::path& folder, const std::string& wanted) {
-        struct stat st {};
-        if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
+        const std::optional<FileStamp> stamp = FileStamp::of_path(folder.c_str());
+        if (!stamp) return std::nullopt;
         const std::string key = folder.string();
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = listings_.find(key);
-        if (it == listings_.end() || !it->second.same_as(st)) {
-            Listing listing = read(folder, st);
-            if (!listing.keep) {
+        if (it == listings_.end() || !(it->second.stamp == *stamp)) {
+            Listing listing = read(folder, *stamp);
+            if (!listing.stamp.settled()) {
                 listings_.erase(key);
                 return lookup(listing, wanted);
             }
@@ -63,25 +63,12 @@ public:
 private:
     static constexpr std::size_t kMaxFolders = 64;
     struct Listing {
-        dev_t device = 0;
-        ino_t inode = 0;
-        timespec modified{};
-        bool keep = false;
+        FileStamp stamp;
         std::unordered_map<std::string, std::string> by_lower;
-        bool same_as(const struct stat& st) const {
-            return device == st.st_dev && inode == st.st_ino && modified.tv_sec == st.st_mtim.tv_sec &&
-                   modified.tv_nsec == st.st_mtim.tv_nsec;
-        }
     };
 
-    static Listing read(const std::filesystem::path& folder, const struct stat& st) {
-        Listing listing;
-        listing.device = st.st_dev;
-        listing.inode = st.st_ino;
-        listing.modified = st.st_mtim;
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        listing.keep = now.tv_sec - st.st_mtim.tv_sec >= 2;
+    static Listing read(const std::filesystem::path& folder, const FileStamp& stamp) {
+        Listing listing{stamp, {}};
         std::error_code ec;
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
@@ -215,19 +202,44 @@ int open_walking(int root, const std::filesystem::path& relative, int flags, uns
 
 }  // namespace
 
+namespace {
+thread_local const DataFolderHeld* innermost_held = nullptr;
+}  // namespace
+
+DataFolderHeld::DataFolderHeld(const std::filesystem::path& inside) : outer_(innermost_held) {
+    if (std::optional<std::filesystem::path> folder = data_folder_of(inside)) {
+        folder_ = std::move(*folder);
+        fd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    innermost_held = this;
+}
+
+DataFolderHeld::~DataFolderHeld() {
+    innermost_held = outer_;
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int DataFolderHeld::descriptor_of(const std::filesystem::path& folder) {
+    for (const DataFolderHeld* h = innermost_held; h != nullptr; h = h->outer_)
+        if (h->fd_ >= 0 && h->folder_ == folder) return h->fd_;
+    return -1;
+}
+
 int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
     const std::optional<std::filesystem::path> folder = data_folder_of(path);
     if (!folder) return ::open(path.c_str(), flags, mode);
-    Descriptor root(::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (root.get() < 0) return -1;
+    const int held = DataFolderHeld::descriptor_of(*folder);
+    Descriptor root(held >= 0 ? -1 : ::open(folder->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const int root_fd = held >= 0 ? held : root.get();
+    if (root_fd < 0) return -1;
     const std::filesystem::path relative = path.lexically_relative(*folder);
     struct open_how how {};
     how.flags = static_cast<std::uint64_t>(flags);
     how.mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-    const long fd = ::syscall(SYS_openat2, root.get(), relative.c_str(), &how, sizeof how);
+    const long fd = ::syscall(SYS_openat2, root_fd, relative.c_str(), &how, sizeof how);
     if (fd >= 0) return static_cast<int>(fd);
-    if (errno == ENOSYS) return open_walking(root.get(), relative, flags, mode);
+    if (errno == ENOSYS) return open_walking(root_fd, relative, flags, mode);
     if (errno != EXDEV) return -1;
     // Refused: a link leads outside, or is absolute (which the kernel refuses even when it points inside).
     // The link's target is opened, beneath the folder again, when it lies inside.
@@ -242,7 +254,7 @@ int open_beneath(const std::filesystem::path& path, int flags, unsigned mode) {
         errno = EXDEV;
         return -1;
     }
-    const long again = ::syscall(SYS_openat2, root.get(), inside.c_str(), &how, sizeof how);
+    const long again = ::syscall(SYS_openat2, root_fd, inside.c_str(), &how, sizeof how);
     return again >= 0 ? static_cast<int>(again) : -1;
 }
 

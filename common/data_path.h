@@ -30,6 +30,26 @@ std::optional<std::filesystem::path> data_folder_of(const std::filesystem::path&
 // or -1 with errno set.
 int open_beneath(const std::filesystem::path& path, int flags, unsigned mode = 0666);
 
+// While one lives, open_beneath on this thread resolves the files of its data folder beneath one
+// descriptor of the folder, opened once, instead of opening the folder for each file: for a step that
+// opens several files of the data folder in a row (the files of a visit). Constructed from any path
+// inside the data folder; outside every data folder it does nothing.
+class DataFolderHeld {
+public:
+    explicit DataFolderHeld(const std::filesystem::path& inside);
+    ~DataFolderHeld();
+    DataFolderHeld(const DataFolderHeld&) = delete;
+    DataFolderHeld& operator=(const DataFolderHeld&) = delete;
+
+    // The descriptor held for the data folder `folder` on this thread, or -1.
+    static int descriptor_of(const std::filesystem::path& folder);
+
+private:
+    std::filesystem::path folder_;
+    int fd_ = -1;
+    const DataFolderHeld* outer_;
+};
+
 // Throws the RuntimeError for a failed open of `path` with errno `e`: a missing folder (a lost share, a
 // wrong prefix) is a path error (63), a missing file in an existing folder a missing file (53), a link
 // leading outside the data folder (EXDEV from open_beneath) a refusal (70) that says so.

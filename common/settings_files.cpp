@@ -1,6 +1,11 @@
 #include "common/settings_files.h"
 
+#include "common/file_stamp.h"
 #include "common/record_file.h"
+
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
 
 namespace qv {
 
@@ -48,9 +53,64 @@ void write_first_record(const std::filesystem::path& path, const Record& record)
     file.write(1, record);
 }
 
+namespace {
+
+// A setting is read afresh at every step that uses it, since another workstation may have changed it, but
+// a window that is opened again and again mostly finds it as it was: record 1 is kept beside the stamp of
+// its file, and read again only when the stamp has moved. A missing file is kept beside its folder's
+// stamp, which creating the file (under any case of its name) moves. Only settled stamps are kept
+// (file_stamp.h); a file found under another case of its name is read each time.
+class SettingRecords {
+public:
+    std::optional<std::string> read(const std::filesystem::path& path, std::size_t record_length) {
+        const std::string key = path.string();
+        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        const std::optional<Kept> kept = find(key, record_length);
+        // A file missing before is looked for by its folder's stamp alone.
+        if (kept && kept->missing && FileStamp::of_path(folder.c_str()) == kept->stamp) return std::nullopt;
+        std::optional<FileStamp> stamp = FileStamp::of_path(path.c_str());
+        const bool missing = !stamp && errno == ENOENT;
+        if (missing) stamp = FileStamp::of_path(folder.c_str());
+        if (!stamp) return read_record_one(path, record_length);  // the read names the failure
+        if (kept && kept->missing == missing && kept->stamp == *stamp) return kept->record;
+        std::optional<std::string> record = read_record_one(path, record_length);
+        // A file that another case of the name found is not what the folder's stamp speaks for.
+        if (stamp->settled() && !(missing && record)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (kept_.size() >= kMaxFiles) kept_.clear();
+            kept_.insert_or_assign(key, Kept{*stamp, missing, record_length, record});
+        }
+        return record;
+    }
+
+private:
+    static constexpr std::size_t kMaxFiles = 64;
+    struct Kept {
+        FileStamp stamp;  // the file's, or the folder's for a missing file
+        bool missing;
+        std::size_t record_length;
+        std::optional<std::string> record;
+    };
+    std::optional<Kept> find(const std::string& key, std::size_t record_length) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = kept_.find(key);
+        if (it == kept_.end() || it->second.record_length != record_length) return std::nullopt;
+        return it->second;
+    }
+    std::mutex mutex_;
+    std::unordered_map<std::string, Kept> kept_;
+};
+
+SettingRecords& setting_records() {
+    static SettingRecords records;
+    return records;
+}
+
+}  // namespace
+
 std::string read_setting(const std::filesystem::path& folder, const SettingsFile& file) {
     // Reading never creates the file: a missing one (a read-only share, a fresh folder) is the default.
-    const std::optional<std::string> record = read_record_one(folder / file.name, file.record_length);
+    const std::optional<std::string> record = setting_records().read(folder / file.name, file.record_length);
     if (!record) return std::string(file.default_value);
     return field_bytes::get(*record, file.field);
 }

@@ -89,6 +89,14 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
     defaults.set(dantaimei_5::DEFAULT_DOCTOR_NAME, "山本 健一");
     defaults.set(dantaimei_5::DEFAULT_INSTITUTION, kFacility);
     write_first_record(labfiles / dantaimei_5::FILE_NAME, defaults);
+    // sheetspec lists the specific check-up 特定健診 (list position 1), prints every item and signs its
+    // sheets with the same defaults.
+    Record specific(checkup_choice::KENSIN_TOK);
+    specific.set(checkup_choice::CHECKUP_CHOICE, "1", 1);
+    for (std::size_t n = 2; n <= checkup_choice::CHOICES; ++n) specific.set(checkup_choice::CHECKUP_CHOICE, "0", n);
+    write_first_record(labfiles / checkup_choice::KENSIN_TOK.name, specific);
+    write_first_record(labfiles / toku_ck_2::TOKU_CK.name, Record(toku_ck_2::TOKU_CK, switches.bytes()));
+    write_first_record(labfiles / dantaimei_4::FILE_NAME, Record(dantaimei_4::LAYOUT, defaults.bytes()));
     // sheetgen lists its 100 newest check-up visits, prints the clinic's name on its sheets and keeps the
     // metabolic-syndrome criteria of the Japanese guideline.
     write_setting(labfiles, settings::KENSUU_KEN, "100");

@@ -17,6 +17,7 @@
 #include "common/result_marks.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
+#include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
 #include "common/text_master.h"
@@ -84,6 +85,7 @@ struct VisitRecords {
     Record kens{kens::LAYOUT};
     Record kaigo{kaigo_dat::LAYOUT};
     Record sind2{sind2::LAYOUT};
+    Record sind{sind::LAYOUT};
     Record toku{toku::LAYOUT};
     Record toku_2{toku::LAYOUT_2};
     Record insatu_kaigo{insatu_kaigo::LAYOUT};
@@ -92,8 +94,8 @@ struct VisitRecords {
 
     // The reception programs create a visit's records blank, the byte ranges outside the fields too.
     void clear() {
-        for (Record* r :
-             {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &toku, &toku_2, &insatu_kaigo, &insatu}) {
+        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &sind, &toku, &toku_2,
+                          &insatu_kaigo, &insatu}) {
             r->bytes().assign(r->layout().record_length, ' ');
         }
         wbcc.clear();
@@ -404,6 +406,14 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
         if (settled && random.chance(0.5)) v.toku_2.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
         if (requester == 5) v.toku_2.set(toku::TOKU_TEXT20, "製造部", toku::DEPARTMENT);
     }
+    // TOKU: the specific check-up's ticket number, judging doctor and marks (every other settled sheet
+    // reported already).
+    if (checkup_name == 1) {
+        v.toku.set(toku::TOKU_TEXT20, std::to_string(24000000 + record), 2);
+        v.toku.set(toku::TOKU_FLAG, "1", toku::JUDGING_DOCTOR_NO);
+        if (settled) v.toku.set(toku::TOKU_FLAG, "1", toku::PRINTABLE_MARK);
+        if (settled && record % 2 == 0) v.toku.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
+    }
 
     // WBCC: the named added items, with their flags
     if (random.chance(0.08)) {
@@ -415,6 +425,44 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
                 number_text(x < 0 ? 0 : x, a.decimals) + "%" + flag;
         }
     }
+}
+
+// The chest examination's judgement code (1 ａ, 2 ｂ, 3 ｃ, 5 ＊) and its two finding lines.
+struct ChestFinding {
+    const char* code;
+    const char* line_1;
+    const char* line_2;
+};
+constexpr ChestFinding kChestFindings[] = {
+    {"1", "異常なし", ""},
+    {"1", "異常なし", ""},
+    {"1", "異常なし", ""},
+    {"1", "異常なし", ""},
+    {"2", "陳旧性炎症性変化（右上肺野）", "経過観察"},
+    {"2", "胸膜肥厚（両側肺尖部）", ""},
+    {"3", "左下肺野に結節影を認めます。ＣＴでの精密検査をお勧めします。", ""},
+    {"5", "肺結核　治療中", "主治医の指示に従って下さい"},
+};
+
+// The ECG judgement codes of an examinee's earlier visits of each check-up, the newest last.
+using EcgHistory = std::map<std::pair<long, std::string>, std::vector<std::string>>;
+
+// SIND of a check-up visit: its ECG judgement (1 ａ, 2 ｂ, 3 ｃ, 5 ＊ from the ECG grade of DATA), the ECG
+// judgements of the two visits of the same check-up before it, and the chest examination.
+void fill_sind(VisitRecords& v, long examinee, bool deleted, EcgHistory& history, Random& random) {
+    const std::string checkup = trimmed(v.data.get(data_file::CHECKUP_INDEX));
+    const std::string grade = trimmed(v.data.get(data_file::ECG_GRADE));
+    if (grade.empty() || checkup == "0") return;
+    const std::string ecg = grade == "4" ? "5" : grade;
+    std::vector<std::string>& earlier = history[{examinee, checkup}];
+    v.sind.set(sind::STATUS_CODE, ecg, sind::ECG_JUDGEMENT);
+    if (!earlier.empty()) v.sind.set(sind::SIND_CODE_1, earlier.back());
+    if (earlier.size() >= 2) v.sind.set(sind::SIND_CODE_2, earlier[earlier.size() - 2]);
+    const ChestFinding& chest = kChestFindings[random.next() % std::size(kChestFindings)];
+    v.sind.set(sind::STATUS_CODE, chest.code, sind::CHEST_JUDGEMENT);
+    v.sind.set(sind::NOTE_B, chest.line_1, 1);
+    v.sind.set(sind::NOTE_B, chest.line_2, 2);
+    if (!deleted) earlier.push_back(ecg);
 }
 
 void write_index(const std::filesystem::path& labfiles, const Plan& plan) {
@@ -456,16 +504,20 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
     RecordSink data(labfiles / data_file::FILE_NAME), tuketa_file(labfiles / tuketa::FILE_NAME),
         tuketa_2_file(labfiles / tuketa_2::FILE_NAME), tuke_2021_file(labfiles / tuke_2021::FILE_NAME),
         kens_file(labfiles / kens::FILE_NAME), kaigo_file(labfiles / kaigo_dat::FILE_NAME),
-        sind2_file(labfiles / sind2::FILE_NAME), toku_file(labfiles / toku::FILE_NAME),
-        toku_2_file(labfiles / toku::FILE_NAME_2), insatu_kaigo_file(labfiles / insatu_kaigo::FILE_NAME),
-        insatu_file(labfiles / insatu::FILE_NAME);
+        sind2_file(labfiles / sind2::FILE_NAME), sind_file(labfiles / sind::FILE_NAME),
+        toku_file(labfiles / toku::FILE_NAME), toku_2_file(labfiles / toku::FILE_NAME_2),
+        insatu_kaigo_file(labfiles / insatu_kaigo::FILE_NAME), insatu_file(labfiles / insatu::FILE_NAME);
     std::filesystem::create_directories(labfiles / wbcc::FOLDER);
     const Date recent = plan.visits.empty() ? Date{} : date_of_day(day_number(plan.visits.back().date) - 60);
     long deleted = 0;
     VisitRecords v;
+    // The chest findings come from a stream of their own, so that the visits' other values stay as they were.
+    Random findings(Random(random).next() ^ 0x53494E44u);
+    EcgHistory ecg_history;
     for (std::size_t k = 0; k < plan.visits.size(); ++k) {
         v.clear();
         fill_visit(v, plan, k, recent, random);
+        fill_sind(v, plan.visits[k].examinee_index, plan.visits[k].deleted, ecg_history, findings);
         deleted += plan.visits[k].deleted ? 1 : 0;
         data.put(v.data);
         tuketa_file.put(v.tuketa);
@@ -474,6 +526,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         kens_file.put(v.kens);
         kaigo_file.put(v.kaigo);
         sind2_file.put(v.sind2);
+        sind_file.put(v.sind);
         toku_file.put(v.toku);
         toku_2_file.put(v.toku_2);
         insatu_kaigo_file.put(v.insatu_kaigo);
@@ -487,7 +540,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         }
     }
     for (RecordSink* s : {&data, &tuketa_file, &tuketa_2_file, &tuke_2021_file, &kens_file, &kaigo_file, &sind2_file,
-                          &toku_file, &toku_2_file, &insatu_kaigo_file, &insatu_file}) {
+                          &sind_file, &toku_file, &toku_2_file, &insatu_kaigo_file, &insatu_file}) {
         s->close();
     }
     write_index(labfiles, plan);

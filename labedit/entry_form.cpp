@@ -1,5 +1,7 @@
 #include "labedit/entry_form.h"
 
+#include "common/data_path.h"
+#include "common/layouts_visit.h"
 #include "common/runtime_error.h"
 #include "labedit/entry_layout.h"
 #include "labedit/reference_popup.h"
@@ -87,6 +89,8 @@ void EntryForm::FORM4_START() {
         explicit Loading(bool& f) : flag(f) { flag = true; }
         ~Loading() { flag = false; }
     } loading{loading_};
+    // The opening's files are opened beneath one descriptor of the data folder.
+    const DataFolderHeld data_folder(cx_.labfile(data_file::FILE_NAME));
     FORM4 = &rt().form("FORM4");
     if (!form().visible()) form().show();
     close_reference_popup(rt());

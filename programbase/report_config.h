@@ -41,7 +41,11 @@ enum class EmptyDateList { BlankEntry, NoEntry, NoEntryRefused };
 struct ReportConfig {
     // The program's file name, as the menu starts it and as its single-instance guard knows it.
     std::string_view program;
-    std::span<const FramedCaption> captions;
+    // The main window's title caption, and how far its captions' texts stand right of and below those
+    // of the A4 report's window (the framed captions of the list window are the same in every program).
+    std::string_view title;
+    int caption_shift = 0;
+    // The texts of the program's own controls, beside those every list window has.
     std::span<const ControlText> control_texts;
     // After a file error the user chooses the DATA file again (else the program only carries on).
     bool chooses_database_file = true;

@@ -29,13 +29,14 @@ bool ranged(RowKind kind) {
 
 // Rows whose value is a grade printed as its mark.
 bool qualitative(RowKind kind) {
-    return kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark;
+    return kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark ||
+           kind == RowKind::UnflaggedMark;
 }
 
 // Rows with a fixed reference text.
 bool fixed_reference(RowKind kind) {
     return kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::TextValue ||
-           kind == RowKind::StainMark;
+           kind == RowKind::StainMark || kind == RowKind::UnflaggedMark;
 }
 
 // Rows whose unit is their own text (or none), whatever their range.
@@ -60,7 +61,7 @@ std::string upper_limit(const std::string& high) { return val(high) >= kNoUpperL
 // The value of a cell: right-aligned in `bytes`; a section that pads with six blanks leaves an empty
 // or short value that many bytes short.
 std::string cell_value(const std::string& value, int bytes, ValuePad pad) {
-    const int kept = pad == ValuePad::SixBlanks ? std::min(bytes, sjis_width(value) + 6) : bytes;
+    const int kept = pad == ValuePad::Full ? bytes : std::min(bytes, sjis_width(value) + 6);
     return right_align(value, kept);
 }
 
@@ -358,11 +359,17 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
     }
     // An uncounted white-cell picture value is left out when the option says so.
     const std::string kept = trimmed(flag);
-    if (picture_row(kind) && val(st_.ZERO_INS) == 1 && kept != "L" && kept != "H" && value.starts_with("0.0")) return;
+    const bool uncounted = zero_rule_ == ZeroRule::AnyZero ? !value.empty() && x == 0
+                                                           : kept != "L" && kept != "H" && value.starts_with("0.0");
+    if (picture_row(kind) && val(st_.ZERO_INS) == 1 && uncounted) return;
     // An added item's two-byte flag takes one of the three blanks.
-    add(CellSlot::Value, kind == RowKind::TextValue
-                             ? " " + right_align(value, 8) + "   " + flag
-                             : "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
+    if (kind == RowKind::TextValue) {
+        add(CellSlot::Value, " " + right_align(value, 8) + "   " + flag);
+    } else if (pad == ValuePad::Narrow) {
+        add(CellSlot::Value, cell_value(value, 7, pad) + " " + flag);
+    } else {
+        add(CellSlot::Value, "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
+    }
     if (row.mark == 0) return;
     const auto set = [&](int mark) {
         return mark > 0 && stored_val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;

@@ -63,6 +63,7 @@ enum class RowKind {
     CodedSentence,      // a code printed as the sentence of the row's code list
     Abo,                // blood-group letters of the row's code list, then " 型"
     Rh,                 // the grade mark with no reference and no flag
+    UnflaggedMark,      // a mark beside the fixed reference, never flagged
 };
 
 // A stored result and what a coded row prints for it.
@@ -72,9 +73,21 @@ struct CodedText {
     const char* flag = " ";
 };
 
+// The blood group by its stored letters, as typed in either width and case.
+inline constexpr CodedText kBloodGroups[] = {
+    {"a", "Ａ"},    {"A", "Ａ"},    {"ａ", "Ａ"},     {"Ａ", "Ａ"},     {"b", "Ｂ"},  {"B", "Ｂ"},
+    {"ｂ", "Ｂ"},   {"Ｂ", "Ｂ"},   {"o", "Ｏ"},      {"O", "Ｏ"},      {"ｏ", "Ｏ"}, {"Ｏ", "Ｏ"},
+    {"ab", "ＡＢ"}, {"AB", "ＡＢ"}, {"ａｂ", "ＡＢ"}, {"ＡＢ", "ＡＢ"},
+};
+
 // How a section pads a value cell's value: the biochemistry rows right-align it in its 7 bytes, the
-// later sections put six blanks before it, so that an empty value leaves six.
-enum class ValuePad { Full, SixBlanks };
+// later sections put six blanks before it, so that an empty value leaves six. A narrow cell is the
+// value so padded and its flag after one blank, with no blanks before it.
+enum class ValuePad { Full, SixBlanks, Narrow };
+
+// Which white-cell picture values the ZERO_INS option leaves out: those written from "0.0" that carry
+// no flag, or every value of 0 whatever its flag.
+enum class ZeroRule { UnflaggedTenths, AnyZero };
 
 // The mark of a row whose re-test text is always two blanks.
 inline constexpr int kBlankRetest = -1;
@@ -166,8 +179,8 @@ struct RowCells {
 class ResultRowRules {
 public:
     ResultRowRules(const ReportState& state, AddedItems added, const std::string& sex, const ReportColumn& now,
-                   const ReportColumn& before)
-        : st_(state), added_(added), sex_(sex), columns_{&now, &before} {}
+                   const ReportColumn& before, ZeroRule zero_rule = ZeroRule::UnflaggedTenths)
+        : st_(state), added_(added), sex_(sex), columns_{&now, &before}, zero_rule_(zero_rule) {}
 
     // A row prints when either column has its value (a code row: a code from 1; an added item: a name
     // that the clinic gave it and a value).
@@ -187,6 +200,7 @@ private:
     AddedItems added_;
     const std::string& sex_;
     std::array<const ReportColumn*, 2> columns_;
+    ZeroRule zero_rule_;
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "programbase/leaving.h"
 #include "programbase/list_count.h"
 #include "programbase/report_module.h"
+#include "programbase/report_window.h"
 
 #include <algorithm>
 
@@ -71,10 +72,12 @@ void ReportStartup::main_line() {
     s.DB_FOLDER = m_.env().data_folder();
     ensure_data_folders(m_.env().program_folder());
     draw_captions();
-    for (const ControlText& c : m_.config().control_texts) {
-        Control& control = m_.ctl(std::string(c.control));
-        control.set_font(Font{kFace, c.size});
-        if (!c.text.empty()) control.set_text(std::string(c.text));
+    for (std::span<const ControlText> texts : {kListWindowTexts, m_.config().control_texts}) {
+        for (const ControlText& c : texts) {
+            Control& control = m_.ctl(std::string(c.control));
+            control.set_font(Font{kFace, c.size});
+            if (!c.text.empty()) control.set_text(std::string(c.text));
+        }
     }
     if (second_instance_refused(rt, m_.config().program)) rt.end();
     m_.busy(true);
@@ -84,7 +87,7 @@ void ReportStartup::main_line() {
 
 void ReportStartup::draw_captions() {
     Surface& s = m_.mainform().surface();
-    for (const FramedCaption& c : m_.config().captions) {
+    for (const FramedCaption& c : list_window_captions(m_.config().title, m_.config().caption_shift)) {
         s.box(c.x1, c.y1, c.x2, c.y2, kFrameColour);
         s.line(c.x2, c.y1, c.x2, c.y2, kWhite);
         s.line(c.x1, c.y2, c.x2, c.y2, kWhite);

@@ -18,13 +18,6 @@ constexpr CodedText kHcvJudgement[] = {
 constexpr CodedText kHcvGrounds[] = {
     {"1", "① 高力価 ", "*"}, {"2", "② ＲＮＡ陽性 ", "*"}, {"3", "③ ＲＮＡ陰性"}, {"4", "④ 低力価"}, {"5", "⑤ 陰 性"},
 };
-// The blood group by its stored letters, as typed in either width and case.
-constexpr CodedText kBloodGroups[] = {
-    {"a", "Ａ"},    {"A", "Ａ"},    {"ａ", "Ａ"},     {"Ａ", "Ａ"},     {"b", "Ｂ"},  {"B", "Ｂ"},
-    {"ｂ", "Ｂ"},   {"Ｂ", "Ｂ"},   {"o", "Ｏ"},      {"O", "Ｏ"},      {"ｏ", "Ｏ"}, {"Ｏ", "Ｏ"},
-    {"ab", "ＡＢ"}, {"AB", "ＡＢ"}, {"ａｂ", "ＡＢ"}, {"ＡＢ", "ＡＢ"},
-};
-
 // clang-format off
 // The haematology rows: blood count, red-cell indexes, cell ratios, reticulocytes, the white-cell
 // picture and the clinic's added items.

@@ -1,5 +1,6 @@
 // reportone's main form: the visit list window. The examiner and doctor controls are part of the
 // form but stay hidden in this program.
+#include "programbase/report_window.h"
 #include "reportone/reportone_module.h"
 
 namespace qv::reportone {
@@ -11,21 +12,9 @@ namespace f = control_flag;
 
 constexpr unsigned kHidden = f::hidden;
 constexpr unsigned kLabel = f::hidden | f::disabled | f::read_only;
-constexpr unsigned kHint = f::disabled | f::read_only | f::multi_line;
 
-// In the order of the resource.
-constexpr ControlRow kMainformControls[] = {
-    {K::Combo, "COMBO1", 248, 32, 160, 656},
-    {K::Edit, "EDIT3", 248, 64, 160, 27, "", nullptr, 0, f::multi_line},
-    {K::Edit, "EDIT5", 248, 96, 160, 27, "", nullptr, 0, f::multi_line},
-    {K::Edit, "EDIT316", 736, 64, 144, 29, "", nullptr, 0, f::multi_line},
-    {K::List, "LIST1", 8, 160, 1000, 506, "", nullptr, 0, f::multi_select},
-    {K::Edit, "EDIT336", 8, 672, 1000, 48, "", nullptr, 0, kHint},
-    {K::Button, "BUTTON16", 888, 8, 120, 48},
-    {K::Button, "BUTTON17", 888, 64, 120, 56},
-    {K::Button, "BUTTON57", 8, 736, 208, 72},
-    {K::Button, "BUTTON58", 232, 736, 128, 72},
-    {K::Button, "BUTTON59", 368, 736, 128, 72},
+// After the list window's, in the order of the resource.
+constexpr ControlRow kOwnControls[] = {
     {K::Button, "BUTTON56", 872, 736, 136, 72},
     {K::Check, "CHECK1", 520, 744, 280, 16},
     {K::Check, "CHECK2", 520, 768, 280, 16},
@@ -52,23 +41,11 @@ constexpr ControlRow kMainformControls[] = {
     {K::Button, "BUTTON33", 448, 56, 64, 30, "", nullptr, 0, kHidden},
 };
 
-FormSpec mainform_spec() {
-    FormSpec spec{
-        .resource = "mainform",
-        .name = "MAINFORM",
-        .caption = "Quorvale_総合臨床検査報告書（Ａ４単票用紙専用）",
-        .x = 112,
-        .y = 44,
-        .width = 1024,
-        .height = 880,
-        .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
-    };
-    for (const ControlRow& row : kMainformControls) spec.controls.push_back(control_spec(row));
-    return spec;
-}
-
 }  // namespace
 
-void register_forms(FormResources& resources) { resources.add(mainform_spec()); }
+void register_forms(FormResources& resources) {
+    resources.add(report_mainform({"Quorvale_総合臨床検査報告書（Ａ４単票用紙専用）", 112, 44, 1024, 880},
+                                  {kA4ListControls, kOwnControls}));
+}
 
 }  // namespace qv::reportone

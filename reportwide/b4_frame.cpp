@@ -91,7 +91,7 @@ constexpr PageItem kBloodFrame[] = {
     rule(370, 192, 695, 192, Blood, 20),
     rule(370, 560, 695, 560, Blood),
     rule(370, 592, 695, 592, Blood, 3),
-    rule(370, 672, 695, 672, Blood, 13),  // none at 640
+    rule(370, 656, 695, 656, Blood, 14),  // none at 640
     PageText{469, 179, "血  液  一  般  検  査", head(kRed)},
     PageText{383, 195, "項 目 名", head(kRed)},
     PageText{466, 195, "測 定 結 果", head(kRed)},

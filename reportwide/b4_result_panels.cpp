@@ -1,9 +1,9 @@
 // The result rows of the B4 sheet over the report rows' rules. The biochemistry panel: 37 fixed lines
 // that show their caption, range and unit with or without a value, then a block of five counted lines
 // that the rows with a value fill in order; a sixth value tells the user once that the A4 report prints
-// everything, and ends the panel. The blood panel: the blood count rows.
+// everything, and ends the panel.
 #include "common/numbers.h"
-#include "programbase/report_row_placement.h"
+#include "reportwide/b4_rows.h"
 #include "reportwide/b4_sheet.h"
 #include "runtime/font.h"
 
@@ -17,31 +17,6 @@ using enum RowKind;
 
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kCyan = rgb(0, 255, 255);
-
-// Where a row puts its unit.
-enum class UnitPlace { Usual, Small, Raised };
-
-// A row of the panel: its rules, its caption's x (nominal) and where its unit goes.
-struct PanelRow {
-    ResultRow rule;
-    double caption_x;
-    UnitPlace unit = UnitPlace::Usual;
-};
-
-constexpr ResultRow numeric(const char* name, int item, int range, int mark, double points = 10, double dy = 0) {
-    return {.name = name,
-            .item = item,
-            .range = range,
-            .unit_range = range,
-            .kind = Numeric,
-            .mark = mark,
-            .name_points = points,
-            .name_dy = dy};
-}
-constexpr ResultRow of_kind(ResultRow row, RowKind kind) {
-    row.kind = kind;
-    return row;
-}
 
 // clang-format off
 // Lines 1 to 37, one a line from base y 194.
@@ -129,13 +104,6 @@ constexpr PanelRow kCountedRows[] = {
 constexpr double kFirstLineY = 194;
 constexpr double kLastFixedY = 770;
 
-// A panel's places of the row cells (nominal x) and its shift; a small unit sits lower in 6 point.
-struct RowPanel {
-    RowPlacement rows;
-    CellPlace small_unit;
-    double shift;
-};
-
 // Captions (x by row) in blue Mincho, ranges at 192 and units ending near 274 in 8 point, two-line
 // ranges at 210 in 6 point, the value at 90 in black Gothic, the re-test mark after it in cyan; a unit
 // that begins with "μ" four units further left.
@@ -154,61 +122,33 @@ constexpr RowPanel kChemistryPanel{
     .shift = 6,
 };
 
-// The blood panel's rows in red: ranges at 545, two-line ranges at 562, units ending near 629 (a "μ"
-// unit four units further right), values at 442.
-constexpr RowPanel kBloodPanel{
-    .rows = {.name = {.ink = kRed, .face = kMincho},
-             .reference = {.x = 545, .dy = 1, .points = 8, .ink = kRed, .face = kMincho},
-             .upper_reference = {.x = 562, .dy = -2, .points = 6, .ink = kRed, .face = kMincho},
-             .lower_reference = {.x = 562, .dy = 6, .points = 6, .ink = kRed, .face = kMincho},
-             .unit = {.x = 615, .dy = 1, .points = 8, .ink = kRed, .face = kMincho},
-             .micro_shift = 4,
-             .value = {.x = 442, .face = kGothic},
-             .retest = {.ink = kCyan, .face = kGothic}},
-    .small_unit = {.x = 641, .dy = 3, .points = 6, .ink = kRed, .face = kMincho},
-    .shift = 4,
-};
-
-// The panel's places for a row, in printed x.
-RowPlacement placement_of(const RowPanel& panel, const PanelRow& row) {
-    RowPlacement p = panel.rows;
-    if (row.unit == UnitPlace::Small) p.unit = panel.small_unit;
-    if (row.unit == UnitPlace::Raised) p.unit.dy = 3;
-    p.name.x = row.caption_x;
-    for (CellPlace* place : {&p.name, &p.reference, &p.upper_reference, &p.lower_reference, &p.unit, &p.two_line_unit,
-                             &p.plain_unit, &p.value})
-        place->x -= panel.shift;
-    return p;
-}
-
-// clang-format off
-// The blood count rows, from y 210.
-constexpr PanelRow kBloodCountRows[] = {
-    {of_kind(numeric("R  B  C", 30, 30, 55), BloodCount), 380},
-    {numeric("W  B  C", 31, 33, 56), 380},
-    {{.name = "  H b  ", .item = 32, .range = 34, .unit_range = 34, .kind = BloodCount, .mark = 57}, 380},
-    {{.name = "  H t  ", .item = 33, .range = 37, .unit_range = 37, .kind = BloodCount, .mark = 58}, 380},
-    {numeric("M  C  V", 34, 40, 59), 380},
-    {numeric("M  C  H", 35, 41, 60), 380},
-    {numeric("M C H C", 36, 42, 61), 380},
-    {numeric("P  L  T", 37, 43, 62), 380, UnitPlace::Small},
-};
-// clang-format on
-
 constexpr const char* kAlpNote[] = {"* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査",
                                     "  結果値のため基準値が異なります(JSCC法基準値:106～322)"};
 
 }  // namespace
 
-// A row's cells for the visit: no previous visit's; no value, flag or re-test text without a value; a
-// re-test text only when it marks.
-RowCells B4Sheet::row_cells(const ResultRow& row) const {
-    RowCells cells = rules().cells(row, ValuePad::Full);
-    const bool valued = !printable(row.item).empty();
+RowPlacement placement_of(const RowPanel& panel, const PanelRow& row) {
+    RowPlacement p = panel.rows;
+    if (row.unit == UnitPlace::Small) p.unit = panel.small_unit;
+    if (row.unit == UnitPlace::Raised) p.unit.dy = 3;
+    p.name.x = row.caption_x;
+    for (CellPlace* place : {&p.name, &p.reference, &p.raised_reference, &p.upper_reference, &p.lower_reference,
+                             &p.unit, &p.two_line_unit, &p.row_unit, &p.plain_unit, &p.value, &p.raised_value})
+        place->x -= panel.shift;
+    return p;
+}
+
+// A row's cells for the visit: no previous visit's; no value, flag or re-test text without a value
+// (unless the row shows its blank value); a re-test text only when it marks. An added item's value is
+// the rules' to leave out.
+RowCells B4Sheet::row_cells(const ResultRow& row, ValuePad pad, bool blank_value_shown) const {
+    RowCells cells = rules().cells(row, pad);
+    const bool valued = row.kind == RowKind::AddedItem || !printable(row.item).empty();
     std::erase_if(cells.cells, [&](const RowCell& cell) {
         if (cell.column == 2) return true;
         if (cell.slot == CellSlot::Retest) return !valued || cell.text != " A";
-        return cell.slot == CellSlot::Value && !valued;
+        const bool value = cell.slot == CellSlot::Value || cell.slot == CellSlot::RaisedValue;
+        return value && !valued && !blank_value_shown;
     });
     return cells;
 }
@@ -236,14 +176,6 @@ void B4Sheet::chemistry_rows(Printer& p) {
         if (printable(row.rule.item).empty()) continue;
         if (!block.take(*this)) break;
         print(row, kLastFixedY + 16 * block.count);
-    }
-}
-
-void B4Sheet::blood_rows(Printer& p) {
-    double y = 210;
-    for (const PanelRow& row : kBloodCountRows) {
-        place_row(p, row_cells(row.rule), placement_of(kBloodPanel, row), y);
-        y += 16;
     }
 }
 

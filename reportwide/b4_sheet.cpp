@@ -120,7 +120,7 @@ std::vector<MarkWrite> B4Sheet::draw(Printer& printer) {
 }
 
 ResultRowRules B4Sheet::rules() const {
-    return ResultRowRules(m_.state(), added_.items(), visit_.SEX, visit_.column, no_column_);
+    return ResultRowRules(m_.state(), added_.items(), visit_.SEX, visit_.column, no_column_, ZeroRule::AnyZero);
 }
 
 void B4Sheet::B4_BLOOD_PANEL_START(Printer& p) {

@@ -14,6 +14,8 @@
 
 namespace qv::reportwide {
 
+struct BloodRow;
+
 // The state of one visit's sheet, built fresh for every visit.
 struct B4Visit {
     ReportColumn column;  // the visit: the row rules' first column
@@ -48,9 +50,15 @@ private:
     void B4_PANEL_OVERFLOW_BLOCK(Printer& p);
     void general_panel(Printer& p);
     void chemistry_rows(Printer& p);
+    // The blood panel's rows from the blood counts to the white-cell picture, then its lower block: the
+    // clinic's added items, the coagulation / immunology heading and that panel's rows up to its limit.
     void blood_rows(Printer& p);
+    void blood_row(Printer& p, const BloodRow& row, double y);
+    int added_items(Printer& p);
+    void coagulation_heading(Printer& p, int added);
+    void coagulation_rows(Printer& p, int added);
     // A row's cells for the visit: its value, flag and re-test mark only when it has a value.
-    RowCells row_cells(const ResultRow& row) const;
+    RowCells row_cells(const ResultRow& row, ValuePad pad = ValuePad::Full, bool blank_value_shown = false) const;
     // Counted lines of a panel: a row takes the next one; the one past the limit tells the user once,
     // and the panel ends.
     struct CountedBlock {

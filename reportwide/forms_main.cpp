@@ -1,5 +1,6 @@
 // reportwide's main form: the visit list window, with the doctor and examiner choices of each report
 // section beneath the list.
+#include "programbase/report_window.h"
 #include "reportwide/reportwide_module.h"
 
 namespace qv::reportwide {
@@ -12,12 +13,8 @@ namespace f = control_flag;
 constexpr unsigned kLabel = f::read_only;
 constexpr unsigned kHint = f::read_only | f::multi_line;
 
-// In the order of the resource.
-constexpr ControlRow kMainformControls[] = {
-    {K::Combo, "COMBO1", 248, 32, 160, 656},
-    {K::Edit, "EDIT3", 248, 64, 160, 27, "", nullptr, 0, f::multi_line},
-    {K::Edit, "EDIT5", 248, 96, 160, 27, "", nullptr, 0, f::multi_line},
-    {K::Edit, "EDIT316", 736, 64, 144, 29, "", nullptr, 0, f::multi_line},
+// After the search boxes, in the order of the resource.
+constexpr ControlRow kOwnControls[] = {
     {K::Button, "BUTTON3", 864, 8, 16, 16},
     {K::Button, "BUTTON16", 888, 8, 120, 48},
     {K::Button, "BUTTON17", 888, 64, 120, 56},
@@ -52,23 +49,11 @@ constexpr ControlRow kMainformControls[] = {
     {K::Button, "BUTTON56", 880, 744, 128, 72},
 };
 
-FormSpec mainform_spec() {
-    FormSpec spec{
-        .resource = "mainform",
-        .name = "MAINFORM",
-        .caption = "Quorvale_総合臨床検査報告書（Ｂ４単票用紙専用）",
-        .x = 120,
-        .y = 61,
-        .width = 1024,
-        .height = 890,
-        .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
-    };
-    for (const ControlRow& row : kMainformControls) spec.controls.push_back(control_spec(row));
-    return spec;
-}
-
 }  // namespace
 
-void register_forms(FormResources& resources) { resources.add(mainform_spec()); }
+void register_forms(FormResources& resources) {
+    resources.add(
+        report_mainform({"Quorvale_総合臨床検査報告書（Ｂ４単票用紙専用）", 120, 61, 1024, 890}, {kOwnControls}));
+}
 
 }  // namespace qv::reportwide

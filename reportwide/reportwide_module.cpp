@@ -4,33 +4,11 @@ namespace qv::reportwide {
 
 namespace {
 
-constexpr FramedCaption kCaptions[] = {
-    {"総合臨床検査報告書(Ｂ４単票用紙専用)", 8, 5, 406, 29, 44, 9, 18},
-    {"検査実施日で検索", 8, 33, 245, 59, 52, 38, 18},
-    {"名前(カナ)で検索", 8, 65, 245, 91, 52, 70, 18},
-    {"検査実施日(任意)で検索", 8, 97, 245, 123, 29, 102, 18},
-    {"[ESC]key で検索中止。", 412, 65, 615, 91, 416, 70, 18},
-    {"YYYY/MM/DD形式必須。[ESC]key で検索中止。", 412, 97, 879, 123, 416, 102, 18},
-    {"ID.で検索", 633, 65, 733, 91, 640, 70, 18},
-    {"No.", 8, 129, 75, 157, 28, 134, 20},
-    {"REC.No.", 78, 129, 185, 157, 98, 134, 20},
-    {"NAME", 188, 129, 355, 157, 252, 134, 20},
-    {"DATE", 358, 129, 485, 157, 402, 134, 20},
-    {"REQUEST", 488, 129, 634, 157, 528, 134, 20},
-    {"EXAMINATION", 637, 129, 785, 157, 656, 134, 20},
-    {"PRINT", 788, 129, 905, 157, 824, 134, 20},
-    {" PRESENT", 908, 129, 1007, 157, 914, 134, 20},
-};
-
-// In the order the start-up styles them.
+// In the order the start-up styles them, after those of every list window.
 constexpr ControlText kControlTexts[] = {
     {"CHECK1", 12, " ＬＤＨの年齢別基準値を印刷しない"},
     {"CHECK2", 12, " 再検済マークを印刷する"},
     {"CHECK3", 12, " カウントされていない項目を空白で印刷する(血液像)"},
-    {"EDIT3", 20, ""},
-    {"EDIT5", 20, ""},
-    {"EDIT316", 20, ""},
-    {"COMBO1", 20, ""},
     {"COMBO2", 18, ""},
     {"COMBO3", 18, ""},
     {"COMBO4", 18, ""},
@@ -39,7 +17,6 @@ constexpr ControlText kControlTexts[] = {
     {"COMBO7", 18, ""},
     {"COMBO8", 18, ""},
     {"COMBO9", 18, ""},
-    {"LIST1", 20, ""},
     {"EDIT336", 18,
      "上記のリストをクリックによって印刷対象者を選択した後(複数選択可)、印刷ボタンをどうぞ。"
      "　また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。"},
@@ -53,12 +30,9 @@ constexpr ControlText kControlTexts[] = {
     {"EDIT19", 18, "血液･免疫"},
     {"EDIT20", 18, "生理検査"},
     {"EDIT21", 18, "一般検査"},
-    {"BUTTON16", 22, "RESET"},
     {"BUTTON17", 20, "名簿検索"},
     {"BUTTON56", 20, "終  了"},
     {"BUTTON57", 20, "印　刷"},
-    {"BUTTON58", 18, "すべて選択"},
-    {"BUTTON59", 18, "選択解除"},
     {"BUTTON30", 16, "検査者名"},
     {"BUTTON33", 16, "担当医名"},
 };
@@ -70,7 +44,8 @@ constexpr RowRules kFoundRows{.blanks_repeated_dates = false, .omits_unnamed = f
 
 constexpr ReportConfig kConfig{
     .program = "reportwide",
-    .captions = kCaptions,
+    .title = "総合臨床検査報告書(Ｂ４単票用紙専用)",
+    .caption_shift = -1,
     .control_texts = kControlTexts,
     .chooses_database_file = false,
     .list = {.list_count_form = ListCountForm::Whole,

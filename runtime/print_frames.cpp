@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace qv {
@@ -178,11 +180,13 @@ struct NamedPicture {
 
 BitmapRef frame_of(FrameLook look) { return make_frame(look); }
 
-const std::array<NamedPicture, 20>& pictures() {
+constexpr std::size_t kPictures = 20;
+
+const std::array<NamedPicture, kPictures>& pictures() {
     const Rgb lilac{154, 157, 220};
     const Rgb pale{240, 253, 255};
     const Rgb blue_band{128, 128, 255};
-    static const std::array<NamedPicture, 20> table{{
+    static const std::array<NamedPicture, kPictures> table{{
         // Workplace and specific sheets: thin black rounded outlines lying just inside the part the
         // sheets cut out, so that the outline falls just inside the page rectangle.
         {"WTYUU", [] { return frame_of(outline_frame(753, 125, 6, 7, 747, 120)); }},
@@ -262,10 +266,20 @@ BitmapRef make_frame(const FrameLook& look) {
 }
 
 BitmapRef frame_picture(std::string_view name) {
-    for (const auto& picture : pictures()) {
-        if (same_name(picture.name, name)) {
-            return picture.make();
+    static std::mutex guard;
+    static std::array<std::weak_ptr<const Bitmap>, kPictures> held;
+    const auto& table = pictures();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (!same_name(table[k].name, name)) {
+            continue;
         }
+        const std::lock_guard lock(guard);
+        BitmapRef picture = held[k].lock();
+        if (!picture) {
+            picture = table[k].make();
+            held[k] = picture;
+        }
+        return picture;
     }
     return nullptr;
 }

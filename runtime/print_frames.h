@@ -25,7 +25,9 @@ struct FrameLook {
 BitmapRef make_frame(const FrameLook& look);
 
 // The picture of a resource name ("WTYUU", "waku6", "SAKURA", ...; case does not matter), or
-// nullptr for a name no program draws. Each call makes a fresh picture.
+// nullptr for a name no program draws. A picture is painted once and handed out again while anyone
+// still holds it (the pages of a document in progress): a printer that stores a picture once stores
+// it once for the whole run, and it is released with the last page that drew it.
 BitmapRef frame_picture(std::string_view name);
 
 }  // namespace qv

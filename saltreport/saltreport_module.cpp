@@ -6,39 +6,13 @@ namespace qv::saltreport {
 
 namespace {
 
-constexpr FramedCaption kCaptions[] = {
-    {"　　推定塩分摂取量測定結果報告書", 8, 5, 406, 29, 45, 10, 18},
-    {"検査実施日で検索", 8, 33, 245, 59, 53, 39, 18},
-    {"名前(カナ)で検索", 8, 65, 245, 91, 53, 71, 18},
-    {"検査実施日(任意)で検索", 8, 97, 245, 123, 30, 103, 18},
-    {"[ESC]key で検索中止。", 412, 65, 615, 91, 417, 71, 18},
-    {"YYYY/MM/DD形式必須。[ESC]key で検索中止。", 412, 97, 879, 123, 417, 103, 18},
-    {"ID.で検索", 633, 65, 733, 91, 641, 71, 18},
-    {"No.", 8, 129, 75, 157, 29, 135, 20},
-    {"REC.No.", 78, 129, 185, 157, 99, 135, 20},
-    {"NAME", 188, 129, 355, 157, 253, 135, 20},
-    {"DATE", 358, 129, 485, 157, 403, 135, 20},
-    {"REQUEST", 488, 129, 634, 157, 529, 135, 20},
-    {"EXAMINATION", 637, 129, 785, 157, 657, 135, 20},
-    {"PRINT", 788, 129, 905, 157, 825, 135, 20},
-    {" PRESENT", 908, 129, 1007, 157, 915, 135, 20},
-};
-
 constexpr ControlText kControlTexts[] = {
-    {"EDIT3", 20, ""},
-    {"EDIT5", 20, ""},
-    {"EDIT316", 20, ""},
-    {"COMBO1", 20, ""},
-    {"LIST1", 20, ""},
     {"EDIT336", 18,
      "上記のリストをクリックによって印刷対象者を選択した後(複数選択可)、印刷ボタンをどうぞ。"
      "名前(カナ)の検索で、苗字と名前によって検索する場合は、その間に半角スペースを加えて検索して下さい。"},
-    {"BUTTON16", 22, "RESET"},
     {"BUTTON17", 18, "名簿検索"},
     {"BUTTON56", 18, "終  了"},
     {"BUTTON57", 20, "印　　刷"},
-    {"BUTTON58", 18, "すべて選択"},
-    {"BUTTON59", 18, "選択解除"},
     {"BUTTON33", 14, "報告済みステータス(PRESENT)の変更"},
 };
 
@@ -56,7 +30,7 @@ bool salt_visit(const VisitView& visit) { return visit.beside && has_salt_value(
 
 constexpr ReportConfig kConfig{
     .program = "saltreport",
-    .captions = kCaptions,
+    .title = "　　推定塩分摂取量測定結果報告書",
     .control_texts = kControlTexts,
     .chooses_database_file = true,
     .list =

@@ -2,6 +2,7 @@
 // reading and writing the same records, a full disk (a file-size limit makes writes fail part-way, as
 // ENOSPC does), symbolic links in the data folder, a read-only share and killed rewrites.
 #include "common/data_drive.h"
+#include "common/data_path.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -322,27 +324,33 @@ TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
     std::filesystem::create_symlink("REAL", dir / "LABFILES" / "INSIDE");
     std::filesystem::create_symlink(dir / "LABFILES" / "REAL", dir / "LABFILES" / "GAZO" / "ABSOLUTE");
 
-    for (const char* name : {"DATA", "OUT/victim", "OUT/new"}) {
-        try {
-            RecordFile file(dir / "LABFILES" / name, small);
-            file.write_bytes(1, "x");
-            ADD_FAILURE() << name << ": opened";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.code(), err::permission_denied) << name;
-            EXPECT_NE(std::string(e.what()).find("outside the data folder"), std::string::npos) << e.what();
+    // Files opened one by one, and a visit's files opened beneath one descriptor of the folder.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "beneath a held data folder" : "each file on its own");
+        std::optional<DataFolderHeld> data_folder;
+        if (held) data_folder.emplace(dir / "LABFILES" / "DATA");
+        for (const char* name : {"DATA", "OUT/victim", "OUT/new"}) {
+            try {
+                RecordFile file(dir / "LABFILES" / name, small);
+                file.write_bytes(1, "x");
+                ADD_FAILURE() << name << ": opened";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.code(), err::permission_denied) << name;
+                EXPECT_NE(std::string(e.what()).find("outside the data folder"), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(code_of([&] { append_line(dir / "LABFILES" / name, "x"); }), err::permission_denied) << name;
         }
-        EXPECT_EQ(code_of([&] { append_line(dir / "LABFILES" / name, "x"); }), err::permission_denied) << name;
+        // A file rewritten whole (a WBCC file, the comment master) in a folder that is a link to outside.
+        for (const char* name : {"OUT/victim", "OUT/new"})
+            EXPECT_EQ(code_of([&] { write_lines(dir / "LABFILES" / name, {"x"}); }), err::permission_denied) << name;
+        EXPECT_EQ(std::filesystem::directory_iterator(dir / "elsewhere")->path().filename(), "victim")
+            << "not even a temporary file is made outside";
+        EXPECT_EQ(get_bytes(dir / "elsewhere" / "victim"), "keep");
+        EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "new"));
+        // Links that stay inside the folder are followed.
+        EXPECT_EQ(RecordFile(dir / "LABFILES" / "INSIDE", small).read_bytes(1), std::string(100, 'r'));
+        EXPECT_EQ(RecordFile(dir / "LABFILES" / "GAZO" / "ABSOLUTE", small).read_bytes(1), std::string(100, 'r'));
     }
-    // A file rewritten whole (a WBCC file, the comment master) in a folder that is a link to outside.
-    for (const char* name : {"OUT/victim", "OUT/new"})
-        EXPECT_EQ(code_of([&] { write_lines(dir / "LABFILES" / name, {"x"}); }), err::permission_denied) << name;
-    EXPECT_EQ(std::filesystem::directory_iterator(dir / "elsewhere")->path().filename(), "victim")
-        << "not even a temporary file is made outside";
-    EXPECT_EQ(get_bytes(dir / "elsewhere" / "victim"), "keep");
-    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere" / "new"));
-    // Links that stay inside the folder are followed.
-    EXPECT_EQ(RecordFile(dir / "LABFILES" / "INSIDE", small).read_bytes(1), std::string(100, 'r'));
-    EXPECT_EQ(RecordFile(dir / "LABFILES" / "GAZO" / "ABSOLUTE", small).read_bytes(1), std::string(100, 'r'));
 }
 
 TEST(FileSafety, AReadOnlyShareListsAndCountsAndRefusesWrites) {

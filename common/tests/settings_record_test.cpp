@@ -2,7 +2,9 @@
 // with blanks, an empty one is the default; and the highest issued examinee number of a data folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/id_lookup.h"
@@ -45,6 +47,56 @@ TEST(SettingsRecord, AShortFileReadsAsPaddedWithBlanks) {
     EXPECT_EQ(salt->get(vorer_mokuhyo::TARGET, 3), "");
     EXPECT_FALSE(read_first_record(dir / "ZOU_TUKETA", zou_tuketa::LAYOUT));
     EXPECT_FALSE(std::filesystem::exists(dir / "ZOU_TUKETA")) << "reading never creates the file";
+}
+
+// A setting is read at every opening of the window that uses it, and kept from one read to the next
+// only while its file (for a missing file, its folder) is as it was: each change that another program
+// can make between two openings is seen by the next read.
+TEST(SettingsRecord, AChangeMadeBetweenTwoReadsIsSeen) {
+    namespace fs = std::filesystem;
+    const SettingsFile& file = settings::LABEDIT_KENSUU;  // "100" when missing
+    const std::string record = settings_record(file, "70");
+    struct Case {
+        const char* change;
+        bool present_before;  // holding "50"
+        std::function<void(const fs::path& folder)> make;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"rewritten in place", true, [&](const fs::path& f) { write_setting(f, file, "70"); }, "70"},
+        {"rewritten, its old time put back", true,
+         [&](const fs::path& f) {
+             const auto t = fs::last_write_time(f / "KENSUU");
+             write_setting(f, file, "70");
+             fs::last_write_time(f / "KENSUU", t);
+         },
+         "70"},
+        {"replaced by another file", true,
+         [&](const fs::path& f) {
+             put_bytes(f / "KENSUU.new", record);
+             fs::rename(f / "KENSUU.new", f / "KENSUU");
+         },
+         "70"},
+        {"removed", true, [](const fs::path& f) { fs::remove(f / "KENSUU"); }, "100"},
+        {"created", false, [&](const fs::path& f) { write_setting(f, file, "70"); }, "70"},
+        {"created under another case", false, [&](const fs::path& f) { put_bytes(f / "kensuu", record); }, "70"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        testsupport::ScratchFolder dir;
+        // Written long ago, as a setting mostly is when a window is opened again.
+        const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        if (c.present_before) {
+            write_setting(dir.path, file, "50");
+            fs::last_write_time(dir / "KENSUU", long_ago);
+        }
+        fs::last_write_time(dir.path, long_ago);
+        const char* before = c.present_before ? "50" : "100";
+        ASSERT_EQ(read_setting(dir.path, file), before);
+        ASSERT_EQ(read_setting(dir.path, file), before);
+        c.make(dir.path);
+        EXPECT_EQ(read_setting(dir.path, file), c.value) << "a setting changed since the last read is read anew";
+    }
 }
 
 TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {

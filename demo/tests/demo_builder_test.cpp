@@ -20,6 +20,7 @@
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
+#include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
 #include "common/visit_reader.h"
@@ -80,7 +81,7 @@ TEST_F(DemoFolder, LaysOutEveryFileOfTheProgramAndDataFolders) {
     const RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
     EXPECT_EQ(data.record_count(), static_cast<std::size_t>(s.visits));
     for (const Layout* l : {&tuketa::LAYOUT, &tuketa_2::LAYOUT, &tuke_2021::LAYOUT, &kens::LAYOUT, &kaigo_dat::LAYOUT,
-                            &sind2::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &insatu_kaigo::LAYOUT}) {
+                            &sind2::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &insatu_kaigo::LAYOUT}) {
         const RecordFile f(lab / l->name, *l, OpenMode::read_only);
         EXPECT_EQ(f.record_count(), data.record_count()) << l->name;
         EXPECT_EQ(f.size() % l->record_length, 0u) << l->name;
@@ -119,9 +120,11 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
     for (const Record& r : ids) id_views.push_back(r.view());
     EXPECT_EQ(highest_issued_id(id_views), s.examinees);
 
+    RecordFile sind_file(lab / "SIND", sind::LAYOUT, OpenMode::read_only);
     std::set<long> seen;
     long deleted = 0;
     for (long n = 1; n <= s.examinees; ++n) {
+        std::map<std::string, std::vector<std::string>> ecg_by_checkup;  // the examinee's ECG judgements so far
         const reco::Position at = reco::position(n);
         const long head =
             static_cast<long>(val(reco_file.read(at.record, reco::LAYOUT).cp932(reco::VISIT_RECNO, at.slot)));
@@ -142,6 +145,14 @@ TEST_F(DemoFolder, IndexFilesAndVisitChainsAgree) {
             }
             EXPECT_TRUE(seen.insert(chain[j]).second) << chain[j];
             deleted += is_deleted_visit(visit.view()) ? 1 : 0;
+            // A check-up visit's SIND carries the ECG judgements of its check-up's two visits before it.
+            const Record sind_record = sind_file.read(chain[j], sind::LAYOUT);
+            const std::string ecg = sind_record.get(sind::STATUS_CODE, sind::ECG_JUDGEMENT);
+            if (ecg.empty()) continue;
+            std::vector<std::string>& earlier = ecg_by_checkup[visit.get(data_file::CHECKUP_INDEX)];
+            EXPECT_EQ(sind_record.get(sind::SIND_CODE_1), earlier.empty() ? "" : earlier.back()) << chain[j];
+            EXPECT_EQ(sind_record.get(sind::SIND_CODE_2), earlier.size() < 2 ? "" : earlier[earlier.size() - 2]);
+            if (!is_deleted_visit(visit.view())) earlier.push_back(ecg);
         }
     }
     EXPECT_EQ(static_cast<long>(seen.size()), s.visits);

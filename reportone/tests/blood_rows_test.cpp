@@ -150,27 +150,10 @@ TEST(BloodRows, WhiteCellPictureFlagsBeforeItBlanksAndEachColumnOnItsOwn) {
     EXPECT_EQ(p.cell("ﾘﾝﾊﾟ球比率", 440), "      0.0    ");
 }
 
-// The clinic's added items: names in ZOU_TUKETA, limits in ZOU_TUKE_KIJUN, values 19-25 of WBCC_n.
+// The clinic's added items, with the values of the visit printed (record 2) and of its previous visit.
 void added_items(const Folder& f, const std::vector<std::string>& names, const std::vector<std::string>& limits,
                  const std::vector<std::string>& now, const std::vector<std::string>& before) {
-    qv::Record n(qv::zou_tuketa::LAYOUT);
-    for (std::size_t k = 0; k < names.size(); ++k) n.set(qv::zou_tuketa::EXTRA_NAME, names[k], k + 1);
-    qv::write_first_record(f.file("ZOU_TUKETA"), n);
-    qv::Record l(qv::zou_tuke_kijun::LAYOUT);
-    for (std::size_t k = 0; 2 * k + 1 < limits.size(); ++k) {
-        l.set(qv::zou_tuke_kijun::EXTRA_LOW, limits[2 * k], k + 1);
-        l.set(qv::zou_tuke_kijun::EXTRA_HIGH, limits[2 * k + 1], k + 1);
-    }
-    qv::write_first_record(f.file("ZOU_TUKE_KIJUN"), l);
-    std::filesystem::create_directories(f.file("WBCC"));
-    const auto write = [&](long record, const std::vector<std::string>& items) {
-        if (items.empty()) return;
-        std::vector<std::string> values(qv::wbcc::VALUE_COUNT);
-        for (std::size_t k = 0; k < items.size(); ++k) values[qv::wbcc::ADDED_ITEM_BASE + k] = items[k];
-        qv::wbcc::write_values(f.file("WBCC") / ("WBCC_" + std::to_string(record)), values);
-    };
-    write(2, now);
-    write(1, before);
+    qv::testsupport::write_added_items(f, names, limits, {{2, now}, {1, before}});
 }
 
 TEST(BloodRows, AddedItemsByTheirNamesLimitsAndCleanedValues) {

@@ -1,5 +1,6 @@
-// The blood panel's blood count rows: red captions, ranges and units, the age bands of RBC, Hb and Ht,
-// the flags, the re-test mark and the units' places.
+// The blood panel's upper part: red captions, ranges and units, the age bands of RBC, Hb and Ht, the
+// flags, the re-test mark and the units' places; the ratios, reticulocytes and the white-cell picture
+// with its narrow cells, totals and the ZERO_INS option.
 #include "b4_printed.h"
 
 namespace reportwide_test {
@@ -9,6 +10,11 @@ constexpr double kValueX = 442 - kBlood;
 
 std::string value_cell(const std::string& value, const std::string& flag) {
     return "  " + qv::right_align(value, 7) + "   " + flag;
+}
+
+// A white-cell value beside its sub-row's caption or below a total's.
+std::string narrow_cell(const std::string& value, const std::string& flag) {
+    return qv::right_align(value, 7) + " " + flag;
 }
 
 TEST(B4Blood, BloodCountsByAgeBandAndSex) {
@@ -73,6 +79,84 @@ TEST(B4Blood, RowsPrintCaptionRangeAndUnitInRedWithTheirValues) {
     EXPECT_EQ(s.near(641 - kBlood, 325)->points, 6);
     EXPECT_EQ(s.at(380 - kBlood, 274), "M  C  V") << "a row without a value keeps its caption";
     EXPECT_EQ(s.at(kValueX, 274), "");
+}
+
+TEST(B4Blood, WhiteCellPictureValuesTheirFlagsAndTheZeroOption) {
+    struct Case {
+        const char* what;
+        const char* sex;
+        const char* zero_ins;
+        int item;
+        const char* value;
+        double x, y;
+        std::string printed;
+    };
+    const double narrow_x = 428 - kBlood, total_x = 485 - kBlood;
+    const Case cases[] = {
+        {"BASO 0 left blank by the option", "1", "1", 106, "0", kValueX, 434, ""},
+        {"BASO 0.0 too", "1", "1", 106, "0.0", kValueX, 434, ""},
+        {"BASO 0 printed without it", "1", "0", 106, "0", kValueX, 434, value_cell("0", " ")},
+        {"a woman's BASO by the female limits", "2", "0", 106, "1.5", kValueX, 434, value_cell("1.5", "H")},
+        {"a man's by the male limits", "1", "0", 106, "1.5", kValueX, 434, value_cell("1.5", " ")},
+        {"Seg 3 0 printed whatever the option", "1", "1", 111, "0", narrow_x, 514, narrow_cell("0", " ")},
+        {"a blank Seg 2 prints blanks", "1", "0", 110, "", narrow_x, 498, std::string(8, ' ')},
+        {"the neutrophil total below its label", "1", "0", 114, "75.0", total_x, 522, narrow_cell("75.0", "H")},
+        {"Lympo by range 91", "2", "0", 115, "22", narrow_x, 562, narrow_cell("22", "L")},
+        {"atypical lymphocytes above 0 flagged", "1", "0", 116, "1", narrow_x, 578, narrow_cell("1", "H")},
+        {"atypical lymphocytes 0 not", "1", "0", 116, "0", narrow_x, 578, narrow_cell("0", " ")},
+        {"and left blank by the option", "1", "1", 116, "0", narrow_x, 578, ""},
+        {"blank atypical lymphocytes print blanks", "1", "0", 116, "", narrow_x, 578, std::string(8, ' ')},
+        {"the lymphocyte total", "1", "0", 117, "50", total_x, 578, narrow_cell("50", "H")},
+        {"MONO", "1", "0", 118, "12", kValueX, 593, value_cell("12", "H")},
+        {"STAB+SEG", "1", "0", 260, "80", kValueX, 609, value_cell("80", "H")},
+        {"reticulocytes above a 9999 limit", "1", "0", 239, "10000", kValueX, 386, value_cell("10000", "H")},
+    };
+    const std::vector<Range> ranges = {{86, "0.0", "2.0", "0.0", "1.0", "%"}, {90, "40", "70", "40", "70", "%"},
+                                       {91, "25", "45", "25", "45", "%"},     {92, "2", "10", "2", "10", "%"},
+                                       {140, "45", "75", "45", "75", "%"},    {121, "0.5", "9999", "0.5", "9999"}};
+    for (const Case& c : cases) {
+        B4Printed s(
+            [&](const Folder& f) {
+                put_data(f, 1, qv::data_file::SEX, c.sex);
+                f.setting(qv::report_option_file("ZERO_INS", qv::SettingsPlace::ProgramFolder), c.zero_ins);
+                put_item(f, 1, c.item, c.value);
+            },
+            ranges);
+        EXPECT_EQ(s.at(c.x, c.y), c.printed) << c.what;
+    }
+}
+
+TEST(B4Blood, PictureRangesAndUnitsWhereTheirRowsPutThem) {
+    B4Printed s(
+        [](const Folder& f) {
+            write_retest_marks(f, {{63}}, true);
+            put_item(f, 1, 223, "30.0");
+        },
+        {{90, "40", "70", "", "", "%"},
+         {91, "25", "45", "", "", "%"},
+         {107, "20.0", "40.0", "", "", "%"},
+         {121, "0.5", "9999", "", "", "‰"}});
+    struct Text {
+        double x, y;
+        const char* text;
+        const char* what;
+    };
+    const Text texts[] = {
+        {498, 498, "total:", "the neutrophil total's label right of Seg 2"},
+        {541, 523, "     40 ～ 70", "its range below it"},
+        {498, 562, "total:", "the lymphocyte total's label right of Lympo"},
+        {541, 571, "     25 ～ 45", "its range between the two sub-rows"},
+        {541, 562, "", "Lympo has no range of its own"},
+        {541, 387, "    0.5 ～ ", "reticulocytes with no upper limit"},
+        {373, 339, "ﾘﾝﾊﾟ球比率", "a ratio's caption, a unit lower"},
+        {373, 611, "", "STAB+SEG's caption sits on its row"},
+        {373, 609, "STAB+SEG", ""},
+    };
+    for (const Text& t : texts) EXPECT_EQ(s.at(t.x, t.y), t.text) << t.what;
+    const qv::RecordedText* ratio = s.near(kValueX, 338);
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(s.at(kValueX + ratio->width, 338), " A") << "a marked ratio";
+    EXPECT_EQ(s.near(498, 498)->points, 8);
 }
 
 }  // namespace

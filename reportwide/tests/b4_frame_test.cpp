@@ -8,20 +8,6 @@
 namespace reportwide_test {
 namespace {
 
-const qv::RecordedLine* line_at(const B4Session& s, double x1, double y1, double x2, double y2) {
-    for (const qv::RecordedLine* l : s.printer->lines(1)) {
-        if (l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2) return l;
-    }
-    return nullptr;
-}
-
-const qv::RecordedBox* box_at(const B4Session& s, double x1, double y1, double x2, double y2) {
-    for (const qv::RecordedBox* b : s.printer->boxes(1)) {
-        if (b->x1 == x1 && b->y1 == y1 && b->x2 == x2 && b->y2 == y2) return b;
-    }
-    return nullptr;
-}
-
 qv::MasterLine irai(std::string requester, std::string checkup) {
     qv::MasterLine line(11);
     line[1] = std::move(requester);
@@ -71,6 +57,7 @@ TEST(B4Frame, AVisitWithoutResultsGetsEveryPanelsHeadingLabelsAndFrame) {
         {4, 848, 334, 848, kBlueInk, "its 42nd rule"},
         {4, 865, 334, 865, kBlueInk, "its last rule, one unit below the grid"},
         {366, 624, 691, 624, kRedInk, "the blood panel's rule above 640"},
+        {366, 656, 691, 656, kRedInk, "the blood panel's rule below 640"},
         {366, 672, 691, 672, kRedInk, "and below it"},
         {494, 496, 494, 591, kRedInk, "the blood panel's short column line"},
         {720, 800, 1045, 800, kGreenInk, "the GTT panel's last rule"},

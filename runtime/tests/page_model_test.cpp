@@ -335,6 +335,9 @@ TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
         EXPECT_EQ(picture->pixel(c.x, c.y), c.colour) << c.name << " at " << c.x << "," << c.y;
     }
     EXPECT_EQ(qv::frame_picture("NOPE"), nullptr);
+    // Painted once while a page holds it, so that a document stores each picture once.
+    const auto held = qv::frame_picture("WDAI");
+    EXPECT_EQ(qv::frame_picture("wdai"), held);
 }
 
 }  // namespace

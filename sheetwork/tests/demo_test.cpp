@@ -1,8 +1,13 @@
-// sheetwork on the demonstration folder: it starts without a message and lists the visits of the
-// workplace check-ups that the folder chooses.
+// sheetwork on the demonstration folder: it starts without a message, lists the visits of the
+// workplace check-ups that the folder chooses and prints their sheets with every judgement.
 #include "demo/demo_builder.h"
+#include "runtime/recording_printer.h"
+#include "sheetwork/workplace_sheet.h"
 #include "sheetwork_fixture.h"
 #include "testsupport/scratch_folder.h"
+
+#include <memory>
+#include <set>
 
 namespace sheetwork_test {
 namespace {
@@ -25,6 +30,37 @@ TEST(Demo, ListsTheWorkplaceCheckupsOfTheDemonstrationFolder) {
     d.expect_message("caution", qv::piece("Ｂ４"));
     d.click("BUTTON58");
     EXPECT_FALSE(d.rows("FORM4.LIST4").empty());
+}
+
+TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
+    qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
+    qv::demo::Options options;
+    options.prefix = tmp.path.string() + "/";
+    qv::demo::build_demo(tmp.path, options);
+    qv::TestDriver d;
+    d.start<qv::sheetwork::Sheetwork>(tmp.path);
+    std::vector<long> records;
+    for (const auto& item : d.control("LIST1").items()) records.push_back(item.data);
+    records.resize(10);
+    d.expect_print_dialog({true, "", 1, ""});
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    qv::sheetwork::WorkplaceSheet sheet(tmp.path);
+    qv::RunProblems problems;
+    qv::PrintRun(d.rt(), sheet,
+                 {tmp.path / "LABFILES", tmp.path, "sheetwork",
+                  [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; }})
+        .print(records, problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(printer->document().pages.size(), records.size());
+    const std::set<std::string> letters = {"ａ", "ｂ", "ｃ", "＊"};
+    std::set<std::string> chest_lines;
+    for (int page = 1; page <= static_cast<int>(records.size()); ++page) {
+        EXPECT_TRUE(letters.contains(printer->text_at(page, 9805, 650))) << "ECG, sheet " << page;
+        EXPECT_TRUE(letters.contains(printer->text_at(page, 9805, 1150))) << "chest, sheet " << page;
+        chest_lines.insert(qv::trimmed(printer->text_at(page, 8265, 1120)));
+    }
+    EXPECT_TRUE(chest_lines.contains("異常なし"));
+    EXPECT_GT(chest_lines.size(), 1u) << "findings besides the normal ones";
 }
 
 }  // namespace

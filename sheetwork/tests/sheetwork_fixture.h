@@ -8,6 +8,7 @@
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/program_dialogs.h"
 #include "testsupport/report_session.h"
+#include "testsupport/sheet_window.h"
 
 #include <gtest/gtest.h>
 
@@ -28,41 +29,10 @@ inline Visit visit(std::string date, std::string checkup = "1", std::string kanj
     return v;
 }
 
-struct Status {
-    long record;
-    std::string done, printable, reported;
-};
+using Status = qv::testsupport::StatusMarks;
 
-struct Folder : qv::testsupport::ReportFolder {
-    // IRAI.DA with these check-up names, line k holding name k (an empty name leaves a blank line).
-    void checkups(const std::vector<std::string>& names) const {
-        std::vector<qv::MasterLine> lines;
-        for (const std::string& n : names) lines.push_back({"", "", n, "", "", "", "", "", "", "", ""});
-        master("IRAI.DA", lines);
-    }
-    // KENSIN_JIG holding these list positions (the rest blank).
-    void choose(const std::vector<std::string>& positions) const {
-        qv::Record r(qv::checkup_choice::KENSIN_JIG);
-        for (std::size_t n = 0; n < positions.size(); ++n)
-            r.set(qv::checkup_choice::CHECKUP_CHOICE, positions[n], n + 1);
-        qv::write_first_record(file("KENSIN_JIG"), r);
-    }
-    // SIND2 and TOKU_2 records 1..n (blank), with these marks.
-    void status(long n, const std::vector<Status>& marks) const {
-        qv::RecordFile sind(file("SIND2"), qv::sind2::RECORD_LENGTH);
-        qv::RecordFile toku2(file("TOKU_2"), qv::toku::RECORD_LENGTH);
-        for (long r = 1; r <= n; ++r) {
-            qv::Record s(qv::sind2::LAYOUT), t(qv::toku::LAYOUT_2);
-            for (const Status& m : marks) {
-                if (m.record != r) continue;
-                s.set(qv::sind2::MEMO_LINE, m.done, 7);
-                t.set(qv::toku::TOKU_FLAG, m.printable, qv::toku::PRINTABLE_MARK);
-                t.set(qv::toku::TOKU_FLAG, m.reported, qv::toku::REPORTED_MARK);
-            }
-            sind.write(static_cast<std::size_t>(r), s);
-            toku2.write(static_cast<std::size_t>(r), t);
-        }
-    }
+struct Folder : qv::testsupport::SheetWindowFolder {
+    Folder() : SheetWindowFolder(qv::checkup_choice::KENSIN_JIG, qv::toku::LAYOUT_2) {}
     // Visits of the workplace check-up "事業所健診" (line 1, chosen), with blank status records.
     void workplace(const std::vector<Visit>& v) const {
         checkups({"事業所健診", "特定健診"});

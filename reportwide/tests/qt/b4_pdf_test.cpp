@@ -38,8 +38,10 @@ protected:
         d.choose("LIST1", 0);
         d.expect_message("印刷", kConfirm, qv::Answer::Yes);
         d.expect_print_dialog({true, "", 1, ""});
-        // A demonstration visit holds more biochemistry than its panel's counted lines.
+        // A demonstration visit holds more biochemistry than its panel's counted lines, and more
+        // coagulation and immunology results than the blood panel's lower block.
         d.expect_message("CAUTION!", qv::piece("(生化学検査報告書)"));
+        d.expect_message("CAUTION!", qv::piece("(血液･凝固･免疫検査報告書)"));
         d.click("BUTTON57");
     }
 

@@ -1,0 +1,45 @@
+#pragma once
+// What tells a file or folder from its earlier states without reading it: the identity and times that
+// stat(2) gives. A reader that keeps what it read beside the stamp it had may reuse it while a fresh stat
+// gives the same stamp, provided the stamp was settled when it was taken: a change made within the file
+// system's clock tick after the read could otherwise leave the times as they were.
+#include <sys/stat.h>
+
+#include <ctime>
+#include <optional>
+
+namespace qv {
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileStamp of(const struct stat& st) {
+        return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    // The stamp of `path` now (following links), or nothing when it cannot be had (errno tells why).
+    static std::optional<FileStamp> of_path(const char* path) {
+        struct stat st {};
+        if (::stat(path, &st) != 0) return std::nullopt;
+        return of(st);
+    }
+
+    bool operator==(const FileStamp& o) const {
+        auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return device == o.device && inode == o.inode && size == o.size && same(modified, o.modified) &&
+               same(changed, o.changed);
+    }
+
+    // Not written for two seconds: any later write moves the time, however coarse the file system's clock
+    // (a share's timestamps may tick by the second).
+    bool settled() const {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec - modified.tv_sec >= 2;
+    }
+};
+
+}  // namespace qv

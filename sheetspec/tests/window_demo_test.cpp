@@ -1,0 +1,36 @@
+// sheetspec on the demonstration folder: it starts without a message, lists the visits of the specific
+// check-up that the folder chooses, and prints the sheets chosen in the multiple-printing dialog.
+#include "demo/demo_builder.h"
+#include "testsupport/scratch_folder.h"
+#include "window_fixture.h"
+
+namespace sheetspec_test {
+namespace {
+
+TEST(SpecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
+    qv::testsupport::ScratchFolder tmp{"qv-spec-demo"};
+    qv::demo::Options options;
+    options.prefix = tmp.path.string() + "/";
+    qv::demo::build_demo(tmp.path, options);
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    qv::TestDriver d;
+    d.start<qv::sheetspec::Sheetspec>(
+        tmp.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> {
+            return printer;
+        });
+    const std::vector<std::string> rows = d.rows("LIST1");
+    ASSERT_GE(rows.size(), 2u);
+    for (const std::string& row : rows) EXPECT_EQ(qv::trimmed(qv::cp932_to_utf8(bytes_of(row, 50, 65))), "特定健診");
+    EXPECT_EQ(qv::trimmed(d.text("EDIT33")), "みどり台内科クリニック");
+    EXPECT_EQ(qv::read_record_one(tmp.path / "LABFILES" / "PSLOCK_4", 256)->substr(0, 5), "CHECH");
+    d.expect_message("caution", qv::piece("Ｂ４"));
+    d.click("BUTTON58");
+    d.choose("FORM4.LIST4", 0);
+    d.choose("FORM4.LIST4", 1);
+    d.expect_print_dialog({true, "", 1, ""});
+    d.click("FORM4.BUTTON32");
+    EXPECT_EQ(printer->document().pages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace sheetspec_test

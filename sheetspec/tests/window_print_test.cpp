@@ -1,0 +1,123 @@
+// sheetspec's multiple-printing dialog and its print run: the dialog's caption and caution, TOKU_CK,
+// the year list that ends with the sound (and RESET without it), and sheets printed from the window
+// that mark their visits reported in TOKU and SIND2.
+#include "window_fixture.h"
+
+namespace sheetspec_test {
+namespace {
+
+const std::string kCaution =
+    "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n\r\n"
+    "( 特定健康診査結果個人票の印刷は、「Ｂ４」単票用紙専用で\r\n"
+    "  す。拡大または縮小する場合は、印刷ダイアログのプロパテ\r\n"
+    " ィで行って下さい）";
+
+void open_dialog(Session& s) {
+    s.d.expect_message("caution", kCaution);
+    s.d.click("BUTTON58");
+}
+
+TEST(SpecPrintDialog, TheYearListSoundsAndResetIsSilent) {
+    Folder f;
+    f.specific({visit("2023/05/01"), visit("2024/05/01", "1"), visit("2024/05/02"), visit("2024/05/02")});
+    f.status(4, {{4, "1", "1", "1"}});
+    qv::testsupport::put_fields(f.labfiles(), qv::toku_ck_2::TOKU_CK, 1, {{&qv::toku_ck_2::ROW_SWITCH, 7, "1"}});
+    Session s;
+    s.d.now({2024, 6, 1});
+    s.start(f);
+    open_dialog(s);
+    qv::Form& dialog = s.d.form("FORM4");
+    EXPECT_EQ(dialog.caption(), "複数印刷_特定健康診査結果個人票");
+    EXPECT_EQ(dialog.x(), 146);
+    EXPECT_EQ(s.d.control("FORM4.BUTTON35").x(), 896);
+    EXPECT_EQ(s.state().ROW_SWITCH[7], "1");
+    EXPECT_EQ(s.state().ROW_SWITCH[8], "");
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{4, 3, 1}));
+    EXPECT_EQ(bytes_of(s.rows("FORM4.LIST4")[0], 70, 94), qv::to_cp932(" |  済  | 印刷可 | 報告済"));
+    EXPECT_TRUE(s.d.sounds().empty());
+    s.d.choose("FORM4.COMBO3", 1);  // 2024
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{4, 3}));
+    EXPECT_EQ(s.d.sounds().size(), 1u) << "a year's list with rows ends with the sound";
+    s.d.expect_message("NOT EXIST DATA", "健診が実施されていません。　　　　");
+    s.d.choose("FORM4.COMBO3", 3);  // 2022
+    EXPECT_EQ(s.d.sounds().size(), 1u) << "an empty one with the box";
+    s.d.click("FORM4.BUTTON35");
+    EXPECT_EQ(s.records("FORM4.LIST4").size(), 3u);
+    EXPECT_EQ(s.d.sounds().size(), 1u) << "RESET lists silently";
+}
+
+TEST(SpecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
+    Folder f;
+    f.specific({visit("2024/05/01"), visit("2024/05/02")});
+    for (long n = 1; n <= 2; ++n) {
+        for (const qv::Layout* l : {&qv::kens::LAYOUT, &qv::kaigo_dat::LAYOUT, &qv::sind::LAYOUT}) {
+            qv::testsupport::put_fields(f.labfiles(), *l, n, {});
+        }
+    }
+    for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"})
+        qv::testsupport::HanteiCriteria().write(f.file(criteria));
+    qv::testsupport::put_fields(f.labfiles(), qv::toku_ck_2::TOKU_CK, 1, {{&qv::toku_ck_2::ROW_SWITCH, 1, "1"}});
+    Session s;
+    s.start(f);
+    s.d.click("CHECK3");
+    open_dialog(s);
+    s.d.choose("FORM4.LIST4", 1);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.click("FORM4.BUTTON32");
+    ASSERT_EQ(s.printer->document().pages.size(), 1u);
+    EXPECT_EQ(s.printer->document().setup.paper, qv::Paper::B4);
+    EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 1, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "1");
+    EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "3");
+    EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 2, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "");
+    EXPECT_EQ(f.program_bytes("SOUGOU_INS").substr(0, 1), "1") << "the overall judgement option";
+}
+
+TEST(SpecBoard, TheRadioButtonsMarkTokuAndSind2) {
+    Folder f;
+    f.specific({visit("2024/05/01")});
+    Session s;
+    s.start(f);
+    s.d.choose("LIST1", 0);
+    qv::Form& board = s.d.form("FORM3");
+    EXPECT_EQ(board["TEXT1"].caption(),
+              "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。");
+    EXPECT_EQ(board["RADIO2"].value(), 1);
+    s.d.click("FORM3.RADIO1");
+    EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 1, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "1");
+    EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "3");
+    s.d.click("FORM3.RADIO2");
+    EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "");
+}
+
+TEST(SpecSettings, DefaultTextsAndOptionsGoToTheSpecificSheetsFiles) {
+    Folder f;
+    f.specific({visit("2024/05/01")});
+    Session s;
+    s.start(f);
+    s.enter("EDIT29", "北町商事");
+    EXPECT_TRUE(s.d.control("EDIT49").has_focus());
+    s.enter("EDIT49", "北町1-1");
+    EXPECT_TRUE(s.d.control("EDIT37").has_focus()) << "the address goes back to the title";
+    s.enter("EDIT37", "院長");
+    const qv::Record r(qv::dantaimei_4::LAYOUT, f.bytes("DANTAIMEI_4"));
+    EXPECT_EQ(qv::trimmed(r.get(qv::dantaimei_5::DEFAULT_GROUP_NAME)), "北町商事");
+    EXPECT_EQ(qv::trimmed(r.get(qv::dantaimei_5::DEFAULT_ADDRESS)), "北町1-1");
+    EXPECT_EQ(qv::trimmed(r.get(qv::dantaimei_5::DEFAULT_TITLE)), "院長");
+    s.d.expect_message("DEFAULT CLEAR", qv::piece("よろしいですか？"), qv::Answer::Yes);
+    s.d.click("BUTTON44");
+    const qv::Record cleared(qv::dantaimei_4::LAYOUT, f.bytes("DANTAIMEI_4"));
+    EXPECT_EQ(qv::trimmed(cleared.get(qv::dantaimei_5::DEFAULT_ADDRESS)), "");
+    EXPECT_EQ(qv::trimmed(cleared.get(qv::dantaimei_5::DEFAULT_TITLE)), "院長");
+    const std::pair<const char*, std::filesystem::path> options[] = {
+        {"CHECK1", f.file("ZENKAI_TOKU")},
+        {"CHECK2", f.program() / "HANDA_ISI"},
+        {"CHECK3", f.program() / "SOUGOU_INS"},
+    };
+    for (const auto& [box, file] : options) {
+        s.d.click(box);
+        EXPECT_EQ(qv::read_record_one(file, 256)->substr(0, 1), "1") << box;
+    }
+}
+
+}  // namespace
+}  // namespace sheetspec_test
