@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,11 @@ inline std::size_t plain_read(const std::filesystem::path& path, std::uint64_t f
 }
 
 // The lowest DATA record that a list build reads: the examination-date choices go back to the 151st
-// date, the rows to the list count.
-inline long lowest_record_of_list_build(const std::filesystem::path& data_file, long list_count) {
+// date of the visits that `dated` takes, the rows to the list count of the visits that `listed` takes
+// (every undeleted visit where none is given).
+using VisitTest = std::function<bool(const qv::RecordView&)>;
+inline long lowest_record_of_list_build(const std::filesystem::path& data_file, long list_count,
+                                        const VisitTest& listed = {}, const VisitTest& dated = {}) {
     qv::RecordFile data(data_file, qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
     qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
     long dates = 0, rows = 0, lowest = 0;
@@ -52,9 +56,9 @@ inline long lowest_record_of_list_build(const std::filesystem::path& data_file, 
     while (scan.next() && (dates < 151 || rows < list_count)) {
         lowest = static_cast<long>(scan.number());
         if (qv::is_deleted_visit(scan.view())) continue;
-        ++rows;
+        if (!listed || listed(scan.view())) ++rows;
         const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
-        if (date != last) ++dates, last = date;
+        if ((!dated || dated(scan.view())) && date != last) ++dates, last = date;
     }
     return lowest;
 }

@@ -6,6 +6,7 @@
 //   static constexpr const char* program;       its name, for the PDF's settings
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
+#include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
@@ -111,5 +112,15 @@ struct PrintRunBench {
         state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
     }
 };
+
+// The main of a print-run bench: the run and the direct drawing, each one whole run, three times.
+template <class Setup>
+int run_print_run_benchmarks(int argc, char** argv) {
+    using Bench = PrintRunBench<Setup>;
+    for (const auto& [name, timed] : {std::pair{"BM_QtDirectToPdf", &Bench::qt_direct_to_pdf},
+                                      std::pair{"BM_PrintRunToPdf", &Bench::print_run_to_pdf}})
+        benchmark::RegisterBenchmark(name, timed)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    return run_qt_benchmarks(argc, argv);
+}
 
 }  // namespace bench_support
