@@ -2,17 +2,20 @@
 // The plain reads that the list benchmarks set beside a program's list build: bytes read straight from
 // a file under the read locks that every reader of the shared folder takes, and how far down DATA a
 // list build reads.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "runtime/form.h"
 
 namespace bench_support {
 
@@ -57,6 +60,40 @@ inline long lowest_record_of_list_build(const std::filesystem::path& data_file, 
         if (date != last) ++dates, last = date;
     }
     return lowest;
+}
+
+// The list window's typed search timed: the key typed into the field and committed by Enter.
+inline void time_typed_search(benchmark::State& state, qv::Form& window, const char* field_name, const char* key) {
+    qv::Control& field = window.control(field_name);
+    for (auto _ : state) {
+        field.set_text("");
+        field.user_type(key);
+        field.user_press_enter();
+        benchmark::DoNotOptimize(window.control("LIST1").item_count());
+    }
+    state.counters["rows"] = window.control("LIST1").item_count();
+}
+
+// The list window's rebuild timed: a click on the button that starts it.
+inline void time_rebuild(benchmark::State& state, qv::Form& window, const char* button_name) {
+    qv::Control& button = window.control(button_name);
+    for (auto _ : state) {
+        button.user_click();
+        benchmark::DoNotOptimize(window.control("LIST1").item_count());
+    }
+    state.counters["rows"] = window.control("LIST1").item_count();
+}
+
+// The files of the data folder read whole and plainly.
+inline void time_plain_read_whole(benchmark::State& state, const std::filesystem::path& labfiles,
+                                  std::initializer_list<const char*> files) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const char* f : files) bytes += plain_read(labfiles / f, 0, std::filesystem::file_size(labfiles / f));
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 }  // namespace bench_support

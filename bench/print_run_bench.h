@@ -6,6 +6,8 @@
 //   static constexpr const char* program;       its name, for the PDF's settings
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
+//   static constexpr qv::SettingsFile list_count;  (optional) the list-count file, if not the report pair's
+#include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
@@ -42,6 +44,12 @@ struct PrintRunBench {
         return p;
     }
 
+    // The list-count file that the listed visits are set by.
+    static constexpr qv::SettingsFile list_count_file() {
+        if constexpr (requires { Setup::list_count; }) return Setup::list_count;
+        else return qv::settings::REPORT_KENSUU;
+    }
+
     // The program on the folder, listing the newest visits, printing on the printer of `make`.
     struct Program {
         QuietPlatform services;
@@ -51,7 +59,7 @@ struct PrintRunBench {
         std::unique_ptr<typename Setup::Module> module;
 
         explicit Program(std::function<std::shared_ptr<qv::Printer>()> make) {
-            qv::write_setting(folder(), qv::settings::REPORT_KENSUU, std::to_string(Setup::printed));
+            qv::write_setting(folder(), list_count_file(), std::to_string(Setup::printed));
             module = std::make_unique<typename Setup::Module>(
                 rt, folder(), [make](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return make(); });
             rt.start(*module);
@@ -111,5 +119,15 @@ struct PrintRunBench {
         state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
     }
 };
+
+// Registers the two benchmarks of `Setup` (three runs each) and runs them.
+template <class Setup>
+int run_print_run_benchmarks(int argc, char** argv) {
+    using Bench = PrintRunBench<Setup>;
+    for (const auto& [name, bench] : {std::pair{"BM_QtDirectToPdf", &Bench::qt_direct_to_pdf},
+                                      std::pair{"BM_PrintRunToPdf", &Bench::print_run_to_pdf}})
+        benchmark::RegisterBenchmark(name, bench)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    return run_qt_benchmarks(argc, argv);
+}
 
 }  // namespace bench_support

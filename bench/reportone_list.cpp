@@ -52,7 +52,6 @@ struct Program {
         module = std::make_unique<ReportProgram>(rt, folder());
         rt.start(*module);
     }
-    qv::Control& control(const char* name) { return rt.main_form().control(name); }
 };
 
 using bench_support::plain_read;
@@ -61,12 +60,7 @@ template <class ReportProgram>
 void BM_FullRebuild(benchmark::State& state) {
     folder();  // built before the timing starts
     Program<ReportProgram> program(state.range(0));
-    qv::Control& reset = program.control("BUTTON16");
-    for (auto _ : state) {
-        reset.user_click();
-        benchmark::DoNotOptimize(program.control("LIST1").item_count());
-    }
-    state.counters["rows"] = program.control("LIST1").item_count();
+    bench_support::time_rebuild(state, program.rt.main_form(), "BUTTON16");
 }
 
 void BM_PlainReadOfRebuildFiles(benchmark::State& state) {
@@ -92,25 +86,11 @@ template <class ReportProgram>
 void BM_KanaSearch(benchmark::State& state) {
     folder();  // built before the timing starts
     Program<ReportProgram> program(100);
-    qv::Control& field = program.control("EDIT3");
-    for (auto _ : state) {
-        field.set_text("");
-        field.user_type(kKanaKey);
-        field.user_press_enter();
-        benchmark::DoNotOptimize(program.control("LIST1").item_count());
-    }
-    state.counters["rows"] = program.control("LIST1").item_count();
+    bench_support::time_typed_search(state, program.rt.main_form(), "EDIT3", kKanaKey);
 }
 
 void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) {
-    folder();  // built before the timing starts
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = plain_read(labfile("DATA"), 0, fs::file_size(labfile("DATA")));
-        bytes += plain_read(labfile("TUKE_2021"), 0, fs::file_size(labfile("TUKE_2021")));
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    bench_support::time_plain_read_whole(state, folder() / "LABFILES", {"DATA", "TUKE_2021"});
 }
 
 BENCHMARK_TEMPLATE(BM_FullRebuild, qv::reportone::Reportone)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);

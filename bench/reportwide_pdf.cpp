@@ -4,7 +4,6 @@
 // The demonstration folder is built once under $QV_BENCH_B4_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run: build/bench/bench_reportwide_pdf
 #include "bench/print_run_bench.h"
-#include "bench/qt_bench_main.h"
 #include "reportwide/reportwide_module.h"
 
 namespace {
@@ -17,19 +16,7 @@ struct B4 {
     static constexpr long visits = 1200;
     static constexpr int printed = 1000;
 };
-using Bench = bench_support::PrintRunBench<B4>;
-
-BENCHMARK(Bench::qt_direct_to_pdf)
-    ->Name("BM_QtDirectToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
-BENCHMARK(Bench::print_run_to_pdf)
-    ->Name("BM_PrintRunToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::run_print_run_benchmarks<B4>(argc, argv); }

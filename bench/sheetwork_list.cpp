@@ -45,7 +45,6 @@ struct Program {
         module = std::make_unique<qv::sheetwork::Sheetwork>(rt, folder());
         rt.start(*module);
     }
-    qv::Control& control(const char* name) { return rt.main_form().control(name); }
 };
 
 // The lowest DATA record that the rebuild reads: the date list goes back to the 151st date of a visit
@@ -69,12 +68,7 @@ long lowest_record_of_rebuild(long list_count) {
 void BM_SheetRebuild(benchmark::State& state) {
     folder();  // built before the timing starts
     Program program(state.range(0));
-    qv::Control& reset = program.control("BUTTON57");
-    for (auto _ : state) {
-        reset.user_click();
-        benchmark::DoNotOptimize(program.control("LIST1").item_count());
-    }
-    state.counters["rows"] = program.control("LIST1").item_count();
+    bench_support::time_rebuild(state, program.rt.main_form(), "BUTTON57");
 }
 
 void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
@@ -100,25 +94,11 @@ void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
 void BM_SheetKanaSearch(benchmark::State& state) {
     folder();  // built before the timing starts
     Program program(50);
-    qv::Control& field = program.control("EDIT3");
-    for (auto _ : state) {
-        field.set_text("");
-        field.user_type(kKanaKey);
-        field.user_press_enter();
-        benchmark::DoNotOptimize(program.control("LIST1").item_count());
-    }
-    state.counters["rows"] = program.control("LIST1").item_count();
+    bench_support::time_typed_search(state, program.rt.main_form(), "EDIT3", kKanaKey);
 }
 
 void BM_PlainReadOfSheetKanaSearchFiles(benchmark::State& state) {
-    folder();  // built before the timing starts
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = bench_support::plain_read(labfile("DATA"), 0, fs::file_size(labfile("DATA")));
-        bytes += bench_support::plain_read(labfile("TUKE_2021"), 0, fs::file_size(labfile("TUKE_2021")));
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    bench_support::time_plain_read_whole(state, folder() / "LABFILES", {"DATA", "TUKE_2021"});
 }
 
 BENCHMARK(BM_SheetRebuild)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
