@@ -68,6 +68,12 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
     try {
         if (mark.record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(mark.record));
         const auto n = static_cast<std::size_t>(mark.record);
+        if (mark.missing == MissingRecord::Added) {
+            // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
+            // ends in part of a record is left as it is and the write below fails.
+            RecordFile grown(path(layout.name), layout, OpenMode::create);
+            append_blank_records(grown, n, Record(layout).bytes());
+        }
         run([&] {
             done = false;
             RecordFile f(path(layout.name), layout, OpenMode::locking);

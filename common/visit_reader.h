@@ -52,6 +52,12 @@ enum class Found {
     NoRecord,  // the file ends before the record: a blank record
 };
 
+// What a field write does where its file does not hold the record.
+enum class MissingRecord {
+    Fails,  // nothing is written; the write fails, naming the file
+    Added,  // the file (created when missing) gets blank records up to the record, then the field
+};
+
 // One field that a step sets in a visit file of the data folder: a printed mark, a completed value.
 struct MarkWrite {
     const Layout* file;
@@ -59,6 +65,7 @@ struct MarkWrite {
     std::size_t index = 1;
     std::string value;
     long record = 0;
+    MissingRecord missing = MissingRecord::Fails;
 };
 
 // The visit files of one data folder, each opened read-only once, at its first read, and never created.
@@ -75,7 +82,8 @@ public:
 
     // Puts the mark's value into its field of its record, as the record is on disk at the write (read and
     // written under the record's lock), when `when` holds for the field's stored text (trimmed); the file
-    // must exist and hold the record. The record as written goes to `written`. True when written.
+    // must exist and hold the record unless the mark adds it. The record as written goes to `written`.
+    // True when written.
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when = {},
                Record* written = nullptr);
 

@@ -8,6 +8,7 @@
 #include "common/sheet_grading.h"
 #include "programbase/list_config.h"
 #include "programbase/print_run.h"
+#include "runtime/font.h"
 
 #include <array>
 #include <memory>
@@ -167,6 +168,54 @@ constexpr std::array<list_row::Column, 9> sheet_print_row(SheetStatusSources sta
     }};
 }
 
+// The fonts and captions in which the workplace and the specific sheets' windows agree (each adds its
+// title and instruction).
+inline constexpr SheetControlText kWorkplaceAndSpecificTexts[] = {
+    {"BUTTON57", kMincho, 22, "RESET"},
+    {"EDIT4", kMincho, 20, "検査実施日で検索"},
+    {"COMBO1", kGothic, 21, ""},
+    {"EDIT1", kMincho, 21, "名前(カナ)で検索"},
+    {"EDIT3", kMincho, 21, ""},
+    {"EDIT8", kMincho, 20, "[ESC]key で検索中止。"},
+    {"EDIT2", kMincho, 21, "ID.で検索"},
+    {"EDIT316", kMincho, 21, ""},
+    {"BUTTON17", kMincho, 20, "名簿検索"},
+    {"EDIT6", kMincho, 20, "検査実施日(任意)で検索"},
+    {"EDIT5", kMincho, 21, ""},
+    {"EDIT9", kMincho, 20, "YYYY/MM/DD形式必須。[ESC]key で検索中止。"},
+    {"EDIT10", kMincho, 20, "  No."},
+    {"EDIT11", kMincho, 20, " REC.No."},
+    {"EDIT12", kMincho, 21, "      NAME"},
+    {"EDIT14", kMincho, 20, "    DATE"},
+    {"EDIT17", kMincho, 20, "    EXAMINATION"},
+    {"EDIT13", kMincho, 16, " previous"},
+    {"EDIT335", kMincho, 20, "  PRINT"},
+    {"EDIT373", kMincho, 20, "   PRESENT"},
+    {"LIST1", kMincho, 20, ""},
+    {"COMBO4", kMincho, 16, ""},
+    {"COMBO5", kMincho, 16, ""},
+    {"COMBO6", kMincho, 16, ""},
+    {"COMBO7", kMincho, 16, ""},
+    {"COMBO8", kMincho, 16, ""},
+    {"COMBO9", kMincho, 16, ""},
+    {"EDIT50", kMincho, 18, "  健診機関"},
+    {"EDIT36", kMincho, 18, "役職名"},
+    {"EDIT37", kMincho, 16, ""},
+    {"EDIT30", kMincho, 18, "医師名"},
+    {"EDIT31", kMincho, 16, ""},
+    {"EDIT32", kMincho, 18, "健診機関名"},
+    {"EDIT33", kMincho, 16, ""},
+    {"EDIT28", kMincho, 16, "団体名(ﾃﾞﾌｫﾙﾄ)"},
+    {"EDIT29", kMincho, 16, ""},
+    {"EDIT48", kMincho, 16, "住　所(ﾃﾞﾌｫﾙﾄ)"},
+    {"EDIT49", kMincho, 16, ""},
+    {"BUTTON58", kMincho, 18, "複数印刷"},
+    {"BUTTON44", kMincho, 16, "DEFAULT CLEAR"},
+    {"BUTTON41", kMincho, 16, "判定医師名"},
+    {"BUTTON56", kMincho, 18, "終 了"},
+    {"BUTTON38", kMincho, 14, "メタボリックシンドローム判定基準"},
+};
+
 // The typed searches of the sheet programs' list: the kana name and the examination date.
 inline constexpr ListSearch kSheetSearches[] = {
     kana_search(kNameNotRegistered),
@@ -181,6 +230,9 @@ struct SheetConfig {
     // The list window: lock, list count, rows, refusals, the picker and entry programs.
     ListConfig list;
     list_row::RowLayout print_rows;
+    // The fonts and captions that the start-up sets: those shared with another sheet program, then the
+    // program's own.
+    std::span<const SheetControlText> shared_control_texts{};
     std::span<const SheetControlText> control_texts;
     // Drawn once at start-up (the check-up hint and the labels of the check-up lists), and at every
     // rebuild (the labels of the option boxes).

@@ -38,10 +38,12 @@ void SheetStartup::main_line() {
     main.surface().clear();
     m_.busy(true);
     draw_fixed_texts();
-    for (const SheetControlText& c : m_.config().control_texts) {
-        Control& control = m_.ctl(c.control);
-        control.set_font(Font{std::string(c.face), c.size});
-        if (!c.text.empty()) control.set_text(std::string(c.text));
+    for (const auto texts : {m_.config().shared_control_texts, m_.config().control_texts}) {
+        for (const SheetControlText& c : texts) {
+            Control& control = m_.ctl(c.control);
+            control.set_font(Font{std::string(c.face), c.size});
+            if (!c.text.empty()) control.set_text(std::string(c.text));
+        }
     }
     s.PERSON_LIST_MODE = 0;
     s.SHOW_LIST_ROWS = 0;

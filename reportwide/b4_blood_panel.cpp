@@ -32,8 +32,6 @@ namespace {
 
 using enum RowKind;
 
-constexpr Rgb kCyan = rgb(0, 255, 255);
-constexpr Rgb kPink = rgb(254, 248, 249);  // the column heads' band, as the frame's at the top
 constexpr double kShift = 4;
 
 // Captions, ranges, units and the re-test mark as the standard row places them: ranges at 545, two-line
@@ -50,7 +48,7 @@ constexpr RowPanel kBloodPanel{
              .micro_shift = 4,
              .value = {.x = 442, .face = kGothic},
              .raised_value = {.x = 442, .face = kGothic},
-             .retest = {.ink = kCyan, .face = kGothic}},
+             .retest = {.ink = kRetestInk, .face = kGothic}},
     .small_unit = {.x = 641, .dy = 3, .points = 6, .ink = kRed, .face = kMincho},
     .shift = kShift,
 };
@@ -259,8 +257,10 @@ int B4Sheet::added_items(Printer& p) {
 void B4Sheet::coagulation_heading(Printer& p, int added) {
     const PageOffset at{-kShift, 16.0 * added};
     draw_page_items(p, kCoagulationTitle, at);
-    p.set_fill_colour(kPink);
-    p.set_line_colour(kPink);
+    // The pink of the frame's head bands.
+    const Rgb pink = panel_shade(Panel::Blood);
+    p.set_fill_colour(pink);
+    p.set_line_colour(pink);
     p.filled_box(370 - kShift, 639 + at.dy, 695 - kShift, 655 + at.dy);
     draw_page_items(p, kCoagulationHeads, at);
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 128, 0);
-constexpr Rgb kCyan = rgb(0, 255, 255);
 
 // A panel's look and places: nominal x, printed less its shift; the re-test legend's x is absolute.
 struct PanelLook {
@@ -213,6 +212,8 @@ PageOffset offset_of(Panel panel) { return {-look(panel).shift, 0}; }
 
 double panel_shift(Panel panel) { return look(panel).shift; }
 
+Rgb panel_shade(Panel panel) { return look(panel).shade; }
+
 void B4Sheet::B4_SHEET_FRAME(Printer& p) {
     const B4Visit& v = visit_;
     const bool legends = stored_val(m_.state().SAIK_MK) > 0;
@@ -225,7 +226,7 @@ void B4Sheet::B4_SHEET_FRAME(Printer& p) {
         };
         draw_page_items(p, heading, offset_of(panel));
         if (legends && l.legend_x != 0 && legend_flags[static_cast<std::size_t>(panel)] > 0) {
-            const PageItem legend[] = {PageText{l.legend_x, 965, "(A:再検済)", {kGothic, 8, kCyan}}};
+            const PageItem legend[] = {PageText{l.legend_x, 965, "(A:再検済)", {kGothic, 8, kRetestInk}}};
             draw_page_items(p, legend);
         }
     }

@@ -16,7 +16,6 @@ namespace {
 using enum RowKind;
 
 constexpr Rgb kBlue = rgb(0, 0, 255);
-constexpr Rgb kCyan = rgb(0, 255, 255);
 
 // clang-format off
 // Lines 1 to 37, one a line from base y 194.
@@ -117,7 +116,7 @@ constexpr RowPanel kChemistryPanel{
              .plain_unit = {.x = 260, .dy = 1, .points = 8, .ink = kBlue, .face = kMincho},
              .micro_shift = -4,
              .value = {.x = 90, .face = kGothic},
-             .retest = {.ink = kCyan, .face = kGothic}},
+             .retest = {.ink = kRetestInk, .face = kGothic}},
     .small_unit = {.x = 282, .dy = 3, .points = 6, .ink = kBlue, .face = kMincho},
     .shift = 6,
 };

@@ -82,7 +82,11 @@ private:
     std::array<std::string, 4> PANEL_DOCTOR, PANEL_EXAMINER;  // by panel
 };
 
-// The shift of a panel's nominal x.
+// The shift of a panel's nominal x, and the shade of its cells and head bands.
 double panel_shift(Panel panel);
+Rgb panel_shade(Panel panel);
+
+// The ink of the re-test marks and of their legend.
+inline constexpr Rgb kRetestInk = rgb(0, 255, 255);
 
 }  // namespace qv::reportwide

@@ -207,9 +207,12 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
     if (stored_val(options_.criteria_table) != 0) print_criteria_table(printer, r.criteria.grading, fasting);
     print_legend(printer);
 
+    // A folder without either file, or with one shorter than DATA, gets the mark in a record added blank,
+    // as the other suite's lists create the files and its mark extends them.
     return {
-        {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1", printed.record},
-        {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETWORK), printed.record},
+        {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1", printed.record, MissingRecord::Added},
+        {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETWORK), printed.record,
+         MissingRecord::Added},
     };
 }
 

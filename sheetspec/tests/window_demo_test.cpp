@@ -7,8 +7,8 @@
 namespace sheetspec_test {
 namespace {
 
-TEST(SpecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
-    qv::testsupport::ScratchFolder tmp{"qv-spec-demo"};
+TEST(SheetspecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
+    qv::testsupport::ScratchFolder tmp{"qv-sheetspec-demo"};
     qv::demo::Options options;
     options.prefix = tmp.path.string() + "/";
     qv::demo::build_demo(tmp.path, options);

@@ -7,7 +7,7 @@
 namespace sheetspec_test {
 namespace {
 
-TEST(SpecList, RowsShowTheMarksOfTokuAndSind2) {
+TEST(SheetspecList, RowsShowTheMarksOfTokuAndSind2) {
     Folder f;
     f.specific({visit("2024/05/01"), visit("2024/05/02", "1"), visit("2024/05/02"), visit("2024/05/02")});
     f.status(4, {{4, "1", "1", "1"}, {3, "", "1", ""}});
@@ -22,7 +22,7 @@ TEST(SpecList, RowsShowTheMarksOfTokuAndSind2) {
     EXPECT_EQ(bytes_of(rows[1], 66, 94), qv::to_cp932(" |        | 印刷可  |        ")) << "TOKU_2 is not ours";
 }
 
-TEST(SpecList, ADateWithoutVisitsAndTheLookupsShowEveryDate) {
+TEST(SheetspecList, ADateWithoutVisitsAndTheLookupsShowEveryDate) {
     Folder f;
     std::vector<Visit> v = {visit("2024/05/01"), visit("2024/05/01"), visit("2024/05/02", "1")};
     for (Visit& x : v) x.id = "7";
@@ -40,7 +40,7 @@ TEST(SpecList, ADateWithoutVisitsAndTheLookupsShowEveryDate) {
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 1);
 }
 
-TEST(SpecList, RefusalsAreABoxOrTheSoundAlone) {
+TEST(SheetspecList, RefusalsAreABoxOrTheSoundAlone) {
     Folder f;
     f.specific({visit("2024/05/01")});
     Session s;
@@ -63,7 +63,7 @@ void hundred_twenty_three_visits(const Folder& f) {
     qv::write_setting(f.labfiles(), qv::settings::KENSUU_KEN, "200");
 }
 
-TEST(SpecHandOver, StraightToSpecentryWithoutAPause) {
+TEST(SheetspecHandOver, StraightToSpecentryWithoutAPause) {
     Folder f;
     hundred_twenty_three_visits(f);
     f.write_bytes("PSLOCK_4", "");
@@ -80,7 +80,7 @@ TEST(SpecHandOver, StraightToSpecentryWithoutAPause) {
     EXPECT_TRUE(std::filesystem::exists(f.file("DANTAIMEI_4")));
 }
 
-TEST(SpecHandOver, ThroughSpecpicker) {
+TEST(SheetspecHandOver, ThroughSpecpicker) {
     const std::pair<const char*, const char*> cases[] = {{"325ABC", "321ABC"}, {" ZZZ ", nullptr}};
     for (const auto& [reply, handed] : cases) {
         Folder f;

@@ -17,7 +17,7 @@ void open_dialog(Session& s) {
     s.d.click("BUTTON58");
 }
 
-TEST(SpecPrintDialog, TheYearListSoundsAndResetIsSilent) {
+TEST(SheetspecPrintDialog, TheYearListSoundsAndResetIsSilent) {
     Folder f;
     f.specific({visit("2023/05/01"), visit("2024/05/01", "1"), visit("2024/05/02"), visit("2024/05/02")});
     f.status(4, {{4, "1", "1", "1"}});
@@ -46,7 +46,7 @@ TEST(SpecPrintDialog, TheYearListSoundsAndResetIsSilent) {
     EXPECT_EQ(s.d.sounds().size(), 1u) << "RESET lists silently";
 }
 
-TEST(SpecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
+TEST(SheetspecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
     Folder f;
     f.specific({visit("2024/05/01"), visit("2024/05/02")});
     for (long n = 1; n <= 2; ++n) {
@@ -72,7 +72,7 @@ TEST(SpecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
     EXPECT_EQ(f.program_bytes("SOUGOU_INS").substr(0, 1), "1") << "the overall judgement option";
 }
 
-TEST(SpecBoard, TheRadioButtonsMarkTokuAndSind2) {
+TEST(SheetspecBoard, TheRadioButtonsMarkTokuAndSind2) {
     Folder f;
     f.specific({visit("2024/05/01")});
     Session s;
@@ -89,7 +89,7 @@ TEST(SpecBoard, TheRadioButtonsMarkTokuAndSind2) {
     EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "");
 }
 
-TEST(SpecSettings, DefaultTextsAndOptionsGoToTheSpecificSheetsFiles) {
+TEST(SheetspecSettings, DefaultTextsAndOptionsGoToTheSpecificSheetsFiles) {
     Folder f;
     f.specific({visit("2024/05/01")});
     Session s;

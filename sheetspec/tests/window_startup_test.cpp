@@ -10,7 +10,7 @@ namespace {
 const std::string kHeld = qv::lock_record::record(true);
 const std::string kFree = qv::lock_record::record(false);
 
-TEST(SpecWindow, EveryHandlerHasItsControlAndEveryWindowFits) {
+TEST(SheetspecStartup, EveryHandlerHasItsControlAndEveryWindowFits) {
     Folder f;
     Session s;
     s.d.expect_message("NOT SELECT!", "健診名が選択されていません。   ");
@@ -22,7 +22,7 @@ TEST(SpecWindow, EveryHandlerHasItsControlAndEveryWindowFits) {
     EXPECT_EQ(s.d.rows("COMBO4"), (std::vector<std::string>{" "}));
 }
 
-TEST(SpecWindow, TheWarningsOfTheListComeOnlyWithTheFirstList) {
+TEST(SheetspecStartup, TheWarningsOfTheListComeOnlyWithTheFirstList) {
     Folder f;
     f.checkups({"事業所健診", "特定健診"});
     f.visits({visit("2024/05/01", "1")});
@@ -45,7 +45,7 @@ TEST(SpecWindow, TheWarningsOfTheListComeOnlyWithTheFirstList) {
     EXPECT_EQ(s.d.rows("COMBO1"), (std::vector<std::string>{" "})) << "the blank entry even without dates";
 }
 
-TEST(SpecWindow, TheLockIsPslock4AndTakenOnlyWhenItsFileExists) {
+TEST(SheetspecStartup, TheLockIsPslock4AndTakenOnlyWhenItsFileExists) {
     Folder f;
     f.specific({visit("2024/05/01")});
     {
@@ -78,7 +78,7 @@ TEST(SpecWindow, TheLockIsPslock4AndTakenOnlyWhenItsFileExists) {
     EXPECT_EQ(f.bytes("PSLOCK_4"), kHeld);
 }
 
-TEST(SpecWindow, ListCountAnswers) {
+TEST(SheetspecStartup, ListCountAnswers) {
     struct Case {
         std::vector<std::string> answers;  // cancelled_text: Cancel
         std::string stored;

@@ -137,7 +137,7 @@ TEST(WorkplaceSheet, AWholeSheetShowsTheVisitAndTheTwoBeforeItGradedAndMarksTheV
     EXPECT_EQ(run.field(toku::LAYOUT_2, 2, toku::TOKU_FLAG, toku::REPORTED_MARK), "") << "only the visit printed";
 }
 
-TEST(WorkplaceSheet, ASecondSheetWithoutItsTokuRecordShowsNothingOfTheFirstAndItsMarkIsNamed) {
+TEST(WorkplaceSheet, ASecondSheetWithoutItsTokuRecordShowsNothingOfTheFirstAndGetsItsMarkInABlankRecord) {
     SheetRun run;
     std::filesystem::resize_file(run.folder.file("TOKU_2"), 2 * toku::RECORD_LENGTH);
     run.put(toku::LAYOUT_2, 2, toku::TOKU_TEXT60, toku::GROUP_NAME, "南町工業");
@@ -146,7 +146,27 @@ TEST(WorkplaceSheet, ASecondSheetWithoutItsTokuRecordShowsNothingOfTheFirstAndIt
     EXPECT_EQ(run.at(1, 1100, 700), "南町工業");
     EXPECT_EQ(run.at(2, 1100, 700), "") << "no group of the sheet before";
     EXPECT_EQ(run.field(sind2::LAYOUT, 3, sind2::NOTE_B, sind2::REPORT_MARK), "2");
+    Record added(toku::LAYOUT_2);
+    added.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
+    EXPECT_EQ(RecordFile(run.folder.file("TOKU_2"), toku::LAYOUT_2).read(3, toku::LAYOUT_2).bytes(), added.bytes())
+        << "a blank record with the mark alone";
+    EXPECT_FALSE(run.problems.names().contains("TOKU_2"));
+}
+
+TEST(WorkplaceSheet, AFolderWithoutSind2GetsItWithTheMarkAndAMarkThatCannotBeWrittenIsNamed) {
+    SheetRun run;
+    std::filesystem::remove(run.folder.file("SIND2"));
+    // TOKU_2 ends in part of its second record, another workstation's append in progress, which is left
+    // alone; visit 2, of another check-up, is not read.
+    std::filesystem::resize_file(run.folder.file("TOKU_2"), toku::RECORD_LENGTH + 100);
+    run.put(data_file::LAYOUT, 2, data_file::CHECKUP_INDEX, 1, "7");
+    run.print({3});
+    ASSERT_EQ(std::filesystem::file_size(run.folder.file("SIND2")), 3 * sind2::RECORD_LENGTH);
+    EXPECT_EQ(run.field(sind2::LAYOUT, 3, sind2::NOTE_B, sind2::REPORT_MARK), "2");
+    EXPECT_EQ(run.field(sind2::LAYOUT, 1, sind2::NOTE_B, sind2::REPORT_MARK), "") << "records before it blank";
+    EXPECT_EQ(std::filesystem::file_size(run.folder.file("TOKU_2")), toku::RECORD_LENGTH + 100);
     EXPECT_TRUE(run.problems.names().contains("TOKU_2"));
+    EXPECT_FALSE(run.problems.names().contains("SIND2"));
 }
 
 TEST(WorkplaceSheet, ASheetThePrinterFailedOnIsNotMarked) {
