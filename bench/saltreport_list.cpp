@@ -27,7 +27,8 @@ constexpr long kRebuildReads = 1999;
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: the whole file is read
 
 const fs::path& folder() {
-    static const fs::path path = bench_support::demo_folder("QV_BENCH_SALT_FOLDER", "qv-bench-saltreport-100k", kVisits);
+    static const fs::path path =
+        bench_support::demo_folder("QV_BENCH_SALT_FOLDER", "qv-bench-saltreport-100k", kVisits);
     return path;
 }
 
