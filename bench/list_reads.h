@@ -2,20 +2,18 @@
 // The plain reads that the list benchmarks set beside a program's list build: bytes read straight from
 // a file under the read locks that every reader of the shared folder takes, and how far down DATA a
 // list build reads.
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
-#include "runtime/form.h"
 
 namespace bench_support {
 
@@ -46,8 +44,11 @@ inline std::size_t plain_read(const std::filesystem::path& path, std::uint64_t f
 }
 
 // The lowest DATA record that a list build reads: the examination-date choices go back to the 151st
-// date, the rows to the list count.
-inline long lowest_record_of_list_build(const std::filesystem::path& data_file, long list_count) {
+// date of the visits that `dated` takes, the rows to the list count of the visits that `listed` takes
+// (every undeleted visit where none is given).
+using VisitTest = std::function<bool(const qv::RecordView&)>;
+inline long lowest_record_of_list_build(const std::filesystem::path& data_file, long list_count,
+                                        const VisitTest& listed = {}, const VisitTest& dated = {}) {
     qv::RecordFile data(data_file, qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
     qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
     long dates = 0, rows = 0, lowest = 0;
@@ -55,45 +56,11 @@ inline long lowest_record_of_list_build(const std::filesystem::path& data_file, 
     while (scan.next() && (dates < 151 || rows < list_count)) {
         lowest = static_cast<long>(scan.number());
         if (qv::is_deleted_visit(scan.view())) continue;
-        ++rows;
+        if (!listed || listed(scan.view())) ++rows;
         const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
-        if (date != last) ++dates, last = date;
+        if ((!dated || dated(scan.view())) && date != last) ++dates, last = date;
     }
     return lowest;
-}
-
-// The list window's typed search timed: the key typed into the field and committed by Enter.
-inline void time_typed_search(benchmark::State& state, qv::Form& window, const char* field_name, const char* key) {
-    qv::Control& field = window.control(field_name);
-    for (auto _ : state) {
-        field.set_text("");
-        field.user_type(key);
-        field.user_press_enter();
-        benchmark::DoNotOptimize(window.control("LIST1").item_count());
-    }
-    state.counters["rows"] = window.control("LIST1").item_count();
-}
-
-// The list window's rebuild timed: a click on the button that starts it.
-inline void time_rebuild(benchmark::State& state, qv::Form& window, const char* button_name) {
-    qv::Control& button = window.control(button_name);
-    for (auto _ : state) {
-        button.user_click();
-        benchmark::DoNotOptimize(window.control("LIST1").item_count());
-    }
-    state.counters["rows"] = window.control("LIST1").item_count();
-}
-
-// The files of the data folder read whole and plainly.
-inline void time_plain_read_whole(benchmark::State& state, const std::filesystem::path& labfiles,
-                                  std::initializer_list<const char*> files) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = 0;
-        for (const char* f : files) bytes += plain_read(labfiles / f, 0, std::filesystem::file_size(labfiles / f));
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 }  // namespace bench_support

@@ -120,13 +120,13 @@ struct PrintRunBench {
     }
 };
 
-// Registers the two benchmarks of `Setup` (three runs each) and runs them.
+// The main of a print-run bench: the run and the direct drawing, each one whole run, three times.
 template <class Setup>
 int run_print_run_benchmarks(int argc, char** argv) {
     using Bench = PrintRunBench<Setup>;
-    for (const auto& [name, bench] : {std::pair{"BM_QtDirectToPdf", &Bench::qt_direct_to_pdf},
+    for (const auto& [name, timed] : {std::pair{"BM_QtDirectToPdf", &Bench::qt_direct_to_pdf},
                                       std::pair{"BM_PrintRunToPdf", &Bench::print_run_to_pdf}})
-        benchmark::RegisterBenchmark(name, bench)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+        benchmark::RegisterBenchmark(name, timed)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
     return run_qt_benchmarks(argc, argv);
 }
 

@@ -6,13 +6,11 @@
 // and kept for later runs. Run: build/bench/bench_saltreport_list
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/list_bench.h"
 #include "bench/list_reads.h"
-#include "bench/quiet_platform.h"
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
@@ -22,29 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kVisits = 100000;
 constexpr long kRebuildReads = 1999;
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: the whole file is read
 
-const fs::path& folder() {
-    static const fs::path path =
-        bench_support::demo_folder("QV_BENCH_SALT_FOLDER", "qv-bench-saltreport-100k", kVisits);
-    return path;
-}
-
-fs::path labfile(std::string_view name) { return folder() / "LABFILES" / name; }
-
-struct Program {
-    bench_support::QuietPlatform services;
-    qv::Runtime rt{services.platform()};
-    std::unique_ptr<qv::saltreport::Saltreport> module;
-
-    explicit Program(long list_count) {
-        qv::write_setting(folder(), qv::settings::KENSUU_EN, std::to_string(list_count));
-        module = std::make_unique<qv::saltreport::Saltreport>(rt, folder());
-        rt.start(*module);
+struct Salt {
+    using Module = qv::saltreport::Saltreport;
+    static constexpr const char* folder_variable = "QV_BENCH_SALT_FOLDER";
+    static constexpr const char* folder_name = "qv-bench-saltreport-100k";
+    static constexpr const char* rebuild_button = "BUTTON16";
+    static void set_list_count(const fs::path& folder, long count) {
+        qv::write_setting(folder, qv::settings::KENSUU_EN, std::to_string(count));
     }
 };
+using Bench = bench_support::ListBench<Salt>;
 
 // How far down the rebuild reads: DATA and TUKETA_2 (the salt test) to the lowest record examined, the
 // listed rows' TUKETA and TUKE_2021 to the lowest record listed. The rebuild reads on past its rows for
@@ -53,8 +41,8 @@ struct RebuildSpan {
     long examined = 0, listed = 0;
 };
 RebuildSpan rebuild_span(long list_count) {
-    qv::RecordFile data(labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
-    qv::RecordFile salt(labfile("TUKETA_2"), qv::companion::RECORD_LENGTH, qv::OpenMode::read_only);
+    qv::RecordFile data(Bench::labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
+    qv::RecordFile salt(Bench::labfile("TUKETA_2"), qv::companion::RECORD_LENGTH, qv::OpenMode::read_only);
     qv::RecordScanner data_scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
     qv::RecordScanner salt_scan(salt, qv::tuketa_2::LAYOUT, qv::RecordScanner::Order::down, 1,
                                 data.whole_record_count());
@@ -75,18 +63,13 @@ RebuildSpan rebuild_span(long list_count) {
 
 // Bytes [record, last] of a visit file, read plainly.
 std::size_t plain_read_from(std::string_view file, std::size_t record_length, long record) {
-    const std::uint64_t size = fs::file_size(labfile(file));
-    return bench_support::plain_read(labfile(file), static_cast<std::uint64_t>(record - 1) * record_length, size);
-}
-
-void BM_SaltRebuild(benchmark::State& state) {
-    folder();  // built before the timing starts
-    Program program(state.range(0));
-    bench_support::time_rebuild(state, program.rt.main_form(), "BUTTON16");
+    const std::uint64_t size = fs::file_size(Bench::labfile(file));
+    return bench_support::plain_read(Bench::labfile(file), static_cast<std::uint64_t>(record - 1) * record_length,
+                                     size);
 }
 
 void BM_PlainReadOfSaltRebuildFiles(benchmark::State& state) {
-    folder();  // built before the timing starts
+    Bench::folder();  // built before the timing starts
     const RebuildSpan span = rebuild_span(state.range(0));
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -100,16 +83,13 @@ void BM_PlainReadOfSaltRebuildFiles(benchmark::State& state) {
 }
 
 void BM_SaltKanaSearch(benchmark::State& state) {
-    folder();  // built before the timing starts
-    Program program(50);
-    bench_support::time_typed_search(state, program.rt.main_form(), "EDIT3", kKanaKey);
+    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed);
 }
-
 void BM_PlainReadOfSaltKanaSearchFiles(benchmark::State& state) {
-    bench_support::time_plain_read_whole(state, folder() / "LABFILES", {"DATA", "TUKETA_2", "TUKE_2021"});
+    Bench::plain_read_whole(state, {"DATA", "TUKETA_2", "TUKE_2021"});
 }
 
-BENCHMARK(BM_SaltRebuild)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bench::rebuild)->Name("BM_SaltRebuild")->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfSaltRebuildFiles)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaltKanaSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfSaltKanaSearchFiles)->Unit(benchmark::kMillisecond);

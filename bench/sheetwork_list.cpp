@@ -7,14 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/list_bench.h"
 #include "bench/list_reads.h"
-#include "bench/quiet_platform.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
-#include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "sheetwork/sheetwork_module.h"
@@ -23,68 +21,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kVisits = 100000;
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: the whole file is read
 
-const fs::path& folder() {
-    static const fs::path path = bench_support::demo_folder("QV_BENCH_SHEET_FOLDER", "qv-bench-sheet-100k", kVisits);
-    return path;
-}
-
-fs::path labfile(const char* name) { return folder() / "LABFILES" / name; }
-
-struct Program {
-    bench_support::QuietPlatform services;
-    qv::Runtime rt{services.platform()};
-    std::unique_ptr<qv::sheetwork::Sheetwork> module;
-
-    explicit Program(long list_count) {
-        qv::write_setting(folder() / "LABFILES", qv::settings::KENSUU_JIG, std::to_string(list_count));
-        qv::write_setting(folder() / "LABFILES", {"PSLOCK_5", qv::SettingsPlace::DataFolder, 256, {"LOCK", 0, 20}, ""},
+struct Sheetwork {
+    using Module = qv::sheetwork::Sheetwork;
+    static constexpr const char* folder_variable = "QV_BENCH_SHEET_FOLDER";
+    static constexpr const char* folder_name = "qv-bench-sheet-100k";
+    static constexpr const char* rebuild_button = "BUTTON57";
+    static void set_list_count(const fs::path& folder, long count) {
+        qv::write_setting(folder / "LABFILES", qv::settings::KENSUU_JIG, std::to_string(count));
+        qv::write_setting(folder / "LABFILES", {"PSLOCK_5", qv::SettingsPlace::DataFolder, 256, {"LOCK", 0, 20}, ""},
                           "");
-        module = std::make_unique<qv::sheetwork::Sheetwork>(rt, folder());
-        rt.start(*module);
     }
 };
+using Bench = bench_support::ListBench<Sheetwork>;
 
-// The lowest DATA record that the rebuild reads: the date list goes back to the 151st date of a visit
-// with a check-up, the rows to the list count of visits of the chosen check-ups (2 and 4 by line).
-long lowest_record_of_rebuild(long list_count) {
-    qv::RecordFile data(labfile("DATA"), qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
-    qv::RecordScanner scan(data, qv::data_file::LAYOUT, qv::RecordScanner::Order::down);
-    long dates = 0, rows = 0, lowest = 0;
-    std::string last;
-    while (scan.next() && (dates < 151 || rows < list_count)) {
-        lowest = static_cast<long>(scan.number());
-        if (qv::is_deleted_visit(scan.view())) continue;
-        const double checkup = qv::stored_val(scan.view().cp932(qv::data_file::CHECKUP_INDEX));
-        if (checkup == 2 || checkup == 5) ++rows;
-        const std::string date(qv::trim_cp932(scan.view().cp932(qv::data_file::EXAM_DATE)));
-        if (checkup != 0 && date != last) ++dates, last = date;
-    }
-    return lowest;
-}
-
-void BM_SheetRebuild(benchmark::State& state) {
-    folder();  // built before the timing starts
-    Program program(state.range(0));
-    bench_support::time_rebuild(state, program.rt.main_form(), "BUTTON57");
-}
+// The check-up of a visit: the rows list check-ups 2 and 5 (the workplace lines), the date choices every
+// visit with a check-up.
+double checkup_of(const qv::RecordView& data) { return qv::stored_val(data.cp932(qv::data_file::CHECKUP_INDEX)); }
 
 void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
-    folder();  // built before the timing starts
+    Bench::folder();  // built before the timing starts
     const long list_count = state.range(0);
-    const long lowest = lowest_record_of_rebuild(list_count);
-    const std::uint64_t data_size = fs::file_size(labfile("DATA"));
+    const long lowest = bench_support::lowest_record_of_list_build(
+        Bench::labfile("DATA"), list_count,
+        [](const qv::RecordView& data) { return checkup_of(data) == 2 || checkup_of(data) == 5; },
+        [](const qv::RecordView& data) { return checkup_of(data) != 0; });
+    const std::uint64_t data_size = fs::file_size(Bench::labfile("DATA"));
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = bench_support::plain_read(
-            labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
+            Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         // The status records of the listed visits, read as one span from the lowest listed record.
         for (const auto& [name, length] :
              {std::pair{"SIND2", qv::sind2::RECORD_LENGTH}, {"TOKU_2", qv::toku::RECORD_LENGTH}}) {
-            const std::uint64_t size = fs::file_size(labfile(name));
-            bytes += bench_support::plain_read(labfile(name), static_cast<std::uint64_t>(lowest - 1) * length, size);
+            const std::uint64_t size = fs::file_size(Bench::labfile(name));
+            bytes +=
+                bench_support::plain_read(Bench::labfile(name), static_cast<std::uint64_t>(lowest - 1) * length, size);
         }
         benchmark::DoNotOptimize(bytes);
     }
@@ -92,16 +65,13 @@ void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
 }
 
 void BM_SheetKanaSearch(benchmark::State& state) {
-    folder();  // built before the timing starts
-    Program program(50);
-    bench_support::time_typed_search(state, program.rt.main_form(), "EDIT3", kKanaKey);
+    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed);
 }
-
 void BM_PlainReadOfSheetKanaSearchFiles(benchmark::State& state) {
-    bench_support::time_plain_read_whole(state, folder() / "LABFILES", {"DATA", "TUKE_2021"});
+    Bench::plain_read_whole(state, {"DATA", "TUKE_2021"});
 }
 
-BENCHMARK(BM_SheetRebuild)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bench::rebuild)->Name("BM_SheetRebuild")->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfSheetRebuildFiles)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetKanaSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOfSheetKanaSearchFiles)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // stored values, each column CP932 bytes of its width, the visit's record number carried beside the
 // text. The scan (visit_scan.h) collects the values a layout names; the rows are laid out from them.
 #include "common/layout.h"
+#include "common/layouts_visit.h"
 
 #include <array>
 #include <cstddef>
@@ -89,6 +90,17 @@ struct RowRules {
 // marks of the visit's status files.
 inline constexpr Column kPositionColumn{.content = Content::Position, .width = 5, .align = Align::Right};
 inline constexpr Column kRecordColumn{.content = Content::Record, .width = 8, .align = Align::Right};
+// The visit's columns that the examinee list and the report lists show alike: the kanji name, the
+// examination date, the requesting source and the check-up (named from the first and the second name
+// table of the rows).
+inline constexpr Column kKanjiNameColumn{
+    .content = Content::Stored, .width = 14, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}};
+inline constexpr Column kExamDateColumn{
+    .content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}};
+inline constexpr Column kRequesterColumn{
+    .content = Content::Name, .width = 12, .source = {&data_file::LAYOUT, &data_file::REQUESTER_INDEX}, .names = 0};
+inline constexpr Column kCheckupColumn{
+    .content = Content::Name, .width = 12, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}, .names = 1};
 inline constexpr Mark kPrintPlanMarks[] = {{MarkTest::Equals, 1, "  READY  "}, {MarkTest::Equals, 2, " no need "}};
 inline constexpr Mark kReportDoneMarks[] = {{MarkTest::Above, 0, " DONE      "}};
 constexpr Column print_plan_column(const Layout& file, const Field& field) {

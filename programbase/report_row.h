@@ -22,17 +22,13 @@ using RequestNames = std::array<std::string, kRequestEntries + 1>;
 // The row layout with the report-done mark of a paper: the B4 sheet's (TUKETA) or the A4 report's
 // (TUKETA_2).
 constexpr std::array<list_row::Column, 8> report_row(const Layout& done_file, const Field& done_field) {
-    using list_row::Content;
     return {{
         list_row::kPositionColumn,
         list_row::kRecordColumn,
-        {.content = Content::Stored, .width = 14, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
-        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
-        {.content = Content::Name,
-         .width = 12,
-         .source = {&data_file::LAYOUT, &data_file::REQUESTER_INDEX},
-         .names = 0},
-        {.content = Content::Name, .width = 12, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}, .names = 1},
+        list_row::kKanjiNameColumn,
+        list_row::kExamDateColumn,
+        list_row::kRequesterColumn,
+        list_row::kCheckupColumn,
         list_row::print_plan_column(tuketa::LAYOUT, tuketa::PRINT_STATUS),
         list_row::report_done_column(done_file, done_field),
     }};

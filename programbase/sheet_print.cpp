@@ -229,6 +229,19 @@ SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
     return run;
 }
 
+// The questions before a run, each answer a run option; false when one of them cancelled the run.
+bool SheetPrint::ask_run_questions(SheetRun& run) const {
+    for (const RunQuestion& q : m_.config().run_questions) {
+        if (!q.when_option.empty() && run.option(q.when_option) != q.when_value) continue;
+        const Answer answer =
+            m_.rt().msgbox(std::string(q.text), std::string(q.title), Buttons::YesNoCancel, Icon::Question, &dialog());
+        const std::string_view value = answer == Answer::Yes ? q.yes : answer == Answer::No ? q.no : q.cancel;
+        if (value.empty()) return false;
+        run.options.emplace_back(std::string(q.option), std::string(value));
+    }
+    return true;
+}
+
 // The selected visits, in list order, as one print run of the program's sheet.
 void SheetPrint::BUTTON32_ON() {
     if (running_) return;
@@ -244,7 +257,8 @@ void SheetPrint::BUTTON32_ON() {
         rt.msgbox("印刷対象受診者が選択されていません。     ", "not select", Buttons::Ok, Icon::Information, &form);
         return;
     }
-    const SheetRun run = run_of(records);
+    SheetRun run = run_of(records);
+    if (!ask_run_questions(run)) return;
     const SheetFactory make = m_.config().make_sheet;
     std::unique_ptr<ReportSheet> sheet = make ? make(run) : nullptr;
     if (!sheet) {
