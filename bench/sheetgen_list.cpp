@@ -22,7 +22,8 @@ constexpr long kVisits = 100000;
 constexpr const char* kKanjiKey = "山田　花子";  // one full name: the whole file is read
 
 const fs::path& folder() {
-    static const fs::path path = bench_support::demo_folder("QV_BENCH_GEN_LIST_FOLDER", "qv-bench-sheetgen-100k", kVisits);
+    static const fs::path path =
+        bench_support::demo_folder("QV_BENCH_GEN_LIST_FOLDER", "qv-bench-sheetgen-100k", kVisits);
     return path;
 }
 
