@@ -98,8 +98,7 @@ struct SheetRunBench {
         const qv::RecordedDocument& document = recorded_run();
         const std::filesystem::path file = pdf_folder() / "direct.pdf";
         for (auto _ : state) {
-            draw_direct_pdf(document, file, QPageSize::JisB4, Setup::orientation, Setup::units_per_inch,
-                            Setup::origin);
+            draw_direct_pdf(document, file, QPageSize::JisB4, Setup::orientation, Setup::units_per_inch, Setup::origin);
         }
         std::filesystem::remove(file);
         const auto pages = static_cast<double>(document.pages.size());
