@@ -6,6 +6,7 @@
 //   static constexpr const char* program;       its name, for the PDF's settings
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
+//   static constexpr qv::SettingsFile list_count;  (optional) the list-count file, if not the report pair's
 #include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
@@ -43,6 +44,12 @@ struct PrintRunBench {
         return p;
     }
 
+    // The list-count file that the listed visits are set by.
+    static constexpr qv::SettingsFile list_count_file() {
+        if constexpr (requires { Setup::list_count; }) return Setup::list_count;
+        else return qv::settings::REPORT_KENSUU;
+    }
+
     // The program on the folder, listing the newest visits, printing on the printer of `make`.
     struct Program {
         QuietPlatform services;
@@ -52,7 +59,7 @@ struct PrintRunBench {
         std::unique_ptr<typename Setup::Module> module;
 
         explicit Program(std::function<std::shared_ptr<qv::Printer>()> make) {
-            qv::write_setting(folder(), qv::settings::REPORT_KENSUU, std::to_string(Setup::printed));
+            qv::write_setting(folder(), list_count_file(), std::to_string(Setup::printed));
             module = std::make_unique<typename Setup::Module>(
                 rt, folder(), [make](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return make(); });
             rt.start(*module);

@@ -20,11 +20,15 @@
 
 namespace bench_support {
 
-// `units_per_inch`: the recorded document's unit (100 for hundredths, 1000 for thousandths of an inch).
+// `units_per_inch`: the recorded document's unit (100 for hundredths, 1000 for thousandths of an inch,
+// 254 for tenths of a millimetre); `from_page_edge`: its origin is the page's corner, not the printable
+// area's.
+enum class Origin { PrintableArea, PageEdge };
 inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::filesystem::path& file,
-                            QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double units_per_inch) {
+                            QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double units_per_inch,
+                            Origin origin = Origin::PrintableArea) {
     constexpr double kDpi = qv::PdfPrinter::kResolution;
-    const double margin = qv::PdfPrinter::kPrintableMarginMm / 25.4 * kDpi;
+    const double margin = origin == Origin::PageEdge ? 0.0 : qv::PdfPrinter::kPrintableMarginMm / 25.4 * kDpi;
     const auto at = [&](double units) { return margin + units / units_per_inch * kDpi; };
     const auto colour = [](qv::Rgb c) { return QColor(c.r, c.g, c.b); };
     const auto pen = [&](qv::Rgb c, double width, qv::LineStyle style) {
@@ -61,7 +65,15 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
                     painter.setFont(font_set->first);
                 }
                 painter.setPen(colour(t->colour));
-                painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
+                if (t->direction == 0) {
+                    painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
+                } else {
+                    painter.save();
+                    painter.translate(at(t->x), at(t->y));
+                    painter.rotate(-90.0 * t->direction);
+                    painter.drawText(QPointF(0, font_set->second), QString::fromStdString(t->text));
+                    painter.restore();
+                }
             } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {
                 painter.setPen(pen(l->colour, l->width, l->style));
                 painter.drawLine(QPointF(at(l->x1), at(l->y1)), QPointF(at(l->x2), at(l->y2)));

@@ -71,4 +71,27 @@ inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace insatu_kaigo
 
+// INSATU: 20 bytes a visit (record n = visit n), written outside this system: "1" when the visit's
+// sheet may be printed.
+namespace insatu {
+inline constexpr std::string_view FILE_NAME = "INSATU";
+inline constexpr std::size_t RECORD_LENGTH = 20;
+inline constexpr Field PRINTABLE_FLAG{"PRINTABLE_FLAG", 0, 10};
+inline constexpr Field FIELDS[] = {PRINTABLE_FLAG};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace insatu
+
+// METABO_H: the nine limits of the metabolic-syndrome criteria as typed, in record 1: waist for men and
+// for women, BMI, blood glucose, HbA1c, triglycerides, HDL cholesterol, systolic and diastolic pressure.
+namespace metabo_h {
+inline constexpr std::string_view FILE_NAME = "METABO_H";
+inline constexpr std::size_t RECORD_LENGTH = 1000;
+inline constexpr std::size_t LIMITS = 9;
+inline constexpr Field LIMIT{"LIMIT", 0, 100, LIMITS, 100};
+inline constexpr Field FIELDS[] = {LIMIT};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace metabo_h
+
 }  // namespace qv

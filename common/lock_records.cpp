@@ -8,15 +8,15 @@
 
 namespace qv::lock_record {
 
-std::string record(bool held) {
+std::string record(bool held, std::string_view held_text) {
     std::string r(RECORD_LENGTH, '\0');
-    r.replace(LOCK_FIELD.offset, LOCK_FIELD.width, fit_cp932(held ? HELD_MARK : "", LOCK_FIELD.width));
+    r.replace(LOCK_FIELD.offset, LOCK_FIELD.width, fit_cp932(held ? held_text : "", LOCK_FIELD.width));
     return r;
 }
 
 bool is_free(std::string_view file_bytes) { return trim_cp932(file_bytes.substr(0, LOCK_FIELD.width)).empty(); }
 
-TakeResult take(const std::filesystem::path& path) {
+TakeResult take(const std::filesystem::path& path, std::string_view held_text) {
     RecordFile file(path, RECORD_LENGTH, OpenMode::read_write);
     TakeResult result;
     file.hold_record(1, [&] {
@@ -30,7 +30,7 @@ TakeResult take(const std::filesystem::path& path) {
             result.found = field_bytes::get(bytes, LOCK_FIELD);
             return;
         }
-        file.write_bytes(1, record(true));
+        file.write_bytes(1, record(true, held_text));
         result.taken = true;
     });
     return result;

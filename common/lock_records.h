@@ -23,8 +23,9 @@ static_assert(LAYOUT.valid());
 
 inline constexpr std::string_view HELD_MARK = "CHECH";
 
-// Record 1 as a program writes it: the lock field (held or blank), zero bytes after it.
-std::string record(bool held);
+// Record 1 as a program writes it: the lock field (held, as the program marks it, or blank), zero bytes
+// after it.
+std::string record(bool held, std::string_view held_text = HELD_MARK);
 // Free when the file is empty or the field holds only half-width and full-width blanks; any other
 // content, not only "CHECH", means held. `file_bytes` is the file's content (or its first record).
 bool is_free(std::string_view file_bytes);
@@ -36,7 +37,7 @@ struct TakeResult {
 // Checks the lock file at `path` and takes it in one step, under an exclusive lock on record 1, so that
 // two programs starting at the same instant cannot both get in. A held lock is left as it is. The file
 // must exist (RuntimeError as for an open; 75 while another program is taking it).
-TakeResult take(const std::filesystem::path& path);
+TakeResult take(const std::filesystem::path& path, std::string_view held_text = HELD_MARK);
 }  // namespace lock_record
 
 // The lock files of the programs of this system.

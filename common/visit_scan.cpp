@@ -87,6 +87,13 @@ std::string kana_text(const VisitView& visit) {
     return to_cp932(trimmed(to_half_width(cp932_to_utf8(name))));
 }
 
+std::string kanji_text(const VisitView& visit) {
+    static constexpr std::string_view kNoTail = "          ";
+    const std::string name = joined_cp932(split_texts::KANJI_NAME, visit.data.cp932(data_file::KANJI_NAME_1),
+                                          visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoTail);
+    return std::string(trim_cp932(name));
+}
+
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks) {
     // Only read: missing files are not created. Without DATA there is nothing to list; a missing

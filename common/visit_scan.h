@@ -120,5 +120,8 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
 // The CP932 form of a visit's kana name as the kana search compares it: the whole name, its two parts
 // joined as stored, in its half-width form.
 std::string kana_text(const VisitView& visit);
+// The CP932 form of a visit's kanji name as the kanji search compares it: its two parts joined as
+// stored, blanks trimmed, unconverted.
+std::string kanji_text(const VisitView& visit);
 
 }  // namespace qv

@@ -97,6 +97,15 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
     write_first_record(labfiles / checkup_choice::KENSIN_TOK.name, specific);
     write_first_record(labfiles / toku_ck_2::TOKU_CK.name, Record(toku_ck_2::TOKU_CK, switches.bytes()));
     write_first_record(labfiles / dantaimei_4::FILE_NAME, Record(dantaimei_4::LAYOUT, defaults.bytes()));
+    // sheetgen lists its 100 newest check-up visits, prints the clinic's name on its sheets and keeps the
+    // metabolic-syndrome criteria of the Japanese guideline.
+    write_setting(labfiles, settings::KENSUU_KEN, "100");
+    RecordFile(labfiles / "KIKANMEI_1", 1000, OpenMode::create)
+        .write_bytes(1, fit_cp932(kFacility, 300) + std::string(700, ' '));
+    Record limits(metabo_h::LAYOUT);
+    const char* const kLimits[metabo_h::LIMITS] = {"85", "90", "25", "110", "6.0", "150", "40", "130", "85"};
+    for (std::size_t k = 1; k <= metabo_h::LIMITS; ++k) limits.set(metabo_h::LIMIT, kLimits[k - 1], k);
+    write_first_record(labfiles / metabo_h::FILE_NAME, limits);
     // Empty lock files: free, and from now on the programs that run for one user at a time use them.
     for (std::string_view lock :
          {lock_files::LABEDIT, lock_files::SHEETGEN, lock_files::SHEETSPEC, lock_files::SHEETWORK}) {

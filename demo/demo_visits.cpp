@@ -89,12 +89,13 @@ struct VisitRecords {
     Record toku{toku::LAYOUT};
     Record toku_2{toku::LAYOUT_2};
     Record insatu_kaigo{insatu_kaigo::LAYOUT};
+    Record insatu{insatu::LAYOUT};
     std::vector<std::string> wbcc;  // empty: the visit has no per-visit file
 
     // The reception programs create a visit's records blank, the byte ranges outside the fields too.
     void clear() {
-        for (Record* r :
-             {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &sind, &toku, &toku_2, &insatu_kaigo}) {
+        for (Record* r : {&data, &tuketa, &tuketa_2, &tuke_2021, &kens, &kaigo, &sind2, &sind, &toku, &toku_2,
+                          &insatu_kaigo, &insatu}) {
             r->bytes().assign(r->layout().record_length, ' ');
         }
         wbcc.clear();
@@ -399,7 +400,9 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     if (checkup) {
         v.toku_2.set(toku::TOKU_FLAG, "1", toku::JUDGING_DOCTOR_NO);
         v.toku_2.set(toku::TOKU_FLAG, "2", toku::OPINION_DOCTOR_NO);
+        // The comprehensive sheet of a settled check-up may be printed.
         if (settled) v.toku_2.set(toku::TOKU_FLAG, "1", toku::PRINTABLE_MARK);
+        if (settled) v.insatu.set(insatu::PRINTABLE_FLAG, "1");
         if (settled && random.chance(0.5)) v.toku_2.set(toku::TOKU_FLAG, "1", toku::REPORTED_MARK);
         if (requester == 5) v.toku_2.set(toku::TOKU_TEXT20, "製造部", toku::DEPARTMENT);
     }
@@ -503,7 +506,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         kens_file(labfiles / kens::FILE_NAME), kaigo_file(labfiles / kaigo_dat::FILE_NAME),
         sind2_file(labfiles / sind2::FILE_NAME), sind_file(labfiles / sind::FILE_NAME),
         toku_file(labfiles / toku::FILE_NAME), toku_2_file(labfiles / toku::FILE_NAME_2),
-        insatu_kaigo_file(labfiles / insatu_kaigo::FILE_NAME);
+        insatu_kaigo_file(labfiles / insatu_kaigo::FILE_NAME), insatu_file(labfiles / insatu::FILE_NAME);
     std::filesystem::create_directories(labfiles / wbcc::FOLDER);
     const Date recent = plan.visits.empty() ? Date{} : date_of_day(day_number(plan.visits.back().date) - 60);
     long deleted = 0;
@@ -527,6 +530,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         toku_file.put(v.toku);
         toku_2_file.put(v.toku_2);
         insatu_kaigo_file.put(v.insatu_kaigo);
+        insatu_file.put(v.insatu);
         if (!v.wbcc.empty()) {
             std::ofstream out(data_path(labfiles.string() + "/", wbcc::relative_path(static_cast<long>(k + 1))),
                               std::ios::binary | std::ios::trunc);
@@ -536,7 +540,7 @@ long write_visit_files(const std::filesystem::path& labfiles, const Plan& plan, 
         }
     }
     for (RecordSink* s : {&data, &tuketa_file, &tuketa_2_file, &tuke_2021_file, &kens_file, &kaigo_file, &sind2_file,
-                          &sind_file, &toku_file, &toku_2_file, &insatu_kaigo_file}) {
+                          &sind_file, &toku_file, &toku_2_file, &insatu_kaigo_file, &insatu_file}) {
         s->close();
     }
     write_index(labfiles, plan);

@@ -11,6 +11,7 @@
 #include "runtime/form.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,8 +63,9 @@ struct ListNotice {
 
 // A typed search of the list: the key of a box, committed by Enter, compared with every visit.
 enum class SearchKey {
-    KanaName,  // the half-width kana name contains the key
-    ExamDate,  // the examination date is the key
+    KanaName,   // the half-width kana name contains the key
+    KanjiName,  // the kanji name contains the key as typed
+    ExamDate,   // the examination date is the key
 };
 struct ListSearch {
     const char* box;
@@ -76,6 +78,9 @@ struct ListSearch {
     bool empties_list_at_once;     // the list is emptied as the box changes, and settles around a miss
     const char* nothing_found;     // the message of a search that finds nothing
     const char* nothing_found_title = "未登録";
+    // The search leaves the hand-over road as the last filling of the list set it.
+    bool keeps_person_mode = false;
+    const char* progress_caption = "SERCH RECORDS ： ";
 };
 
 // The two typed searches every list window has: the kana name in EDIT3, the examination date in EDIT5.
@@ -110,6 +115,10 @@ constexpr ListSearch date_search(DateBoxList list, const char* nothing_found, co
             .nothing_found = nothing_found,
             .nothing_found_title = title};
 }
+
+// The test of a typed search's key on a visit: the kana name (in its half-width form) or the kanji name
+// (as typed) contains the key, or the examination date is the key.
+std::function<bool(const VisitView&)> search_match(SearchKey key, const std::string& typed);
 
 struct ListConfig {
     // The program's single-user lock (none: it takes none).

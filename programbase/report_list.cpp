@@ -224,21 +224,6 @@ void ReportList::COMBO1_CHANGE() {
     m_.busy(false);
 }
 
-// The key of a typed search as the scan compares it.
-std::function<bool(const VisitView&)> ReportList::search_test(const ListSearch& search, const std::string& key) {
-    switch (search.key) {
-    case SearchKey::KanaName:
-        return [wanted = to_cp932(to_half_width(key))](const VisitView& v) {
-            return cp932_contains(kana_text(v), wanted);
-        };
-    case SearchKey::ExamDate:
-        return [wanted = to_cp932(key)](const VisitView& v) {
-            return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == wanted;
-        };
-    }
-    return {};
-}
-
 void ReportList::SEARCH_CHANGE(Event& event) {
     const ListSearch& search = search_of(event);
     clear_counter();
@@ -273,7 +258,7 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
-    spec.matches = search_test(search, *key);
+    spec.matches = search_match(search.key, *key);
     const ScanResult result = scan(spec);
     if (search.empties_list_at_once) m_.rt().sleep(0.02);
     if (result.visits.empty()) {

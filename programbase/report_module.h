@@ -116,7 +116,6 @@ public:
 private:
     const ListSearch& search_of(const Event& event) const;
     std::vector<const char*> other_boxes(std::string_view box) const;
-    static std::function<bool(const VisitView&)> search_test(const ListSearch& search, const std::string& key);
     void read_options();
     void start_progress();
     void show_progress(long k, long total);

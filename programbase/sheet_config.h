@@ -51,7 +51,13 @@ struct DefaultText {
     const Field* field;
     std::string_view next;
     ClearedByDefaultClear cleared = ClearedByDefaultClear::No;
+    const Layout* file = nullptr;  // its own file (none: the configuration's defaults file)
 };
+
+// How the default texts are stored: every store writes all of them into a fresh record of their one
+// file; or each text goes into its own field of its file, the rest of the record kept, Enter storing
+// only into a file that exists and leaving creating a missing one.
+enum class DefaultsRecord { Fresh, KeepsOtherFields };
 
 // A print option: its check box, its file, the name under which the sheet reads it (empty: only the
 // box shows it), whether the box's caption is bold while ticked, and whether a click gives the window
@@ -82,6 +88,23 @@ struct SheetTexts {
     std::string_view print_caption;      // the multiple-printing dialog's caption
     std::string_view print_caution;      // the box before the dialog opens
     std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
+    // What the list says when it lists nothing (empty: nothing) and when the check-up name list finds no
+    // visit.
+    std::string_view nothing_listed = "指定した健診受診者はいません。   ";
+    std::string_view checkup_without_visits = "この健診受診者は登録されていません。　　　　　";
+    // What the roster pick and the ID box say of an examinee without a visit that the list takes.
+    std::string_view roster_never_examined = "この受診者は今まで当施設において指定された健診を受けたことがありません。";
+    std::string_view id_never_examined = "このＩＤの受診者は指定した健診を受診したことがありません。　　  ";
+};
+
+// A question the print run asks before it prints: a Yes / No / Cancel box whose answer sets a run
+// option. Cancel with an empty `cancel` value ends the run unprinted. Asked only while the option
+// `when_option` holds `when_value` (no option named: always).
+struct RunQuestion {
+    std::string_view option;
+    std::string_view text, title;
+    std::string_view yes, no, cancel;
+    std::string_view when_option{}, when_value{};
 };
 
 // A control of the windows that the sheet programs share (the bulletin board FORM3, the multiple-printing
@@ -108,6 +131,17 @@ enum class DateListBlank {
 enum class PrintListSound { AfterReset, AfterYearRows };
 // The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
 enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
+
+// The heading of the multiple-printing list: its text and the cells drawn round its columns (x from, x to).
+struct PrintListHeading {
+    std::string_view text;
+    std::span<const std::pair<int, int>> cells;
+};
+inline constexpr std::pair<int, int> kSheetPrintCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549}, {553, 604},
+                                                           {608, 791}, {795, 868}, {872, 967}, {971, 1084}};
+inline constexpr PrintListHeading kSheetPrintHeading{
+    " REC.No.     No.       Date              Name         E.No.    Examination     prev.    Print    Present",
+    kSheetPrintCells};
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
 // program has no sheet to print yet, and the print button says so.
@@ -242,12 +276,16 @@ struct SheetConfig {
     std::span<const std::string_view> label_boxes;
     std::string_view bold_caption_check;  // the option box that gets `bold_caption` at every rebuild
     std::string_view bold_caption;
-    // The chosen check-ups: the file of their list positions, and the six lists in screen order.
+    // The chosen check-ups: the file of their list positions, and the six lists in screen order (no
+    // file: every visit with a check-up number is listed).
     const Layout* checkup_choice;
     std::array<std::string_view, 6> checkup_lists;
+    // The list of check-up names that lists the visits of one check-up (none: the window has none).
+    std::string_view checkup_search{};
     // The default texts: their file and the boxes in the file's order, the Enter cycle beside.
     const Layout* default_texts;
     std::span<const DefaultText> defaults;
+    DefaultsRecord defaults_record = DefaultsRecord::Fresh;
     std::span<const SheetOption> options;
     std::span<const StatusMark> reported_marks;
     // The row switches that the print run reads (none: the sheet has none).
@@ -270,6 +308,15 @@ struct SheetConfig {
     PrintListSound print_list_sound = PrintListSound::AfterReset;
     OptionLabelInk option_label_ink = OptionLabelInk::GreyOverWhite;
     std::span<const SharedFormPlace> shared_form_places{};
+    // The buttons of the judging doctors dialog and of clearing the default texts (none: no such button).
+    std::string_view doctors_button = "BUTTON41";
+    std::string_view default_clear_button = "BUTTON44";
+    // The hand-over stores the default texts before the program ends.
+    bool hand_over_stores_defaults = true;
+    // The right end of the rule drawn across the top of the window.
+    int rule_right = 1015;
+    std::span<const RunQuestion> run_questions{};
+    PrintListHeading print_heading = kSheetPrintHeading;
     SheetFactory make_sheet = nullptr;
 };
 

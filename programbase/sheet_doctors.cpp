@@ -42,8 +42,9 @@ void draw_title(Form& dialog) {
 }  // namespace
 
 SheetDoctors::SheetDoctors(SheetModule& m) : m_(m) {
-    m.bind(*this, {{"BUTTON41_ON", &SheetDoctors::BUTTON41_ON},
-                   {"FORM7_START", &SheetDoctors::FORM7_START},
+    if (const std::string button(m.config().doctors_button); !button.empty())
+        m.bind(*this, {{button + "_ON", &SheetDoctors::BUTTON41_ON}});
+    m.bind(*this, {{"FORM7_START", &SheetDoctors::FORM7_START},
                    {"EDIT47_SETFOCUS", &SheetDoctors::EDIT47_SETFOCUS},
                    {"LIST5_CLICK", &SheetDoctors::LIST5_CLICK},
                    {"BUTTON42_ON", &SheetDoctors::BUTTON42_ON},

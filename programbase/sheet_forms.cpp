@@ -1,5 +1,5 @@
 // The windows that every sheet program shares: the bulletin board FORM3, the multiple-printing dialog
-// FORM4 and the judging doctors dialog FORM7. The program's code finishes each at its start.
+// FORM4, the criteria dialog FORM6 and the judging doctors dialog FORM7. The program's code finishes each at its start.
 #include "programbase/sheet_module.h"
 #include "runtime/form_resource.h"
 
@@ -88,6 +88,7 @@ void register_sheet_forms(FormResources& resources, std::span<const SharedFormPl
         place(*spec, places);
         resources.add(std::move(*spec));
     }
+    resources.add(criteria_form_spec());
     resources.add(form("form7", "FORM7", "判定医師名", 432, 272, 292, 579, kDoctors));
 }
 
@@ -98,9 +99,9 @@ FormSpec sheet_main_form(const SheetConfig& config, const SheetMainForm& main) {
         .caption = std::string(config.texts.caption),
         .x = main.x,
         .y = main.y,
-        .width = 1024,
-        .height = 890,
-        .font = Font{"ＭＳ ゴシック", main.font_size},
+        .width = main.width,
+        .height = main.height,
+        .font = Font{main.face, main.font_size},
         .menu = {MenuItemSpec{"SYOKI", "初期設定", {MenuItemSpec{"KENSUU", "リスト表示件数"}}}},
     };
     for (const ControlRow& row : main.controls) {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMaxDates = 151;
 constexpr long kEarlierVisits = 20;
-constexpr const char* kNoData = "指定した健診受診者はいません。   ";
+constexpr const char* kNoDataTitle = "NO DATA";
 
 // The month of a stored date as a number: "2024/05/01" gives 202405, a blank date 0.
 double month_key(std::string_view date) {
@@ -39,7 +39,7 @@ SheetList::SheetList(SheetModule& m) : m_(m) {
     m.bind(*this, {{"MAINFORM_START", &SheetList::MAINFORM_START},
                    {"BUTTON57_ON", &SheetList::BUTTON57_ON},
                    {"COMBO1_CHANGE", &SheetList::COMBO1_CHANGE},
-                   {"COMBO1_SETFOCUS", &SheetList::CLOSE_BOARD_ONLY},
+                   {"COMBO1_SETFOCUS", &SheetList::COMBO1_SETFOCUS},
                    {"MAINFORM_RESIZE", &SheetList::CLOSE_BOARD_ONLY},
                    {"MAINFORM_CLICK", &SheetList::MAINFORM_CLICK},
                    {"EDIT336_SETFOCUS", &SheetList::EDIT336_SETFOCUS}});
@@ -48,13 +48,16 @@ SheetList::SheetList(SheetModule& m) : m_(m) {
         m.bind(*this, {{box + "_CHANGE", &SheetList::SEARCH_CHANGE}, {box + "_SETFOCUS", &SheetList::SEARCH_SETFOCUS}});
     }
     for (std::string_view combo : m.config().checkup_lists)
-        m.bind(*this, {{std::string(combo) + "_CHANGE", &SheetList::CHECKUP_LIST_CHANGE}});
+        if (!combo.empty()) m.bind(*this, {{std::string(combo) + "_CHANGE", &SheetList::CHECKUP_LIST_CHANGE}});
+    if (const std::string combo(m.config().checkup_search); !combo.empty())
+        m.bind(*this, {{combo + "_CHANGE", &SheetList::CHECKUP_SEARCH_CHANGE},
+                       {combo + "_SETFOCUS", &SheetList::CHECKUP_SEARCH_SETFOCUS}});
     for (std::string_view label : m.config().label_boxes)
         m.bind(*this, {{std::string(label) + "_SETFOCUS", &SheetList::LABEL_SETFOCUS}});
 }
 
 std::vector<ListRow> SheetList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
-    const list_row::NameTable names[] = {{m_.state().MASTER_COL3}};
+    const list_row::NameTable names[] = {{m_.state().MASTER_COL3}, {m_.state().REQUESTER_NAME}};
     return list_row::list_rows(visits, m_.config().list.rows, names, rules);
 }
 
@@ -78,6 +81,7 @@ ScanResult SheetList::scan(const ScanSpec& spec) {
 
 bool SheetList::read_checkup_choice() {
     SheetState& s = m_.s();
+    if (!m_.config().checkup_choice) return true;
     const Layout& file = *m_.config().checkup_choice;
     if (const auto record = read_first_record(m_.lab_file(file.name), file)) {
         for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
@@ -99,6 +103,7 @@ bool SheetList::read_checkup_choice() {
 }
 
 void SheetList::store_checkup_choice() {
+    if (!m_.config().checkup_choice) return;
     const Layout& file = *m_.config().checkup_choice;
     Record record(file);
     for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
@@ -128,8 +133,9 @@ bool SheetList::warns() const {
 void SheetList::MAINFORM_START() {
     SheetState& s = m_.s();
     Form& main = m_.mainform();
-    main.surface().line(2, 1, 1015, 1, 1);
-    main.surface().line(3, 2, 1016, 2, 15);
+    const int right = m_.config().rule_right;
+    main.surface().line(2, 1, right, 1, 1);
+    main.surface().line(3, 2, right + 1, 2, 15);
     ++s.LIST_START_COUNT;
     m_.options().read();
     main.set_focus();
@@ -182,9 +188,10 @@ void SheetList::MAINFORM_START() {
     }
     show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
     if (result.cancelled) show_esc_stop(main.surface(), 750, 40);
-    if (result.visits.empty() && warns()) {
+    if (const std::string_view notice = m_.config().texts.nothing_listed;
+        result.visits.empty() && !notice.empty() && warns()) {
         m_.busy(false);
-        m_.rt().msgbox(kNoData, "NO DATA");
+        m_.rt().msgbox(std::string(notice), kNoDataTitle);
     }
     finish_build();
 }
@@ -256,12 +263,72 @@ void SheetList::COMBO1_CHANGE() {
     const ScanResult result = scan_visits(s.DB_FOLDER, date_scan(date), m_.row_limit());
     m_.busy(false);
     if (result.visits.empty()) {
-        m_.rt().msgbox(std::string(m_.config().date_nothing_found), "NO DATA");
+        m_.rt().msgbox(std::string(m_.config().date_nothing_found), kNoDataTitle);
         s.PERSON_LIST_MODE = 0;
         MAINFORM_START();
         return;
     }
     show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
+}
+
+void SheetList::COMBO1_SETFOCUS() {
+    m_.board().close();
+    if (m_.config().checkup_search.empty()) return;
+    // Where a check-up name list searches beside the date list, the date list takes the searches' place.
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.clear_search_strip();
+    for (const ListSearch& search : m_.config().list.searches) m_.ctl(search.box).set_text("");
+    m_.ctl("EDIT316").set_text("");
+    m_.ctl(m_.config().checkup_search).set_list_index(0);
+}
+
+// The visits of one check-up of the name list, newest first, up to 2000; the empty entry, or a check-up
+// without visits, gives the full list back.
+void SheetList::CHECKUP_SEARCH_CHANGE() {
+    Control& names = m_.ctl(m_.config().checkup_search);
+    m_.clear_search_strip();
+    m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
+    m_.busy(true);
+    const int chosen = names.list_index();
+    const auto full_list = [&] {
+        m_.busy(false);
+        MAINFORM_START();
+        m_.clear_search_strip();
+        Control& dates = m_.ctl("COMBO1");
+        if (dates.item_count() > 0) dates.set_list_index(0);
+        m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
+    };
+    if (chosen < 1) {
+        full_list();
+        return;
+    }
+    ScanSpec spec;
+    spec.row = m_.config().list.rows;
+    spec.window = ScanWindow::None;
+    spec.events = ScanEvents::EveryUndeletedRecord;
+    spec.esc_cancels = true;
+    spec.matches = [chosen](const VisitView& v) {
+        return stored_val(v.data.cp932(data_file::CHECKUP_INDEX)) == static_cast<double>(chosen);
+    };
+    const ScanResult result = scan(spec);
+    if (result.visits.empty()) {
+        m_.busy(false);
+        m_.rt().msgbox(std::string(m_.config().texts.checkup_without_visits), kNoDataTitle);
+        full_list();
+        return;
+    }
+    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    m_.busy(false);
+    m_.mainform().set_focus();
+}
+
+void SheetList::CHECKUP_SEARCH_SETFOCUS() {
+    m_.board().close();
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.clear_search_strip();
+    m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
+    Control& dates = m_.ctl("COMBO1");
+    if (dates.item_count() > 0) dates.set_list_index(0);
 }
 
 const ListSearch& SheetList::search_of(const Event& event) const {
@@ -271,11 +338,11 @@ const ListSearch& SheetList::search_of(const Event& event) const {
     throw RuntimeError(err::illegal_call, "no search for " + event.handler);
 }
 
-void SheetList::start_progress(int caption_y) {
+void SheetList::start_progress(std::string_view caption, int caption_y) {
     Surface& s = m_.mainform().surface();
     s.set_font(Font{"ＭＳ ゴシック", 13});
     s.set_text_colour_number(0);
-    s.print_at(450, caption_y, "SERCH RECORDS ： ");
+    s.print_at(450, caption_y, std::string(caption));
     s.set_draw_colour(1);
     s.set_fill_colour(15);
     s.filled_box(450, 57, 691, 67);
@@ -298,9 +365,10 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     const ListSearch& search = search_of(event);
     const bool by_date = search.key == SearchKey::ExamDate;
     if (by_date) m_.mainform().set_ime_mode(ImeMode::Off);
-    s.PERSON_LIST_MODE = 0;
+    if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;
+    // Typing in a name box empties the date box, and the reverse.
     for (const ListSearch& other : m_.config().list.searches)
-        if (&other != &search) m_.ctl(other.box).set_text("");
+        if ((other.key == SearchKey::ExamDate) != by_date) m_.ctl(other.box).set_text("");
     m_.clear_search_strip();
     Control& box = m_.ctl(search.box);
     const std::optional<std::string> key = entered_key(box);
@@ -316,7 +384,7 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     }
     m_.mainform().set_focus();
     m_.busy(true);
-    start_progress(by_date ? 38 : 40);
+    start_progress(search.progress_caption, by_date ? 38 : 40);
     ScanSpec spec;
     if (by_date) {
         spec = date_scan(*key);
@@ -324,16 +392,16 @@ void SheetList::SEARCH_CHANGE(Event& event) {
         spec.row = m_.config().list.rows;
         spec.window = search.window;
         spec.reads_tuke_2021 = true;
-        spec.matches = [this, wanted = to_cp932(to_half_width(*key))](const VisitView& v) {
-            return cp932_contains(kana_text(v), wanted) && m_.chosen(v.data);
+        spec.matches = [this, test = search_match(search.key, *key)](const VisitView& v) {
+            return test(v) && m_.chosen(v.data);
         };
     }
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
-    spec.progress = ScanProgress{"SERCH RECORDS ： ", by_date ? 38 : 40, 888};
+    spec.progress = ScanProgress{search.progress_caption, by_date ? 38 : 40, 888};
     const ScanResult result = scan(spec);
     if (result.visits.empty()) {
-        s.LIST_ROW_COUNT = 0;
+        if (!search.keeps_person_mode) s.LIST_ROW_COUNT = 0;
         no_hits(search);
         return;
     }
@@ -343,15 +411,17 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     m_.busy(false);
 }
 
-// Nothing found: the kana search says so and shows the full list, and asks for another name when that
-// list is empty too; the date search asks for another date at once.
+// Nothing found: where the list tells of an empty list, the kana search says so first and shows the
+// full list, and asks for another name only when that list is empty too; otherwise the search asks for
+// another key at once.
 void SheetList::no_hits(const ListSearch& search) {
     SheetState& s = m_.s();
     m_.busy(false);
     m_.clear_search_strip();
     Control& box = m_.ctl(search.box);
-    if (search.key == SearchKey::KanaName) {
-        m_.rt().msgbox(kNoData, "NO DATA");
+    if (const std::string_view notice = m_.config().texts.nothing_listed;
+        search.key == SearchKey::KanaName && !notice.empty()) {
+        m_.rt().msgbox(std::string(notice), kNoDataTitle);
         s.PERSON_LIST_MODE = 0;
         MAINFORM_START();
         if (s.LIST_ROW_COUNT != 0) {
@@ -360,10 +430,10 @@ void SheetList::no_hits(const ListSearch& search) {
         }
         m_.clear_search_strip();
     }
-    m_.rt().msgbox(search.nothing_found, "未登録");
+    m_.rt().msgbox(search.nothing_found, search.nothing_found_title);
     m_.clear_search_strip();
     box.set_text("");
-    s.PERSON_LIST_MODE = 0;
+    if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;
     MAINFORM_START();
     box.set_focus();
 }
@@ -378,6 +448,7 @@ void SheetList::SEARCH_SETFOCUS(Event& event) {
     m_.ctl("EDIT316").set_text("");
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);
+    if (!m_.config().checkup_search.empty()) m_.ctl(m_.config().checkup_search).set_list_index(0);
 }
 
 void SheetList::CHECKUP_LIST_CHANGE() {

@@ -17,7 +17,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kNotRegistered = "このＩＤの受診者は登録されていません。　　  ";
-constexpr const char* kNeverChosen = "このＩＤの受診者は指定した健診を受診したことがありません。　　  ";
 
 bool names_an_examinee(double id) { return id >= 1 && id == std::floor(id) && id < 1e9; }
 
@@ -92,9 +91,8 @@ void SheetLookup::BUTTON17_ON() {
         return;
     }
     m_.busy(false);
-    m_.rt().msgbox(found->last_name +
-                       "   様\r\n\r\nこの受診者は今まで当施設において指定された健診を受けたことがありません。\r\n"
-                       "( または、このＩＤは使用できません。)   ",
+    m_.rt().msgbox(found->last_name + "   様\r\n\r\n" + std::string(m_.config().texts.roster_never_examined) +
+                       "\r\n( または、このＩＤは使用できません。)   ",
                    "NO DATA");
     m_.ctl("LIST1").clear_items();
     m_.bring_to_front();
@@ -130,7 +128,7 @@ void SheetLookup::EDIT316_CHANGE() {
     }
     m_.busy(false);
     box.set_text("");
-    m_.rt().msgbox(found ? kNeverChosen : kNotRegistered, "NOT EXIST DATA");
+    m_.rt().msgbox(found ? std::string(m_.config().texts.id_never_examined) : kNotRegistered, "NOT EXIST DATA");
     box.set_text("");
     m_.ctl("LIST1").clear_items();
     box.set_focus();

@@ -69,6 +69,7 @@ SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::files
     hand_over_ = std::make_unique<SheetHandOver>(*this);
     board_ = std::make_unique<SheetBoard>(*this);
     doctors_ = std::make_unique<SheetDoctors>(*this);
+    criteria_ = std::make_unique<SheetMetabolicCriteria>(*this);
     print_ = std::make_unique<SheetPrint>(*this, std::move(make_printer));
 }
 
@@ -113,8 +114,10 @@ void SheetModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Po
 
 void SheetModule::clear_search_strip() { mainform().surface().filled_box(399, 37, 1092, 67, kWindowColour); }
 
-void SheetModule::empty_search_boxes() {
-    for (const char* box : {"EDIT3", "EDIT5", "EDIT316"}) ctl(box).set_text("");
+void SheetModule::empty_search_boxes(KeepCheckupSearch keep) {
+    for (const ListSearch& search : config_.list.searches) ctl(search.box).set_text("");
+    ctl("EDIT316").set_text("");
+    if (keep == KeepCheckupSearch::No && !config_.checkup_search.empty()) ctl(config_.checkup_search).set_list_index(0);
 }
 
 void SheetModule::bring_to_front() {
@@ -128,6 +131,7 @@ double SheetModule::row_limit() const { return val(s_.ROW_LIMIT); }
 bool SheetModule::chosen(const RecordView& data) const {
     const double n = stored_val(data.cp932(data_file::CHECKUP_INDEX));
     if (n < 1) return false;
+    if (!config_.checkup_choice) return true;
     return std::any_of(s_.CHOSEN_LINES.begin(), s_.CHOSEN_LINES.end(),
                        [n](long line) { return static_cast<double>(line) == n; });
 }

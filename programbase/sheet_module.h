@@ -59,8 +59,9 @@ struct SheetState : ListState {
     std::vector<ListRow>& LIST_ROWS = EXAMINEE_ROWS;
     int& LIST_ROW_COUNT = ROW_COUNT;
     int& SHOW_LIST_ROWS = LIST_PREPARED;
-    RequestNames& MASTER_COL3 = CHECKUP_NAME;  // check-up names by IRAI.DA line
-    RequestNames AREA_NAME;                    // area names by KIJUN.DA line
+    RequestNames& MASTER_COL3 = CHECKUP_NAME;   // check-up names by IRAI.DA line
+    RequestNames& IRAI_LIST1 = REQUESTER_NAME;  // comment lines by IRAI.DA line
+    RequestNames AREA_NAME;                     // area names by KIJUN.DA line
 
     std::string LOCK_TEXT;
     long LIST_START_COUNT = 0;  // rebuilds so far: the one that opens the window is 1
@@ -115,7 +116,10 @@ public:
     void SEARCH_CHANGE(Event& event);    // EDIT3_CHANGE, EDIT5_CHANGE
     void SEARCH_SETFOCUS(Event& event);  // EDIT3_SETFOCUS, EDIT5_SETFOCUS
     void CHECKUP_LIST_CHANGE();          // COMBO4_CHANGE ... COMBO9_CHANGE
-    void CLOSE_BOARD_ONLY();             // MAINFORM_RESIZE, COMBO1_SETFOCUS
+    void CHECKUP_SEARCH_CHANGE();        // the check-up name list's COMBO4_CHANGE
+    void CHECKUP_SEARCH_SETFOCUS();      // ... and its COMBO4_SETFOCUS
+    void COMBO1_SETFOCUS();
+    void CLOSE_BOARD_ONLY();  // MAINFORM_RESIZE
     void MAINFORM_CLICK();
     void EDIT336_SETFOCUS();
     void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
@@ -131,7 +135,7 @@ public:
 
 private:
     const ListSearch& search_of(const Event& event) const;
-    void start_progress(int caption_y);
+    void start_progress(std::string_view caption, int caption_y);
     void show_progress(long k, long total);
     void no_hits(const ListSearch& search);
     void kept_rows();
@@ -166,7 +170,10 @@ public:
     void BUTTON44_ON();
 
 private:
+    enum class CreateFile { No, Yes };
     const DefaultText& row_of(const Event& event) const;
+    const Layout& file_of(const DefaultText& row) const;
+    void store_one(const DefaultText& row, CreateFile create);
     SheetModule& m_;
 };
 
@@ -266,13 +273,30 @@ private:
     void give_main_back();
     void FILL_PRINT_LIST(Variant variant);
     SheetRun run_of(const std::vector<long>& records) const;
+    bool ask_run_questions(SheetRun& run) const;
     Form& dialog() const;
     SheetModule& m_;
     ReportPrinterFactory make_printer_;
     bool running_ = false;
 };
 
-// Registers FORM3, FORM4 and FORM7, the windows that every sheet program shares, with the controls
+// The metabolic-syndrome criteria dialog FORM6 and its file METABO_H.
+class SheetMetabolicCriteria {
+public:
+    explicit SheetMetabolicCriteria(SheetModule& m);
+    void BUTTON38_ON();
+    void FORM6_START(Event& event);
+    void LIMIT_CHANGE(Event& event);  // EDIT38_CHANGE ... EDIT46_CHANGE
+    void LIMIT_SETFOCUS();            // EDIT38_SETFOCUS ... EDIT46_SETFOCUS
+    void BUTTON40_ON();
+    void BUTTON39_ON();
+
+private:
+    void back_to_main();
+    SheetModule& m_;
+};
+
+// Registers FORM3, FORM4, FORM6 and FORM7, the windows that every sheet program shares, with the controls
 // that the program places apart.
 void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places = {});
 
@@ -282,8 +306,11 @@ struct SheetMainForm {
     int x, y;
     double font_size;
     std::span<const ControlRow> controls;
+    int width = 1024, height = 890;
+    const char* face = kGothic;
 };
 FormSpec sheet_main_form(const SheetConfig& config, const SheetMainForm& main);
+FormSpec criteria_form_spec();
 
 class SheetModule : public Module {
 public:
@@ -305,7 +332,10 @@ public:
     void busy(bool on);
     // SEARCH_STRIP, the band where the searches show their caption and progress.
     void clear_search_strip();
-    void empty_search_boxes();
+    // Empties the search boxes and the ID box, and puts the check-up name list back on its empty entry
+    // unless told to keep it.
+    enum class KeepCheckupSearch { No, Yes };
+    void empty_search_boxes(KeepCheckupSearch keep = KeepCheckupSearch::No);
     void bring_to_front();
     std::filesystem::path lab_file(std::string_view name) const { return s_.DB_FOLDER / name; }
     double row_limit() const;
@@ -335,6 +365,7 @@ private:
     std::unique_ptr<SheetHandOver> hand_over_;
     std::unique_ptr<SheetBoard> board_;
     std::unique_ptr<SheetDoctors> doctors_;
+    std::unique_ptr<SheetMetabolicCriteria> criteria_;
     std::unique_ptr<SheetPrint> print_;
 };
 

@@ -60,22 +60,49 @@ SheetDefaults::SheetDefaults(SheetModule& m) : m_(m) {
         m.bind(*this, {{box + "_CHANGE", &SheetDefaults::DEFAULT_CHANGE},
                        {box + "_SETFOCUS", &SheetDefaults::DEFAULT_SETFOCUS}});
     }
-    m.bind(*this, {{"BUTTON44_ON", &SheetDefaults::BUTTON44_ON}});
+    if (const std::string button(m.config().default_clear_button); !button.empty())
+        m.bind(*this, {{button + "_ON", &SheetDefaults::BUTTON44_ON}});
 }
 
 const DefaultText& SheetDefaults::row_of(const Event& event) const {
     return row_of_event(m_.config().defaults, event, [](const DefaultText& d) { return d.box; });
 }
 
-void SheetDefaults::load() {
-    const Layout& file = *m_.config().default_texts;
-    const std::optional<Record> record = read_first_record(m_.lab_file(file.name), file);
-    for (const DefaultText& row : m_.config().defaults)
-        m_.ctl(row.box).set_text(record ? trimmed(record->get(*row.field)) : std::string());
+const Layout& SheetDefaults::file_of(const DefaultText& row) const {
+    return row.file ? *row.file : *m_.config().default_texts;
 }
 
-// Every store writes all the texts, as the boxes hold them, into a fresh record.
+void SheetDefaults::load() {
+    for (const DefaultText& row : m_.config().defaults) {
+        const Layout& file = file_of(row);
+        const std::optional<Record> record = read_first_record(m_.lab_file(file.name), file);
+        m_.ctl(row.box).set_text(record ? trimmed(record->get(*row.field)) : std::string());
+    }
+}
+
+// The text of one box into its field, the rest of its file's record kept; a missing file is created
+// only when `create` says so.
+void SheetDefaults::store_one(const DefaultText& row, CreateFile create) {
+    Control& box = m_.ctl(row.box);
+    if (!m_.storable(box)) return;
+    const Layout& file = file_of(row);
+    const std::filesystem::path path = m_.lab_file(file.name);
+    std::optional<Record> record = read_first_record(path, file);
+    if (!record) {
+        if (create == CreateFile::No && !find_existing(path)) return;
+        record.emplace(file);
+    }
+    record->set(*row.field, trimmed(box.text()));
+    write_first_record(path, *record);
+}
+
+// Every store writes all the texts, as the boxes hold them: into a fresh record, or each into its
+// own field.
 void SheetDefaults::store() {
+    if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) {
+        for (const DefaultText& row : m_.config().defaults) store_one(row, CreateFile::Yes);
+        return;
+    }
     const Layout& file = *m_.config().default_texts;
     Record record(file);
     for (const DefaultText& row : m_.config().defaults) {
@@ -90,7 +117,8 @@ void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    store();
+    if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
+    else store();
 }
 
 void SheetDefaults::DEFAULT_SETFOCUS(Event&) {

@@ -86,7 +86,7 @@ void SheetStartup::USE_LOCK_CHECK() {
         if (lock->taken == LockTaken::OnlyWhenPresent) return;
         existing = path;
     }
-    const lock_record::TakeResult result = lock_record::take(*existing);
+    const lock_record::TakeResult result = lock_record::take(*existing, lock->text);
     m_.s().LOCK_TEXT = result.found;
     if (result.taken) return;
     m_.busy(false);
@@ -112,12 +112,22 @@ void SheetStartup::read_masters() {
     std::vector<ListItem> entries{{" ", 0, false}};
     s.NAME_LINES = {0};
     for (std::size_t k = 1; k <= irai.size(); ++k) {
+        s.IRAI_LIST1[k] = value(irai[k - 1], irai_da::IRAI_LIST1);
         s.MASTER_COL3[k] = value(irai[k - 1], irai_da::CHECKUP_NAME);
         if (trimmed(s.MASTER_COL3[k]).empty()) continue;
         entries.push_back({s.MASTER_COL3[k], static_cast<long>(k), false});
         s.NAME_LINES.push_back(static_cast<long>(k));
     }
-    for (std::string_view combo : m_.config().checkup_lists) m_.ctl(combo).set_items(entries);
+    for (std::string_view combo : m_.config().checkup_lists)
+        if (!combo.empty()) m_.ctl(combo).set_items(entries);
+    // The check-up name list: entry k is line k, up to the first line without a name.
+    if (const std::string_view combo = m_.config().checkup_search; !combo.empty()) {
+        std::vector<ListItem> names{{"", 0, false}};
+        for (std::size_t k = 1; k <= irai.size() && !trimmed(s.MASTER_COL3[k]).empty(); ++k)
+            names.push_back({" " + trimmed(s.MASTER_COL3[k]), static_cast<long>(k), false});
+        m_.ctl(combo).set_items(std::move(names));
+        m_.ctl(combo).set_list_index(0);
+    }
 }
 
 void SheetStartup::KENSUU_ON() {

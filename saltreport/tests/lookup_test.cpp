@@ -44,12 +44,13 @@ TEST(Searches, TypedDateOfTheWrongLengthBeepsAndBringsTheListBack) {
     EXPECT_EQ(s.rows().size(), 3u);
 }
 
-TEST(Searches, KanaNameTypedHalfOrFullWidthFindsSaltVisitsOnly) {
+TEST(Searches, KanaNameTypedHalfOrFullWidthOrInHiraganaFindsSaltVisitsOnly) {
     Folder f;
     dated(f);
     Session s;
     s.start(f);
-    for (const char* typed : {"ｽｽﾞｷ", "スズキ　ハナコ", "ｷ ﾊ"}) {
+    // Hiragana too: the box's half-width katakana mode takes it as that mode would have typed it.
+    for (const char* typed : {"ｽｽﾞｷ", "スズキ　ハナコ", "ｷ ﾊ", "すずき　はなこ"}) {
         s.d.control("EDIT3").set_text("");
         s.d.type_line("EDIT3", typed);
         EXPECT_EQ(s.records(), std::vector<long>{3}) << typed;

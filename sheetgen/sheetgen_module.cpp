@@ -1,0 +1,282 @@
+#include "sheetgen/sheetgen_module.h"
+
+#include "common/layouts_sheet.h"
+#include "common/lock_records.h"
+#include "common/roster_files.h"
+#include "common/settings_files.h"
+#include "common/sjis_text.h"
+#include "sheetgen/general_checkup_sheet.h"
+
+#include <memory>
+#include <string>
+
+namespace qv::sheetgen {
+
+namespace {
+
+// What the lock record holds while sheetgen runs.
+constexpr std::string_view kLockText = "ZTYEI";
+
+constexpr SheetControlText kControlTexts[] = {
+    {"CHECK2", kMincho, 14, " 前回入力済の住所、電話番号、個人番号を再表示しない"},
+    {"CHECK3", kMincho, 14, "「初期判定画面」で心電図の解析結果症例名をコメント欄に表示しない"},
+    {"CHECK4", kMincho, 14, "「判定入力用印刷」で要生活習慣改善指導(選択項目)、判定入力欄、説明を印刷する"},
+    {"CHECK5", kMincho, 14, " 血液検査等の異常値データリストの表示をポイントする"},
+    {"CHECK6", kMincho, 14, " 初期表示において総合判定欄に標準体重、肥満関連のメッセージを表示しない"},
+    {"EDIT5", kMincho, 21, ""},
+    {"EDIT3", kMincho, 21, ""},
+    {"EDIT316", kMincho, 20, ""},
+    {"COMBO1", kGothic, 20, ""},
+    {"LIST1", kMincho, 20, ""},
+    {"EDIT31", kMincho, 20, "  健診機関名"},
+    {"EDIT32", kMincho, 20, ""},
+    {"EDIT345", kMincho, 21, "      健診結果個人票(総合)"},
+    {"EDIT4", kMincho, 20, "検査実施日で検索"},
+    {"EDIT1", kMincho, 21, "名前(カナ)で検索"},
+    {"EDIT8", kMincho, 20, "[ESC]key で検索中止。"},
+    {"EDIT2", kMincho, 21, "ID.で検索"},
+    {"EDIT6", kMincho, 20, "検査実施日(任意)で検索"},
+    {"EDIT9", kMincho, 20, "YYYY/MM/DD形式必須。[ESC]key で検索中止。"},
+    {"EDIT10", kMincho, 22, " No."},
+    {"EDIT11", kMincho, 22, " REC.No."},
+    {"EDIT12", kMincho, 22, "       NAME"},
+    {"EDIT13", kMincho, 18, " prev."},
+    {"EDIT48", kMincho, 18, " analy."},
+    {"EDIT14", kMincho, 22, "    DATE"},
+    {"EDIT17", kMincho, 22, "   EXAMINATION"},
+    {"EDIT47", kMincho, 22, "    COMMENT"},
+    {"EDIT335", kMincho, 22, " PRINT"},
+    {"EDIT373", kMincho, 22, "  PRESENT"},
+    {"EDIT49", kMincho, 21, "名前(漢字)で検索"},
+    {"EDIT50", kMincho, 20, ""},
+    {"EDIT51", kMincho, 20, "[ESC]key で検索中止。"},
+    {"EDIT52", kMincho, 18, "健診名で検索"},
+    {"EDIT53", kMincho, 20, "[ESC]key で検索中止。"},
+    {"COMBO4", kMincho, 20, ""},
+    {"EDIT336", kMincho, 18,
+     "下記のリストをダブルクリックによって、「健診結果個人票(総合)」作成対象者を選択して下さい。"
+     "また、「名前(カナ）で検索」では、苗字と名前で検索する場合は、その間に半角スペースを加えて検索して下さい。"
+     "リストを初期表示に戻す場合は[RESET]ボタンをどうぞ。"},
+    {"EDIT28", kMincho, 20, "  住所(ﾃﾞﾌｫﾙﾄ)"},
+    {"EDIT29", kMincho, 20, ""},
+    {"EDIT30", kMincho, 20, " デフォルトで表示する住所を左記に入力することができます。"},
+    {"BUTTON58", kMincho, 20, "複数印刷"},
+    {"BUTTON57", kMincho, 21, "RESET"},
+    {"BUTTON17", kMincho, 20, "名簿検索"},
+    {"BUTTON56", kMincho, 20, "終  了"},
+    {"BUTTON38", kMincho, 14, "メタボリックシンドローム判定基準"},
+};
+
+constexpr RaisedText kOptionLabels[] = {
+    {398, 643, kMincho, 13, "( 住所(ﾃﾞﾌｫﾙﾄ)を表示する場合はここをチェック )",
+     "( 住所(ﾃﾞﾌｫﾙﾄ)を表示する場合はここをチェック )"},
+};
+
+constexpr std::string_view kLabelBoxes[] = {"EDIT6"};
+
+// The institution's name and the default address, each in its own file; Enter moves between them.
+constexpr Field kInstitution{"INSTITUTION_NAME", 0, 300};
+constexpr Field kInstitutionFields[] = {kInstitution};
+constexpr Layout kKikanmei{"KIKANMEI_1", 1000, kInstitutionFields};
+constexpr Field kAddress{"DEFAULT_ADDRESS", 500, 300};
+constexpr Field kDantaimeiFields[] = {
+    {"GROUP_FIELD_1", 0, 100}, {"GROUP_FIELD_2", 100, 100}, {"GROUP_FIELD_3", 200, 300}, kAddress};
+constexpr Layout kDantaimei{"DANTAIMEI", 1000, kDantaimeiFields};
+static_assert(kKikanmei.valid() && kDantaimei.valid());
+constexpr DefaultText kDefaults[] = {
+    {"EDIT32", &kInstitution, "EDIT29", ClearedByDefaultClear::No, &kKikanmei},
+    {"EDIT29", &kAddress, "EDIT32", ClearedByDefaultClear::No, &kDantaimei},
+};
+
+// The option files: shared settings of the data folder, "1" on.
+constexpr SettingsFile option_file(std::string_view name) {
+    return SettingsFile{name, SettingsPlace::DataFolder, 500, {"OPTION", 0, 10}, "0"};
+}
+constexpr SheetOption kOptions[] = {
+    {"CHECK2", option_file("ZENKAI_JUU"), ""},
+    {"CHECK3", option_file("SIND_KAI_H"), ""},
+    {"CHECK4", option_file("INSATU_SAIKATU"), "INSATU_SAIKATU_FLAG", BoldWhenTicked::No, FocusBack::Yes},
+    {"CHECK5", option_file("RIST_HYO_POI"), "RIST_HYO_POI_FLAG", BoldWhenTicked::No, FocusBack::Yes},
+    {"CHECK6", option_file("HYO_HIMA"), "HYO_HIMA_FLAG", BoldWhenTicked::No, FocusBack::Yes},
+};
+
+// The main list's row: number, record, name, date, check-up, comment and four marks, 130 bytes.
+using list_row::Content;
+using list_row::Mark;
+using list_row::MarkTest;
+constexpr Mark kDone[] = {{MarkTest::Above, 0, " 済 "}};
+constexpr Mark kPrevious[] = {{MarkTest::Equals, 1, " 済 "}};
+constexpr Mark kPrintable[] = {{MarkTest::Equals, 1, "印刷可"}};
+constexpr Mark kPresent[] = {
+    {MarkTest::Equals, 1, "報告済"}, {MarkTest::Equals, 2, "済(事)"}, {MarkTest::Equals, 3, "済(特)"}};
+constexpr list_row::Source kPrintPlan{&tuketa::LAYOUT, &tuketa::PRINT_STATUS};
+constexpr list_row::Source kJudgementEntryPrinted{&sind2::LAYOUT, &sind2::MEMO_LINE, sind2::JUDGEMENT_INPUT_PRINTED};
+constexpr list_row::Source kPrintableFlag{&insatu::LAYOUT, &insatu::PRINTABLE_FLAG};
+constexpr list_row::Source kReportMark{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK};
+constexpr list_row::Column kStatusColumns[] = {
+    {.content = Content::Mark, .source = kPrintPlan, .marks = kDone, .otherwise = "    "},
+    {.content = Content::Mark, .source = kJudgementEntryPrinted, .marks = kPrevious, .otherwise = "    "},
+    {.content = Content::Mark, .source = kPrintableFlag, .marks = kPrintable, .otherwise = "      "},
+};
+constexpr list_row::Column kRow[] = {
+    list_row::kPositionColumn,
+    list_row::kRecordColumn,
+    {.content = Content::Stored, .width = 18, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+    {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+    {.content = Content::Name, .width = 16, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+    {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::SEL_COMBO8}, .names = 1},
+    kStatusColumns[0],
+    kStatusColumns[1],
+    kStatusColumns[2],
+    {.content = Content::Mark,
+     .source = kReportMark,
+     .marks = kPresent,
+     .otherwise = "      ",
+     .after = "            "},
+};
+
+// The multiple-printing list's row, 110 bytes: record, number, date, name, check-up number and name, and
+// the four marks.
+constexpr list_row::Column kPrintRow[] = {
+    {.content = Content::Record, .width = 7, .align = list_row::Align::Right},
+    list_row::kPositionColumn,
+    {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+    {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+    {.content = Content::Stored,
+     .width = 2,
+     .align = list_row::Align::Right,
+     .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+    {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+    kStatusColumns[0],
+    kStatusColumns[1],
+    kStatusColumns[2],
+    {.content = Content::Mark, .source = kReportMark, .marks = kPresent, .otherwise = "      ", .after = "         "},
+};
+static_assert(kPrintRow[4].content == Content::Stored && kPrintRowCheckupColumn == 4,
+              "the print run reads the check-up number from the fifth column");
+
+constexpr ListSearch kSearches[] = {
+    kana_search(kNameNotRegistered),
+    date_search(DateBoxList::Kept, "この日付は登録されていません。もう一度検索して下さい。"),
+    {.box = "EDIT50",
+     .key = SearchKey::KanjiName,
+     .ime = ImeMode::Hiragana,
+     .key_bytes = 0,
+     .window = ScanWindow::None,
+     .focus_when_empty = "EDIT3",
+     .rebuilds_when_empty = false,
+     .empties_list_at_once = false,
+     .nothing_found = kNameNotRegistered,
+     .keeps_person_mode = true,
+     .progress_caption = "SEARCH RECORDS ： "},
+};
+
+// Over the 110-byte rows, about 10.4 dots a byte.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 115},  {119, 198}, {202, 333}, {337, 531}, {535, 583},
+                                               {587, 760}, {764, 833}, {837, 905}, {909, 999}, {1003, 1065}};
+
+constexpr RunQuestion kQuestions[] = {
+    {.option = "PRINT_MODE",
+     .text = "この印刷は「最終報告用印刷」ですか？　それとも「判定入力用印刷」ですか？   \r\n\r\n"
+             "「最終報告用印刷」の場合は「はい」を、\r\n「判定入力用印刷」の場合は「いいえ」をどうぞ。   ",
+     .title = "最終報告用印刷? or 判定入力用印刷?",
+     .yes = "1",
+     .no = "2",
+     .cancel = ""},
+    {.option = "OPINION_FORM_CHOICE",
+     .text = "「判定入力用印刷」に「産業医の意見選択様式」も印刷しますか？   \r\n\r\n"
+             "「判定入力欄」を印刷しない場合は、「キャンセル」をどうぞ。   ",
+     .title = "産業医の意見選択様式の印刷",
+     .yes = "1",
+     .no = "0",
+     .cancel = "3",
+     .when_option = "PRINT_MODE",
+     .when_value = "2"},
+};
+
+constexpr StatusMark kReportedMarks[] = {
+    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETGEN},
+};
+
+// The print run's sheet with the run's answers, the entry-fields option and the institution's name.
+std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
+    auto sheet = std::make_unique<GeneralCheckupSheet>();
+    SheetOptions options;
+    options.mode = run.option("PRINT_MODE") == "2" ? PrintMode::JudgementEntry : PrintMode::FinalReport;
+    options.opinion_choice =
+        options.mode == PrintMode::JudgementEntry ? std::stoi(run.option("OPINION_FORM_CHOICE")) : 0;
+    options.entry_fields_option = run.option("INSATU_SAIKATU_FLAG");
+    if (const std::optional<Record> name = read_first_record(run.data_folder / kKikanmei.name, kKikanmei))
+        options.institution = trimmed(name->get(kInstitution));
+    sheet->set_options(std::move(options));
+    return sheet;
+}
+
+constexpr SheetConfig kConfig{
+    .program = "sheetgen",
+    .texts = {.caption = "Quorvale",
+              .print_caption = "Quorvale",
+              .print_caution =
+                  "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n"
+                  "( この印刷はＢ４単票用紙専用です。Ａ４に印刷する場合は80％縮小印刷で印刷して下さい。)   ",
+              .sheet_unavailable = "",
+              .nothing_listed = "",
+              .roster_never_examined = "この受診者は今まで当施設において健診を受けたことがありません。",
+              .id_never_examined = "このＩＤの受診者は健診を受診したことがありません。　　  "},
+    .list = {.lock = UseLock{lock_files::SHEETGEN, kLockText, LockTaken::OnlyWhenPresent},
+             .list_count = settings::KENSUU_KEN,
+             .count_for_zero = "100",
+             .list_count_form = ListCountForm::Whole,
+             .rows = kRow,
+             .rebuild_rows = {.blanks_repeated_dates = true},
+             .search_rows = {.blanks_repeated_dates = false},
+             .lookup_rows = {.blanks_repeated_dates = false},
+             .searches = kSearches,
+             .refusals = {.bad_id = {RefusalKind::Sound},
+                          .roster_reply = {RefusalKind::Sound},
+                          .empty_count = EmptyAnswerSound::Refusal},
+             .entry_program = "genentry"},
+    .print_rows = kPrintRow,
+    .control_texts = kControlTexts,
+    .fixed_frames = {},
+    .fixed_texts = {},
+    .option_labels = kOptionLabels,
+    .label_boxes = kLabelBoxes,
+    .bold_caption_check = "",
+    .bold_caption = "",
+    .checkup_choice = nullptr,
+    .checkup_lists = {},
+    .checkup_search = "COMBO4",
+    .default_texts = &kDantaimei,
+    .defaults = kDefaults,
+    .defaults_record = DefaultsRecord::KeepsOtherFields,
+    .options = kOptions,
+    .reported_marks = kReportedMarks,
+    .examinee_picker = "genpicker",
+    .hand_over_pause = 0,
+    .list_warnings = ListWarnings::FirstRunOnly,
+    .date_list_blank = DateListBlank::Always,
+    .date_nothing_found = "指定した日付の健診受診者はいません。   ",
+    .print_list_sound = PrintListSound::AfterYearRows,
+    .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
+    .doctors_button = "",
+    .default_clear_button = "",
+    .hand_over_stores_defaults = false,
+    .rule_right = 1261,
+    .run_questions = kQuestions,
+    .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
+                      "Print      Present",
+                      kPrintCells},
+    .make_sheet = make_general_sheet,
+};
+
+}  // namespace
+
+const SheetConfig& config() { return kConfig; }
+
+Sheetgen::Sheetgen(Runtime& runtime, std::filesystem::path program_folder, ReportPrinterFactory make_printer)
+    : SheetModule(runtime, kConfig, std::move(program_folder), std::move(make_printer)) {
+    register_forms(runtime.resources());
+}
+
+}  // namespace qv::sheetgen

@@ -1,0 +1,90 @@
+// The print run from the multiple-printing dialog on the demonstration folder: the two questions choose
+// the print mode, and the mode decides the mark the printed visit gets.
+#include "demo/demo_builder.h"
+#include "runtime/recording_printer.h"
+#include "sheetgen_fixture.h"
+#include "testsupport/scratch_folder.h"
+
+#include <fstream>
+
+namespace sheetgen_test {
+namespace {
+
+const std::string kCaution =
+    "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n"
+    "( この印刷はＢ４単票用紙専用です。Ａ４に印刷する場合は80％縮小印刷で印刷して下さい。)   ";
+const std::string kModeTitle = "最終報告用印刷? or 判定入力用印刷?";
+const std::string kOpinionTitle = "産業医の意見選択様式の印刷";
+
+struct DemoFolder {
+    qv::testsupport::ScratchFolder dir{"qv-sheetgen-demo"};
+    explicit DemoFolder(long examinees = 40) {
+        qv::demo::Options options;
+        options.examinees = examinees;
+        options.prefix = dir.path.string() + "/";
+        qv::demo::build_demo(dir.path, options);
+    }
+    std::filesystem::path labfiles() const { return dir.path / "LABFILES"; }
+    std::string sind2(long record, const qv::Field& field) const {
+        return qv::trimmed(qv::RecordFile(labfiles() / "SIND2", qv::sind2::LAYOUT)
+                               .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT)
+                               .get(field, 7));
+    }
+};
+
+TEST(Demo, ListsEveryCheckupVisitAndTakesTheLock) {
+    DemoFolder f(300);
+    qv::TestDriver d;
+    d.start<qv::sheetgen::Sheetgen>(f.dir.path);
+    const std::vector<std::string> rows = d.rows("LIST1");
+    ASSERT_EQ(rows.size(), 100u) << "the list count of KENSUU_KEN";
+    EXPECT_EQ(qv::read_record_one(f.labfiles() / "PSLOCK", 256)->substr(0, 20), "ZTYEI" + std::string(15, ' '));
+    EXPECT_FALSE(qv::trimmed(d.text("EDIT32")).empty()) << "the institution's name";
+    EXPECT_GT(d.rows("COMBO4").size(), 1u);
+}
+
+TEST(PrintRun, TheQuestionsChooseTheModeAndTheModeTheMark) {
+    struct Case {
+        const char* name;
+        std::vector<qv::Answer> answers;  // to the print mode, then to the opinion form
+        bool prints;
+        const char* reported;  // NOTE_B(7) afterwards
+        const char* previous;  // MEMO_LINE(7) afterwards
+    };
+    const Case cases[] = {
+        {"final report", {qv::Answer::Yes}, true, "1", ""},
+        {"judgement entry", {qv::Answer::No, qv::Answer::No}, true, "", "1"},
+        {"judgement entry without its fields", {qv::Answer::No, qv::Answer::Cancel}, true, "", "1"},
+        {"cancelled", {qv::Answer::Cancel}, false, "", ""},
+    };
+    DemoFolder f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(f.labfiles() / "PSLOCK", std::ios::trunc);  // the last case's program left it held
+        qv::TestDriver d;
+        d.install_program("menuhub");
+        auto printer = std::make_shared<qv::RecordingPrinter>();
+        d.start<qv::sheetgen::Sheetgen>(
+            f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+        d.expect_message("caution", kCaution);
+        d.click("BUTTON58");
+        const long record = d.control("FORM4.LIST4").items().at(0).data;
+        // A visit printed before: its marks are cleared first, so that the run's own show.
+        qv::testsupport::put_fields(f.labfiles(), qv::sind2::LAYOUT, record,
+                                    {{&qv::sind2::NOTE_B, 7, ""}, {&qv::sind2::MEMO_LINE, 7, ""}});
+        d.choose("FORM4.LIST4", 0);
+        d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), c.answers[0]);
+        if (c.answers.size() > 1) d.expect_message(kOpinionTitle, qv::piece("産業医の意見選択様式"), c.answers[1]);
+        if (c.prints) d.expect_print_dialog({true, "", 1, ""});
+        d.click("FORM4.BUTTON32");
+        if (c.prints) {  // else no print dialog was shown either
+            EXPECT_EQ(printer->document().pages.size(), 1u);
+        }
+        EXPECT_EQ(f.sind2(record, qv::sind2::NOTE_B), c.reported);
+        EXPECT_EQ(f.sind2(record, qv::sind2::MEMO_LINE), c.previous);
+        EXPECT_TRUE(d.form("FORM4").visible());
+    }
+}
+
+}  // namespace
+}  // namespace sheetgen_test
