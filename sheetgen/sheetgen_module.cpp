@@ -171,6 +171,10 @@ constexpr ListSearch kSearches[] = {
      .progress_caption = "SEARCH RECORDS ： "},
 };
 
+// Over the 110-byte rows, about 10.4 dots a byte.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 115},  {119, 198}, {202, 333}, {337, 531}, {535, 583},
+                                               {587, 760}, {764, 833}, {837, 905}, {909, 999}, {1003, 1065}};
+
 constexpr RunQuestion kQuestions[] = {
     {.option = "PRINT_MODE",
      .text = "この印刷は「最終報告用印刷」ですか？　それとも「判定入力用印刷」ですか？   \r\n\r\n"
@@ -260,6 +264,9 @@ constexpr SheetConfig kConfig{
     .hand_over_stores_defaults = false,
     .rule_right = 1261,
     .run_questions = kQuestions,
+    .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
+                      "Print      Present",
+                      kPrintCells},
     .make_sheet = make_general_sheet,
 };
 

@@ -1,6 +1,7 @@
 // sheetspec's multiple-printing dialog and its print run: the dialog's caption and caution, TOKU_CK,
 // the year list that ends with the sound (and RESET without it), and sheets printed from the window
-// that mark their visits reported in TOKU and SIND2.
+// that mark their visits reported in TOKU and SIND2; the board's marks, the settings and the criteria
+// button, which only this sheet shows.
 #include "window_fixture.h"
 
 namespace sheetspec_test {
@@ -117,6 +118,20 @@ TEST(SheetspecSettings, DefaultTextsAndOptionsGoToTheSpecificSheetsFiles) {
         s.d.click(box);
         EXPECT_EQ(qv::read_record_one(file, 256)->substr(0, 1), "1") << box;
     }
+}
+
+TEST(SheetspecCriteria, TheVisibleCriteriaButtonKeepsTheNineLimits) {
+    Folder f;
+    f.specific({visit("2024/05/01")});
+    Session s;
+    s.start(f);
+    s.d.click("BUTTON38");
+    ASSERT_TRUE(s.d.rt().find_form("FORM6"));
+    EXPECT_FALSE(s.d.form("MAINFORM").enabled());
+    s.d.type_line("FORM6.EDIT38", " 85 ");
+    s.d.click("FORM6.BUTTON40");
+    EXPECT_TRUE(s.d.form("MAINFORM").enabled());
+    EXPECT_EQ(f.bytes("METABO_H").substr(0, 3), "85 ");
 }
 
 }  // namespace
