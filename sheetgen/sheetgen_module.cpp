@@ -272,6 +272,7 @@ constexpr SheetConfig kConfig{
     .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
                       "Print      Present",
                       kPrintCells},
+    .print_checkup_list = "COMBO2",
     .make_sheet = make_general_sheet,
 };
 
