@@ -132,6 +132,17 @@ enum class PrintListSound { AfterReset, AfterYearRows };
 // The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
 enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
 
+// The heading of the multiple-printing list: its text and the cells drawn round its columns (x from, x to).
+struct PrintListHeading {
+    std::string_view text;
+    std::span<const std::pair<int, int>> cells;
+};
+inline constexpr std::pair<int, int> kSheetPrintCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549}, {553, 604},
+                                                           {608, 791}, {795, 868}, {872, 967}, {971, 1084}};
+inline constexpr PrintListHeading kSheetPrintHeading{
+    " REC.No.     No.       Date              Name         E.No.    Examination     prev.    Print    Present",
+    kSheetPrintCells};
+
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
 // program has no sheet to print yet, and the print button says so.
 using SheetFactory = std::unique_ptr<ReportSheet> (*)(const SheetRun& run);
@@ -305,6 +316,7 @@ struct SheetConfig {
     // The right end of the rule drawn across the top of the window.
     int rule_right = 1015;
     std::span<const RunQuestion> run_questions{};
+    PrintListHeading print_heading = kSheetPrintHeading;
     SheetFactory make_sheet = nullptr;
 };
 

@@ -19,22 +19,18 @@ constexpr long kOlderVisits = 100;
 constexpr const char* kAllYears = "年代をどうぞ(all) ";
 constexpr const char* kAllYearsKey = "年代";
 
-constexpr const char* kHeader =
-    " REC.No.     No.       Date              Name         E.No.    Examination     prev.    Print    Present";
-constexpr std::pair<int, int> kHeaderCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549}, {553, 604},
-                                                {608, 791}, {795, 868}, {872, 967}, {971, 1084}};
-
-void draw_headings(Form& dialog) {
+void draw_headings(Form& dialog, const PrintListHeading& heading) {
+    const std::string text(heading.text);
     Surface& s = dialog.surface();
     s.set_font(Font{"ＭＳ 明朝", 20});
     s.set_text_colour_number(1);
     s.print_at(67, 55, "年代：");
     s.set_font(Font{"ＭＳ 明朝", 20, false, true});
     s.set_text_colour_number(15);
-    s.print_at(18, 91, kHeader);
+    s.print_at(18, 91, text);
     s.set_text_colour_number(1);
-    s.print_at(17, 90, kHeader);
-    for (const auto& [x1, x2] : kHeaderCells) {
+    s.print_at(17, 90, text);
+    for (const auto& [x1, x2] : heading.cells) {
         s.box(x1 + 1, 88, x2 + 1, 114, 15);
         s.box(x1, 87, x2, 113, 1);
     }
@@ -114,7 +110,7 @@ void SheetPrint::FORM4_START(Event&) {
     form.surface().clear();
     form.set_caption(std::string(m_.config().texts.print_caption));
     reload();
-    draw_headings(form);
+    draw_headings(form, m_.config().print_heading);
     fill_years();
     form["LIST4"].clear_items();
     FILL_PRINT_LIST(Variant::Opening);

@@ -171,6 +171,14 @@ constexpr ListSearch kSearches[] = {
      .progress_caption = "SEARCH RECORDS ： "},
 };
 
+// Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {114, 197}, {202, 340}, {345, 549},  {554, 604},
+                                               {609, 791}, {796, 868}, {873, 945}, {950, 1044}, {1049, 1129}};
+constexpr SharedFormPlace kFormPlaces[] = {
+    {"FORM4", "", 56, 99, 1200, 768},
+    {"FORM4", "LIST4", 14, 119, 1162, 510},
+};
+
 constexpr RunQuestion kQuestions[] = {
     {.option = "PRINT_MODE",
      .text = "この印刷は「最終報告用印刷」ですか？　それとも「判定入力用印刷」ですか？   \r\n\r\n"
@@ -255,11 +263,15 @@ constexpr SheetConfig kConfig{
     .date_nothing_found = "指定した日付の健診受診者はいません。   ",
     .print_list_sound = PrintListSound::AfterYearRows,
     .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
+    .shared_form_places = kFormPlaces,
     .doctors_button = "",
     .default_clear_button = "",
     .hand_over_stores_defaults = false,
     .rule_right = 1261,
     .run_questions = kQuestions,
+    .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
+                      "Print      Present",
+                      kPrintCells},
     .make_sheet = make_general_sheet,
 };
 

@@ -43,6 +43,24 @@ SheetOptions options_with_areas() {
 }
 
 TEST(GeneralPanels, HeadTitleHeaderAndTelephone) {
+    const GeneralSheet whole = examinee();
+    const Page page([&](Printer& pr) { draw_head(pr, whole, options_with_areas()); });
+    const std::pair<std::pair<double, double>, const char*> texts[] = {
+        {{2493, 100}, "2024 人間ドック結果個人票"},
+        {{2407, 411}, "令和6年05月10日"},
+        {{2347, 411}, "南区"},
+        {{2347, 984}, "12345"},
+        {{2347, 1444}, "P-001"},
+        {{2293, 411}, "山田　太郎  様"},
+        {{2227, 984}, "54 歳"},
+        {{2227, 1444}, "男"},
+        {{2343, 1232}, "個人番号"},
+    };
+    for (const auto& [at, text] : texts) EXPECT_EQ(page.text_at(at.first, at.second), text);
+    EXPECT_EQ(page.find("氏      名")->colour, kWhite);
+    EXPECT_TRUE(page.find("山田　太郎  様")->bold);
+    EXPECT_EQ(page.find("山田　太郎  様")->points, 16);
+
     const struct {
         const char* phone;
         const char* printed;  // "" for nothing
@@ -50,34 +68,22 @@ TEST(GeneralPanels, HeadTitleHeaderAndTelephone) {
     for (const auto& p : phones) {
         GeneralSheet s = examinee();
         s.current.phone = p.phone;
-        const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-        EXPECT_EQ(page.text_at(2275, 1299), *p.printed ? p.printed : "<none>") << p.phone;
-        EXPECT_EQ(page.text_at(2493, 100), "2024 人間ドック結果個人票");
-        EXPECT_EQ(page.text_at(2407, 411), "令和6年05月10日");
-        EXPECT_EQ(page.text_at(2347, 411), "南区");
-        EXPECT_EQ(page.text_at(2347, 984), "12345");
-        EXPECT_EQ(page.text_at(2347, 1444), "P-001");
-        EXPECT_EQ(page.text_at(2293, 411), "山田　太郎  様");
-        EXPECT_EQ(page.text_at(2227, 984), "54 歳");
-        EXPECT_EQ(page.text_at(2227, 1444), "男");
-        EXPECT_EQ(page.text_at(2343, 1232), "個人番号");
-        EXPECT_EQ(page.find("氏      名")->colour, kWhite);
-        EXPECT_TRUE(page.find("山田　太郎  様")->bold);
-        EXPECT_EQ(page.find("山田　太郎  様")->points, 16);
+        const Page phone([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
+        EXPECT_EQ(phone.text_at(2275, 1299), *p.printed ? p.printed : "<none>") << p.phone;
     }
     for (const char* code : {"0", "", "301", "3"}) {
         GeneralSheet s = examinee();
         s.current.area_code = code;
-        const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-        EXPECT_EQ(page.text_at(2347, 411), "<none>") << "area code '" << code << "'";
+        const Page area([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
+        EXPECT_EQ(area.text_at(2347, 411), "<none>") << "area code '" << code << "'";
     }
     GeneralSheet s = examinee();
     s.current.title_first = "";
     s.current.checkup_name = "";
     s.current.sex = "2";
-    const Page page([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
-    EXPECT_EQ(page.text_at(2493, 100), " 結果個人票");
-    EXPECT_EQ(page.text_at(2227, 1444), "女");
+    const Page bare([&](Printer& pr) { draw_head(pr, s, options_with_areas()); });
+    EXPECT_EQ(bare.text_at(2493, 100), " 結果個人票");
+    EXPECT_EQ(bare.text_at(2227, 1444), "女");
 }
 
 TEST(GeneralPanels, SymptomsTakeTheWordingAndPlacesOfTheExaminationDate) {
@@ -223,292 +229,79 @@ TEST(GeneralPanels, LifestyleCodesAsTheirTexts) {
 
 // The metabolic panel of one column by the TOKUTEI_H fields of each case.
 TEST(GeneralPanels, MetabolicJudgementEdgeCases) {
+    // One column's values and the TOKUTEI_H switches; a case gives only what it changes.
+    struct Inputs {
+        const char *waist = "90", *bmi = "", *sbp = "140", *dbp = "80", *tg = "100", *hdl = "50", *glucose = "120",
+                   *hba1c = "", *meal = "1";
+        long date8 = 20240510;
+        const char *hypertension = "", *bp_limit = "130", *hba1c_limit = "5.6", *treatment = "", *skip = "";
+    };
     struct Case {
         const char* what;
-        const char *waist, *bmi, *sbp, *dbp, *tg, *hdl, *glucose, *hba1c, *meal;
-        long date8;
-        const char* hypertension;
-        const char *bp_limit, *hba1c_limit, *treatment, *skip;
+        Inputs in;
         std::vector<std::string> factors;
         const char* word;
         int level;
     };
     const Case cases[] = {
-        {"waist and two factors",
-         "90",
-         "",
-         "140",
-         "80",
-         "100",
-         "50",
-         "120",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {"腹囲", "血圧", "糖"},
-         "該  当",
-         3},
-        {"BMI needs four",
-         "80",
-         "26",
-         "140",
-         "80",
-         "100",
-         "50",
-         "120",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {"ＢＭＩ", "血圧", "糖"},
-         "予備群",
-         3},
-        {"neither",
-         "80",
-         "24",
-         "140",
-         "80",
-         "100",
-         "50",
-         "120",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {},
-         "非該当",
-         0},
-        {"HDL missing",
-         "90",
-         "",
-         "140",
-         "80",
-         "100",
-         "",
-         "120",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {},
-         "判定不能",
-         0},
-        {"HDL missing, skipped",
-         "90",
-         "",
-         "140",
-         "80",
-         "100",
-         "",
-         "120",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "1",
-         {},
-         "",
-         0},
-        {"not fasting without HbA1c",
-         "90",
-         "",
-         "140",
-         "80",
-         "100",
-         "50",
-         "120",
-         "",
-         "2",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {},
-         "判定不能",
-         0},
-        {"fasting glucose below",
-         "90",
-         "",
-         "120",
-         "80",
-         "100",
-         "50",
-         "100",
-         "7.0",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
-         {"腹囲"},
-         "非該当",
-         1},
+        {"waist and two factors", {}, {"腹囲", "血圧", "糖"}, "該  当", 3},
+        {"BMI needs four", {.waist = "80", .bmi = "26"}, {"ＢＭＩ", "血圧", "糖"}, "予備群", 3},
+        {"neither", {.waist = "80", .bmi = "24"}, {}, "非該当", 0},
+        {"HDL missing", {.hdl = ""}, {}, "判定不能", 0},
+        {"HDL missing, skipped", {.hdl = "", .skip = "1"}, {}, "", 0},
+        {"not fasting without HbA1c", {.meal = "2"}, {}, "判定不能", 0},
+        {"fasting glucose below", {.sbp = "120", .glucose = "100", .hba1c = "7.0"}, {"腹囲"}, "非該当", 1},
         {"old HbA1c fixed limit",
-         "90",
-         "",
-         "120",
-         "80",
-         "100",
-         "50",
-         "",
-         "5.6*",
-         "2",
-         20120331,
-         "",
-         "130",
-         "6.5",
-         "",
-         "",
+         {.sbp = "120", .glucose = "", .hba1c = "5.6*", .meal = "2", .date8 = 20120331, .hba1c_limit = "6.5"},
          {"腹囲", "糖"},
          "予備群",
          2},
         {"old HbA1c, limit off",
-         "90",
-         "",
-         "120",
-         "80",
-         "100",
-         "50",
-         "",
-         "5.6*",
-         "2",
-         20120331,
-         "",
-         "130",
-         "*",
-         "",
-         "",
+         {.sbp = "120", .glucose = "", .hba1c = "5.6*", .meal = "2", .date8 = 20120331, .hba1c_limit = "*"},
          {"腹囲"},
          "非該当",
          1},
         {"treatment counts",
-         "90",
-         "",
-         "120",
-         "80",
-         "100",
-         "50",
-         "100",
-         "",
-         "1",
-         20240510,
-         "1",
-         "130",
-         "5.6",
-         "1",
-         "",
+         {.sbp = "120", .glucose = "100", .hypertension = "1", .treatment = "1"},
          {"腹囲", "血圧"},
          "予備群",
          2},
-        {"treatment switch off",
-         "90",
-         "",
-         "120",
-         "80",
-         "100",
-         "50",
-         "100",
-         "",
-         "1",
-         20240510,
-         "1",
-         "130",
-         "5.6",
-         "",
-         "",
-         {"腹囲"},
-         "非該当",
-         1},
-        {"pressure off",
-         "90",
-         "",
-         "200",
-         "120",
-         "100",
-         "50",
-         "100",
-         "",
-         "1",
-         20240510,
-         "",
-         "*",
-         "5.6",
-         "",
-         "",
-         {"腹囲"},
-         "非該当",
-         1},
+        {"treatment switch off", {.sbp = "120", .glucose = "100", .hypertension = "1"}, {"腹囲"}, "非該当", 1},
+        {"pressure off", {.sbp = "200", .dbp = "120", .glucose = "100", .bp_limit = "*"}, {"腹囲"}, "非該当", 1},
         {"no waist",
-         "",
-         "30",
-         "200",
-         "120",
-         "300",
-         "20",
-         "200",
-         "",
-         "1",
-         20240510,
-         "",
-         "130",
-         "5.6",
-         "",
-         "",
+         {.waist = "", .bmi = "30", .sbp = "200", .dbp = "120", .tg = "300", .hdl = "20", .glucose = "200"},
          {},
          "",
          0},
     };
     for (const Case& c : cases) {
+        const Inputs& in = c.in;
         GeneralSheet s = examinee();
         VisitColumn& col = s.columns[1];
-        col.waist = c.waist;
+        col.waist = in.waist;
         col.sex = 1;
-        s.current.bmi[1] = c.bmi;
-        col.systolic = c.sbp;
-        col.diastolic = c.dbp;
-        col.cells[23].value = c.tg;
-        col.cells[24].value = c.hdl;
-        col.cells[25].value = c.glucose;
-        col.cells[HBA1C].value = c.hba1c;
-        col.meal_timing = c.meal;
-        col.date8 = c.date8;
-        col.hypertension_state = c.hypertension;
+        s.current.bmi[1] = in.bmi;
+        col.systolic = in.sbp;
+        col.diastolic = in.dbp;
+        col.cells[23].value = in.tg;
+        col.cells[24].value = in.hdl;
+        col.cells[25].value = in.glucose;
+        col.cells[HBA1C].value = in.hba1c;
+        col.meal_timing = in.meal;
+        col.date8 = in.date8;
+        col.hypertension_state = in.hypertension;
         SheetOptions o;
         using namespace tokutei_h;
         o.metabolic[JUDGE_WAIST_M] = "85";
         o.metabolic[JUDGE_GLUCOSE] = "110";
-        o.metabolic[JUDGE_HBA1C] = c.hba1c_limit;
+        o.metabolic[JUDGE_HBA1C] = in.hba1c_limit;
         o.metabolic[JUDGE_TG] = "150";
         o.metabolic[JUDGE_HDL] = "40";
-        o.metabolic[JUDGE_SYSTOLIC] = c.bp_limit;
+        o.metabolic[JUDGE_SYSTOLIC] = in.bp_limit;
         o.metabolic[JUDGE_DIASTOLIC] = "85";
-        o.metabolic[JUDGE_MEDICATION] = c.treatment;
+        o.metabolic[JUDGE_MEDICATION] = in.treatment;
         o.metabolic[JUDGE_BMI_M] = "25";
-        o.metabolic[JUDGE_SKIP_MISSING] = c.skip;
+        o.metabolic[JUDGE_SKIP_MISSING] = in.skip;
         const Page page([&](Printer& pr) { draw_metabolic(pr, s, o); });
         EXPECT_EQ(page.text_at(968, 405), *c.word ? c.word : "<none>") << c.what;
         for (std::size_t k = 0; k < 4; ++k) {
