@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace qv {
 
@@ -69,6 +70,33 @@ void pread_all(int fd, char* out, std::size_t len, std::uint64_t offset, std::si
         if (r == 0) break;
         got += static_cast<std::size_t>(r);
     }
+}
+
+// Block buffers of ended scans, kept for the next scan of the same thread: a list rebuilt again reads into
+// memory that is already mapped instead of faulting fresh pages in for every block of every scan.
+struct SpareBlock {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+};
+constexpr std::size_t kSpareBlocks = 4;
+thread_local std::vector<SpareBlock> spare_blocks;
+
+std::unique_ptr<char[]> take_block(std::size_t bytes, std::size_t& capacity) {
+    for (auto it = spare_blocks.begin(); it != spare_blocks.end(); ++it) {
+        if (it->capacity < bytes) continue;
+        std::unique_ptr<char[]> block = std::move(it->bytes);
+        capacity = it->capacity;
+        spare_blocks.erase(it);
+        return block;
+    }
+    capacity = bytes;
+    return std::make_unique_for_overwrite<char[]>(bytes);
+}
+
+void give_back_block(std::unique_ptr<char[]> block, std::size_t capacity) {
+    if (!block) return;
+    if (spare_blocks.size() >= kSpareBlocks) spare_blocks.erase(spare_blocks.begin());
+    spare_blocks.push_back({std::move(block), capacity});
 }
 
 }  // namespace
@@ -328,6 +356,8 @@ RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order
     next_ = low_ > high_ ? 0 : (order_ == Order::up ? low_ : high_);
 }
 
+RecordScanner::~RecordScanner() { give_back_block(std::move(block_), block_capacity_); }
+
 void RecordScanner::load_block(std::size_t n) {
     const std::size_t len = file_->record_length();
     const std::filesystem::path& path = file_->path();
@@ -358,9 +388,9 @@ void RecordScanner::load_block(std::size_t n) {
         }
     }
     const std::size_t records = last - first + 1;
-    if (block_capacity_ < records * len) {
-        block_ = std::make_unique_for_overwrite<char[]>(records * len);
-        block_capacity_ = records * len;
+    if (!block_ || block_capacity_ < records * len) {
+        give_back_block(std::move(block_), block_capacity_);
+        block_ = take_block(records * len, block_capacity_);
     }
     std::size_t got = 0;
     try {

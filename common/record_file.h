@@ -136,6 +136,10 @@ public:
     // is read under a shared lock on its bytes. A partial record at the end of the file ends the scan.
     RecordScanner(const RecordFile& file, const Layout& layout, Order order = Order::up, std::size_t low = 1,
                   std::size_t high = 0, std::size_t block_bytes = std::size_t{1} << 20);
+    // The block buffer goes back to this thread's spares, for the next scan to read into.
+    ~RecordScanner();
+    RecordScanner(RecordScanner&&) noexcept = default;
+    RecordScanner& operator=(RecordScanner&&) noexcept = default;
 
     // Moves to the next record; false at the end. Fails as RecordFile::read does (70, 54, 75); after a
     // failure the same record is tried again by the next call.

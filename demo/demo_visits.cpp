@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -26,6 +27,10 @@
 namespace qv::demo {
 
 namespace {
+
+// The waist: result item 230, drawn against reference range 113.
+constexpr int kWaistItem = 230;
+constexpr int kWaistRange = 113;
 
 // Appends whole records to a new file through a large buffer (a benchmark folder is written in seconds).
 class RecordSink {
@@ -278,13 +283,27 @@ void fill_haematology_and_urine(VisitRecords& v, const Examinee& e, int age, Ran
 // The spot-urine values have no reference range: the form derives the salt intake and eGFR from them.
 void fill_chemistry_and_special(VisitRecords& v, const Examinee& e, int age, Random& random) {
     static constexpr Measured measured[] = {
-        {23, 23},   {24, 24},   {25, 25},   {26, 26},   {29, 29},   {27, 27},   {28, 28},   {78, 51},   {79, 52},
-        {84, 57},   {85, 58},   {86, 59},   {87, 60},   {104, 68},  {105, 69},  {81, 54},   {82, 55},   {83, 56},
-        {31, 33},   {34, 40},   {35, 41},   {36, 42},   {219, 104}, {223, 107}, {224, 108}, {225, 109}, {230, 113},
-        {233, 116}, {235, 117}, {236, 118}, {237, 119}, {238, 120}, {239, 121}, {240, 122}, {242, 123}, {243, 124},
-        {244, 125}, {245, 126}, {246, 127}, {247, 128}, {248, 129}, {250, 131}, {251, 132}, {252, 133}, {253, 134},
-        {254, 135}, {256, 136}, {257, 137}, {258, 138}, {259, 139}, {260, 140}, {261, 141}, {262, 142}, {267, 143},
-        {268, 144}, {269, 145}, {270, 146}, {271, 147}, {285, 148}, {286, 149}, {287, 150}, {289, 152}, {291, 154},
+        {23, 23},   {24, 24},   {25, 25},
+        {26, 26},   {29, 29},   {27, 27},
+        {28, 28},   {78, 51},   {79, 52},
+        {84, 57},   {85, 58},   {86, 59},
+        {87, 60},   {104, 68},  {105, 69},
+        {81, 54},   {82, 55},   {83, 56},
+        {31, 33},   {34, 40},   {35, 41},
+        {36, 42},   {219, 104}, {223, 107},
+        {224, 108}, {225, 109}, {kWaistItem, kWaistRange},
+        {233, 116}, {235, 117}, {236, 118},
+        {237, 119}, {238, 120}, {239, 121},
+        {240, 122}, {242, 123}, {243, 124},
+        {244, 125}, {245, 126}, {246, 127},
+        {247, 128}, {248, 129}, {250, 131},
+        {251, 132}, {252, 133}, {253, 134},
+        {254, 135}, {256, 136}, {257, 137},
+        {258, 138}, {259, 139}, {260, 140},
+        {261, 141}, {262, 142}, {267, 143},
+        {268, 144}, {269, 145}, {270, 146},
+        {271, 147}, {285, 148}, {286, 149},
+        {287, 150}, {289, 152}, {291, 154},
     };
     struct Unranged {
         int item;
@@ -301,6 +320,14 @@ void fill_chemistry_and_special(VisitRecords& v, const Examinee& e, int age, Ran
     const int band = e.sex == 1 && age < 13 ? 0 : e.sex == 1 && age < 16 ? 1 : 2;
     const Measured blood[] = {{30, 30 + band}, {32, 34 + band}, {33, 37 + band}};
     fill_measured(v, e, random, blood);
+    // The waist's range has no lower limit, so its draw is moved into the band where waists lie, past the
+    // limit as often as before.
+    if (const std::string drawn = item_text(v, kWaistItem); !drawn.empty()) {
+        const ReferenceRange& r = reference_range(kWaistRange);
+        const double limit = e.sex == 1 ? r.high_male : r.high_female;
+        const double x = std::strtod(drawn.c_str(), nullptr);
+        put_item(v, kWaistItem, number_text(x < limit ? 62 + (limit - 62) * x / limit : limit + 0.4 * (x - limit), 1));
+    }
     for (const Unranged& u : unranged) {
         if (!random.chance(0.1)) put_item(v, u.item, number_text(u.low + (u.high - u.low) * random.unit(), u.decimals));
     }

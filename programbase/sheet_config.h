@@ -317,6 +317,9 @@ struct SheetConfig {
     int rule_right = 1015;
     std::span<const RunQuestion> run_questions{};
     PrintListHeading print_heading = kSheetPrintHeading;
+    // The dialog's check-up name list that narrows the multiple-printing list with the year (none: the
+    // dialog lists the year's visits alone).
+    std::string_view print_checkup_list{};
     SheetFactory make_sheet = nullptr;
 };
 

@@ -259,6 +259,7 @@ public:
     void BUTTON58_ON();
     void FORM4_START(Event& event);
     void COMBO3_CHANGE();
+    void CHECKUP_CHANGE();  // the check-up name list of the dialog (COMBO2_CHANGE)
     void BUTTON35_ON();
     void BUTTON36_ON();
     void BUTTON37_ON();
@@ -267,7 +268,8 @@ public:
     void FORM4_QUERYCLOSE(Event& event);
 
 private:
-    enum class Variant { Opening, Reset, Year };
+    enum class Variant { Opening, Reset, Year, Checkup };
+    int checkup_choice() const;
     void reload();
     void fill_years();
     void give_main_back();

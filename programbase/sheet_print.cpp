@@ -53,6 +53,14 @@ SheetPrint::SheetPrint(SheetModule& m, ReportPrinterFactory make_printer)
                    {"BUTTON31_ON", &SheetPrint::BUTTON31_ON},
                    {"BUTTON32_ON", &SheetPrint::BUTTON32_ON},
                    {"FORM4_QUERYCLOSE", &SheetPrint::FORM4_QUERYCLOSE}});
+    if (const std::string list(m.config().print_checkup_list); !list.empty())
+        m.bind(*this, {{list + "_CHANGE", &SheetPrint::CHECKUP_CHANGE}});
+}
+
+// The check-up chosen in the dialog's check-up name list, by its place (0: every check-up).
+int SheetPrint::checkup_choice() const {
+    const std::string_view list = m_.config().print_checkup_list;
+    return list.empty() ? 0 : std::max(dialog()[std::string(list)].list_index(), 0);
 }
 
 Form& SheetPrint::dialog() const { return m_.rt().form("FORM4"); }
@@ -113,6 +121,10 @@ void SheetPrint::FORM4_START(Event&) {
     draw_headings(form, m_.config().print_heading);
     fill_years();
     form["LIST4"].clear_items();
+    if (const std::string list(m_.config().print_checkup_list); !list.empty()) {
+        form[list].set_visible(true);
+        form[list].set_enabled(true);
+    }
     FILL_PRINT_LIST(Variant::Opening);
 }
 
@@ -124,12 +136,18 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
     spec.row = m_.config().print_rows;
-    const double year = variant == Variant::Year ? val(s.YEAR_CHOICE) : 0;
-    spec.matches = [this, year](const VisitView& v) {
-        return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year);
+    const bool filtered = variant == Variant::Year || variant == Variant::Checkup;
+    const double year = filtered ? val(s.YEAR_CHOICE) : 0;
+    // The check-up's number is compared as stored text, as the list's filter always did: "05" is not 5.
+    const int checkup = filtered ? checkup_choice() : 0;
+    spec.matches = [this, year, checkup](const VisitView& v) {
+        return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year) &&
+               (checkup == 0 || trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX)) == std::to_string(checkup));
     };
+    // A year and a check-up both chosen list every visit of them; one alone lists up to the list count.
+    if (year > 0 && checkup > 0) spec.window = ScanWindow::None;
     ScanResult result;
-    if (variant == Variant::Year) {
+    if (filtered) {
         // A year's list stops on Esc or the space bar, and once it has met more than 100 visits of earlier years.
         spec.events = ScanEvents::EveryUndeletedRecord;
         spec.esc_cancels = true;
@@ -158,6 +176,19 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     if (variant == Variant::Year && rows_sound && !result.visits.empty()) play_refusal(rt);
     if (variant == Variant::Year && result.visits.empty())
         rt.msgbox("健診が実施されていません。　　　　", "NOT EXIST DATA", Buttons::Ok, Icon::Information, &form);
+    if (variant == Variant::Checkup) {
+        if (result.visits.empty())
+            rt.msgbox("検索結果がありません。　　　", "NO DATA", Buttons::Ok, Icon::Exclamation, &form);
+        else play_refusal(rt);
+    }
+}
+
+void SheetPrint::CHECKUP_CHANGE() {
+    Form& form = dialog();
+    form.set_focus();
+    form["LIST4"].clear_items();
+    reload();
+    FILL_PRINT_LIST(Variant::Checkup);
 }
 
 void SheetPrint::COMBO3_CHANGE() {

@@ -171,9 +171,13 @@ constexpr ListSearch kSearches[] = {
      .progress_caption = "SEARCH RECORDS ： "},
 };
 
-// Over the 110-byte rows, about 10.4 dots a byte.
-constexpr std::pair<int, int> kPrintCells[] = {{15, 115},  {119, 198}, {202, 333}, {337, 531}, {535, 583},
-                                               {587, 760}, {764, 833}, {837, 905}, {909, 999}, {1003, 1065}};
+// Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {114, 197}, {202, 340}, {345, 549},  {554, 604},
+                                               {609, 791}, {796, 868}, {873, 945}, {950, 1044}, {1049, 1129}};
+constexpr SharedFormPlace kFormPlaces[] = {
+    {"FORM4", "", 56, 99, 1200, 768},
+    {"FORM4", "LIST4", 14, 119, 1162, 510},
+};
 
 constexpr RunQuestion kQuestions[] = {
     {.option = "PRINT_MODE",
@@ -259,6 +263,7 @@ constexpr SheetConfig kConfig{
     .date_nothing_found = "指定した日付の健診受診者はいません。   ",
     .print_list_sound = PrintListSound::AfterYearRows,
     .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
+    .shared_form_places = kFormPlaces,
     .doctors_button = "",
     .default_clear_button = "",
     .hand_over_stores_defaults = false,
@@ -267,6 +272,7 @@ constexpr SheetConfig kConfig{
     .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
                       "Print      Present",
                       kPrintCells},
+    .print_checkup_list = "COMBO2",
     .make_sheet = make_general_sheet,
 };
 

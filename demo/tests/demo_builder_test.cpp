@@ -165,7 +165,8 @@ TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEr
     const auto kijun = read_master(lab / "KIJUN.DA", kijun_da::FORMAT);
     RecordFile data(lab / "DATA", data_file::LAYOUT, OpenMode::read_only);
     RecordFile tuke(lab / "TUKE_2021", tuke_2021::LAYOUT, OpenMode::read_only);
-    int low = 0, high = 0, tails = 0, cut_inside = 0;
+    RecordFile tuketa2(lab / "TUKETA_2", tuketa_2::LAYOUT, OpenMode::read_only);
+    int low = 0, high = 0, tails = 0, cut_inside = 0, waists = 0;
     std::set<std::string> eras;
     for (long r = 1; r <= s.visits; ++r) {
         const Record visit = data.read(r, data_file::LAYOUT);
@@ -177,6 +178,13 @@ TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEr
             const double v = val(text);
             low += v < val(value(line, man ? kijun_da::LOW_MALE : kijun_da::LOW_FEMALE)) ? 1 : 0;
             high += v > val(value(line, man ? kijun_da::HIGH_MALE : kijun_da::HIGH_FEMALE)) ? 1 : 0;
+        }
+        // The waist (result 230) lies where waists lie, past the limit now and then.
+        const std::string waist = tuketa2.read(r, tuketa_2::LAYOUT).get(companion::SLOT, 30);
+        if (!waist.empty()) {
+            ++waists;
+            EXPECT_GE(val(waist), 60.0) << "visit " << r;
+            EXPECT_LE(val(waist), 125.0) << "visit " << r;
         }
         eras.insert(visit.get(data_file::BIRTH_DATE).substr(0, 1));
         const Record names = tuke.read(r, tuke_2021::LAYOUT);
@@ -194,6 +202,7 @@ TEST_F(DemoFolder, ResultsFallBelowAndAboveTheRangesOfTheMasterAndNamesSpanTheEr
     EXPECT_GT(high, 100);
     EXPECT_EQ(eras, (std::set<std::string>{"M", "T", "S", "H", "R"}));
     EXPECT_GT(tails, 0);
+    EXPECT_GT(waists, s.visits / 2);
 }
 
 TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {

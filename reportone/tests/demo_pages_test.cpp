@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kConfirm =
     "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
-constexpr std::uint64_t kPagesDigest = 9279703848397839734ull;
+constexpr std::uint64_t kPagesDigest = 4122337253041431817ull;
 constexpr std::size_t kPages = 595;
 
 std::string number(double x) {

@@ -184,6 +184,27 @@ TEST(Settings, InstitutionAndAddressKeepTheirFilesOtherFields) {
     EXPECT_EQ(f.bytes("KIKANMEI_1").substr(0, 18), qv::to_cp932("みどり台クリニック")) << "leaving creates it";
 }
 
+TEST(PrintDialog, TheCheckupNameListNarrowsTheListWithTheYear) {
+    Folder f;
+    f.checkups({"総合健診", "人間ドック", "がん検診"});
+    f.visits({visit("2024/05/01", "1"), visit("2024/05/02", "2"), visit("2023/05/03", "2"), visit("2024/05/04", "02")});
+    f.status(4, {});
+    Session s;
+    s.d.now({2024, 6, 1});
+    s.start(f);
+    s.d.expect_message("caution", qv::piece("Ｂ４単票用紙専用"));
+    s.d.click("BUTTON58");
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{4, 3, 2, 1}));
+    ASSERT_TRUE(s.d.control("FORM4.COMBO2").visible());
+    s.d.choose("FORM4.COMBO2", 2);
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{3, 2})) << "the check-up number compared as stored text";
+    s.d.choose("FORM4.COMBO3", 1);  // 2024
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{2}));
+    s.d.expect_message("NO DATA", "検索結果がありません。　　　");
+    s.d.choose("FORM4.COMBO2", 3);
+    EXPECT_TRUE(s.d.rows("FORM4.LIST4").empty());
+}
+
 TEST(Criteria, NineLimitsShownAndStoredTrimmedByOkOnly) {
     Folder f;
     f.checkup_visits({visit("2024/05/01")});
