@@ -106,7 +106,7 @@ void ReportList::MAINFORM_START() {
     spec.window = ScanWindow::RowLimit;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.max_examined = config.rebuild_reads;
-    if (config.rebuild_esc_cancels) {
+    if (config.esc_stops_list_scans) {
         spec.events = ScanEvents::EveryUndeletedRecord;
         spec.esc_cancels = true;
     }
@@ -118,7 +118,7 @@ void ReportList::MAINFORM_START() {
         }
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
-    ScanResult result = config.rebuild_esc_cancels ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    ScanResult result = config.esc_stops_list_scans ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     std::vector<ListItem> entries;
     const EmptyDateList empty_dates = m_.config().empty_date_list;
     if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});
@@ -220,7 +220,15 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits, m_.config().list.search_rows));
+    ScanResult result;
+    if (m_.config().list.esc_stops_list_scans) {
+        spec.events = ScanEvents::EveryRecord;
+        spec.esc_cancels = true;
+        result = scan(spec);
+    } else {
+        result = scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
+    }
+    show_rows(rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
