@@ -144,6 +144,8 @@ struct ListConfig {
     ListNotice rebuild_bounded{};
     ListNotice nothing_listed{};
     bool esc_stops_list_scans = false;
+    // The rebuild underlines the list's font (else only a search does, and the underline then stays).
+    bool rebuild_underlines = true;
     // The roster pick empties the list before the pick (else it rebuilds it); typing in the ID box
     // empties it at every change.
     bool pick_empties_list = false;

@@ -87,7 +87,10 @@ void ReportList::MAINFORM_START() {
     main.surface().line(2, 1, 1015, 1, 1);
     main.surface().line(3, 2, 1016, 2, 15);
     Control& list = m_.ctl("LIST1");
-    list.set_font(Font{"ＭＳ 明朝", 20});
+    Font font = list.font();  // face and size: an underline stays as it is
+    font.face = kMincho;
+    font.size = 20;
+    list.set_font(font);
     if (m_.config().windows == ReportWindows::Full) {
         read_options();
         m_.names().fill_choice_lists();
@@ -133,7 +136,7 @@ void ReportList::MAINFORM_START() {
     if (has_dates || empty_dates == EmptyDateList::NoEntryRefused) dates.set_list_index(0);
 
     list.clear_items();
-    list.set_underline(true);
+    if (config.rebuild_underlines) list.set_underline(true);
     if (s.LIST_PREPARED > 0) {
         m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
         m_.erase_progress();

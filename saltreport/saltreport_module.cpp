@@ -47,6 +47,7 @@ constexpr ReportConfig kConfig{
                  "索して下さい。"},
             .nothing_listed = {"NOT EXIST DATA", "推定塩分摂取量測定実施者を検索できませんでした。      "},
             .esc_stops_list_scans = true,
+            .rebuild_underlines = false,
             .pick_empties_list = true,
             .id_box_empties_list = true,
             .searches = kSearches,

@@ -18,11 +18,15 @@ TEST(Searches, DateChoiceAndTypedDateListSaltVisitsOfTheDate) {
     Session s;
     s.start(f);
     EXPECT_EQ(s.d.rows("COMBO1"), (std::vector<std::string>{" ", " 2024/05/02", " 2024/05/01"}));
+    EXPECT_FALSE(s.d.control("LIST1").font().underline) << "until a search underlines it";
     s.d.choose("COMBO1", 2);
     EXPECT_EQ(s.records(), (std::vector<long>{3, 1}));
+    EXPECT_TRUE(s.d.control("LIST1").font().underline);
     EXPECT_EQ(bytes_of(s.rows()[1], 37, 46), "          ");
     s.d.type_line("EDIT5", "2024/05/02");
     EXPECT_EQ(s.records(), std::vector<long>{4});
+    s.d.click("BUTTON16");
+    EXPECT_TRUE(s.d.control("LIST1").font().underline) << "and keeps it";
 }
 
 TEST(Searches, TypedDateOfTheWrongLengthBeepsAndBringsTheListBack) {
