@@ -52,7 +52,8 @@ TEST(PrintDialog, ResetAndUnselectAndTheNarrowedLists) {
     EXPECT_EQ(s.d.control("FORM4.BUTTON35").text(), "選択解除");
     const auto present = [&s] {
         std::vector<std::string> marks;
-        for (const std::string& row : s.d.rows("FORM4.LIST4")) marks.push_back(qv::cp932_to_utf8(bytes_of(row, 96, 101)));
+        for (const std::string& row : s.d.rows("FORM4.LIST4"))
+            marks.push_back(qv::cp932_to_utf8(bytes_of(row, 96, 101)));
         return marks;
     };
     EXPECT_EQ(present(), (std::vector<std::string>{"報告済", "報告済", "済(事)", "報告済"})) << "the full list";
