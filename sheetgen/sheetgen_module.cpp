@@ -168,7 +168,8 @@ constexpr ListSearch kSearches[] = {
      .empties_list_at_once = false,
      .nothing_found = kNameNotRegistered,
      .keeps_person_mode = true,
-     .progress_caption = "SEARCH RECORDS ： "},
+     .progress_caption = "SEARCH RECORDS ： ",
+     .notice_wait = 0.02},
 };
 
 // Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
