@@ -13,6 +13,7 @@
 #include "labedit/labedit_module.h"
 #include "runtime/test_driver.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/irai_master.h"
 #include "testsupport/kijun_master.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/visit_writer.h"
@@ -36,6 +37,7 @@ using qv::testsupport::deleted_visit;
 using qv::testsupport::KijunMaster;
 
 using qv::testsupport::build_demo_folder;
+using qv::testsupport::irai_line;
 
 // The program folder of testsupport with labedit's files: visits, masters, the index and the lock.
 class Folder : public qv::testsupport::ProgramFolder {
