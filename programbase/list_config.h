@@ -81,6 +81,8 @@ struct ListSearch {
     // The search leaves the hand-over road as the last filling of the list set it.
     bool keeps_person_mode = false;
     const char* progress_caption = "SERCH RECORDS ： ";
+    // Seconds the search waits before its not-found message and again after it (0: no wait).
+    double notice_wait = 0;
 };
 
 // The two typed searches every list window has: the kana name in EDIT3, the examination date in EDIT5.
