@@ -109,10 +109,6 @@ void ReportList::MAINFORM_START() {
     spec.window = ScanWindow::RowLimit;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.max_examined = config.rebuild_reads;
-    if (config.esc_stops_list_scans) {
-        spec.events = ScanEvents::EveryUndeletedRecord;
-        spec.esc_cancels = true;
-    }
     spec.also_each_undeleted = [&](const RecordView& record) {
         const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
         if (date != last) {
@@ -121,7 +117,7 @@ void ReportList::MAINFORM_START() {
         }
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
-    ScanResult result = config.esc_stops_list_scans ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    ScanResult result = list_scan(spec, ScanEvents::EveryUndeletedRecord);
     std::vector<ListItem> entries;
     const EmptyDateList empty_dates = m_.config().empty_date_list;
     if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});
@@ -178,6 +174,13 @@ ScanResult ReportList::scan(const ScanSpec& spec) {
     return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit(), hooks);
 }
 
+ScanResult ReportList::list_scan(ScanSpec spec, ScanEvents events) {
+    if (!m_.config().list.esc_stops_list_scans) return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
+    spec.events = events;
+    spec.esc_cancels = true;
+    return scan(spec);
+}
+
 void ReportList::start_progress() {
     Surface& s = m_.mainform().surface();
     s.set_font(Font{"ＭＳ ゴシック", 13});
@@ -223,15 +226,7 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    ScanResult result;
-    if (m_.config().list.esc_stops_list_scans) {
-        spec.events = ScanEvents::EveryRecord;
-        spec.esc_cancels = true;
-        result = scan(spec);
-    } else {
-        result = scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
-    }
-    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    show_rows(rows_of(list_scan(spec, ScanEvents::EveryRecord).visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 

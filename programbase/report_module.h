@@ -116,6 +116,9 @@ public:
 private:
     const ListSearch& search_of(const Event& event) const;
     std::vector<const char*> other_boxes(std::string_view box) const;
+    // The rebuild's scan and the chosen date's: where the program says so, they let the window's
+    // events run as `events` says and Esc stops them.
+    ScanResult list_scan(ScanSpec spec, ScanEvents events);
     void read_options();
     void start_progress();
     void show_progress(long k, long total);
