@@ -179,7 +179,8 @@ constexpr ListSearch kSearches[] = {
      .empties_list_at_once = false,
      .nothing_found = kNameNotRegistered,
      .keeps_person_mode = true,
-     .progress_caption = "SEARCH RECORDS ： "},
+     .progress_caption = "SEARCH RECORDS ： ",
+     .notice_wait = 0.02},
 };
 
 // Over the 110-byte rows, in the wider dialog and list that they need.
