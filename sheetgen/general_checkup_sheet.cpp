@@ -11,6 +11,8 @@
 #include "common/sheet_files.h"
 #include "common/sjis_text.h"
 
+#include <algorithm>
+
 namespace qv::sheetgen {
 
 namespace {
@@ -170,6 +172,10 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
     RunTables run;
     run.checkup_names = master_values(folder / irai_da::FORMAT.name, irai_da::FORMAT, irai_da::CHECKUP_NAME, problems);
     run.area_names = master_values(folder / kijun_da::FORMAT.name, kijun_da::FORMAT, kijun_da::AREA_NAME, problems);
+    // The area names run from line 1 to the first line without one; a name after that gap is not used.
+    const auto gap = std::find_if(run.area_names.begin() + 1, run.area_names.end(),
+                                  [](const std::string& name) { return name.empty(); });
+    std::fill(gap, run.area_names.end(), std::string());
     read_or_name(folder / kSido.name, problems, [&] {
         if (const auto r = read_first_record(folder / kSido.name, kSido)) {
             for (std::size_t i = 1; i <= 25; ++i) run.guidance_texts[i] = r->get(kGuidanceText, i);
@@ -250,8 +256,9 @@ std::vector<MarkWrite> GeneralCheckupSheet::draw(Printer& printer) {
     draw_general_sheet(printer, sheet_, options_, reading().criteria.grading);
     if (current_record_ == 0) return {};
     const Field* field = options_.mode == PrintMode::FinalReport ? &sind2::NOTE_B : &sind2::MEMO_LINE;
+    // A visit without its SIND2 record (or a folder without SIND2) gets one for the mark.
     return {MarkWrite{&sind2::LAYOUT, field, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETGEN),
-                      current_record_}};
+                      current_record_, MissingRecord::Added}};
 }
 
 }  // namespace qv::sheetgen

@@ -137,5 +137,23 @@ TEST(GeneralCheckupSheet, ACourseNameThatIsNoPlainFileGradesNothing) {
     EXPECT_EQ(course_file(f.dir.path, " 人間ドック ").value(), f.dir / "人間ドック");
 }
 
+TEST(GeneralCheckupSheet, AreaNamesRunFromTheFirstLineToTheFirstLineWithoutOne) {
+    Folder f;
+    std::vector<MasterLine> kijun(3, MasterLine(kijun_da::FORMAT.value_count));
+    kijun[0][kijun_da::AREA_NAME - 1] = "北区";
+    kijun[2][kijun_da::AREA_NAME - 1] = "南区";
+    write_text_master(f.dir / "KIJUN.DA", kijun);
+    constexpr Field kAreaCode{"KENS_AREA_CODE", 1001, 20};
+    for (long n : {1, 2}) {
+        f.visit(n, "2024/05/10", "1", "23");
+        f.chain(n, {n});
+        f.put(kens::LAYOUT, n, {{&kAreaCode, 1, n == 1 ? "1" : "3"}});
+    }
+    GeneralCheckupSheet sheet;
+    const Printed p = print(sheet, f, {1, 2});
+    EXPECT_EQ(p.printer.text_at(1, 2347, 411), "北区");
+    EXPECT_EQ(p.printer.text_at(2, 2347, 411), "") << "line 3 lies past the gap of line 2";
+}
+
 }  // namespace
 }  // namespace qv::sheetgen

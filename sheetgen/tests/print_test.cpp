@@ -86,5 +86,31 @@ TEST(PrintRun, TheQuestionsChooseTheModeAndTheModeTheMark) {
     }
 }
 
+TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMade) {
+    DemoFolder f;
+    std::filesystem::remove(f.labfiles() / "SIND2");
+    qv::TestDriver d;
+    d.install_program("menuhub");
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    d.start<qv::sheetgen::Sheetgen>(
+        f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+    d.expect_message("caution", kCaution);
+    d.click("BUTTON58");
+    std::vector<long> records;
+    for (const int row : {1, 4, 8}) {
+        d.choose("FORM4.LIST4", row);
+        records.push_back(d.control("FORM4.LIST4").items().at(static_cast<std::size_t>(row)).data);
+    }
+    d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
+    d.expect_print_dialog({true, "", 1, ""});
+    d.click("FORM4.BUTTON32");
+    EXPECT_EQ(printer->document().pages.size(), 3u);
+    EXPECT_EQ(d.sounds(), std::vector<std::string>{"DP.WAV"}) << "once, after the last page";
+    for (const long record : records) {
+        EXPECT_EQ(f.sind2(record, qv::sind2::NOTE_B), "1") << "record " << record << " is marked reported";
+        EXPECT_EQ(f.sind2(record, qv::sind2::MEMO_LINE), "");
+    }
+}
+
 }  // namespace
 }  // namespace sheetgen_test
