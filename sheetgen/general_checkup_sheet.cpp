@@ -28,9 +28,6 @@ constexpr Field kInstruction{"KENS_INSTRUCTION", 1076, 600};
 constexpr Field kGuidance{"KENS_GUIDANCE", 1881, 15, 5, 15};
 
 // The run's files of settings and lists.
-constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
-constexpr Field kCourseFields[] = {kCourseItem};
-constexpr Layout kCourse{"COURSE", 1000, kCourseFields};
 constexpr Field kGuidanceText{"GUIDANCE_TEXT", 30, 30, 25, 30};
 constexpr Field kSidoFields[] = {kGuidanceText};
 constexpr Layout kSido{"SIDO", 2000, kSidoFields};
@@ -232,8 +229,9 @@ void GeneralCheckupSheet::load_sheet(VisitReader& reader, RunProblems& problems)
     if (checkup >= 1 && checkup < static_cast<double>(run_.checkup_names.size())) {
         if (const auto file = course_file(reader.folder(), run_.checkup_names[static_cast<std::size_t>(checkup)])) {
             read_or_name(*file, problems, [&] {
-                if (const auto record = read_first_record(*file, kCourse)) {
-                    for (std::size_t i = 1; i <= 45; ++i) settings.course[i] = record->get(kCourseItem, i);
+                if (const auto record = read_first_record(*file, checkup_course::LAYOUT)) {
+                    for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i)
+                        settings.course[i] = record->get(checkup_course::ITEM_FLAG, i);
                 }
             });
         }

@@ -23,9 +23,6 @@ namespace {
 
 using testsupport::Put;
 
-constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
-constexpr Field kCourseFields[] = {kCourseItem};
-
 struct Folder {
     testsupport::ScratchFolder dir{"sheetgen"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
@@ -37,10 +34,9 @@ struct Folder {
         irai[0][irai_da::CHECKUP_NAME - 1] = "人間ドック";
         irai[1][irai_da::CHECKUP_NAME - 1] = "../HANTEI";
         write_text_master(dir / "IRAI.DA", irai);
-        const Layout course{"人間ドック", 1000, kCourseFields};
-        RecordFile file(dir / "人間ドック", course);
-        Record r(course);
-        for (std::size_t i = 1; i <= 45; ++i) r.set(kCourseItem, "1", i);
+        RecordFile file(dir / "人間ドック", checkup_course::LAYOUT);
+        Record r(checkup_course::LAYOUT);
+        for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i) r.set(checkup_course::ITEM_FLAG, "1", i);
         file.write(1, r);
         put(sind2::LAYOUT, 9, {});
     }
