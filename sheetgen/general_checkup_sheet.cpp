@@ -17,16 +17,6 @@ namespace qv::sheetgen {
 
 namespace {
 
-// The fields of KENS that the sheet reads beyond those the system itself writes.
-constexpr Field kAreaCode{"KENS_AREA_CODE", 1001, 20};
-constexpr Field kPatientId{"KENS_ID", 1021, 10};
-constexpr Field kBirthText{"KENS_BIRTH_TEXT", 1031, 15};
-constexpr Field kAge{"KENS_AGE", 1046, 5};
-constexpr Field kSex{"KENS_SEX", 1051, 5};
-constexpr Field kPhone{"KENS_PHONE", 1061, 15};
-constexpr Field kInstruction{"KENS_INSTRUCTION", 1076, 600};
-constexpr Field kGuidance{"KENS_GUIDANCE", 1881, 15, 5, 15};
-
 // The run's files of settings and lists.
 constexpr Field kGuidanceText{"GUIDANCE_TEXT", 30, 30, 25, 30};
 constexpr Field kSidoFields[] = {kGuidanceText};
@@ -92,12 +82,12 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     CurrentVisit c;
     c.title_first = k.get(kens::KENS_TEXT_15);
     c.name = k.get(kens::KENS_NOTE30);
-    c.area_code = k.get(kAreaCode);
-    c.patient_id = k.get(kPatientId);
-    c.birth_text = k.get(kBirthText);
-    c.age = k.get(kAge);
-    c.sex = k.get(kSex);
-    c.phone = trimmed(k.get(kPhone));
+    c.area_code = k.get(kens::KENS_AREA_CODE);
+    c.patient_id = k.get(kens::KENS_ID);
+    c.birth_text = k.get(kens::KENS_BIRTH_TEXT);
+    c.age = k.get(kens::KENS_AGE);
+    c.sex = k.get(kens::KENS_SEX);
+    c.phone = trimmed(k.get(kens::KENS_PHONE));
     if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size())) {
         c.checkup_name = run.checkup_names[static_cast<std::size_t>(checkup)];
     }
@@ -112,8 +102,8 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     for (std::size_t i = 1; i < c.kens_items.size(); ++i) c.kens_items[i] = trimmed(k.get(kens::KENS_TEXT, i));
     for (std::size_t i = 1; i <= 25; ++i) c.symptom_flags[i] = k.get(kens::KENS_CODE, i);
     for (std::size_t i = 1; i <= 4; ++i) c.symptom_flags[25 + i] = trimmed(s2.get(sind2::NOTE_B, i));
-    c.instruction = right_trimmed(k.get(kInstruction));
-    for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kGuidance, i));
+    c.instruction = right_trimmed(k.get(kens::KENS_INSTRUCTION));
+    for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kens::KENS_GUIDANCE, i));
     c.overall_judgement = k.get(kens::OVERALL_JUDGEMENT);
     c.smoking_period = trimmed(s2.get(sind2::NOTE_B, 5));
     c.quit_intention = trimmed(s2.get(sind2::NOTE_B, 6));

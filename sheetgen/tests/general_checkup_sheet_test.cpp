@@ -139,11 +139,10 @@ TEST(GeneralCheckupSheet, AreaNamesRunFromTheFirstLineToTheFirstLineWithoutOne) 
     kijun[0][kijun_da::AREA_NAME - 1] = "北区";
     kijun[2][kijun_da::AREA_NAME - 1] = "南区";
     write_text_master(f.dir / "KIJUN.DA", kijun);
-    constexpr Field kAreaCode{"KENS_AREA_CODE", 1001, 20};
     for (long n : {1, 2}) {
         f.visit(n, "2024/05/10", "1", "23");
         f.chain(n, {n});
-        f.put(kens::LAYOUT, n, {{&kAreaCode, 1, n == 1 ? "1" : "3"}});
+        f.put(kens::LAYOUT, n, {{&kens::KENS_AREA_CODE, 1, n == 1 ? "1" : "3"}});
     }
     GeneralCheckupSheet sheet;
     const Printed p = print(sheet, f, {1, 2});
