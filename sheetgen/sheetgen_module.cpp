@@ -137,21 +137,32 @@ constexpr list_row::Column kRow[] = {
 
 // The multiple-printing list's row, 110 bytes: record, number, date, name, check-up number and name, and
 // the four marks.
-constexpr list_row::Column kPrintRow[] = {
-    {.content = Content::Record, .width = 7, .align = list_row::Align::Right},
-    list_row::kPositionColumn,
-    {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
-    {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
-    {.content = Content::Stored,
-     .width = 2,
-     .align = list_row::Align::Right,
-     .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
-    {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
-    kStatusColumns[0],
-    kStatusColumns[1],
-    kStatusColumns[2],
-    {.content = Content::Mark, .source = kReportMark, .marks = kPresent, .otherwise = "      ", .after = "         "},
-};
+// The lists narrowed by year or check-up name show only the final report's mark, and only when it is
+// stored as "1".
+constexpr Mark kReportedOnly[] = {{MarkTest::Written, 1, "報告済"}};
+constexpr std::array<list_row::Column, 10> print_row(std::span<const Mark> present) {
+    return {{
+        {.content = Content::Record, .width = 7, .align = list_row::Align::Right},
+        list_row::kPositionColumn,
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Stored,
+         .width = 2,
+         .align = list_row::Align::Right,
+         .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        kStatusColumns[0],
+        kStatusColumns[1],
+        kStatusColumns[2],
+        {.content = Content::Mark,
+         .source = kReportMark,
+         .marks = present,
+         .otherwise = "      ",
+         .after = "         "},
+    }};
+}
+constexpr auto kPrintRow = print_row(kPresent);
+constexpr auto kFilteredPrintRow = print_row(kReportedOnly);
 static_assert(kPrintRow[4].content == Content::Stored && kPrintRowCheckupColumn == 4,
               "the print run reads the check-up number from the fifth column");
 
@@ -168,15 +179,49 @@ constexpr ListSearch kSearches[] = {
      .empties_list_at_once = false,
      .nothing_found = kNameNotRegistered,
      .keeps_person_mode = true,
-     .progress_caption = "SEARCH RECORDS ： "},
+     .progress_caption = "SEARCH RECORDS ： ",
+     .notice_wait = 0.02},
 };
 
-// Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
-constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {114, 197}, {202, 340}, {345, 549},  {554, 604},
-                                               {609, 791}, {796, 868}, {873, 945}, {950, 1044}, {1049, 1129}};
+// Over the 110-byte rows, in the wider dialog and list that they need.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549},  {553, 604},
+                                               {608, 791}, {795, 868}, {873, 946}, {950, 1045}, {1049, 1173}};
+// The dialog's title, the labels of its two lists and its hint, drawn in place of caption boxes.
+constexpr DialogText kPrintTexts[] = {
+    {15, 10, 17, 12, 26, "複数印刷", true},
+    {15, 52, 16, 53, 20, "  年 代 ："},
+    {315, 52, 316, 53, 20, "  健診名 ："},
+    {15, 640, 16, 641, 18,
+     " * 印刷したい受診者をクリックして印刷ボタンをどうぞ(複数選択可)。( [esc]key または [spc]key で検索中止 )"},
+};
+// The board, wider and taller for its status box and a note of five lines; the dialog with its RESET at
+// the top right and "選択解除" beside the print button.
 constexpr SharedFormPlace kFormPlaces[] = {
+    {"FORM3", "", 0, 0, 1268, 275},
+    {"FORM3", "TEXT1", 21, 240, 875, 28,
+     "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。"},
+    {"FORM3", "TEXT2", 898, 14, 360, 35},
+    {"FORM3", "EDIT26", 21, 49, 875, 184},
+    {"FORM3", "BUTTON16", 945, 130, 112, 56},
     {"FORM4", "", 56, 99, 1200, 768},
+    {"FORM4", "COMBO3", 133, 49, 182, 322},
+    {"FORM4", "COMBO2", 441, 49, 210, 322},
     {"FORM4", "LIST4", 14, 119, 1162, 510},
+    {"FORM4", "BUTTON31", 14, 679, 315, 42},
+    {"FORM4", "BUTTON32", 364, 679, 392, 42},
+    {"FORM4", "BUTTON35", 854, 679, 322, 42, "選択解除"},
+    {"FORM4", "BUTTON36", 952, 7, 203, 56, "RESET"},
+    {"FORM4", "BUTTON37", 1169, 7, 14, 14},
+    {"FORM4", "EDIT34", 0, 0, 0, 0, "", SharedControl::Absent},
+    {"FORM4", "EDIT35", 0, 0, 0, 0, "", SharedControl::Absent},
+};
+
+// The board's box of the judgement-entry sheet, which the print run ticks when it prints one.
+constexpr ControlRow kBoardControls[] = {
+    {ControlKind::Check, "CHECK1", 630, 14, 260, 21, "判定入力用印刷済み(previous)", kGothic, 16},
+};
+constexpr BoardCheck kBoardChecks[] = {
+    {"CHECK1", &sind2::LAYOUT, &sind2::MEMO_LINE, sind2::JUDGEMENT_INPUT_PRINTED},
 };
 
 constexpr RunQuestion kQuestions[] = {
@@ -261,7 +306,7 @@ constexpr SheetConfig kConfig{
     .list_warnings = ListWarnings::FirstRunOnly,
     .date_list_blank = DateListBlank::Always,
     .date_nothing_found = "指定した日付の健診受診者はいません。   ",
-    .print_list_sound = PrintListSound::AfterYearRows,
+    .print_list_sound = PrintListSound::AfterEveryYear,
     .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
     .shared_form_places = kFormPlaces,
     .doctors_button = "",
@@ -271,9 +316,22 @@ constexpr SheetConfig kConfig{
     .run_questions = kQuestions,
     .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
                       "Print      Present",
-                      kPrintCells},
+                      kPrintCells, 7, kPrintTexts},
     .print_checkup_list = "COMBO2",
     .make_sheet = make_general_sheet,
+    .print_filtered_rows = kFilteredPrintRow,
+    .print_reset_button = "BUTTON36",
+    .print_unselect_button = "BUTTON35",
+    .id_without_visits = IdWithoutVisits::KeepsList,
+    .board = {.left = 2,
+              .name_bytes = 16,
+              .look_x = 947,
+              .look_y = 82,
+              .look_size = 30,
+              .look_light = rgb(192, 192, 192),  // palette 7
+              .look_dark = kNavy,                // palette 1
+              .own_controls = kBoardControls,
+              .checks = kBoardChecks},
 };
 
 }  // namespace
