@@ -7,7 +7,7 @@
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
 //   static constexpr qv::SettingsFile list_count;  (optional) the list-count file, if not the report pair's
-#include "bench/qt_bench_main.h"
+#include "bench/pdf_bench.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
 #include "common/settings_files.h"
@@ -35,13 +35,6 @@ struct PrintRunBench {
         static const std::filesystem::path path =
             demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits);
         return path;
-    }
-
-    static std::filesystem::path pdf_folder() {
-        const std::filesystem::path p =
-            std::filesystem::temp_directory_path() / (std::string("quorvale_bench_") + Setup::program + "_pdf");
-        std::filesystem::create_directories(p);
-        return p;
     }
 
     // The list-count file that the listed visits are set by.
@@ -87,7 +80,8 @@ struct PrintRunBench {
         folder();  // built before the timing starts
         std::shared_ptr<qv::PdfPrinter> printer;
         Program program([&printer] {
-            printer = std::make_shared<qv::PdfPrinter>(qv::PrintSettings{Setup::program, pdf_folder(), "PDF"});
+            printer = std::make_shared<qv::PdfPrinter>(
+                qv::PrintSettings{Setup::program, bench_pdf_folder(Setup::program), "PDF"});
             return printer;
         });
         int pages = 0;
@@ -101,22 +95,19 @@ struct PrintRunBench {
             std::filesystem::remove(printer->last_file());
             state.ResumeTiming();
         }
-        state.counters["pages"] = pages;
-        state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+        count_pages(state, pages);
     }
 
     static void qt_direct_to_pdf(benchmark::State& state) {
         const qv::RecordedDocument& document = recorded_run();
-        const std::filesystem::path file = pdf_folder() / "direct.pdf";
+        const std::filesystem::path file = bench_pdf_folder(Setup::program) / "direct.pdf";
         const bool b4 = document.setup.paper == qv::Paper::B4;
         const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
         for (auto _ : state)
             draw_direct_pdf(document, file, b4 ? QPageSize::JisB4 : QPageSize::A4,
                             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
         std::filesystem::remove(file);
-        const auto pages = static_cast<double>(document.pages.size());
-        state.counters["pages"] = pages;
-        state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+        count_pages(state, static_cast<double>(document.pages.size()));
     }
 };
 
@@ -124,10 +115,7 @@ struct PrintRunBench {
 template <class Setup>
 int run_print_run_benchmarks(int argc, char** argv) {
     using Bench = PrintRunBench<Setup>;
-    for (const auto& [name, timed] : {std::pair{"BM_QtDirectToPdf", &Bench::qt_direct_to_pdf},
-                                      std::pair{"BM_PrintRunToPdf", &Bench::print_run_to_pdf}})
-        benchmark::RegisterBenchmark(name, timed)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-    return run_qt_benchmarks(argc, argv);
+    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf);
 }
 
 }  // namespace bench_support

@@ -4,7 +4,6 @@
 //
 // The demonstration folder is built once under $QV_BENCH_GEN_FOLDER (default: a folder in the temporary
 // directory) and kept for later runs. Run: build/bench/bench_sheetgen_pdf
-#include "bench/qt_bench_main.h"
 #include "bench/sheet_run_bench.h"
 #include "sheetgen/general_checkup_sheet.h"
 
@@ -22,20 +21,8 @@ struct General {
     static constexpr QPageLayout::Orientation orientation = QPageLayout::Portrait;
     static constexpr double units_per_inch = 254.0;
     static constexpr bench_support::Origin origin = bench_support::Origin::PageEdge;
+    static constexpr int repetitions = 3;
 };
-using Bench = bench_support::SheetRunBench<General>;
-
-BENCHMARK(Bench::qt_direct_to_pdf)
-    ->Name("BM_QtDirectToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
-BENCHMARK(Bench::print_run_to_pdf)
-    ->Name("BM_PrintRunToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3);
-
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::run_sheet_run_benchmarks<General>(argc, argv); }

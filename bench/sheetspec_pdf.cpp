@@ -4,7 +4,6 @@
 //
 // The demonstration folder is built once under $QV_BENCH_SPEC_FOLDER (default: a folder in the temporary
 // directory) and kept for later runs. Run: build/bench/bench_sheetspec_pdf
-#include "bench/qt_bench_main.h"
 #include "bench/sheet_run_bench.h"
 #include "common/layouts_sheet.h"
 #include "common/record_file.h"
@@ -38,20 +37,8 @@ struct Specific {
     static constexpr QPageLayout::Orientation orientation = QPageLayout::Landscape;
     static constexpr double units_per_inch = 1000.0;
     static constexpr bench_support::Origin origin = bench_support::Origin::PrintableArea;
+    static constexpr int repetitions = 1;
 };
-using Bench = bench_support::SheetRunBench<Specific>;
-
-BENCHMARK(Bench::qt_direct_to_pdf)
-    ->Name("BM_QtDirectToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
-BENCHMARK(Bench::print_run_to_pdf)
-    ->Name("BM_PrintRunToPdf")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1);
-
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::run_sheet_run_benchmarks<Specific>(argc, argv); }

@@ -7,7 +7,8 @@ function(qv_sources var dir)
 endfunction()
 
 # qv_add_tests(NAME DIR LIBS...): one GoogleTest executable from DIR/*.cpp, registered with CTest, with
-# testsupport/ (scratch and program folders, the visit writer, dialog-script helpers) linked.
+# testsupport/ (scratch and program folders, the visit writer, dialog-script helpers) linked, and for the
+# tests of the Qt front testsupport/qt/ (the PDF tests' fixture).
 # Tests run in their own build folder so that fixture files never land in the source tree.
 # A suite whose name ends in "Child" is the part of a test that the test runs in a process of its own
 # (the program's run whole, a window on an X server): it is no test of its own and is not registered.
@@ -22,6 +23,7 @@ function(qv_add_tests name dir)
   # headless ones alone (the `headless_tests` target) and runs them by their label.
   if("runtime_qt" IN_LIST ARGN)
     set(label qt)
+    target_link_libraries(${name} PRIVATE testsupport_qt)
   else()
     set(label headless)
     set_property(GLOBAL APPEND PROPERTY QV_HEADLESS_TESTS ${name})

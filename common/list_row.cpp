@@ -98,8 +98,16 @@ const RowFormatter::Piece& RowFormatter::mark(std::size_t column, std::string_vi
     // A stored number too large to read is no value, as a blank is.
     const double v = stored_val(stored);
     const std::span<const Mark> marks = layout_[column].marks;
+    const auto passes = [&](const Mark& m) {
+        switch (m.test) {
+        case MarkTest::Equals: return v == m.value;
+        case MarkTest::Above: return v > m.value;
+        case MarkTest::Written: return trim_cp932(stored) == std::to_string(static_cast<long>(m.value));
+        }
+        return false;
+    };
     for (std::size_t k = 0; k < marks.size(); ++k)
-        if (marks[k].test == MarkTest::Equals ? v == marks[k].value : v > marks[k].value) return marks_[column][k];
+        if (passes(marks[k])) return marks_[column][k];
     return marks_[column].back();
 }
 

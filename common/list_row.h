@@ -46,8 +46,9 @@ enum class Content {
 
 enum class Align { Left, Right };
 
-// A mark of a status column: shown when the stored number equals `value` (or is above it).
-enum class MarkTest { Equals, Above };
+// A mark of a status column: shown when the stored number equals `value` (or is above it), or when the
+// trimmed stored text is `value` written as a whole number ("1", where "01" or "1.0" are not).
+enum class MarkTest { Equals, Above, Written };
 struct Mark {
     MarkTest test;
     double value;

@@ -138,13 +138,18 @@ struct ListConfig {
     bool (*lists)(const VisitView&) = nullptr;
     const Layout* lists_reads = nullptr;
     // The rebuild: the records it examines at most (0: all) and what it says when it stopped there
-    // before its list was complete; what it says when it lists nothing; whether Esc stops it.
+    // before its list was complete; what it says when it lists nothing; whether Esc stops it and the
+    // list of a chosen date (which then let the window's events run as they read).
     long rebuild_reads = 0;
     ListNotice rebuild_bounded{};
     ListNotice nothing_listed{};
-    bool rebuild_esc_cancels = false;
-    // The roster pick empties the list before the pick (else it rebuilds it).
+    bool esc_stops_list_scans = false;
+    // The rebuild underlines the list's font (else only a search does, and the underline then stays).
+    bool rebuild_underlines = true;
+    // The roster pick empties the list before the pick (else it rebuilds it); typing in the ID box
+    // empties it at every change.
     bool pick_empties_list = false;
+    bool id_box_empties_list = false;
     // The typed searches, in the order of the boxes on screen.
     std::span<const ListSearch> searches{};
     Refusals refusals{};

@@ -87,7 +87,10 @@ void ReportList::MAINFORM_START() {
     main.surface().line(2, 1, 1015, 1, 1);
     main.surface().line(3, 2, 1016, 2, 15);
     Control& list = m_.ctl("LIST1");
-    list.set_font(Font{"ＭＳ 明朝", 20});
+    Font font = list.font();  // face and size: an underline stays as it is
+    font.face = kMincho;
+    font.size = 20;
+    list.set_font(font);
     if (m_.config().windows == ReportWindows::Full) {
         read_options();
         m_.names().fill_choice_lists();
@@ -106,7 +109,7 @@ void ReportList::MAINFORM_START() {
     spec.window = ScanWindow::RowLimit;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.max_examined = config.rebuild_reads;
-    if (config.rebuild_esc_cancels) {
+    if (config.esc_stops_list_scans) {
         spec.events = ScanEvents::EveryUndeletedRecord;
         spec.esc_cancels = true;
     }
@@ -118,7 +121,7 @@ void ReportList::MAINFORM_START() {
         }
         return static_cast<int>(found_dates.size()) < kMaxDates;
     };
-    ScanResult result = config.rebuild_esc_cancels ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+    ScanResult result = config.esc_stops_list_scans ? scan(spec) : scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     std::vector<ListItem> entries;
     const EmptyDateList empty_dates = m_.config().empty_date_list;
     if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});
@@ -133,7 +136,7 @@ void ReportList::MAINFORM_START() {
     if (has_dates || empty_dates == EmptyDateList::NoEntryRefused) dates.set_list_index(0);
 
     list.clear_items();
-    list.set_underline(true);
+    if (config.rebuild_underlines) list.set_underline(true);
     if (s.LIST_PREPARED > 0) {
         m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
         m_.erase_progress();
@@ -220,7 +223,15 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    show_rows(rows_of(scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit()).visits, m_.config().list.search_rows));
+    ScanResult result;
+    if (m_.config().list.esc_stops_list_scans) {
+        spec.events = ScanEvents::EveryRecord;
+        spec.esc_cancels = true;
+        result = scan(spec);
+    } else {
+        result = scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
+    }
+    show_rows(rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 

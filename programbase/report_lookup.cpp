@@ -60,6 +60,7 @@ void ReportLookup::EDIT316_CHANGE() {
     m_.empty_search_boxes({"EDIT3", "EDIT5"});
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);
+    if (m_.config().list.id_box_empties_list) m_.ctl("LIST1").clear_items();
     Control& box = m_.ctl("EDIT316");
     const std::optional<std::string> key = m_.entered_key(box);
     if (!key || !m_.storable(box)) return;

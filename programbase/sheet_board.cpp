@@ -1,5 +1,5 @@
-// The bulletin board of a visit: the reported / not reported mark, written at once, and a note of five
-// lines of 60 bytes kept in the visit's memo lines.
+// The bulletin board of a visit: the reported / not reported mark and the program's own status boxes,
+// written at once, and a note of five lines of 60 bytes kept in the visit's memo lines.
 #include "common/cp932.h"
 #include "common/numbers.h"
 #include "common/roster_files.h"
@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kNameFrom = 20, kNameBytes = 14;
+constexpr int kNameFrom = 20;
 
 std::string right_trimmed(std::string_view text) {
     std::string s(text);
@@ -57,6 +57,8 @@ SheetBoard::SheetBoard(SheetModule& m) : m_(m) {
                    {"RADIO2_ON", &SheetBoard::RADIO2_ON},
                    {"BUTTON16_ON", &SheetBoard::BUTTON16_ON},
                    {"FORM3_QUERYCLOSE", &SheetBoard::FORM3_QUERYCLOSE}});
+    for (const BoardCheck& check : m.config().board.checks)
+        m.bind(*this, {{std::string(check.control) + "_ON", &SheetBoard::CHECK_ON}});
 }
 
 void SheetBoard::close() {
@@ -72,8 +74,9 @@ void SheetBoard::FORM3_START(Event&) {
     Runtime& rt = m_.rt();
     Form& board = rt.form("FORM3");
     Form& main = m_.mainform();
+    const SheetBoardLook& look = m_.config().board;
     board["LIST5"].clear_items();
-    board.move(main.x(), main.y());
+    board.move(main.x() + look.left, main.y());
     board.set_back_colour(kWindowColour);
     board.surface().clear();
     rt.sleep(0.02);
@@ -81,18 +84,18 @@ void SheetBoard::FORM3_START(Event&) {
     board.set_always_on_top(true);
     board["TEXT2"].set_visible(false);
     Surface& surface = board.surface();
-    surface.set_font(Font{"ＭＳ 明朝", 28, true, true});
-    surface.set_text_colour(kWhite);
-    surface.print_at(917, 65, "Look!");
-    surface.set_text_colour(rgb(0, 0, 255));
-    surface.print_at(915, 63, "Look!");
-    surface.set_font(Font{"ＭＳ 明朝", 28});
+    surface.set_font(Font{"ＭＳ 明朝", look.look_size, true, true});
+    surface.set_text_colour(look.look_light);
+    surface.print_at(look.look_x, look.look_y, "Look!");
+    surface.set_text_colour(look.look_dark);
+    surface.print_at(look.look_x - 2, look.look_y - 2, "Look!");
+    surface.set_font(Font{"ＭＳ 明朝", look.look_size});
 
     Control& list = m_.ctl("LIST1");
     const int row = list.list_index();
     const std::string text =
         row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].text : "";
-    board["EDIT27"].set_text(trimmed(sjis_mid(text, kNameFrom, kNameBytes)) + "  様");
+    board["EDIT27"].set_text(trimmed(sjis_mid(text, kNameFrom, look.name_bytes)) + "  様");
     const long record = picked(m_);
     if (record == 0) {
         close();
@@ -116,6 +119,12 @@ void SheetBoard::FORM3_START(Event&) {
     if (reader.read(*shown.file, record, status) == Found::Record) {
         const bool reported = stored_val(status.cp932(*shown.field, shown.index)) == 1;
         board[reported ? "RADIO1" : "RADIO2"].set_value(1);
+    }
+    for (const BoardCheck& check : look.checks) {
+        Record stored(*check.file);
+        if (reader.read(*check.file, record, stored) == Found::Record)
+            board[std::string(check.control)].set_value(stored_val(stored.cp932(*check.field, check.index)) == 1 ? 1
+                                                                                                                 : 0);
     }
 }
 
@@ -142,13 +151,18 @@ void SheetBoard::EDIT26_CHANGE() {
 void SheetBoard::RADIO1_ON() { mark(true); }
 void SheetBoard::RADIO2_ON() { mark(false); }
 
-// The mark is written at once into each status field, as the record is on disk; a visit whose record a
-// status file does not hold is left alone there.
-void SheetBoard::mark(bool reported) {
+void SheetBoard::status_changed() {
     Form& board = m_.rt().form("FORM3");
     m_.mainform().disable();
     board["TEXT1"].set_visible(false);
     board["TEXT2"].set_visible(true);
+}
+
+// The mark is written at once into each status field, as the record is on disk; a visit whose record a
+// status file does not hold is left alone there.
+void SheetBoard::mark(bool reported) {
+    Form& board = m_.rt().form("FORM3");
+    status_changed();
     const long record = picked(m_);
     if (record == 0 || board[reported ? "RADIO1" : "RADIO2"].value() != 1) return;
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
@@ -156,6 +170,23 @@ void SheetBoard::mark(bool reported) {
         if (!holds(reader, *mark.file, record)) continue;
         reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record});
     }
+}
+
+// A status box writes its field at once, ticked or not.
+void SheetBoard::CHECK_ON(Event& event) {
+    const BoardCheck& check =
+        row_of_event(m_.config().board.checks, event, [](const BoardCheck& c) { return c.control; });
+    Form& board = m_.rt().form("FORM3");
+    status_changed();
+    const long record = picked(m_);
+    if (record > 0) {
+        VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
+        const bool ticked = board[std::string(check.control)].value() == 1;
+        if (holds(reader, *check.file, record))
+            reader.write(
+                {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record});
+    }
+    board.set_focus();
 }
 
 void SheetBoard::BUTTON16_ON() {

@@ -8,7 +8,9 @@
 #include "common/sheet_grading.h"
 #include "programbase/list_config.h"
 #include "programbase/print_run.h"
+#include "runtime/colour.h"
 #include "runtime/font.h"
+#include "runtime/form_resource.h"
 
 #include <array>
 #include <memory>
@@ -126,9 +128,13 @@ enum class DateListBlank {
     WithDates,  // the date list gets its blank first entry only when it has dates
     Always,
 };
-// Which build of the multiple-printing list ends with the refusal sound: the RESET, or a year's list
-// that listed rows.
-enum class PrintListSound { AfterReset, AfterYearRows };
+// Which build of the multiple-printing list ends with the refusal sound: the RESET, a year's list that
+// listed rows, or every year's list. Where a year's list ends without a sound and lists nothing, the
+// dialog says that no check-up took place that year.
+enum class PrintListSound { AfterReset, AfterYearRows, AfterEveryYear };
+// What the ID box does when the examinee has no visit that the list takes: empty the list and rebuild
+// it on the picker's road, or keep the list and the direct road.
+enum class IdWithoutVisits { RebuildsList, KeepsList };
 // The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
 enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
 
@@ -142,6 +148,30 @@ inline constexpr std::pair<int, int> kSheetPrintCells[] = {{15, 109},  {113, 197
 inline constexpr PrintListHeading kSheetPrintHeading{
     " REC.No.     No.       Date              Name         E.No.    Examination     prev.    Print    Present",
     kSheetPrintCells};
+
+// A check box of the bulletin board over a status field of the visit: ticked at opening when the stored
+// number is 1; a click writes `ticked` or `unticked` into the field at once, the rest of the record kept.
+struct BoardCheck {
+    std::string_view control;
+    const Layout* file;
+    const Field* field;
+    std::size_t index;
+    std::string_view ticked = "1", unticked = "0";
+};
+
+// The bulletin board where a program's differs from the common one: its left edge from the main
+// window's, the bytes of the list row's name that it shows (from byte 20), the word "Look!" above its
+// OK button (the light copy, then the dark one two dots up and to the left), and its check boxes
+// (controls of its own beside the common ones).
+struct SheetBoardLook {
+    int left = 0;
+    int name_bytes = 14;
+    int look_x = 917, look_y = 65;
+    double look_size = 28;
+    Rgb look_light = kWhite, look_dark = rgb(0, 0, 255);
+    std::span<const ControlRow> own_controls{};
+    std::span<const BoardCheck> checks{};
+};
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
 // program has no sheet to print yet, and the print button says so.
@@ -321,6 +351,13 @@ struct SheetConfig {
     // dialog lists the year's visits alone).
     std::string_view print_checkup_list{};
     SheetFactory make_sheet = nullptr;
+    // The rows of the lists narrowed by year or check-up name (empty: those of the full list).
+    list_row::RowLayout print_filtered_rows{};
+    // The dialog's buttons that rebuild the full list and that clear the selection.
+    std::string_view print_reset_button = "BUTTON35";
+    std::string_view print_unselect_button = "BUTTON36";
+    IdWithoutVisits id_without_visits = IdWithoutVisits::RebuildsList;
+    SheetBoardLook board{};
 };
 
 }  // namespace qv

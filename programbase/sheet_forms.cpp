@@ -78,8 +78,10 @@ void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
 
 }  // namespace
 
-void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places) {
+void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places,
+                          std::span<const ControlRow> board_controls) {
     FormSpec board = form("form3", "FORM3", "Quorvale＿掲示板", 0, 0, 1024, 181, kBoard);
+    for (const ControlRow& row : board_controls) board.controls.push_back(control_spec(row));
     board.size = FormSize::Client;
     FormSpec print = form("form4", "FORM4", "", 119, 145, 1106, 768, kPrintDialog);
     print.font.face = kMincho;

@@ -366,9 +366,10 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     const bool by_date = search.key == SearchKey::ExamDate;
     if (by_date) m_.mainform().set_ime_mode(ImeMode::Off);
     if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;
-    // Typing in a name box empties the date box, and the reverse.
+    // Typing in a name box empties the date box; typing a date empties the kana box (a kanji name stays).
     for (const ListSearch& other : m_.config().list.searches)
-        if ((other.key == SearchKey::ExamDate) != by_date) m_.ctl(other.box).set_text("");
+        if (by_date ? other.key == SearchKey::KanaName : other.key == SearchKey::ExamDate)
+            m_.ctl(other.box).set_text("");
     m_.clear_search_strip();
     Control& box = m_.ctl(search.box);
     const std::optional<std::string> key = entered_key(box);

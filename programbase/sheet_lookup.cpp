@@ -130,6 +130,11 @@ void SheetLookup::EDIT316_CHANGE() {
     box.set_text("");
     m_.rt().msgbox(found ? std::string(m_.config().texts.id_never_examined) : kNotRegistered, "NOT EXIST DATA");
     box.set_text("");
+    // Where the list is kept, an examinee never examined leaves it and its road as they were.
+    if (found && m_.config().id_without_visits == IdWithoutVisits::KeepsList) {
+        box.set_focus();
+        return;
+    }
     m_.ctl("LIST1").clear_items();
     box.set_focus();
     s.PERSON_LIST_MODE = 0;
@@ -139,10 +144,11 @@ void SheetLookup::EDIT316_CHANGE() {
 void SheetLookup::EDIT316_SETFOCUS() {
     m_.board().close();
     m_.clear_search_strip();
-    m_.ctl("EDIT3").set_text("");
-    m_.ctl("EDIT5").set_text("");
+    for (const ListSearch& search : m_.config().list.searches) m_.ctl(search.box).set_text("");
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);
+    if (const std::string_view checkups = m_.config().checkup_search; !checkups.empty())
+        m_.ctl(checkups).set_list_index(0);
     m_.mainform().set_ime_mode(ImeMode::Off);
 }
 

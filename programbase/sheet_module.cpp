@@ -60,7 +60,7 @@ CheckupChoices SheetRun::held_choices() const {
 SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
                          ReportPrinterFactory make_printer)
     : Module(runtime), config_(config), env_(std::move(program_folder)) {
-    register_sheet_forms(runtime.resources(), config.shared_form_places);
+    register_sheet_forms(runtime.resources(), config.shared_form_places, config.board.own_controls);
     startup_ = std::make_unique<SheetStartup>(*this);
     list_ = std::make_unique<SheetList>(*this);
     options_ = std::make_unique<SheetOptions>(*this);

@@ -5,6 +5,7 @@
 // dialog that feeds the print run. A sheet program is a SheetModule with its SheetConfig and its main
 // form; each window or subsystem is one handler class below, over the one SheetModule that holds the
 // shared state.
+#include "common/runtime_error.h"
 #include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "common/visit_scan.h"
@@ -87,6 +88,16 @@ struct SheetState : ListState {
 };
 
 class SheetModule;
+
+// The row of a family's table whose box names the event's handler ("EDIT29_CHANGE": EDIT29).
+template <class Row, class Box>
+const Row& row_of_event(std::span<const Row> rows, const Event& event, Box box) {
+    const std::string_view handler(event.handler);
+    const std::string_view control = handler.substr(0, handler.find('_'));
+    for (const Row& row : rows)
+        if (box(row) == control) return row;
+    throw RuntimeError(err::illegal_call, "no row for " + event.handler);
+}
 
 // Start-up, the lock, the list count and leaving.
 class SheetStartup {
@@ -218,12 +229,15 @@ public:
     void EDIT26_CHANGE();
     void RADIO1_ON();
     void RADIO2_ON();
+    void CHECK_ON(Event& event);  // the board's own check boxes (CHECK1_ON)
     void BUTTON16_ON();
     void FORM3_QUERYCLOSE(Event& event);
     // Closes the board when it is open.
     void close();
 
 private:
+    // The board takes the changes of a status control: the main window waits for OK.
+    void status_changed();
     void mark(bool reported);
     void back_to_main(int row, bool select_row);
     std::vector<std::string> note_lines() const;
@@ -260,8 +274,8 @@ public:
     void FORM4_START(Event& event);
     void COMBO3_CHANGE();
     void CHECKUP_CHANGE();  // the check-up name list of the dialog (COMBO2_CHANGE)
-    void BUTTON35_ON();
-    void BUTTON36_ON();
+    void RESET_ON();        // the RESET button (BUTTON35_ON, or BUTTON36_ON where the dialog has them apart)
+    void UNSELECT_ON();     // the "選択解除" button
     void BUTTON37_ON();
     void BUTTON31_ON();
     void BUTTON32_ON();
@@ -299,8 +313,9 @@ private:
 };
 
 // Registers FORM3, FORM4, FORM6 and FORM7, the windows that every sheet program shares, with the controls
-// that the program places apart.
-void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places = {});
+// that the program places apart and the board's controls of its own.
+void register_sheet_forms(FormResources& resources, std::span<const SharedFormPlace> places = {},
+                          std::span<const ControlRow> board_controls = {});
 
 // A sheet program's main form: its place, its form font's size and its controls in the order of the
 // resource (caption boxes, disabled and read-only, take the window colour; the name heading is cyan).

@@ -47,8 +47,8 @@ SheetPrint::SheetPrint(SheetModule& m, ReportPrinterFactory make_printer)
     m.bind(*this, {{"BUTTON58_ON", &SheetPrint::BUTTON58_ON},
                    {"FORM4_START", &SheetPrint::FORM4_START},
                    {"COMBO3_CHANGE", &SheetPrint::COMBO3_CHANGE},
-                   {"BUTTON35_ON", &SheetPrint::BUTTON35_ON},
-                   {"BUTTON36_ON", &SheetPrint::BUTTON36_ON},
+                   {std::string(m.config().print_reset_button) + "_ON", &SheetPrint::RESET_ON},
+                   {std::string(m.config().print_unselect_button) + "_ON", &SheetPrint::UNSELECT_ON},
                    {"BUTTON37_ON", &SheetPrint::BUTTON37_ON},
                    {"BUTTON31_ON", &SheetPrint::BUTTON31_ON},
                    {"BUTTON32_ON", &SheetPrint::BUTTON32_ON},
@@ -161,9 +161,11 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }
     const list_row::NameTable names[] = {{s.MASTER_COL3}};
+    const list_row::RowLayout layout =
+        filtered && !m_.config().print_filtered_rows.empty() ? m_.config().print_filtered_rows : m_.config().print_rows;
     std::vector<ListItem> items;
     s.PRINT_VISITS.clear();
-    for (const ListRow& row : list_row::list_rows(result.visits, m_.config().print_rows, names))
+    for (const ListRow& row : list_row::list_rows(result.visits, layout, names))
         items.push_back({row.text, row.record, false});
     for (const CollectedVisit& v : result.visits) {
         s.PRINT_VISITS.push_back({v.record, cp932_to_utf8(v.value(kPrintRowCheckupColumn)), cp932_to_utf8(v.value(2))});
@@ -171,11 +173,15 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     form["LIST4"].set_items(std::move(items));
     if (result.cancelled) show_esc_stop(form.surface(), 360, 55);
     form.set_pointer(Pointer::Arrow);
-    const bool rows_sound = m_.config().print_list_sound == PrintListSound::AfterYearRows;
-    if (variant == Variant::Reset && !rows_sound) play_refusal(rt);
-    if (variant == Variant::Year && rows_sound && !result.visits.empty()) play_refusal(rt);
-    if (variant == Variant::Year && result.visits.empty())
-        rt.msgbox("健診が実施されていません。　　　　", "NOT EXIST DATA", Buttons::Ok, Icon::Information, &form);
+    const PrintListSound sound = m_.config().print_list_sound;
+    if (variant == Variant::Reset && sound == PrintListSound::AfterReset) play_refusal(rt);
+    if (variant == Variant::Year) {
+        if (sound == PrintListSound::AfterEveryYear ||
+            (sound == PrintListSound::AfterYearRows && !result.visits.empty()))
+            play_refusal(rt);
+        else if (result.visits.empty())
+            rt.msgbox("健診が実施されていません。　　　　", "NOT EXIST DATA", Buttons::Ok, Icon::Information, &form);
+    }
     if (variant == Variant::Checkup) {
         if (result.visits.empty())
             rt.msgbox("検索結果がありません。　　　", "NO DATA", Buttons::Ok, Icon::Exclamation, &form);
@@ -200,7 +206,7 @@ void SheetPrint::COMBO3_CHANGE() {
     FILL_PRINT_LIST(Variant::Year);
 }
 
-void SheetPrint::BUTTON35_ON() {
+void SheetPrint::RESET_ON() {
     Form& form = dialog();
     form.set_focus();
     form["LIST4"].clear_items();
@@ -209,7 +215,7 @@ void SheetPrint::BUTTON35_ON() {
     FILL_PRINT_LIST(Variant::Reset);
 }
 
-void SheetPrint::BUTTON36_ON() {
+void SheetPrint::UNSELECT_ON() {
     Form& form = dialog();
     Control& list = form["LIST4"];
     for (int i = 0; i < list.item_count(); ++i) list.set_selected(i, false);

@@ -10,20 +10,6 @@
 
 namespace qv {
 
-namespace {
-
-// The row of a family's table whose box names the event's handler ("EDIT29_CHANGE": EDIT29).
-template <class Row, class Box>
-const Row& row_of_event(std::span<const Row> rows, const Event& event, Box box) {
-    const std::string_view handler(event.handler);
-    const std::string_view control = handler.substr(0, handler.find('_'));
-    for (const Row& row : rows)
-        if (box(row) == control) return row;
-    throw RuntimeError(err::illegal_call, "no row for " + event.handler);
-}
-
-}  // namespace
-
 SheetOptions::SheetOptions(SheetModule& m) : m_(m) {
     m.s().OPTION_VALUES.assign(m.config().options.size(), "0");
     for (const SheetOption& option : m.config().options)

@@ -46,8 +46,10 @@ constexpr ReportConfig kConfig{
                  "可能性があります。\r\n\r\n可能であれば、ＩＤ､氏名(カナ)､検査実施日､名簿検索などで再度検"
                  "索して下さい。"},
             .nothing_listed = {"NOT EXIST DATA", "推定塩分摂取量測定実施者を検索できませんでした。      "},
-            .rebuild_esc_cancels = true,
+            .esc_stops_list_scans = true,
+            .rebuild_underlines = false,
             .pick_empties_list = true,
+            .id_box_empties_list = true,
             .searches = kSearches,
             .refusals =
                 {

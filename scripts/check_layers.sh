@@ -3,7 +3,7 @@
 #
 #   common/ → runtime/ → programbase/ → the programs;  runtime/qt/ sits on runtime/ alone.
 #   testsupport/ is for tests; only a program's main.cpp, the tests of its report on the Qt front (in its
-#   tests/qt/) and runtime/qt/ itself use runtime/qt/ or Qt;
+#   tests/qt/), their fixture in testsupport/qt/ and runtime/qt/ itself use runtime/qt/ or Qt;
 #   a program includes nothing of another program; bench/ may use everything.
 #
 #   scripts/check_layers.sh [ROOT]     check the tree at ROOT (default: this script's tree)
@@ -57,6 +57,7 @@ check_include() {
   own=$REPLY
   [[ $file == */tests/* ]] && test_file=1
   if is_program "$own" && [[ $file == "$own/main.cpp" || $file == "$own/tests/qt/"* ]]; then qt_file=1; fi
+  [[ $file == testsupport/qt/* ]] && qt_file=1
   allowed_below "$own"
   allowed=" $own $REPLY "
   if ((test_file)); then allowed+=" testsupport demo "; fi
@@ -74,7 +75,7 @@ check_include() {
     fi
   elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*)[/\>] ]]; then
     if [[ $own != qt && $qt_file -eq 0 ]]; then
-      echo "$file:$n: includes <${BASH_REMATCH[1]}>: Qt belongs to runtime/qt/, the programs' main.cpp and their tests/qt/"
+      echo "$file:$n: includes <${BASH_REMATCH[1]}>: Qt belongs to runtime/qt/, the programs' main.cpp, their tests/qt/ and testsupport/qt/"
     fi
   fi
 }
@@ -112,7 +113,7 @@ self_test() {
   local tmp failures=0 out
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport,menuhub/tests,labedit,reportone/tests/qt}
+  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport/qt,menuhub/tests,labedit,reportone/tests/qt}
   local -a cases=(
     # file | include line | expected in the report (empty: allowed)
     'common/a.cpp|#include "runtime/form.h"|common/ may not include runtime/'
@@ -141,6 +142,11 @@ self_test() {
     'menuhub/tests/c.cpp|#include "labedit/x.h"|menuhub/ may not include labedit/'
     'runtime/qt/tests/a.cpp|#include "runtime/qt/qt_app.h"|'
     'testsupport/a.cpp|#include "programbase/env.h"|'
+    'testsupport/b.cpp|#include "runtime/qt/pdf_printer.h"|testsupport/ may not include qt/'
+    'testsupport/c.cpp|#include <QGuiApplication>|Qt belongs to runtime/qt/'
+    'testsupport/qt/a.cpp|#include "runtime/qt/pdf_printer.h"|'
+    'testsupport/qt/b.cpp|#include <QGuiApplication>|'
+    'testsupport/qt/c.cpp|#include "labedit/x.h"|testsupport/ may not include labedit/'
     'common/b.cpp|#include <queue>|'
   )
   local entry file include expected

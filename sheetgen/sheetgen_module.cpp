@@ -137,21 +137,32 @@ constexpr list_row::Column kRow[] = {
 
 // The multiple-printing list's row, 110 bytes: record, number, date, name, check-up number and name, and
 // the four marks.
-constexpr list_row::Column kPrintRow[] = {
-    {.content = Content::Record, .width = 7, .align = list_row::Align::Right},
-    list_row::kPositionColumn,
-    {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
-    {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
-    {.content = Content::Stored,
-     .width = 2,
-     .align = list_row::Align::Right,
-     .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
-    {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
-    kStatusColumns[0],
-    kStatusColumns[1],
-    kStatusColumns[2],
-    {.content = Content::Mark, .source = kReportMark, .marks = kPresent, .otherwise = "      ", .after = "         "},
-};
+// The lists narrowed by year or check-up name show only the final report's mark, and only when it is
+// stored as "1".
+constexpr Mark kReportedOnly[] = {{MarkTest::Written, 1, "報告済"}};
+constexpr std::array<list_row::Column, 10> print_row(std::span<const Mark> present) {
+    return {{
+        {.content = Content::Record, .width = 7, .align = list_row::Align::Right},
+        list_row::kPositionColumn,
+        {.content = Content::Date, .width = 10, .source = {&data_file::LAYOUT, &data_file::EXAM_DATE}},
+        {.content = Content::Stored, .width = 16, .source = {&data_file::LAYOUT, &data_file::KANJI_NAME_1}},
+        {.content = Content::Stored,
+         .width = 2,
+         .align = list_row::Align::Right,
+         .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        {.content = Content::Name, .width = 14, .source = {&data_file::LAYOUT, &data_file::CHECKUP_INDEX}},
+        kStatusColumns[0],
+        kStatusColumns[1],
+        kStatusColumns[2],
+        {.content = Content::Mark,
+         .source = kReportMark,
+         .marks = present,
+         .otherwise = "      ",
+         .after = "         "},
+    }};
+}
+constexpr auto kPrintRow = print_row(kPresent);
+constexpr auto kFilteredPrintRow = print_row(kReportedOnly);
 static_assert(kPrintRow[4].content == Content::Stored && kPrintRowCheckupColumn == 4,
               "the print run reads the check-up number from the fifth column");
 
@@ -174,9 +185,32 @@ constexpr ListSearch kSearches[] = {
 // Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
 constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {114, 197}, {202, 340}, {345, 549},  {554, 604},
                                                {609, 791}, {796, 868}, {873, 945}, {950, 1044}, {1049, 1129}};
+// The board, wider and taller for its status box and a note of five lines; the dialog with its RESET at
+// the top right and "選択解除" beside the print button.
 constexpr SharedFormPlace kFormPlaces[] = {
+    {"FORM3", "", 0, 0, 1268, 275},
+    {"FORM3", "TEXT1", 898, 7, 357, 42,
+     "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。"},
+    {"FORM3", "TEXT2", 898, 14, 360, 35},
+    {"FORM3", "EDIT26", 21, 49, 875, 214},
+    {"FORM3", "BUTTON16", 945, 130, 112, 56},
     {"FORM4", "", 56, 99, 1200, 768},
+    {"FORM4", "COMBO3", 133, 49, 182, 322},
+    {"FORM4", "COMBO2", 441, 49, 210, 322},
     {"FORM4", "LIST4", 14, 119, 1162, 510},
+    {"FORM4", "BUTTON31", 14, 679, 315, 42},
+    {"FORM4", "BUTTON32", 364, 679, 392, 42},
+    {"FORM4", "BUTTON35", 854, 679, 322, 42, "選択解除"},
+    {"FORM4", "BUTTON36", 952, 7, 203, 56, "RESET"},
+    {"FORM4", "BUTTON37", 1169, 7, 14, 14},
+};
+
+// The board's box of the judgement-entry sheet, which the print run ticks when it prints one.
+constexpr ControlRow kBoardControls[] = {
+    {ControlKind::Check, "CHECK1", 630, 14, 260, 21, "判定入力用印刷済み(previous)", kGothic, 16},
+};
+constexpr BoardCheck kBoardChecks[] = {
+    {"CHECK1", &sind2::LAYOUT, &sind2::MEMO_LINE, sind2::JUDGEMENT_INPUT_PRINTED},
 };
 
 constexpr RunQuestion kQuestions[] = {
@@ -261,7 +295,7 @@ constexpr SheetConfig kConfig{
     .list_warnings = ListWarnings::FirstRunOnly,
     .date_list_blank = DateListBlank::Always,
     .date_nothing_found = "指定した日付の健診受診者はいません。   ",
-    .print_list_sound = PrintListSound::AfterYearRows,
+    .print_list_sound = PrintListSound::AfterEveryYear,
     .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
     .shared_form_places = kFormPlaces,
     .doctors_button = "",
@@ -274,6 +308,19 @@ constexpr SheetConfig kConfig{
                       kPrintCells},
     .print_checkup_list = "COMBO2",
     .make_sheet = make_general_sheet,
+    .print_filtered_rows = kFilteredPrintRow,
+    .print_reset_button = "BUTTON36",
+    .print_unselect_button = "BUTTON35",
+    .id_without_visits = IdWithoutVisits::KeepsList,
+    .board = {.left = 2,
+              .name_bytes = 16,
+              .look_x = 947,
+              .look_y = 82,
+              .look_size = 30,
+              .look_light = rgb(192, 192, 192),  // palette 7
+              .look_dark = kNavy,                // palette 1
+              .own_controls = kBoardControls,
+              .checks = kBoardChecks},
 };
 
 }  // namespace

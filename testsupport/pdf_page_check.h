@@ -4,13 +4,7 @@
 // from its origin, turned texts included), and the faces it asks for embedded.
 //
 // A sheet's PDF test draws the same pages twice, once on a RecordingPrinter and once on the PDF printer,
-// then checks them in one line:
-//
-//     const auto model = std::make_shared<qv::RecordingPrinter>();
-//     print(model);  // the same run,
-//     print(pdf);    // once more to the PdfPrinter
-//     EXPECT_TRUE(qv::testsupport::pdf_matches_page_model(*model, pdf->last_file(),
-//                                                         {qv::PdfPrinter::kPrintableMarginMm}));
+// then checks them in one line; the fixture of testsupport/qt/pdf_test.h does both.
 //
 // The check needs pdftotext and pdffonts (poppler-utils).
 #include "runtime/recording_printer.h"

@@ -149,12 +149,6 @@ TEST(MetabolicJudgement, CriteriaAreTrimmedAndAMissingFileReadsNothing) {
     EXPECT_FALSE(limit_set(set.glucose));
 }
 
-}  // namespace
-}  // namespace qv::metabolic
-
-namespace qv::metabolic {
-namespace {
-
 // Limits of a plausible guidance set.
 LimitSet guidance() {
     CriteriaFields f;
@@ -185,94 +179,36 @@ TEST(SupportLevel, RoutesFactorCountsSmokingAndTheAgeRule) {
     };
     const Case cases[] = {
         {"no visit", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.has_visit = false; }, S::None},
-        {"no waist, a BMI", 1, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "";
-             v.bmi = "30";
-         },
-         S::None},
+        {"no waist, a BMI", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.waist = "", v.bmi = "30"; }, S::None},
         {"triglycerides missing", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.tg = ""; }, S::Impossible},
-        {"missing, skipped", 1, "50", "",
-         [](VisitMeasures& v, LimitSet& l) {
-             v.tg = "";
-             l.skip_missing = "1";
-         },
+        {"missing, skipped", 1, "50", "", [](VisitMeasures& v, LimitSet& l) { v.tg = "", l.skip_missing = "1"; },
          S::None},
         {"waist, only smoking", 1, "50", "1", [](VisitMeasures& v, LimitSet&) { v.waist = "85"; }, S::Information},
-        {"waist, pressure", 1, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "85";
-             v.systolic = "130";
-         },
+        {"waist, pressure", 1, "50", "", [](VisitMeasures& v, LimitSet&) { v.waist = "85", v.systolic = "130"; },
          S::Motivational},
         {"waist, pressure, quit smoking", 1, "50", "2",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "85";
-             v.systolic = "130";
-         },
-         S::Active},
-        {"the same aged 70", 1, "70", "2",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "85";
-             v.systolic = "130";
-         },
+         [](VisitMeasures& v, LimitSet&) { v.waist = "85", v.systolic = "130"; }, S::Active},
+        {"the same aged 70", 1, "70", "2", [](VisitMeasures& v, LimitSet&) { v.waist = "85", v.systolic = "130"; },
          S::Motivational},
-        {"the same aged 75", 1, "75", "2",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "85";
-             v.systolic = "130";
-         },
+        {"the same aged 75", 1, "75", "2", [](VisitMeasures& v, LimitSet&) { v.waist = "85", v.systolic = "130"; },
          S::Active},
         {"woman, BMI, pressure and lipids", 2, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.bmi = "25";
-             v.systolic = "140";
-             v.tg = "150";
-         },
-         S::Motivational},
+         [](VisitMeasures& v, LimitSet&) { v.bmi = "25", v.systolic = "140", v.tg = "150"; }, S::Motivational},
         {"woman, BMI, three factors", 2, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.bmi = "25";
-             v.systolic = "140";
-             v.tg = "150";
-             v.glucose = "100";
-         },
+         [](VisitMeasures& v, LimitSet&) { v.bmi = "25", v.systolic = "140", v.tg = "150", v.glucose = "100"; },
          S::Active},
         {"BMI limit off", 1, "50", "",
-         [](VisitMeasures& v, LimitSet& l) {
-             v.bmi = "40";
-             v.systolic = "140";
-             l.bmi_m = "*";
-         },
-         S::Information},
-        {"no sex code", 0, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "120";
-             v.systolic = "140";
-         },
+         [](VisitMeasures& v, LimitSet& l) { v.bmi = "40", v.systolic = "140", l.bmi_m = "*"; }, S::Information},
+        {"no sex code", 0, "50", "", [](VisitMeasures& v, LimitSet&) { v.waist = "120", v.systolic = "140"; },
          S::Information},
         {"old HbA1c 5.2 counts", 1, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "90";
-             v.date8 = 20120331;
-             v.meal_timing = "2";
-             v.hba1c = "5.2";
-         },
+         [](VisitMeasures& v, LimitSet&) { v.waist = "90", v.date8 = 20120331, v.meal_timing = "2", v.hba1c = "5.2"; },
          S::Motivational},
         {"old HbA1c 5.1 does not", 1, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "90";
-             v.date8 = 20120331;
-             v.meal_timing = "2";
-             v.hba1c = "5.1";
-         },
+         [](VisitMeasures& v, LimitSet&) { v.waist = "90", v.date8 = 20120331, v.meal_timing = "2", v.hba1c = "5.1"; },
          S::Information},
         {"medication with normal pressures", 1, "50", "",
-         [](VisitMeasures& v, LimitSet&) {
-             v.waist = "90";
-             v.pressure_medicine = "1";
-         },
-         S::Motivational},
+         [](VisitMeasures& v, LimitSet&) { v.waist = "90", v.pressure_medicine = "1"; }, S::Motivational},
     };
     for (const Case& c : cases) {
         VisitMeasures v = visit();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,20 @@ struct Printed {
         return next ? next->text : std::string("(none)");
     }
 };
+
+// A cell of a row: the text on the row named `name` at x (the row's y + dy), and what the case shows.
+struct CellCase {
+    std::string name;
+    double x;
+    std::string text;
+    const char* what = "";
+    double dy = 0;
+};
+
+inline void expect_cells(Printed& p, std::span<const CellCase> cases) {
+    for (const CellCase& c : cases)
+        EXPECT_EQ(p.cell(c.name, c.x, c.dy), c.text) << c.name << " at " << c.x << ", " << c.dy << ": " << c.what;
+}
 
 // Re-test marks of the visit printed (record 2) and of its previous visit (record 1), and the option.
 inline void set_marks(const Folder& f, const std::vector<int>& now, const std::vector<int>& before, bool option_on) {

@@ -130,24 +130,27 @@ TEST(BloodRows, WhiteCellPictureFlagsBeforeItBlanksAndEachColumnOnItsOwn) {
         put_item(f, 2, 239, "0.0");  // 網状赤血球 and the ratios are no picture rows
         put_item(f, 2, 223, "0.0");
     }, "2");
-    EXPECT_EQ(p.cell("白血球像 EOSI", 440), "      0.0   L");
-    EXPECT_EQ(p.cell("白血球像 EOSI", 640), "      1.5    ");
-    EXPECT_EQ(p.cell("白血球像 Seg+Stab", 440), "      0.0   L");
-    EXPECT_EQ(p.cell("白血球像 MONO", 440), "        5    ");
-    EXPECT_EQ(p.cell("白血球像 MONO", 640), "");
-    EXPECT_EQ(p.cell("白血球像 Seg2", 180), "") << "no range";
-    EXPECT_EQ(p.cell("白血球像 Seg2", 440), "");
-    EXPECT_EQ(p.cell("白血球像 Seg2", 640), "       99    ") << "never flagged";
+    const CellCase cells[] = {
+        {"白血球像 EOSI", 440, "      0.0   L"},
+        {"白血球像 EOSI", 640, "      1.5    "},
+        {"白血球像 Seg+Stab", 440, "      0.0   L"},
+        {"白血球像 MONO", 440, "        5    "},
+        {"白血球像 MONO", 640, ""},
+        {"白血球像 Seg2", 180, "", "no range"},
+        {"白血球像 Seg2", 440, ""},
+        {"白血球像 Seg2", 640, "       99    ", "never flagged"},
+        {"白血球像 異形Lymp", 180, "    0.0 ～ 0.0"},
+        {"白血球像 異形Lymp", 288, "           ％"},
+        {"白血球像 異形Lymp", 440, "      0.5   H"},
+        {"白血球像 異形Lymp", 640, "       -1    "},
+        {"網状赤血球", 440, "      0.0    "},
+        {"ﾘﾝﾊﾟ球比率", 440, "      0.0    "},
+    };
+    expect_cells(p, cells);
     const Seen unit = seen(p, "白血球像 Seg2", 288);
     EXPECT_EQ(unit.text, "           ％");
     EXPECT_EQ(unit.points, 8);
     EXPECT_EQ(unit.colour, kGreyText);
-    EXPECT_EQ(p.cell("白血球像 異形Lymp", 180), "    0.0 ～ 0.0");
-    EXPECT_EQ(p.cell("白血球像 異形Lymp", 288), "           ％");
-    EXPECT_EQ(p.cell("白血球像 異形Lymp", 440), "      0.5   H");
-    EXPECT_EQ(p.cell("白血球像 異形Lymp", 640), "       -1    ");
-    EXPECT_EQ(p.cell("網状赤血球", 440), "      0.0    ");
-    EXPECT_EQ(p.cell("ﾘﾝﾊﾟ球比率", 440), "      0.0    ");
 }
 
 // The clinic's added items, with the values of the visit printed (record 2) and of its previous visit.
@@ -174,19 +177,22 @@ TEST(BloodRows, AddedItemsByTheirNamesLimitsAndCleanedValues) {
     int named_other_2 = 0;
     for (const qv::RecordedText* t : p.printer->texts(1)) named_other_2 += t->text == "白血球像 OTHER 2";
     EXPECT_EQ(named_other_2, 1);
-    EXPECT_EQ(p.cell("白血球像 OTHER 2", 440), "      3.1    ");
-    EXPECT_EQ(p.cell("白血球像 OTHER 2", 640), "") << "0.0 without limits is left out";
-    // Row 4: the cut at 14 bytes keeps whole characters; flagged values are printed, 0.0 too.
-    EXPECT_EQ(p.cell("白血球像 AＡＢＣＤＥＦ", 440), "      0.4   L");
-    EXPECT_EQ(p.cell("白血球像 AＡＢＣＤＥＦ", 640), "      0.0   L");
-    // Row 6: only a lower limit: no range, flagged below it, never above.
-    EXPECT_EQ(p.cell("白血球像 下限のみ", 180), "");
-    EXPECT_EQ(p.cell("白血球像 下限のみ", 440), "      0.1   L");
-    EXPECT_EQ(p.cell("白血球像 下限のみ", 640), "      0.1   L");
-    // Row 7: no limits: no range, no flag; 0.05 left out, a value of only flags is none.
-    EXPECT_EQ(p.cell("白血球像 限界なし", 180), "");
-    EXPECT_EQ(p.cell("白血球像 限界なし", 440), "");
-    EXPECT_EQ(p.cell("白血球像 限界なし", 640), "");
+    const CellCase cells[] = {
+        {"白血球像 OTHER 2", 440, "      3.1    "},
+        {"白血球像 OTHER 2", 640, "", "0.0 without limits is left out"},
+        // Row 4: the cut at 14 bytes keeps whole characters; flagged values are printed, 0.0 too.
+        {"白血球像 AＡＢＣＤＥＦ", 440, "      0.4   L"},
+        {"白血球像 AＡＢＣＤＥＦ", 640, "      0.0   L"},
+        // Row 6: only a lower limit: no range, flagged below it, never above.
+        {"白血球像 下限のみ", 180, ""},
+        {"白血球像 下限のみ", 440, "      0.1   L"},
+        {"白血球像 下限のみ", 640, "      0.1   L"},
+        // Row 7: no limits: no range, no flag; 0.05 left out, a value of only flags is none.
+        {"白血球像 限界なし", 180, ""},
+        {"白血球像 限界なし", 440, ""},
+        {"白血球像 限界なし", 640, ""},
+    };
+    expect_cells(p, cells);
     EXPECT_EQ(p.find("白血球像 ").y, -1) << "row 5 has no name";
 }
 
@@ -264,10 +270,13 @@ TEST(BloodRows, HcvRnaAndTheCodedJudgementAndGrounds) {
         put_item(f, 2, 220, " 検出せず ");
         put_item(f, 1, 220, "<1.2+");
     });
-    EXPECT_EQ(rna.cell("HCV-RNA定量", 180, -2), "     検出せず");
-    EXPECT_EQ(rna.cell("HCV-RNA定量", 288), "      L.IU/mL");
-    EXPECT_EQ(rna.cell("HCV-RNA定量", 440, -1), " 検出せず   ");
-    EXPECT_EQ(rna.cell("HCV-RNA定量", 640, -1), "    <1.2+   *");
+    const CellCase cells[] = {
+        {"HCV-RNA定量", 180, "     検出せず", "", -2},
+        {"HCV-RNA定量", 288, "      L.IU/mL"},
+        {"HCV-RNA定量", 440, " 検出せず   ", "", -1},
+        {"HCV-RNA定量", 640, "    <1.2+   *", "", -1},
+    };
+    expect_cells(rna, cells);
 }
 
 TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
@@ -281,20 +290,23 @@ TEST(BloodRows, NumericImmunologyRowsOwnRangesUnitsAndNameSizes) {
         put_item(f, 1, 236, "1.050");   // PT-INR only before: printed as stored
         put_item(f, 2, 119, "ＡＢＣＤ");  // 出血時間: 8 bytes keep their last 7, no character split
     }, "2");
-    EXPECT_EQ(p.cell("MMP-3", 180, -5), "M    0 ～ 60");
-    EXPECT_EQ(p.cell("MMP-3", 180, 5), "F    0 ～ 18");
-    EXPECT_EQ(p.cell("MMP-3", 278), "        μg/L") << "the unit at 278 whatever its first character";
-    EXPECT_EQ(p.cell("MMP-3", 440), "       20   H");
+    const CellCase cells[] = {
+        {"MMP-3", 180, "M    0 ～ 60", "", -5},
+        {"MMP-3", 180, "F    0 ～ 18", "", 5},
+        {"MMP-3", 278, "        μg/L", "the unit at 278 whatever its first character"},
+        {"MMP-3", 440, "       20   H"},
+        {"ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 440, "      320   H"},
+        {"風疹(HI)ｸｰﾎﾟﾝ", 180, "      8 ～ ", "the male limits print"},
+        {"風疹(HI)ｸｰﾎﾟﾝ", 440, "    10000   H"},
+        {"風疹(HI)ｸｰﾎﾟﾝ", 640, "       10   L", "the female limits flag"},
+        {"P T-INR", 440, "            "},
+        {"P T-INR", 640, "    1.050    "},
+        {"出血時間", 440, "   ＢＣＤ    "},
+    };
+    expect_cells(p, cells);
     EXPECT_EQ(seen(p, "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 20).points, 8);
     EXPECT_EQ(seen(p, "ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 180).points, 10);
-    EXPECT_EQ(p.cell("ﾏｲｺﾌﾟﾗｽﾞﾏ抗体判定量(PA法)", 440), "      320   H");
     EXPECT_EQ(seen(p, "風疹(HI)ｸｰﾎﾟﾝ", 20).points, 10) << "the next caption is back at 10 points";
-    EXPECT_EQ(p.cell("風疹(HI)ｸｰﾎﾟﾝ", 180), "      8 ～ ") << "the male limits print";
-    EXPECT_EQ(p.cell("風疹(HI)ｸｰﾎﾟﾝ", 440), "    10000   H");
-    EXPECT_EQ(p.cell("風疹(HI)ｸｰﾎﾟﾝ", 640), "       10   L") << "the female limits flag";
-    EXPECT_EQ(p.cell("P T-INR", 440), "            ");
-    EXPECT_EQ(p.cell("P T-INR", 640), "    1.050    ");
-    EXPECT_EQ(p.cell("出血時間", 440), "   ＢＣＤ    ");
 }
 
 TEST(BloodRows, CoagulationImmunologyHeadingByItsPresenceList) {
@@ -332,12 +344,15 @@ TEST(BloodRows, SectionCommentBlockFiltersAndLabelsByLine) {
         put_comment(f, 2, 12, "生化学の行");                     // not this block's line
     });
     EXPECT_EQ(p.find("血液･凝固･免疫／COMMENT(1)").y, -1);
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(2)", 365), "  ");
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(2)", 575), "  前回のコメント");
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(3)", 365), "  ");
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(3)", 575), "  自由記載");
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(5)", 365), "  今回のコメント");
-    EXPECT_EQ(p.cell("血液･凝固･免疫／COMMENT(10)", 365), "  HCV-根拠:① 空白なし");
+    const CellCase cells[] = {
+        {"血液･凝固･免疫／COMMENT(2)", 365, "  "},
+        {"血液･凝固･免疫／COMMENT(2)", 575, "  前回のコメント"},
+        {"血液･凝固･免疫／COMMENT(3)", 365, "  "},
+        {"血液･凝固･免疫／COMMENT(3)", 575, "  自由記載"},
+        {"血液･凝固･免疫／COMMENT(5)", 365, "  今回のコメント"},
+        {"血液･凝固･免疫／COMMENT(10)", 365, "  HCV-根拠:① 空白なし"},
+    };
+    expect_cells(p, cells);
     const Seen label = seen(p, "血液･凝固･免疫／COMMENT(5)", 15);
     EXPECT_EQ(label.points, 8);
     EXPECT_EQ(label.colour, kGreyText);

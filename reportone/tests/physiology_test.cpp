@@ -26,16 +26,6 @@ void comment_b(const Folder& f, long record, int line, const std::string& value)
     put_field(f, qv::tuketa_2::LAYOUT, record, qv::companion::COMMENT_LINE, value, static_cast<std::size_t>(line));
 }
 
-struct CellCase {
-    const char* name;
-    double x;
-    const char* text;
-};
-
-void expect_cells(Printed& p, std::span<const CellCase> cases) {
-    for (const CellCase& c : cases) EXPECT_EQ(p.cell(c.name, c.x), c.text) << c.name << " at " << c.x;
-}
-
 TEST(Physiology, GttRows) {
     Printed p(
         {{135, "70", "140", "70", "140", "mg/dL"}, {139, "10", "50", "12", "40", "μU/mL"}},

@@ -8,10 +8,6 @@ namespace {
 
 constexpr double kValueX = 442 - kBlood;
 
-std::string value_cell(const std::string& value, const std::string& flag) {
-    return "  " + qv::right_align(value, 7) + "   " + flag;
-}
-
 // A white-cell value beside its sub-row's caption or below a total's.
 std::string narrow_cell(const std::string& value, const std::string& flag) {
     return qv::right_align(value, 7) + " " + flag;
@@ -34,15 +30,9 @@ TEST(B4Blood, BloodCountsByAgeBandAndSex) {
         {"no age: the first band", "1", "", "5.4", "M  4.1 ～ 5.3", "F  4.0 ～ 5.2", "H"},
     };
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, c.sex);
-                put_data(f, 1, qv::data_file::AGE, c.age);
-                put_item(f, 1, 30, c.value);
-            },
-            {{30, "4.1", "5.3", "4.0", "5.2", "10^6/μl"},
-             {31, "4.2", "5.5", "4.0", "5.0"},
-             {32, "4.3", "5.7", "3.8", "4.8"}});
+        B4Printed s({c.sex, c.age, 30, c.value}, {{30, "4.1", "5.3", "4.0", "5.2", "10^6/μl"},
+                                                  {31, "4.2", "5.5", "4.0", "5.0"},
+                                                  {32, "4.3", "5.7", "3.8", "4.8"}});
         EXPECT_EQ(s.at(562 - kBlood, 208), c.male_line) << c.what;
         EXPECT_EQ(s.at(562 - kBlood, 216), c.female_line) << c.what;
         EXPECT_EQ(s.at(kValueX, 210), value_cell(c.value, c.flag)) << c.what;
@@ -53,11 +43,7 @@ TEST(B4Blood, BloodCountsByAgeBandAndSex) {
 TEST(B4Blood, RowsPrintCaptionRangeAndUnitInRedWithTheirValues) {
     B4Printed s(
         [](const Folder& f) {
-            f.setting({"SAIK_MK", qv::SettingsPlace::DataFolder, qv::DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"},
-                      "1");
-            std::string marks(404, ' ');
-            marks.replace(2 * 56, 1, "1");
-            f.write_bytes("SAIKEN_MK.DA", marks);
+            write_retest_marks(f, {{56}}, true);
             put_data(f, 1, qv::data_file::SEX, "1");
             put_item(f, 1, 31, "95");
             put_item(f, 1, 37, "25.0");
@@ -67,18 +53,20 @@ TEST(B4Blood, RowsPrintCaptionRangeAndUnitInRedWithTheirValues) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text, "W  B  C");
     EXPECT_EQ(caption->colour, kRedInk);
-    EXPECT_EQ(s.at(545 - kBlood, 227), "     35 ～ 90");
-    EXPECT_EQ(s.near(545 - kBlood, 227)->colour, kRedInk);
     const qv::RecordedText* value = s.near(kValueX, 226);
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->text, value_cell("95", "H"));
     EXPECT_EQ(value->colour, kBlackInk);
-    EXPECT_EQ(s.at(kValueX + value->width, 226), " A");
-    EXPECT_EQ(s.at(619 - kBlood, 227), qv::right_align("μl", 13)) << "a μ unit four units further right";
-    EXPECT_EQ(s.at(641 - kBlood, 325), qv::right_align("10^4/μl", 13)) << "PLT's small unit";
+    expect_printed(s, {
+                          {545 - kBlood, 227, "     35 ～ 90", "WBC's range"},
+                          {kValueX, 226, value_cell("95", "H"), "its value"},
+                          {kValueX + value->width, 226, " A", "its re-test mark"},
+                          {619 - kBlood, 227, qv::right_align("μl", 13), "a μ unit four units further right"},
+                          {641 - kBlood, 325, qv::right_align("10^4/μl", 13), "PLT's small unit"},
+                          {380 - kBlood, 274, "M  C  V", "a row without a value keeps its caption"},
+                          {kValueX, 274, "", "and prints no cell"},
+                      });
+    EXPECT_EQ(s.near(545 - kBlood, 227)->colour, kRedInk);
     EXPECT_EQ(s.near(641 - kBlood, 325)->points, 6);
-    EXPECT_EQ(s.at(380 - kBlood, 274), "M  C  V") << "a row without a value keeps its caption";
-    EXPECT_EQ(s.at(kValueX, 274), "");
 }
 
 TEST(B4Blood, WhiteCellPictureValuesTheirFlagsAndTheZeroOption) {
@@ -115,13 +103,9 @@ TEST(B4Blood, WhiteCellPictureValuesTheirFlagsAndTheZeroOption) {
                                        {91, "25", "45", "25", "45", "%"},     {92, "2", "10", "2", "10", "%"},
                                        {140, "45", "75", "45", "75", "%"},    {121, "0.5", "9999", "0.5", "9999"}};
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, c.sex);
-                f.setting(qv::report_option_file("ZERO_INS", qv::SettingsPlace::ProgramFolder), c.zero_ins);
-                put_item(f, 1, c.item, c.value);
-            },
-            ranges);
+        B4Printed s({c.sex, nullptr, c.item, c.value}, ranges, [&](const Folder& f) {
+            f.setting(qv::report_option_file("ZERO_INS", qv::SettingsPlace::ProgramFolder), c.zero_ins);
+        });
         EXPECT_EQ(s.at(c.x, c.y), c.printed) << c.what;
     }
 }
@@ -136,26 +120,20 @@ TEST(B4Blood, PictureRangesAndUnitsWhereTheirRowsPutThem) {
          {91, "25", "45", "", "", "%"},
          {107, "20.0", "40.0", "", "", "%"},
          {121, "0.5", "9999", "", "", "‰"}});
-    struct Text {
-        double x, y;
-        const char* text;
-        const char* what;
-    };
-    const Text texts[] = {
-        {498, 498, "total:", "the neutrophil total's label right of Seg 2"},
-        {541, 523, "     40 ～ 70", "its range below it"},
-        {498, 562, "total:", "the lymphocyte total's label right of Lympo"},
-        {541, 571, "     25 ～ 45", "its range between the two sub-rows"},
-        {541, 562, "", "Lympo has no range of its own"},
-        {541, 387, "    0.5 ～ ", "reticulocytes with no upper limit"},
-        {373, 339, "ﾘﾝﾊﾟ球比率", "a ratio's caption, a unit lower"},
-        {373, 611, "", "STAB+SEG's caption sits on its row"},
-        {373, 609, "STAB+SEG", ""},
-    };
-    for (const Text& t : texts) EXPECT_EQ(s.at(t.x, t.y), t.text) << t.what;
     const qv::RecordedText* ratio = s.near(kValueX, 338);
     ASSERT_NE(ratio, nullptr);
-    EXPECT_EQ(s.at(kValueX + ratio->width, 338), " A") << "a marked ratio";
+    expect_printed(s, {
+                          {498, 498, "total:", "the neutrophil total's label right of Seg 2"},
+                          {541, 523, "     40 ～ 70", "its range below it"},
+                          {498, 562, "total:", "the lymphocyte total's label right of Lympo"},
+                          {541, 571, "     25 ～ 45", "its range between the two sub-rows"},
+                          {541, 562, "", "Lympo has no range of its own"},
+                          {541, 387, "    0.5 ～ ", "reticulocytes with no upper limit"},
+                          {373, 339, "ﾘﾝﾊﾟ球比率", "a ratio's caption, a unit lower"},
+                          {373, 611, "", "STAB+SEG's caption sits on its row"},
+                          {373, 609, "STAB+SEG"},
+                          {kValueX + ratio->width, 338, " A", "a marked ratio"},
+                      });
     EXPECT_EQ(s.near(498, 498)->points, 8);
 }
 

@@ -11,17 +11,6 @@ constexpr const char* kFull =
     "印刷可能な検査項目数を超えました(生化学検査報告書)。     \r\n"
     "全ての項目を印刷するためには、総合臨床検査報告書(A4単票用紙専用)で印刷して下さい。";
 
-std::string value_cell(const std::string& value, const std::string& flag) {
-    return "  " + qv::right_align(value, 7) + "   " + flag;
-}
-
-void set_marks(const Folder& f, std::initializer_list<int> marks) {
-    std::string file(404, ' ');
-    for (const int m : marks) file.replace(static_cast<std::size_t>(2 * m), 1, "1");
-    f.write_bytes("SAIKEN_MK.DA", file);
-    f.setting({"SAIK_MK", qv::SettingsPlace::DataFolder, qv::DEFAULT_RECORD_LENGTH, {"OPTION", 0, 20}, "0"}, "1");
-}
-
 TEST(B4Chemistry, FixedLinesShowCaptionRangeAndUnitWithoutValues) {
     B4Printed s([](const Folder&) {}, {{1, "10", "40", "", "", "U/L"}, {4, "38", "113", "", "", "μg/dl"}});
     const qv::RecordedText* caption = s.near(20 - kChem, 194);
@@ -29,14 +18,16 @@ TEST(B4Chemistry, FixedLinesShowCaptionRangeAndUnitWithoutValues) {
     EXPECT_EQ(caption->text, "AST(GOT)");
     EXPECT_EQ(caption->colour, kBlueInk);
     EXPECT_EQ(caption->face, "ＭＳ 明朝");
-    EXPECT_EQ(s.at(192 - kChem, 195), "     10 ～ 40");
-    EXPECT_EQ(s.at(260 - kChem, 195), qv::right_align("U/L", 13));
-    EXPECT_EQ(s.at(256 - kChem, 243), qv::right_align("μg/dl", 13)) << "a μ unit four units further left";
-    EXPECT_EQ(s.at(kValueX, 194), "") << "no value, no cell";
-    EXPECT_EQ(s.at(20 - kChem, 770 - 1), "尿中ALB") << "line 37";
-    EXPECT_EQ(s.at(15 - kChem, 306), "ｺﾘﾝｴｽﾃﾗｰｾﾞ");
+    expect_printed(s, {
+                          {192 - kChem, 195, "     10 ～ 40", "AST's range"},
+                          {260 - kChem, 195, qv::right_align("U/L", 13), "its unit"},
+                          {256 - kChem, 243, qv::right_align("μg/dl", 13), "a μ unit four units further left"},
+                          {kValueX, 194, "", "no value, no cell"},
+                          {20 - kChem, 770 - 1, "尿中ALB", "line 37"},
+                          {15 - kChem, 306, "ｺﾘﾝｴｽﾃﾗｰｾﾞ", "a long caption"},
+                          {5, 23, "", "no ALP value, no note"},
+                      });
     EXPECT_EQ(s.near(15 - kChem, 306)->points, 9);
-    EXPECT_EQ(s.at(5, 23), "") << "no ALP value, no note";
 }
 
 TEST(B4Chemistry, RowsFlagByTheExamineesOwnLimitsAndPrintTheirRules) {
@@ -62,17 +53,11 @@ TEST(B4Chemistry, RowsFlagByTheExamineesOwnLimitsAndPrintTheirRules) {
         {"a value read as 0", "1", 1, "<5", "50", 194, "L"},
     };
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, c.sex);
-                put_data(f, 1, qv::data_file::AGE, c.age);
-                put_item(f, 1, c.item, c.value);
-            },
-            {{1, "10", "40", "8", "35"},
-             {3, "120", "220", "120", "220"},
-             {105, "120", "250", "120", "250"},
-             {19, "3.7", "7.8", "2.6", "7.0"},
-             {130, "60", "9999", "60", "9999"}});
+        B4Printed s({c.sex, c.age, c.item, c.value}, {{1, "10", "40", "8", "35"},
+                                                      {3, "120", "220", "120", "220"},
+                                                      {105, "120", "250", "120", "250"},
+                                                      {19, "3.7", "7.8", "2.6", "7.0"},
+                                                      {130, "60", "9999", "60", "9999"}});
         EXPECT_EQ(s.at(kValueX, c.y), value_cell(c.value, c.flag)) << c.what;
     }
 }
@@ -84,16 +69,18 @@ TEST(B4Chemistry, RangesOfTheSpecialRows) {
                  {19, "3.7", "7.8", "2.6", "7.0", "mg/dl"},
                  {130, "60", "9999", "", "", "ml/min"},
                  {153, "0", "1.29", "", "", "index"}});
-    EXPECT_EQ(s.at(210 - kChem, 226 - 2), "60歳未満  124 ～ 222");
-    EXPECT_EQ(s.at(210 - kChem, 226 + 6), "60歳以上  130 ～ ");
+    expect_printed(s, {
+                          {210 - kChem, 226 - 2, "60歳未満  124 ～ 222", "LDH below 60"},
+                          {210 - kChem, 226 + 6, "60歳以上  130 ～ ", "LDH from 60"},
+                          {210 - kChem, 530 - 2, "M  3.7 ～ 7.8", "uric acid of men"},
+                          {210 - kChem, 530 + 6, "F  2.6 ～ 7.0", "of women"},
+                          {260 - kChem, 531, qv::right_align("mg/dl", 13), "its unit"},
+                          {192 - kChem, 707, "     60 ～ ", "eGFR: the lower limit only"},
+                          {282 - kChem, 709, qv::right_align("ml/min", 13), "its small unit"},
+                          {260 - kChem, 738 + 3, qv::right_align("index", 13), "FIB-4's raised unit"},
+                      });
     EXPECT_EQ(s.near(210 - kChem, 224)->points, 6);
-    EXPECT_EQ(s.at(210 - kChem, 530 - 2), "M  3.7 ～ 7.8");
-    EXPECT_EQ(s.at(210 - kChem, 530 + 6), "F  2.6 ～ 7.0");
-    EXPECT_EQ(s.at(260 - kChem, 531), qv::right_align("mg/dl", 13));
-    EXPECT_EQ(s.at(192 - kChem, 707), "     60 ～ ") << "eGFR: the lower limit only";
-    EXPECT_EQ(s.at(282 - kChem, 709), qv::right_align("ml/min", 13)) << "its small unit";
     EXPECT_EQ(s.near(282 - kChem, 709)->points, 6);
-    EXPECT_EQ(s.at(260 - kChem, 738 + 3), qv::right_align("index", 13)) << "FIB-4's raised unit";
 }
 
 TEST(B4Chemistry, AlpBeforeTheMethodChangeIsStarredWithTheNoteOnce) {
@@ -106,13 +93,8 @@ TEST(B4Chemistry, AlpBeforeTheMethodChangeIsStarredWithTheNoteOnce) {
     const Case cases[] = {
         {"2021/03/31", "250", "*", true}, {"2021/04/01", "250", "H", false}, {"2021/03/31", "0", "L", false}};
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, "1");
-                put_data(f, 1, qv::data_file::EXAM_DATE, c.date);
-                put_item(f, 1, 4, c.value);
-            },
-            {{4, "38", "113"}});
+        B4Printed s({"1", nullptr, 4, c.value}, {{4, "38", "113"}},
+                    [&](const Folder& f) { put_data(f, 1, qv::data_file::EXAM_DATE, c.date); });
         EXPECT_EQ(s.at(kValueX, 242), value_cell(c.value, c.flag)) << c.date << " " << c.value;
         EXPECT_EQ(s.at(5, 23), c.note ? "* が併記されているＡＬＰはJSCC法(現行法はIFCC法)による検査" : "") << c.date;
         if (c.note) {
@@ -123,7 +105,7 @@ TEST(B4Chemistry, AlpBeforeTheMethodChangeIsStarredWithTheNoteOnce) {
 
 TEST(B4Chemistry, RetestMarksFollowTheValueAndTheirRows) {
     B4Printed s([](const Folder& f) {
-        set_marks(f, {53, 3, 18, 36});
+        write_retest_marks(f, {{53, 3, 18, 36}}, true);
         put_item(f, 1, 27, "95");   // blood glucose, by its second mark
         put_item(f, 1, 17, "1.5");  // A/G never
         put_item(f, 1, 237, "80");  // zinc, counted
@@ -164,10 +146,7 @@ TEST(B4Chemistry, CountedRowsFillFiveLinesThenWarnOnce) {
     B4Session s;
     s.start(f);
     s.d.choose("LIST1", 0);
-    s.d.expect_message("印刷", kB4Confirm, qv::Answer::Yes);
-    s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("CAUTION!", kFull);
-    s.d.click("BUTTON57");
+    s.print(kFull);
     const double lines[] = {786, 802, 818, 834, 850};
     for (const double y : lines) EXPECT_EQ(s.at(1, kValueX, y).substr(0, 9), "      1.0") << y;
     EXPECT_EQ(s.at(1, 19 - kChem, 850 + 2), "Alb/Cr･rat") << "the fifth counted row";
@@ -191,12 +170,7 @@ TEST(B4Chemistry, UsableLimitsOrNoRangeAndNoFlag) {
                           {"2", "1", "1.5", "    2.0 ～ 4.0", "H"},
                           {"1", "", "", "    2.0 ～ 4.0", " "}};
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, c.sex);
-                put_item(f, 1, 293, "2.1");
-            },
-            {{156, "2.0", "4.0", c.low_f, c.high_f}});
+        B4Printed s({c.sex, nullptr, 293, "2.1"}, {{156, "2.0", "4.0", c.low_f, c.high_f}});
         EXPECT_EQ(s.at(192 - kChem, 787), c.reference) << c.sex << " " << c.low_f << "-" << c.high_f;
         EXPECT_EQ(s.at(kValueX, 786), value_cell("2.1", c.flag)) << c.sex << " " << c.low_f << "-" << c.high_f;
     }
@@ -204,12 +178,8 @@ TEST(B4Chemistry, UsableLimitsOrNoRangeAndNoFlag) {
 
 TEST(B4Chemistry, UrinaryNtxTakesTheRangeOfTheAgeBandAndTheOlderUnit) {
     for (const char* age : {"44", "45"}) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::AGE, age);
-                put_item(f, 1, 130, "30");
-            },
-            {{74, "9.3", "54.3", "", "", "nmol"}, {106, "14.3", "89.0", "", "", "μmol"}});
+        B4Printed s({nullptr, age, 130, "30"},
+                    {{74, "9.3", "54.3", "", "", "nmol"}, {106, "14.3", "89.0", "", "", "μmol"}});
         const bool older = std::string(age) == "45";
         EXPECT_EQ(s.at(210 - kChem, 786 - 2), older ? "M 14.3 ～ 89.0" : "M  9.3 ～ 54.3") << age;
         EXPECT_EQ(s.at(282 - kChem, 786 + 6), qv::right_align("μmol", 13)) << age;

@@ -5,10 +5,6 @@
 namespace reportwide_test {
 namespace {
 
-std::string value_cell(const std::string& value, const std::string& gap, const std::string& flag) {
-    return "  " + qv::right_align(value, 7) + gap + flag;
-}
-
 qv::MasterLine stool_lists(std::string state, std::string colour) {
     qv::MasterLine line(11);
     line[9] = std::move(state);
@@ -25,13 +21,8 @@ TEST(B4Gtt, GlucoseIsFlaggedByTheExamineesOwnLimits) {
     const Case cases[] = {{"1", "109", " "}, {"1", "110", "H"}, {"1", "69", "L"},
                           {"2", "105", "H"}, {"", "59", "L"},   {"2", "<50", "L"}};
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, c.sex);
-                put_item(f, 1, 42, c.value);
-            },
-            {{44, "70", "109", "60", "100"}});
-        EXPECT_EQ(s.at(780 - kGtt, 210), value_cell(c.value, " ", c.flag)) << c.sex << " " << c.value;
+        B4Printed s({c.sex, nullptr, 42, c.value}, {{44, "70", "109", "60", "100"}});
+        EXPECT_EQ(s.at(780 - kGtt, 210), value_cell(c.value, c.flag, " ")) << c.sex << " " << c.value;
     }
 }
 
@@ -58,31 +49,25 @@ TEST(B4Gtt, EveryRowOfThePanelAtItsPlace) {
             put_field(f, qv::tuketa::LAYOUT, 1, qv::companion::COMMENT_LINE, "血液のコメント", 7);
         },
         {{78, "70", "109"}, {102, "18.5", "24.9"}, {113, "0", "85"}, {139, "0", "9999"}});
-    struct Cell {
-        double x, y;
-        std::string text;
-        const char* what;
-    };
-    const Cell cells[] = {
-        {870, 210, "    (＋) * ", "urine sugar 1: mark and star"},
-        {870, 226, "    (－) ", "urine sugar -1: no star"},
-        {870, 242, std::string(9, ' '), "urine sugar 0: neither"},
-        {870, 258, std::string(9, ' ') + "* ", "urine sugar 6: no mark past (5+), but the star"},
-        {950, 258, value_cell("12.5", " ", " "), "insulin"},
-        {785, 338, "15:30", "the profile's time as it stands"},
-        {860, 338, value_cell("130", " ", "H"), "the profile's glucose against range 75 + row"},
-        {785, 418, "21:00", "row 8"},
-        {775, 498, std::string(9, ' '), "height prints even when empty"},
-        {775, 530, value_cell("22.5", "   ", " "), "BMI"},
-        {775, 546, value_cell("100", "   ", "H"), "waist"},
-        {800, 658, "洞性徐脈", "finding 3, trimmed"},
-        {800, 722, "完全右脚ブロッ", "finding 7 cut at 14 bytes"},
-        {800, 786, "Ａ", "the judgement letter"},
-        {787, 802, "所見なし", "the panel's comment line 1"},
-        {439, 867, "血液のコメント", "the blood panel's comment line 7"},
-    };
-    for (const Cell& c : cells) EXPECT_EQ(s.at(c.x, c.y), c.text) << c.what;
-    EXPECT_EQ(s.at(800, 690), "") << "an unknown code prints nothing";
+    expect_printed(s, {
+                          {870, 210, "    (＋) * ", "urine sugar 1: mark and star"},
+                          {870, 226, "    (－) ", "urine sugar -1: no star"},
+                          {870, 242, std::string(9, ' '), "urine sugar 0: neither"},
+                          {870, 258, std::string(9, ' ') + "* ", "urine sugar 6: no mark past (5+), but the star"},
+                          {950, 258, value_cell("12.5", " ", " "), "insulin"},
+                          {785, 338, "15:30", "the profile's time as it stands"},
+                          {860, 338, value_cell("130", "H", " "), "the profile's glucose against range 75 + row"},
+                          {785, 418, "21:00", "row 8"},
+                          {775, 498, std::string(9, ' '), "height prints even when empty"},
+                          {775, 530, value_cell("22.5", " "), "BMI"},
+                          {775, 546, value_cell("100", "H"), "waist"},
+                          {800, 658, "洞性徐脈", "finding 3, trimmed"},
+                          {800, 722, "完全右脚ブロッ", "finding 7 cut at 14 bytes"},
+                          {800, 786, "Ａ", "the judgement letter"},
+                          {787, 802, "所見なし", "the panel's comment line 1"},
+                          {439, 867, "血液のコメント", "the blood panel's comment line 7"},
+                          {800, 690, "", "an unknown code prints nothing"},
+                      });
     EXPECT_EQ(s.near(800, 658)->face, "ＭＳ ゴシック");
     EXPECT_EQ(s.near(787, 802)->face, "ＭＳ 明朝");
 }
@@ -108,8 +93,8 @@ TEST(B4General, GradeRowsMarkAndStarTheirGrades) {
         {52, 322, "2", "(2+)", "* "},  {216, 819, "1", "(＋)", "* "}, {178, 948, "-1", "(－)", " "},
     };
     for (const Case& c : cases) {
-        B4Printed s([&](const Folder& f) { put_item(f, 1, c.item, c.grade); });
-        EXPECT_EQ(s.at(1175 - kGeneral, c.y), value_cell(c.mark, "   ", c.flag)) << c.item << " " << c.grade;
+        B4Printed s({nullptr, nullptr, c.item, c.grade});
+        EXPECT_EQ(s.at(1175 - kGeneral, c.y), value_cell(c.mark, c.flag)) << c.item << " " << c.grade;
     }
 }
 
@@ -142,30 +127,24 @@ TEST(B4General, EveryRuleOfThePanelAtItsPlace) {
         },
         {{47, "1.005", "1.030", "1.005", "1.040"}, {101, "5.0", "7.5", "5.5", "7.5"}});
     const double x = 1175 - kGeneral;
-    struct Cell {
-        double x, y;
-        std::string text;
-        const char* what;
-    };
-    const Cell cells[] = {
-        {x, 242, value_cell("1.035", "   ", " "), "specific gravity by the female range"},
-        {x, 258, value_cell("5.0", "   ", "L"), "pH below the female lower limit"},
-        {1131, 209, std::string(7, ' ') + "  淡黄色" + "    ", "colour right-aligned in 8"},
-        {1131, 225, std::string(7, ' ') + "混濁あり" + "    ", "turbidity's last 8 bytes"},
-        {1164, 417, "3      ｺ/HPF" + std::string(5 + 3, ' '), "sediment value and its companion"},
-        {1164, 433, "1-4" + std::string(14 + 3, ' '), "a sediment value without a companion"},
-        {1164, 595, "シュウ酸カルシウ (6+)", "a crystal cut at 16 bytes with (6+)"},
-        {1164, 611, "尿酸  ", "a crystal of -1: no mark"},
-        {1164, 627, " (±)", "a mark without a crystal name"},
-        {1163, 867, "軟便", "the stool state of IRAI.DA line 2"},
-        {1161, 899, "①(＋) * ", "occult blood 1"},
-        {1231, 899, ",②(－)   ", "occult blood 2, without 1's place"},
-        {1161, 917, "(1)回虫(＋) (±) ", "the egg line"},
-        {1161, 933, "(＋) ", "a judgement without its name"},
-        {1164, 736, "一般のコメント", "comment line 12"},
-    };
-    for (const Cell& c : cells) EXPECT_EQ(s.at(c.x, c.y), c.text) << c.what;
-    EXPECT_EQ(s.at(1163, 883), "") << "a stool colour of 0 prints nothing";
+    expect_printed(s, {
+                          {x, 242, value_cell("1.035", " "), "specific gravity by the female range"},
+                          {x, 258, value_cell("5.0", "L"), "pH below the female lower limit"},
+                          {1131, 209, std::string(7, ' ') + "  淡黄色" + "    ", "colour right-aligned in 8"},
+                          {1131, 225, std::string(7, ' ') + "混濁あり" + "    ", "turbidity's last 8 bytes"},
+                          {1164, 417, "3      ｺ/HPF" + std::string(5 + 3, ' '), "sediment value and its companion"},
+                          {1164, 433, "1-4" + std::string(14 + 3, ' '), "a sediment value without a companion"},
+                          {1164, 595, "シュウ酸カルシウ (6+)", "a crystal cut at 16 bytes with (6+)"},
+                          {1164, 611, "尿酸  ", "a crystal of -1: no mark"},
+                          {1164, 627, " (±)", "a mark without a crystal name"},
+                          {1163, 867, "軟便", "the stool state of IRAI.DA line 2"},
+                          {1161, 899, "①(＋) * ", "occult blood 1"},
+                          {1231, 899, ",②(－)   ", "occult blood 2, without 1's place"},
+                          {1161, 917, "(1)回虫(＋) (±) ", "the egg line"},
+                          {1161, 933, "(＋) ", "a judgement without its name"},
+                          {1164, 736, "一般のコメント", "comment line 12"},
+                          {1163, 883, "", "a stool colour of 0 prints nothing"},
+                      });
     EXPECT_EQ(s.near(1164, 595)->points, 8);
     EXPECT_EQ(s.near(1164, 736)->face, "ＭＳ 明朝");
 }

@@ -13,10 +13,6 @@ constexpr const char* kFull =
 
 double row_y(int n) { return 610 + 16 * n; }
 
-std::string value_cell(const std::string& value, const std::string& flag) {
-    return "  " + qv::right_align(value, 7) + "   " + flag;
-}
-
 // An added item's value and its two-byte flag.
 std::string added_cell(const std::string& value, const std::string& flag) {
     return "  " + qv::right_align(value, 7) + "  " + flag;
@@ -62,27 +58,22 @@ TEST(B4LowerBlock, AddedItemsCloseUpAndPushTheHeadingDown) {
 
 TEST(B4LowerBlock, AVisitWithoutResultsGetsTheFixedRowsAndTheLine) {
     B4Printed s([](const Folder&) {}, {{94, "70", "130", "", "", "%"}, {63, "0.00", "0.30", "", "", "mg/dl"}});
-    struct Text {
-        double x, y;
-        std::string text;
-    };
-    const Text texts[] = {
-        {465, 626, "凝  固・免  疫  検  査"},
-        {379, 643, "項 目 名"},
-        {376, row_y(3), "P     T"},
-        {541, row_y(3) + 1, "     70 ～ 130"},
-        {kValueX, row_y(3), ""},
-        {376, row_y(4), "P T-INR"},
-        {373, row_y(5), "CRP 定量"},
-        {541, row_y(5) + 1, "   0.00 ～ 0.30"},
-        {370, row_y(6), "ｲﾝﾌﾙｴﾝｻﾞAB"},
-        {541, row_y(6) + 1, qv::right_align("(－)", 15)},
-        {kValueX, row_y(6), ""},
-        {372, row_y(7), "ｲﾝﾌﾙｴﾝｻﾞA"},
-        {372, row_y(8), "ｲﾝﾌﾙｴﾝｻﾞB"},
-        {372, row_y(9), ""},
-    };
-    for (const Text& t : texts) EXPECT_EQ(s.at(t.x, t.y), t.text) << t.y;
+    expect_printed(s, {
+                          {465, 626, "凝  固・免  疫  検  査"},
+                          {379, 643, "項 目 名"},
+                          {376, row_y(3), "P     T"},
+                          {541, row_y(3) + 1, "     70 ～ 130"},
+                          {kValueX, row_y(3), ""},
+                          {376, row_y(4), "P T-INR"},
+                          {373, row_y(5), "CRP 定量"},
+                          {541, row_y(5) + 1, "   0.00 ～ 0.30"},
+                          {370, row_y(6), "ｲﾝﾌﾙｴﾝｻﾞAB"},
+                          {541, row_y(6) + 1, qv::right_align("(－)", 15)},
+                          {kValueX, row_y(6), ""},
+                          {372, row_y(7), "ｲﾝﾌﾙｴﾝｻﾞA"},
+                          {372, row_y(8), "ｲﾝﾌﾙｴﾝｻﾞB"},
+                          {372, row_y(9), ""},
+                      });
     EXPECT_NE(line_at(s, 366, row_y(4) + 15, 691, row_y(4) + 15), nullptr) << "below P T-INR";
 }
 
@@ -174,12 +165,8 @@ TEST(B4LowerBlock, ImmunologyRowsByTheirKinds) {
         {"a woman's MMP-3 by her limits", 245, "70", 9, 387, "MMP-3", 0, value_cell("70", "H")},
     };
     for (const Case& c : cases) {
-        B4Printed s(
-            [&](const Folder& f) {
-                put_data(f, 1, qv::data_file::SEX, "2");
-                put_item(f, 1, c.item, c.stored);
-            },
-            {{133, "0", "170", "0", "170", "IU/mL"}, {126, "36.9", "121", "17.7", "59.7", "ng/mL"}});
+        B4Printed s({"2", nullptr, c.item, c.stored},
+                    {{133, "0", "170", "0", "170", "IU/mL"}, {126, "36.9", "121", "17.7", "59.7", "ng/mL"}});
         const double y = row_y(c.position);
         EXPECT_EQ(s.at(c.caption_x - kBlood, y + c.caption_dy), c.caption) << c.what;
         EXPECT_EQ(s.at(kValueX, y), c.value) << c.what;
@@ -199,14 +186,16 @@ TEST(B4LowerBlock, ReferenceColumnsOfTheImmunologyRows) {
     // RF at 9, HCV-RNA at 10, MMP-3 at 11, rubella at 12.
     const qv::RecordedText* rf = s.near(kValueX, row_y(9));
     ASSERT_NE(rf, nullptr);
-    EXPECT_EQ(rf->text, value_cell("30", "H"));
-    EXPECT_EQ(s.at(kValueX + rf->width, row_y(9)), " A") << "RF's re-test mark 32";
-    EXPECT_EQ(s.at(549, row_y(10) + 1), qv::right_align("検出せず", 15));
-    EXPECT_EQ(s.at(558, row_y(11) - 2), "M 36.9 ～ ") << "no upper end from 9999";
-    EXPECT_EQ(s.at(558, row_y(11) + 6), "F 17.7 ～ 59.7");
-    EXPECT_EQ(s.at(611, row_y(11) + 1), qv::right_align("ng/mL", 13));
-    EXPECT_EQ(s.at(376, row_y(12)), "風疹(HI)");
-    EXPECT_EQ(s.at(541, row_y(12) + 1), "      0 ～ 8");
+    expect_printed(s, {
+                          {kValueX, row_y(9), value_cell("30", "H"), "RF"},
+                          {kValueX + rf->width, row_y(9), " A", "RF's re-test mark 32"},
+                          {549, row_y(10) + 1, qv::right_align("検出せず", 15), "HCV-RNA's reference"},
+                          {558, row_y(11) - 2, "M 36.9 ～ ", "no upper end from 9999"},
+                          {558, row_y(11) + 6, "F 17.7 ～ 59.7", "MMP-3 of women"},
+                          {611, row_y(11) + 1, qv::right_align("ng/mL", 13), "its unit"},
+                          {376, row_y(12), "風疹(HI)", "rubella"},
+                          {541, row_y(12) + 1, "      0 ～ 8", "its range"},
+                      });
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ using qv::testsupport::write_added_items;
 using qv::testsupport::write_ranges;
 using qv::testsupport::write_retest_marks;
 
+// A value's cell: the value right-aligned in 7 after two blanks, then the gap and the flag.
+inline std::string value_cell(const std::string& value, const std::string& flag, const std::string& gap = "   ") {
+    return "  " + qv::right_align(value, 7) + gap + flag;
+}
+
 inline std::string reported_b4(const Folder& f, long record) {
     return get_field(f, qv::tuketa::LAYOUT, record, qv::tuketa::REPORTED_B4);
 }
@@ -59,7 +64,16 @@ inline const qv::RecordedBox* box_at(const B4Session& s, double x1, double y1, d
     return nullptr;
 }
 
-// One visit (record 1) printed alone, after `prepare` has filled its files.
+// One result of a visit, with the examinee's sex and age where given (null: as the visit has them).
+struct Result {
+    const char* sex;
+    const char* age;
+    int item;
+    const char* value;
+};
+
+// One visit (record 1) printed alone, after `prepare` has filled its files, or with one result (and
+// what `more` adds).
 struct B4Printed : B4Session {
     Folder f;
     explicit B4Printed(const std::function<void(const Folder&)>& prepare, const std::vector<Range>& ranges = {}) {
@@ -70,8 +84,29 @@ struct B4Printed : B4Session {
         d.choose("LIST1", 0);
         print();
     }
+    B4Printed(const Result& result, const std::vector<Range>& ranges = {},
+              const std::function<void(const Folder&)>& more = {})
+        : B4Printed(
+              [&](const Folder& folder) {
+                  if (result.sex != nullptr) put_data(folder, 1, qv::data_file::SEX, result.sex);
+                  if (result.age != nullptr) put_data(folder, 1, qv::data_file::AGE, result.age);
+                  put_item(folder, 1, result.item, result.value);
+                  if (more) more(folder);
+              },
+              ranges) {}
     std::string at(double x, double y) const { return B4Session::at(1, x, y); }
     const qv::RecordedText* near(double x, double y) const { return B4Session::near(1, x, y); }
 };
+
+// A text of the sheet: what stands at (x, y), "" for nothing, and what the case shows.
+struct Printed {
+    double x, y;
+    std::string text;
+    const char* what = "";
+};
+
+inline void expect_printed(const B4Printed& s, const std::vector<Printed>& texts) {
+    for (const Printed& t : texts) EXPECT_EQ(s.at(t.x, t.y), t.text) << t.what << " at (" << t.x << ", " << t.y << ")";
+}
 
 }  // namespace reportwide_test

@@ -18,11 +18,15 @@ TEST(Searches, DateChoiceAndTypedDateListSaltVisitsOfTheDate) {
     Session s;
     s.start(f);
     EXPECT_EQ(s.d.rows("COMBO1"), (std::vector<std::string>{" ", " 2024/05/02", " 2024/05/01"}));
+    EXPECT_FALSE(s.d.control("LIST1").font().underline) << "until a search underlines it";
     s.d.choose("COMBO1", 2);
     EXPECT_EQ(s.records(), (std::vector<long>{3, 1}));
+    EXPECT_TRUE(s.d.control("LIST1").font().underline);
     EXPECT_EQ(bytes_of(s.rows()[1], 37, 46), "          ");
     s.d.type_line("EDIT5", "2024/05/02");
     EXPECT_EQ(s.records(), std::vector<long>{4});
+    s.d.click("BUTTON16");
+    EXPECT_TRUE(s.d.control("LIST1").font().underline) << "and keeps it";
 }
 
 TEST(Searches, TypedDateOfTheWrongLengthBeepsAndBringsTheListBack) {
@@ -72,6 +76,19 @@ void examinees(const Folder& f) {
     qv::testsupport::write_index(f.labfiles(), 30, {{21, 5}, {7, 3}});
 }
 
+TEST(Searches, EscStopsTheListOfAChosenDate) {
+    Folder f;
+    f.visits(std::vector<Visit>(30, salt_on("2024/05/01")));
+    Session s;
+    s.start(f);
+    s.d.press_esc_at_pending(5);
+    s.d.choose("COMBO1", 1);
+    EXPECT_GT(s.rows().size(), 0u);
+    EXPECT_LT(s.rows().size(), 30u) << "the rows found before Esc";
+    s.d.choose("COMBO1", 1);
+    EXPECT_EQ(s.rows().size(), 30u);
+}
+
 TEST(Lookups, IdBoxListsTheChainUpToItsFirstZero) {
     Folder f;
     examinees(f);
@@ -87,11 +104,19 @@ TEST(Lookups, IdBoxRefusesWhatNamesNoExamineeWithABeep) {
     examinees(f);
     Session s;
     s.start(f);
+    // The first typed digit already empties the list; a refused ID leaves it empty.
+    s.d.control("EDIT3").set_text("ﾔﾏﾀﾞ");
+    s.d.type("EDIT316", "2");
+    EXPECT_TRUE(s.rows().empty());
+    EXPECT_EQ(s.d.text("EDIT3"), "");
+    s.d.control("EDIT316").set_text("");
     int beeps = 0;
     for (const char* typed : {"-1", "0", "1.5", "31", "abc"}) {
+        s.d.click("BUTTON16");
         s.d.type_line("EDIT316", typed);
         EXPECT_EQ(s.d.beeps(), ++beeps) << typed;
         EXPECT_EQ(s.d.text("EDIT316"), "") << typed;
+        EXPECT_TRUE(s.rows().empty()) << typed;
         EXPECT_FALSE(s.d.ended()) << typed;
     }
     EXPECT_TRUE(s.d.sounds().empty());

@@ -4,52 +4,18 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
-#include "demo/demo_builder.h"
 #include "reportone/reportone_module.h"
-#include "runtime/qt/pdf_printer.h"
-#include "runtime/recording_printer.h"
-#include "runtime/test_driver.h"
-#include "testsupport/pdf_page_check.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/qt/pdf_test.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kConfirm =
     "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
-class A4Pdf : public ::testing::Test {
+
+class A4Pdf : public qv::testsupport::PdfTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "a4_pdf_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
-
-    // Prints the listed visit of record `record` on `printer` through the run.
-    void print(long record, std::shared_ptr<qv::Printer> printer) {
-        qv::TestDriver d;
-        d.now({2024, 6, 3, 10, 15, 0});
-        d.start<qv::reportone::Reportone>(
-            tmp.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
-        const auto& rows = d.control("LIST1").items();
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (rows[row].data == record) d.choose("LIST1", static_cast<int>(row));
-        }
-        d.expect_message("印刷", kConfirm, qv::Answer::Yes);
-        d.expect_print_dialog({true, "", 1, ""});
-        d.click("BUTTON57");
-    }
-
     // The newest visit that has a previous visit: both report columns are filled.
     long visit_with_a_previous_one() {
         qv::RecordFile data(tmp.path / "LABFILES" / "DATA", qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
@@ -59,30 +25,25 @@ protected:
         }
         return 0;
     }
-
-    qv::testsupport::ScratchFolder tmp{"qv-a4-pdf"};
 };
 
 TEST_F(A4Pdf, TheJapaneseTextsStandWhereThePageModelPutsThemOnA4WithTheFontsEmbedded) {
-    qv::demo::Options options;
-    options.examinees = 12;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    build_demo(12);
     const long record = visit_with_a_previous_one();
     ASSERT_GT(record, 0);
 
-    const auto model = std::make_shared<qv::RecordingPrinter>();
-    print(record, model);
-    qv::PrintSettings settings;
-    settings.program = "reportone";
-    settings.print_folder = tmp.path / "pdf";
-    const auto pdf_printer = std::make_shared<qv::PdfPrinter>(settings);
-    print(record, pdf_printer);
-    ASSERT_FALSE(pdf_printer->last_file().empty());
-
+    // The listed visit of that record.
+    const auto choose_record = [record](qv::TestDriver& d) {
+        const auto& rows = d.control("LIST1").items();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].data == record) d.choose("LIST1", static_cast<int>(row));
+        }
+    };
+    ASSERT_TRUE(print_twice("reportone", [&](const auto& printer) {
+        print_chosen<qv::reportone::Reportone>(printer, choose_record, kConfirm);
+    }));
     EXPECT_GT(model->texts(1).size(), 100u);
-    EXPECT_TRUE(qv::testsupport::pdf_matches_page_model(*model, pdf_printer->last_file(),
-                                                        {qv::PdfPrinter::kPrintableMarginMm}));
+    EXPECT_TRUE(pdf_matches_model());
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include "common/runtime_error.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
-#include "testsupport/pdf_page_check.h"
 #include "testsupport/pdf_text.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/qt/pdf_test.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -34,25 +32,14 @@ using qv::testsupport::PdfText;
 using qv::testsupport::read_pdf;
 using Word = qv::testsupport::PdfWord;
 
-class PdfPrinterTest : public ::testing::Test {
+class PdfPrinterTest : public qv::testsupport::PdfTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "pdf_printer_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
-
     qv::PrintSettings settings(const char* folder) {
         qv::PrintSettings s;
         s.program = "reportone";
         s.print_folder = tmp / folder;
         return s;
     }
-
-    qv::testsupport::ScratchFolder tmp{"qv-pdf-printer"};
 
     static std::vector<fs::path> files_in(const fs::path& folder) {
         std::vector<fs::path> out;
@@ -187,12 +174,8 @@ TEST_F(PdfPrinterTest, TurnedTextsStandWhereThePageModelPutsThem) {
         printer.print("７.２ H");
         printer.end_document();
     };
-    qv::RecordingPrinter model;
-    draw(model);
-    qv::PdfPrinter pdf(settings("turned"));
-    draw(pdf);
-    ASSERT_FALSE(pdf.last_file().empty());
-    EXPECT_TRUE(qv::testsupport::pdf_matches_page_model(model, pdf.last_file(), {qv::PdfPrinter::kPrintableMarginMm}));
+    ASSERT_TRUE(print_twice("reportone", [&](const auto& printer) { draw(*printer); }));
+    EXPECT_TRUE(pdf_matches_model());
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {

@@ -1,15 +1,10 @@
 // A comprehensive sheet printed once on the recording printer and once to PDF: the PDF is one B4 page of
 // 257 x 364 mm with the IPA fonts embedded, and every text of the page model, turned a quarter turn,
 // stands within a millimetre of its place.
-#include "runtime/qt/pdf_printer.h"
-#include "runtime/recording_printer.h"
 #include "sheetgen/general_sheet.h"
-#include "testsupport/pdf_page_check.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/qt/pdf_test.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
-#include <memory>
 
 namespace qv::sheetgen {
 namespace {
@@ -51,32 +46,19 @@ GeneralSheet filled_sheet() {
     return s;
 }
 
-TEST(GeneralPdf, TheSheetIsB4WithItsTurnedTextsInPlaceAndTheFontsEmbedded) {
-    if (!QGuiApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "general_pdf_test";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
-    testsupport::ScratchFolder tmp{"qv-sheetgen-pdf"};
+class GeneralPdf : public testsupport::PdfTest {};
+
+TEST_F(GeneralPdf, TheSheetIsB4WithItsTurnedTextsInPlaceAndTheFontsEmbedded) {
     const GeneralSheet sheet = filled_sheet();
     SheetOptions options;
     options.institution = "北町クリニック";
-    const auto print = [&](Printer& printer) {
-        printer.begin_document(general_sheet_document());
-        draw_general_sheet(printer, sheet, options, grading::Criteria{});
-        printer.end_document();
-    };
-    RecordingPrinter model;
-    print(model);
-    PrintSettings settings;
-    settings.program = "sheetgen";
-    settings.print_folder = "/tmp/sgpdf";
-    PdfPrinter pdf(settings);
-    print(pdf);
-    ASSERT_FALSE(pdf.last_file().empty());
-    EXPECT_GT(model.texts(1).size(), 200u);
-    EXPECT_TRUE(testsupport::pdf_matches_page_model(model, pdf.last_file(), {PdfPrinter::kPrintableMarginMm}));
+    ASSERT_TRUE(print_twice("sheetgen", [&](const auto& printer) {
+        printer->begin_document(general_sheet_document());
+        draw_general_sheet(*printer, sheet, options, grading::Criteria{});
+        printer->end_document();
+    }));
+    EXPECT_GT(model->texts(1).size(), 200u);
+    EXPECT_TRUE(pdf_matches_model());
 }
 
 }  // namespace

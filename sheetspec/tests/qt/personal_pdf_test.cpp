@@ -1,29 +1,17 @@
 // A specific check-up sheet printed once to the recording printer and once to the PDF printer: the PDF
 // is B4 landscape (364 × 257 mm) with the IPA fonts embedded, and every text of the page model stands in
 // it where the model put it.
-#include "runtime/qt/pdf_printer.h"
-#include "runtime/recording_printer.h"
 #include "sheetspec/personal_run.h"
 #include "sheetspec/tests/sheet_fixture.h"
-#include "testsupport/pdf_page_check.h"
+#include "testsupport/qt/pdf_test.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
-#include <memory>
 
 namespace qv::sheetspec {
 namespace {
 
-class SheetPdf : public ::testing::Test {
+class SheetPdf : public testsupport::PdfTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "personal_pdf_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
     void print(Printer& printer) {
         PersonalSheet sheet;
         RunProblems problems;
@@ -40,16 +28,9 @@ protected:
 
 TEST_F(SheetPdf, TheSheetIsB4LandscapeWithItsTextsInPlaceAndTheFontsEmbedded) {
     test::write_two_examinees(f);
-    RecordingPrinter model;
-    print(model);
-    PrintSettings settings;
-    settings.program = "sheetspec";
-    settings.print_folder = f.dir / "pdf";
-    PdfPrinter pdf(settings);
-    print(pdf);
-    ASSERT_FALSE(pdf.last_file().empty());
-    EXPECT_GT(model.texts(1).size(), 150u);
-    EXPECT_TRUE(testsupport::pdf_matches_page_model(model, pdf.last_file(), {PdfPrinter::kPrintableMarginMm}));
+    ASSERT_TRUE(print_twice("sheetspec", [&](const auto& printer) { print(*printer); }));
+    EXPECT_GT(model->texts(1).size(), 150u);
+    EXPECT_TRUE(pdf_matches_model());
 }
 
 }  // namespace

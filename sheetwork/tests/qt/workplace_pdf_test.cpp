@@ -4,31 +4,16 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
-#include "demo/demo_builder.h"
-#include "runtime/qt/pdf_printer.h"
-#include "runtime/recording_printer.h"
-#include "runtime/test_driver.h"
 #include "sheetwork/workplace_sheet.h"
-#include "testsupport/pdf_page_check.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/qt/pdf_test.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <memory>
 
 namespace {
 
-class WorkplacePdf : public ::testing::Test {
+class WorkplacePdf : public qv::testsupport::PdfTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "workplace_pdf_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
-
     void print(long record, std::shared_ptr<qv::Printer> printer) {
         qv::TestDriver d;
         d.expect_print_dialog({true, "", 1, ""});
@@ -49,30 +34,16 @@ protected:
         }
         return 0;
     }
-
-    qv::testsupport::ScratchFolder tmp{"qv-workplace-pdf"};
 };
 
 TEST_F(WorkplacePdf, TheJapaneseTextsStandWhereThePageModelPutsThemOnB4LandscapeWithTheFontsEmbedded) {
-    qv::demo::Options options;
-    options.examinees = 30;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    build_demo(30);
     const long record = workplace_visit();
     ASSERT_GT(record, 0);
 
-    const auto model = std::make_shared<qv::RecordingPrinter>();
-    print(record, model);
-    qv::PrintSettings settings;
-    settings.program = "sheetwork";
-    settings.print_folder = tmp.path / "pdf";
-    const auto pdf_printer = std::make_shared<qv::PdfPrinter>(settings);
-    print(record, pdf_printer);
-    ASSERT_FALSE(pdf_printer->last_file().empty());
-
+    ASSERT_TRUE(print_twice("sheetwork", [&](const auto& printer) { print(record, printer); }));
     EXPECT_GT(model->texts(1).size(), 200u);
-    EXPECT_TRUE(qv::testsupport::pdf_matches_page_model(*model, pdf_printer->last_file(),
-                                                        {qv::PdfPrinter::kPrintableMarginMm}));
+    EXPECT_TRUE(pdf_matches_model());
 }
 
 }  // namespace

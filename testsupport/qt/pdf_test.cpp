@@ -1,0 +1,42 @@
+#include "testsupport/qt/pdf_test.h"
+
+#include "demo/demo_builder.h"
+#include "runtime/qt/pdf_printer.h"
+#include "testsupport/pdf_page_check.h"
+
+#include <QGuiApplication>
+
+namespace qv::testsupport {
+
+void PdfTest::SetUpTestSuite() {
+    if (QGuiApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "pdf_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+void PdfTest::build_demo(long examinees) {
+    demo::Options options;
+    options.examinees = examinees;
+    options.prefix = tmp.path.string() + "/";
+    demo::build_demo(tmp.path, options);
+}
+
+::testing::AssertionResult PdfTest::print_twice(const std::string& program, const Print& print) {
+    print(model);
+    PrintSettings settings;
+    settings.program = program;
+    settings.print_folder = tmp / "pdf";
+    const auto printer = std::make_shared<PdfPrinter>(settings);
+    print(printer);
+    pdf_file = printer->last_file();
+    if (pdf_file.empty()) return ::testing::AssertionFailure() << "the PDF printer of " << program << " wrote no file";
+    return ::testing::AssertionSuccess() << pdf_file;
+}
+
+::testing::AssertionResult PdfTest::pdf_matches_model() const {
+    return pdf_matches_page_model(*model, pdf_file, {PdfPrinter::kPrintableMarginMm});
+}
+
+}  // namespace qv::testsupport
