@@ -79,35 +79,24 @@ struct PrintRunBench {
     static void print_run_to_pdf(benchmark::State& state) {
         folder();  // built before the timing starts
         std::shared_ptr<qv::PdfPrinter> printer;
-        Program program([&printer] {
-            printer = std::make_shared<qv::PdfPrinter>(
-                qv::PrintSettings{Setup::program, bench_pdf_folder(Setup::program), "PDF"});
-            return printer;
-        });
+        Program program([&printer] { return printer = bench_pdf_printer(Setup::program); });
         int pages = 0;
         for (auto _ : state) {
             state.PauseTiming();
             program.select_all();
             state.ResumeTiming();
             program.print();
-            state.PauseTiming();
-            pages = printer->page_count();
-            std::filesystem::remove(printer->last_file());
-            state.ResumeTiming();
+            pages = pages_printed(state, *printer);
         }
         count_pages(state, pages);
     }
 
     static void qt_direct_to_pdf(benchmark::State& state) {
         const qv::RecordedDocument& document = recorded_run();
-        const std::filesystem::path file = bench_pdf_folder(Setup::program) / "direct.pdf";
         const bool b4 = document.setup.paper == qv::Paper::B4;
         const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
-        for (auto _ : state)
-            draw_direct_pdf(document, file, b4 ? QPageSize::JisB4 : QPageSize::A4,
-                            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
-        std::filesystem::remove(file);
-        count_pages(state, static_cast<double>(document.pages.size()));
+        time_direct_pdf(state, document, Setup::program, b4 ? QPageSize::JisB4 : QPageSize::A4,
+                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
     }
 };
 

@@ -97,27 +97,15 @@ struct SheetRunBench {
         std::shared_ptr<qv::PdfPrinter> printer;
         int pages = 0;
         for (auto _ : state) {
-            run.print([&printer] {
-                printer = std::make_shared<qv::PdfPrinter>(
-                    qv::PrintSettings{Setup::program, bench_pdf_folder(Setup::program), "PDF"});
-                return printer;
-            });
-            state.PauseTiming();
-            pages = printer->page_count();
-            std::filesystem::remove(printer->last_file());
-            state.ResumeTiming();
+            run.print([&printer] { return printer = bench_pdf_printer(Setup::program); });
+            pages = pages_printed(state, *printer);
         }
         count_pages(state, pages);
     }
 
     static void qt_direct_to_pdf(benchmark::State& state) {
-        const qv::RecordedDocument& document = recorded_run();
-        const std::filesystem::path file = bench_pdf_folder(Setup::program) / "direct.pdf";
-        for (auto _ : state) {
-            draw_direct_pdf(document, file, QPageSize::JisB4, Setup::orientation, Setup::units_per_inch, Setup::origin);
-        }
-        std::filesystem::remove(file);
-        count_pages(state, static_cast<double>(document.pages.size()));
+        time_direct_pdf(state, recorded_run(), Setup::program, QPageSize::JisB4, Setup::orientation,
+                        Setup::units_per_inch, Setup::origin);
     }
 };
 

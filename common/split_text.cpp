@@ -46,6 +46,8 @@ namespace {
 
 // True when the bytes end in the first byte of a double-byte character (a cut fell inside it).
 bool ends_inside_character(std::string_view bytes) {
+    // Only a byte that can start a character can be left as half of one; the walk tells whether it does.
+    if (bytes.empty() || !is_cp932_lead(static_cast<unsigned char>(bytes.back()))) return false;
     std::size_t p = 0;
     while (p < bytes.size()) {
         if (is_cp932_lead(static_cast<unsigned char>(bytes[p])) && p + 1 == bytes.size()) return true;
@@ -61,8 +63,13 @@ void drop_trailing_blanks(std::string& bytes) {
 // The text's end, trimmed as its kind keeps it, without a half character left there.
 void finish(SplitBlanks blanks, std::string& bytes) {
     for (int pass = 0; pass < 2; ++pass) {
-        if (blanks == SplitBlanks::Trimmed) bytes = std::string(trim_cp932(bytes));
-        else drop_trailing_blanks(bytes);
+        if (blanks == SplitBlanks::Trimmed) {
+            const std::string_view kept = trim_cp932(bytes);
+            const auto from = static_cast<std::size_t>(kept.data() - bytes.data());
+            bytes.erase(from + kept.size()).erase(0, from);
+        } else {
+            drop_trailing_blanks(bytes);
+        }
         if (pass == 0 && ends_inside_character(bytes)) bytes.pop_back();
         else break;
     }
@@ -87,6 +94,11 @@ std::string fitted(std::string_view bytes, std::size_t width) {
 
 std::string joined_cp932(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932) {
     std::string bytes;
+    join_cp932(text, head_cp932, tail_cp932, bytes);
+    return bytes;
+}
+
+void join_cp932(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932, std::string& bytes) {
     if (text.blanks == SplitBlanks::Trimmed) {
         // The head trimmed and padded back to its width, then the trimmed tail.
         bytes.assign(trim_cp932(head_cp932));
@@ -97,7 +109,6 @@ std::string joined_cp932(const SplitText& text, std::string_view head_cp932, std
         bytes += tail_cp932;
     }
     finish(text.blanks, bytes);
-    return bytes;
 }
 
 std::string joined_text(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932) {

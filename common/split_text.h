@@ -49,6 +49,8 @@ const SplitText* sediment_line_of(int item);
 // trimmed, a sediment line without its trailing blanks); a half character left at the end (a tail cut at
 // its width) is dropped.
 std::string joined_cp932(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932);
+// The same into `bytes`, whose storage is reused: a scan joins every visit's name into one buffer.
+void join_cp932(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932, std::string& bytes);
 // The same decoded to UTF-8.
 std::string joined_text(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932);
 // The whole text from the head's record and the tail's record.

@@ -88,20 +88,21 @@ std::size_t expected_visits(const ScanSpec& spec, double row_limit) {
 
 }  // namespace
 
-std::string kana_text(const VisitView& visit) {
+std::string_view kana_text(const VisitView& visit, std::string& buffer) {
     static constexpr std::string_view kNoTail = "          ";
-    std::string name = joined_cp932(split_texts::KANA_NAME, visit.data.cp932(data_file::KANA_NAME_1),
-                                    visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoTail);
+    join_cp932(split_texts::KANA_NAME, visit.data.cp932(data_file::KANA_NAME_1),
+               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoTail, buffer);
     // Names stored in half-width kana (the usual case) need no decoding.
-    if (single_byte_only(name)) return name;
-    return to_cp932(trimmed(to_half_width(cp932_to_utf8(name))));
+    if (!single_byte_only(buffer)) buffer = to_cp932(trimmed(to_half_width(cp932_to_utf8(buffer))));
+    return buffer;
 }
 
-std::string kanji_text(const VisitView& visit) {
+std::string_view kanji_text(const VisitView& visit, std::string& buffer) {
     static constexpr std::string_view kNoTail = "          ";
-    const std::string name = joined_cp932(split_texts::KANJI_NAME, visit.data.cp932(data_file::KANJI_NAME_1),
-                                          visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoTail);
-    return std::string(trim_cp932(name));
+    // Joined as a name is, which trims it.
+    join_cp932(split_texts::KANJI_NAME, visit.data.cp932(data_file::KANJI_NAME_1),
+               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoTail, buffer);
+    return buffer;
 }
 
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,

@@ -118,10 +118,11 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
                        const ScanHooks& hooks = {});
 
 // The CP932 form of a visit's kana name as the kana search compares it: the whole name, its two parts
-// joined as stored, in its half-width form.
-std::string kana_text(const VisitView& visit);
+// joined as stored, in its half-width form. It is built in `buffer`, which a scan reuses from visit to
+// visit, and valid while the buffer is unchanged.
+std::string_view kana_text(const VisitView& visit, std::string& buffer);
 // The CP932 form of a visit's kanji name as the kanji search compares it: its two parts joined as
-// stored, blanks trimmed, unconverted.
-std::string kanji_text(const VisitView& visit);
+// stored, blanks trimmed, unconverted; built in `buffer` as the kana name is.
+std::string_view kanji_text(const VisitView& visit, std::string& buffer);
 
 }  // namespace qv

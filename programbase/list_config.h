@@ -81,6 +81,8 @@ struct ListSearch {
     // The search leaves the hand-over road as the last filling of the list set it.
     bool keeps_person_mode = false;
     const char* progress_caption = "SERCH RECORDS ： ";
+    // Seconds the search waits before its not-found message and again after it (0: no wait).
+    double notice_wait = 0;
 };
 
 // The two typed searches every list window has: the kana name in EDIT3, the examination date in EDIT5.
@@ -150,6 +152,9 @@ struct ListConfig {
     // empties it at every change.
     bool pick_empties_list = false;
     bool id_box_empties_list = false;
+    // An issued ID whose examinee index names no head record is refused as an ID never issued (else it
+    // is an examinee without visits).
+    bool id_without_head_refused = false;
     // The typed searches, in the order of the boxes on screen.
     std::span<const ListSearch> searches{};
     Refusals refusals{};

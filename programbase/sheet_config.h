@@ -109,14 +109,20 @@ struct RunQuestion {
     std::string_view when_option{}, when_value{};
 };
 
+// The board's hint as the comprehensive and specific sheets word it (the common board breaks it earlier).
+inline constexpr std::string_view kBoardHintBrokenAfterInput =
+    "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。";
+
 // A control of the windows that the sheet programs share (the bulletin board FORM3, the multiple-printing
-// dialog FORM4) that a program places or words apart from the common layout; a row without a control
-// places the form itself. An empty caption keeps the common one.
+// dialog FORM4) that a program places or words apart from the common layout, or that its window lacks; a
+// row without a control places the form itself. An empty caption keeps the common one.
+enum class SharedControl { Placed, Absent };
 struct SharedFormPlace {
     std::string_view form;
     std::string_view control;
     int x, y, width, height;
     std::string_view caption{};
+    SharedControl use = SharedControl::Placed;
 };
 
 // Where the programs' lists differ in behaviour.
@@ -138,10 +144,23 @@ enum class IdWithoutVisits { RebuildsList, KeepsList };
 // The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
 enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
 
-// The heading of the multiple-printing list: its text and the cells drawn round its columns (x from, x to).
+// A text drawn on the multiple-printing dialog in "ＭＳ 明朝" italic: its shadow in palette colour 7 at
+// (shadow_x, shadow_y), then the text in palette colour 1.
+struct DialogText {
+    int x, y, shadow_x, shadow_y;
+    double size;
+    std::string_view text;
+    bool bold = false;
+};
+
+// The heading of the multiple-printing list: its text and the cells drawn round its columns (x from, x to),
+// the palette colour of the text's shadow, and the dialog's drawn texts (none: the year list's label
+// "年代：" alone).
 struct PrintListHeading {
     std::string_view text;
     std::span<const std::pair<int, int>> cells;
+    int shadow = 15;
+    std::span<const DialogText> texts{};
 };
 inline constexpr std::pair<int, int> kSheetPrintCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549}, {553, 604},
                                                            {608, 791}, {795, 868}, {872, 967}, {971, 1084}};

@@ -65,6 +65,10 @@ void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
             spec.height = p.height;
             continue;
         }
+        if (p.use == SharedControl::Absent) {
+            std::erase_if(spec.controls, [&p](const ControlSpec& c) { return c.name == p.control; });
+            continue;
+        }
         for (ControlSpec& c : spec.controls) {
             if (c.name != p.control) continue;
             c.x = p.x;

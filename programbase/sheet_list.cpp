@@ -431,7 +431,9 @@ void SheetList::no_hits(const ListSearch& search) {
         }
         m_.clear_search_strip();
     }
+    if (search.notice_wait > 0) m_.rt().sleep(search.notice_wait);
     m_.rt().msgbox(search.nothing_found, search.nothing_found_title);
+    if (search.notice_wait > 0) m_.rt().sleep(search.notice_wait);
     m_.clear_search_strip();
     box.set_text("");
     if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;

@@ -22,11 +22,20 @@ constexpr const char* kAllYearsKey = "年代";
 void draw_headings(Form& dialog, const PrintListHeading& heading) {
     const std::string text(heading.text);
     Surface& s = dialog.surface();
-    s.set_font(Font{"ＭＳ 明朝", 20});
-    s.set_text_colour_number(1);
-    s.print_at(67, 55, "年代：");
+    if (heading.texts.empty()) {
+        s.set_font(Font{"ＭＳ 明朝", 20});
+        s.set_text_colour_number(1);
+        s.print_at(67, 55, "年代：");
+    }
+    for (const DialogText& t : heading.texts) {
+        s.set_font(Font{"ＭＳ 明朝", t.size, t.bold, true});
+        s.set_text_colour_number(7);
+        s.print_at(t.shadow_x, t.shadow_y, std::string(t.text));
+        s.set_text_colour_number(1);
+        s.print_at(t.x, t.y, std::string(t.text));
+    }
     s.set_font(Font{"ＭＳ 明朝", 20, false, true});
-    s.set_text_colour_number(15);
+    s.set_text_colour_number(heading.shadow);
     s.print_at(18, 91, text);
     s.set_text_colour_number(1);
     s.print_at(17, 90, text);

@@ -179,20 +179,28 @@ constexpr ListSearch kSearches[] = {
      .empties_list_at_once = false,
      .nothing_found = kNameNotRegistered,
      .keeps_person_mode = true,
-     .progress_caption = "SEARCH RECORDS ： "},
+     .progress_caption = "SEARCH RECORDS ： ",
+     .notice_wait = 0.02},
 };
 
-// Over the 110-byte rows, 11 dots a byte, in the wider dialog and list that they need.
-constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {114, 197}, {202, 340}, {345, 549},  {554, 604},
-                                               {609, 791}, {796, 868}, {873, 945}, {950, 1044}, {1049, 1129}};
+// Over the 110-byte rows, in the wider dialog and list that they need.
+constexpr std::pair<int, int> kPrintCells[] = {{15, 109},  {113, 197}, {201, 340}, {344, 549},  {553, 604},
+                                               {608, 791}, {795, 868}, {873, 946}, {950, 1045}, {1049, 1173}};
+// The dialog's title, the labels of its two lists and its hint, drawn in place of caption boxes.
+constexpr DialogText kPrintTexts[] = {
+    {15, 10, 17, 12, 26, "複数印刷", true},
+    {15, 52, 16, 53, 20, "  年 代 ："},
+    {315, 52, 316, 53, 20, "  健診名 ："},
+    {15, 640, 16, 641, 18,
+     " * 印刷したい受診者をクリックして印刷ボタンをどうぞ(複数選択可)。( [esc]key または [spc]key で検索中止 )"},
+};
 // The board, wider and taller for its status box and a note of five lines; the dialog with its RESET at
 // the top right and "選択解除" beside the print button.
 constexpr SharedFormPlace kFormPlaces[] = {
     {"FORM3", "", 0, 0, 1268, 275},
-    {"FORM3", "TEXT1", 898, 7, 357, 42,
-     "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。"},
+    {"FORM3", "TEXT1", 21, 240, 875, 28, kBoardHintBrokenAfterInput},
     {"FORM3", "TEXT2", 898, 14, 360, 35},
-    {"FORM3", "EDIT26", 21, 49, 875, 214},
+    {"FORM3", "EDIT26", 21, 49, 875, 184},
     {"FORM3", "BUTTON16", 945, 130, 112, 56},
     {"FORM4", "", 56, 99, 1200, 768},
     {"FORM4", "COMBO3", 133, 49, 182, 322},
@@ -203,6 +211,8 @@ constexpr SharedFormPlace kFormPlaces[] = {
     {"FORM4", "BUTTON35", 854, 679, 322, 42, "選択解除"},
     {"FORM4", "BUTTON36", 952, 7, 203, 56, "RESET"},
     {"FORM4", "BUTTON37", 1169, 7, 14, 14},
+    {"FORM4", "EDIT34", 0, 0, 0, 0, "", SharedControl::Absent},
+    {"FORM4", "EDIT35", 0, 0, 0, 0, "", SharedControl::Absent},
 };
 
 // The board's box of the judgement-entry sheet, which the print run ticks when it prints one.
@@ -305,7 +315,7 @@ constexpr SheetConfig kConfig{
     .run_questions = kQuestions,
     .print_heading = {" REC.No.     No.       Date              Name         E.No.    Examination     analy.  prev.   "
                       "Print      Present",
-                      kPrintCells},
+                      kPrintCells, 7, kPrintTexts},
     .print_checkup_list = "COMBO2",
     .make_sheet = make_general_sheet,
     .print_filtered_rows = kFilteredPrintRow,

@@ -17,6 +17,12 @@
 
 namespace qv::testsupport {
 
+// Visit k's chain holds itself only.
+inline std::vector<Visit> own_visits(std::vector<Visit> visits) {
+    for (std::size_t k = 0; k < visits.size(); ++k) visits[k].chain = {static_cast<long>(k + 1)};
+    return visits;
+}
+
 // One field of a visit's record, written over what the record holds.
 inline void put_field(const ReportFolder& f, const Layout& layout, long record, const Field& field,
                       const std::string& value, std::size_t index = 1) {

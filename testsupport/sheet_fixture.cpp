@@ -3,6 +3,7 @@
 #include "common/masters_criteria.h"
 #include "common/record_file.h"
 
+#include <gtest/gtest.h>
 #include <cstddef>
 
 namespace qv::testsupport {
@@ -18,6 +19,11 @@ const RecordedText* text_exactly_at(const RecordingPrinter& printer, int page, d
 std::string SheetPage::text_at(double x, double y, int page) const {
     const RecordedText* t = at(x, y, page);
     return t ? t->text : kNothingPrinted;
+}
+
+void SheetPage::expect_texts(const std::vector<PlacedText>& texts, int page) const {
+    for (const PlacedText& t : texts)
+        EXPECT_EQ(text_at(t.x, t.y, page), t.text) << t.what << " at (" << t.x << ", " << t.y << ") of page " << page;
 }
 
 const RecordedText* SheetPage::find(std::string_view text, int page) const {

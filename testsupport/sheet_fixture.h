@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::testsupport {
 
@@ -27,6 +28,13 @@ inline constexpr const char* kNothingPrinted = "<none>";
 
 // The text printed last with its top-left corner exactly at (x, y) of the page: the one on top.
 const RecordedText* text_exactly_at(const RecordingPrinter& printer, int page, double x, double y);
+
+// A text of a page: what stands exactly at (x, y), kNothingPrinted for nothing, and what the case shows.
+struct PlacedText {
+    double x, y;
+    std::string text;
+    const char* what = "";
+};
 
 // A sheet's page on the recording printer, its document begun.
 struct SheetPage {
@@ -37,6 +45,8 @@ struct SheetPage {
     const RecordedText* at(double x, double y, int page = 1) const { return text_exactly_at(printer, page, x, y); }
     // Its text, or kNothingPrinted.
     std::string text_at(double x, double y, int page = 1) const;
+    // Expects each of the texts at its place on `page`.
+    void expect_texts(const std::vector<PlacedText>& texts, int page = 1) const;
     // The first text printed whole as `text`.
     const RecordedText* find(std::string_view text, int page = 1) const;
     bool has(std::string_view text, int page = 1) const { return find(text, page) != nullptr; }

@@ -61,18 +61,12 @@ inline void open_visit(Session& s, long n) {
 
 inline const qv::labedit::EntryState& entry(const Labedit& m) { return m.state().entry; }
 
-inline qv::MasterLine irai(std::string requester) {
-    qv::MasterLine line(11);
-    line[1] = std::move(requester);
-    return line;
-}
-
 // Visits that register as they stand: a requesting source, an age, a kana name with its blank.
 class Registrable : public EntryFolder {
 public:
     // `adjust` changes visit k (from 1) before it is written.
     explicit Registrable(std::size_t count = 1, const std::function<void(Visit&, std::size_t)>& adjust = {}) {
-        master("IRAI.DA", {irai("内科")});
+        master("IRAI.DA", {irai_line("", "内科")});
         std::filesystem::create_directories(labfiles() / "WBCC");
         std::vector<Visit> all;
         for (std::size_t k = 1; k <= count; ++k) {

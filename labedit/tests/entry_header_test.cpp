@@ -223,7 +223,7 @@ TEST(EntryHeader, OptionListsStoreTheirLinesAndTheCheckupNameAsksForItsYear) {
     qv::MasterLine checkup(11);
     checkup[1] = "内科";
     checkup[2] = "特定健診";
-    f.master("IRAI.DA", {checkup, irai("外科")});
+    f.master("IRAI.DA", {checkup, irai_line("", "外科")});
     f.data(1, qv::data_file::EXAM_DATE, "2019/04/15");
     Open o(f, 1);
     auto& st = state(o.m);

@@ -7,14 +7,6 @@ namespace {
 
 using qv::data_file::ITEM_VALUE;
 
-qv::MasterLine irai(std::string comment, std::string requester, std::string checkup) {
-    qv::MasterLine line(11);
-    line[0] = std::move(comment);
-    line[1] = std::move(requester);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(EntryOpen, VisitColumnsAreTheLastFourUndeletedVisitsOfTheChain) {
     struct Case {
         std::vector<long> chain;  // chain of the opened record, the last record
@@ -188,7 +180,7 @@ TEST(EntryOpen, AVisitFileHeldElsewhereForLongShowsTheBusyMessageAndTheListAgain
 
 TEST(EntryOpen, HeaderShowsTheVisitBeingEntered) {
     EntryFolder f;
-    f.master("IRAI.DA", {irai("c1", "内科", "健診Ａ"), irai("c2", "外科", "健診Ｂ")});
+    f.master("IRAI.DA", {irai_line("c1", "内科", "健診Ａ"), irai_line("c2", "外科", "健診Ｂ")});
     Visit v = visit_with_chain({1});
     v.kanji = "山田太郎";
     v.kana = "ﾔﾏﾀﾞ ﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳﾀﾛｳ";  // 20 bytes, the tail in TUKE_2021
@@ -233,7 +225,7 @@ TEST(EntryOpen, HeaderShowsTheVisitBeingEntered) {
 
 TEST(EntryOpen, ARequesterIndexOutOfRangeShowsNoRequester) {
     EntryFolder f;
-    f.master("IRAI.DA", {irai("c1", "内科", "健診Ａ")});
+    f.master("IRAI.DA", {irai_line("c1", "内科", "健診Ａ")});
     Visit earlier = visit_with_chain({1});
     earlier.requester = "1";
     Visit v = visit_with_chain({1, 2});

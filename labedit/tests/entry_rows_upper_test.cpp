@@ -144,7 +144,7 @@ TEST(EntryRowsUpper, TheDerivedRowsOfPage11RefuseTheFocusSoNoTypedFigureIsRegist
 class StainVisit : public Registrable {
 public:
     StainVisit() {
-        std::vector<qv::MasterLine> lines(3, irai("内科"));
+        std::vector<qv::MasterLine> lines(3, irai_line("", "内科"));
         lines[0][4] = "ギムザ";
         lines[1][4] = "メチレン青";
         lines[2][4] = "パパニコロウ";

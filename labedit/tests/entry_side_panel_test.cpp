@@ -5,14 +5,6 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine irai_line(const std::string& comment, const std::string& requester, const std::string& checkup) {
-    qv::MasterLine line(11);
-    line[0] = comment;
-    line[1] = requester;
-    line[2] = checkup;
-    return line;
-}
-
 TEST(EntrySidePanel, CommandButtonsAndStatusControlsStandWithTheirCaptionsAndFonts) {
     struct Row {
         const char* name;

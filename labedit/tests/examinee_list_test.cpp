@@ -5,16 +5,9 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine irai(std::string requester, std::string checkup) {
-    qv::MasterLine line(11);
-    line[1] = std::move(requester);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(ExamineeList, RowsNewestFirstWithEveryColumn) {
     Folder f;
-    f.master("IRAI.DA", {irai("入院", "一般健診"), irai("外来", "人間ドック")});
+    f.master("IRAI.DA", {irai_line("", "入院", "一般健診"), irai_line("", "外来", "人間ドック")});
     Visit full;
     full.chart = "0000000042";
     full.requester = "1";
@@ -96,7 +89,7 @@ TEST(ExamineeList, AStoredNumberBeyondAnyRangeIsNoValue) {
     for (const char* paper : {"1", "2"}) {
         SCOPED_TRACE(paper);
         Folder f;
-        f.master("IRAI.DA", {irai("入院", "一般健診")});
+        f.master("IRAI.DA", {irai_line("", "入院", "一般健診")});
         Visit odd;
         odd.plan = odd.b4 = odd.a4 = odd.requester = odd.checkup = "1E+400";
         Visit plain;

@@ -32,7 +32,7 @@ public:
         master("KIJUN.DA", kijun.lines());
         std::vector<qv::MasterLine> lines;
         for (int k = 1; k <= 3; ++k) {
-            qv::MasterLine line = irai(k == 1 ? "内科" : "");
+            qv::MasterLine line = irai_line("", k == 1 ? "内科" : "");
             line[4] = "stain " + std::to_string(k);
             line[6] = "other " + std::to_string(k);
             line[7] = "gram " + std::to_string(k);

@@ -74,7 +74,7 @@ public:
         master("KIJUN.DA", kijun.lines());
         std::vector<qv::MasterLine> requests;
         for (std::size_t k = 0; k < 3; ++k) {
-            qv::MasterLine line = irai("内科");
+            qv::MasterLine line = irai_line("", "内科");
             line[9] = kStool[k];
             line[10] = kColour[k];
             requests.push_back(line);

@@ -10,9 +10,10 @@
 #include "common/settings_files.h"
 #include "common/text_file.h"
 #include "common/text_master.h"
-#include "demo/demo_builder.h"
 #include "labedit/labedit_module.h"
 #include "runtime/test_driver.h"
+#include "testsupport/demo_folder.h"
+#include "testsupport/irai_master.h"
 #include "testsupport/kijun_master.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/visit_writer.h"
@@ -35,13 +36,8 @@ using Visit = qv::testsupport::Visit;
 using qv::testsupport::deleted_visit;
 using qv::testsupport::KijunMaster;
 
-// The demonstration data of `examinees` examinees in `tmp`, with `tmp` as its data-drive prefix.
-inline qv::demo::Summary build_demo_folder(const TempFolder& tmp, long examinees) {
-    qv::demo::Options options;
-    options.examinees = examinees;
-    options.prefix = tmp.path.string() + "/";
-    return qv::demo::build_demo(tmp.path, options);
-}
+using qv::testsupport::build_demo_folder;
+using qv::testsupport::irai_line;
 
 // The program folder of testsupport with labedit's files: visits, masters, the index and the lock.
 class Folder : public qv::testsupport::ProgramFolder {

@@ -11,12 +11,6 @@ Visit named(std::string kana, std::string date = "2024/05/10") {
     return v;
 }
 
-qv::MasterLine requester(std::string name) {
-    qv::MasterLine line(11);
-    line[1] = std::move(name);
-    return line;
-}
-
 TEST(DateChoice, ListsOnlyThatDaysVisitsWithTheDateOnTheFirstRow) {
     Folder f;
     Visit deleted = deleted_visit();
@@ -64,8 +58,8 @@ TEST(DateChoice, EscBeforeTheFirstMatchGivesNoDataAndTheOrdinaryList) {
 
 TEST(Filters, RequesterCharactersAndCheckUpNames) {
     Folder f;
-    f.master("IRAI.DA",
-             {requester("入院"), requester("外来"), requester("○○医院"), requester("入来"), requester("健診")});
+    f.master("IRAI.DA", {irai_line("", "入院"), irai_line("", "外来"), irai_line("", "○○医院"), irai_line("", "入来"),
+                         irai_line("", "健診")});
     std::vector<Visit> visits(8);
     // "9E+99": an index no master entry has, however large, is no match (and no error).
     const char* requesters[] = {"1", "2", "3", "4", "9E+99", "1", "5", "1"};

@@ -6,13 +6,6 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine irai_line(std::string comment, std::string checkup) {
-    qv::MasterLine line(11);
-    line[0] = std::move(comment);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(PaperChoice, StoresThePaperRebuildsWithItsMarksAndClearsTheKanaDateAndIdFields) {
     Folder f;
     std::vector<Visit> visits(2);
@@ -44,7 +37,7 @@ TEST(PaperChoice, StoresThePaperRebuildsWithItsMarksAndClearsTheKanaDateAndIdFie
 
 TEST(SearchFocus, EachSearchControlEmptiesTheOthersAndSetsItsInputMode) {
     Folder f;
-    f.master("IRAI.DA", {irai_line("経過観察", "一般健診")});
+    f.master("IRAI.DA", {irai_line("経過観察", "", "一般健診")});
     f.visits(std::vector<Visit>(1));
     struct Case {
         const char* control;

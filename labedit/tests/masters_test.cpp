@@ -10,14 +10,6 @@ void kijun(KijunMaster& m, std::size_t k, std::string low_m, std::string area, s
     if (!v13.empty()) m.value(k, qv::kijun_da::KIJUN_V13, std::move(v13));
 }
 
-qv::MasterLine irai(std::string comment, std::string requester, std::string checkup) {
-    qv::MasterLine line(11);
-    line[0] = std::move(comment);
-    line[1] = std::move(requester);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(Masters, ReferenceRangesKeepLineNumbersAndCaptionsOfTheLastLineThatHasThem) {
     Folder f;
     KijunMaster lines(7);  // line 7: the blank line the menu appends
@@ -42,7 +34,7 @@ TEST(Masters, LongerMastersKeepTheLinesThatFitAndTheProgramRuns) {
     KijunMaster kijun_lines;
     for (std::size_t k = 1; k <= 301; ++k) kijun(kijun_lines, k, "1", "x");
     f.master("KIJUN.DA", kijun_lines.lines());
-    std::vector<qv::MasterLine> irai_lines(301, irai("c", "r", "k"));
+    std::vector<qv::MasterLine> irai_lines(301, irai_line("c", "r", "k"));
     f.master("IRAI.DA", irai_lines);
     Session s;
     const auto& st = s.start(f).state();
@@ -54,8 +46,8 @@ TEST(Masters, LongerMastersKeepTheLinesThatFitAndTheProgramRuns) {
 
 TEST(Masters, SearchListsStopAtTheFirstBlankName) {
     Folder f;
-    f.master("IRAI.DA", {irai("first", "R1", " 健診Ａ "), irai("", "R2", "健診Ｂ"), irai("x", "R3", ""),
-                         irai("y", "R4", "健診Ｄ")});
+    f.master("IRAI.DA", {irai_line("first", "R1", " 健診Ａ "), irai_line("", "R2", "健診Ｂ"), irai_line("x", "R3", ""),
+                         irai_line("y", "R4", "健診Ｄ")});
     Session s;
     s.start(f);
     EXPECT_EQ(Session::texts(s.d.control("COMBO18")), (std::vector<std::string>{"", " 健診Ａ", " 健診Ｂ"}));

@@ -6,12 +6,6 @@
 namespace labedit_test {
 namespace {
 
-qv::MasterLine irai_comment(std::string comment) {
-    qv::MasterLine line(11);
-    line[0] = std::move(comment);
-    return line;
-}
-
 // A SIND2 record whose every byte is a letter, so that a byte written where it should not be shows.
 std::string patterned_record() {
     std::string bytes(qv::sind2::RECORD_LENGTH, ' ');
@@ -22,7 +16,7 @@ std::string patterned_record() {
 // Three visits; SIND2 holds patterned records 1 and 2 (so none for visit 3).
 void fill(Folder& f) {
     f.master("KIJUN.DA", KijunMaster().area(1, "中央区").area(2, "北区").lines());
-    f.master("IRAI.DA", {irai_comment("経過観察")});
+    f.master("IRAI.DA", {irai_line("経過観察")});
     f.visits(std::vector<Visit>(3));
     put_data(f, 2, qv::data_file::SEX, "1");
     put_data(f, 2, qv::data_file::BIRTH_DATE, "S50/01/02");

@@ -129,16 +129,9 @@ TEST(BirthDateSearch, EntriesAsTypedAndStoredDatesInEitherWidth) {
     }
 }
 
-qv::MasterLine irai(std::string comment, std::string checkup) {
-    qv::MasterLine line(11);
-    line[0] = std::move(comment);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 // Check-ups and comments on lines 1 to 3 of IRAI.DA; visits that chose line 3 in various ways.
 void fill_picks(Folder& f) {
-    f.master("IRAI.DA", {irai("経過観察", "一般健診"), irai("要精検", "特定健診"), irai("再検査", "人間ドック")});
+    f.master("IRAI.DA", {irai_line("経過観察", "", "一般健診"), irai_line("要精検", "", "特定健診"), irai_line("再検査", "", "人間ドック")});
     std::vector<Visit> visits(7);
     const char* dates[] = {"2024/05/01", "2024/05/01", "2024/05/02", "2024/05/01", "2024/05/01", "2024/05/01", "2024/05/01"};
     for (int i = 0; i < 7; ++i) visits[i].date = dates[i];

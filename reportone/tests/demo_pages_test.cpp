@@ -2,10 +2,9 @@
 // recording printer keeps for the newest 100 visits, against the digest of the pages as they were
 // printed before the print run and the visit reader were reshaped. On a difference the pages are
 // written to a4_demo_pages.txt beside the test, one drawing a line, to compare with an older build's.
-#include "demo/demo_builder.h"
 #include "reportone_fixture.h"
 #include "runtime/recording_printer.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/demo_folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -65,9 +64,7 @@ std::uint64_t fnv1a(const std::string& text) {
 
 TEST(DemoPages, TheNewestHundredVisitsPrintAsBefore) {
     qv::testsupport::ScratchFolder folder("qv-demo-a4");
-    qv::demo::Options options;
-    options.prefix = folder.str() + "/";
-    qv::demo::build_demo(folder.path, options);
+    qv::testsupport::build_demo_folder(folder);
     auto printer = std::make_shared<qv::RecordingPrinter>();
     Session s;
     s.d.now({2024, 6, 1, 9, 30, 0});

@@ -6,13 +6,6 @@
 namespace reportone_test {
 namespace {
 
-qv::MasterLine irai(std::string requester, std::string checkup) {
-    qv::MasterLine line(11);
-    line[1] = std::move(requester);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(List, RowBytes) {
     struct Case {
         Visit visit;
@@ -46,7 +39,7 @@ TEST(List, RowBytes) {
     };
     for (const Case& c : cases) {
         Folder f;
-        f.master("IRAI.DA", {irai("内科", "一般健診")});
+        f.master("IRAI.DA", {irai_line("", "内科", "一般健診")});
         f.visits({c.visit});
         Session s;
         s.start(f);
@@ -61,7 +54,7 @@ TEST(List, RowBytes) {
 // the visit is listed with blanks there, and the other visits as ever.
 TEST(List, AStoredNumberBeyondAnyRangeIsNoValue) {
     Folder f;
-    f.master("IRAI.DA", {irai("内科", "一般健診")});
+    f.master("IRAI.DA", {irai_line("", "内科", "一般健診")});
     Visit plain;
     plain.kanji = "山田花子";
     plain.requester = plain.checkup = plain.plan = plain.a4 = "1";

@@ -1,10 +1,7 @@
 // The A4 print run: the selection, the confirmation and the print dialog, one visit a page set with
 // its header, the printed mark, FIB-4 completion, the list refresh, Esc and the files named after it.
-#include "common/layouts_visit.h"
-#include "common/record_file.h"
+#include "a4_printed.h"
 #include "programbase/esc_stop.h"
-#include "reportone_fixture.h"
-#include "runtime/recording_printer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,51 +12,22 @@ namespace reportone_test {
 namespace {
 
 using qv::Answer;
-using qv::Field;
 using qv::Layout;
+using qv::testsupport::get_field;
+using qv::testsupport::own_visits;
 
 constexpr const char* kNotSelected = "印刷対象者(複数選択可)が選択されていません。    ";
-constexpr const char* kConfirm =
-    "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
-
-void put(const Folder& f, const Layout& layout, long record, const Field& field, std::size_t i,
-         const std::string& value) {
-    qv::RecordFile file(f.file(layout.name), layout);
-    qv::Record r(layout);
-    file.read(static_cast<std::size_t>(record), r);
-    r.set(field, value, i);
-    file.write(static_cast<std::size_t>(record), r);
-}
-
-std::string get(const Folder& f, const Layout& layout, long record, const Field& field, std::size_t i = 1) {
-    qv::RecordFile file(f.file(layout.name), layout);
-    return file.read(static_cast<std::size_t>(record), layout).get(field, i);
-}
 
 std::string mark(const Folder& f, long record) {
-    return get(f, qv::tuketa_2::LAYOUT, record, qv::tuketa_2::REPORTED_A4);
+    return get_field(f, qv::tuketa_2::LAYOUT, record, qv::tuketa_2::REPORTED_A4);
 }
-std::string fib4(const Folder& f, long record) { return get(f, qv::tuketa_2::LAYOUT, record, qv::companion::SLOT, 90); }
-
-// Visit k's chain holds itself only.
-std::vector<Visit> own_visits(std::vector<Visit> visits) {
-    for (std::size_t k = 0; k < visits.size(); ++k) visits[k].chain = {static_cast<long>(k + 1)};
-    return visits;
+std::string fib4(const Folder& f, long record) {
+    return get_field(f, qv::tuketa_2::LAYOUT, record, qv::companion::SLOT, 90);
 }
 
-struct PrintSession : Session {
-    std::shared_ptr<qv::RecordingPrinter> printer = std::make_shared<qv::RecordingPrinter>();
-    void start(const Folder& f) {
-        module = &d.start<qv::reportone::Reportone>(
-            f.program(), [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return p; });
-    }
-    // Print pressed, Yes, and the print dialog answered with the default printer.
-    void print() {
-        d.expect_message("印刷", kConfirm, Answer::Yes);
-        d.expect_print_dialog({true, "", 1, ""});
-        d.click("BUTTON57");
-    }
-    std::string at(int page, double x, double y) { return printer->text_at(page, x, y); }
+// Print pressed, Yes, and the print dialog answered with the default printer.
+struct PrintSession : qv::testsupport::RecordedPrint<qv::reportone::Reportone> {
+    void print() { RecordedPrint::print(kConfirm); }
 };
 
 TEST(Print, NothingSelectedOrNoPrintsNothing) {
@@ -101,7 +69,7 @@ TEST(Print, EverySelectedVisitOnPagesOfItsOwnMarkedAndShownDone) {
     Visit b = visit_on("2024/05/02", "ｽｽﾞｷ ﾊﾅｺ");
     b.kanji = "鈴木花子";
     f.visits(own_visits({a, b, visit_on("2024/05/03")}));
-    put(f, qv::data_file::LAYOUT, 1, qv::data_file::SEX, 1, "1");
+    put_data(f, 1, qv::data_file::SEX, "1");
     PrintSession s;
     s.d.now({2024, 6, 1, 9, 59, 58});
     s.start(f);
@@ -174,11 +142,11 @@ TEST(Print, Fib4CompletedOnceAndKept) {
     for (const Case& c : cases) {
         Folder f;
         f.visits(own_visits({visit_on("2024/05/01")}));
-        put(f, qv::data_file::LAYOUT, 1, qv::data_file::AGE, 1, c.age);
-        put(f, qv::data_file::LAYOUT, 1, qv::data_file::ITEM_VALUE, 1, c.ast);
-        put(f, qv::data_file::LAYOUT, 1, qv::data_file::ITEM_VALUE, 2, c.alt);
-        put(f, qv::data_file::LAYOUT, 1, qv::data_file::ITEM_VALUE, 37, c.platelets);
-        put(f, qv::tuketa_2::LAYOUT, 1, qv::companion::SLOT, 90, c.stored);
+        put_data(f, 1, qv::data_file::AGE, c.age);
+        put_item(f, 1, 1, c.ast);
+        put_item(f, 1, 2, c.alt);
+        put_item(f, 1, 37, c.platelets);
+        put_item(f, 1, 290, c.stored);
         PrintSession s;
         s.start(f);
         s.d.click("BUTTON58");
@@ -317,8 +285,7 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
             std::vector<Visit> v = {visit_on("2024/05/01"), visit_on("2024/05/02")};
             v[0].chain = v[1].chain = {1, 2};
             f.visits(v);
-            const Field& field = c.item <= 100 ? qv::data_file::ITEM_VALUE : qv::companion::SLOT;
-            put(f, *c.file, 2, field, static_cast<std::size_t>((c.item - 1) % 100 + 1), c.value);
+            put_item(f, 2, c.item, c.value);  // into the file of the case
             PrintSession s;
             s.start(f);
             s.d.choose("LIST1", 1);  // record 1

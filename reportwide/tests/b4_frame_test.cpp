@@ -8,13 +8,6 @@
 namespace reportwide_test {
 namespace {
 
-qv::MasterLine irai(std::string requester, std::string checkup) {
-    qv::MasterLine line(11);
-    line[1] = std::move(requester);
-    line[2] = std::move(checkup);
-    return line;
-}
-
 TEST(B4Frame, AVisitWithoutResultsGetsEveryPanelsHeadingLabelsAndFrame) {
     B4Printed s([](const Folder& f) { f.setting(qv::settings::SISETUMEI, "クリニック"); });
     struct Heading {
@@ -152,7 +145,7 @@ TEST(B4Frame, LegendsFollowTheOptionAndThePanelsRetestMarks) {
 
 TEST(B4Frame, EveryPanelPrintsThePatientBlock) {
     B4Printed s([](const Folder& f) {
-        f.master("IRAI.DA", {irai("内科", ""), irai("外科", ""), irai("", "人間ドック")});
+        f.master("IRAI.DA", {irai_line("", "内科", ""), irai_line("", "外科", ""), irai_line("", "", "人間ドック")});
         f.write_bytes("TANTOUI_SYA", qv::to_cp932("1,佐藤\r\n2,鈴木\r\n"));
         f.write_bytes("KENSASYA", qv::to_cp932("1,田中\r\n"));
         std::string doctors(qv::DEFAULT_RECORD_LENGTH, ' ');

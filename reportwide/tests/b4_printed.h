@@ -22,6 +22,7 @@ inline constexpr qv::Rgb kCyanInk = qv::rgb(0, 255, 255);
 inline constexpr double kChem = 6, kBlood = 4, kGtt = 5, kGeneral = 2;
 
 using qv::testsupport::get_field;
+using qv::testsupport::own_visits;
 using qv::testsupport::put_data;
 using qv::testsupport::put_field;
 using qv::testsupport::put_item;
@@ -37,12 +38,6 @@ inline std::string value_cell(const std::string& value, const std::string& flag,
 
 inline std::string reported_b4(const Folder& f, long record) {
     return get_field(f, qv::tuketa::LAYOUT, record, qv::tuketa::REPORTED_B4);
-}
-
-// Visit k's chain holds itself only.
-inline std::vector<Visit> own_visits(std::vector<Visit> visits) {
-    for (std::size_t k = 0; k < visits.size(); ++k) visits[k].chain = {static_cast<long>(k + 1)};
-    return visits;
 }
 
 struct B4Session : qv::testsupport::RecordedPrint<qv::reportwide::Reportwide> {

@@ -50,6 +50,11 @@ TEST(PrintDialog, ResetAndUnselectAndTheNarrowedLists) {
     s.d.click("BUTTON58");
     EXPECT_EQ(s.d.control("FORM4.BUTTON36").text(), "RESET");
     EXPECT_EQ(s.d.control("FORM4.BUTTON35").text(), "選択解除");
+    const qv::DrawOp* label = s.d.surface("FORM4").find_text("健診名 ：");
+    ASSERT_TRUE(label) << "the check-up list's label is drawn";
+    EXPECT_EQ(std::pair(label->x1, label->y1), std::pair(315, 52));
+    EXPECT_EQ(label->colour, qv::standard_palette()[1]) << "over its shadow";
+    EXPECT_FALSE(s.d.form("FORM4").find("EDIT35")) << "the hint is drawn, not a box";
     const auto present = [&s] {
         std::vector<std::string> marks;
         for (const std::string& row : s.d.rows("FORM4.LIST4"))

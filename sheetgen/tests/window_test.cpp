@@ -6,6 +6,8 @@
 #include "runtime/test_handler_check.h"
 #include "sheetgen_fixture.h"
 
+#include <tuple>
+
 namespace sheetgen_test {
 namespace {
 
@@ -102,10 +104,21 @@ TEST(Search, KanjiNameFindsAnyPartAcrossBothStoredPartsAndKeepsTheHandOverRoad) 
     s.enter("EDIT50", "擦り");
     EXPECT_EQ(s.records(), (std::vector<long>{4})) << "a key across the 20th byte";
     EXPECT_EQ(bytes_of(s.rows()[0], 41, 50), "2024/05/04");
+    // Each wait with the messages shown so far and the box's text at that moment.
+    std::vector<std::tuple<double, std::size_t, std::string>> waits;
+    s.d.platform().clock.set_on_sleep([&](int n) {
+        waits.emplace_back(s.d.sleeps().at(static_cast<std::size_t>(n) - 1), s.d.dialogs_shown().size(),
+                           s.d.text("EDIT50"));
+    });
+    const std::size_t shown = s.d.dialogs_shown().size();
     s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
     s.enter("EDIT50", "鈴木");
     EXPECT_EQ(s.records(), (std::vector<long>{5, 4, 2, 1}));
     EXPECT_EQ(s.d.text("EDIT50"), "");
+    ASSERT_GE(waits.size(), 2u);
+    EXPECT_EQ(waits[0], std::make_tuple(0.02, shown, std::string("鈴木"))) << "20 ms before the message";
+    EXPECT_EQ(waits[1], std::make_tuple(0.02, shown + 1, std::string("鈴木")))
+        << "and 20 ms after it, before the box is emptied";
 }
 
 TEST(Search, CheckupNameListsEveryVisitOfThatCheckup) {

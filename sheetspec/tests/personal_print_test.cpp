@@ -66,17 +66,21 @@ TEST_F(SheetPage, TheExamineeBlockPrintsTrimmedValuesAndItsFallbacks) {
     v.age = "52";
     const DefaultTexts defaults{"  既定団体 ", "院長", "鈴木一郎", "クリニック"};
     print_header(printer, v, defaults);
-    EXPECT_EQ(text_at(1100, 700), "既定団体");
-    EXPECT_EQ(text_at(1100, 1020), "東京都");
-    EXPECT_EQ(text_at(4800, 700), "12345678901");
-    EXPECT_EQ(text_at(4800, 1060), "0042");
-    EXPECT_EQ(text_at(4800, 1220), "女");
-    EXPECT_EQ(text_at(1100, 1600), "山田花子    様");
+    expect_texts({
+        {1100, 700, "既定団体"},
+        {1100, 1020, "東京都"},
+        {4800, 700, "12345678901"},
+        {4800, 1060, "0042"},
+        {4800, 1220, "女"},
+        {1100, 1600, "山田花子    様"},
+    });
     EXPECT_EQ(at(1100, 1600)->points, 14);
     EXPECT_EQ(at(1100, 1600)->colour, kBlack);
-    EXPECT_EQ(text_at(6100, 1380), "52");
-    EXPECT_EQ(text_at(4900, 1880), "クリニック");
-    EXPECT_EQ(text_at(4900, 2040), "  院長 鈴木一郎");
+    expect_texts({
+        {6100, 1380, "52"},
+        {4900, 1880, "クリニック"},
+        {4900, 2040, "  院長 鈴木一郎"},
+    });
 }
 
 TEST_F(SheetPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepTheSleepAnswer) {
@@ -88,10 +92,12 @@ TEST_F(SheetPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepThe
     a.note_b[4] = "1";
     a.date8 = 20200630;
     EXPECT_EQ(print_questionnaire(printer, a), "1");
-    EXPECT_EQ(text_at(422, 2350), "うつ治療中");
-    EXPECT_EQ(text_at(422, 2480), "大動脈瘤経過観察中");
-    EXPECT_EQ(text_at(3703, 2350), "せきやたんが続く　");
-    EXPECT_EQ(text_at(5088, 2350), "よく眠れない      ");
+    expect_texts({
+        {422, 2350, "うつ治療中"},
+        {422, 2480, "大動脈瘤経過観察中"},
+        {3703, 2350, "せきやたんが続く　"},
+        {5088, 2350, "よく眠れない      "},
+    });
 
     AnswerRecords missing = a;
     missing.complete = false;
@@ -115,15 +121,17 @@ TEST_F(SheetPage, TheEcgAndFundusTableShowsFindingsTheFirstVisitsMarksAndTheFund
     s.columns[2].ecg_grades = {"", "ｂ", "ｂ", "ｂ"};  // an earlier visit's marks are never printed
     const std::vector<EcgEntry> ecg = {{"1", "正常範囲"}, {"2", "洞性徐脈"}};
     print_exam_table(printer, s, ecg);
-    EXPECT_EQ(text_at(7320, 670), "心   電 　図");
-    EXPECT_EQ(text_at(7320, 1250), "眼        底");
-    EXPECT_EQ(text_at(8245, 470), "正常範囲  洞性徐脈");
-    EXPECT_EQ(text_at(9805, 650), "ｃ");
-    EXPECT_EQ(text_at(11615, 650), "ａ");
-    EXPECT_EQ(text_at(8245, 1090), "K-W(IIa)H(  )S(n)");
-    EXPECT_EQ(text_at(10055, 1090), "K-W(  )H(  )S(  )") << "a column without a visit prints its blank classes";
-    EXPECT_EQ(text_at(9805, 1240), "ｂ");
-    EXPECT_EQ(text_at(8245, 1390), "  網膜出血");
+    expect_texts({
+        {7320, 670, "心   電 　図"},
+        {7320, 1250, "眼        底"},
+        {8245, 470, "正常範囲  洞性徐脈"},
+        {9805, 650, "ｃ"},
+        {11615, 650, "ａ"},
+        {8245, 1090, "K-W(IIa)H(  )S(n)"},
+        {10055, 1090, "K-W(  )H(  )S(  )", "a column without a visit prints its blank classes"},
+        {9805, 1240, "ｂ"},
+        {8245, 1390, "  網膜出血"},
+    });
     EXPECT_EQ(at(8245, 1390)->points, 6);
 }
 
@@ -266,13 +274,15 @@ TEST_F(SheetPage, LifestylePointsRunRowByRowWithTheFigureOfTheWaist) {
     EXPECT_TRUE(print_lifestyle(printer, man_with_waist(answers, "90")));
     // Title centred by 80 a byte: 28 bytes of fixed text and 8 of the name.
     EXPECT_EQ(text_at(7200 + (6500 - 80 * 36) / 2.0, 5430), "<< 山田太郎さんの生活改善ポイント >>");
-    EXPECT_EQ(text_at(7300, 5640), "●体重管理");
-    EXPECT_EQ(text_at(8400, 5660), "・腹囲は体重と共に健康管理の重要なバロメーターです。目標を決め、定期的に");
-    EXPECT_EQ(text_at(8400, 5820), "　腹囲・体重を測定しながら減量を心がけましょう。");
-    EXPECT_EQ(text_at(7300, 5960), "●運動");
-    EXPECT_EQ(text_at(8400, 5980), "・腹囲測定の結果から、　５kgの内臓脂肪を減らす必要があります。日常生活のな");
-    EXPECT_EQ(text_at(8400, 6140), "　かで今より　１０００歩増やすことから始めましょう。");
-    EXPECT_EQ(text_at(7300, 6280), kNothing);
+    expect_texts({
+        {7300, 5640, "●体重管理"},
+        {8400, 5660, "・腹囲は体重と共に健康管理の重要なバロメーターです。目標を決め、定期的に"},
+        {8400, 5820, "　腹囲・体重を測定しながら減量を心がけましょう。"},
+        {7300, 5960, "●運動"},
+        {8400, 5980, "・腹囲測定の結果から、　５kgの内臓脂肪を減らす必要があります。日常生活のな"},
+        {8400, 6140, "　かで今より　１０００歩増やすことから始めましょう。"},
+        {7300, 6280, kNothing},
+    });
 }
 
 TEST_F(SheetPage, EveryCategoryRunsTheRowsToNineteenAndTheAdviceFollowsAtRowTwenty) {

@@ -31,32 +31,38 @@ TEST_F(TwoExaminees, EachSheetShowsItsOwnExamineeOnly) {
     printer.end_document();
 
     // The first sheet: its visits, grades, the star of 2011's HbA1c with its note, the judgement.
-    EXPECT_EQ(text_at(1100, 1600, 1), "山田太郎    様");
-    EXPECT_EQ(text_at(2000, 3410, 1), "令和6年05月10日");
-    EXPECT_EQ(text_at(3790, 3410, 1), "平成23年05月10日");
-    EXPECT_EQ(text_at(1745, 4120, 1), "空腹時");
-    EXPECT_EQ(text_at(2100, 5475, 1), "  22.5");
-    EXPECT_EQ(text_at(3220, 5475, 1), "a");
-    EXPECT_EQ(text_at(2035, 6275, 1), "    200");
-    EXPECT_EQ(text_at(3220, 6275, 1), "b");
-    EXPECT_EQ(text_at(2035, 8075, 1), "    5.5 ");
-    EXPECT_EQ(text_at(3805, 8075, 1), "    6.2*");
-    EXPECT_EQ(text_at(4965, 8075, 1), "c");
-    EXPECT_EQ(text_at(180, 9780, 1), "  のため基準値が異なります。(JDS法基準値4.3～5.8)");
-    EXPECT_EQ(text_at(8245, 1710, 1), "該  当");
-    EXPECT_EQ(text_at(8265, 1910, 1), "腹囲");
-    EXPECT_EQ(text_at(8735, 1910, 1), "血圧");
-    EXPECT_EQ(text_at(9205, 1910, 1), "脂質");
-    EXPECT_EQ(text_at(8715, 2190, 1), "(危険度レベル: 3/4)");
-    EXPECT_EQ(text_at(10400, 4465, 1), "  【 支援区分：積極的支援 】");
-    EXPECT_EQ(text_at(7400, 4295, 1), "メタボリックシンドローム判定に該当します。");
+    expect_texts({
+        {1100, 1600, "山田太郎    様"},
+        {2000, 3410, "令和6年05月10日"},
+        {3790, 3410, "平成23年05月10日"},
+        {1745, 4120, "空腹時"},
+        {2100, 5475, "  22.5"},
+        {3220, 5475, "a"},
+        {2035, 6275, "    200"},
+        {3220, 6275, "b"},
+        {2035, 8075, "    5.5 "},
+        {3805, 8075, "    6.2*"},
+        {4965, 8075, "c"},
+        {180, 9780, "  のため基準値が異なります。(JDS法基準値4.3～5.8)"},
+        {8245, 1710, "該  当"},
+        {8265, 1910, "腹囲"},
+        {8735, 1910, "血圧"},
+        {9205, 1910, "脂質"},
+        {8715, 2190, "(危険度レベル: 3/4)"},
+        {10400, 4465, "  【 支援区分：積極的支援 】"},
+        {7400, 4295, "メタボリックシンドローム判定に該当します。"},
+    });
     EXPECT_TRUE(has("●睡眠", 1)) << "the first examinee cannot sleep well";
     EXPECT_TRUE(text_at(7300, 9700, 1).starts_with("* 判定のみかた ／"));
 
     // The second sheet: no questionnaire, missing results with the guidance skip switch on.
-    EXPECT_EQ(text_at(1100, 1600, 2), "佐藤花子    様");
-    EXPECT_EQ(text_at(422, 2350, 2), "<none>");
-    EXPECT_EQ(text_at(3790, 3410, 2), "<none>") << "no earlier visit";
+    expect_texts(
+        {
+            {1100, 1600, "佐藤花子    様"},
+            {422, 2350, "<none>"},
+            {3790, 3410, "<none>", "no earlier visit"},
+        },
+        2);
     EXPECT_FALSE(has("●睡眠", 2)) << "never the previous examinee's answers";
     EXPECT_FALSE(has("山田太郎    様", 2));
     EXPECT_EQ(text_at(8245, 1710, 2), "判定不能");

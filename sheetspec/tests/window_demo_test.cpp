@@ -1,7 +1,6 @@
 // sheetspec on the demonstration folder: it starts without a message, lists the visits of the specific
 // check-up that the folder chooses, and prints the sheets chosen in the multiple-printing dialog.
-#include "demo/demo_builder.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/demo_folder.h"
 #include "window_fixture.h"
 
 namespace sheetspec_test {
@@ -9,9 +8,7 @@ namespace {
 
 TEST(SheetspecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
     qv::testsupport::ScratchFolder tmp{"qv-sheetspec-demo"};
-    qv::demo::Options options;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    qv::testsupport::build_demo_folder(tmp);
     auto printer = std::make_shared<qv::RecordingPrinter>();
     qv::TestDriver d;
     d.start<qv::sheetspec::Sheetspec>(

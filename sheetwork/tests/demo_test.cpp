@@ -1,10 +1,9 @@
 // sheetwork on the demonstration folder: it starts without a message, lists the visits of the
 // workplace check-ups that the folder chooses and prints their sheets with every judgement.
-#include "demo/demo_builder.h"
 #include "runtime/recording_printer.h"
 #include "sheetwork/workplace_sheet.h"
 #include "sheetwork_fixture.h"
-#include "testsupport/scratch_folder.h"
+#include "testsupport/demo_folder.h"
 
 #include <memory>
 #include <set>
@@ -14,9 +13,7 @@ namespace {
 
 TEST(Demo, ListsTheWorkplaceCheckupsOfTheDemonstrationFolder) {
     qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
-    qv::demo::Options options;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    qv::testsupport::build_demo_folder(tmp);
     qv::TestDriver d;
     d.start<qv::sheetwork::Sheetwork>(tmp.path);
     const std::vector<std::string> rows = d.rows("LIST1");
@@ -34,9 +31,7 @@ TEST(Demo, ListsTheWorkplaceCheckupsOfTheDemonstrationFolder) {
 
 TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
     qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
-    qv::demo::Options options;
-    options.prefix = tmp.path.string() + "/";
-    qv::demo::build_demo(tmp.path, options);
+    qv::testsupport::build_demo_folder(tmp);
     qv::TestDriver d;
     d.start<qv::sheetwork::Sheetwork>(tmp.path);
     std::vector<long> records;

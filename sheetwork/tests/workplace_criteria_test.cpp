@@ -25,34 +25,40 @@ struct WorkplaceCriteria : ::testing::Test, testsupport::SheetPage {
 
 TEST_F(WorkplaceCriteria, RowsStandInTheirColumnsWithTheirLinesAndLabels) {
     print_criteria_table(printer, criteria, true);
-    EXPECT_EQ(text_at(9700, 5390), "判   定   基   準");
-    EXPECT_EQ(text_at(7300, 5645), "                a          ～   129");
-    EXPECT_EQ(text_at(7300, 5745), "　　　　　　    b          ～      ");
-    EXPECT_EQ(text_at(7300, 5795), "最高血圧");
-    EXPECT_EQ(text_at(7300, 5945), "                c          140 以上");
-    // HDL: the second b line stops after its tilde.
-    EXPECT_EQ(text_at(9426, 9405), "            　  b     30   ～");
-    // Urine sugar in marks.
-    EXPECT_EQ(text_at(11572, 8315), "                a   (－)");
-    EXPECT_EQ(text_at(11572, 8615), "                c         (2+) 以上");
-    EXPECT_EQ(text_at(11572, 9355), "FIB-4index");
+    expect_texts({
+        {9700, 5390, "判   定   基   準"},
+        {7300, 5645, "                a          ～   129"},
+        {7300, 5745, "　　　　　　    b          ～      "},
+        {7300, 5795, "最高血圧"},
+        {7300, 5945, "                c          140 以上"},
+        // HDL: the second b line stops after its tilde.
+        {9426, 9405, "            　  b     30   ～"},
+        // Urine sugar in marks.
+        {11572, 8315, "                a   (－)"},
+        {11572, 8615, "                c         (2+) 以上"},
+        {11572, 9355, "FIB-4index"},
+    });
 }
 
 TEST_F(WorkplaceCriteria, TheMealTimingChoosesOneFormOfTheTriglycerideAndGlucoseRows) {
     print_criteria_table(printer, criteria, true);
-    EXPECT_EQ(text_at(9671, 9030), "(空腹時)");
-    EXPECT_EQ(text_at(11817, 5915), "(空腹時)");
-    EXPECT_EQ(text_at(9426, 9060), "                c     30未満300以上");
-    EXPECT_EQ(text_at(11572, 5945), "                c          126 以上");
+    expect_texts({
+        {9671, 9030, "(空腹時)"},
+        {11817, 5915, "(空腹時)"},
+        {9426, 9060, "                c     30未満300以上"},
+        {11572, 5945, "                c          126 以上"},
+    });
 
     testsupport::SheetPage casual;
     print_criteria_table(casual.printer, criteria, false);
     int triglyceride_rows = 0;
     for (const RecordedText* t : casual.printer.texts(1)) triglyceride_rows += t->text == "中性脂肪";
     EXPECT_EQ(triglyceride_rows, 1);
-    EXPECT_EQ(casual.text_at(9426, 9060), "                c          175 以上");
-    EXPECT_EQ(casual.text_at(11817, 5915), "(随  時)");
-    EXPECT_EQ(casual.text_at(11572, 5945), "                c          140 以上") << "HANTEI_2's criterion 1";
+    casual.expect_texts({
+        {9426, 9060, "                c          175 以上"},
+        {11817, 5915, "(随  時)"},
+        {11572, 5945, "                c          140 以上", "HANTEI_2's criterion 1"},
+    });
 }
 
 }  // namespace

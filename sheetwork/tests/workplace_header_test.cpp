@@ -23,11 +23,13 @@ TEST_F(WorkplaceHeader, ValuesBesideTheirLabelsWithTheDefaultGroupAndTheDoctorLi
     v.name = "山田　花子";
     const DefaultTexts defaults{"  北町商事  ", "院長", "佐藤 一郎", "北町クリニック"};
     print_header(printer, v, defaults);
-    EXPECT_EQ(text_at(1100, 700), "北町商事");
-    EXPECT_EQ(text_at(1100, 1600), "山田　花子    様");
-    EXPECT_EQ(text_at(4800, 1120), "女");
-    EXPECT_EQ(text_at(4900, 2040), "  院長 佐藤 一郎");
-    EXPECT_EQ(text_at(4900, 1880), "北町クリニック");
+    expect_texts({
+        {1100, 700, "北町商事"},
+        {1100, 1600, "山田　花子    様"},
+        {4800, 1120, "女"},
+        {4900, 2040, "  院長 佐藤 一郎"},
+        {4900, 1880, "北町クリニック"},
+    });
     for (const RecordedText* t : printer.texts(1)) {
         EXPECT_EQ(t->colour, t->text == v.top_line ? kSheetGrey : kBlack) << t->text;
     }
@@ -56,13 +58,15 @@ TEST_F(WorkplaceHeader, HistoryFillsTwoColumnsAndSymptomsTwoToARowWithOtherSympt
     for (int i = 1; i <= 8; ++i) toku[static_cast<std::size_t>(i)] = "1";
     kens[1] = kens[2] = kens[3] = "1";
     print_questionnaire(printer, {kaigo, toku, kens, note_b, 20240401}, "  肩こり ");
-    EXPECT_EQ(text_at(422, 2350), "心不全治療中");
-    EXPECT_EQ(text_at(422, 3130), "尿路結石治療中");
-    EXPECT_EQ(text_at(1892, 2350), "慢性腎炎･腎不全治療中");
-    EXPECT_EQ(text_at(3703, 2350), "食欲がない   ");
-    EXPECT_EQ(text_at(5088, 2350), "物がつかえる ");
-    EXPECT_EQ(text_at(3703, 2480), "胃が痛む       ");
-    EXPECT_EQ(text_at(3703, 2610), "その他( 肩こり )");
+    expect_texts({
+        {422, 2350, "心不全治療中"},
+        {422, 3130, "尿路結石治療中"},
+        {1892, 2350, "慢性腎炎･腎不全治療中"},
+        {3703, 2350, "食欲がない   "},
+        {5088, 2350, "物がつかえる "},
+        {3703, 2480, "胃が痛む       "},
+        {3703, 2610, "その他( 肩こり )"},
+    });
 
     toku[26] = "1";  // no symptoms: neither the texts nor the other symptoms
     RecordingPrinter second;

@@ -26,12 +26,14 @@ TEST_F(WorkplaceJudgement, EachColumnShowsItsVerdictFactorsAndRiskLevel) {
     c2 = {true, 20230401, "80", "", "120", "80", "100", "50", "90", "5.2", "1"};
     columns[3] = {true, 20220401, "90", "", "", "80", "100", "50", "90", "5.2", "1"};
     print_metabolic_box(printer, columns, 1, metabolic::judgement_set(f));
-    EXPECT_EQ(text_at(8245, 1510), "該  当");
-    EXPECT_EQ(text_at(8265, 1710), "腹囲");
-    EXPECT_EQ(text_at(8735, 1710), "血圧");
-    EXPECT_EQ(text_at(9205, 1710), "脂質");
-    EXPECT_EQ(text_at(8715, 1990), "(危険度レベル 3/4)");
-    EXPECT_EQ(text_at(10067, 1510), "非該当");
+    expect_texts({
+        {8245, 1510, "該  当"},
+        {8265, 1710, "腹囲"},
+        {8735, 1710, "血圧"},
+        {9205, 1710, "脂質"},
+        {8715, 1990, "(危険度レベル 3/4)"},
+        {10067, 1510, "非該当"},
+    });
     EXPECT_EQ(at(10537, 1990), nullptr) << "no level without a route";
     EXPECT_EQ(text_at(11876, 1510), "判定不能");
 }
@@ -48,9 +50,11 @@ TEST_F(WorkplaceJudgement, TheJudgementBoxFollowsItsOptionsAndTheDoctorsNumbers)
     EXPECT_EQ(text_at(7660, 2650), "総合判定");
     EXPECT_EQ(text_at(8955, 2290), "Ｄ 判定保留 ：");
     EXPECT_TRUE(at(8955, 2290)->bold);
-    EXPECT_EQ(text_at(9855, 2290), "( 前回：Ｂ、前々回：治療継続 )");
-    EXPECT_EQ(text_at(9355, 2420), "経過観察を要します。");
-    EXPECT_EQ(text_at(8955, 4680), "就業制限なし");
+    expect_texts({
+        {9855, 2290, "( 前回：Ｂ、前々回：治療継続 )"},
+        {9355, 2420, "経過観察を要します。"},
+        {8955, 4680, "就業制限なし"},
+    });
     const auto texts = printer.texts(1);
     std::vector<std::string> doctor_lines;
     for (const RecordedText* t : texts) {

@@ -20,12 +20,14 @@ TEST_F(WorkplaceResults, ValuesRightAlignedWithGradesAndTheOldHba1cStar) {
     table[1][26] = {"5.6", grading::Grade::A};
     table[3][26] = {"*5.8", grading::Grade::A, true};
     print_result_rows(printer, table);
-    EXPECT_EQ(text_at(2035, 6275), "    150");
-    EXPECT_EQ(text_at(3220, 6275), "b");
-    EXPECT_EQ(text_at(3805, 6275), "12345678.9");
-    EXPECT_EQ(text_at(2035, 8075), "    5.6 ");
-    EXPECT_EQ(text_at(5465, 8075), "    5.8*");
-    EXPECT_EQ(text_at(6500, 8075), "a");
+    expect_texts({
+        {2035, 6275, "    150"},
+        {3220, 6275, "b"},
+        {3805, 6275, "12345678.9"},
+        {2035, 8075, "    5.6 "},
+        {5465, 8075, "    5.8*"},
+        {6500, 8075, "a"},
+    });
     ASSERT_NE(at(180, 9690), nullptr) << "the note of the old HbA1c values";
     EXPECT_EQ(at(180, 9690)->points, 7);
 
@@ -49,9 +51,11 @@ TEST_F(WorkplaceResults, EcgFindingsComeFromTheFirstMatchingLineAlsoPastABlankCo
     columns[1].chest_lines[1] = "異常なし";
     columns[1].chest_grade = "ａ";
     print_exam_box(printer, columns, {"", "ｂ", "  ", "  "}, ecg);
-    EXPECT_EQ(text_at(8231, 470), std::string(16, ' ') + "正常範囲");
-    EXPECT_EQ(text_at(9805, 650), "ｂ");
-    EXPECT_EQ(text_at(8265, 1120), "異常なし");
+    expect_texts({
+        {8231, 470, std::string(16, ' ') + "正常範囲"},
+        {9805, 650, "ｂ"},
+        {8265, 1120, "異常なし"},
+    });
     EXPECT_EQ(at(8265, 1120)->points, 6);
     EXPECT_EQ(text_at(9805, 1150), "ａ");
     EXPECT_EQ(text_at(7390, 670), "心  電  図");

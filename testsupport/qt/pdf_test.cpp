@@ -1,7 +1,7 @@
 #include "testsupport/qt/pdf_test.h"
 
-#include "demo/demo_builder.h"
 #include "runtime/qt/pdf_printer.h"
+#include "testsupport/demo_folder.h"
 #include "testsupport/pdf_page_check.h"
 
 #include <QGuiApplication>
@@ -16,12 +16,7 @@ void PdfTest::SetUpTestSuite() {
     static QGuiApplication app(argc, argv);
 }
 
-void PdfTest::build_demo(long examinees) {
-    demo::Options options;
-    options.examinees = examinees;
-    options.prefix = tmp.path.string() + "/";
-    demo::build_demo(tmp.path, options);
-}
+void PdfTest::build_demo(long examinees) { build_demo_folder(tmp, examinees); }
 
 ::testing::AssertionResult PdfTest::print_twice(const std::string& program, const Print& print) {
     print(model);
