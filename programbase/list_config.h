@@ -152,6 +152,9 @@ struct ListConfig {
     // empties it at every change.
     bool pick_empties_list = false;
     bool id_box_empties_list = false;
+    // An issued ID whose examinee index names no head record is refused as an ID never issued (else it
+    // is an examinee without visits).
+    bool id_without_head_refused = false;
     // The typed searches, in the order of the boxes on screen.
     std::span<const ListSearch> searches{};
     Refusals refusals{};

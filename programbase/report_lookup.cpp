@@ -106,8 +106,10 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     const std::filesystem::path& db = m_.state().DB_FOLDER;
     const Refusals& refusals = m_.config().list.refusals;
     // IDs are whole numbers from 1 up; a fraction names no examinee.
-    const bool issued =
+    bool issued =
         number >= 1 && number == std::floor(number) && number <= static_cast<double>(read_highest_issued_id(db));
+    if (issued && m_.config().list.id_without_head_refused)
+        issued = visits_of_examinee(db, static_cast<long>(number)).has_value();
     if (!issued) {
         m_.busy(false);
         m_.refuse(caller == Caller::RosterPick ? refusals.roster_reply : refusals.bad_id);

@@ -109,6 +109,10 @@ struct RunQuestion {
     std::string_view when_option{}, when_value{};
 };
 
+// The board's hint as the comprehensive and specific sheets word it (the common board breaks it earlier).
+inline constexpr std::string_view kBoardHintBrokenAfterInput =
+    "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。";
+
 // A control of the windows that the sheet programs share (the bulletin board FORM3, the multiple-printing
 // dialog FORM4) that a program places or words apart from the common layout, or that its window lacks; a
 // row without a control places the form itself. An empty caption keeps the common one.

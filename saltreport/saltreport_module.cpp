@@ -50,6 +50,7 @@ constexpr ReportConfig kConfig{
             .rebuild_underlines = false,
             .pick_empties_list = true,
             .id_box_empties_list = true,
+            .id_without_head_refused = true,
             .searches = kSearches,
             .refusals =
                 {

@@ -198,8 +198,7 @@ constexpr DialogText kPrintTexts[] = {
 // the top right and "選択解除" beside the print button.
 constexpr SharedFormPlace kFormPlaces[] = {
     {"FORM3", "", 0, 0, 1268, 275},
-    {"FORM3", "TEXT1", 21, 240, 875, 28,
-     "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。"},
+    {"FORM3", "TEXT1", 21, 240, 875, 28, kBoardHintBrokenAfterInput},
     {"FORM3", "TEXT2", 898, 14, 360, 35},
     {"FORM3", "EDIT26", 21, 49, 875, 184},
     {"FORM3", "BUTTON16", 945, 130, 112, 56},

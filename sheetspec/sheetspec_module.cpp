@@ -77,8 +77,7 @@ constexpr StatusMark kReportedMarks[] = {
 // The board and the printing dialog where this program places them apart from the other sheets'.
 constexpr SharedFormPlace kSharedPlaces[] = {
     {"FORM3", "RADIO1", 462, 14, 154, 21},
-    {"FORM3", "TEXT1", 637, 14, 357, 28,
-     "* 左記のチェックを変更した場合、または掲示板に入力    した場合は、ＯＫボタンをどうぞ。"},
+    {"FORM3", "TEXT1", 637, 14, 357, 28, kBoardHintBrokenAfterInput},  // beside the radio buttons
     {"FORM3", "TEXT2", 658, 14, 441, 35},
     {"FORM3", "BUTTON16", 910, 105, 91, 56},
     {"FORM3", "LIST5", 42, 273, 651, 76},

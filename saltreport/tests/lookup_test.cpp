@@ -111,7 +111,8 @@ TEST(Lookups, IdBoxRefusesWhatNamesNoExamineeWithABeep) {
     EXPECT_EQ(s.d.text("EDIT3"), "");
     s.d.control("EDIT316").set_text("");
     int beeps = 0;
-    for (const char* typed : {"-1", "0", "1.5", "31", "abc"}) {
+    // 8 is issued but the examinee index names no head record for it.
+    for (const char* typed : {"-1", "0", "1.5", "31", "abc", "8"}) {
         s.d.click("BUTTON16");
         s.d.type_line("EDIT316", typed);
         EXPECT_EQ(s.d.beeps(), ++beeps) << typed;
@@ -120,15 +121,13 @@ TEST(Lookups, IdBoxRefusesWhatNamesNoExamineeWithABeep) {
         EXPECT_FALSE(s.d.ended()) << typed;
     }
     EXPECT_TRUE(s.d.sounds().empty());
-    // An issued ID without a head record, and one whose visits have no salt value.
-    for (const char* typed : {"8", "7"}) {
-        s.d.expect_message("NOT EXIST DATA",
-                           "このＩＤの受検者は、塩分摂取量の測定が実施されていません。\r\n\r\n"
-                           "または、このＩＤは使用されていません。   ");
-        s.d.type_line("EDIT316", typed);
-        EXPECT_EQ(s.rows().size(), 2u) << "the full list is back";
-        EXPECT_TRUE(s.d.control("EDIT316").has_focus());
-    }
+    // An examinee whose visits have no salt value.
+    s.d.expect_message("NOT EXIST DATA",
+                       "このＩＤの受検者は、塩分摂取量の測定が実施されていません。\r\n\r\n"
+                       "または、このＩＤは使用されていません。   ");
+    s.d.type_line("EDIT316", "7");
+    EXPECT_EQ(s.rows().size(), 2u) << "the full list is back";
+    EXPECT_TRUE(s.d.control("EDIT316").has_focus());
 }
 
 TEST(Lookups, RosterPickReplies) {
@@ -139,8 +138,9 @@ TEST(Lookups, RosterPickReplies) {
         bool message;
     };
     const Case cases[] = {
-        {"321021", {12}, 0, false}, {"  321 21  ", {12}, 0, false}, {"321-1", {}, 1, false}, {"3210", {}, 1, false},
-        {"3211.5", {}, 1, false},   {"32131", {}, 1, false},        {"ZZZ21", {}, 0, false}, {"3217", {}, 0, true},
+        {"321021", {12}, 0, false}, {"  321 21  ", {12}, 0, false}, {"321-1", {}, 1, false},
+        {"3210", {}, 1, false},     {"3211.5", {}, 1, false},       {"32131", {}, 1, false},
+        {"3218", {}, 1, false},     {"ZZZ21", {}, 0, false},        {"3217", {}, 0, true},
     };
     for (const Case& c : cases) {
         Folder f;
