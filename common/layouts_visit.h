@@ -133,17 +133,25 @@ inline constexpr Field KENS_CODE{"KENS_CODE", 700, 2, 25, 2};
 inline constexpr Field KENS_VALUE{"KENS_VALUE", 750, 6, 21, 6};
 inline constexpr Field KENS_TEXT_15{"KENS_TEXT_15", 876, 15};
 inline constexpr Field KENS_NOTE30{"KENS_NOTE30", 971, 30};
+// The examinee header and the judgement of the comprehensive sheet, as the entry program stores them.
+inline constexpr Field KENS_AREA_CODE{"KENS_AREA_CODE", 1001, 20};
+inline constexpr Field KENS_ID{"KENS_ID", 1021, 10};
+inline constexpr Field KENS_BIRTH_TEXT{"KENS_BIRTH_TEXT", 1031, 15};
+inline constexpr Field KENS_AGE{"KENS_AGE", 1046, 5};
+inline constexpr Field KENS_SEX{"KENS_SEX", 1051, 5};
+inline constexpr Field KENS_PHONE{"KENS_PHONE", 1061, 15};
+inline constexpr Field KENS_INSTRUCTION{"KENS_INSTRUCTION", 1076, 600};
+inline constexpr Field KENS_GUIDANCE{"KENS_GUIDANCE", 1881, 15, 5, 15};
 inline constexpr Field OVERALL_JUDGEMENT{"OVERALL_JUDGEMENT", 1971, 5};
-// The fields that programs outside the system fill, named by their offset.
+// The fields that programs outside the system fill; those no program here reads named by their offset.
 inline constexpr Field FIELDS[] = {
     KENS_TEXT, MEAL_TIMING, KENS_CODE, KENS_VALUE, KENS_TEXT_15,
     {"KENS_AT_891", 891, 50}, {"KENS_AT_941", 941, 30}, KENS_NOTE30,
-    {"KENS_AT_1001", 1001, 20}, {"KENS_AT_1021", 1021, 10}, {"KENS_AT_1031", 1031, 15},
-    {"KENS_AT_1046", 1046, 5}, {"KENS_AT_1051", 1051, 5}, {"KENS_AT_1056", 1056, 5},
-    {"KENS_AT_1061", 1061, 15}, {"KENS_AT_1076", 1076, 600}, {"KENS_AT_1676", 1676, 20},
-    {"KENS_AT_1696", 1696, 20}, {"KENS_AT_1716", 1716, 20}, {"KENS_AT_1881", 1881, 15},
-    {"KENS_AT_1896", 1896, 15}, {"KENS_AT_1911", 1911, 15}, {"KENS_AT_1926", 1926, 15},
-    {"KENS_AT_1941", 1941, 15}, {"KENS_AT_1956", 1956, 2}, {"KENS_AT_1958", 1958, 2},
+    KENS_AREA_CODE, KENS_ID, KENS_BIRTH_TEXT,
+    KENS_AGE, KENS_SEX, {"KENS_AT_1056", 1056, 5},
+    KENS_PHONE, KENS_INSTRUCTION, {"KENS_AT_1676", 1676, 20},
+    {"KENS_AT_1696", 1696, 20}, {"KENS_AT_1716", 1716, 20}, KENS_GUIDANCE,
+    {"KENS_AT_1956", 1956, 2}, {"KENS_AT_1958", 1958, 2},
     {"KENS_AT_1960", 1960, 2}, {"KENS_AT_1962", 1962, 2}, {"KENS_AT_1964", 1964, 2},
     {"KENS_AT_1966", 1966, 5}, OVERALL_JUDGEMENT, {"KENS_AT_1976", 1976, 5},
     {"KENS_AT_1981", 1981, 10}, {"KENS_AT_1991", 1991, 2},

@@ -1,13 +1,16 @@
 #include "common/list_row.h"
 
 #include "common/cp932.h"
+#include "common/cp932_table.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "common/visit_scan.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace qv::list_row {
 
@@ -31,20 +34,50 @@ void put_right(std::string& row, std::string_view s, std::size_t width) {
     row.append(s.substr(pos));
 }
 
+namespace {
+
+// True when the CP932 bytes, read from a character's start, end in the first byte of a double-byte
+// character: decoded together with a byte that may follow such a byte, the two are one character.
+bool ends_in_lead_byte(std::string_view bytes) {
+    if (bytes.empty() || !is_cp932_lead(static_cast<unsigned char>(bytes.back()))) return false;
+    std::size_t p = 0;
+    while (p + 1 < bytes.size()) p += cp932_char_length(bytes, p);
+    return p + 1 == bytes.size();
+}
+
+bool is_trail_byte(char b) {
+    const auto u = static_cast<unsigned char>(b);
+    return u >= cp932_table::kTrailFirst && u <= cp932_table::kTrailLast;
+}
+
+void lay_out(std::string& row, const Column& col, std::string_view value) {
+    if (col.align == Align::Right) put_right(row, value, col.width);
+    else put_left(row, value, col.width);
+}
+
+}  // namespace
+
+RowFormatter::Piece::Piece(std::string bytes) : cp932(std::move(bytes)) {
+    cp932_to_utf8(cp932, shown);  // as show_pending() shows bytes
+    make_displayable(shown);
+    plain = shown == cp932;
+}
+
 RowFormatter::RowFormatter(RowLayout layout, std::span<const NameTable> names, RowRules rules)
-    : layout_(layout), names_(names), rules_(rules), encoded_(names.size()), marks_(layout.size()) {
-    for (std::size_t k = 0; k < names.size(); ++k) encoded_[k].resize(names[k].entries.size());
+    : layout_(layout), names_(names), rules_(rules), names_laid_out_(layout.size()), marks_(layout.size()) {
     for (std::size_t c = 0; c < layout.size(); ++c) {
-        for (const Mark& m : layout[c].marks) marks_[c].push_back(to_cp932(m.text));
-        marks_[c].push_back(to_cp932(layout[c].otherwise));
-        if (layout[c].content == Content::Date && !date_column_) date_column_ = c;
-        if (layout[c].source.field == &data_file::KANJI_NAME_1 && !name_column_) name_column_ = c;
+        const Column& col = layout[c];
+        if (col.content == Content::Name) names_laid_out_[c].resize(names[col.names].entries.size() + 1);
+        for (const Mark& m : col.marks) marks_[c].emplace_back(to_cp932(m.text));
+        marks_[c].emplace_back(to_cp932(col.otherwise));
+        after_.emplace_back(std::string(col.after));
+        if (col.content == Content::Date && !date_column_) date_column_ = c;
+        if (col.source.field == &data_file::KANJI_NAME_1 && !name_column_) name_column_ = c;
     }
 }
 
-const std::string& RowFormatter::name(std::size_t table, std::string_view stored) {
-    static const std::string none;
-    const NameTable& t = names_[table];
+const RowFormatter::Piece& RowFormatter::name(std::size_t column, std::string_view stored) {
+    const NameTable& t = names_[layout_[column].names];
     std::optional<std::size_t> k;
     if (t.index == NameIndex::Nearest) {
         k = code_entry(stored, t.entries.size());
@@ -52,13 +85,16 @@ const std::string& RowFormatter::name(std::size_t table, std::string_view stored
         const double index = std::floor(stored_val(stored));
         if (index >= 0 && index < static_cast<double>(t.entries.size())) k = static_cast<std::size_t>(index);
     }
-    if (!k) return none;
-    std::optional<std::string>& cached = encoded_[table][*k];
-    if (!cached) cached = to_cp932(trimmed(t.entries[*k]));
+    std::optional<Piece>& cached = names_laid_out_[column][k.value_or(t.entries.size())];
+    if (!cached) {
+        std::string bytes;
+        lay_out(bytes, layout_[column], k ? to_cp932(trimmed(t.entries[*k])) : std::string());
+        cached.emplace(std::move(bytes));
+    }
     return *cached;
 }
 
-std::string_view RowFormatter::mark(std::size_t column, std::string_view stored) const {
+const RowFormatter::Piece& RowFormatter::mark(std::size_t column, std::string_view stored) const {
     // A stored number too large to read is no value, as a blank is.
     const double v = stored_val(stored);
     const std::span<const Mark> marks = layout_[column].marks;
@@ -75,29 +111,50 @@ std::string_view RowFormatter::mark(std::size_t column, std::string_view stored)
     return marks_[column].back();
 }
 
+// The row is the decoded form of all its bytes. A piece laid out before is added as the text it shows,
+// unless the bytes before it end in a first byte that its first byte would complete: then its bytes go
+// with theirs, as they would be decoded together.
+void RowFormatter::add(const Piece& piece) {
+    if (piece.plain || (!piece.cp932.empty() && is_trail_byte(piece.cp932.front()) && ends_in_lead_byte(pending_))) {
+        pending_ += piece.cp932;
+        return;
+    }
+    show_pending();
+    shown_ += piece.shown;
+}
+
+// A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps its
+// columns and its one line.
+void RowFormatter::show_pending() {
+    if (pending_.empty()) return;
+    cp932_to_utf8(pending_, decoded_);
+    make_displayable(decoded_);
+    shown_ += decoded_;
+    pending_.clear();
+}
+
 std::string RowFormatter::text(int position, const CollectedVisit& visit, bool blank_date) {
-    std::string row;
-    row.reserve(128);
+    shown_.clear();
+    pending_.clear();
     for (std::size_t c = 0; c < layout_.size(); ++c) {
         const Column& col = layout_[c];
-        std::string number;
-        std::string_view value;
+        char digits[24];
+        const auto number = [&digits](long n) {
+            return std::string_view(digits,
+                                    static_cast<std::size_t>(std::to_chars(digits, std::end(digits), n).ptr - digits));
+        };
         switch (col.content) {
-        case Content::Position: value = number = std::to_string(position); break;
-        case Content::Record: value = number = std::to_string(visit.record); break;
-        case Content::Stored: value = visit.value(c); break;
-        case Content::Date: value = blank_date ? std::string_view() : visit.value(c); break;
-        case Content::Name: value = name(col.names, visit.value(c)); break;
-        case Content::Mark: value = mark(c, visit.value(c)); break;
+        case Content::Position: lay_out(pending_, col, number(position)); break;
+        case Content::Record: lay_out(pending_, col, number(visit.record)); break;
+        case Content::Stored: lay_out(pending_, col, visit.value(c)); break;
+        case Content::Date: lay_out(pending_, col, blank_date ? std::string_view() : visit.value(c)); break;
+        case Content::Name: add(name(c, visit.value(c))); break;
+        case Content::Mark: add(mark(c, visit.value(c))); break;
         }
-        if (col.content == Content::Mark) row += value;
-        else if (col.align == Align::Right) put_right(row, value, col.width);
-        else put_left(row, value, col.width);
-        row += col.after;
+        add(after_[c]);
     }
-    // A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps
-    // its columns and its one line.
-    return display_text(cp932_to_utf8(row));
+    show_pending();
+    return shown_;
 }
 
 std::vector<ListRow> RowFormatter::rows(const std::vector<CollectedVisit>& visits) {

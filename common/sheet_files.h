@@ -31,6 +31,17 @@ inline constexpr std::size_t ECG_JUDGEMENT = 1;
 inline constexpr std::size_t CHEST_JUDGEMENT = 4;
 }  // namespace sind
 
+// ---- The course file of a check-up, named after the check-up -----------------------------------------
+// Record 1 holds the flags of the course's 45 items; a flag whose value is below 1 leaves the item out.
+namespace checkup_course {
+inline constexpr std::size_t RECORD_LENGTH = 1000;
+inline constexpr std::size_t ITEMS = 45;
+inline constexpr Field ITEM_FLAG{"ITEM_FLAG", 3, 3, ITEMS, 3};
+inline constexpr Field FIELDS[] = {ITEM_FLAG};
+inline constexpr Layout LAYOUT{"COURSE", RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace checkup_course
+
 // The six chosen check-up numbers (entry 0 unused), trimmed as read.
 struct CheckupChoices {
     std::array<std::string, checkup_choice::CHOICES + 1> choice;

@@ -1,6 +1,8 @@
 #include "common/sjis_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -236,11 +238,25 @@ std::string right_align(std::string_view utf8, int width) {
 
 std::string display_text(std::string_view utf8) {
     std::string out(utf8);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) c = ' ';
-    }
+    make_displayable(out);
     return out;
+}
+
+void make_displayable(std::string& utf8) {
+    // Eight bytes at a time: a word without a byte below 0x20 and without 0x7F is passed over whole.
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    std::size_t at = 0;
+    for (; at + 8 <= utf8.size(); at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, utf8.data() + at, 8);
+        const std::uint64_t below_blank = (w - ones * 0x20) & ~w;
+        const std::uint64_t del = w ^ (ones * 0x7F);
+        if (((below_blank | ((del - ones) & ~del)) & highs) != 0) break;
+    }
+    for (; at < utf8.size(); ++at) {
+        const auto u = static_cast<unsigned char>(utf8[at]);
+        if (u < 0x20 || u == 0x7F) utf8[at] = ' ';
+    }
 }
 
 std::string trimmed(std::string_view utf8) { return std::string(trimmed_view(utf8)); }

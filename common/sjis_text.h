@@ -49,6 +49,8 @@ std::string_view trimmed_view(std::string_view utf8);
 // Stored text made fit to show in one row: every control character (NUL, CR, LF, ESC, DEL, ...) becomes
 // a blank, so that a list row keeps its columns and its one line.
 std::string display_text(std::string_view utf8);
+// The same in place.
+void make_displayable(std::string& utf8);
 
 // Full-width forms of the printable ASCII characters (the full-width blank included) become ASCII,
 // full-width katakana and the signs 。「」、・ー゛゜ become half-width katakana, a voiced or

@@ -10,6 +10,8 @@
 namespace qv {
 
 // Random access to one visit file through a small block cache, for reads that mostly go downwards.
+// A walk down the file reads ever larger blocks (up to 1 MB), so that reading most records of a long
+// stretch takes few reads and reading a few scattered records reads little.
 // A record the file does not hold (a companion file shorter than DATA, or missing) reads as a blank record.
 class VisitFileReader {
 public:
@@ -22,14 +24,14 @@ public:
     RecordView at(long record);
 
 private:
-    std::size_t block_low(std::size_t current) const;  // first record of the block holding `current`
-
     const RecordFile* file_;
     const Layout* layout_;
-    std::size_t block_records_;
+    std::size_t block_records_;      // records of a first block
+    std::size_t max_block_records_;  // records of a block at most
     std::size_t whole_records_;
-    std::optional<RecordScanner> scanner_;
-    std::size_t high_ = 0;  // the record the scanner started from
+    std::optional<RecordScanner> scanner_;  // reads the block last read
+    std::size_t low_ = 0;                   // the lowest record of that block
+    std::size_t run_ = 0;                   // blocks read since the walk down the file began
     Record blank_;
 };
 

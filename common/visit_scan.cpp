@@ -54,8 +54,18 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 
+// The bytes that the row layout's values of a visit take at most.
+std::size_t value_bytes(list_row::RowLayout row) {
+    std::size_t bytes = 0;
+    for (const list_row::Column& c : row)
+        if (c.source.field) bytes += c.source.field->width;
+    return bytes;
+}
+
 // The row layout's values of visit r.
-void collect(CollectedVisit& v, list_row::RowLayout row, const RecordView& data, BesideFiles& files) {
+void collect(CollectedVisit& v, list_row::RowLayout row, std::size_t most_bytes, const RecordView& data,
+             BesideFiles& files) {
+    v.values.reserve(most_bytes);
     for (std::size_t c = 0; c < row.size(); ++c) {
         const list_row::Source& source = row[c].source;
         if (source.field) {
@@ -113,6 +123,7 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     for (const list_row::Column& c : spec.row)
         if (c.source.file) files.add(*c.source.file, 64);
 
+    const std::size_t row_bytes = value_bytes(spec.row);
     ScanResult result;
     result.total = static_cast<long>(data_file->whole_record_count());
     if (spec.lists_visits) result.visits.reserve(expected_visits(spec, row_limit));
@@ -136,7 +147,7 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         if (hit) {
             CollectedVisit& v = result.visits.emplace_back();
             v.record = r;
-            collect(v, spec.row, data, files);
+            collect(v, spec.row, row_bytes, data, files);
             if (spec.events == ScanEvents::EveryListedVisit && hooks.let_events_run) hooks.let_events_run();
         }
         const std::size_t n = result.visits.size();
@@ -186,9 +197,15 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
             if (view && !examine(r, *view)) break;
         }
     } else {
-        RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down);
-        while (scanner.next())
-            if (!examine(static_cast<long>(scanner.number()), scanner.view())) break;
+        // A scan that examines a bounded number of records reads none below the last it may examine.
+        const std::size_t whole = data_file->whole_record_count();
+        const auto most = static_cast<std::size_t>(std::max(spec.max_examined, 0L));
+        const std::size_t low = most > 0 && whole > most ? whole - most + 1 : 1;
+        RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down, low, whole);
+        bool ended = false;
+        while (!ended && scanner.next()) ended = !examine(static_cast<long>(scanner.number()), scanner.view());
+        // Records lie below the bound: the scan ends there as it would on meeting the next of them.
+        if (!ended && low > 1 && result.examined >= spec.max_examined) result.bounded = !visits_done;
     }
     return result;
 }

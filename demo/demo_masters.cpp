@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
+#include "common/sheet_files.h"
 #include "common/text_file.h"
 #include "common/text_master.h"
 
@@ -275,6 +277,16 @@ void write_criteria(const std::filesystem::path& labfiles) {
         {40, {"18.5", "24.9", "0", "18.4", "25.0", "29.9"}}, {42, {"60", "20000", "45", "59.9", "", ""}},
         {44, {"0", "0", "", "", "", ""}},             {46, {"0", "84.9", "85", "89.9", "", ""}},
         {47, {"0", "89.9", "90", "94.9", "", ""}},    {54, {"30", "174", "175", "299", "", ""}},
+        // The comprehensive sheet's own: urine occult blood by sex, urobilinogen, LDH by age, ALP, ChE,
+        // total protein, albumin, and the children's red cells, haemoglobin and haematocrit.
+        {5, {"-1", "-1", "0.5", "0.5", "", ""}},      {6, {"-1", "-1", "0.5", "1", "", ""}},
+        {7, {"0.5", "0.5", "-1", "-1", "1", "1"}},    {20, {"124", "222", "223", "300", "", ""}},
+        {21, {"124", "245", "246", "300", "", ""}},   {22, {"38", "113", "114", "200", "", ""}},
+        {23, {"201", "486", "150", "200", "487", "550"}}, {25, {"6.6", "8.1", "6.2", "6.5", "8.2", "9.0"}},
+        {26, {"4.0", "5.2", "3.7", "3.9", "", ""}},   {48, {"400", "520", "360", "399", "521", "560"}},
+        {49, {"400", "539", "360", "399", "540", "580"}}, {50, {"11.5", "15.0", "10.5", "11.4", "15.1", "16.0"}},
+        {51, {"12.0", "16.0", "11.0", "11.9", "16.1", "17.0"}}, {52, {"34.0", "44.0", "32.0", "33.9", "44.1", "46.0"}},
+        {53, {"35.0", "46.0", "33.0", "34.9", "46.1", "48.0"}},
     };
     static constexpr Criterion hantei_2[] = {{1, {"0", "139", "140", "199", "", ""}}};
     auto write = [&](const Layout& layout, std::span<const Criterion> criteria) {
@@ -298,6 +310,28 @@ void write_criteria(const std::filesystem::path& labfiles) {
     for (std::size_t s = 0; s < std::size(metabolic); ++s) t.set(tokutei_h::CRITERION_FIELD, metabolic[s], s + 1);
     write_record(labfiles / tokutei_h::FILE_NAME, t);
 
+}
+
+// The course file of each check-up, named after it: the comprehensive sheet grades the items it holds.
+// The employment check-up leaves out PSA, salt, hepatitis and occult blood; the specific one PSA and
+// occult blood.
+void write_courses(const std::filesystem::path& labfiles) {
+    struct Course {
+        std::string_view checkup;
+        std::initializer_list<std::size_t> left_out;
+    };
+    const Course courses[] = {
+        {"特定健診", {11, 40}}, {"事業所健診", {}}, {"人間ドック", {}}, {"生活習慣病健診", {}},
+        {"雇入時健診", {11, 30, 31, 32, 34, 40}},
+    };
+    for (const Course& c : courses) {
+        Record r(checkup_course::LAYOUT);
+        for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i) {
+            const bool out = std::find(c.left_out.begin(), c.left_out.end(), i) != c.left_out.end();
+            r.set(checkup_course::ITEM_FLAG, out ? "0" : "1", i);
+        }
+        write_record(labfiles / c.checkup, r);
+    }
 }
 
 }  // namespace
@@ -334,6 +368,7 @@ void write_masters(const std::filesystem::path& labfiles) {
     write_names(labfiles);
     write_added_items(labfiles);
     write_criteria(labfiles);
+    write_courses(labfiles);
     std::ofstream(labfiles / KOUMOKU_HL7, std::ios::binary | std::ios::trunc);
 }
 

@@ -413,6 +413,17 @@ void fill_visit(VisitRecords& v, const Plan& plan, std::size_t k, const Date& re
     v.kaigo.set_cp932(kaigo_dat::KAIGO_NOTE50, cut_cp932(e.kanji_name, kaigo_dat::KAIGO_NOTE50.width));
     if (checkup) {
         v.kens.set(kens::KENS_TEXT_15, fiscal_year_text(visit.date));
+        // The comprehensive sheet's header and body measures, as the entry program stores them: this
+        // visit's height, weight, standard weight and BMI in the first group.
+        v.kens.set(kens::KENS_AREA_CODE, std::to_string(e.area));
+        v.kens.set(kens::KENS_ID, std::to_string(e.number));
+        v.kens.set(kens::KENS_BIRTH_TEXT, e.birth_text);
+        v.kens.set(kens::KENS_AGE, std::to_string(age));
+        v.kens.set(kens::KENS_SEX, std::to_string(e.sex));
+        const double metres = height / 100;
+        const double measures[] = {height, weight, 22 * metres * metres, weight / metres / metres};
+        for (std::size_t m = 0; m < std::size(measures); ++m)
+            v.kens.set(kens::KENS_VALUE, number_text(measures[m], 1), m + 1);
         v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 15)), 1);  // drinking habit
         v.kens.set(kens::KENS_TEXT, std::to_string(random.between(1, 3)), 5);   // smoking
         if (random.chance(0.2)) v.kens.set(kens::KENS_CODE, "1", static_cast<std::size_t>(random.between(1, 25)));

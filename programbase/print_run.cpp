@@ -68,7 +68,8 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     }
     try {
         printer->end_document();
-        rt_.sound().beep();
+        if (const std::string_view sound = sheet_.end_sound(); !sound.empty()) rt_.sound().play(std::string(sound));
+        else rt_.sound().beep();
     } catch (const std::exception&) {
         // A document that was not delivered printed nothing: no visit of it is marked.
         printer->abort_document();

@@ -11,24 +11,13 @@
 #include "common/sheet_files.h"
 #include "common/sjis_text.h"
 
+#include <algorithm>
+
 namespace qv::sheetgen {
 
 namespace {
 
-// The fields of KENS that the sheet reads beyond those the system itself writes.
-constexpr Field kAreaCode{"KENS_AREA_CODE", 1001, 20};
-constexpr Field kPatientId{"KENS_ID", 1021, 10};
-constexpr Field kBirthText{"KENS_BIRTH_TEXT", 1031, 15};
-constexpr Field kAge{"KENS_AGE", 1046, 5};
-constexpr Field kSex{"KENS_SEX", 1051, 5};
-constexpr Field kPhone{"KENS_PHONE", 1061, 15};
-constexpr Field kInstruction{"KENS_INSTRUCTION", 1076, 600};
-constexpr Field kGuidance{"KENS_GUIDANCE", 1881, 15, 5, 15};
-
 // The run's files of settings and lists.
-constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
-constexpr Field kCourseFields[] = {kCourseItem};
-constexpr Layout kCourse{"COURSE", 1000, kCourseFields};
 constexpr Field kGuidanceText{"GUIDANCE_TEXT", 30, 30, 25, 30};
 constexpr Field kSidoFields[] = {kGuidanceText};
 constexpr Layout kSido{"SIDO", 2000, kSidoFields};
@@ -93,12 +82,12 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     CurrentVisit c;
     c.title_first = k.get(kens::KENS_TEXT_15);
     c.name = k.get(kens::KENS_NOTE30);
-    c.area_code = k.get(kAreaCode);
-    c.patient_id = k.get(kPatientId);
-    c.birth_text = k.get(kBirthText);
-    c.age = k.get(kAge);
-    c.sex = k.get(kSex);
-    c.phone = trimmed(k.get(kPhone));
+    c.area_code = k.get(kens::KENS_AREA_CODE);
+    c.patient_id = k.get(kens::KENS_ID);
+    c.birth_text = k.get(kens::KENS_BIRTH_TEXT);
+    c.age = k.get(kens::KENS_AGE);
+    c.sex = k.get(kens::KENS_SEX);
+    c.phone = trimmed(k.get(kens::KENS_PHONE));
     if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size())) {
         c.checkup_name = run.checkup_names[static_cast<std::size_t>(checkup)];
     }
@@ -113,8 +102,8 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     for (std::size_t i = 1; i < c.kens_items.size(); ++i) c.kens_items[i] = trimmed(k.get(kens::KENS_TEXT, i));
     for (std::size_t i = 1; i <= 25; ++i) c.symptom_flags[i] = k.get(kens::KENS_CODE, i);
     for (std::size_t i = 1; i <= 4; ++i) c.symptom_flags[25 + i] = trimmed(s2.get(sind2::NOTE_B, i));
-    c.instruction = right_trimmed(k.get(kInstruction));
-    for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kGuidance, i));
+    c.instruction = right_trimmed(k.get(kens::KENS_INSTRUCTION));
+    for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kens::KENS_GUIDANCE, i));
     c.overall_judgement = k.get(kens::OVERALL_JUDGEMENT);
     c.smoking_period = trimmed(s2.get(sind2::NOTE_B, 5));
     c.quit_intention = trimmed(s2.get(sind2::NOTE_B, 6));
@@ -170,6 +159,10 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
     RunTables run;
     run.checkup_names = master_values(folder / irai_da::FORMAT.name, irai_da::FORMAT, irai_da::CHECKUP_NAME, problems);
     run.area_names = master_values(folder / kijun_da::FORMAT.name, kijun_da::FORMAT, kijun_da::AREA_NAME, problems);
+    // The area names run from line 1 to the first line without one; a name after that gap is not used.
+    const auto gap = std::find_if(run.area_names.begin() + 1, run.area_names.end(),
+                                  [](const std::string& name) { return name.empty(); });
+    std::fill(gap, run.area_names.end(), std::string());
     read_or_name(folder / kSido.name, problems, [&] {
         if (const auto r = read_first_record(folder / kSido.name, kSido)) {
             for (std::size_t i = 1; i <= 25; ++i) run.guidance_texts[i] = r->get(kGuidanceText, i);
@@ -226,8 +219,9 @@ void GeneralCheckupSheet::load_sheet(VisitReader& reader, RunProblems& problems)
     if (checkup >= 1 && checkup < static_cast<double>(run_.checkup_names.size())) {
         if (const auto file = course_file(reader.folder(), run_.checkup_names[static_cast<std::size_t>(checkup)])) {
             read_or_name(*file, problems, [&] {
-                if (const auto record = read_first_record(*file, kCourse)) {
-                    for (std::size_t i = 1; i <= 45; ++i) settings.course[i] = record->get(kCourseItem, i);
+                if (const auto record = read_first_record(*file, checkup_course::LAYOUT)) {
+                    for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i)
+                        settings.course[i] = record->get(checkup_course::ITEM_FLAG, i);
                 }
             });
         }
@@ -250,8 +244,9 @@ std::vector<MarkWrite> GeneralCheckupSheet::draw(Printer& printer) {
     draw_general_sheet(printer, sheet_, options_, reading().criteria.grading);
     if (current_record_ == 0) return {};
     const Field* field = options_.mode == PrintMode::FinalReport ? &sind2::NOTE_B : &sind2::MEMO_LINE;
+    // A visit without its SIND2 record (or a folder without SIND2) gets one for the mark.
     return {MarkWrite{&sind2::LAYOUT, field, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETGEN),
-                      current_record_}};
+                      current_record_, MissingRecord::Added}};
 }
 
 }  // namespace qv::sheetgen

@@ -38,6 +38,7 @@ public:
 
     DocumentSetup document() const override { return general_sheet_document(); }
     std::vector<MarkWrite> draw(Printer& printer) override;
+    std::string_view end_sound() const override { return "DP.WAV"; }
 
     const GeneralSheet& sheet() const { return sheet_; }
 

@@ -109,6 +109,28 @@ TEST_F(ListRowTest, ListRulesAndNameIndexChangeOnlyTheirColumns) {
               }));
 }
 
+TEST(ListRow, RowShowsItsBytesDecodedAsOneText) {
+    // A stored value that ends in the first byte of a character, then a name with no separator before
+    // it whose first byte completes that character; a control character shows as a blank.
+    constexpr Column kJoined[] = {
+        {.content = Content::Stored, .width = 2, .after = ""},
+        {.content = Content::Name, .width = 4, .names = 0, .after = ""},
+    };
+    const std::vector<std::string> entries{"", "ｱｲ"};
+    const list_row::NameTable names[] = {{entries, NameIndex::Nearest}};
+    std::vector<CollectedVisit> visits(2);
+    const char* stored[] = {"A\x88", "\r\x88"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        visits[k].values = std::string(stored[k]) + "1";
+        visits[k].ends[0] = 2;
+        visits[k].ends[1] = 3;
+    }
+    const std::vector<ListRow> rows = list_row::list_rows(visits, kJoined, names);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, "A鯵ｲ  ");
+    EXPECT_EQ(rows[1].text, " 鯵ｲ  ");
+}
+
 TEST(ListRow, RightAlignedColumnsKeepTheirLastCharacters) {
     std::string row;
     list_row::put_right(row, "1234567", 5);

@@ -107,7 +107,7 @@ const HandPlaced kFixture[] = {
     {&kens::LAYOUT, "KENS_CODE", 1, 700, 2},             {&kens::LAYOUT, "KENS_CODE", 25, 748, 2},
     {&kens::LAYOUT, "KENS_VALUE", 1, 750, 6},            {&kens::LAYOUT, "KENS_VALUE", 21, 870, 6},
     {&kens::LAYOUT, "KENS_TEXT_15", 1, 876, 15},         {&kens::LAYOUT, "KENS_NOTE30", 1, 971, 30},
-    {&kens::LAYOUT, "KENS_AT_1076", 1, 1076, 600},       {&kens::LAYOUT, "OVERALL_JUDGEMENT", 1, 1971, 5},
+    {&kens::LAYOUT, "KENS_INSTRUCTION", 1, 1076, 600},       {&kens::LAYOUT, "OVERALL_JUDGEMENT", 1, 1971, 5},
     {&kens::LAYOUT, "KENS_AT_1991", 1, 1991, 2},         {&kaigo_dat::LAYOUT, "ANSWER", 1, 2, 2},
     {&kaigo_dat::LAYOUT, "ANSWER", 70, 140, 2},          {&kaigo_dat::LAYOUT, "KAIGO_TEXT_140", 1, 140, 100},
     {&kaigo_dat::LAYOUT, "KAIGO_NOTE50", 1, 330, 50},    {&kaigo_dat::LAYOUT, "KAIGO_AT_630", 1, 630, 300},

@@ -225,10 +225,12 @@ TEST_F(DemoFolder, PrefixOnlyWritesTheProgramFolderFiles) {
 
 TEST_F(DemoFolder, EveryCriterionThatASheetGradesOrTheGuidePrintsIsFilled) {
     build_demo(root);
-    // HANTEI: blood pressure, urine, blood counts, liver, lipids, glucose, HbA1c, kidney, PSA by age,
-    // BMI, waist, occult blood, FIB-4; HANTEI_2: the glucose of a visit that is not fasting.
-    const std::size_t hantei_used[] = {1,  2,  3,  4,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 27,
-                                       28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 44, 46, 47, 54};
+    // HANTEI: blood pressure, urine, blood counts (children's too), liver, lipids, glucose, HbA1c, kidney,
+    // PSA and LDH by age, BMI, waist, occult blood, FIB-4; HANTEI_2: the glucose of a visit that is not
+    // fasting.
+    const std::size_t hantei_used[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                       18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                                       35, 36, 37, 38, 39, 40, 42, 44, 46, 47, 48, 49, 50, 51, 52, 53, 54};
     const auto criteria = [&](std::string_view file) {
         RecordFile f(root / "LABFILES" / file, hantei::RECORD_LENGTH, OpenMode::read_only);
         return f.read_bytes(1);
@@ -240,6 +242,11 @@ TEST_F(DemoFolder, EveryCriterionThatASheetGradesOrTheGuidePrintsIsFilled) {
     }
     const std::string hantei_2 = criteria(hantei::FILE_NAME_2);
     EXPECT_FALSE(trimmed(field_bytes::get(hantei_2, hantei::CRITERION, hantei::element(1, 2))).empty());
+    // The comprehensive sheet grades the items of each check-up's course file, named after the check-up.
+    for (const std::string_view name : checkup_names()) {
+        RecordFile f(root / "LABFILES" / name, checkup_course::RECORD_LENGTH, OpenMode::read_only);
+        EXPECT_EQ(trimmed(field_bytes::get(f.read_bytes(1), checkup_course::ITEM_FLAG, 1)), "1") << name;
+    }
 }
 
 TEST_F(DemoFolder, APrefixFolderWithoutADataFolderGetsAnEmptyOne) {

@@ -23,9 +23,6 @@ namespace {
 
 using testsupport::Put;
 
-constexpr Field kCourseItem{"COURSE_ITEM", 3, 3, 45, 3};
-constexpr Field kCourseFields[] = {kCourseItem};
-
 struct Folder {
     testsupport::ScratchFolder dir{"sheetgen"};
     void put(const Layout& layout, long n, std::initializer_list<Put> fields) {
@@ -37,10 +34,9 @@ struct Folder {
         irai[0][irai_da::CHECKUP_NAME - 1] = "人間ドック";
         irai[1][irai_da::CHECKUP_NAME - 1] = "../HANTEI";
         write_text_master(dir / "IRAI.DA", irai);
-        const Layout course{"人間ドック", 1000, kCourseFields};
-        RecordFile file(dir / "人間ドック", course);
-        Record r(course);
-        for (std::size_t i = 1; i <= 45; ++i) r.set(kCourseItem, "1", i);
+        RecordFile file(dir / "人間ドック", checkup_course::LAYOUT);
+        Record r(checkup_course::LAYOUT);
+        for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i) r.set(checkup_course::ITEM_FLAG, "1", i);
         file.write(1, r);
         put(sind2::LAYOUT, 9, {});
     }
@@ -135,6 +131,23 @@ TEST(GeneralCheckupSheet, ACourseNameThatIsNoPlainFileGradesNothing) {
         EXPECT_FALSE(course_file(f.dir.path, name).has_value()) << name;
     }
     EXPECT_EQ(course_file(f.dir.path, " 人間ドック ").value(), f.dir / "人間ドック");
+}
+
+TEST(GeneralCheckupSheet, AreaNamesRunFromTheFirstLineToTheFirstLineWithoutOne) {
+    Folder f;
+    std::vector<MasterLine> kijun(3, MasterLine(kijun_da::FORMAT.value_count));
+    kijun[0][kijun_da::AREA_NAME - 1] = "北区";
+    kijun[2][kijun_da::AREA_NAME - 1] = "南区";
+    write_text_master(f.dir / "KIJUN.DA", kijun);
+    for (long n : {1, 2}) {
+        f.visit(n, "2024/05/10", "1", "23");
+        f.chain(n, {n});
+        f.put(kens::LAYOUT, n, {{&kens::KENS_AREA_CODE, 1, n == 1 ? "1" : "3"}});
+    }
+    GeneralCheckupSheet sheet;
+    const Printed p = print(sheet, f, {1, 2});
+    EXPECT_EQ(p.printer.text_at(1, 2347, 411), "北区");
+    EXPECT_EQ(p.printer.text_at(2, 2347, 411), "") << "line 3 lies past the gap of line 2";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The print run from the multiple-printing dialog on the demonstration folder: the two questions choose
 // the print mode, and the mode decides the mark the printed visit gets.
+#include "common/masters_criteria.h"
 #include "demo/demo_builder.h"
 #include "runtime/recording_printer.h"
 #include "sheetgen_fixture.h"
@@ -84,6 +85,62 @@ TEST(PrintRun, TheQuestionsChooseTheModeAndTheModeTheMark) {
         EXPECT_EQ(f.sind2(record, qv::sind2::MEMO_LINE), c.previous);
         EXPECT_TRUE(d.form("FORM4").visible());
     }
+}
+
+TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMade) {
+    DemoFolder f;
+    std::filesystem::remove(f.labfiles() / "SIND2");
+    qv::TestDriver d;
+    d.install_program("menuhub");
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    d.start<qv::sheetgen::Sheetgen>(
+        f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+    d.expect_message("caution", kCaution);
+    d.click("BUTTON58");
+    std::vector<long> records;
+    for (const int row : {1, 4, 8}) {
+        d.choose("FORM4.LIST4", row);
+        records.push_back(d.control("FORM4.LIST4").items().at(static_cast<std::size_t>(row)).data);
+    }
+    d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
+    d.expect_print_dialog({true, "", 1, ""});
+    d.click("FORM4.BUTTON32");
+    EXPECT_EQ(printer->document().pages.size(), 3u);
+    EXPECT_EQ(d.sounds(), std::vector<std::string>{"DP.WAV"}) << "once, after the last page";
+    for (const long record : records) {
+        EXPECT_EQ(f.sind2(record, qv::sind2::NOTE_B), "1") << "record " << record << " is marked reported";
+        EXPECT_EQ(f.sind2(record, qv::sind2::MEMO_LINE), "");
+    }
+}
+
+TEST(PrintRun, ARowUnderAnEqualDatePrintsItsOwnVisitWithItsFundusJudgement) {
+    Folder f;
+    Visit first = visit("2024/05/10"), second = visit("2024/05/10", "1", "鈴木花子");
+    first.chain = {1};
+    second.chain = {2};
+    f.checkup_visits({first, second});
+    for (const qv::Layout* criteria : {&qv::hantei::LAYOUT, &qv::hantei::LAYOUT_2, &qv::tokutei_h::LAYOUT})
+        qv::testsupport::put_fields(f.labfiles(), *criteria, 1, {});
+    Session s;
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    s.d.expect_message("caution", kCaution);
+    s.start(f, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+    s.d.click("BUTTON58");
+    const std::vector<std::string> rows = s.d.rows("FORM4.LIST4");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[1].find("2024/05/10"), std::string::npos) << "the second row's date column is blank";
+    const long record = s.records("FORM4.LIST4").at(1);
+    qv::testsupport::put_fields(f.labfiles(), qv::toku::LAYOUT, record, {{&qv::toku::TOKU_FLAG, 43, "1"}});
+    s.d.choose("FORM4.LIST4", 1);
+    s.d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.click("FORM4.BUTTON32");
+    ASSERT_EQ(printer->document().pages.size(), 1u);
+    EXPECT_EQ(printer->text_at(1, 2407, 411), "令和6年05月10日");
+    EXPECT_EQ(printer->text_at(1, 255, 2330), "ａ  異常なし");
+    const qv::Record marks = qv::RecordFile(f.labfiles() / "SIND2", qv::sind2::LAYOUT)
+                                 .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
+    EXPECT_EQ(qv::trimmed(marks.get(qv::sind2::NOTE_B, 7)), "1");
 }
 
 }  // namespace
