@@ -164,12 +164,14 @@ void SheetBoard::mark(bool reported) {
     Form& board = m_.rt().form("FORM3");
     status_changed();
     const long record = picked(m_);
-    if (record == 0 || board[reported ? "RADIO1" : "RADIO2"].value() != 1) return;
-    VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
-    for (const StatusMark& mark : m_.config().reported_marks) {
-        if (!holds(reader, *mark.file, record)) continue;
-        reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record});
+    if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
+        VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
+        for (const StatusMark& mark : m_.config().reported_marks) {
+            if (!holds(reader, *mark.file, record)) continue;
+            reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record});
+        }
     }
+    if (m_.config().board.status_returns_focus) board.set_focus();
 }
 
 // A status box writes its field at once, ticked or not.

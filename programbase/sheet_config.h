@@ -123,6 +123,8 @@ struct SharedFormPlace {
     int x, y, width, height;
     std::string_view caption{};
     SharedControl use = SharedControl::Placed;
+    const char* font_face = nullptr;  // the common font when absent
+    double font_size = 0;
 };
 
 // Where the programs' lists differ in behaviour.
@@ -180,8 +182,8 @@ struct BoardCheck {
 
 // The bulletin board where a program's differs from the common one: its left edge from the main
 // window's, the bytes of the list row's name that it shows (from byte 20), the word "Look!" above its
-// OK button (the light copy, then the dark one two dots up and to the left), and its check boxes
-// (controls of its own beside the common ones).
+// OK button (the light copy, then the dark one two dots up and to the left), its check boxes
+// (controls of its own beside the common ones), and where the focus goes after a report-status click.
 struct SheetBoardLook {
     int left = 0;
     int name_bytes = 14;
@@ -190,6 +192,7 @@ struct SheetBoardLook {
     Rgb look_light = kWhite, look_dark = rgb(0, 0, 255);
     std::span<const ControlRow> own_controls{};
     std::span<const BoardCheck> checks{};
+    bool status_returns_focus = false;  // a report-status click gives the focus back to the board
 };
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the

@@ -76,6 +76,7 @@ void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
             c.width = p.width;
             c.height = p.height;
             if (!p.caption.empty()) c.caption = std::string(p.caption);
+            if (p.font_face != nullptr) c.font = Font{p.font_face, p.font_size};
         }
     }
 }

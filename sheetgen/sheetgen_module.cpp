@@ -203,8 +203,8 @@ constexpr SharedFormPlace kFormPlaces[] = {
     {"FORM3", "EDIT26", 21, 49, 875, 184},
     {"FORM3", "BUTTON16", 945, 130, 112, 56},
     {"FORM4", "", 56, 99, 1200, 768},
-    {"FORM4", "COMBO3", 133, 49, 182, 322},
-    {"FORM4", "COMBO2", 441, 49, 210, 322},
+    {"FORM4", "COMBO3", 133, 49, 182, 322, "", SharedControl::Placed, qv::kMincho, 18},
+    {"FORM4", "COMBO2", 441, 49, 210, 322, "", SharedControl::Placed, qv::kMincho, 18},
     {"FORM4", "LIST4", 14, 119, 1162, 510},
     {"FORM4", "BUTTON31", 14, 679, 315, 42},
     {"FORM4", "BUTTON32", 364, 679, 392, 42},
@@ -330,7 +330,8 @@ constexpr SheetConfig kConfig{
               .look_light = rgb(192, 192, 192),  // palette 7
               .look_dark = kNavy,                // palette 1
               .own_controls = kBoardControls,
-              .checks = kBoardChecks},
+              .checks = kBoardChecks,
+              .status_returns_focus = true},
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST(Board, TheJudgementEntryBoxShowsAndStoresItsMarkAtOnce) {
     s.d.click("FORM3.CHECK1");
     expected.replace(kJudgementEntryPrinted, 1, "1");
     EXPECT_EQ(f.bytes("SIND2"), expected);
+    s.d.click("FORM3.RADIO1");
+    EXPECT_FALSE(s.d.control("FORM3.RADIO1").has_focus()) << "the board takes the focus back";
     s.d.click("FORM3.BUTTON16");
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
     EXPECT_EQ(bytes_of(s.rows()[1], 97, 100), qv::to_cp932(" 済 ")) << "the list shows the mark";
@@ -55,6 +57,8 @@ TEST(PrintDialog, ResetAndUnselectAndTheNarrowedLists) {
     EXPECT_EQ(std::pair(label->x1, label->y1), std::pair(315, 52));
     EXPECT_EQ(label->colour, qv::standard_palette()[1]) << "over its shadow";
     EXPECT_FALSE(s.d.form("FORM4").find("EDIT35")) << "the hint is drawn, not a box";
+    for (const char* choice : {"FORM4.COMBO2", "FORM4.COMBO3"})
+        EXPECT_EQ(s.d.control(choice).font(), (qv::Font{qv::kMincho, 18})) << choice;
     const auto present = [&s] {
         std::vector<std::string> marks;
         for (const std::string& row : s.d.rows("FORM4.LIST4"))
