@@ -1,7 +1,6 @@
 #include "common/list_row.h"
 
 #include "common/cp932.h"
-#include "common/cp932_table.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
@@ -36,20 +35,6 @@ void put_right(std::string& row, std::string_view s, std::size_t width) {
 
 namespace {
 
-// True when the CP932 bytes, read from a character's start, end in the first byte of a double-byte
-// character: decoded together with a byte that may follow such a byte, the two are one character.
-bool ends_in_lead_byte(std::string_view bytes) {
-    if (bytes.empty() || !is_cp932_lead(static_cast<unsigned char>(bytes.back()))) return false;
-    std::size_t p = 0;
-    while (p + 1 < bytes.size()) p += cp932_char_length(bytes, p);
-    return p + 1 == bytes.size();
-}
-
-bool is_trail_byte(char b) {
-    const auto u = static_cast<unsigned char>(b);
-    return u >= cp932_table::kTrailFirst && u <= cp932_table::kTrailLast;
-}
-
 void lay_out(std::string& row, const Column& col, std::string_view value) {
     if (col.align == Align::Right) put_right(row, value, col.width);
     else put_left(row, value, col.width);
@@ -57,26 +42,19 @@ void lay_out(std::string& row, const Column& col, std::string_view value) {
 
 }  // namespace
 
-RowFormatter::Piece::Piece(std::string bytes) : cp932(std::move(bytes)) {
-    cp932_to_utf8(cp932, shown);  // as show_pending() shows bytes
-    make_displayable(shown);
-    plain = shown == cp932;
-}
-
 RowFormatter::RowFormatter(RowLayout layout, std::span<const NameTable> names, RowRules rules)
     : layout_(layout), names_(names), rules_(rules), names_laid_out_(layout.size()), marks_(layout.size()) {
     for (std::size_t c = 0; c < layout.size(); ++c) {
         const Column& col = layout[c];
         if (col.content == Content::Name) names_laid_out_[c].resize(names[col.names].entries.size() + 1);
-        for (const Mark& m : col.marks) marks_[c].emplace_back(to_cp932(m.text));
-        marks_[c].emplace_back(to_cp932(col.otherwise));
-        after_.emplace_back(std::string(col.after));
+        for (const Mark& m : col.marks) marks_[c].push_back(to_cp932(m.text));
+        marks_[c].push_back(to_cp932(col.otherwise));
         if (col.content == Content::Date && !date_column_) date_column_ = c;
         if (col.source.field == &data_file::KANJI_NAME_1 && !name_column_) name_column_ = c;
     }
 }
 
-const RowFormatter::Piece& RowFormatter::name(std::size_t column, std::string_view stored) {
+const std::string& RowFormatter::name(std::size_t column, std::string_view stored) {
     const NameTable& t = names_[layout_[column].names];
     std::optional<std::size_t> k;
     if (t.index == NameIndex::Nearest) {
@@ -85,16 +63,15 @@ const RowFormatter::Piece& RowFormatter::name(std::size_t column, std::string_vi
         const double index = std::floor(stored_val(stored));
         if (index >= 0 && index < static_cast<double>(t.entries.size())) k = static_cast<std::size_t>(index);
     }
-    std::optional<Piece>& cached = names_laid_out_[column][k.value_or(t.entries.size())];
+    std::optional<std::string>& cached = names_laid_out_[column][k.value_or(t.entries.size())];
     if (!cached) {
-        std::string bytes;
-        lay_out(bytes, layout_[column], k ? to_cp932(trimmed(t.entries[*k])) : std::string());
-        cached.emplace(std::move(bytes));
+        cached.emplace();
+        lay_out(*cached, layout_[column], k ? to_cp932(trimmed(t.entries[*k])) : std::string());
     }
     return *cached;
 }
 
-const RowFormatter::Piece& RowFormatter::mark(std::size_t column, std::string_view stored) const {
+const std::string& RowFormatter::mark(std::size_t column, std::string_view stored) const {
     // A stored number too large to read is no value, as a blank is.
     const double v = stored_val(stored);
     const std::span<const Mark> marks = layout_[column].marks;
@@ -111,31 +88,12 @@ const RowFormatter::Piece& RowFormatter::mark(std::size_t column, std::string_vi
     return marks_[column].back();
 }
 
-// The row is the decoded form of all its bytes. A piece laid out before is added as the text it shows,
-// unless the bytes before it end in a first byte that its first byte would complete: then its bytes go
-// with theirs, as they would be decoded together.
-void RowFormatter::add(const Piece& piece) {
-    if (piece.plain || (!piece.cp932.empty() && is_trail_byte(piece.cp932.front()) && ends_in_lead_byte(pending_))) {
-        pending_ += piece.cp932;
-        return;
-    }
-    show_pending();
-    shown_ += piece.shown;
-}
-
-// A control character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps its
-// columns and its one line.
-void RowFormatter::show_pending() {
-    if (pending_.empty()) return;
-    cp932_to_utf8(pending_, decoded_);
-    make_displayable(decoded_);
-    shown_ += decoded_;
-    pending_.clear();
-}
-
+// The row is laid out in CP932 bytes and decoded whole, as the other suite shows it: a column that ends
+// in the first byte of a double-byte character makes one character with the byte after it. A control
+// character stored in a name or an ID (CR, LF, ESC, NUL) shows as a blank: the row keeps its columns and
+// its one line.
 std::string RowFormatter::text(int position, const CollectedVisit& visit, bool blank_date) {
-    shown_.clear();
-    pending_.clear();
+    bytes_.clear();
     for (std::size_t c = 0; c < layout_.size(); ++c) {
         const Column& col = layout_[c];
         char digits[24];
@@ -144,17 +102,19 @@ std::string RowFormatter::text(int position, const CollectedVisit& visit, bool b
                                     static_cast<std::size_t>(std::to_chars(digits, std::end(digits), n).ptr - digits));
         };
         switch (col.content) {
-        case Content::Position: lay_out(pending_, col, number(position)); break;
-        case Content::Record: lay_out(pending_, col, number(visit.record)); break;
-        case Content::Stored: lay_out(pending_, col, visit.value(c)); break;
-        case Content::Date: lay_out(pending_, col, blank_date ? std::string_view() : visit.value(c)); break;
-        case Content::Name: add(name(c, visit.value(c))); break;
-        case Content::Mark: add(mark(c, visit.value(c))); break;
+        case Content::Position: lay_out(bytes_, col, number(position)); break;
+        case Content::Record: lay_out(bytes_, col, number(visit.record)); break;
+        case Content::Stored: lay_out(bytes_, col, visit.value(c)); break;
+        case Content::Date: lay_out(bytes_, col, blank_date ? std::string_view() : visit.value(c)); break;
+        case Content::Name: bytes_ += name(c, visit.value(c)); break;
+        case Content::Mark: bytes_ += mark(c, visit.value(c)); break;
         }
-        add(after_[c]);
+        bytes_ += col.after;
     }
-    show_pending();
-    return shown_;
+    std::string shown;
+    cp932_to_utf8(bytes_, shown);
+    make_displayable(shown);
+    return shown;
 }
 
 std::vector<ListRow> RowFormatter::rows(const std::vector<CollectedVisit>& visits) {

@@ -130,28 +130,19 @@ public:
     std::vector<ListRow> rows(const std::vector<CollectedVisit>& visits);
 
 private:
-    // A piece of a row laid out once: its CP932 bytes and the text they show.
-    struct Piece {
-        std::string cp932, shown;
-        bool plain = false;  // the bytes show as themselves
-        explicit Piece(std::string bytes);
-    };
     std::string text(int position, const CollectedVisit& visit, bool blank_date);
-    const Piece& name(std::size_t column, std::string_view stored);
-    const Piece& mark(std::size_t column, std::string_view stored) const;
-    void add(const Piece& piece);
-    void show_pending();
+    const std::string& name(std::size_t column, std::string_view stored);
+    const std::string& mark(std::size_t column, std::string_view stored) const;
 
     RowLayout layout_;
     std::span<const NameTable> names_;
     RowRules rules_;
-    // By column: a name column's entries laid out in its width as they are first met, then a blank one.
-    std::vector<std::vector<std::optional<Piece>>> names_laid_out_;
-    std::vector<std::vector<Piece>> marks_;  // by column: its marks in order, then `otherwise`
-    std::vector<Piece> after_;               // by column
+    // By column, in CP932 bytes: a name column's entries laid out in its width as they are first met,
+    // then a blank one; a mark column's marks in order, then `otherwise`.
+    std::vector<std::vector<std::optional<std::string>>> names_laid_out_;
+    std::vector<std::vector<std::string>> marks_;
     std::optional<std::size_t> date_column_, name_column_;
-    // The row being laid out: its text so far, and the CP932 bytes laid out after it, yet to be decoded.
-    std::string shown_, pending_, decoded_;
+    std::string bytes_;  // the row being laid out
 };
 
 inline std::vector<ListRow> list_rows(const std::vector<CollectedVisit>& visits, RowLayout layout,

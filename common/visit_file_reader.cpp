@@ -39,7 +39,7 @@ std::optional<RecordView> VisitFileReader::find(long record) {
     std::size_t records = block_records_;
     for (std::size_t k = 1; k < run_ && records < max_block_records_; ++k) records *= 2;
     records = std::min(records, max_block_records_);
-    low_ = n > records ? n - records + 1 : 1;
+    low_ = std::max(n > records ? n - records + 1 : 1, std::min(lowest_, n));
     scanner_.emplace(*file_, *layout_, RecordScanner::Order::down, low_, n, records * file_->record_length());
     scanner_->next();
     return scanner_->view();

@@ -22,6 +22,8 @@ public:
     std::optional<RecordView> find(long record);
     // The record, or a blank record when the file does not hold it.
     RecordView at(long record);
+    // No record below `record` will be asked for: no block reaches below it.
+    void reads_none_below(std::size_t record) { lowest_ = record; }
 
 private:
     const RecordFile* file_;
@@ -32,6 +34,7 @@ private:
     std::optional<RecordScanner> scanner_;  // reads the block last read
     std::size_t low_ = 0;                   // the lowest record of that block
     std::size_t run_ = 0;                   // blocks read since the walk down the file began
+    std::size_t lowest_ = 1;                // the lowest record that a block reaches
     Record blank_;
 };
 

@@ -26,11 +26,13 @@ class BesideFiles {
 public:
     explicit BesideFiles(const std::filesystem::path& folder) : folder_(folder) {}
 
-    void add(const Layout& layout, std::size_t block_records) {
+    // `lowest`: the lowest record that the scan may read.
+    void add(const Layout& layout, std::size_t block_records, std::size_t lowest) {
         if (&layout == &data_file::LAYOUT || find(layout)) return;
         auto e =
             std::make_unique<Entry>(Entry{&layout, open_existing(folder_ / layout.name, layout.record_length), {}});
         e->reader.emplace(e->file, layout, block_records);
+        e->reader->reads_none_below(lowest);
         entries_.push_back(std::move(e));
     }
     // Record r of the file (DATA's own record for DATA).
@@ -115,17 +117,22 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     if (spec.row.size() > list_row::kMaxColumns) {
         throw RuntimeError(err::illegal_call, "a list row of " + std::to_string(spec.row.size()) + " columns");
     }
+    // A scan that examines a bounded number of records from the last down reads none below the last it
+    // may examine, in DATA or beside it.
+    const std::size_t whole = data_file->whole_record_count();
+    const auto most = static_cast<std::size_t>(std::max(spec.max_examined, 0L));
+    const std::size_t low = !spec.records && most > 0 && whole > most ? whole - most + 1 : 1;
     // The files that the test reads are read whole, in large blocks; the row's files only where a visit
     // is listed.
     BesideFiles files(data_folder);
-    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512);
-    if (spec.reads_beside) files.add(*spec.reads_beside, 512);
+    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low);
+    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low);
     for (const list_row::Column& c : spec.row)
-        if (c.source.file) files.add(*c.source.file, 64);
+        if (c.source.file) files.add(*c.source.file, 64, low);
 
     const std::size_t row_bytes = value_bytes(spec.row);
     ScanResult result;
-    result.total = static_cast<long>(data_file->whole_record_count());
+    result.total = static_cast<long>(whole);
     if (spec.lists_visits) result.visits.reserve(expected_visits(spec, row_limit));
     const bool can_cancel = spec.esc_cancels && hooks.cancelled;
     auto let_run = [&] {
@@ -197,10 +204,6 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
             if (view && !examine(r, *view)) break;
         }
     } else {
-        // A scan that examines a bounded number of records reads none below the last it may examine.
-        const std::size_t whole = data_file->whole_record_count();
-        const auto most = static_cast<std::size_t>(std::max(spec.max_examined, 0L));
-        const std::size_t low = most > 0 && whole > most ? whole - most + 1 : 1;
         RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down, low, whole);
         bool ended = false;
         while (!ended && scanner.next()) ended = !examine(static_cast<long>(scanner.number()), scanner.view());

@@ -23,18 +23,22 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
         file.write(n, r);
     }
     std::ofstream(tmp / "F", std::ios::binary | std::ios::app) << "30";  // a partial record is not held
-    VisitFileReader reader(file, layout, 8);
-    // Down within a block, into the next block, past a block boundary, far down, up again, the ends.
+    // Down within a block, into the next block, past a block boundary, far down, up again, the ends; with
+    // and without a lowest record that blocks stop at (a record below it is still given when asked for).
     const long asked[] = {300, 299, 293, 292, 285, 284, 200, 201, 150, 142, 141, 9, 8, 1, 300, 301, 0, -4, 120};
-    for (long n : asked) {
-        const auto view = reader.find(n);
-        if (n < 1 || n > 300) {
-            EXPECT_FALSE(view) << n;
-            EXPECT_EQ(reader.at(n).get(NUMBER), "") << n;
-            continue;
+    for (std::size_t lowest : {1, 142, 290}) {
+        VisitFileReader reader(file, layout, 8);
+        reader.reads_none_below(lowest);
+        for (long n : asked) {
+            const auto view = reader.find(n);
+            if (n < 1 || n > 300) {
+                EXPECT_FALSE(view) << n;
+                EXPECT_EQ(reader.at(n).get(NUMBER), "") << n;
+                continue;
+            }
+            ASSERT_TRUE(view) << n << " lowest " << lowest;
+            EXPECT_EQ(view->get(NUMBER), std::to_string(n)) << "lowest " << lowest;
         }
-        ASSERT_TRUE(view) << n;
-        EXPECT_EQ(view->get(NUMBER), std::to_string(n));
     }
 }
 
