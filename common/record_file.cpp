@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -81,21 +82,32 @@ struct SpareBlock {
 constexpr std::size_t kSpareBlocks = 4;
 thread_local std::vector<SpareBlock> spare_blocks;
 
+// The smallest spare that holds the bytes; else a fresh block of the next power of two, so that blocks
+// of nearly equal sizes (a file's whole blocks, its last one) serve one another.
 std::unique_ptr<char[]> take_block(std::size_t bytes, std::size_t& capacity) {
-    for (auto it = spare_blocks.begin(); it != spare_blocks.end(); ++it) {
-        if (it->capacity < bytes) continue;
-        std::unique_ptr<char[]> block = std::move(it->bytes);
-        capacity = it->capacity;
-        spare_blocks.erase(it);
-        return block;
+    auto best = spare_blocks.end();
+    for (auto it = spare_blocks.begin(); it != spare_blocks.end(); ++it)
+        if (it->capacity >= bytes && (best == spare_blocks.end() || it->capacity < best->capacity)) best = it;
+    if (best == spare_blocks.end()) {
+        capacity = std::bit_ceil(bytes);
+        return std::make_unique_for_overwrite<char[]>(capacity);
     }
-    capacity = bytes;
-    return std::make_unique_for_overwrite<char[]>(bytes);
+    std::unique_ptr<char[]> block = std::move(best->bytes);
+    capacity = best->capacity;
+    spare_blocks.erase(best);
+    return block;
 }
 
+// Kept unless the spares are full and all are larger: the smallest spare goes first.
 void give_back_block(std::unique_ptr<char[]> block, std::size_t capacity) {
     if (!block) return;
-    if (spare_blocks.size() >= kSpareBlocks) spare_blocks.erase(spare_blocks.begin());
+    if (spare_blocks.size() >= kSpareBlocks) {
+        const auto smallest =
+            std::min_element(spare_blocks.begin(), spare_blocks.end(),
+                             [](const SpareBlock& a, const SpareBlock& b) { return a.capacity < b.capacity; });
+        if (smallest->capacity >= capacity) return;
+        spare_blocks.erase(smallest);
+    }
     spare_blocks.push_back({std::move(block), capacity});
 }
 
