@@ -76,7 +76,7 @@ void pread_all(int fd, char* out, std::size_t len, std::uint64_t offset, std::si
 // Block buffers of ended scans, kept for the next scan of the same thread: a list rebuilt again reads into
 // memory that is already mapped instead of faulting fresh pages in for every block of every scan.
 struct SpareBlock {
-    std::unique_ptr<char[]> bytes;
+    ScanBlock bytes;
     std::size_t capacity = 0;
 };
 constexpr std::size_t kSpareBlocks = 4;
@@ -84,22 +84,22 @@ thread_local std::vector<SpareBlock> spare_blocks;
 
 // The smallest spare that holds the bytes; else a fresh block of the next power of two, so that blocks
 // of nearly equal sizes (a file's whole blocks, its last one) serve one another.
-std::unique_ptr<char[]> take_block(std::size_t bytes, std::size_t& capacity) {
+ScanBlock take_block(std::size_t bytes, std::size_t& capacity) {
     auto best = spare_blocks.end();
     for (auto it = spare_blocks.begin(); it != spare_blocks.end(); ++it)
         if (it->capacity >= bytes && (best == spare_blocks.end() || it->capacity < best->capacity)) best = it;
     if (best == spare_blocks.end()) {
         capacity = std::bit_ceil(bytes);
-        return std::make_unique_for_overwrite<char[]>(capacity);
+        return ScanBlock(static_cast<char*>(::operator new[](capacity, std::align_val_t{64})));
     }
-    std::unique_ptr<char[]> block = std::move(best->bytes);
+    ScanBlock block = std::move(best->bytes);
     capacity = best->capacity;
     spare_blocks.erase(best);
     return block;
 }
 
 // Kept unless the spares are full and all are larger: the smallest spare goes first.
-void give_back_block(std::unique_ptr<char[]> block, std::size_t capacity) {
+void give_back_block(ScanBlock block, std::size_t capacity) {
     if (!block) return;
     if (spare_blocks.size() >= kSpareBlocks) {
         const auto smallest =

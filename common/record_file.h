@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -126,6 +127,13 @@ std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std
 // records the file holds at the end.
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank);
 
+// The bytes a scan reads a block into. A block starts on a cache line, where the kernel copies into it
+// fastest.
+struct ScanBlockDelete {
+    void operator()(char* p) const { ::operator delete[](p, std::align_val_t{64}); }
+};
+using ScanBlock = std::unique_ptr<char[], ScanBlockDelete>;
+
 // Hands out the records of a file in order, reading large blocks so that a scan is not a system call per
 // record. Each block is read under one shared lock.
 class RecordScanner {
@@ -160,7 +168,7 @@ private:
     std::size_t current_ = 0;
     std::string_view current_bytes_;
     // The block's bytes: read into without clearing first, and kept for the next block.
-    std::unique_ptr<char[]> block_;
+    ScanBlock block_;
     std::size_t block_capacity_ = 0;
     std::size_t block_size_ = 0;   // bytes read into block_
     std::size_t block_first_ = 0;  // record number of the first record in block_

@@ -127,13 +127,16 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     BesideFiles files(data_folder);
     if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low);
     if (spec.reads_beside) files.add(*spec.reads_beside, 512, low);
+    // A list expected to hold many rows reads its row files in large blocks from the start.
+    const std::size_t expected = spec.lists_visits ? expected_visits(spec, row_limit) : 0;
+    const std::size_t row_block = std::clamp<std::size_t>(expected, 64, 512);
     for (const list_row::Column& c : spec.row)
-        if (c.source.file) files.add(*c.source.file, 64, low);
+        if (c.source.file) files.add(*c.source.file, row_block, low);
 
     const std::size_t row_bytes = value_bytes(spec.row);
     ScanResult result;
     result.total = static_cast<long>(whole);
-    if (spec.lists_visits) result.visits.reserve(expected_visits(spec, row_limit));
+    result.visits.reserve(expected);
     const bool can_cancel = spec.esc_cancels && hooks.cancelled;
     auto let_run = [&] {
         if (hooks.let_events_run) hooks.let_events_run();
