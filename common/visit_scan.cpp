@@ -9,6 +9,7 @@
 #include "common/split_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace qv {
@@ -65,18 +66,17 @@ std::size_t value_bytes(list_row::RowLayout row) {
 }
 
 // The row layout's values of visit r.
-void collect(CollectedVisit& v, list_row::RowLayout row, std::size_t most_bytes, const RecordView& data,
-             BesideFiles& files) {
-    v.values.reserve(most_bytes);
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        const list_row::Source& source = row[c].source;
-        if (source.field) {
-            const RecordView record = files.at(source.file, v.record, data);
-            const std::string_view bytes = trim_cp932(record.cp932(*source.field, source.index));
-            // A name's first part ends where a character ends: its second part holds the rest.
-            v.values += source.field == &data_file::KANJI_NAME_1 ? head_cp932(bytes) : bytes;
+void collect(CollectedVisit& v, list_row::RowLayout row, const RecordView& data, BesideFiles& files) {
+    for (const list_row::Column& column : row) {
+        const list_row::Source& source = column.source;
+        if (!source.field) {
+            v.add({});
+            continue;
         }
-        v.ends[c] = static_cast<std::uint16_t>(v.values.size());
+        const RecordView record = files.at(source.file, v.record, data);
+        const std::string_view bytes = trim_cp932(record.cp932(*source.field, source.index));
+        // A name's first part ends where a character ends: its second part holds the rest.
+        v.add(source.field == &data_file::KANJI_NAME_1 ? head_cp932(bytes) : bytes);
     }
 }
 
@@ -89,6 +89,15 @@ std::size_t expected_visits(const ScanSpec& spec, double row_limit) {
 }
 
 }  // namespace
+
+void CollectedVisit::add(std::string_view value) {
+    const std::size_t from = columns_ == 0 ? 0 : ends_[columns_ - 1];
+    if (columns_ == ends_.size() || value.size() > bytes_.size() - from) {
+        throw RuntimeError(err::illegal_call, "a list row's values beyond " + std::to_string(bytes_.size()) + " bytes");
+    }
+    std::memcpy(bytes_.data() + from, value.data(), value.size());
+    ends_[columns_++] = static_cast<std::uint16_t>(from + value.size());
+}
 
 std::string_view kana_text(const VisitView& visit, std::string& buffer) {
     static constexpr std::string_view kNoTail = "          ";
@@ -114,8 +123,9 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     const std::optional<RecordFile> data_file =
         open_existing(data_folder / data_file::FILE_NAME, data_file::RECORD_LENGTH);
     if (!data_file) return {};
-    if (spec.row.size() > list_row::kMaxColumns) {
-        throw RuntimeError(err::illegal_call, "a list row of " + std::to_string(spec.row.size()) + " columns");
+    if (spec.row.size() > list_row::kMaxColumns || value_bytes(spec.row) > CollectedVisit::kValueBytes) {
+        throw RuntimeError(err::illegal_call, "a list row of " + std::to_string(spec.row.size()) + " columns, " +
+                                                  std::to_string(value_bytes(spec.row)) + " bytes");
     }
     // A scan that examines a bounded number of records from the last down reads none below the last it
     // may examine, in DATA or beside it.
@@ -133,7 +143,6 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     for (const list_row::Column& c : spec.row)
         if (c.source.file) files.add(*c.source.file, row_block, low);
 
-    const std::size_t row_bytes = value_bytes(spec.row);
     ScanResult result;
     result.total = static_cast<long>(whole);
     result.visits.reserve(expected);
@@ -157,7 +166,7 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         if (hit) {
             CollectedVisit& v = result.visits.emplace_back();
             v.record = r;
-            collect(v, spec.row, row_bytes, data, files);
+            collect(v, spec.row, data, files);
             if (spec.events == ScanEvents::EveryListedVisit && hooks.let_events_run) hooks.let_events_run();
         }
         const std::size_t n = result.visits.size();

@@ -90,16 +90,24 @@ struct ScanHooks {
 
 // One listed visit: its record number and the values of the row layout's columns as its record files
 // hold them, CP932 bytes, blanks trimmed. A list row is laid out on these bytes, as its widths count
-// them, and decoded once.
+// them, and decoded once. The values are short and held in place: a list of two thousand visits is not
+// two thousand allocations.
 struct CollectedVisit {
-    long record = 0;
-    std::string values;  // the columns' values one after another (none for a column without a source)
-    std::array<std::uint16_t, list_row::kMaxColumns> ends{};
+    static constexpr std::size_t kValueBytes = 256;  // of all columns' values together, at most
 
+    long record = 0;
+
+    // Appends the next column's value (empty for a column without a source).
+    void add(std::string_view value);
     std::string_view value(std::size_t column) const {
-        const std::size_t from = column == 0 ? 0 : ends[column - 1];
-        return std::string_view(values).substr(from, ends[column] - from);
+        const std::size_t from = column == 0 ? 0 : ends_[column - 1];
+        return std::string_view(bytes_.data() + from, ends_[column] - from);
     }
+
+private:
+    std::size_t columns_ = 0;
+    std::array<std::uint16_t, list_row::kMaxColumns> ends_{};
+    std::array<char, kValueBytes> bytes_;  // the columns' values one after another
 };
 
 struct ScanResult {

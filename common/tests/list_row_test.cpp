@@ -121,9 +121,8 @@ TEST(ListRow, RowShowsItsBytesDecodedAsOneText) {
     std::vector<CollectedVisit> visits(2);
     const char* stored[] = {"A\x88", "\r\x88"};
     for (std::size_t k = 0; k < 2; ++k) {
-        visits[k].values = std::string(stored[k]) + "1";
-        visits[k].ends[0] = 2;
-        visits[k].ends[1] = 3;
+        visits[k].add(stored[k]);
+        visits[k].add("1");
     }
     const std::vector<ListRow> rows = list_row::list_rows(visits, kJoined, names);
     ASSERT_EQ(rows.size(), 2u);
