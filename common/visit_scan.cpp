@@ -95,7 +95,7 @@ void CollectedVisit::add(std::string_view value) {
     if (columns_ == ends_.size() || value.size() > bytes_.size() - from) {
         throw RuntimeError(err::illegal_call, "a list row's values beyond " + std::to_string(bytes_.size()) + " bytes");
     }
-    std::memcpy(bytes_.data() + from, value.data(), value.size());
+    if (!value.empty()) std::memcpy(bytes_.data() + from, value.data(), value.size());
     ends_[columns_++] = static_cast<std::uint16_t>(from + value.size());
 }
 
