@@ -99,7 +99,9 @@ struct CollectedVisit {
 
     // Appends the next column's value (empty for a column without a source).
     void add(std::string_view value);
+    // The value of a column (blank for one not added).
     std::string_view value(std::size_t column) const {
+        if (column >= columns_) return {};
         const std::size_t from = column == 0 ? 0 : ends_[column - 1];
         return std::string_view(bytes_.data() + from, ends_[column] - from);
     }
