@@ -1,6 +1,8 @@
 // The salt examinee list: which visits it lists, its rows, the date choice, its bounds and Esc.
 #include "salt_fixture.h"
 
+#include <functional>
+
 namespace saltreport_test {
 namespace {
 
@@ -85,17 +87,29 @@ TEST(List, TheRebuildReadsThe1999NewestRecordsAndSaysSo) {
     EXPECT_TRUE(s.rows().empty());
 }
 
-TEST(List, EscStopsTheRebuildWithWhatWasFound) {
-    Folder f;
-    f.visits(std::vector<Visit>(30, salt_on("2024/05/01")));
-    Session s;
-    s.start(f);
-    s.d.press_esc_at_pending(5);
-    s.d.click("BUTTON16");
-    EXPECT_GT(s.rows().size(), 0u);
-    EXPECT_LT(s.rows().size(), 30u);
-    s.d.click("BUTTON16");
-    EXPECT_EQ(s.rows().size(), 30u);
+// The rebuild and the list of a chosen date stop at Esc with the rows found so far; done again, they list all.
+TEST(List, EscStopsTheRebuildAndTheListOfAChosenDateWithWhatWasFound) {
+    struct Case {
+        const char* name;
+        std::function<void(qv::TestDriver&)> list;
+    };
+    const Case cases[] = {
+        {"rebuild", [](qv::TestDriver& d) { d.click("BUTTON16"); }},
+        {"chosen date", [](qv::TestDriver& d) { d.choose("COMBO1", 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.visits(std::vector<Visit>(30, salt_on("2024/05/01")));
+        Session s;
+        s.start(f);
+        s.d.press_esc_at_pending(5);
+        c.list(s.d);
+        EXPECT_GT(s.rows().size(), 0u);
+        EXPECT_LT(s.rows().size(), 30u) << "the rows found before Esc";
+        c.list(s.d);
+        EXPECT_EQ(s.rows().size(), 30u);
+    }
 }
 
 TEST(List, SelectAllAndNone) {

@@ -76,19 +76,6 @@ void examinees(const Folder& f) {
     qv::testsupport::write_index(f.labfiles(), 30, {{21, 5}, {7, 3}});
 }
 
-TEST(Searches, EscStopsTheListOfAChosenDate) {
-    Folder f;
-    f.visits(std::vector<Visit>(30, salt_on("2024/05/01")));
-    Session s;
-    s.start(f);
-    s.d.press_esc_at_pending(5);
-    s.d.choose("COMBO1", 1);
-    EXPECT_GT(s.rows().size(), 0u);
-    EXPECT_LT(s.rows().size(), 30u) << "the rows found before Esc";
-    s.d.choose("COMBO1", 1);
-    EXPECT_EQ(s.rows().size(), 30u);
-}
-
 TEST(Lookups, IdBoxListsTheChainUpToItsFirstZero) {
     Folder f;
     examinees(f);

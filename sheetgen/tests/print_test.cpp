@@ -33,6 +33,17 @@ struct DemoFolder {
     }
 };
 
+// sheetgen started on the folder with pages going to a recording printer, its multiple-printing dialog open.
+std::shared_ptr<qv::RecordingPrinter> open_printing(qv::TestDriver& d, const DemoFolder& f) {
+    d.install_program("menuhub");
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    d.start<qv::sheetgen::Sheetgen>(
+        f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+    d.expect_message("caution", kCaution);
+    d.click("BUTTON58");
+    return printer;
+}
+
 TEST(Demo, ListsEveryCheckupVisitAndTakesTheLock) {
     DemoFolder f(300);
     qv::TestDriver d;
@@ -63,12 +74,7 @@ TEST(PrintRun, TheQuestionsChooseTheModeAndTheModeTheMark) {
         SCOPED_TRACE(c.name);
         std::ofstream(f.labfiles() / "PSLOCK", std::ios::trunc);  // the last case's program left it held
         qv::TestDriver d;
-        d.install_program("menuhub");
-        auto printer = std::make_shared<qv::RecordingPrinter>();
-        d.start<qv::sheetgen::Sheetgen>(
-            f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
-        d.expect_message("caution", kCaution);
-        d.click("BUTTON58");
+        const auto printer = open_printing(d, f);
         const long record = d.control("FORM4.LIST4").items().at(0).data;
         // A visit printed before: its marks are cleared first, so that the run's own show.
         qv::testsupport::put_fields(f.labfiles(), qv::sind2::LAYOUT, record,
@@ -91,12 +97,7 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
     DemoFolder f;
     std::filesystem::remove(f.labfiles() / "SIND2");
     qv::TestDriver d;
-    d.install_program("menuhub");
-    auto printer = std::make_shared<qv::RecordingPrinter>();
-    d.start<qv::sheetgen::Sheetgen>(
-        f.dir.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
-    d.expect_message("caution", kCaution);
-    d.click("BUTTON58");
+    const auto printer = open_printing(d, f);
     std::vector<long> records;
     for (const int row : {1, 4, 8}) {
         d.choose("FORM4.LIST4", row);
