@@ -1,5 +1,6 @@
 #include "common/record_file.h"
 
+#include "common/block_read.h"
 #include "common/data_path.h"
 #include "common/file_io.h"
 #include "common/runtime_error.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -79,7 +81,7 @@ struct SpareBlock {
     ScanBlock bytes;
     std::size_t capacity = 0;
 };
-constexpr std::size_t kSpareBlocks = 4;
+constexpr std::size_t kSpareBlocks = 8;  // a scan of DATA, and two for each file it reads beside
 thread_local std::vector<SpareBlock> spare_blocks;
 
 // The smallest spare that holds the bytes; else a fresh block of the next power of two, so that blocks
@@ -368,19 +370,93 @@ RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order
     next_ = low_ > high_ ? 0 : (order_ == Order::up ? low_ : high_);
 }
 
-RecordScanner::~RecordScanner() { give_back_block(std::move(block_), block_capacity_); }
+RecordScanner::~RecordScanner() { give_back_blocks(); }
+
+void RecordScanner::give_back_blocks() {
+    if (ahead_) {
+        std::size_t capacity = 0;
+        ScanBlock block = ahead_->release(capacity);
+        give_back_block(std::move(block), capacity);
+        ahead_.reset();
+    }
+    give_back_block(std::move(block_), block_capacity_);
+    block_capacity_ = 0;
+}
+
+RecordScanner::RecordScanner(RecordScanner&& other) noexcept
+    : file_(other.file_), layout_(other.layout_), order_(other.order_), low_(other.low_), high_(other.high_),
+      block_records_(other.block_records_), next_(other.next_), current_(other.current_),
+      current_bytes_(other.current_bytes_), block_(std::move(other.block_)), block_capacity_(other.block_capacity_),
+      block_size_(other.block_size_), block_first_(other.block_first_), block_count_(other.block_count_),
+      ahead_(std::move(other.ahead_)) {
+    other.block_capacity_ = 0;
+}
+
+RecordScanner& RecordScanner::operator=(RecordScanner&& other) noexcept {
+    if (this != &other) {
+        give_back_blocks();
+        file_ = other.file_;
+        layout_ = other.layout_;
+        order_ = other.order_;
+        low_ = other.low_;
+        high_ = other.high_;
+        block_records_ = other.block_records_;
+        next_ = other.next_;
+        current_ = other.current_;
+        current_bytes_ = other.current_bytes_;
+        block_ = std::move(other.block_);
+        block_capacity_ = std::exchange(other.block_capacity_, 0);
+        block_size_ = other.block_size_;
+        block_first_ = other.block_first_;
+        block_count_ = other.block_count_;
+        ahead_ = std::move(other.ahead_);
+    }
+    return *this;
+}
+
+RecordScanner::Block RecordScanner::block_of(std::size_t n) const {
+    if (order_ == Order::up) return {n, std::min(high_, n + block_records_ - 1)};
+    return {n - std::min(n - low_, block_records_ - 1), n};
+}
+
+void RecordScanner::read_ahead() {
+    // Only a file opened read-only: this program takes no lock of its own in it that the read could meet.
+    if (next_ == 0 || block_size_ != 0 || ahead_ || file_->mode() != OpenMode::read_only) return;
+    const Block block = block_of(next_);
+    const std::size_t len = file_->record_length();
+    const std::size_t bytes = (block.last - block.first + 1) * len;
+    std::size_t capacity = 0;
+    ScanBlock buffer = take_block(bytes, capacity);
+    ahead_ = std::make_unique<BlockRead>(file_->fd(), static_cast<std::uint64_t>(block.first - 1) * len, bytes,
+                                         std::move(buffer), capacity);
+}
+
+bool RecordScanner::take_read_ahead(Block block) {
+    const std::size_t len = file_->record_length();
+    const bool same = ahead_->at() == static_cast<std::uint64_t>(block.first - 1) * len &&
+                      ahead_->bytes() == (block.last - block.first + 1) * len;
+    std::size_t got = 0;
+    const bool read = same && ahead_->wait(got);
+    // Its buffer serves the block either way.
+    give_back_block(std::move(block_), block_capacity_);
+    block_ = ahead_->release(block_capacity_);
+    ahead_.reset();
+    if (!read) return false;
+    block_first_ = block.first;
+    block_count_ = got / len;
+    block_size_ = got;
+    return true;
+}
 
 void RecordScanner::load_block(std::size_t n) {
+    auto [first, last] = block_of(n);
+    if (!ahead_ || !take_read_ahead({first, last})) read_block(n, first, last);
+}
+
+void RecordScanner::read_block(std::size_t n, std::size_t first, std::size_t last) {
     const std::size_t len = file_->record_length();
     const std::filesystem::path& path = file_->path();
     const int fd = file_->fd();
-    std::size_t first = n;
-    std::size_t last = n;
-    if (order_ == Order::up) {
-        last = std::min(high_, n + block_records_ - 1);
-    } else {
-        first = n - std::min(n - low_, block_records_ - 1);
-    }
     // The block is read under one shared lock. Where that is refused (another program holds a record of
     // it) or this file holds records itself (a lock of ours must not be changed), records go one by one.
     auto at_of = [len](std::size_t k) { return static_cast<std::uint64_t>(k - 1) * len; };

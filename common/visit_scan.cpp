@@ -27,13 +27,14 @@ class BesideFiles {
 public:
     explicit BesideFiles(const std::filesystem::path& folder) : folder_(folder) {}
 
-    // `lowest`: the lowest record that the scan may read.
-    void add(const Layout& layout, std::size_t block_records, std::size_t lowest) {
+    // `lowest`: the lowest record that the scan may read; `first`: the record it most likely reads first.
+    void add(const Layout& layout, std::size_t block_records, std::size_t lowest, std::size_t first) {
         if (&layout == &data_file::LAYOUT || find(layout)) return;
         auto e =
             std::make_unique<Entry>(Entry{&layout, open_existing(folder_ / layout.name, layout.record_length), {}});
         e->reader.emplace(e->file, layout, block_records);
         e->reader->reads_none_below(lowest);
+        if (first > 0) e->reader->starts_at(static_cast<long>(first));
         entries_.push_back(std::move(e));
     }
     // Record r of the file (DATA's own record for DATA).
@@ -135,13 +136,15 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     // The files that the test reads are read whole, in large blocks; the row's files only where a visit
     // is listed.
     BesideFiles files(data_folder);
-    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low);
-    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low);
+    // A scan of DATA from the last record down reads the top of each file first.
+    const std::size_t first = spec.records ? 0 : whole;
+    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low, first);
+    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low, first);
     // A list expected to hold many rows reads its row files in large blocks from the start.
     const std::size_t expected = spec.lists_visits ? expected_visits(spec, row_limit) : 0;
     const std::size_t row_block = std::clamp<std::size_t>(expected, 64, 512);
     for (const list_row::Column& c : spec.row)
-        if (c.source.file) files.add(*c.source.file, row_block, low);
+        if (c.source.file) files.add(*c.source.file, row_block, low, first);
 
     ScanResult result;
     result.total = static_cast<long>(whole);
