@@ -30,7 +30,7 @@ struct BlockRead::State {
     ScanBlock block;
     std::size_t capacity = 0;
     std::atomic<Phase> phase = Phase::queued;  // changed under the reader's mutex
-    bool read = false;            // set by the reading thread before the read ends
+    bool read = false;                         // set by the reading thread before the read ends
     std::size_t got = 0;
 };
 
@@ -154,7 +154,7 @@ public:
 
 private:
     static constexpr std::size_t kThreads = 2;
-    static constexpr std::chrono::microseconds kMainSpin{500};   // about four blocks' copy
+    static constexpr std::chrono::microseconds kMainSpin{500};  // about four blocks' copy
     static constexpr std::chrono::microseconds kThreadSpin{50};
 
     Reader() { threads_.reserve(kThreads); }
@@ -167,8 +167,7 @@ private:
         ::pthread_sigmask(SIG_SETMASK, &all, &old);
         try {
             threads_.push_back(new std::thread([this] { run(); }));
-        } catch (const std::system_error&) {
-        }
+        } catch (const std::system_error&) {}
         ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
     }
 
