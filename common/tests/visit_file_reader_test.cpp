@@ -15,17 +15,24 @@
 namespace qv {
 namespace {
 
-TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
-    testsupport::ScratchFolder tmp;
-    static constexpr Field NUMBER{"NUMBER", 0, 16};
-    static constexpr Field FIELDS[] = {NUMBER};
-    const Layout layout{"N", 16, FIELDS};
-    RecordFile file(tmp / "F", layout);
-    for (std::size_t n = 1; n <= 300; ++n) {
+constexpr Field NUMBER{"NUMBER", 0, 16};
+constexpr Field FIELDS[] = {NUMBER};
+constexpr Layout layout{"N", 16, FIELDS};
+
+// A file whose record n holds the number n.
+RecordFile numbered_file(const std::filesystem::path& path, std::size_t count) {
+    RecordFile file(path, layout);
+    for (std::size_t n = 1; n <= count; ++n) {
         Record r(layout);
         r.set(NUMBER, std::to_string(n));
         file.write(n, r);
     }
+    return file;
+}
+
+TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
+    testsupport::ScratchFolder tmp;
+    const RecordFile file = numbered_file(tmp / "F", 300);
     std::ofstream(tmp / "F", std::ios::binary | std::ios::app) << "30";  // a partial record is not held
     const RecordFile read_only(tmp / "F", layout, OpenMode::read_only);  // its blocks below are read ahead
     // Down within a block, into the next block, past a block boundary, far down, up again, the ends; with
@@ -33,7 +40,7 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
     std::vector<long> asked = {300, 299, 293, 292, 285, 284, 200, 201, 150, 142, 141, 9, 8, 1, 300, 301, 0, -4, 120};
     // A walk down the whole file that passes over records, as a list passes over visits it does not list.
     for (long n = 300; n >= 1; n -= n % 7 == 0 ? 5 : 1) asked.push_back(n);
-    for (const RecordFile* f : {static_cast<const RecordFile*>(&file), &read_only}) {
+    for (const RecordFile* f : {&file, &read_only}) {
         for (std::size_t lowest : {1, 142, 290}) {
             for (const long first : {0, 300, 250}) {
                 VisitFileReader reader(*f, layout, 8);
@@ -56,17 +63,7 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
 
 TEST(VisitFileReader, ARecordHeldByAnotherProgramIsRefusedWhereItIsAndGivenOnceFree) {
     testsupport::ScratchFolder tmp;
-    static constexpr Field NUMBER{"NUMBER", 0, 16};
-    static constexpr Field FIELDS[] = {NUMBER};
-    const Layout layout{"N", 16, FIELDS};
-    {
-        RecordFile file(tmp / "F", layout);
-        for (std::size_t n = 1; n <= 40; ++n) {
-            Record r(layout);
-            r.set(NUMBER, std::to_string(n));
-            file.write(n, r);
-        }
-    }
+    numbered_file(tmp / "F", 40);
     RecordFile holder(tmp / "F", layout, OpenMode::locking);
     Record held = holder.read(30, layout);
     const RecordFile file(tmp / "F", layout, OpenMode::read_only);
