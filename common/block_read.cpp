@@ -98,7 +98,6 @@ public:
     ~Reader() {
         {
             const std::lock_guard lock(mutex_);
-            stop_ = true;
             stopping_ = true;
         }
         work_.notify_all();
@@ -174,13 +173,13 @@ private:
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            if (queue_.empty() && !stop_) {
+            if (queue_.empty() && !stopping_) {
                 // The scan's next block most likely follows at once.
                 lock.unlock();
                 spin_until([&] { return queued_ > 0 || stopping_; }, kThreadSpin);
                 lock.lock();
             }
-            work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;
             std::shared_ptr<State> s = std::move(queue_.front());
             queue_.pop_front();
@@ -210,11 +209,10 @@ private:
     std::condition_variable work_;
     std::condition_variable ended_;
     std::deque<std::shared_ptr<State>> queue_;
-    std::atomic<std::size_t> queued_ = 0;  // the queue's length, for the threads' look without the mutex
-    std::atomic<bool> stopping_ = false;
+    std::atomic<std::size_t> queued_ = 0;          // the queue's length, for the threads' look without the mutex
+    std::atomic<bool> stopping_ = false;           // set under the mutex when the program ends
     std::vector<std::shared_ptr<State>> reading_;  // by the threads
     std::vector<std::thread*> threads_;
-    bool stop_ = false;
 };
 
 }  // namespace
