@@ -383,36 +383,9 @@ void RecordScanner::give_back_blocks() {
     block_capacity_ = 0;
 }
 
-RecordScanner::RecordScanner(RecordScanner&& other) noexcept
-    : file_(other.file_), layout_(other.layout_), order_(other.order_), low_(other.low_), high_(other.high_),
-      block_records_(other.block_records_), next_(other.next_), current_(other.current_),
-      current_bytes_(other.current_bytes_), block_(std::move(other.block_)), block_capacity_(other.block_capacity_),
-      block_size_(other.block_size_), block_first_(other.block_first_), block_count_(other.block_count_),
-      ahead_(std::move(other.ahead_)) {
-    other.block_capacity_ = 0;
-}
-
-RecordScanner& RecordScanner::operator=(RecordScanner&& other) noexcept {
-    if (this != &other) {
-        give_back_blocks();
-        file_ = other.file_;
-        layout_ = other.layout_;
-        order_ = other.order_;
-        low_ = other.low_;
-        high_ = other.high_;
-        block_records_ = other.block_records_;
-        next_ = other.next_;
-        current_ = other.current_;
-        current_bytes_ = other.current_bytes_;
-        block_ = std::move(other.block_);
-        block_capacity_ = std::exchange(other.block_capacity_, 0);
-        block_size_ = other.block_size_;
-        block_first_ = other.block_first_;
-        block_count_ = other.block_count_;
-        ahead_ = std::move(other.ahead_);
-    }
-    return *this;
-}
+// Defined here, where the block read ahead is a complete type.
+RecordScanner::RecordScanner(RecordScanner&&) noexcept = default;
+RecordScanner& RecordScanner::operator=(RecordScanner&&) noexcept = default;
 
 RecordScanner::Block RecordScanner::block_of(std::size_t n) const {
     if (order_ == Order::up) return {n, std::min(high_, n + block_records_ - 1)};
