@@ -16,6 +16,8 @@
 #include "bench/pdf_bench.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
+#include "common/masters.h"
+#include "common/sheet_files.h"
 #include "programbase/print_run.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
@@ -25,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -68,9 +71,17 @@ struct SheetRunBench {
         qv::Runtime rt{qv::Platform{services.clock, dialogs, services.programs, services.clipboard, services.sound,
                                     services.instance, services.desktop}};
         std::unique_ptr<Sheet> sheet = [] {
+            std::unique_ptr<Sheet> made;
             if constexpr (std::is_constructible_v<Sheet, const std::filesystem::path&>)
-                return std::make_unique<Sheet>(folder());
-            else return std::make_unique<Sheet>();
+                made = std::make_unique<Sheet>(folder());
+            else made = std::make_unique<Sheet>();
+            // The check-up names' lines, as the window gives them to the run.
+            std::vector<std::string> names;
+            for (const qv::MasterLine& line :
+                 qv::read_master(folder() / "LABFILES" / qv::irai_da::FORMAT.name, qv::irai_da::FORMAT))
+                names.push_back(qv::value(line, qv::irai_da::CHECKUP_NAME));
+            made->set_checkup_choices(qv::CheckupChoices({}, qv::CheckupChoices::name_lines_of(names)));
+            return made;
         }();
 
         void print(std::function<std::shared_ptr<qv::Printer>()> make) {

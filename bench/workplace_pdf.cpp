@@ -6,11 +6,14 @@
 // temporary directory) and kept for later runs. Run: build/bench/bench_workplace_pdf
 #include "bench/sheet_run_bench.h"
 #include "common/layouts_visit.h"
+#include "common/masters.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/sheet_files.h"
+#include "common/sjis_text.h"
 #include "sheetwork/workplace_sheet.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,10 +33,15 @@ struct Workplace {
     static std::vector<long> records(const fs::path& folder) {
         qv::RecordFile data(folder / "LABFILES" / "DATA", qv::data_file::RECORD_LENGTH, qv::OpenMode::read_only);
         const auto choices = qv::read_first_record(folder / "LABFILES" / "KENSIN_JIG", qv::checkup_choice::KENSIN_JIG);
-        qv::CheckupChoices chosen;
+        qv::CheckupChoices::Positions positions;
         for (std::size_t k = 1; choices && k <= qv::checkup_choice::CHOICES; ++k) {
-            chosen.choice[k] = choices->get(qv::checkup_choice::CHECKUP_CHOICE, k);
+            positions[k] = qv::trimmed(choices->get(qv::checkup_choice::CHECKUP_CHOICE, k));
         }
+        std::vector<std::string> names;
+        for (const qv::MasterLine& line :
+             qv::read_master(folder / "LABFILES" / qv::irai_da::FORMAT.name, qv::irai_da::FORMAT))
+            names.push_back(qv::value(line, qv::irai_da::CHECKUP_NAME));
+        const qv::CheckupChoices chosen(positions, qv::CheckupChoices::name_lines_of(names));
         std::vector<long> r;
         for (long n = static_cast<long>(data.record_count()); n >= 1 && static_cast<long>(r.size()) < sheets; --n) {
             const qv::Record v = data.read(static_cast<std::size_t>(n), qv::data_file::LAYOUT);

@@ -7,15 +7,42 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace qv {
 
-bool CheckupChoices::chosen(double checkup) const {
-    if (every) return true;
-    for (std::size_t k = 1; k < choice.size(); ++k) {
-        const double c = stored_val(choice[k]);
-        if (c > 0 && c == checkup) return true;
+CheckupChoices::CheckupChoices(const Positions& positions, std::vector<long> name_lines)
+    : positions_(positions), name_lines_(std::move(name_lines)) {
+    for (std::size_t k = 1; k < positions_.size(); ++k) {
+        const double p = stored_val(positions_[k]);
+        if (p >= 1 && p == std::floor(p) && p < static_cast<double>(name_lines_.size()))
+            lines_.push_back(name_lines_[static_cast<std::size_t>(p)]);
     }
+}
+
+CheckupChoices CheckupChoices::every_checkup() {
+    CheckupChoices c;
+    c.every_ = true;
+    return c;
+}
+
+std::vector<long> CheckupChoices::name_lines_of(const std::vector<std::string>& names) {
+    std::vector<long> lines{0};
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (!trimmed(names[k]).empty()) lines.push_back(static_cast<long>(k + 1));
+    return lines;
+}
+
+CheckupChoices CheckupChoices::with_positions(const Positions& positions) const {
+    if (every_) return *this;
+    return CheckupChoices(positions, name_lines_);
+}
+
+bool CheckupChoices::chosen(double checkup, CheckupNumber numbers) const {
+    if (numbers == CheckupNumber::AboveZero ? !(checkup >= 1) : checkup == 0) return false;
+    if (every_) return true;
+    for (const long line : lines_)
+        if (static_cast<double>(line) == checkup) return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -42,12 +43,40 @@ inline constexpr Layout LAYOUT{"COURSE", RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace checkup_course
 
-// The six chosen check-up numbers (entry 0 unused), trimmed as read.
-struct CheckupChoices {
-    std::array<std::string, checkup_choice::CHOICES + 1> choice;
-    bool every = false;  // a program that prints every check-up and has no file of choices
-    // A check-up belongs to the sheet program when one choice is above 0 and equals it.
-    bool chosen(double checkup) const;
+// Which check-up numbers a rule takes before it asks the choices: those from 1 up, or every one but 0.
+enum class CheckupNumber { AboveZero, NotZero };
+
+// The check-ups that a sheet program prints: six positions of its check-up lists as stored (entry 0
+// unused, trimmed), position k naming the IRAI.DA line of the k-th non-blank check-up name; or every
+// check-up, for a program without a file of choices. The list, the multiple-printing dialog and the
+// print run all decide with `chosen`.
+class CheckupChoices {
+public:
+    using Positions = std::array<std::string, checkup_choice::CHOICES + 1>;
+
+    CheckupChoices() = default;
+    // `name_lines`: entry k (from 1) is the IRAI.DA line of the k-th non-blank name; entry 0 unused.
+    CheckupChoices(const Positions& positions, std::vector<long> name_lines);
+    static CheckupChoices every_checkup();
+    // The name lines of IRAI.DA's check-up names (names[0] on line 1): entry k the line of the k-th name
+    // that is not blank.
+    static std::vector<long> name_lines_of(const std::vector<std::string>& names);
+
+    const Positions& positions() const { return positions_; }
+    const std::vector<long>& name_lines() const { return name_lines_; }
+    // The same lines with other stored positions.
+    CheckupChoices with_positions(const Positions& positions) const;
+
+    // A visit's check-up number belongs to the chosen check-ups: it is one the rule takes, and a stored
+    // position, a whole number from 1 to the last name, names its line (a program without choices takes
+    // every number the rule takes).
+    bool chosen(double checkup, CheckupNumber numbers = CheckupNumber::AboveZero) const;
+
+private:
+    Positions positions_;
+    std::vector<long> name_lines_;
+    std::vector<long> lines_;  // the lines the positions name
+    bool every_ = false;
 };
 
 // ---- Examination dates as the sheets print them ---------------------------------------------------

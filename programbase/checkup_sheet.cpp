@@ -79,7 +79,7 @@ bool accepted_visit(const RecordView& data, long record, long printed_record, do
     if (trimmed(data.get(data_file::KANA_NAME_1)).starts_with("del")) return false;
     if (printed_record < record) return false;
     const double checkup = stored_val(data.get(data_file::CHECKUP_INDEX));
-    return checkup >= 1 && choices.chosen(checkup) && checkup == printed_checkup;
+    return choices.chosen(checkup, CheckupNumber::NotZero) && checkup == printed_checkup;
 }
 
 std::string sheet_mark(double code) {
@@ -166,17 +166,20 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
             c.switches[i] = r ? r->get(toku_ck_2::ROW_SWITCH, i) : " ";
         }
     }
-    // The chosen check-ups: the file's, or those the program holds while it has none.
+    // The chosen check-ups: the file's positions over the names the program holds, or the positions it
+    // holds while the file has none.
     reading_.choices = held_choices_;
     if (!files_.checkup_choices) {
-        reading_.choices.every = true;
+        reading_.choices = CheckupChoices::every_checkup();
         return;
     }
     try {
         if (const auto r = read_first_record(reader.path(files_.checkup_choices->name), *files_.checkup_choices)) {
+            CheckupChoices::Positions positions;
             for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
-                reading_.choices.choice[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
+                positions[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
             }
+            reading_.choices = held_choices_.with_positions(positions);
         }
     } catch (const RuntimeError&) {
         problems.add(reader.path(files_.checkup_choices->name));

@@ -75,7 +75,8 @@ struct SheetReading {
 };
 
 // Whether a visit of the chain goes on the sheet: not deleted, not recorded after the visit printed, of
-// a chosen check-up, and of the same check-up as the visit printed.
+// a chosen check-up (any number but 0 where every check-up is printed), and of the same check-up as the
+// visit printed.
 bool accepted_visit(const RecordView& data, long record, long printed_record, double printed_checkup,
                     const CheckupChoices& choices);
 
@@ -101,11 +102,13 @@ class CheckupSheet : public ReportSheet {
 public:
     explicit CheckupSheet(CheckupSheetFiles files) : files_(files) {}
 
-    // The chosen check-ups that the program holds, in force while its file is missing.
+    // The chosen check-ups that the program holds: the names' lines, and the positions in force while its
+    // file is missing.
     void set_checkup_choices(const CheckupChoices& choices) { held_choices_ = choices; }
 
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
+    std::string_view end_sound() const override { return "DP.wav"; }
 
 protected:
     const SheetReading& reading() const { return reading_; }

@@ -68,8 +68,10 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     }
     try {
         printer->end_document();
-        if (const std::string_view sound = sheet_.end_sound(); !sound.empty()) rt_.sound().play(std::string(sound));
-        else rt_.sound().beep();
+        // A run stopped with Esc ends quietly.
+        const std::string sound(sheet_.end_sound());
+        if (!stopped && sound.empty()) rt_.sound().beep();
+        if (!stopped && !sound.empty()) rt_.sound().play(sound);
     } catch (const std::exception&) {
         // A document that was not delivered printed nothing: no visit of it is marked.
         printer->abort_document();

@@ -66,7 +66,8 @@ public:
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
     // marks that its printing sets.
     virtual std::vector<MarkWrite> draw(Printer& printer) = 0;
-    // The sound file of the program folder played once the document is delivered; none: a beep.
+    // The sound file of the program folder played once the document is delivered; none: a beep. A run
+    // stopped with Esc makes no sound.
     virtual std::string_view end_sound() const { return {}; }
 };
 

@@ -2,6 +2,8 @@
 // written at once, and a note of five lines of 60 bytes kept in the visit's memo lines.
 #include "common/cp932.h"
 #include "common/numbers.h"
+#include "common/data_path.h"
+#include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
 #include "programbase/busy_retry.h"
@@ -38,6 +40,12 @@ long picked(SheetModule& m) {
     const long record = row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].data : 0;
     m.s().PICKED_RECORD = record > 0 ? std::to_string(record) : std::string();
     return record;
+}
+
+// An empty file of `layout` where the folder has none; an existing file is left as it is.
+void create_if_missing(const std::filesystem::path& path, const Layout& layout) {
+    if (find_existing(path)) return;
+    RecordFile file(path, layout.record_length, OpenMode::create);
 }
 
 // True when the visit file of `layout` holds the visit's record.
@@ -99,9 +107,10 @@ void SheetBoard::FORM3_START(Event&) {
     const long record = picked(m_);
     if (record == 0) {
         close();
-        back_to_main(0, false);
+        back_to_main(row, false);
         return;
     }
+    if (look.creates_memo_file) create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
     Record memo(sind2::LAYOUT);
     if (reader.read(sind2::LAYOUT, record, memo) == Found::Record) {
@@ -117,7 +126,8 @@ void SheetBoard::FORM3_START(Event&) {
     const StatusMark& shown = m_.config().reported_marks.front();
     Record status(*shown.file);
     if (reader.read(*shown.file, record, status) == Found::Record) {
-        const bool reported = stored_val(status.cp932(*shown.field, shown.index)) == 1;
+        const double stored = stored_val(status.cp932(*shown.field, shown.index));
+        const bool reported = shown.shown_when == ReportedWhen::AboveZero ? stored > 0 : stored == 1;
         board[reported ? "RADIO1" : "RADIO2"].set_value(1);
     }
     for (const BoardCheck& check : look.checks) {
@@ -167,8 +177,9 @@ void SheetBoard::mark(bool reported) {
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         for (const StatusMark& mark : m_.config().reported_marks) {
-            if (!holds(reader, *mark.file, record)) continue;
-            reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record});
+            if (mark.missing == MissingRecord::Fails && !holds(reader, *mark.file, record)) continue;
+            reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record,
+                          mark.missing});
         }
     }
     if (m_.config().board.status_returns_focus) board.set_focus();

@@ -5,6 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/list_row.h"
 #include "common/roster_files.h"
+#include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "programbase/list_config.h"
 #include "programbase/print_run.h"
@@ -74,14 +75,21 @@ struct SheetOption {
     FocusBack focus_back = FocusBack::No;
 };
 
+// What the board reads as reported in the field it shows: the number 1 (the program's own mark), or any
+// number above 0 (any sheet program's mark).
+enum class ReportedWhen { One, AboveZero };
+
 // A status field that the bulletin board and the print run set when a visit is reported, and the board
-// blanks when it is marked not reported. The first is the one the board shows. A file that does not hold
-// the visit's record is left alone.
+// blanks when it is marked not reported. The first is the one the board shows, by `shown_when`. A file
+// that does not hold the visit's record is left alone, unless the mark adds the record as the print
+// run's mark does.
 struct StatusMark {
     const Layout* file;
     const Field* field;
     std::size_t index;
     std::string_view reported;
+    ReportedWhen shown_when = ReportedWhen::One;
+    MissingRecord missing = MissingRecord::Fails;
 };
 
 // The texts in which the sheet programs differ.
@@ -193,6 +201,7 @@ struct SheetBoardLook {
     std::span<const ControlRow> own_controls{};
     std::span<const BoardCheck> checks{};
     bool status_returns_focus = false;  // a report-status click gives the focus back to the board
+    bool creates_memo_file = false;     // opening creates a missing SIND2
 };
 
 // Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
@@ -372,6 +381,8 @@ struct SheetConfig {
     // The dialog's check-up name list that narrows the multiple-printing list with the year (none: the
     // dialog lists the year's visits alone).
     std::string_view print_checkup_list{};
+    // The check-up numbers that the multiple-printing list takes.
+    CheckupNumber print_list_numbers = CheckupNumber::AboveZero;
     SheetFactory make_sheet = nullptr;
     // The rows of the lists narrowed by year or check-up name (empty: those of the full list).
     list_row::RowLayout print_filtered_rows{};

@@ -81,14 +81,15 @@ ScanResult SheetList::scan(const ScanSpec& spec) {
 
 bool SheetList::read_checkup_choice() {
     SheetState& s = m_.s();
-    if (!m_.config().checkup_choice) return true;
+    if (!m_.config().checkup_choice) {
+        s.CHOSEN_CHECKUPS = CheckupChoices::every_checkup();
+        return true;
+    }
     const Layout& file = *m_.config().checkup_choice;
     if (const auto record = read_first_record(m_.lab_file(file.name), file)) {
         for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
             s.CHECKUP_CHOICE[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
     }
-    // A stored position names the check-up of that list entry; a position past the list names none.
-    s.CHOSEN_LINES.clear();
     bool any = false;
     for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n) {
         const double k = val(s.CHECKUP_CHOICE[n]);
@@ -96,9 +97,9 @@ bool SheetList::read_checkup_choice() {
         Control& list = m_.ctl(m_.config().checkup_lists[n - 1]);
         const bool on_list = k == std::floor(k) && k >= -1 && k <= list.item_count() - 1;
         list.set_list_index(on_list ? static_cast<int>(k) : 0);
-        if (k >= 1 && k == std::floor(k) && k < static_cast<double>(s.NAME_LINES.size()))
-            s.CHOSEN_LINES.push_back(s.NAME_LINES[static_cast<std::size_t>(k)]);
     }
+    // A stored position names the check-up of that list entry; a position past the list names none.
+    s.CHOSEN_CHECKUPS = s.CHOSEN_CHECKUPS.with_positions(s.CHECKUP_CHOICE);
     return any;
 }
 

@@ -44,18 +44,7 @@ const ListedVisit* SheetRun::visit(long record) const {
     return nullptr;
 }
 
-bool SheetRun::chosen(std::string_view checkup_index) const {
-    const double n = stored_val(checkup_index);
-    return n >= 1 && std::any_of(chosen_checkups.begin(), chosen_checkups.end(),
-                                 [n](long line) { return static_cast<double>(line) == n; });
-}
-
-CheckupChoices SheetRun::held_choices() const {
-    CheckupChoices held;
-    for (std::size_t k = 0; k < chosen_checkups.size() && k + 1 < held.choice.size(); ++k)
-        held.choice[k + 1] = std::to_string(chosen_checkups[k]);
-    return held;
-}
+bool SheetRun::chosen(std::string_view checkup_index) const { return choices.chosen(stored_val(checkup_index)); }
 
 SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
                          ReportPrinterFactory make_printer)
@@ -128,12 +117,8 @@ void SheetModule::bring_to_front() {
 
 double SheetModule::row_limit() const { return val(s_.ROW_LIMIT); }
 
-bool SheetModule::chosen(const RecordView& data) const {
-    const double n = stored_val(data.cp932(data_file::CHECKUP_INDEX));
-    if (n < 1) return false;
-    if (!config_.checkup_choice) return true;
-    return std::any_of(s_.CHOSEN_LINES.begin(), s_.CHOSEN_LINES.end(),
-                       [n](long line) { return static_cast<double>(line) == n; });
+bool SheetModule::chosen(const RecordView& data, CheckupNumber numbers) const {
+    return s_.CHOSEN_CHECKUPS.chosen(stored_val(data.cp932(data_file::CHECKUP_INDEX)), numbers);
 }
 
 bool SheetModule::storable(Control& box) {

@@ -40,15 +40,13 @@ struct SheetRun {
     std::filesystem::path program_folder;                      // the workstation's option files
     std::vector<ListedVisit> visits;                           // the selected visits, in list order
     std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
-    std::vector<long> chosen_checkups;                         // IRAI.DA lines of the chosen check-ups
+    CheckupChoices choices;                                    // the chosen check-ups as the window holds them
     grading::RowSwitches row_switches{};
     std::vector<std::string> doctors;  // the judging doctors: doctor n is entry n - 1
     std::string option(std::string_view name) const;
     const ListedVisit* visit(long record) const;
     // A visit belongs to the chosen check-ups (its CHECKUP_INDEX names one of their lines).
     bool chosen(std::string_view checkup_index) const;
-    // The chosen check-ups as the sheet holds them while the file of choices is missing.
-    CheckupChoices held_choices() const;
 };
 
 struct SheetState : ListState {
@@ -68,11 +66,10 @@ struct SheetState : ListState {
     long LIST_START_COUNT = 0;  // rebuilds so far: the one that opens the window is 1
     int PERSON_LIST_MODE = 0;   // 1: the list holds one examinee's visits (roster or ID)
     std::string PICKED_RECORD;  // the record number of the row acted on
-    // The chosen check-ups as the last reading of their file left them (list positions, trimmed), the
-    // IRAI.DA line of each list position (entry k: the k-th non-blank name), and the lines chosen.
+    // The chosen check-ups as the last reading of their file left them (list positions, trimmed), and
+    // the check-ups they choose over the IRAI.DA lines of the list positions.
     std::array<std::string, 7> CHECKUP_CHOICE;  // 1..6
-    std::vector<long> NAME_LINES;
-    std::vector<long> CHOSEN_LINES;
+    CheckupChoices CHOSEN_CHECKUPS;
     // The print options by row of the configuration.
     std::vector<std::string> OPTION_VALUES;
 
@@ -356,8 +353,8 @@ public:
     void bring_to_front();
     std::filesystem::path lab_file(std::string_view name) const { return s_.DB_FOLDER / name; }
     double row_limit() const;
-    // The membership rule: the visit's check-up is one of the chosen ones.
-    bool chosen(const RecordView& data) const;
+    // The membership rule: the visit's check-up is one of the chosen ones (of the numbers taken).
+    bool chosen(const RecordView& data, CheckupNumber numbers = CheckupNumber::AboveZero) const;
     // Typed text without a CP932 form is refused with a message; the box is emptied.
     bool storable(Control& box);
 

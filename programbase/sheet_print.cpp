@@ -150,7 +150,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     // The check-up's number is compared as stored text, as the list's filter always did: "05" is not 5.
     const int checkup = filtered ? checkup_choice() : 0;
     spec.matches = [this, year, checkup](const VisitView& v) {
-        return m_.chosen(v.data) && (year == 0 || year_of(v.data) == year) &&
+        return m_.chosen(v.data, m_.config().print_list_numbers) && (year == 0 || year_of(v.data) == year) &&
                (checkup == 0 || trim_cp932(v.data.cp932(data_file::CHECKUP_INDEX)) == std::to_string(checkup));
     };
     // A year and a check-up both chosen list every visit of them; one alone lists up to the list count.
@@ -265,7 +265,7 @@ SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
         const std::string_view name = m_.config().options[i].value_name;
         if (!name.empty()) run.options.emplace_back(std::string(name), s.OPTION_VALUES[i]);
     }
-    run.chosen_checkups = s.CHOSEN_LINES;
+    run.choices = s.CHOSEN_CHECKUPS;
     run.row_switches = s.ROW_SWITCH;
     run.doctors = m_.doctors().read_doctors();
     return run;

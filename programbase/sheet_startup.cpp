@@ -110,14 +110,17 @@ void SheetStartup::read_masters() {
     const std::vector<MasterLine> irai = master_lines(s.DB_FOLDER, irai_da::FORMAT);
     // List position k of the check-up lists is the k-th line with a name.
     std::vector<ListItem> entries{{" ", 0, false}};
-    s.NAME_LINES = {0};
+    std::vector<std::string> checkup_names;
     for (std::size_t k = 1; k <= irai.size(); ++k) {
         s.IRAI_LIST1[k] = value(irai[k - 1], irai_da::IRAI_LIST1);
         s.MASTER_COL3[k] = value(irai[k - 1], irai_da::CHECKUP_NAME);
+        checkup_names.push_back(s.MASTER_COL3[k]);
         if (trimmed(s.MASTER_COL3[k]).empty()) continue;
         entries.push_back({s.MASTER_COL3[k], static_cast<long>(k), false});
-        s.NAME_LINES.push_back(static_cast<long>(k));
     }
+    s.CHOSEN_CHECKUPS = m_.config().checkup_choice
+                            ? CheckupChoices(s.CHECKUP_CHOICE, CheckupChoices::name_lines_of(checkup_names))
+                            : CheckupChoices::every_checkup();
     for (std::string_view combo : m_.config().checkup_lists)
         if (!combo.empty()) m_.ctl(combo).set_items(entries);
     // The check-up name list: entry k is line k, up to the first line without a name.

@@ -76,6 +76,13 @@ std::string right_trimmed(std::string text) {
     return text;
 }
 
+// The name of check-up number `checkup` in IRAI.DA; empty for a number without a line.
+std::string checkup_name_of(const RunTables& run, double checkup) {
+    if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size()))
+        return run.checkup_names[static_cast<std::size_t>(checkup)];
+    return "";
+}
+
 CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double checkup) {
     const Record& k = v[SheetVisit::Kens];
     const Record& s2 = v[SheetVisit::Sind2];
@@ -88,9 +95,7 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     c.age = k.get(kens::KENS_AGE);
     c.sex = k.get(kens::KENS_SEX);
     c.phone = trimmed(k.get(kens::KENS_PHONE));
-    if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size())) {
-        c.checkup_name = run.checkup_names[static_cast<std::size_t>(checkup)];
-    }
+    c.checkup_name = checkup_name_of(run, checkup);
     c.personal_number = trimmed(v[SheetVisit::Toku].get(toku::TOKU_TEXT20, 7));
     for (std::size_t col = 1; col <= 3; ++col) {
         const std::size_t at = 6 * (col - 1);
@@ -231,7 +236,11 @@ void GeneralCheckupSheet::load_sheet(VisitReader& reader, RunProblems& problems)
     }
     finish_columns(sheet_.columns, settings.criteria);
     options_.metabolic = r.criteria.metabolic;
-    if (!r.has_column(1)) return;  // no visit of the check-up: a blank sheet, nothing of anyone else
+    // No visit of the check-up: a blank sheet, nothing of anyone else; the title names the row's check-up.
+    if (!r.has_column(1)) {
+        sheet_.current.checkup_name = checkup_name_of(run_, checkup);
+        return;
+    }
     const SheetVisit& current = r.column(1);
     current_record_ = current.record;
     sheet_.current_date8 = sheet_.columns[1].date8;

@@ -243,7 +243,8 @@ constexpr RunQuestion kQuestions[] = {
 };
 
 constexpr StatusMark kReportedMarks[] = {
-    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETGEN},
+    // Any sheet program's mark shows as reported: "2" and "3" are the workplace and specific sheets'.
+    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETGEN, ReportedWhen::AboveZero},
 };
 
 // The print run's sheet with the run's answers, the entry-fields option and the institution's name.
@@ -317,6 +318,7 @@ constexpr SheetConfig kConfig{
                       "Print      Present",
                       kPrintCells, 7, kPrintTexts},
     .print_checkup_list = "COMBO2",
+    .print_list_numbers = CheckupNumber::NotZero,
     .make_sheet = make_general_sheet,
     .print_filtered_rows = kFilteredPrintRow,
     .print_reset_button = "BUTTON36",

@@ -92,7 +92,7 @@ constexpr SharedFormPlace kSharedPlaces[] = {
 std::unique_ptr<ReportSheet> make_personal_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<PersonalSheet>();
     sheet->set_options(run.option(kOverallOption), run.option(kDoctorOption));
-    sheet->set_checkup_choices(run.held_choices());
+    sheet->set_checkup_choices(run.choices);
     return sheet;
 }
 

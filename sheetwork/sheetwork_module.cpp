@@ -78,15 +78,17 @@ constexpr SheetStatusSources kStatus{
 constexpr auto kRow = sheet_row(kStatus);
 constexpr auto kPrintRow = sheet_print_row(kStatus);
 
+// The board's marks extend the files as the print run's do: an empty or short file gets the record.
 constexpr StatusMark kReportedMarks[] = {
-    {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1"},
-    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETWORK},
+    {&toku::LAYOUT_2, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1", ReportedWhen::One, MissingRecord::Added},
+    {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETWORK, ReportedWhen::One,
+     MissingRecord::Added},
 };
 
 // The print run's sheet, with the check-ups the window holds while KENSIN_JIG has none.
 std::unique_ptr<ReportSheet> make_workplace_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<WorkplaceSheet>(run.program_folder);
-    sheet->set_checkup_choices(run.held_choices());
+    sheet->set_checkup_choices(run.choices);
     return sheet;
 }
 
@@ -132,6 +134,7 @@ constexpr SheetConfig kConfig{
     .row_switch = &toku_ck_2::ROW_SWITCH,
     .examinee_picker = "workpicker",
     .make_sheet = make_workplace_sheet,
+    .board = {.creates_memo_file = true},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 //     HanteiCriteria().criterion(30, {"0", "149", "150", "299"}).write(folder / "HANTEI");
 //     put_fields(folder, kens::LAYOUT, 3, {{&kens::KENS_NOTE30, 1, "山田太郎"}});
 #include "common/layout.h"
+#include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "runtime/page_model.h"
 #include "runtime/recording_printer.h"
@@ -19,9 +20,18 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::testsupport {
+
+// The chosen check-ups as a sheet window holds them over an IRAI.DA whose first `names` lines all have a
+// name: list position k is line k.
+inline CheckupChoices names_on_lines(long names) {
+    std::vector<long> lines;
+    for (long k = 0; k <= names; ++k) lines.push_back(k);
+    return CheckupChoices({}, std::move(lines));
+}
 
 // What a lookup answers where nothing is printed.
 inline constexpr const char* kNothingPrinted = "<none>";

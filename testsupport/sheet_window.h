@@ -11,8 +11,15 @@
 #include "common/layouts_sheet.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
+#include "runtime/recording_printer.h"
 #include "testsupport/report_session.h"
+#include "testsupport/sheet_fixture.h"
+#include "testsupport/visit_writer.h"
 
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,9 +61,101 @@ struct SheetWindowFolder : ReportFolder {
         }
     }
 
+    // Every visit file that a sheet reads holds records 1..n (blank), and the criteria files exist, so that
+    // a print run names no file.
+    void sheet_files(long n, const Layout& row_switches) const {
+        for (const Layout* l : {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT})
+            put_fields(labfiles(), *l, n, {});
+        for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"}) HanteiCriteria().write(file(criteria));
+        put_fields(labfiles(), row_switches, 1, {});
+    }
+
 private:
     const Layout& choices_;
     const Layout& status_;
 };
+
+// Check-up membership over an IRAI.DA with a blank line: the names' list positions 1 to 4 are lines
+// 1, 3, 4 and 5. Examinee 1 has seven visits of these check-ups, one a month of 2024, record k on day
+// 10 + k ("2024/0k/1k"); record 1 is the head of the chain 1..7.
+struct MembershipCase {
+    const char* what;
+    std::vector<std::string> positions;  // as stored in the file of choices
+    std::vector<long> listed;            // the dialog's rows, newest first
+    // For each listed visit, printed alone, the visits whose columns its sheet fills, newest first.
+    std::vector<std::vector<long>> columns;
+};
+
+inline const std::vector<std::string> kMembershipNames = {"事業所健診", "", "特定健診", "人間ドック", "定期健診B"};
+inline const std::vector<std::string> kMembershipCheckups = {"1", "3", "5", "1", "5", "2", "4"};
+
+inline const std::vector<MembershipCase>& membership_cases() {
+    static const std::vector<MembershipCase> cases = {
+        {"a choice before the blank line and one after it", {"1", "4"}, {5, 4, 3, 1}, {{5, 3}, {4, 1}, {3}, {1}}},
+        {"position 2 is line 3, not check-up 2", {"2"}, {2}, {{2}}},
+        {"position 3 is line 4, not check-up 3", {"0", "3"}, {7}, {{7}}},
+        {"a choice 0 or negative beside one past the list", {"0", "-1", "5"}, {}, {}},
+    };
+    return cases;
+}
+
+// The folder of a membership case's visits, chain and index written.
+inline void write_membership_visits(SheetWindowFolder& f) {
+    std::vector<Visit> v(kMembershipCheckups.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        v[k].id = "1";
+        v[k].checkup = kMembershipCheckups[k];
+        v[k].date = "2024/0" + std::to_string(k + 1) + "/1" + std::to_string(k + 1);
+    }
+    v[0].chain = {1, 2, 3, 4, 5, 6, 7};
+    f.checkups(kMembershipNames);
+    f.visits(v);
+    write_index(f.labfiles(), 1, {{1, 1}});
+}
+
+// The day text that a sheet prints for visit k ("0k月1k日").
+inline std::string membership_day(long k) {
+    return "0" + std::to_string(k) + "月1" + std::to_string(k) + "日";
+}
+
+// Each membership case through a program's window: the main list and the multiple-printing dialog list
+// the visits of the chosen check-ups, and one print run of all the dialog's rows gives each sheet the
+// columns of its own visit and the earlier ones of its check-up, never one of a check-up not chosen.
+template <class Folder, class Session>
+void expect_membership(const std::string& caution, const Layout& row_switches) {
+    for (const MembershipCase& c : membership_cases()) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        write_membership_visits(f);
+        f.choose(c.positions);
+        const long visits = static_cast<long>(kMembershipCheckups.size());
+        f.status(visits, {});
+        f.sheet_files(visits, row_switches);
+        Session s;
+        if (c.listed.empty()) s.d.expect_message("NO DATA", "指定した健診受診者はいません。   ");
+        s.start(f);
+        EXPECT_EQ(s.records(), c.listed) << "the main list";
+        s.d.expect_message("caution", caution);
+        s.d.click("BUTTON58");
+        EXPECT_EQ(s.records("FORM4.LIST4"), c.listed) << "the dialog";
+        if (c.listed.empty()) continue;
+        for (int row = 0; row < static_cast<int>(c.listed.size()); ++row) s.d.choose("FORM4.LIST4", row);
+        s.d.expect_print_dialog({true, "", 1, ""});
+        s.d.click("FORM4.BUTTON32");
+        ASSERT_EQ(s.printer->document().pages.size(), c.listed.size());
+        ASSERT_FALSE(s.d.sounds().empty());
+        EXPECT_EQ(s.d.sounds().back(), "DP.wav") << "the run ends with the sound";
+        EXPECT_EQ(s.d.beeps(), 0);
+        for (std::size_t page = 0; page < c.listed.size(); ++page) {
+            for (long k = 1; k <= visits; ++k) {
+                const bool filled = std::find(c.columns[page].begin(), c.columns[page].end(), k) != c.columns[page].end();
+                bool shown = false;
+                for (const RecordedText* t : s.printer->texts(static_cast<int>(page) + 1))
+                    shown = shown || t->text.find(membership_day(k)) != std::string::npos;
+                EXPECT_EQ(shown, filled) << "the sheet of visit " << c.listed[page] << ", the date of visit " << k;
+            }
+        }
+    }
+}
 
 }  // namespace qv::testsupport

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -27,15 +29,40 @@ TEST(SheetEraDate, TheEraChangesOnItsFirstDayInBothForms) {
     }
 }
 
-TEST(CheckupChoicesRule, AChoiceAboveZeroEqualToTheCheckUp) {
-    CheckupChoices c;
-    c.choice[2] = "3";
-    c.choice[4] = "-1";
-    c.choice[5] = "0";
-    EXPECT_TRUE(c.chosen(3));
-    EXPECT_FALSE(c.chosen(-1));
-    EXPECT_FALSE(c.chosen(0));
-    EXPECT_FALSE(c.chosen(4));
+// IRAI.DA 事業所健診, (blank), 特定健診, 人間ドック, 定期健診B: list positions 1 to 4 are lines 1, 3, 4, 5.
+TEST(CheckupChoicesRule, AStoredPositionNamesTheLineOfItsName) {
+    const std::vector<long> name_lines{0, 1, 3, 4, 5};
+    const struct {
+        const char* position;
+        std::vector<double> chosen, not_chosen;
+    } cases[] = {
+        {"1", {1}, {0, 2, 3, 4, 5, -1}},  // before the blank line
+        {"2", {3}, {2, 1, 4}},            // after it: the line, not the number
+        {"4", {5}, {4}},                  // the last name
+        {"5", {}, {5, 4}},                // past the list
+        {"0", {}, {0, 1}},
+        {"-1", {}, {-1, 1}},
+        {"1.5", {}, {1, 3}},
+        {"", {}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        CheckupChoices::Positions positions;
+        positions[3] = c.position;
+        const CheckupChoices choices(positions, name_lines);
+        for (const double n : c.chosen) EXPECT_TRUE(choices.chosen(n)) << c.position << " chooses " << n;
+        for (const double n : c.not_chosen) EXPECT_FALSE(choices.chosen(n)) << c.position << " chooses " << n;
+        for (const double n : c.not_chosen)
+            EXPECT_FALSE(choices.chosen(n, CheckupNumber::NotZero)) << c.position << " chooses " << n;
+    }
+}
+
+TEST(CheckupChoicesRule, EveryCheckupTakesTheNumbersOfItsRule) {
+    const CheckupChoices every = CheckupChoices::every_checkup();
+    EXPECT_TRUE(every.chosen(7));
+    EXPECT_FALSE(every.chosen(-2));
+    EXPECT_FALSE(every.chosen(0));
+    EXPECT_TRUE(every.chosen(-2, CheckupNumber::NotZero));
+    EXPECT_FALSE(every.chosen(0, CheckupNumber::NotZero));
 }
 
 TEST(SheetJudgementLetter, CodesOneToSixByTheirValueAndTwoBlanksOtherwise) {

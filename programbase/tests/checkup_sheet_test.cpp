@@ -22,7 +22,9 @@ namespace {
 // A sheet that prints the record numbers of its columns.
 class ColumnSheet : public CheckupSheet {
 public:
-    ColumnSheet() : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}) {}
+    ColumnSheet() : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_JIG, toku_ck_2::FILE_NAME}) {
+        set_checkup_choices(testsupport::names_on_lines(10));
+    }
     using CheckupSheet::reading;
     DocumentSetup document() const override { return {}; }
     std::vector<MarkWrite> draw(Printer& p) override {

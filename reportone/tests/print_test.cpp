@@ -175,6 +175,7 @@ TEST(Print, EscOnTheSecondVisitEndsTheJobWithTheFirstPrintedAndMarked) {
     const qv::DrawOp* note = s.d.surface("MAINFORM").text_at(450, 30);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the run was stopped";
+    EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
 }
 
 TEST(Print, AnEscThatStoppedASearchIsOverBeforeTheNextRun) {

@@ -127,6 +127,7 @@ TEST(B4Run, EscOnTheSecondVisitLeavesTheFirstPrintedAndMarked) {
     EXPECT_EQ(s.pages(), 1);
     EXPECT_EQ(reported_b4(f, 2), "1");
     EXPECT_EQ(reported_b4(f, 1), "");
+    EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
 }
 
 TEST(B4Run, AVisitWhoseRecordCannotBeReadIsNeitherPrintedNorMarked) {

@@ -234,6 +234,7 @@ TEST(Print, EscOnTheSecondVisitDeliversTheFirstMarkedAndLeavesTheSecond) {
     EXPECT_EQ(s.printer->document().pages.size(), 1u);
     EXPECT_EQ(reported(f, 2), "1         ") << "the first row, printed";
     EXPECT_EQ(reported(f, 1), "          ") << "the visit Esc stopped";
+    EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
 }
 
 // A printer whose document cannot be delivered.

@@ -118,6 +118,16 @@ TEST(GeneralCheckupSheet, AnExamineeWithoutAVisitShowsNothingOfTheOneBeforeAndIs
     EXPECT_EQ(sheet.sheet().current.name, "");
     EXPECT_FALSE(sheet.sheet().columns[1].has_visit);
     EXPECT_EQ(p.printer.text_at(2, 2293, 411), "  様");
+    EXPECT_EQ(p.printer.text_at(2, 2493, 100), " 人間ドック結果個人票") << "the title names the visit's check-up";
+}
+
+TEST(GeneralCheckupSheet, AVisitOfANegativeCheckupNumberFillsItsColumn) {
+    Folder f;
+    f.visit(1, "2024/05/10", "-1", "23");
+    f.chain(1, {1});
+    GeneralCheckupSheet sheet;
+    print(sheet, f, {1});
+    EXPECT_TRUE(sheet.sheet().columns[1].has_visit);
 }
 
 TEST(GeneralCheckupSheet, ACourseNameThatIsNoPlainFileGradesNothing) {

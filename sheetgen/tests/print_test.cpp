@@ -114,6 +114,20 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
     }
 }
 
+TEST(PrintRun, ARunStoppedWithEscEndsWithoutASound) {
+    DemoFolder f;
+    qv::TestDriver d;
+    const auto printer = open_printing(d, f);
+    for (const int row : {1, 4}) d.choose("FORM4.LIST4", row);
+    d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
+    d.expect_print_dialog({true, "", 1, ""});
+    d.press_esc_at_pending(2);
+    d.click("FORM4.BUTTON32");
+    EXPECT_EQ(printer->document().pages.size(), 1u);
+    EXPECT_TRUE(d.sounds().empty());
+    EXPECT_EQ(d.beeps(), 0);
+}
+
 TEST(PrintRun, ARowUnderAnEqualDatePrintsItsOwnVisitWithItsFundusJudgement) {
     Folder f;
     Visit first = visit("2024/05/10"), second = visit("2024/05/10", "1", "鈴木花子");

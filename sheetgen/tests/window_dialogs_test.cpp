@@ -40,6 +40,35 @@ TEST(Board, TheJudgementEntryBoxShowsAndStoresItsMarkAtOnce) {
     EXPECT_EQ(s.d.control("FORM3.CHECK1").value(), 0) << "\"0\" leaves the box empty";
 }
 
+// Any sheet program's mark in NOTE_B(7) shows as reported; opened and closed, the board changes no byte.
+TEST(Board, EverySheetsReportMarkShowsReportedAndOpeningChangesNothing) {
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"2", 1}, {"3", 1}, {"0", 2}, {"", 2}};
+    for (const auto& [mark, radio] : cases) {
+        SCOPED_TRACE(std::string("NOTE_B(7) \"") + mark + "\"");
+        Folder f;
+        f.checkup_visits({visit("2024/05/01")});
+        f.status(1, {{1, "", "1", "", mark}});
+        const std::string before = f.bytes("SIND2");
+        Session s;
+        s.start(f);
+        s.d.choose("LIST1", 0);
+        EXPECT_EQ(s.d.control(radio == 1 ? "FORM3.RADIO1" : "FORM3.RADIO2").value(), 1);
+        s.d.close("FORM3");
+        EXPECT_EQ(f.bytes("SIND2"), before);
+    }
+}
+
+TEST(PrintDialog, ListsEveryCheckupNumberButZero) {
+    Folder f;
+    f.checkup_visits({visit("2024/05/01"), visit("2024/05/02", "-1"), visit("2024/05/03", "0"), visit("2024/05/04", "")});
+    Session s;
+    s.start(f);
+    EXPECT_EQ(s.records(), (std::vector<long>{1})) << "the main list takes the numbers from 1";
+    s.d.expect_message("caution", qv::piece("Ｂ４単票用紙専用"));
+    s.d.click("BUTTON58");
+    EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{2, 1}));
+}
+
 TEST(PrintDialog, ResetAndUnselectAndTheNarrowedLists) {
     Folder f;
     f.checkups({"総合健診", "人間ドック"});

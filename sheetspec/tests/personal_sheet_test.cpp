@@ -18,6 +18,7 @@ struct TwoExaminees : ::testing::Test, testsupport::SheetPage {
 
     void print(long printed) {
         VisitReader reader(f.dir.path);
+        sheet.set_checkup_choices(testsupport::names_on_lines(3));
         sheet.begin_run(reader, problems);
         sheet.load(reader, printed, problems);
         sheet.draw(printer);

@@ -34,6 +34,7 @@ struct SheetVisitValues : ::testing::Test {
     RunProblems problems;
     const SheetValues& load(long record) {
         VisitReader reader(f.dir.path);
+        sheet.set_checkup_choices(testsupport::names_on_lines(3));
         sheet.begin_run(reader, problems);
         sheet.load(reader, record, problems);
         return sheet.sheet();

@@ -90,6 +90,29 @@ TEST(SheetspecBoard, TheRadioButtonsMarkTokuAndSind2) {
     EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "");
 }
 
+// The board reads TOKU's flag 46, never the mark another sheet left in SIND2; opened and closed, it
+// changes no byte.
+TEST(SheetspecBoard, ShowsTheReportedFlagOfTokuAndOpeningChangesNothing) {
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 2}, {"", 2}};
+    for (const auto& [flag, radio] : cases) {
+        for (const char* other : {"1", "2"}) {
+            SCOPED_TRACE(std::string("flag 46 \"") + flag + "\", NOTE_B(7) " + other);
+            Folder f;
+            f.specific({visit("2024/05/01")});
+            f.status(1, {{1, "1", "1", flag}});
+            qv::testsupport::put_fields(f.labfiles(), qv::sind2::LAYOUT, 1, {{&qv::sind2::NOTE_B, 7, other}});
+            const std::string sind_before = f.bytes("SIND2"), toku_before = f.bytes("TOKU");
+            Session s;
+            s.start(f);
+            s.d.choose("LIST1", 0);
+            EXPECT_EQ(s.d.control(radio == 1 ? "FORM3.RADIO1" : "FORM3.RADIO2").value(), 1);
+            s.d.close("FORM3");
+            EXPECT_EQ(f.bytes("SIND2"), sind_before);
+            EXPECT_EQ(f.bytes("TOKU"), toku_before);
+        }
+    }
+}
+
 TEST(SheetspecSettings, DefaultTextsAndOptionsGoToTheSpecificSheetsFiles) {
     Folder f;
     f.specific({visit("2024/05/01")});

@@ -1,6 +1,11 @@
 // The bulletin board of a visit: the reported mark written at once, the note kept in SIND2.
 #include "sheetwork_fixture.h"
 
+#include "testsupport/sheet_fixture.h"
+
+#include <filesystem>
+#include <utility>
+
 namespace sheetwork_test {
 namespace {
 
@@ -78,6 +83,66 @@ TEST(Board, ClosedFromItsTitleBarGivesTheWindowBack) {
     EXPECT_FALSE(b.s.d.form("MAINFORM").enabled());
     b.s.d.close("FORM3");
     EXPECT_TRUE(b.s.d.form("MAINFORM").enabled());
+}
+
+// The board reads its own mark, TOKU_2's flag 46, and never the mark another sheet left in SIND2; opened
+// and closed, it changes no byte.
+TEST(Board, ShowsTheReportedFlagOfTokuTwoAndOpeningChangesNothing) {
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 2}, {"", 2}};
+    for (const auto& [flag, radio] : cases) {
+        for (const char* other : {"1", "3"}) {
+            SCOPED_TRACE(std::string("flag 46 \"") + flag + "\", NOTE_B(7) " + other);
+            Folder f;
+            f.workplace({visit("2024/05/01")});
+            f.status(1, {{1, "1", "1", flag}});
+            qv::testsupport::put_fields(f.labfiles(), qv::sind2::LAYOUT, 1, {{&qv::sind2::NOTE_B, 7, other}});
+            const std::string sind_before = f.bytes("SIND2"), toku_before = f.bytes("TOKU_2");
+            Session s;
+            s.start(f);
+            s.d.choose("LIST1", 0);
+            EXPECT_EQ(s.d.control(radio == 1 ? "FORM3.RADIO1" : "FORM3.RADIO2").value(), 1);
+            s.d.close("FORM3");
+            EXPECT_EQ(f.bytes("SIND2"), sind_before);
+            EXPECT_EQ(f.bytes("TOKU_2"), toku_before);
+        }
+    }
+}
+
+// A folder without SIND2, and a TOKU_2 that ends before the visit, get the marks as the print run gives
+// them: the file created, blank records up to the visit.
+TEST(Board, MarksAMissingOrShortFileAsThePrintRunDoes) {
+    Folder f;
+    f.workplace({visit("2024/05/01"), visit("2024/05/02")});
+    std::filesystem::remove(f.file("SIND2"));
+    std::filesystem::resize_file(f.file("TOKU_2"), qv::toku::RECORD_LENGTH);
+    Session s;
+    s.start(f);
+    s.d.choose("LIST1", 0);  // record 2
+    EXPECT_TRUE(std::filesystem::exists(f.file("SIND2"))) << "opening creates SIND2";
+    s.d.click("FORM3.RADIO1");
+    ASSERT_EQ(f.bytes("SIND2").size(), 2u * qv::sind2::RECORD_LENGTH);
+    ASSERT_EQ(f.bytes("TOKU_2").size(), 2u * qv::toku::RECORD_LENGTH);
+    qv::RecordFile sind(f.file("SIND2"), qv::sind2::RECORD_LENGTH);
+    EXPECT_EQ(sind.read(2, qv::sind2::LAYOUT).get(qv::sind2::NOTE_B, 7), "2");
+    EXPECT_EQ(sind.read(1, qv::sind2::LAYOUT).get(qv::sind2::NOTE_B, 7), "");
+    qv::RecordFile toku(f.file("TOKU_2"), qv::toku::RECORD_LENGTH);
+    EXPECT_EQ(toku.read(2, qv::toku::LAYOUT_2).get(qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK), "1");
+}
+
+// A row without a visit closes the board at once; the list rebuilt keeps the clicked row at its top.
+TEST(Board, ARowWithoutAVisitScrollsTheListToIt) {
+    Folder f;
+    f.workplace(std::vector<Visit>(30, visit("2024/05/01")));
+    Session s;
+    s.start(f);
+    qv::Control& list = s.d.control("LIST1");
+    std::vector<qv::ListItem> rows = list.items();
+    rows[12].data = 0;  // as a row whose record-number column is blank
+    list.set_items(rows);
+    s.d.choose("LIST1", 12);
+    EXPECT_FALSE(s.d.rt().find_form("FORM3"));
+    EXPECT_EQ(list.item_count(), 30);
+    EXPECT_EQ(list.top_index(), 12);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
+#include "runtime/recording_printer.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/program_dialogs.h"
 #include "testsupport/report_session.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,15 @@ struct Folder : qv::testsupport::SheetWindowFolder {
 struct Session {
     qv::TestDriver d;
     qv::sheetwork::Sheetwork* module = nullptr;
+    std::shared_ptr<qv::RecordingPrinter> printer = std::make_shared<qv::RecordingPrinter>();
     Session() { d.install_program("menuhub"); }
-    void start(const Folder& f) { module = &d.start<qv::sheetwork::Sheetwork>(f.program()); }
+    void start(const Folder& f) {
+        module = &d.start<qv::sheetwork::Sheetwork>(
+            f.program(),
+            [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> {
+                return p;
+            });
+    }
     const qv::SheetState& state() const { return module->state(); }
     std::vector<std::string> rows() { return d.rows("LIST1"); }
     // A box's text typed afresh and committed with Enter.

@@ -79,6 +79,7 @@ struct SheetRun {
         TestDriver d;
         d.expect_print_dialog({true, "", 1, ""});
         WorkplaceSheet sheet(folder.program());
+        sheet.set_checkup_choices(testsupport::names_on_lines(123));
         PrintRun(d.rt(), sheet,
                  {folder.labfiles(), folder.program(), "sheetwork",
                   [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }})
