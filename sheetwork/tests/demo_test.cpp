@@ -33,13 +33,14 @@ TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
     qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
     qv::testsupport::build_demo_folder(tmp);
     qv::TestDriver d;
-    d.start<qv::sheetwork::Sheetwork>(tmp.path);
+    const auto& module = d.start<qv::sheetwork::Sheetwork>(tmp.path);
     std::vector<long> records;
     for (const auto& item : d.control("LIST1").items()) records.push_back(item.data);
     records.resize(10);
     d.expect_print_dialog({true, "", 1, ""});
     auto printer = std::make_shared<qv::RecordingPrinter>();
     qv::sheetwork::WorkplaceSheet sheet(tmp.path);
+    sheet.set_checkup_choices(module.state().CHOSEN_CHECKUPS);
     qv::RunProblems problems;
     qv::PrintRun(d.rt(), sheet,
                  {tmp.path / "LABFILES", tmp.path, "sheetwork",
