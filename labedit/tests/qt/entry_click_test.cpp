@@ -135,7 +135,8 @@ TEST_F(EntryClickChild, EveryFilledValueStaysAfterAClickAndEnter) {
         // Enter in the last row turns the page: the rows above it.
         for (int r = 1; r < kRows; ++r)
             if (!qv::trimmed(s.d.text(row_box(r))).empty()) filled.push_back(r);
-        ASSERT_NO_FATAL_FAILURE(register_visit());  // untouched: what the files hold after a registration that changes nothing
+        // Untouched: what the files hold after a registration that changes nothing.
+        ASSERT_NO_FATAL_FAILURE(register_visit());
         if (filled.size() >= 6) {
             visit = n;
             break;
