@@ -23,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace qv {
@@ -59,6 +60,28 @@ void take_edit(QtFront& front, ControlView& view, std::string text, int caret) {
     }
     view.refresh(ControlProperty::Text);
     view.refresh(ControlProperty::Caret);
+}
+
+// The caret and the selection that a person leaves in a box with the focus (a click, a drag, the
+// arrow keys), copied into the model: Enter and the program's handlers then act on what the box
+// shows. A click leaves a caret where it falls, also in a box whose text was selected as it took the
+// focus. `start`/`end` are the widget's; a text not yet taken by the model waits for its edit.
+void follow_selection(QtFront& front, Control& c, QWidget* box, const QString& text, const std::string& as_model,
+                      int start, int end) {
+    if (front.syncing() || !box->hasFocus() || as_model != c.text()) return;
+    c.user_select(model_position(text, start), model_position(text, end));
+}
+
+// `box` is the widget that takes the focus: the line edit, or the combo box around it.
+void follow_line_selection(QtFront& front, Control& c, QLineEdit* edit, QWidget* box) {
+    const auto follow = [&front, &c, edit, box] {
+        const QString text = edit->text();
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+        follow_selection(front, c, box, text, model_text(text), start, end);
+    };
+    QObject::connect(edit, &QLineEdit::selectionChanged, edit, follow);
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, follow);
 }
 
 // An edit box shows its selection only while it has the focus, as the Windows edit box does unless
@@ -186,9 +209,26 @@ private:
 
 // --- single-line edit boxes ---------------------------------------------------------------------
 
+// The line edit drops its selection when the focus leaves it; the Windows box keeps it, unshown, and
+// shows it again when the focus comes back.
+class FormLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> focus_left;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (focus_left) focus_left();
+    }
+};
+
 class EditView : public ControlView {
 public:
-    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new QLineEdit(parent)) {
+    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new FormLineEdit(parent)) {
+        edit_->focus_left = [this] {
+            if (control().sel_length() > 0) refresh(ControlProperty::Caret);
+        };
         hide_selection_without_focus(edit_);
         const ControlSpec& s = c.spec();
         if (s.max_length > 0) edit_->setMaxLength(s.max_length);
@@ -202,8 +242,7 @@ public:
         QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
             if (!front().syncing()) front().act([this] { control().user_press_enter(); });
         });
-        QObject::connect(edit_, &QLineEdit::selectionChanged, edit_, [this] { caret_moved(); });
-        QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { caret_moved(); });
+        follow_line_selection(f, c, edit_, edit_);
     }
     QWidget* widget() const override { return edit_; }
 
@@ -222,18 +261,13 @@ protected:
         case ControlProperty::Caret: {
             int start = widget_position(text, control().sel_start());
             int end = widget_position(text, control().sel_start() + control().sel_length());
+            // What the box shows already stays as it is, a selection made leftwards included.
+            const bool selected = edit_->hasSelectedText();
+            if (selected ? edit_->selectionStart() == start && edit_->selectionEnd() == end
+                         : end == start && edit_->cursorPosition() == start)
+                break;
             if (end > start) edit_->setSelection(start, end - start);
             else edit_->setCursorPosition(start);
-            // A click that gives a select-on-focus box the focus would place the caret after the
-            // model selected the text: the selection is made again once the click is through.
-            bool all = start == 0 && end == edit_->text().size() && end > 0;
-            if (control().spec().select_on_focus && all && !resync_pending_) {
-                resync_pending_ = true;
-                QTimer::singleShot(0, edit_, [this] {
-                    resync_pending_ = false;
-                    refresh(ControlProperty::Caret);
-                });
-            }
             break;
         }
         default: break;
@@ -241,17 +275,7 @@ protected:
     }
 
 private:
-    void caret_moved() {
-        if (front().syncing() || resync_pending_ || !edit_->hasFocus()) return;
-        QString text = edit_->text();
-        int start = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-        int end = edit_->hasSelectedText() ? edit_->selectionEnd() : start;
-        if (model_text(text) != control().text()) return;  // an edit on its way to the model
-        control().user_select(model_position(text, start), model_position(text, end));
-    }
-
-    QLineEdit* edit_;
-    bool resync_pending_ = false;
+    FormLineEdit* edit_;
 };
 
 // --- multi-line edit boxes ----------------------------------------------------------------------
@@ -293,14 +317,15 @@ public:
             QString text = edit_->toPlainText();
             take_edit(front(), *this, model_lines(text), model_position(text, edit_->textCursor().position()));
         });
-        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
-            if (front().syncing() || !edit_->hasFocus()) return;
-            QString text = edit_->toPlainText();
-            if (model_lines(text) != control().text()) return;
-            QTextCursor cursor = edit_->textCursor();
-            control().user_select(model_position(text, cursor.selectionStart()),
-                                  model_position(text, cursor.selectionEnd()));
-        });
+        const auto follow = [this] {
+            const QString text = edit_->toPlainText();
+            const QTextCursor cursor = edit_->textCursor();
+            follow_selection(front(), control(), edit_, text, model_lines(text), cursor.selectionStart(),
+                             cursor.selectionEnd());
+        };
+        // A click where the selected text ends clears the selection without moving the caret.
+        QObject::connect(edit_, &QPlainTextEdit::selectionChanged, edit_, follow);
+        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, follow);
     }
     QWidget* widget() const override { return edit_; }
 
@@ -313,10 +338,12 @@ protected:
             break;
         case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
         case ControlProperty::Caret: {
+            const int start = widget_position(text, control().sel_start());
+            const int end = widget_position(text, control().sel_start() + control().sel_length());
             QTextCursor cursor = edit_->textCursor();
-            cursor.setPosition(widget_position(text, control().sel_start()));
-            cursor.setPosition(widget_position(text, control().sel_start() + control().sel_length()),
-                               QTextCursor::KeepAnchor);
+            if (cursor.selectionStart() == start && cursor.selectionEnd() == end) break;  // as shown
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
             edit_->setTextCursor(cursor);
             break;
         }
@@ -343,6 +370,7 @@ public:
         });
         if (QLineEdit* edit = combo_->lineEdit()) {
             hide_selection_without_focus(edit);
+            follow_line_selection(f, c, edit, combo_);
             QObject::connect(edit, &QLineEdit::textEdited, combo_, [this, edit](const QString& text) {
                 if (!front().syncing())
                     take_edit(front(), *this, model_text(text), model_position(text, edit->cursorPosition()));

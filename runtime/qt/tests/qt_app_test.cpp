@@ -2,9 +2,9 @@
 // handlers run from the event loop, and the run's status is what main() returns.
 #include "runtime/qt/qt_app.h"
 #include "common/runtime_error.h"
-#include "runtime/qt/tests/qt_process_support.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "testsupport/qt/processes.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -167,15 +167,70 @@ TEST_F(QtFrontTest, TypingAndEnterReachTheModelAsAPersonsEdits) {
     qtest::enter(memo);
     EXPECT_EQ(as<QPlainTextEdit>("EDIT1")->toPlainText(), QString());
 
-    // Moving on: _KILLFOCUS of the box, then _SETFOCUS of the next; select-on-focus marks the text.
+    // Moving on: _KILLFOCUS of the box, then _SETFOCUS of the next. The click leaves its caret where it
+    // falls (right of the text), over the selection that select-on-focus made.
     app->take_log();
     qtest::click(widget("EDIT2"));
     EXPECT_EQ(app->take_log(), (Log{"EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}));
     qtest::settle();
-    EXPECT_EQ(as<QLineEdit>("EDIT2")->selectedText(), QStringLiteral("12345"));
+    EXPECT_FALSE(as<QLineEdit>("EDIT2")->hasSelectedText());
     qtest::type(widget("EDIT2"), QStringLiteral("9"));
-    EXPECT_EQ(d.text("EDIT2"), "9");
+    EXPECT_EQ(d.text("EDIT2"), "123459");
     EXPECT_EQ(app->take_log(), (Log{"EDIT2_CHANGE"}));
+}
+
+// A click into a box whose text was selected as it took the focus (by the program's focus handler or
+// by select-on-focus) leaves a caret where it falls, and the model holds that caret: Enter then puts
+// its line break there and keeps the text. Tab still selects the whole text.
+TEST_F(QtFrontTest, AClickLeavesItsCaretInTheModelOverTheSelectionTheFocusMade) {
+    app->hooks["EDIT1_SETFOCUS"] = [this](qv::Event&) { d.control("EDIT1").select(0, -1); };
+    auto* memo = as<QPlainTextEdit>("EDIT1");
+    auto* line = as<QLineEdit>("EDIT2");
+    // The point of the box at which a click puts the caret before character k; -1 is right of the text.
+    const auto memo_point = [&](int k) {
+        if (k < 0) return QPoint(memo->viewport()->width() - 3, memo->viewport()->height() / 2);
+        QTextCursor at(memo->document());
+        at.setPosition(k);
+        return memo->cursorRect(at).center();
+    };
+    const auto line_point = [&](int k) {
+        for (int x = 1; x < line->width(); ++x)
+            if (k >= 0 ? line->cursorPositionAt(QPoint(x, line->height() / 2)) == k
+                       : line->cursorPositionAt(QPoint(x, line->height() / 2)) == line->text().size() && x > 100)
+                return QPoint(x, line->height() / 2);
+        return QPoint(line->width() - 3, line->height() / 2);
+    };
+    struct Case {
+        const char* where;
+        int at;  // caret before character `at`; -1: right of the text
+        int caret;
+    };
+    const Case cases[] = {{"right of the text", -1, 5}, {"in the middle", 2, 2}, {"at the left", 0, 0}};
+    for (const Case& c : cases) {
+        d.control("EDIT1").set_text("12345");
+        d.control("EDIT2").set_text("12345");
+        d.form("MAINFORM").set_focus();
+        qtest::click(memo, memo_point(c.at));
+        qtest::settle();
+        EXPECT_EQ(d.control("EDIT1").sel_start(), c.caret) << c.where;
+        EXPECT_EQ(d.control("EDIT1").sel_length(), 0) << c.where;
+        EXPECT_FALSE(memo->textCursor().hasSelection()) << c.where;
+        qtest::enter(memo);
+        EXPECT_EQ(d.text("EDIT1"), std::string("12345").insert(static_cast<std::size_t>(c.caret), "\r\n")) << c.where;
+
+        qtest::click(line, line_point(c.at));
+        qtest::settle();
+        EXPECT_EQ(d.control("EDIT2").sel_start(), c.caret) << c.where;
+        EXPECT_EQ(d.control("EDIT2").sel_length(), 0) << c.where;
+        EXPECT_FALSE(line->hasSelectedText()) << c.where;
+    }
+    // Moving in by Tab selects the whole text, as the program and the box's flag ask.
+    d.control("EDIT1").set_text("12345");
+    d.control("EDIT1").set_focus();
+    qtest::key(memo, Qt::Key_Tab);
+    qtest::settle();
+    EXPECT_EQ(line->selectedText(), QStringLiteral("12345"));
+    EXPECT_EQ(d.control("EDIT2").sel_length(), 5);
 }
 
 TEST_F(QtFrontTest, TypedTextKeepsTheBoxsLimits) {

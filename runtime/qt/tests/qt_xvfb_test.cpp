@@ -1,85 +1,35 @@
 // A real window on a real X server: the test starts Xvfb, runs the window part of this test
 // program on it, and looks at the screenshot taken there. The screenshot stays in the build
 // folder (qt_front_screenshot.png) for a person to look at.
-#include "runtime/qt/tests/qt_process_support.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "testsupport/qt/x_display.h"
 
-#include <poll.h>
-#include <unistd.h>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-constexpr const char* kXvfb = "/usr/bin/Xvfb";
-constexpr const char* kOpenbox = "/usr/bin/openbox";
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 const QColor kBoxColour(255, 0, 0);
 
-// What an X tool prints (its complaints left out).
-std::string output_of(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, pipe)) out += buf;
-        pclose(pipe);
-    }
-    return out;
-}
-
-// Starts Xvfb on a display it picks itself; the display's name, or empty when it did not start.
-std::string start_xvfb(qtest::Child& xvfb, const char* screen) {
-    // Xvfb writes its display number when it is ready.
-    int ready[2];
-    if (pipe(ready) != 0) return {};
-    xvfb.pid = qtest::spawn({kXvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-                            qtest::environment_with({}), true);
-    close(ready[1]);
-    std::string display;
-    pollfd p{ready[0], POLLIN, 0};
-    char buf[16];
-    while (display.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-        ssize_t n = read(ready[0], buf, sizeof buf);
-        if (n <= 0) break;
-        display.append(buf, static_cast<std::size_t>(n));
-    }
-    close(ready[0]);
-    if (display.empty()) return {};
-    return ":" + display.substr(0, display.find('\n'));
-}
-
-// Runs the tests named by `filter` of this program on `display`, with `extra` in the environment.
-int run_on(const std::string& display, const std::string& filter, const std::vector<std::string>& extra) {
-    std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
-    env.insert(env.end(), extra.begin(), extra.end());
-    qtest::Child window;
-    window.pid = qtest::spawn({"/proc/self/exe", "--gtest_filter=" + filter}, qtest::environment_with(env), false);
-    return window.wait(std::chrono::seconds(120));
-}
-
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
-    if (access(kXvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-    qtest::Child xvfb;
-    const std::string display = start_xvfb(xvfb, "1024x768x24");
-    if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
 
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
-    EXPECT_EQ(run_on(display, "QtXvfbWindowChild.ShowsTheFormAndGrabsTheScreen",
-                     {std::string(kShotVariable) + "=" + shot.string()}),
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsTheFormAndGrabsTheScreen",
+                         {std::string(kShotVariable) + "=" + shot.string()}),
               0)
-        << "the window part failed on " << display;
-    xvfb.stop();
+        << "the window part failed on " << server.name();
 
     QImage image(QString::fromStdString(shot.string()));
     ASSERT_FALSE(image.isNull()) << "no screenshot";
@@ -124,26 +74,16 @@ TEST(QtXvfbWindowChild, ShowsTheFormAndGrabsTheScreen) {
 // other hidden; and back, the other shown again the way a program brings its main window back) is
 // on the screen every time: the manager never sees a window withdrawn and asked for again at once.
 TEST(QtXvfb, AFormThatReplacesAnotherIsShownEveryTimeUnderAWindowManager) {
-    if (access(kXvfb, X_OK) != 0 || access(kOpenbox, X_OK) != 0) GTEST_SKIP() << "Xvfb or openbox is not installed";
-    qtest::Child xvfb;
-    const std::string display = start_xvfb(xvfb, "1280x1024x24");
-    if (display.empty()) GTEST_SKIP() << "Xvfb did not start";
-    qtest::Child manager;
-    manager.pid = qtest::spawn({kOpenbox}, qtest::environment_with({"DISPLAY=" + display}), true);
-    const auto managed = [&] {
-        return output_of("xprop -display " + display + " -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-               std::string::npos;
-    };
-    for (int i = 0; i < 200 && !managed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(managed()) << "openbox did not start";
-    EXPECT_EQ(run_on(display, "QtXvfbWindowChild.ReplacesTheFormTwentyTimes", {std::string(kManagedVariable) + "=1"}),
-              0)
-        << "the window part failed on " << display;
+    qtest::XDisplay server("1280x1024x24", true);
+    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    ASSERT_TRUE(server.managed()) << "openbox did not start";
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ReplacesTheFormTwentyTimes", {std::string(kManagedVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
 }
 
 // Whether the X server has the window mapped and viewable, as another client sees it.
 bool viewable(const QWidget* window) {
-    return output_of("xwininfo -id " + std::to_string(window->winId())).find("IsViewable") != std::string::npos;
+    return qtest::output_of("xwininfo -id " + std::to_string(window->winId())).find("IsViewable") != std::string::npos;
 }
 
 TEST(QtXvfbWindowChild, ReplacesTheFormTwentyTimes) {
