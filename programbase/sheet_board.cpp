@@ -1,8 +1,8 @@
 // The bulletin board of a visit: the reported / not reported mark and the program's own status boxes,
 // written at once, and a note of five lines of 60 bytes kept in the visit's memo lines.
 #include "common/cp932.h"
-#include "common/numbers.h"
 #include "common/data_path.h"
+#include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
@@ -178,8 +178,8 @@ void SheetBoard::mark(bool reported) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         for (const StatusMark& mark : m_.config().reported_marks) {
             if (mark.missing == MissingRecord::Fails && !holds(reader, *mark.file, record)) continue;
-            reader.write({mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record,
-                          mark.missing});
+            reader.write(
+                {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing});
         }
     }
     if (m_.config().board.status_returns_focus) board.set_focus();

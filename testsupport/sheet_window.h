@@ -16,7 +16,6 @@
 #include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,9 +113,7 @@ inline void write_membership_visits(SheetWindowFolder& f) {
 }
 
 // The day text that a sheet prints for visit k ("0k月1k日").
-inline std::string membership_day(long k) {
-    return "0" + std::to_string(k) + "月1" + std::to_string(k) + "日";
-}
+inline std::string membership_day(long k) { return "0" + std::to_string(k) + "月1" + std::to_string(k) + "日"; }
 
 // Each membership case through a program's window: the main list and the multiple-printing dialog list
 // the visits of the chosen check-ups, and one print run of all the dialog's rows gives each sheet the
@@ -148,7 +145,8 @@ void expect_membership(const std::string& caution, const Layout& row_switches) {
         EXPECT_EQ(s.d.beeps(), 0);
         for (std::size_t page = 0; page < c.listed.size(); ++page) {
             for (long k = 1; k <= visits; ++k) {
-                const bool filled = std::find(c.columns[page].begin(), c.columns[page].end(), k) != c.columns[page].end();
+                const bool filled =
+                    std::find(c.columns[page].begin(), c.columns[page].end(), k) != c.columns[page].end();
                 bool shown = false;
                 for (const RecordedText* t : s.printer->texts(static_cast<int>(page) + 1))
                     shown = shown || t->text.find(membership_day(k)) != std::string::npos;

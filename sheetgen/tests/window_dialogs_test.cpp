@@ -60,7 +60,8 @@ TEST(Board, EverySheetsReportMarkShowsReportedAndOpeningChangesNothing) {
 
 TEST(PrintDialog, ListsEveryCheckupNumberButZero) {
     Folder f;
-    f.checkup_visits({visit("2024/05/01"), visit("2024/05/02", "-1"), visit("2024/05/03", "0"), visit("2024/05/04", "")});
+    f.checkup_visits(
+        {visit("2024/05/01"), visit("2024/05/02", "-1"), visit("2024/05/03", "0"), visit("2024/05/04", "")});
     Session s;
     s.start(f);
     EXPECT_EQ(s.records(), (std::vector<long>{1})) << "the main list takes the numbers from 1";
