@@ -70,7 +70,7 @@ void print_comments(Printer& p, const ReportColumn& c, const CommentBlock& block
 
 DocumentSetup B4Sheet::document() const {
     DocumentSetup setup;
-    setup.name = "PRINTER";
+    setup.name = "総合臨床検査報告書(Ｂ４単票用紙専用)";
     setup.paper = Paper::B4;
     setup.orientation = Orientation::Landscape;
     setup.unit = PageUnit::Inch100;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -86,18 +87,21 @@ BitmapRef results_table_frame() {
     paint_frame(*bitmap, f);
     bitmap->fill_rect(8, 7, 876, 136, Rgb{238, 240, 253});
     line_h(*bitmap, 8, 883, 143, edge);
-    line_v(*bitmap, 284, 7, 731, edge);
+    line_v(*bitmap, 283, 7, 731, edge);  // left of the last item row's values
     bitmap->fill_rect(885, 7, 73, 725, Rgb{169, 169, 250});
     line_v(*bitmap, 884, 7, 731, edge);
-    line_h(*bitmap, 884, 957, 143, kWhite);
+    // The strip's own rule stops short of the unit heading that runs down across the header's foot.
+    line_h(*bitmap, 928, 957, 143, kWhite);
     return bitmap;
 }
 
 BitmapRef stacked_boxes() {
-    // Four small grey rounded boxes one above the other.
+    // Four small grey rounded boxes one above the other, each around one line of 10 points as the
+    // specific sheet stacks its risk factors, 175 units apart, into them.
+    constexpr std::array<std::pair<int, int>, 4> kRows = {{{6, 32}, {35, 60}, {64, 89}, {92, 117}}};
     auto bitmap = std::make_shared<Bitmap>(104, 125);
-    for (int k = 0; k < 4; ++k) {
-        FrameLook f = outline_frame(104, 125, 4, 4 + 30 * k, 96, 28 + 30 * k);
+    for (const auto& [top, bottom] : kRows) {
+        FrameLook f = outline_frame(104, 125, 4, top, 96, bottom);
         f.border_colour = Rgb{128, 128, 128};
         f.fill = Rgb{224, 224, 224};
         f.radius = 5;
@@ -191,7 +195,8 @@ const std::array<NamedPicture, kPictures>& pictures() {
         // sheets cut out, so that the outline falls just inside the page rectangle.
         {"WTYUU", [] { return frame_of(outline_frame(753, 125, 6, 7, 747, 120)); }},
         {"WYOKODAI", [] { return frame_of(outline_frame(1058, 190, 8, 11, 1048, 188)); }},
-        {"WDAI", [] { return frame_of(outline_frame(1076, 555, 8, 11, 1048, 529)); }},
+        // WDAI's foot lies between the foot of the tables' rules and the legend below them.
+        {"WDAI", [] { return frame_of(outline_frame(1076, 555, 8, 11, 1048, 519)); }},
         {"WDYOKO", [] { return frame_of(outline_frame(1058, 145, 8, 8, 1051, 144)); }},
         {"WHUTO",
          [] {

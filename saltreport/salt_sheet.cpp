@@ -18,7 +18,7 @@ bool has_salt_value(std::string_view slot_92) {
 
 DocumentSetup SaltSheet::document() const {
     DocumentSetup setup;
-    setup.name = "PRINTER";
+    setup.name = "推定塩分摂取量測定結果報告書";
     setup.paper = Paper::A4;
     setup.orientation = Orientation::Portrait;
     setup.unit = PageUnit::Inch100;

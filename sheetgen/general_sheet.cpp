@@ -3,7 +3,8 @@
 namespace qv::sheetgen {
 
 DocumentSetup general_sheet_document() {
-    return DocumentSetup{"PRINTER", Paper::B4, Orientation::Portrait, PageUnit::Mm10, PageOrigin::PageEdge};
+    return DocumentSetup{"健診結果個人票(総合)", Paper::B4, Orientation::Portrait, PageUnit::Mm10,
+                         PageOrigin::PageEdge};
 }
 
 void draw_general_sheet(Printer& printer, const GeneralSheet& sheet, const SheetOptions& options,

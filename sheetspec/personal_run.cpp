@@ -24,7 +24,8 @@ void PersonalSheet::set_options(std::string overall, std::string doctor) {
 }
 
 DocumentSetup PersonalSheet::document() const {
-    return DocumentSetup{"PRINTER", Paper::B4, Orientation::Landscape, PageUnit::Inch1000, PageOrigin::PrintableArea};
+    return DocumentSetup{"特定健康診査結果個人票", Paper::B4, Orientation::Landscape, PageUnit::Inch1000,
+                         PageOrigin::PrintableArea};
 }
 
 void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {

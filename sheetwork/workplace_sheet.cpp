@@ -101,7 +101,7 @@ WorkplaceSheet::WorkplaceSheet(std::filesystem::path program_folder)
       program_folder_(std::move(program_folder)) {}
 
 DocumentSetup WorkplaceSheet::document() const {
-    return DocumentSetup{"PRINTER", Paper::B4, Orientation::Landscape, PageUnit::Inch1000};
+    return DocumentSetup{"事業所健康診査結果個人票", Paper::B4, Orientation::Landscape, PageUnit::Inch1000};
 }
 
 void WorkplaceSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {

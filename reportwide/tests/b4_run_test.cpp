@@ -1,6 +1,7 @@
 // The B4 print run: the selection, the confirmation and the print dialog, one sheet a visit in list
 // order, the report-done mark written as its own field, FIB-4 completion, Esc, and the list refresh.
 #include "b4_printed.h"
+#include "testsupport/frame_crossings.h"
 
 #include <filesystem>
 
@@ -54,7 +55,8 @@ TEST(B4Run, OneLandscapeB4SheetAVisitInListOrderEachMarkedAndShownDone) {
     EXPECT_EQ(doc.setup.paper, qv::Paper::B4);
     EXPECT_EQ(doc.setup.orientation, qv::Orientation::Landscape);
     EXPECT_EQ(doc.setup.unit, qv::PageUnit::Inch100);
-    EXPECT_EQ(doc.setup.name, "PRINTER");
+    EXPECT_EQ(doc.setup.name, "総合臨床検査報告書(Ｂ４単票用紙専用)");  // the PDF's title and the job's name
+    EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(doc));
     EXPECT_EQ(s.at(1, 90 - kChem, 45), "鈴木花子") << "list order, whatever the order of the clicks";
     EXPECT_EQ(s.at(2, 90 - kChem, 45), "山田太郎");
     EXPECT_EQ(reported_b4(f, 1), "1");

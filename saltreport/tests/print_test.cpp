@@ -2,6 +2,7 @@
 // flagged results, FIB-4 completion, the reported mark once the page has ended, Esc and failures.
 #include "common/cp932.h"
 #include "salt_fixture.h"
+#include "testsupport/frame_crossings.h"
 
 #include <filesystem>
 
@@ -88,6 +89,8 @@ TEST(Print, ThePageShowsTheVisitAndItsTwoEarlierSaltVisits) {
     ASSERT_EQ(doc.pages.size(), 1u);
     EXPECT_EQ(doc.setup.paper, qv::Paper::A4);
     EXPECT_EQ(doc.setup.unit, qv::PageUnit::Inch100);
+    EXPECT_EQ(doc.setup.name, "推定塩分摂取量測定結果報告書");  // the PDF's title and the job's name
+    EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(doc));
     EXPECT_EQ(s.at(300, 40), "推定塩分摂取量測定結果");
     EXPECT_EQ(s.at(170, 90), "令和６年５月13日");
     EXPECT_EQ(s.at(170, 115), "山田太郎");

@@ -2,6 +2,7 @@
 // the whole sheet's geometry: one B4 portrait page in tenths of a millimetre, every text turned.
 #include "runtime/recording_printer.h"
 #include "sheetgen/general_sheet.h"
+#include "testsupport/frame_crossings.h"
 #include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,7 @@ TEST(GeneralTable, WholeSheetIsOneTurnedB4Page) {
     s.current.name = "山田　太郎";
     s.current.symptom_flags[3] = "1";
     s.current.instruction = "経過観察";
+    s.columns[1].old_hba1c = true;  // its note runs along the sheet's edge
     SheetOptions o;
     o.institution = "北町クリニック";
     RecordingPrinter printer;
@@ -174,6 +176,7 @@ TEST(GeneralTable, WholeSheetIsOneTurnedB4Page) {
     EXPECT_EQ(doc.setup.orientation, Orientation::Portrait);
     EXPECT_EQ(doc.setup.unit, PageUnit::Mm10);
     EXPECT_EQ(doc.setup.origin, PageOrigin::PageEdge);
+    EXPECT_EQ(doc.setup.name, "健診結果個人票(総合)");  // whatever the sheet's own title
     int ticks = 0;
     for (const RecordedText* t : printer.texts(1)) {
         EXPECT_EQ(t->direction, t->text == "ゝ" ? 2 : 3) << t->text;
@@ -186,6 +189,7 @@ TEST(GeneralTable, WholeSheetIsOneTurnedB4Page) {
     EXPECT_EQ(printer.text_at(1, 2293, 411), "山田　太郎  様");
     EXPECT_EQ(printer.text_at(1, 572, 377), "経過観察");
     EXPECT_EQ(printer.bitmaps(1).size(), 27u) << "every frame picture of the sheet";
+    EXPECT_TRUE(testsupport::no_frame_line_crosses_a_text(doc));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "demo/demo_builder.h"
 #include "runtime/recording_printer.h"
 #include "sheetgen_fixture.h"
+#include "testsupport/frame_crossings.h"
 #include "testsupport/scratch_folder.h"
 
 #include <fstream>
@@ -126,6 +127,32 @@ TEST(PrintRun, ARunStoppedWithEscEndsWithoutASound) {
     EXPECT_EQ(printer->document().pages.size(), 1u);
     EXPECT_TRUE(d.sounds().empty());
     EXPECT_EQ(d.beeps(), 0);
+}
+
+TEST(PrintRun, NoLineOfAFramePictureCrossesATextOfAnyListedSheetInEitherMode) {
+    struct Case {
+        const char* name;
+        std::vector<qv::Answer> answers;  // to the print mode, then to the opinion form
+    };
+    const Case cases[] = {
+        {"final report", {qv::Answer::Yes}},
+        {"judgement entry with the opinion form", {qv::Answer::No, qv::Answer::Yes}},
+    };
+    DemoFolder f(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(f.labfiles() / "PSLOCK", std::ios::trunc);  // the last case's program left it held
+        qv::TestDriver d;
+        const auto printer = open_printing(d, f);
+        const std::size_t rows = d.control("FORM4.LIST4").items().size();
+        for (std::size_t row = 0; row < rows; ++row) d.choose("FORM4.LIST4", static_cast<int>(row));
+        d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), c.answers[0]);
+        if (c.answers.size() > 1) d.expect_message(kOpinionTitle, qv::piece("産業医の意見選択様式"), c.answers[1]);
+        d.expect_print_dialog({true, "", 1, ""});
+        d.click("FORM4.BUTTON32");
+        EXPECT_EQ(printer->document().pages.size(), rows);
+        EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(printer->document()));
+    }
 }
 
 TEST(PrintRun, ARowUnderAnEqualDatePrintsItsOwnVisitWithItsFundusJudgement) {

@@ -1,5 +1,6 @@
 // The specific check-up sheet as a reader finds it on the page: texts, places and looks.
 #include "sheetspec/personal_print.h"
+#include "testsupport/frame_crossings.h"
 #include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,13 @@ TEST_F(SheetPage, TheGuidanceBlockNamesTheJudgementTheSupportLevelAndTheCountedF
          "  【 支援区分：積極的支援 】",
          "危険度レベル  3",
          {"腹  囲", "血  圧", "　糖  ", kNothing}},
+        {"applicable, every risk factor",
+         {Verdict::Applicable, Route::Waist, {Factor::Waist, Factor::Pressure, Factor::Lipid, Factor::Glucose}, 4},
+         SupportLevel::Active,
+         "メタボリックシンドローム判定に該当します。",
+         "  【 支援区分：積極的支援 】",
+         "危険度レベル  4",
+         {"腹  囲", "血  圧", "脂  質", "　糖  "}},
         {"reserve, motivational by the BMI",
          {Verdict::Reserve, Route::Bmi, {Factor::Bmi, Factor::Lipid}, 2},
          SupportLevel::Motivational,
@@ -248,6 +256,8 @@ TEST_F(SheetPage, TheGuidanceBlockNamesTheJudgementTheSupportLevelAndTheCountedF
         const double box_y[] = {5025, 4850, 4675, 4500};
         for (std::size_t b = 0; b < 4; ++b) EXPECT_EQ(text_at(12750, box_y[b]), c.boxes[b]) << c.what << " box " << b;
         EXPECT_EQ(text_at(7400, 5010), "食事や運動など生活習慣を見直し、改善に向けて積極的に取り組みましょう。");
+        EXPECT_TRUE(testsupport::no_frame_line_crosses_a_text(printer.document()))
+            << c.what << ": names in their boxes";
     }
 }
 

@@ -1,6 +1,7 @@
 // Whole sheets of two examinees read from a data folder: each sheet shows only its own examinee.
 #include "sheet_fixture.h"
 #include "sheetspec/personal_run.h"
+#include "testsupport/frame_crossings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ TEST_F(TwoExaminees, EachSheetShowsItsOwnExamineeOnly) {
     });
     EXPECT_TRUE(has("●睡眠", 1)) << "the first examinee cannot sleep well";
     EXPECT_TRUE(text_at(7300, 9700, 1).starts_with("* 判定のみかた ／"));
+    EXPECT_TRUE(testsupport::no_frame_line_crosses_a_text(printer.document())) << "the note and the legend too";
 
     // The second sheet: no questionnaire, missing results with the guidance skip switch on.
     expect_texts(

@@ -155,6 +155,7 @@ TEST_F(SheetVisitValues, ThePrintedVisitIsMarkedInTokuAndSind2) {
     EXPECT_EQ(marks[1].record, 1);
     EXPECT_EQ(printer.document().setup.paper, Paper::B4);
     EXPECT_EQ(printer.document().setup.orientation, Orientation::Landscape);
+    EXPECT_EQ(printer.document().setup.name, "特定健康診査結果個人票");  // the PDF's title and the job's name
 }
 
 }  // namespace

@@ -1,20 +1,27 @@
 // sheetspec on the demonstration folder: it starts without a message, lists the visits of the specific
 // check-up that the folder chooses, and prints the sheets chosen in the multiple-printing dialog.
 #include "testsupport/demo_folder.h"
+#include "testsupport/frame_crossings.h"
 #include "window_fixture.h"
 
 namespace sheetspec_test {
 namespace {
+
+// sheetspec started on the folder, printing to `printer`.
+void start(qv::TestDriver& d, const qv::testsupport::ScratchFolder& tmp,
+           const std::shared_ptr<qv::RecordingPrinter>& printer) {
+    d.start<qv::sheetspec::Sheetspec>(
+        tmp.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> {
+            return printer;
+        });
+}
 
 TEST(SheetspecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
     qv::testsupport::ScratchFolder tmp{"qv-sheetspec-demo"};
     qv::testsupport::build_demo_folder(tmp);
     auto printer = std::make_shared<qv::RecordingPrinter>();
     qv::TestDriver d;
-    d.start<qv::sheetspec::Sheetspec>(
-        tmp.path, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) -> std::shared_ptr<qv::Printer> {
-            return printer;
-        });
+    start(d, tmp, printer);
     const std::vector<std::string> rows = d.rows("LIST1");
     ASSERT_GE(rows.size(), 2u);
     for (const std::string& row : rows) EXPECT_EQ(qv::trimmed(qv::cp932_to_utf8(bytes_of(row, 50, 65))), "特定健診");
@@ -27,6 +34,22 @@ TEST(SheetspecDemo, ListsAndPrintsTheSpecificCheckupsOfTheDemonstrationFolder) {
     d.expect_print_dialog({true, "", 1, ""});
     d.click("FORM4.BUTTON32");
     EXPECT_EQ(printer->document().pages.size(), 2u);
+}
+
+TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
+    qv::testsupport::ScratchFolder tmp{"qv-sheetspec-demo"};
+    qv::testsupport::build_demo_folder(tmp, 300);
+    auto printer = std::make_shared<qv::RecordingPrinter>();
+    qv::TestDriver d;
+    start(d, tmp, printer);
+    d.expect_message("caution", qv::piece("Ｂ４"));
+    d.click("BUTTON58");
+    const std::size_t rows = d.control("FORM4.LIST4").items().size();
+    for (std::size_t row = 0; row < rows; ++row) d.choose("FORM4.LIST4", static_cast<int>(row));
+    d.expect_print_dialog({true, "", 1, ""});
+    d.click("FORM4.BUTTON32");
+    EXPECT_EQ(printer->document().pages.size(), rows);
+    EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(printer->document()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sheetwork/workplace_sheet.h"
 #include "sheetwork_fixture.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/frame_crossings.h"
 
 #include <memory>
 #include <set>
@@ -29,14 +30,13 @@ TEST(Demo, ListsTheWorkplaceCheckupsOfTheDemonstrationFolder) {
     EXPECT_FALSE(d.rows("FORM4.LIST4").empty());
 }
 
-TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
-    qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
-    qv::testsupport::build_demo_folder(tmp);
+// The sheets of the first `count` visits that the window lists (all of them for 0).
+std::shared_ptr<qv::RecordingPrinter> print_listed(const qv::testsupport::ScratchFolder& tmp, std::size_t count = 0) {
     qv::TestDriver d;
     const auto& module = d.start<qv::sheetwork::Sheetwork>(tmp.path);
     std::vector<long> records;
     for (const auto& item : d.control("LIST1").items()) records.push_back(item.data);
-    records.resize(10);
+    if (count > 0) records.resize(count);
     d.expect_print_dialog({true, "", 1, ""});
     auto printer = std::make_shared<qv::RecordingPrinter>();
     qv::sheetwork::WorkplaceSheet sheet(tmp.path);
@@ -47,16 +47,31 @@ TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
                   [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; }})
         .print(records, problems);
     EXPECT_TRUE(problems.empty());
-    ASSERT_EQ(printer->document().pages.size(), records.size());
+    EXPECT_EQ(printer->document().pages.size(), records.size());
+    return printer;
+}
+
+TEST(Demo, ItsSheetsShowTheEcgAndChestJudgementsAndFindings) {
+    qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
+    qv::testsupport::build_demo_folder(tmp);
+    constexpr std::size_t kSheets = 10;
+    const auto printer = print_listed(tmp, kSheets);
+    ASSERT_EQ(printer->document().pages.size(), kSheets);
     const std::set<std::string> letters = {"ａ", "ｂ", "ｃ", "＊"};
     std::set<std::string> chest_lines;
-    for (int page = 1; page <= static_cast<int>(records.size()); ++page) {
+    for (int page = 1; page <= static_cast<int>(kSheets); ++page) {
         EXPECT_TRUE(letters.contains(printer->text_at(page, 9805, 650))) << "ECG, sheet " << page;
         EXPECT_TRUE(letters.contains(printer->text_at(page, 9805, 1150))) << "chest, sheet " << page;
         chest_lines.insert(qv::trimmed(printer->text_at(page, 8265, 1120)));
     }
     EXPECT_TRUE(chest_lines.contains("異常なし"));
     EXPECT_GT(chest_lines.size(), 1u) << "findings besides the normal ones";
+}
+
+TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
+    qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
+    qv::testsupport::build_demo_folder(tmp);
+    EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(print_listed(tmp)->document()));
 }
 
 }  // namespace

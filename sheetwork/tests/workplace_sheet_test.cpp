@@ -105,6 +105,7 @@ TEST(WorkplaceSheet, AWholeSheetShowsTheVisitAndTheTwoBeforeItGradedAndMarksTheV
     EXPECT_EQ(setup.paper, Paper::B4);
     EXPECT_EQ(setup.orientation, Orientation::Landscape);
     EXPECT_EQ(setup.unit, PageUnit::Inch1000);
+    EXPECT_EQ(setup.name, "事業所健康診査結果個人票");  // the PDF's title and the job's name
     EXPECT_TRUE(run.problems.visits().empty());
 
     const std::pair<std::pair<double, double>, const char*> texts[] = {
