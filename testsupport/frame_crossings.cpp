@@ -116,7 +116,7 @@ std::optional<std::pair<double, double>> stroke_in(const RecordedBitmap& picture
     const PixelRect& s = picture.source;
     if (s.width <= 0 || s.height <= 0 || picture.width <= 0 || picture.height <= 0) return std::nullopt;
     const double sx = picture.width / s.width, sy = picture.height / s.height;  // page units a pixel
-    constexpr double kTouch = 1e-6;  // boxes that only touch do not cross
+    constexpr double kTouch = 1e-6;                                             // boxes that only touch do not cross
     const int px0 = std::max(s.x, s.x + static_cast<int>(std::floor((box.x0 + kTouch - picture.x) / sx)));
     const int px1 = std::min(s.x + s.width - 1, s.x + static_cast<int>(std::floor((box.x1 - kTouch - picture.x) / sx)));
     const int py0 = std::max(s.y, s.y + static_cast<int>(std::floor((box.y0 + kTouch - picture.y) / sy)));

@@ -102,6 +102,11 @@ bool FormWindow::apply_visibility() {
         return false;
     }
     const bool showing = !isVisible();
+    if (showing && remake_) {
+        // Made afresh here, the native window is made where the window stands (see apply_flags).
+        destroy();
+        remake_ = false;
+    }
     if (showing) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.window_state() == WindowState::Minimized) showMinimized();
     else if (form_.window_state() == WindowState::Maximized) showMaximized();
@@ -128,12 +133,16 @@ void FormWindow::apply_flags() {
     if (!form_.spec().takes_focus) flags |= Qt::WindowDoesNotAcceptFocus;
     setAttribute(Qt::WA_ShowWithoutActivating, !form_.spec().takes_focus);
     if (flags == windowFlags()) return;
-    if (!isVisible() || !windowHandle()) {
+    if (!windowHandle()) {
         setWindowFlags(flags);
         return;
     }
-    // A shown window takes its new flags where it is: unmapping and mapping it again (as
-    // setWindowFlags does) can leave it withdrawn by the window manager.
+    // A window once made takes its new flags as it is, shown or hidden: setWindowFlags would unmap a
+    // shown window and map it again, which can leave it withdrawn by the window manager. Qt itself
+    // makes a window whose stay-on-top hint changed afresh at its next show, placed by what X last
+    // told of it while it was withdrawn (the screen's corner); so the window is made afresh before it
+    // is shown again, from where it stood.
+    if ((flags ^ windowFlags()) & Qt::WindowStaysOnTopHint) remake_ = true;
     overrideWindowFlags(flags);
     windowHandle()->setFlags(flags);
 }

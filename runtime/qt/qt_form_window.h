@@ -83,6 +83,7 @@ private:
     bool model_closed_ = false;
     QRect applied_;           // the form's geometry as last given to the window
     QMargins applied_frame_;  // the frame it was sized for
+    bool remake_ = false;     // its native window is made afresh before it is shown again
 };
 
 }  // namespace qv

@@ -10,7 +10,7 @@ namespace {
 
 using namespace qv;
 
-constexpr TextLook kTen{"ＭＳ ゴシック", 10};   // 13.9 units high, a byte 6.9 wide (hundredths of an inch)
+constexpr TextLook kTen{"ＭＳ ゴシック", 10};  // 13.9 units high, a byte 6.9 wide (hundredths of an inch)
 constexpr TextLook kTurned{"ＭＳ ゴシック", 10, kBlack, false, 3};  // down the page, its tops toward larger x
 
 // WTYUU drawn one pixel a unit: its thin outline on columns 6 and 747 and rows 7 and 120.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,6 +123,74 @@ TEST(QtXvfbWindowChild, ReplacesTheFormTwentyTimes) {
         front.act([&] { d.control("BUTTON5").user_click(); });
         EXPECT_TRUE(qtest::wait_until([&] { return viewable(list); }, 3000)) << "no list, round " << round;
         sub = nullptr;
+    }
+}
+
+// Where the X server has a window's client area, as another client sees it.
+QPoint on_screen(const QWidget* window) {
+    const std::string info = qtest::output_of("xwininfo -id " + std::to_string(window->winId()));
+    const auto number = [&](const std::string& label) {
+        const std::size_t at = info.find(label);
+        return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
+    };
+    return {number("Absolute upper-left X:"), number("Absolute upper-left Y:")};
+}
+
+// Under a window manager, a main window that a person moved, hidden for a dialog and given back (shown,
+// then brought to the front by its flags, as the sheet programs' return from their printing dialog
+// does), comes back where it stood every time.
+TEST(QtXvfb, AWindowHiddenAndShownAgainComesBackWhereItStood) {
+    qtest::XDisplay server("1280x1024x24", true);
+    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    ASSERT_TRUE(server.managed()) << "openbox did not start";
+    EXPECT_EQ(server.run("QtXvfbWindowChild.GivesTheMainWindowBackFiveTimes", {std::string(kManagedVariable) + "=1"}),
+              0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
+    if (!std::getenv(kManagedVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qtest::Sample& app = d.start<qtest::Sample>();
+    qv::Form& main = d.form("MAINFORM");
+    qv::FormWindow* list = front.window(main);
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(list); }));
+    list->move(300, 200);  // the person puts it elsewhere
+    ASSERT_TRUE(qtest::wait_until([&] { return main.x() != 40; }));
+    QPoint stood;
+    ASSERT_TRUE(qtest::wait_until([&] {  // where the manager has framed it, once it stays there
+        const QPoint at = on_screen(list);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        return std::exchange(stood, at) == at;
+    }));
+    const QPoint place(main.x(), main.y());
+    qv::Form* sub = nullptr;
+    app.hooks["LIST1_DBLCLICK"] = [&](qv::Event&) {
+        sub = &d.rt().load_form("form3");
+        sub->show();
+        main.disable();
+        main.hide();
+    };
+    app.hooks["BUTTON5_ON"] = [&](qv::Event&) {
+        sub->close();
+        main.show();
+        main.enable();
+        front.process_events();  // the list is built with events running: the window is up by now
+        main.set_always_on_top(true);
+        main.set_always_on_top(false);
+    };
+    for (int round = 1; round <= 5; ++round) {
+        front.act([&] { d.control("LIST1").user_double_click_row(0); });
+        ASSERT_TRUE(qtest::wait_until([&] { return !viewable(list); }, 3000)) << "round " << round;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);  // all that X tells of the hidden window
+        front.act([&] { d.control("BUTTON5").user_click(); });
+        ASSERT_TRUE(qtest::wait_until([&] { return viewable(list); }, 3000)) << "round " << round;
+        qtest::settle();
+        EXPECT_TRUE(qtest::wait_until([&] { return on_screen(list) == stood; }, 1000))
+            << "round " << round << ": at " << on_screen(list).x() << "," << on_screen(list).y() << ", not "
+            << stood.x() << "," << stood.y();
+        EXPECT_EQ(QPoint(main.x(), main.y()), place) << "round " << round;
     }
 }
 
