@@ -570,6 +570,9 @@ public:
         label_->setAutoFillBackground(true);
         label_->setTextFormat(Qt::PlainText);
         label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A label breaks its caption into lines at its box's width, at blanks where it has them, as
+        // the forms' labels always did: their captions are laid out for it.
+        label_->setWordWrap(true);
     }
     QWidget* widget() const override { return label_; }
 

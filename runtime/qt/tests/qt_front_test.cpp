@@ -627,6 +627,30 @@ TEST_F(QtFrontTest, AMultiLineBoxSizedForItsLinesShowsItsWholeText) {
     EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << "the first line is in sight";
 }
 
+TEST_F(QtFrontTest, ALabelBreaksItsCaptionAtItsBlanksIntoItsBox) {
+    // A board's hint, two lines of its font high: its blanks carry the rest to the second line.
+    const QString hint =
+        QStringLiteral("* 左記のチェックを変更した場合、または掲示板に   入力した場合は、ＯＫボタンをどうぞ。");
+    d.control("LABEL1").set_font(qv::Font{"ＭＳ ゴシック", 13});
+    d.control("LABEL1").move(10, 220, 326, 28);
+    d.control("LABEL1").set_caption(hint.toStdString());
+    qtest::settle();
+    auto* label = as<QLabel>("LABEL1");
+    const QFontMetrics metrics(label->font());
+    ASSERT_GT(metrics.horizontalAdvance(hint), label->width()) << "one line would be cut";
+    ASSERT_LE(2 * metrics.height(), label->height() + metrics.leading() + 1) << "two lines fit the box";
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the second line is cut";
+    // The second line shows: ink below the first.
+    const QImage shown = label->grab().toImage();
+    int ink = 0;
+    for (int y = metrics.height(); y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ink += shown.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(ink, 50) << "nothing on the second line";
+    const QRect first_line = metrics.boundingRect(QRect(0, 0, label->width(), label->height()), Qt::TextWordWrap,
+                                                  hint.left(hint.indexOf(QStringLiteral("入力"))));
+    EXPECT_EQ(first_line.height(), metrics.height()) << "all before the blanks stands on the first line";
+}
+
 TEST_F(QtFrontTest, WhatIsCommittedIntoAHalfWidthKatakanaFieldIsTakenAsThatMode) {
     d.form("MAINFORM").set_ime_mode(qv::ImeMode::HalfKatakana);
     auto* edit = as<QLineEdit>("EDIT4");
