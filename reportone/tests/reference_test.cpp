@@ -1,6 +1,7 @@
-// What reportone shows and prints on the demonstration folder, against the committed reference file:
-// the list, its date list, the main window's drawings, a date search, and the A4 pages of the newest visit (QV_UPDATE_REFERENCE=1 rewrites the
-// file). The pages of the newest hundred visits are held by their digest in demo_pages_test.cpp.
+// What reportone shows and prints on the demonstration folder, against the committed reference file
+// (QV_UPDATE_REFERENCE=1 rewrites it): the list, the A4 pages of the newest visit, a date search, the date
+// list and the main window's drawings. The pages of the newest hundred visits are held by their digest in
+// demo_pages_test.cpp.
 #include "reportone_fixture.h"
 #include "testsupport/demo_reference.h"
 

@@ -1,5 +1,6 @@
-// What reportwide shows and prints on the demonstration folder, against the committed reference file:
-// the list, its date list, the main window's drawings, a date search, and the B4 sheets of two visits, with more results than two of its panels hold (QV_UPDATE_REFERENCE=1 rewrites the file).
+// What reportwide shows and prints on the demonstration folder, against the committed reference file
+// (QV_UPDATE_REFERENCE=1 rewrites it): the list, the B4 sheets of two visits with more results than two of
+// its panels hold, a date search, the date list and the main window's drawings.
 #include "b4_printed.h"
 #include "testsupport/demo_reference.h"
 

@@ -1,5 +1,6 @@
-// What saltreport shows and prints on the demonstration folder, against the committed reference file:
-// the list and the pages of its first visits (QV_UPDATE_REFERENCE=1 rewrites the file).
+// What saltreport shows and prints on the demonstration folder, against the committed reference file
+// (QV_UPDATE_REFERENCE=1 rewrites it): the list, the pages of its first visits, the date list and the main
+// window's drawings.
 #include "salt_fixture.h"
 #include "testsupport/demo_reference.h"
 

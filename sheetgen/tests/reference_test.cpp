@@ -1,6 +1,7 @@
-// What sheetgen shows and prints on the demonstration folder, against the committed reference file:
-// the list, its date list, the main window's drawings, a search, the multiple-printing dialog's list, and the sheets of its first visits for the final report
-// and for judgement entry with the opinion form (QV_UPDATE_REFERENCE=1 rewrites the file).
+// What sheetgen shows and prints on the demonstration folder, against the committed reference file
+// (QV_UPDATE_REFERENCE=1 rewrites it): the list, a search, the date list, the main window's drawings, the
+// multiple-printing dialog's list, and the sheets of its first visits for the final report and for
+// judgement entry with the opinion form.
 #include "sheetgen_fixture.h"
 #include "testsupport/demo_reference.h"
 

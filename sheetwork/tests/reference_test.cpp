@@ -1,6 +1,6 @@
-// What sheetwork shows and prints on the demonstration folder, against the committed reference file:
-// the list, its date list, the main window's drawings, a search, the multiple-printing dialog's list and the sheets of its first visits
-// (QV_UPDATE_REFERENCE=1 rewrites the file).
+// What sheetwork shows and prints on the demonstration folder, against the committed reference file
+// (QV_UPDATE_REFERENCE=1 rewrites it): the list, a search, the date list, the main window's drawings, the
+// multiple-printing dialog's list and the sheets of its first visits (both workplace check-ups).
 #include "sheetwork_fixture.h"
 #include "testsupport/demo_reference.h"
 
