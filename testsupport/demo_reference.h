@@ -39,10 +39,11 @@ struct DemoReference {
         auto factory = [p = printer](const PrintDialogAnswer&, const PrintSettings&) -> std::shared_ptr<Printer> {
             return p;
         };
-        if constexpr (std::is_constructible_v<Program, Runtime&, std::filesystem::path, decltype(factory)>)
+        if constexpr (std::is_constructible_v<Program, Runtime&, std::filesystem::path, decltype(factory)>) {
             return d.start<Program>(folder.path, factory);
-        else
+        } else {
             return d.start<Program>(folder.path);
+        }
     }
     // The rows of a list as shown, with their records.
     void list(std::string_view title, const std::string& control) {

@@ -94,8 +94,8 @@ void ReferenceText::surface(std::string_view title, const Surface& surface) {
     static const char* const kKinds[] = {"clear", "text", "line", "box", "filled", "disc", "bitmap"};
     heading(std::string(title) + ": " + std::to_string(surface.ops().size()) + " drawings");
     for (const DrawOp& op : surface.ops()) {
-        out_ << kKinds[static_cast<int>(op.kind)] << ' ' << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2
-             << ' ' << colour(op.colour) << ' ' << colour(op.fill);
+        out_ << kKinds[static_cast<int>(op.kind)] << ' ' << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2 << ' '
+             << colour(op.colour) << ' ' << colour(op.fill);
         if (op.kind == DrawKind::Text)
             out_ << " [" << op.text << "] " << op.font.face << ' ' << number(op.font.size) << ' ' << op.font.bold
                  << op.font.italic << op.font.underline;

@@ -1,8 +1,8 @@
 // What sheetspec shows and prints on the demonstration folder, against the committed reference file
 // (QV_UPDATE_REFERENCE=1 rewrites it): the list, a search, the date list, the main window's drawings, the
 // multiple-printing dialog's list and the sheets of its first visits.
-#include "window_fixture.h"
 #include "testsupport/demo_reference.h"
+#include "window_fixture.h"
 
 namespace sheetspec_test {
 namespace {
