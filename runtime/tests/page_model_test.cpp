@@ -303,7 +303,7 @@ TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
         {"WTYUU", 753, 125, 300, 7, qv::kBlack},  // the outline just inside the cut part
         {"WTYUU", 753, 125, 300, 60, qv::kWhite},
         {"WYOKODAI", 1058, 190, 8, 100, qv::kBlack},
-        {"WDAI", 1076, 555, 500, 529, qv::kBlack},
+        {"WDAI", 1076, 555, 500, 519, qv::kBlack},  // its foot above the legend the sheets print under it
         {"WDYOKO", 1058, 145, 1051, 70, qv::kBlack},
         {"waku6", 131, 731, 60, 300, {154, 157, 220}},
         {"waku6", 131, 731, 125, 300, qv::kWhite},
@@ -315,7 +315,8 @@ TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
         {"waku100", 210, 956, 1, 500, {128, 128, 255}},  // sides differ from top and bottom
         {"waku10", 1064, 956, 1050, 500, {113, 180, 240}},
         {"waku13", 971, 767, 500, 143, {128, 128, 255}},
-        {"waku13", 971, 767, 900, 143, qv::kWhite},  // the strip is interrupted by a white line
+        {"waku13", 971, 767, 940, 143, qv::kWhite},  // the strip is interrupted by a white line ...
+        {"waku13", 971, 767, 900, 143, {169, 169, 250}},  // ... clear of the unit heading
         {"waku13", 971, 767, 900, 300, {169, 169, 250}},
         {"waku50", 507, 646, 200, 50, {128, 128, 255}},
         {"waku555", 254, 646, 100, 200, {128, 128, 255}},
