@@ -315,7 +315,7 @@ TEST(PrintFramesTest, FramesHaveTheSizesAndColoursTheSheetsCutFrom) {
         {"waku100", 210, 956, 1, 500, {128, 128, 255}},  // sides differ from top and bottom
         {"waku10", 1064, 956, 1050, 500, {113, 180, 240}},
         {"waku13", 971, 767, 500, 143, {128, 128, 255}},
-        {"waku13", 971, 767, 940, 143, qv::kWhite},  // the strip is interrupted by a white line ...
+        {"waku13", 971, 767, 940, 143, qv::kWhite},       // the strip is interrupted by a white line ...
         {"waku13", 971, 767, 900, 143, {169, 169, 250}},  // ... clear of the unit heading
         {"waku13", 971, 767, 900, 300, {169, 169, 250}},
         {"waku50", 507, 646, 200, 50, {128, 128, 255}},
