@@ -30,6 +30,7 @@ protected:
     DeviceGeometry device_begin(const DocumentSetup& setup) override;
     void device_end() override;
     void device_abort() override;
+    PrintFailure device_refused() const override;
 
 private:
     void discard();
