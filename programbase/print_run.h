@@ -11,9 +11,9 @@
 #include "runtime/print_failure.h"
 #include "runtime/print_settings.h"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <set>

@@ -24,6 +24,13 @@ void clear_stale_parts(const std::filesystem::path& folder) {
 
 }  // namespace
 
+qint64 PrintFile::writeData(const char* data, qint64 length) {
+    errno = 0;
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length && failed_errno_ == 0) failed_errno_ = errno != 0 ? errno : EIO;
+    return written;
+}
+
 QPageLayout page_layout(const DocumentSetup& setup) {
     const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB4);
     const auto orientation =
@@ -43,7 +50,7 @@ DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
     static std::atomic<int> serial{0};
     partial_ = settings_.print_folder / ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" +
                                          std::to_string(++serial) + ".pdf.part");
-    file_ = std::make_unique<QFile>(QString::fromStdString(partial_.string()));
+    file_ = std::make_unique<PrintFile>(QString::fromStdString(partial_.string()));
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const int e = errno;
         file_.reset();
@@ -82,9 +89,10 @@ void PdfPrinter::device_end() {
     // Published only once every byte is on the disk: a full disk is a failure the user sees, never a
     // damaged document called done.
     errno = 0;
-    bool written = painter_ended_cleanly() && file_->error() == QFileDevice::NoError && file_->flush();
+    bool written = painter_ended_cleanly() && file_->failed_errno() == 0 && file_->error() == QFileDevice::NoError &&
+                   file_->flush();
     written = written && ::fsync(file_->handle()) == 0;
-    const int e = errno;
+    const int e = file_->failed_errno() != 0 ? file_->failed_errno() : errno;
     file_->close();
     written = written && file_->error() == QFileDevice::NoError;
     if (!written) {
