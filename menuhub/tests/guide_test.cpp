@@ -4,6 +4,7 @@
 #include "menuhub/tests/menu_fixture.h"
 #include "menuhub/tests/recorded_page.h"
 #include "runtime/recording_printer.h"
+#include "testsupport/reference_file.h"
 
 namespace qv::menuhub::test {
 namespace {
@@ -141,6 +142,19 @@ TEST_F(Guide, PageHoldsTheTitleTheRulesAndTheCriteriaTexts) {
     }
     EXPECT_TRUE(frame);
     EXPECT_TRUE(band);
+}
+
+// The whole page against the committed reference file (QV_UPDATE_REFERENCE=1 rewrites it).
+TEST_F(Guide, ThePageIsAsCommitted) {
+    d->now({2024, 6, 1, 9, 30, 0});
+    start();
+    put_bytes(lab / "HANTEI", criteria({{1, "", "129"}, {8, "410", "530"}, {17, "0", "30"}, {15, "", "4.0"}}));
+    put_bytes(lab / "HANTEI_2", criteria({{1, "", "139"}}));
+    print();
+    ASSERT_NE(printer, nullptr);
+    testsupport::ReferenceText out(folder.string());
+    out.pages("guide", dynamic_cast<const RecordingPrinter&>(*printer).document());
+    testsupport::expect_reference(out, "menuhub/tests/reference/guide.txt");
 }
 
 TEST_F(Guide, MissingCriteriaFilesPrintEmptyCellsAndAreNotCreated) {

@@ -5,12 +5,11 @@
 #include "reportone_fixture.h"
 #include "runtime/recording_printer.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/reference_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace reportone_test {
@@ -20,38 +19,6 @@ constexpr const char* kConfirm =
     "選択された受診者の「総合臨床検査報告書」を印刷します。 \r\n(Ａ４単票用紙専用)\r\nよろしいですか？   ";
 constexpr std::uint64_t kPagesDigest = 4122337253041431817ull;
 constexpr std::size_t kPages = 595;
-
-std::string number(double x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", x);
-    return text;
-}
-
-std::string colour(const qv::Rgb& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
-
-struct Dump {
-    std::ostringstream out;
-    void operator()(const qv::RecordedText& t) {
-        out << "text " << number(t.x) << ' ' << number(t.y) << " [" << t.text << "] " << t.face << ' '
-            << number(t.points) << ' ' << t.bold << t.italic << t.underline << ' ' << t.direction << ' '
-            << colour(t.colour) << ' ' << number(t.width) << ' ' << number(t.height) << '\n';
-    }
-    void operator()(const qv::RecordedLine& l) {
-        out << "line " << number(l.x1) << ' ' << number(l.y1) << ' ' << number(l.x2) << ' ' << number(l.y2) << ' '
-            << colour(l.colour) << ' ' << number(l.width) << ' ' << static_cast<int>(l.style) << '\n';
-    }
-    void operator()(const qv::RecordedBox& b) {
-        out << "box " << number(b.x1) << ' ' << number(b.y1) << ' ' << number(b.x2) << ' ' << number(b.y2) << ' '
-            << (b.outline ? colour(*b.outline) : "-") << ' ' << (b.fill ? colour(*b.fill) : "-") << ' '
-            << number(b.width) << ' ' << static_cast<int>(b.style) << '\n';
-    }
-    void operator()(const qv::RecordedBitmap& b) {
-        out << "bitmap " << number(b.x) << ' ' << number(b.y) << ' ' << number(b.width) << ' ' << number(b.height)
-            << '\n';
-    }
-};
 
 std::uint64_t fnv1a(const std::string& text) {
     std::uint64_t h = 14695981039346656037ull;
@@ -76,12 +43,7 @@ TEST(DemoPages, TheNewestHundredVisitsPrintAsBefore) {
     s.d.click("BUTTON57");
 
     const qv::RecordedDocument& doc = printer->document();
-    Dump dump;
-    for (std::size_t page = 0; page < doc.pages.size(); ++page) {
-        dump.out << "page " << page + 1 << '\n';
-        for (const qv::RecordedOp& op : doc.pages[page].ops) std::visit(dump, op);
-    }
-    const std::string pages = dump.out.str();
+    const std::string pages = qv::testsupport::page_ops_text(doc);
     const std::uint64_t digest = fnv1a(pages);
     EXPECT_TRUE(doc.ended);
     EXPECT_EQ(s.rows().size(), 100u);
