@@ -3,6 +3,7 @@
 #include "menuhub/guide_print.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/print_run.h"
 #include "runtime/print_choice.h"
 
 #include <exception>
@@ -32,20 +33,24 @@ void GuideButton::BUTTON105_ON() {
     input.salt_women = form["EDIT10"].text();
     input.facility_option = cx_.state.GUIDE_FACILITY_OPTION;
     input.facility_name = cx_.state.GUIDE_FACILITY_NAME;
+    PrintDialogAnswer answer;
+    RunProblems problems;
     try {
         PrintDialogRequest request;
         request.title = "健診結果の見方";
         const PrintSettings settings = load_print_settings(cx_.program.program_folder(), kProgramName);
         // The PDF choice asks where to save; cancelling that prints nothing.
-        const PrintDialogAnswer answer = ask_printer(cx_.rt, request, settings);
+        answer = ask_printer(cx_.rt, request, settings);
         if (answer.accepted && cx_.env.make_printer) {
             if (const auto printer = cx_.env.make_printer(answer, settings)) print_guide(*printer, input);
         }
-    } catch (const std::exception&) {
-        // A printer that fails in any way leaves the page unprinted, silently; the sub-menu must
-        // come back all the same, or the disabled main window would leave the user stuck.
+    } catch (const std::exception& e) {
+        // Told as every print run tells it; the sub-menu comes back in every case, or the disabled main
+        // window would leave the user stuck.
+        problems.printer_failed(print_failure_of(e, answer));
     }
     form.show();
+    tell_problems(cx_.rt, problems, &form);
 }
 
 }  // namespace qv::menuhub

@@ -11,6 +11,7 @@
 #include "runtime/page_model.h"
 #include "runtime/font.h"
 #include "runtime/page_items.h"
+#include "runtime/print_failure.h"
 
 #include <exception>
 
@@ -165,21 +166,25 @@ std::string reference_text(const std::string& lower, const std::string& upper) {
 
 void print_guide(Printer& p, const GuideInput& input) {
     // Each part of the page is a step of its own: a printer that fails in one leaves that part out,
-    // and the page and the job are still ended, so that what could be printed comes out.
-    auto step = [](auto&& body) {
+    // and the page and the job are still ended, so that what could be printed comes out. A printer
+    // that refuses the document itself prints nothing of it.
+    auto step = [&p](auto&& body) {
         try {
             body();
+        } catch (const PrintFailure&) {
+            p.abort_document();
+            throw;
         } catch (const std::exception&) {
         }
     };
+    DocumentSetup setup;
+    setup.name = "健診結果の見方";
+    setup.paper = Paper::A4;
+    setup.orientation = Orientation::Portrait;
+    setup.unit = PageUnit::Inch100;
+    setup.origin = PageOrigin::PrintableArea;
+    p.begin_document(setup);
     step([&] {
-        DocumentSetup setup;
-        setup.name = "健診結果の見方";
-        setup.paper = Paper::A4;
-        setup.orientation = Orientation::Portrait;
-        setup.unit = PageUnit::Inch100;
-        setup.origin = PageOrigin::PrintableArea;
-        p.begin_document(setup);
         p.set_font_name("ＭＳ ゴシック");
         p.set_text_colour(kBlack);
         p.set_line_colour(kBlack);
@@ -215,7 +220,12 @@ void print_guide(Printer& p, const GuideInput& input) {
             p.print_at(35, 1104, "健診機関： " + trimmed(input.facility_name));
         }
     });
-    step([&] { p.end_document(); });
+    try {
+        p.end_document();
+    } catch (...) {
+        p.abort_document();
+        throw;
+    }
 }
 
 }  // namespace qv::menuhub

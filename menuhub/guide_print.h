@@ -31,7 +31,8 @@ struct GuideInput {
 std::string reference_text(const std::string& lower, const std::string& upper);
 
 // Draws the whole page as one document on `printer`. A part that the printer fails to draw is left out
-// and the document is still ended; nothing is thrown.
+// and the document is still ended. A document that the printer cannot begin, refuses or cannot deliver
+// throws the printer's failure, with nothing of it delivered.
 void print_guide(Printer& printer, const GuideInput& input);
 
 }  // namespace menuhub

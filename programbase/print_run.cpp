@@ -13,29 +13,43 @@ namespace qv {
 void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
     if (problems.empty()) return;
     std::string text;
+    const auto section = [&text](const std::string& lines) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text += lines;
+    };
+    if (const auto& failure = problems.printer_failure()) {
+        section("印刷できませんでした。\r\n出力先：" + failure->destination() + "\r\n原因：" + failure->cause());
+    }
     if (!problems.names().empty()) {
-        text = "次のファイルを開く、読む、または書くことができませんでした。";
-        for (const std::string& name : problems.names()) text += "\r\n" + name;
+        std::string lines = "次のファイルを開く、読む、または書くことができませんでした。";
+        for (const std::string& name : problems.names()) lines += "\r\n" + name;
+        section(lines);
     }
     if (!problems.visits().empty()) {
-        if (!text.empty()) text += "\r\n\r\n";
-        text += "次の受診は印刷できませんでした。印刷済みにもしていません。";
-        for (const long record : problems.visits()) text += "\r\nREC.No. " + std::to_string(record);
+        std::string lines = "次の受診は印刷できませんでした。印刷済みにもしていません。";
+        for (const long record : problems.visits()) lines += "\r\nREC.No. " + std::to_string(record);
+        section(lines);
     }
     rt.msgbox(text, "印刷", Buttons::Ok, Icon::Exclamation, parent);
 }
 
-std::shared_ptr<Printer> PrintRun::choose_printer(RunProblems& problems, std::filesystem::path& document_file) {
+PrintFailure print_failure_of(const std::exception& e, const PrintDialogAnswer& answer) {
+    if (const auto* failure = dynamic_cast<const PrintFailure*>(&e)) return *failure;
+    const auto* error = dynamic_cast<const RuntimeError*>(&e);
+    return PrintFailure(error ? error->code() : err::system_call, answer.printer.empty() ? "PRINTER" : answer.printer,
+                        e.what());
+}
+
+std::shared_ptr<Printer> PrintRun::choose_printer(RunProblems& problems, PrintDialogAnswer& answer) {
     PrintDialogRequest request;
     request.title = "PRINTER";
     const PrintSettings settings = load_print_settings(setup_.program_folder, setup_.program);
-    const PrintDialogAnswer answer = ask_printer(rt_, request, settings);
+    answer = ask_printer(rt_, request, settings);
     if (!answer.accepted || !setup_.make_printer) return nullptr;
-    document_file = answer.pdf_file.empty() ? std::filesystem::path("PRINTER") : std::filesystem::path(answer.pdf_file);
     try {
         return setup_.make_printer(answer, settings);
-    } catch (const RuntimeError&) {
-        problems.add(answer.printer.empty() ? std::filesystem::path("PRINTER") : std::filesystem::path(answer.printer));
+    } catch (const std::exception& e) {
+        problems.printer_failed(print_failure_of(e, answer));
         return nullptr;
     }
 }
@@ -49,35 +63,54 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
         problems.add(data);
         return false;
     }
-    std::filesystem::path document_file;
-    const std::shared_ptr<Printer> printer = choose_printer(problems, document_file);
+    PrintDialogAnswer answer;
+    const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
     VisitReader reader(setup_.database_folder, busy_retry(rt_));
-    sheet_.begin_run(reader, problems);
-    printer->begin_document(sheet_.document());
+    try {
+        sheet_.begin_run(reader, problems);
+    } catch (const RuntimeError& e) {
+        // What every visit prints with could not be read: none is printed.
+        if (const auto* unreadable = dynamic_cast<const UnreadableRecord*>(&e)) problems.add(unreadable->file());
+        for (const long record : records) problems.add_visit(record);
+        return false;
+    }
+    // Whatever a printer throws when its document begins or is delivered is the printer's failure.
+    const auto printer_step = [&answer](auto&& step) {
+        try {
+            step();
+        } catch (const PrintFailure&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw print_failure_of(e, answer);
+        }
+    };
     bool stopped = false;
     std::vector<MarkWrite> marks;
-    for (const long record : records) {
-        rt_.do_events();
-        // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
-        if (rt_.esc_held()) {
-            stopped = true;
-            break;
-        }
-        if (!print_visit(*printer, reader, record, problems, marks)) break;
-    }
     try {
-        printer->end_document();
-        // A run stopped with Esc ends quietly.
-        const std::string sound(sheet_.end_sound());
-        if (!stopped && sound.empty()) rt_.sound().beep();
-        if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    } catch (const std::exception&) {
+        // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
+        // job) is this run's failure, told with the rest: the program and its files stay as they were.
+        printer_step([&] { printer->begin_document(sheet_.document()); });
+        for (const long record : records) {
+            rt_.do_events();
+            // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
+            if (rt_.esc_held()) {
+                stopped = true;
+                break;
+            }
+            if (!print_visit(*printer, reader, record, problems, marks)) break;
+        }
+        printer_step([&] { printer->end_document(); });
+    } catch (const PrintFailure& failure) {
         // A document that was not delivered printed nothing: no visit of it is marked.
         printer->abort_document();
-        problems.add(document_file);
+        problems.printer_failed(failure);
         return stopped;
     }
+    // A run stopped with Esc ends quietly.
+    const std::string sound(sheet_.end_sound());
+    if (!stopped && sound.empty()) rt_.sound().beep();
+    if (!stopped && !sound.empty()) rt_.sound().play(sound);
     for (const MarkWrite& mark : marks) {
         try {
             reader.write(mark);
@@ -107,12 +140,16 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
     std::vector<MarkWrite> drawn;
     try {
         drawn = sheet_.draw(printer);
+    } catch (const PrintFailure&) {
+        throw;  // the printer refused the document: the whole run's failure
     } catch (const RuntimeError&) {
         problems.add_visit(record);
         return false;
     }
     try {
         printer.end_page();
+    } catch (const PrintFailure&) {
+        throw;
     } catch (const RuntimeError&) {
         // The printer failed with the page: the visit is not marked and the document ends here.
         problems.add_visit(record);

@@ -6,12 +6,16 @@
 // document the printer did not take marks nothing). The list window's print button,
 // a sheet program's multiple-printing dialog and the salt report each feed it their records.
 #include "common/visit_reader.h"
+#include "runtime/dialogs.h"
 #include "runtime/page_model.h"
+#include "runtime/print_failure.h"
 #include "runtime/print_settings.h"
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,26 +25,35 @@ namespace qv {
 
 class Runtime;
 class Form;
-struct PrintDialogAnswer;
 
 // Makes the printer that the print dialog chose; none prints nothing.
 using ReportPrinterFactory =
     std::function<std::shared_ptr<Printer>(const PrintDialogAnswer& answer, const PrintSettings& settings)>;
 
-// What a run could not do, told once at its end: the files that could not be opened, read or written,
-// by name, and the visits that were not printed and not marked, by record number.
+// What a run could not do, told once at its end: the document that the printer did not begin or deliver
+// (nothing of it printed, nothing marked), the files that could not be opened, read or written, by name,
+// and the visits that were not printed and not marked, by record number.
 class RunProblems {
 public:
     void add(const std::filesystem::path& file) { files_.insert(file.filename().string()); }
     void add_visit(long record) { visits_.insert(record); }
-    bool empty() const { return files_.empty() && visits_.empty(); }
+    void printer_failed(PrintFailure failure) {
+        if (!printer_) printer_ = std::move(failure);  // the first says why; the rest follow from it
+    }
+    bool empty() const { return files_.empty() && visits_.empty() && !printer_; }
     const std::set<std::string>& names() const { return files_; }
     const std::set<long>& visits() const { return visits_; }
+    const std::optional<PrintFailure>& printer_failure() const { return printer_; }
 
 private:
     std::set<std::string> files_;
     std::set<long> visits_;
+    std::optional<PrintFailure> printer_;
 };
+
+// A printer's failure as the person is told it. Our printers say where the document was going; for any
+// other failure that is the printer the print dialog chose, or the job's name for the default printer.
+PrintFailure print_failure_of(const std::exception& e, const PrintDialogAnswer& answer);
 
 // The run's one message, when it has something to tell.
 void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent);
@@ -87,7 +100,7 @@ public:
     bool print(const std::vector<long>& records, RunProblems& problems);
 
 private:
-    std::shared_ptr<Printer> choose_printer(RunProblems& problems, std::filesystem::path& document_file);
+    std::shared_ptr<Printer> choose_printer(RunProblems& problems, PrintDialogAnswer& answer);
     // False: the visit failed while it was drawn, and the document ends with it.
     bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
                      std::vector<MarkWrite>& marks);

@@ -38,7 +38,12 @@ RecordingPrinter::RecordingPrinter(RecordingDevice device) : device_(device) {}
 
 RecordingPrinter::~RecordingPrinter() { abort_document(); }
 
+void RecordingPrinter::fail_at(PrinterFault at) const {
+    if (fault_ && fault_->first == at) throw fault_->second;
+}
+
 DeviceGeometry RecordingPrinter::device_begin(const DocumentSetup& setup) {
+    fail_at(PrinterFault::AtStart);
     DeviceGeometry geometry;
     geometry.dpi = device_.dpi > 0 ? device_.dpi : units_per_inch(setup.unit);
     geometry.printable_left = geometry.printable_top = device_.margin_mm / kMmPerInch * geometry.dpi;
@@ -48,9 +53,15 @@ DeviceGeometry RecordingPrinter::device_begin(const DocumentSetup& setup) {
     return geometry;
 }
 
-void RecordingPrinter::device_start_page() { documents_.back().pages.emplace_back(); }
+void RecordingPrinter::device_start_page() {
+    if (documents_.back().pages.empty()) fail_at(PrinterFault::AtFirstPage);
+    documents_.back().pages.emplace_back();
+}
 
-void RecordingPrinter::device_end() { documents_.back().ended = true; }
+void RecordingPrinter::device_end() {
+    fail_at(PrinterFault::AtEnd);
+    documents_.back().ended = true;
+}
 
 void RecordingPrinter::device_abort() { documents_.back().aborted = true; }
 

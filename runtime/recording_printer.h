@@ -2,9 +2,11 @@
 // A printer that keeps every page's operations, for tests: what a person would see on paper,
 // queryable by position and text. Coordinates of the recorded operations are page units.
 #include "runtime/page_model_base.h"
+#include "runtime/print_failure.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,10 +63,18 @@ struct RecordingDevice {
     double margin_mm = 0.0;  // the printable area's distance from every paper edge
 };
 
+// Where a recording printer fails as the real ones can: when its document begins (a print folder that
+// cannot be written, a queue that is gone), at the first page (a queue that refuses the job) or when the
+// document is delivered (a full disk).
+enum class PrinterFault { AtStart, AtFirstPage, AtEnd };
+
 class RecordingPrinter : public PrinterBase {
 public:
     explicit RecordingPrinter(RecordingDevice device = {});
     ~RecordingPrinter() override;
+
+    // From now on the printer fails `at` with `failure`.
+    void refuse(PrinterFault at, PrintFailure failure) { fault_.emplace(at, std::move(failure)); }
 
     const std::vector<RecordedDocument>& documents() const { return documents_; }
     // The last document begun; throws when none was.
@@ -104,8 +114,11 @@ protected:
 private:
     RecordedPage& current_page();
 
+    void fail_at(PrinterFault at) const;
+
     RecordingDevice device_;
     std::vector<RecordedDocument> documents_;
+    std::optional<std::pair<PrinterFault, PrintFailure>> fault_;
 };
 
 }  // namespace qv

@@ -4,20 +4,21 @@
 #   common/ → runtime/ → programbase/ → the programs;  runtime/qt/ sits on runtime/ alone.
 #   testsupport/ is for tests; only a program's main.cpp, the tests of its report on the Qt front (in its
 #   tests/qt/), their fixture in testsupport/qt/ and runtime/qt/ itself use runtime/qt/ or Qt;
-#   a program includes nothing of another program; bench/ may use everything.
+#   a program includes nothing of another program; bench/ and everyprogram/ (tests that drive every
+#   program alike, on the Qt front's printers) may use everything.
 #
 #   scripts/check_layers.sh [ROOT]     check the tree at ROOT (default: this script's tree)
 #   scripts/check_layers.sh --self-test   check that the rules catch an upward include of each kind
 set -euo pipefail
 
 programs=(startgate menuhub labedit reportone reportwide sheetwork sheetspec sheetgen saltreport)
-folders=(common runtime programbase testsupport demo bench "${programs[@]}")
+folders=(common runtime programbase testsupport demo bench everyprogram "${programs[@]}")
 
 # The layer of a file or of an included path, in REPLY (no subshell: the check runs it for every include).
 layer_of() {
   case "$1" in
     runtime/qt/*) REPLY=qt ;;
-    common/* | runtime/* | programbase/* | testsupport/* | demo/* | bench/*) REPLY="${1%%/*}" ;;
+    common/* | runtime/* | programbase/* | testsupport/* | demo/* | bench/* | everyprogram/*) REPLY="${1%%/*}" ;;
     *)
       local p
       REPLY=other
@@ -46,6 +47,7 @@ allowed_below() {
     programbase) REPLY="common runtime" ;;
     testsupport) REPLY="common runtime programbase demo" ;;
     demo) REPLY="common runtime" ;;  # it lays out a program folder, print settings too
+    everyprogram) REPLY="common runtime qt programbase testsupport demo ${programs[*]}" ;;
     *) REPLY="common runtime programbase" ;;  # a program
   esac
 }
@@ -57,7 +59,7 @@ check_include() {
   own=$REPLY
   [[ $file == */tests/* ]] && test_file=1
   if is_program "$own" && [[ $file == "$own/main.cpp" || $file == "$own/tests/qt/"* ]]; then qt_file=1; fi
-  [[ $file == testsupport/qt/* ]] && qt_file=1
+  [[ $file == testsupport/qt/* || $file == everyprogram/* ]] && qt_file=1
   allowed_below "$own"
   allowed=" $own $REPLY "
   if ((test_file)); then allowed+=" testsupport demo "; fi
@@ -113,7 +115,7 @@ self_test() {
   local tmp failures=0 out
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
-  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport/qt,menuhub/tests,labedit,reportone/tests/qt}
+  mkdir -p "$tmp"/{common,runtime/qt/tests,programbase,testsupport/qt,menuhub/tests,labedit,reportone/tests/qt,everyprogram/tests}
   local -a cases=(
     # file | include line | expected in the report (empty: allowed)
     'common/a.cpp|#include "runtime/form.h"|common/ may not include runtime/'
@@ -148,6 +150,11 @@ self_test() {
     'testsupport/qt/b.cpp|#include <QGuiApplication>|'
     'testsupport/qt/c.cpp|#include "labedit/x.h"|testsupport/ may not include labedit/'
     'common/b.cpp|#include <queue>|'
+    'everyprogram/tests/a.cpp|#include "sheetgen/x.h"|'
+    'everyprogram/tests/b.cpp|#include "runtime/qt/print_factory.h"|'
+    'everyprogram/tests/c.cpp|#include <QGuiApplication>|'
+    'reportone/tests/d.cpp|#include "everyprogram/tests/x.h"|reportone/ may not include everyprogram/'
+    'testsupport/d.cpp|#include "everyprogram/tests/x.h"|testsupport/ may not include everyprogram/'
   )
   local entry file include expected
   for entry in "${cases[@]}"; do

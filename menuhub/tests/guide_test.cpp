@@ -25,6 +25,7 @@ protected:
     // What the menu handed to the printer factory.
     PrintDialogAnswer made_for;
     PrintSettings made_with;
+    std::string failure_told;  // the failure message the print ends with, if any
 
     void SetUp() override {
         MenuTest::SetUp();
@@ -43,6 +44,7 @@ protected:
         d->expect_print_dialog(PrintDialogAnswer{accept_print_dialog, "PDF", 1});
         if (accept_print_dialog)
             d->expect_save_file("名前を付けて保存", is_cancelled(save_as) ? save_as : (folder / save_as).string());
+        if (!failure_told.empty()) d->expect_message("印刷", failure_told);
         d->click("BUTTON105");
         EXPECT_TRUE(d->form("FORM3").visible());
         return printer ? recorded(*printer) : RecordedPage{};
@@ -240,19 +242,33 @@ TEST_F(Guide, PartThePrinterCannotDrawIsLeftOutAndThePageStillComesOut) {
     EXPECT_EQ(text_at(page, 42, 1054), "検査の結果、精密検査が必要(Ｃ判定)な方は早めに病院に行きましょう。");
 }
 
-TEST_F(Guide, FailingPrinterPrintsNothingAndTheSubMenuComesBack) {
+// A printer that cannot be made prints nothing; the failure is told as every print run tells it (the
+// failures of a document begun are in the table of every printing program).
+TEST_F(Guide, APrinterThatCannotBeMadeIsToldAndTheSubMenuComesBack) {
     start();
-    // A queue that has gone, and a failure the page model does not know.
-    for (const bool runtime_error : {true, false}) {
-        printer_factory = [runtime_error](const PrintDialogAnswer&, const PrintSettings&) -> std::shared_ptr<Printer> {
-            if (runtime_error) throw RuntimeError(err::illegal_call, "printer not available");
-            throw std::runtime_error("print folder cannot be made");
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a queue that has gone", [] { throw PrintFailure(err::illegal_call, "Desk", kPrinterMissingCause); },
+         "出力先：Desk\r\n原因：プリンタが見つかりません。"},
+        {"a failure the page model does not know", [] { throw std::runtime_error("no printing here"); },
+         "出力先：PDF\r\n原因：no printing here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer_factory = [&c](const PrintDialogAnswer&, const PrintSettings&) -> std::shared_ptr<Printer> {
+            c.fail();
+            return nullptr;
         };
         restart();
-        print();  // no message besides the confirmation, the print dialog and the save dialog
+        failure_told = "印刷できませんでした。\r\n" + c.told;
+        print();
         EXPECT_EQ(printer, nullptr);
         EXPECT_TRUE(d->form("FORM3").visible());
-        EXPECT_EQ(d->dialogs_shown().size(), 3u);
+        EXPECT_FALSE(d->ended());
     }
 }
 

@@ -114,5 +114,26 @@ TEST(PrintRun, TheMarkGoesIntoTheRecordAsItIsOnDisk) {
     EXPECT_TRUE(run.problems.empty());
 }
 
+// A printer that refuses the document when it begins, at its first page or when it is delivered: the
+// run's one failure, with where the document was going and why; nothing is marked.
+TEST(PrintRun, ADocumentThePrinterRefusesIsToldAndMarksNothing) {
+    for (const PrinterFault at : {PrinterFault::AtStart, PrinterFault::AtFirstPage, PrinterFault::AtEnd}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        RunFixture run;
+        run.printer->refuse(at, PrintFailure(err::permission_denied, "/clinic/print", "読み取り専用のドライブです。"));
+        run.print({3, 2});
+        EXPECT_EQ(run.mark(3), "");
+        EXPECT_EQ(run.mark(2), "");
+        ASSERT_TRUE(run.problems.printer_failure().has_value());
+        EXPECT_EQ(run.problems.printer_failure()->destination(), "/clinic/print");
+        EXPECT_TRUE(run.problems.visits().empty()) << "the printer's failure, not the visits'";
+        for (const RecordedDocument& doc : run.printer->documents()) EXPECT_FALSE(doc.ended);
+        EXPECT_EQ(run.d.beeps(), 0);
+        run.d.expect_message("印刷",
+                             "印刷できませんでした。\r\n出力先：/clinic/print\r\n原因：読み取り専用のドライブです。");
+        tell_problems(run.d.rt(), run.problems, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "common/file_io.h"
 #include "common/runtime_error.h"
+#include "runtime/print_failure.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,13 @@ void clear_stale_parts(const std::filesystem::path& folder) {
 
 }  // namespace
 
+qint64 PrintFile::writeData(const char* data, qint64 length) {
+    errno = 0;
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length && failed_errno_ == 0) failed_errno_ = errno != 0 ? errno : EIO;
+    return written;
+}
+
 QPageLayout page_layout(const DocumentSetup& setup) {
     const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::JisB4);
     const auto orientation =
@@ -37,19 +45,16 @@ PdfPrinter::~PdfPrinter() { abort_document(); }
 DeviceGeometry PdfPrinter::device_begin(const DocumentSetup& setup) {
     std::error_code error;
     std::filesystem::create_directories(settings_.print_folder, error);
-    if (error) {
-        throw RuntimeError(err::path_not_found,
-                           "print folder " + settings_.print_folder.string() + ": " + error.message());
-    }
+    if (error) throw print_folder_failure(error.value(), settings_.print_folder);
     clear_stale_parts(settings_.print_folder);
     static std::atomic<int> serial{0};
     partial_ = settings_.print_folder / ("." + settings_.program + "_" + std::to_string(::getpid()) + "_" +
                                          std::to_string(++serial) + ".pdf.part");
-    file_ = std::make_unique<QFile>(QString::fromStdString(partial_.string()));
+    file_ = std::make_unique<PrintFile>(QString::fromStdString(partial_.string()));
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const int e = errno;
         file_.reset();
-        throw_errno(e != 0 ? e : EIO, "print to " + partial_.string());
+        throw print_folder_failure(e != 0 ? e : EIO, settings_.print_folder);
     }
     hold_temporary(file_->handle());  // in use until it is published or removed
     writer_ = std::make_unique<QPdfWriter>(file_.get());
@@ -84,22 +89,29 @@ void PdfPrinter::device_end() {
     // Published only once every byte is on the disk: a full disk is a failure the user sees, never a
     // damaged document called done.
     errno = 0;
-    bool written = painter_ended_cleanly() && file_->error() == QFileDevice::NoError && file_->flush();
+    bool written = painter_ended_cleanly() && file_->failed_errno() == 0 && file_->error() == QFileDevice::NoError &&
+                   file_->flush();
     written = written && ::fsync(file_->handle()) == 0;
-    const int e = errno;
+    const int e = file_->failed_errno() != 0 ? file_->failed_errno() : errno;
     file_->close();
     written = written && file_->error() == QFileDevice::NoError;
     if (!written) {
-        const std::string reason = file_->errorString().toStdString();
         discard();
         last_file_.clear();
-        throw RuntimeError(
-            error_code_from_errno(e != 0 ? e : ENOSPC),
-            "the printed document could not be written to " + settings_.print_folder.string() + ": " + reason);
+        throw print_folder_failure(e != 0 ? e : ENOSPC, settings_.print_folder);
     }
     file_.reset();
-    last_file_ = publish_pdf(partial_, settings_, started_);
+    try {
+        last_file_ = publish_pdf(partial_, settings_, started_);
+    } catch (const RuntimeError& placing) {
+        discard();
+        last_file_.clear();
+        throw PrintFailure(placing.code(), settings_.print_folder.string(),
+                           std::string("文書を置けませんでした。(") + placing.what() + ")");
+    }
 }
+
+PrintFailure PdfPrinter::device_refused() const { return print_folder_failure(EIO, settings_.print_folder); }
 
 void PdfPrinter::device_abort() {
     finish_painting();

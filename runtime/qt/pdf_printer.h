@@ -13,6 +13,21 @@
 
 namespace qv {
 
+// The file a document is written into. A write that failed stays failed (the file itself forgets it at
+// the next write), so that a document with a gap is never taken for a whole one.
+class PrintFile : public QFile {
+public:
+    using QFile::QFile;
+    // The errno of the first write that failed; 0 while every write went through.
+    int failed_errno() const { return failed_errno_; }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    int failed_errno_ = 0;
+};
+
 class PdfPrinter : public PainterPrinter {
 public:
     static constexpr double kResolution = 1200.0;
@@ -30,12 +45,13 @@ protected:
     DeviceGeometry device_begin(const DocumentSetup& setup) override;
     void device_end() override;
     void device_abort() override;
+    PrintFailure device_refused() const override;
 
 private:
     void discard();
 
     PrintSettings settings_;
-    std::unique_ptr<QFile> file_;  // the document being written; the writer writes into it
+    std::unique_ptr<PrintFile> file_;  // the document being written; the writer writes into it
     std::unique_ptr<QPdfWriter> writer_;
     std::filesystem::path partial_;
     std::tm started_{};

@@ -1,6 +1,7 @@
 #include "runtime/qt/print_factory.h"
 
 #include "common/runtime_error.h"
+#include "runtime/print_failure.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/qt/print_system.h"
 
@@ -16,7 +17,7 @@ std::unique_ptr<Printer> make_printer(std::string_view printer, const PrintSetti
         return std::make_unique<PdfPrinter>(settings);
     }
     if (QPrinterInfo::printerInfo(QString::fromStdString(choice.queue)).isNull()) {
-        throw RuntimeError(err::illegal_call, "printer not available: " + choice.queue);
+        throw PrintFailure(err::illegal_call, choice.queue, kPrinterMissingCause);
     }
     return std::make_unique<SystemPrinter>(choice.queue, copies);
 }

@@ -31,7 +31,7 @@ bool PainterPrinter::finish_painting() {
 
 void PainterPrinter::device_start_page() {
     if (!painting_) {
-        painter_.begin(paint_device());
+        if (!painter_.begin(paint_device())) throw device_refused();
         painter_.setBackgroundMode(Qt::TransparentMode);
         painting_ = true;
         font_set_ = false;

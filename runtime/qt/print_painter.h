@@ -2,6 +2,7 @@
 // The page model drawn with QPainter on a paged device (a PDF file or a system printer). The
 // subclass opens the device for each document; this class paints the device-level primitives.
 #include "runtime/page_model_base.h"
+#include "runtime/print_failure.h"
 
 #include <QFont>
 #include <QImage>
@@ -20,6 +21,8 @@ protected:
     bool finish_painting();
     // False when the painter could not end its document cleanly (the device failed while painting).
     bool painter_ended_cleanly() const { return ended_cleanly_; }
+    // What the device throws when it refuses the document (at its first page, or at its end).
+    virtual PrintFailure device_refused() const = 0;
 
     void device_start_page() override;
     void device_end_page() override {}

@@ -1,6 +1,7 @@
 #include "runtime/qt/print_system.h"
 
 #include "common/runtime_error.h"
+#include "runtime/print_failure.h"
 #include "runtime/qt/pdf_printer.h"
 
 namespace qv {
@@ -14,7 +15,7 @@ DeviceGeometry SystemPrinter::device_begin(const DocumentSetup& setup) {
     printer_->setPrinterName(QString::fromStdString(queue_));
     if (!printer_->isValid()) {
         printer_.reset();
-        throw RuntimeError(err::illegal_call, "printer not available: " + queue_);
+        throw PrintFailure(err::illegal_call, queue_, kPrinterMissingCause);
     }
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setFullPage(true);  // paint from the paper's corner; the model adds the margins
@@ -32,9 +33,21 @@ DeviceGeometry SystemPrinter::device_begin(const DocumentSetup& setup) {
     return geometry;
 }
 
+// A queue that takes no job fails the job's first page, so that nothing is marked as printed.
+void SystemPrinter::device_start_page() {
+    PainterPrinter::device_start_page();
+    if (printer_->printerState() == QPrinter::Error) throw device_refused();
+}
+
+PrintFailure SystemPrinter::device_refused() const {
+    return PrintFailure(err::system_call, queue_, kPrinterRefusedCause);
+}
+
 void SystemPrinter::device_end() {
-    finish_painting();
+    const bool painted = finish_painting();
+    const bool taken = painter_ended_cleanly() && printer_->printerState() != QPrinter::Error;
     printer_.reset();
+    if (painted && !taken) throw device_refused();
 }
 
 void SystemPrinter::device_abort() {

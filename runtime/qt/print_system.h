@@ -19,6 +19,8 @@ protected:
     DeviceGeometry device_begin(const DocumentSetup& setup) override;
     void device_end() override;
     void device_abort() override;
+    void device_start_page() override;
+    PrintFailure device_refused() const override;
 
 private:
     std::string queue_;

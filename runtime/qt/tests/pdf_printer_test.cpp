@@ -1,6 +1,7 @@
 #include "runtime/qt/pdf_printer.h"
 #include "common/file_io.h"
 #include "common/runtime_error.h"
+#include "runtime/print_failure.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
 #include "testsupport/pdf_text.h"
@@ -218,8 +219,10 @@ TEST_F(PdfPrinterTest, AFullDiskIsAFailureAndLeavesNoDocument) {
     bool reported = false;
     try {
         print_a_page(printer);
-    } catch (const qv::RuntimeError&) {
+    } catch (const qv::PrintFailure& e) {
         reported = true;
+        EXPECT_EQ(e.destination(), s.print_folder.string()) << "the folder is named";
+        EXPECT_EQ(e.cause(), qv::print_folder_cause(EFBIG));
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, old_handler);
