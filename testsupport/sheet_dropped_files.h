@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -69,8 +69,8 @@ void expect_dropped_files(std::span<const DroppedFile> cases, const BeforePrintD
         if (before) before(d);
         d.expect_print_dialog({true, "", 1, ""});
         if (c.named) {
-            d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\n" +
-                                         std::string(c.file->name));
+            d.expect_message(
+                "印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\n" + std::string(c.file->name));
         }
         d.click("FORM4.BUTTON32");
         EXPECT_EQ(printer->document().pages.size(), 1u) << "the sheet is printed all the same";
