@@ -469,12 +469,7 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
     }
 
     const std::optional<std::string> shown = shown_value(row, value, x);
-    if (!shown) return;
-    // An uncounted white-cell picture value is left out when the option says so.
-    const std::string kept = trimmed(flag);
-    const bool uncounted = zero_rule_ == ZeroRule::AnyZero ? !shown->empty() && x == 0
-                                                           : kept != "L" && kept != "H" && shown->starts_with("0.0");
-    if (picture_row(row.kind) && val(st_.ZERO_INS) == 1 && uncounted) return;
+    if (!shown || left_out(row, *shown, x, flag)) return;
     if (rule.form == ValueForm::Text) {
         add(CellSlot::Value, " " + right_align(*shown, 8) + "   " + flag);
     } else if (pad == ValuePad::Narrow) {
@@ -483,13 +478,26 @@ void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad
         // An added item's two-byte flag takes one of the three blanks.
         add(CellSlot::Value, "  " + cell_value(*shown, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
     }
-    if (row.mark == 0) return;
+    if (row.mark != 0) add(CellSlot::Retest, retest_text(row, c, *shown));
+}
+
+// An uncounted white-cell picture value, which the ZERO_INS option leaves out.
+bool ResultRowRules::left_out(const ResultRow& row, const std::string& shown, double x, const std::string& flag) const {
+    if (!picture_row(row.kind) || val(st_.ZERO_INS) != 1) return false;
+    if (zero_rule_ == ZeroRule::AnyZero) return !shown.empty() && x == 0;
+    const std::string kept = trimmed(flag);
+    return kept != "L" && kept != "H" && shown.starts_with("0.0");
+}
+
+// " A" while the re-test option is on and either of the row's marks is set for the column (beside a
+// value only, for a row that asks for one); two blanks otherwise.
+std::string ResultRowRules::retest_text(const ResultRow& row, const ReportColumn& c, const std::string& shown) const {
     const auto set = [&](int mark) {
         return mark > 0 && stored_val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
     };
     const bool marked =
-        stored_val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && shown->empty());
-    add(CellSlot::Retest, marked ? " A" : "  ");
+        stored_val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && shown.empty());
+    return marked ? " A" : "  ";
 }
 
 }  // namespace qv

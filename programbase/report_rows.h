@@ -202,6 +202,8 @@ private:
     std::optional<std::string> wide_text(const ResultRow& row, const ReportColumn& c, double x,
                                          const std::string& flag) const;
     std::optional<std::string> shown_value(const ResultRow& row, const std::string& value, double x) const;
+    bool left_out(const ResultRow& row, const std::string& shown, double x, const std::string& flag) const;
+    std::string retest_text(const ResultRow& row, const ReportColumn& c, const std::string& shown) const;
 
     const ReportState& st_;
     AddedItems added_;
