@@ -9,8 +9,7 @@ namespace qv {
 
 bool ExamDates::take(const RecordView& record) {
     const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
-    const bool counted =
-        visits_ == DateListVisits::Every || stored_val(record.cp932(data_file::CHECKUP_INDEX)) != 0;
+    const bool counted = visits_ == DateListVisits::Every || stored_val(record.cp932(data_file::CHECKUP_INDEX)) != 0;
     if (date != last_ && counted) {
         last_ = std::string(date);
         dates_.push_back(cp932_to_utf8(date));

@@ -11,8 +11,7 @@ namespace qv {
 
 ListModule::ListModule(Runtime& runtime, const ListConfig& config, ListState& state,
                        std::filesystem::path program_folder, AfterError after)
-    : Module(runtime), list_config_(config), list_state_(state), env_(std::move(program_folder)),
-      after_error_(after) {}
+    : Module(runtime), list_config_(config), list_state_(state), env_(std::move(program_folder)), after_error_(after) {}
 
 ListModule::~ListModule() = default;
 
@@ -85,8 +84,7 @@ const ListSearch& ListModule::search_of(const Event& event) const {
 
 std::vector<ListRow> ListModule::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
     std::vector<list_row::NameTable> names;
-    for (const RowNameTable& table : list_config_.row_names)
-        names.push_back({list_state_.*table.entries, table.index});
+    for (const RowNameTable& table : list_config_.row_names) names.push_back({list_state_.*table.entries, table.index});
     return list_row::list_rows(visits, list_config_.rows, names, rules);
 }
 

@@ -47,8 +47,8 @@ void ProgressStrip::show(long k, long total) {
     }
     s_.print_at(kCountX, place_.count_y, " " + std::to_string(k) + "/" + std::to_string(total));
     // The fill runs inside the frame, from 451 (nothing scanned) to 690 (all scanned).
-    s_.filled_box(kLeft + 1, place_.frame_top + 1, kLeft + 1 + static_cast<int>(239 * k / total),
-                  place_.frame_top + 9, kBarInk);
+    s_.filled_box(kLeft + 1, place_.frame_top + 1, kLeft + 1 + static_cast<int>(239 * k / total), place_.frame_top + 9,
+                  kBarInk);
 }
 
 void ProgressStrip::show_end(const ScanResult& result) {
