@@ -11,6 +11,7 @@
 #include "common/text_file.h"
 #include "labedit/list_window.h"
 #include "programbase/busy_retry.h"
+#include "programbase/exam_dates.h"
 #include "programbase/leaving.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@
 namespace qv::labedit {
 
 namespace {
-
-constexpr std::size_t kMaxDates = 151;
 
 // Sets a flag for the life of a scope.
 struct FlagScope {
@@ -80,18 +79,14 @@ int ListWindow::collect_exam_dates(std::optional<ScanResult>& rows) {
     rows.reset();
     // One pass from the newest visit down serves both the date choices and, when the list will be
     // scanned, its rows, so that DATA is read once.
-    ExamDateChoices choices(kMaxDates);
+    ExamDates dates(DateListVisits::Every);
     ScanSpec spec = ordinary_list_scan();
     spec.lists_visits = s_.PERSON_LIST_READY == 0;
-    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
+    spec.also_each_undeleted = dates.taker();
     ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit());
-    const std::vector<std::string>& dates = choices.dates();
     if (spec.lists_visits) rows = std::move(result);
-    combo.add_item(" ");
-    for (const std::string& d : dates) combo.add_item(" " + d);
-    if (dates.empty()) combo.add_item(" ");
-    combo.set_list_index(0);
-    return static_cast<int>(dates.size());
+    dates.show(combo, EmptyDateList::TwoBlankEntries);
+    return static_cast<int>(dates.dates().size());
 }
 
 void ListWindow::build_ordinary_list(std::optional<ScanResult>& scanned) {
@@ -112,7 +107,7 @@ void ListWindow::build_ordinary_list(std::optional<ScanResult>& scanned) {
 void ListWindow::SHOW_PREPARED_ROWS(bool rows_prepared) {
     for (const char* combo : {"COMBO1", "COMBO18", "COMBO19"}) select_first(ctl(combo));
     for (const char* field : {"EDIT3", "EDIT5", "EDIT10", "EDIT12", "EDIT11"}) ctl(field).set_text("");
-    paint_progress_strip();
+    strip().erase();
     mainform().set_focus();
     // Rows are shown only when a lookup prepared them; a list with no dated visit stays empty
     // rather than showing what an earlier builder left.

@@ -73,7 +73,7 @@ void ListWindow::EDIT316_CHANGE() {
         busy(false);
         rt().msgbox(kNoPatientText, "NO PATIENT");
         MAINFORM_START();
-        paint_progress_strip();
+        strip().erase();
         ctl("EDIT3").set_text("");
         ctl("EDIT5").set_text("");
         break;
@@ -93,7 +93,7 @@ void ListWindow::BUTTON17_ON() {
     busy(true);
     MAINFORM_START();
     mainform().set_ime_mode(ImeMode::HalfKatakana);
-    paint_progress_strip();
+    strip().erase();
     reset_search_fields();
     mainform().set_focus();
     busy(false);
@@ -118,7 +118,7 @@ void ListWindow::BUTTON17_ON() {
         rt().msgbox(kNoPatientText, "NO PATIENT");
         busy(false);
         MAINFORM_START();
-        paint_progress_strip();
+        strip().erase();
         for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
         ctl("EDIT316").set_focus();
         break;

@@ -66,7 +66,7 @@ bool ListWindow::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(
 
 ScanHooks ListWindow::scan_hooks() {
     return ScanHooks{[this] { rt().do_events(); }, [this] { return SCAN_CANCELLED(); },
-                     [this](long k, long total) { UPDATE_SCAN_PROGRESS(k, total); }};
+                     [this](long k, long total) { strip().show(k, total); }};
 }
 
 void ListWindow::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
@@ -83,7 +83,7 @@ void ListWindow::show_rows(std::vector<ExamineeRow> rows) {
 }
 
 void ListWindow::COMBO1_CHANGE() {
-    paint_progress_strip();
+    strip().erase();
     for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
     busy(true);
     Control& combo = ctl("COMBO1");
@@ -102,7 +102,7 @@ void ListWindow::COMBO1_CHANGE() {
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
         show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
-        note_esc_stop(result);
+        strip().note_esc_stop(result);
         mainform().set_focus();
     }
     busy(false);
@@ -119,7 +119,7 @@ void ListWindow::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     const KindFilter& filter = kKindFilters[static_cast<int>(kind)];
     reset_list_window();
-    paint_progress_strip();
+    strip().erase();
     mainform().set_focus();
     busy(true);
     Control& list = ctl("LIST1");
@@ -147,10 +147,10 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.esc_cancels = true;
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
     spec.row = examinee_row(report_b4());
-    START_SCAN_PROGRESS(*spec.progress);
+    strip().start(spec.progress->caption, spec.progress->caption_y);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!result.visits.empty()) {
-        show_scan_end(result);
+        strip().show_end(result);
         show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
         busy(false);
         return;
@@ -162,11 +162,11 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
 // The message of a filter or search that found nothing, the progress display wiped before and after.
 void ListWindow::tell_nothing_found(const std::string& message) {
     busy(false);
-    paint_progress_strip();
+    strip().erase();
     rt().sleep(0.02);
     rt().msgbox(message, "未登録");
     rt().sleep(0.02);
-    paint_progress_strip();
+    strip().erase();
 }
 
 void ListWindow::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
@@ -177,7 +177,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     const bool kana = which == SearchField::KanaName;
     Control& field = ctl(m.edit);
     ctl(m.other).set_text("");
-    paint_progress_strip();
+    strip().erase();
     const std::optional<std::string> entered = entered_key(field);
     if (!entered) return;
     const std::string& key = *entered;
@@ -208,7 +208,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     spec.esc_cancels = true;
     spec.progress = m.progress;
     spec.row = examinee_row(report_b4());
-    START_SCAN_PROGRESS(m.progress);
+    strip().start(m.progress.caption, m.progress.caption_y);
     const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
     if (!kana) rt().sleep(0.02);
 
@@ -220,7 +220,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
         MAINFORM_START();
         return;
     }
-    show_scan_end(result);
+    strip().show_end(result);
     show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
     busy(false);
 }

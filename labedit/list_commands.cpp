@@ -23,7 +23,7 @@ void ListWindow::reset_list_window() {
     close_form(FORM8);
     busy(true);
     MAINFORM_START();
-    paint_progress_strip();
+    strip().erase();
     reset_search_fields();
     busy(false);
 }
@@ -36,7 +36,7 @@ void ListWindow::after_memo_stored() {
 void ListWindow::after_memo_without_visit() {
     mainform().enable();
     MAINFORM_START();
-    paint_progress_strip();
+    strip().erase();
     for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
 }
 
@@ -83,7 +83,7 @@ void ListWindow::LIST1_DBLCLICK() {
         FORM8->close();
     }
     reset_search_fields();
-    paint_progress_strip();
+    strip().erase();
     Control& list = ctl("LIST1");
     s_.CHOSEN_RECORD_TEXT.clear();
     if (list.list_index() >= 0) s_.CHOSEN_RECORD_TEXT = std::to_string(list.item_data(list.list_index()));
@@ -118,7 +118,7 @@ void ListWindow::choose_paper(Paper paper) {
     busy(true);
     MAINFORM_START();
     // The list shows the marks of the paper now chosen; what an earlier search showed goes with it.
-    paint_progress_strip();
+    strip().erase();
     for (const char* field : {"EDIT3", "EDIT5", "EDIT316"}) ctl(field).set_text("");
     busy(false);
 }

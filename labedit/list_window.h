@@ -7,6 +7,7 @@
 #include "labedit/examinee_row.h"
 #include "labedit/labedit_context.h"
 #include "labedit/memo_board.h"
+#include "programbase/progress_strip.h"
 #include "runtime/module.h"
 
 #include <optional>
@@ -92,12 +93,8 @@ public:
 
 private:
     // Main window drawing (main_window.cpp).
-    void paint_progress_strip();
-    void START_SCAN_PROGRESS(const ScanProgress& progress);
-    void UPDATE_SCAN_PROGRESS(long k, long total);
-    // The count where a scan ended, and the note when Esc ended it.
-    void show_scan_end(const ScanResult& result);
-    void note_esc_stop(const ScanResult& result);
+    // The progress strip of the scans, with its frame outlined twice and its texts in the ink left.
+    ProgressStrip strip() const;
     // Examinee list (examinee_list.cpp).
     void run_list_stages();
     void read_paper_choice();

@@ -1,7 +1,6 @@
 // The drawn parts of the main window: caption panels, list headings, help texts, mode title, and the
-// progress display of the scans.
+// progress strip of the scans.
 #include "labedit/list_window.h"
-#include "programbase/esc_stop.h"
 
 #include "common/numbers.h"
 
@@ -17,7 +16,7 @@ constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // Palette numbers of the drawings.
-constexpr int kTextInk = 0, kFrameInk = 1, kBarInk = 2, kShadowInk = 7, kHighlightInk = 15;
+constexpr int kTextInk = 0, kFrameInk = 1, kShadowInk = 7, kHighlightInk = 15;
 
 // A frame of two outlines, lit on the right and bottom edges; filled first when a fill is given.
 template <class Fill>
@@ -177,41 +176,8 @@ void ListWindow::DRAW_MODE_TITLE() {
     s.set_font(Font{kMincho, 20, true, true});
 }
 
-void ListWindow::paint_progress_strip() {
-    Surface& s = mainform().surface();
-    s.set_draw_colour(kBackground);
-    s.set_fill_colour(kBackground);
-    s.filled_box(399, 37, 1092, 67);
-}
-
-void ListWindow::START_SCAN_PROGRESS(const ScanProgress& progress) {
-    Surface& s = mainform().surface();
-    s.set_font(Font{kGothic, 13});
-    s.print_at(450, progress.caption_y, std::string(progress.caption));
-    s.set_draw_colour(kFrameInk);
-    s.set_fill_colour(kHighlightInk);
-    s.filled_box(450, 57, 691, 67);
-    s.box(450, 57, 691, 67, kFrameInk);
-    s.line(450, 67, 691, 67, kHighlightInk);
-    s.line(691, 57, 691, 67, kHighlightInk);
-}
-
-void ListWindow::UPDATE_SCAN_PROGRESS(long k, long total) {
-    Surface& s = mainform().surface();
-    s.set_draw_colour(kBackground);
-    s.set_fill_colour(kBackground);
-    s.filled_box(565, 40, 741, 52);
-    s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
-    if (total > 0) s.filled_box(451, 58, static_cast<int>(451 + 239 * k / total), 66, kBarInk);
-}
-
-void ListWindow::show_scan_end(const ScanResult& result) {
-    UPDATE_SCAN_PROGRESS(result.examined, result.total);
-    note_esc_stop(result);
-}
-
-void ListWindow::note_esc_stop(const ScanResult& result) {
-    if (result.cancelled) show_esc_stop(mainform().surface(), 750, 40);
+ProgressStrip ListWindow::strip() const {
+    return ProgressStrip(mainform().surface(), kStripAtLine40, StripFrame::OutlinedTwice, StripInk::AsLeft);
 }
 
 }  // namespace qv::labedit

@@ -40,7 +40,7 @@ void ListWindow::search_field_focus(std::string_view control) {
         if (f.control == control) ime = f.ime;
     close_form(FORM8);
     mainform().set_ime_mode(ime);
-    paint_progress_strip();
+    strip().erase();
     for (const char* field : kSearchFields)
         if (field != control) ctl(field).set_text("");
     // A list without entries (no dated visit in COMBO1) is left as it is.

@@ -149,7 +149,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
     const SearchRow& row = row_of(search);
     Control& field = ctl(row.control);
     ctl("EDIT5").set_text("");
-    paint_progress_strip();
+    strip().erase();
     const std::optional<std::string> entered = entered_key(field);
     if (!entered) return;
     if (entered->empty()) {
@@ -167,7 +167,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
     mainform().set_focus();
     busy(true);
     const ScanSpec spec = search_scan(search, *entered, 0);
-    START_SCAN_PROGRESS(*spec.progress);
+    strip().start(spec.progress->caption, spec.progress->caption_y);
     const ScanResult result = scan_in_turn(spec);
     if (result.visits.empty()) {
         tell_nothing_found(row.nothing_found);
@@ -176,7 +176,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
         MAINFORM_START();
         return;
     }
-    show_scan_end(result);
+    strip().show_end(result);
     show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
     busy(false);
 }
@@ -185,7 +185,7 @@ void ListWindow::PICKED_SEARCH(Search search) {
     if (searching_) return;
     const SearchRow& row = row_of(search);
     Control& list = ctl(row.control);
-    paint_progress_strip();
+    strip().erase();
     for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
     busy(true);
     const int position = list.list_index();
@@ -200,13 +200,13 @@ void ListWindow::PICKED_SEARCH(Search search) {
         busy(false);
         rt().msgbox(row.nothing_found, row.title);
         MAINFORM_START();
-        paint_progress_strip();
+        strip().erase();
         for (const char* field : {"EDIT3", "EDIT5"}) ctl(field).set_text("");
         for (const char* combo : {"COMBO18", "COMBO19"}) select_first(ctl(combo));
         return;
     }
     show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
-    note_esc_stop(result);
+    strip().note_esc_stop(result);
     mainform().set_focus();
     busy(false);
 }

@@ -6,7 +6,9 @@
 #include "common/list_row.h"
 #include "common/settings_files.h"
 #include "common/visit_scan.h"
+#include "programbase/exam_dates.h"
 #include "programbase/list_count.h"
+#include "programbase/progress_strip.h"
 #include "programbase/report_row.h"
 #include "runtime/form.h"
 
@@ -122,6 +124,31 @@ constexpr ListSearch date_search(DateBoxList list, const char* nothing_found, co
 // (as typed) contains the key, or the examination date is the key.
 std::function<bool(const VisitView&)> search_match(SearchKey key, const std::string& typed);
 
+// What every list program keeps of its list.
+struct ListState {
+    std::string DATA_DRIVE;
+    std::filesystem::path DB_FOLDER;  // the visit files, masters and name lists
+    std::string ROW_LIMIT;
+    // The names the rows show.
+    RequestNames REQUESTER_NAME, CHECKUP_NAME;
+    std::vector<ListRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
+    int ROW_COUNT = 0;
+    int LIST_PREPARED = 0;  // a lookup prepared EXAMINEE_ROWS for the next rebuild to show
+};
+
+// A name master that the rows' name columns read (by their `names` number), and how a stored number
+// finds its line.
+struct RowNameTable {
+    RequestNames ListState::*entries;
+    list_row::NameIndex index;
+};
+// The report programs read the requester names first, each by the whole part of the stored number; the
+// sheet programs the check-up names first, each by the nearest line.
+inline constexpr RowNameTable kReportRowNames[] = {{&ListState::REQUESTER_NAME, list_row::NameIndex::WholePart},
+                                                   {&ListState::CHECKUP_NAME, list_row::NameIndex::WholePart}};
+inline constexpr RowNameTable kSheetRowNames[] = {{&ListState::CHECKUP_NAME, list_row::NameIndex::Nearest},
+                                                  {&ListState::REQUESTER_NAME, list_row::NameIndex::Nearest}};
+
 struct ListConfig {
     // The program's single-user lock (none: it takes none).
     std::optional<UseLock> lock{};
@@ -135,6 +162,12 @@ struct ListConfig {
     // searches, the lookups of one examinee.
     list_row::RowLayout rows{};
     RowRules rebuild_rows{}, search_rows{}, lookup_rows{};
+    std::span<const RowNameTable> row_names = kReportRowNames;
+    // The date list: the visits whose dates it takes, and what it holds without any.
+    DateListVisits date_list_visits = DateListVisits::Every;
+    EmptyDateList empty_date_list = EmptyDateList::BlankEntry;
+    // Where the progress strip of the scans lies.
+    ProgressStripPlace progress_strip = kStripAtLine30;
     // The visits every list of the window takes (none: every undeleted visit): the rebuild and its date
     // choice, the searches and the lookups; with the visit file beside DATA that the test reads.
     bool (*lists)(const VisitView&) = nullptr;
@@ -161,18 +194,6 @@ struct ListConfig {
     // The programs the window hands an examinee to: the roster picker and the data-entry program (none).
     std::string_view picker_program = roster_pick::PICKER_PROGRAM;
     std::string_view entry_program{};
-};
-
-// What every list program keeps of its list.
-struct ListState {
-    std::string DATA_DRIVE;
-    std::filesystem::path DB_FOLDER;  // the visit files, masters and name lists
-    std::string ROW_LIMIT;
-    // The names the rows show.
-    RequestNames REQUESTER_NAME, CHECKUP_NAME;
-    std::vector<ListRow> EXAMINEE_ROWS;  // the rows last shown in LIST1, in list order
-    int ROW_COUNT = 0;
-    int LIST_PREPARED = 0;  // a lookup prepared EXAMINEE_ROWS for the next rebuild to show
 };
 
 }  // namespace qv

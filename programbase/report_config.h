@@ -36,8 +36,6 @@ inline constexpr ListSearch kReportSearches[] = {
 // print options, the roster window and the carried data-entry handlers; or the list window alone.
 enum class ReportWindows { Full, ListOnly };
 
-enum class EmptyDateList { BlankEntry, NoEntry, NoEntryRefused };
-
 struct ReportConfig {
     // The program's file name, as the menu starts it and as its single-instance guard knows it.
     std::string_view program;
@@ -52,9 +50,6 @@ struct ReportConfig {
     // The list window: its rows (with the B4 sheet's or the A4 report's report-done mark), searches,
     // list count and refusals.
     ListConfig list;
-    // The date list of a rebuild that finds no examination date: its blank entry alone; no entry; or no
-    // entry, so that choosing its first entry fails as a file error and the list keeps its rows.
-    EmptyDateList empty_date_list = EmptyDateList::BlankEntry;
     // The lowest saved section choice that the rebuild restores (-1 leaves the list without a choice).
     int lowest_saved_choice = -1;
     ReportWindows windows = ReportWindows::Full;

@@ -7,19 +7,12 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "programbase/esc_stop.h"
-#include "programbase/input_pause.h"
 #include "programbase/report_module.h"
+#include "programbase/storable_text.h"
 
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-constexpr std::size_t kMaxDates = 151;
-
-}  // namespace
 
 ReportList::ReportList(ReportModule& m) : m_(m) {
     m.bind(*this, {{"MAINFORM_START", &ReportList::MAINFORM_START},
@@ -31,34 +24,6 @@ ReportList::ReportList(ReportModule& m) : m_(m) {
         m.bind(*this,
                {{box + "_CHANGE", &ReportList::SEARCH_CHANGE}, {box + "_SETFOCUS", &ReportList::SEARCH_SETFOCUS}});
     }
-}
-
-std::vector<ReportRow> ReportList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
-    return report_rows(visits, m_.config().list.rows, m_.state().REQUESTER_NAME, m_.state().CHECKUP_NAME, rules);
-}
-
-const ListSearch& ReportList::search_of(const Event& event) const {
-    const std::string_view handler(event.handler);
-    for (const ListSearch& search : m_.config().list.searches)
-        if (handler.substr(0, handler.find('_')) == search.box) return search;
-    throw RuntimeError(err::illegal_call, "no search for " + event.handler);
-}
-
-std::vector<const char*> ReportList::other_boxes(std::string_view box) const {
-    std::vector<const char*> others;
-    for (const ListSearch& search : m_.config().list.searches)
-        if (search.box != box) others.push_back(search.box);
-    others.push_back("EDIT316");
-    return others;
-}
-
-void ReportList::show_rows(std::vector<ReportRow> rows) {
-    std::vector<ListItem> items;
-    items.reserve(rows.size());
-    for (const ReportRow& r : rows) items.push_back({r.text, r.record, false});
-    m_.ctl("LIST1").set_items(std::move(items));
-    m_.s().ROW_COUNT = static_cast<int>(rows.size());
-    m_.s().EXAMINEE_ROWS = std::move(rows);
 }
 
 void ReportList::read_options() {
@@ -102,41 +67,29 @@ void ReportList::MAINFORM_START() {
 
     // One pass from the newest visit down gives the date choices and, unless a lookup prepared the
     // rows, the list.
-    ExamDateChoices choices(kMaxDates);
+    ExamDates found_dates = m_.exam_dates();
     const ListConfig& config = m_.config().list;
     ScanSpec spec = list_spec();
     spec.window = ScanWindow::RowLimit;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.max_examined = config.rebuild_reads;
-    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
+    spec.also_each_undeleted = found_dates.taker();
     ScanResult result = list_scan(spec, ScanEvents::EveryUndeletedRecord);
-    const std::vector<std::string>& found_dates = choices.dates();
-    std::vector<ListItem> entries;
-    const EmptyDateList empty_dates = m_.config().empty_date_list;
-    if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});
-    for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
-    if (entries.empty() && empty_dates == EmptyDateList::NoEntryRefused) {
+    if (found_dates.dates().empty() && config.empty_date_list == EmptyDateList::NoEntryRefused) {
         // The rebuild ends here; prepared rows are not kept for a later one.
         s.LIST_PREPARED = 0;
         s.ROW_COUNT = 0;
     }
-    const bool has_dates = !entries.empty();
-    dates.set_items(std::move(entries));
-    if (has_dates || empty_dates == EmptyDateList::NoEntryRefused) dates.set_list_index(0);
+    m_.show_dates(found_dates);
 
     list.clear_items();
     if (config.rebuild_underlines) list.set_underline(true);
     if (s.LIST_PREPARED > 0) {
-        m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
-        m_.erase_progress();
-        std::vector<ReportRow> rows = std::move(s.EXAMINEE_ROWS);
-        rows.resize(std::min<std::size_t>(rows.size(), static_cast<std::size_t>(std::max(s.ROW_COUNT, 0))));
-        show_rows(std::move(rows));
-        if (list.item_count() > 0) list.set_top_index(list.item_count() - 1);
+        m_.empty_search_boxes();
+        m_.strip().erase();
+        m_.show_kept_rows();
         m_.busy(false);
         main.set_focus();
-        s.LIST_PREPARED = 0;
-        s.ROW_COUNT = 0;
         return;
     }
     const auto notice = [this](const ListNotice& n) {
@@ -145,7 +98,7 @@ void ReportList::MAINFORM_START() {
     if (result.bounded) notice(config.rebuild_bounded);
     if (result.visits.empty() && !(result.bounded && !config.rebuild_bounded.text.empty()))
         notice(config.nothing_listed);
-    show_rows(rows_of(result.visits, config.rebuild_rows));
+    m_.show_rows(m_.rows_of(result.visits, config.rebuild_rows));
     m_.busy(false);
     main.set_focus();
 }
@@ -158,54 +111,16 @@ ScanSpec ReportList::list_spec() const {
     return spec;
 }
 
-ScanResult ReportList::scan(const ScanSpec& spec) {
-    InputPause pause(m_.mainform());
-    ScanHooks hooks;
-    hooks.let_events_run = [this] { m_.rt().do_events(); };
-    hooks.cancelled = [this] { return m_.rt().esc_held(); };
-    hooks.show_progress = [this](long k, long total) { show_progress(k, total); };
-    return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit(), hooks);
-}
-
 ScanResult ReportList::list_scan(ScanSpec spec, ScanEvents events) {
     if (!m_.config().list.esc_stops_list_scans) return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
     spec.events = events;
     spec.esc_cancels = true;
-    return scan(spec);
+    return m_.scan(spec);
 }
-
-void ReportList::start_progress() {
-    Surface& s = m_.mainform().surface();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
-    s.set_text_colour_number(0);
-    s.print_at(450, 30, "SERCH RECORDS ： ");
-    s.set_draw_colour(1);
-    s.set_fill_colour(15);
-    s.filled_box(450, 47, 691, 57);
-    s.line(450, 57, 691, 57, 15);
-    s.line(691, 47, 691, 57, 15);
-}
-
-void ReportList::show_progress(long k, long total) {
-    if (total <= 0) return;
-    Surface& s = m_.mainform().surface();
-    clear_counter();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
-    s.set_text_colour_number(0);
-    s.print_at(565, 30, " " + std::to_string(k) + "/" + std::to_string(total));
-    s.filled_box(451, 48, 451 + static_cast<int>(239 * k / total), 56, 2);
-}
-
-void ReportList::show_scan_end(const ScanResult& result) {
-    show_progress(result.examined, result.total);
-    if (result.cancelled) show_esc_stop(m_.mainform().surface(), 750, 30);
-}
-
-void ReportList::clear_counter() { m_.mainform().surface().filled_box(565, 30, 741, 42, kWindowColour); }
 
 void ReportList::COMBO1_CHANGE() {
-    m_.erase_progress();
-    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.strip().erase();
+    m_.empty_search_boxes();
     m_.busy(true);
     Control& list = m_.ctl("LIST1");
     list.clear_items();
@@ -219,19 +134,19 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    show_rows(rows_of(list_scan(spec, ScanEvents::EveryRecord).visits, m_.config().list.search_rows));
+    m_.show_rows(m_.rows_of(list_scan(spec, ScanEvents::EveryRecord).visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
 void ReportList::SEARCH_CHANGE(Event& event) {
-    const ListSearch& search = search_of(event);
-    clear_counter();
-    for (const char* other : other_boxes(search.box)) m_.ctl(other).set_text("");
+    const ListSearch& search = m_.search_of(event);
+    m_.strip().clear_count();
+    m_.empty_other_boxes(search);
     m_.ctl("COMBO1").set_list_index(m_.ctl("COMBO1").item_count() > 0 ? 0 : -1);
     Control& list = m_.ctl("LIST1");
     if (search.empties_list_at_once) list.clear_items();
     Control& box = m_.ctl(search.box);
-    const std::optional<std::string> key = m_.entered_key(box);
+    const std::optional<std::string> key = entered_key(box);
     if (!key || !m_.storable(box)) return;
     if (key->empty()) {
         if (search.rebuilds_when_empty) MAINFORM_START();
@@ -248,7 +163,8 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     m_.busy(true);
     list.clear_items();
     list.set_underline(true);
-    start_progress();
+    const int caption_y = m_.config().list.progress_strip.count_y;
+    m_.strip().start(search.progress_caption, caption_y);
     ScanSpec spec = list_spec();
     // The name's continuation lies beside DATA; an older database without the file has none.
     spec.reads_tuke_2021 =
@@ -256,9 +172,9 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     spec.window = search.window;
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
-    spec.progress = ScanProgress{"SERCH RECORDS ： ", 30, 888};
+    spec.progress = ScanProgress{search.progress_caption, caption_y, 888};
     spec.matches = search_match(search.key, *key);
-    const ScanResult result = scan(spec);
+    const ScanResult result = m_.scan(spec);
     if (search.empties_list_at_once) m_.rt().sleep(0.02);
     if (result.visits.empty()) {
         if (search.empties_list_at_once) {
@@ -268,18 +184,18 @@ void ReportList::SEARCH_CHANGE(Event& event) {
         nothing_found(search.box, search.nothing_found, search.nothing_found_title);
         return;
     }
-    show_scan_end(result);
-    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    m_.strip().show_end(result);
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
 void ReportList::nothing_found(std::string_view field, const std::string& message, const std::string& title) {
     m_.busy(false);
-    m_.erase_progress();
+    m_.strip().erase();
     m_.rt().sleep(0.02);
     m_.rt().msgbox(message, title);
     m_.rt().sleep(0.02);
-    m_.erase_progress();
+    m_.strip().erase();
     Control& box = m_.ctl(std::string(field));
     box.set_text("");
     box.set_focus();
@@ -287,12 +203,11 @@ void ReportList::nothing_found(std::string_view field, const std::string& messag
 }
 
 void ReportList::SEARCH_SETFOCUS(Event& event) {
-    const ListSearch& search = search_of(event);
+    const ListSearch& search = m_.search_of(event);
     m_.mainform().set_ime_mode(search.ime);
-    m_.erase_progress();
-    for (const char* other : other_boxes(search.box)) m_.ctl(other).set_text("");
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.strip().erase();
+    m_.empty_other_boxes(search);
+    m_.first_date();
 }
 
 void ReportList::BUTTON58_ON() {

@@ -3,9 +3,8 @@
 #include "common/id_lookup.h"
 #include "common/numbers.h"
 #include "common/runtime_error.h"
-#include "programbase/leaving.h"
 #include "programbase/report_module.h"
-#include "programbase/roster_pick.h"
+#include "programbase/storable_text.h"
 
 #include <cmath>
 
@@ -30,21 +29,10 @@ ReportLookup::ReportLookup(ReportModule& m) : m_(m) {
 }
 
 void ReportLookup::BUTTON17_ON() {
-    Runtime& rt = m_.rt();
-    Form& main = m_.mainform();
     m_.busy(true);
     if (m_.config().list.pick_empties_list) m_.ctl("LIST1").clear_items();
-    else m_.list().MAINFORM_START();
-    main.set_ime_mode(ImeMode::HalfKatakana);
-    m_.erase_progress();
-    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
-    main.set_focus();
-    m_.busy(false);
-    main.hide();
-    const std::optional<std::string> chosen = pick_from_roster(rt, m_.config().list.picker_program);
-    main.show();
+    else m_.rebuild();
+    const std::optional<std::string> chosen = m_.pick_examinee();
     if (!chosen) return;
     const double id = reply_id(*chosen);
     if (id == 0) {
@@ -56,34 +44,21 @@ void ReportLookup::BUTTON17_ON() {
 }
 
 void ReportLookup::EDIT316_CHANGE() {
-    m_.mainform().surface().filled_box(565, 30, 741, 42, kWindowColour);
-    m_.empty_search_boxes({"EDIT3", "EDIT5"});
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.strip().clear_count();
+    m_.empty_typed_searches();
+    m_.first_date();
     if (m_.config().list.id_box_empties_list) m_.ctl("LIST1").clear_items();
-    Control& box = m_.ctl("EDIT316");
-    const std::optional<std::string> key = m_.entered_key(box);
-    if (!key || !m_.storable(box)) return;
-    if (key->empty()) {
-        m_.ctl("EDIT3").set_focus();
-        return;
-    }
-    const double id = val(*key);
-    if (id == 0) {
-        m_.refuse(m_.config().list.refusals.bad_id);
-        box.set_text("");
-        return;
-    }
+    const std::optional<double> id = m_.typed_id();
+    if (!id) return;
     m_.busy(true);
-    LOOKUP_BY_ID(id, Caller::IdBox);
+    LOOKUP_BY_ID(*id, Caller::IdBox);
 }
 
 void ReportLookup::EDIT316_SETFOCUS() {
     m_.mainform().set_ime_mode(ImeMode::Off);
-    m_.erase_progress();
-    m_.empty_search_boxes({"EDIT3", "EDIT5"});
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.strip().erase();
+    m_.empty_typed_searches();
+    m_.first_date();
 }
 
 std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
@@ -93,13 +68,6 @@ std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
     ScanSpec spec = m_.list().list_spec();
     spec.records = *chain;
     return scan_visits(db, spec, m_.row_limit()).visits;
-}
-
-void ReportLookup::prepare_rows(const std::vector<CollectedVisit>& visits) {
-    ReportState& s = m_.s();
-    s.EXAMINEE_ROWS = m_.list().rows_of(visits, m_.config().list.lookup_rows);
-    s.ROW_COUNT = static_cast<int>(s.EXAMINEE_ROWS.size());
-    s.LIST_PREPARED = 1;
 }
 
 void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
@@ -120,18 +88,14 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     if (visits.empty()) {
         m_.busy(false);
         m_.refuse(caller == Caller::RosterPick ? refusals.picked_without_visits : refusals.typed_without_visits);
-        m_.list().MAINFORM_START();
-        m_.erase_progress();
-        m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+        m_.rebuild();
+        m_.strip().erase();
+        m_.empty_search_boxes();
         m_.ctl("EDIT316").set_focus();
         return;
     }
-    prepare_rows(visits);
-    m_.bring_to_front();
-    m_.mainform().show();
-    m_.mainform().enable();
-    m_.list().MAINFORM_START();
-    m_.busy(false);
+    m_.prepare_rows(visits);
+    m_.show_prepared();
 }
 
 }  // namespace qv

@@ -31,7 +31,7 @@ ErrorClass classify(int code) {
 }  // namespace
 
 ReportModule::ReportModule(Runtime& runtime, const ReportConfig& config, std::filesystem::path program_folder)
-    : Module(runtime), config_(config), env_(std::move(program_folder)) {
+    : ListModule(runtime, config.list, s_, std::move(program_folder), AfterError::GoesOn), config_(config) {
     startup_ = std::make_unique<ReportStartup>(*this);
     list_ = std::make_unique<ReportList>(*this);
     lookup_ = std::make_unique<ReportLookup>(*this);
@@ -49,17 +49,7 @@ ReportModule::~ReportModule() = default;
 
 void ReportModule::main() { startup_->main_line(); }
 
-void ReportModule::on_error(const RuntimeError& error) {
-    // A failure inside the handler itself ends the program: it was ending, or cannot tell the user.
-    if (in_error_) rt().end();
-    in_error_ = true;
-    try {
-        handle_error(error.code());
-    } catch (const RuntimeError&) {
-        rt().end();
-    }
-    in_error_ = false;
-}
+void ReportModule::rebuild() { list_->MAINFORM_START(); }
 
 void ReportModule::handle_error(int code) {
     for (Form* form : rt().open_forms()) form->set_always_on_top(false);
@@ -70,7 +60,7 @@ void ReportModule::handle_error(int code) {
                         Buttons::Ok, Icon::Exclamation);
             rt().msgbox("ネットワークシステムを調査した後、「DB用ファイル(DATA)の選択」を\r\n再度実行して下さい。",
                         "システムエラー", Buttons::Ok, Icon::Exclamation);
-            env_.write_setting(settings::DATA_P, "");
+            env().write_setting(settings::DATA_P, "");
             start_menu(rt(), MenuStart{ShowMode::NoActivate, kMenuFile, 0});
             rt().end();
         case ErrorClass::Other:
@@ -98,32 +88,5 @@ void ReportModule::handle_error(int code) {
         }
     }
 }
-
-void ReportModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
-
-void ReportModule::erase_progress() { mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour); }
-
-void ReportModule::refuse(const Refusal& refusal) { qv::refuse(rt(), refusal); }
-
-void ReportModule::empty_search_boxes(std::initializer_list<const char*> boxes) {
-    for (const char* box : boxes) ctl(box).set_text("");
-}
-
-void ReportModule::bring_to_front() {
-    mainform().set_always_on_top(true);
-    rt().sleep(0.02);
-    mainform().set_always_on_top(false);
-}
-
-bool ReportModule::storable(Control& box) {
-    if (storable_or_told(rt(), box.text())) return true;
-    box.set_text("");
-    box.set_focus();
-    return false;
-}
-
-std::optional<std::string> ReportModule::entered_key(Control& box) { return qv::entered_key(box); }
-
-double ReportModule::row_limit() const { return val(s_.ROW_LIMIT); }
 
 }  // namespace qv

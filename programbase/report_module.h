@@ -6,7 +6,7 @@
 #include "common/settings_files.h"
 #include "common/visit_columns.h"
 #include "common/visit_scan.h"
-#include "programbase/program_environment.h"
+#include "programbase/list_module.h"
 #include "programbase/report_config.h"
 #include "programbase/report_row.h"
 #include "runtime/module.h"
@@ -104,27 +104,14 @@ public:
     void BUTTON58_ON();
     void BUTTON59_ON();
 
-    // Runs a scan of the database folder with the window's part (events, Esc, progress); the other
-    // controls take no input meanwhile.
-    ScanResult scan(const ScanSpec& spec);
-    // LIST1 and EXAMINEE_ROWS get these rows.
-    void show_rows(std::vector<ReportRow> rows);
-    std::vector<ReportRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
     // A scan of the visits that the window's lists take, collecting the values of its rows.
     ScanSpec list_spec() const;
 
 private:
-    const ListSearch& search_of(const Event& event) const;
-    std::vector<const char*> other_boxes(std::string_view box) const;
     // The rebuild's scan and the chosen date's: where the program says so, they let the window's
     // events run as `events` says and Esc stops them.
     ScanResult list_scan(ScanSpec spec, ScanEvents events);
     void read_options();
-    void start_progress();
-    void show_progress(long k, long total);
-    // The count where a scan ended, and the note when Esc ended it.
-    void show_scan_end(const ScanResult& result);
-    void clear_counter();
     void nothing_found(std::string_view field, const std::string& message, const std::string& title);
     ReportModule& m_;
 };
@@ -141,8 +128,6 @@ public:
     void LOOKUP_BY_ID(double number, Caller caller);
     // The undeleted visits that examinee `id`'s head record chains, in chain order.
     std::vector<CollectedVisit> chain_visits(long id);
-    // The next rebuild lists these visits instead of the newest ones.
-    void prepare_rows(const std::vector<CollectedVisit>& visits);
 
 private:
     ReportModule& m_;
@@ -220,7 +205,7 @@ void register_roster_form(FormResources& resources);
 // Registers FORM3, the names window that every report program shares.
 void register_names_form(FormResources& resources);
 
-class ReportModule : public Module {
+class ReportModule : public ListModule {
 public:
     ReportModule(Runtime& runtime, const ReportConfig& config, std::filesystem::path program_folder);
     ~ReportModule() override;
@@ -228,28 +213,10 @@ public:
     const ReportConfig& config() const { return config_; }
     const ReportState& state() const { return s_; }
     ReportState& s() { return s_; }
-    const ProgramEnvironment& env() const { return env_; }
-    ProgramEnvironment& env() { return env_; }
 
     void main() override;
-    void on_error(const RuntimeError& error) override;  // ON_ERROR_HANDLER
-
-    // Shared by the handler classes.
-    Form& mainform() const { return rt().main_form(); }
-    Control& ctl(const std::string& name) const { return mainform().control(name); }
-    void busy(bool on);
-    void erase_progress();
-    void empty_search_boxes(std::initializer_list<const char*> boxes);
-    void bring_to_front();
-    // An entry refused as the configuration says: a beep, the refusal sound or a message.
-    void refuse(const Refusal& refusal);
-    // Typed text without a CP932 form is refused with a message; the box is emptied.
-    bool storable(Control& box);
-    // The key of a search box once Enter has put a line break into it: the text without its first
-    // line break, trimmed, which the box then shows; nothing while the user is still typing.
-    std::optional<std::string> entered_key(Control& box);
+    void rebuild() override;
     std::filesystem::path db_file(std::string_view name) const { return s_.DB_FOLDER / name; }
-    double row_limit() const;
 
     ReportStartup& startup() { return *startup_; }
     ReportList& list() { return *list_; }
@@ -257,11 +224,9 @@ public:
     ReportLookup& lookup() { return *lookup_; }
 
 private:
-    void handle_error(int code);
+    void handle_error(int code) override;
     const ReportConfig& config_;
-    ProgramEnvironment env_;
     ReportState s_;
-    bool in_error_ = false;
     std::unique_ptr<ReportStartup> startup_;
     std::unique_ptr<ReportList> list_;
     std::unique_ptr<ReportLookup> lookup_;

@@ -91,7 +91,7 @@ void ReportPrint::show_done(RunProblems& problems) {
             problems.add(e.file());
         }
     }
-    m_.list().show_rows(std::move(rows));
+    m_.show_rows(std::move(rows));
 }
 
 // Then the window is rebuilt from the record files. A record held past the retry leaves the list as
@@ -104,7 +104,7 @@ void ReportPrint::refresh_list(RunProblems& problems) {
         problems.add(failed_file(e, m_.db_file(data_file::FILE_NAME)));
     }
     m_.mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour);
-    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.empty_search_boxes();
 }
 
 }  // namespace qv

@@ -134,7 +134,7 @@ void ReportRoster::LIST3_DBLCLICK() {
             " ",
             "NO PATIENT");
     } else {
-        m_.lookup().prepare_rows(visits);
+        m_.prepare_rows(visits);
     }
     BUTTON18_ON();
     m_.list().MAINFORM_START();

@@ -159,15 +159,15 @@ void ReportStartup::DBFILE_ON() {
     m_.bring_to_front();
     m_.busy(true);
     m_.list().MAINFORM_START();
-    m_.erase_progress();
-    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.strip().erase();
+    m_.empty_search_boxes();
     m_.busy(false);
 }
 
 void ReportStartup::BUTTON16_ON() {
     m_.list().MAINFORM_START();
-    m_.erase_progress();
-    m_.empty_search_boxes({"EDIT3", "EDIT5", "EDIT316"});
+    m_.strip().erase();
+    m_.empty_search_boxes();
     Control& dates = m_.ctl("COMBO1");
     if (dates.item_count() > 0) dates.set_list_index(0);
     m_.busy(false);

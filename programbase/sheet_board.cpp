@@ -243,7 +243,7 @@ void SheetBoard::back_to_main(int row, bool select_row) {
         if (select_row) list.set_list_index(row);
         else list.set_top_index(row);
     }
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes();
 }
 

@@ -139,10 +139,6 @@ enum class ListWarnings {
     EveryRun,      // "NOT SELECT!", the missing list count and "NO DATA" at every rebuild
     FirstRunOnly,  // only at the rebuild that opens the window
 };
-enum class DateListBlank {
-    WithDates,  // the date list gets its blank first entry only when it has dates
-    Always,
-};
 // Which build of the multiple-printing list ends with the refusal sound: the RESET, a year's list that
 // listed rows, or every year's list. Where a year's list ends without a sound and lists nothing, the
 // dialog says that no check-up took place that year.
@@ -361,7 +357,6 @@ struct SheetConfig {
     // The pause between putting the direct hand-over on the clipboard and starting the entry program.
     double hand_over_pause = 0.1;
     ListWarnings list_warnings = ListWarnings::EveryRun;
-    DateListBlank date_list_blank = DateListBlank::WithDates;
     // What the date list says when the chosen date has no visit of the chosen check-ups.
     std::string_view date_nothing_found = "指定した健診受診者はいません。   ";
     PrintListSound print_list_sound = PrintListSound::AfterReset;

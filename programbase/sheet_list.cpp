@@ -8,8 +8,6 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "programbase/esc_stop.h"
-#include "programbase/input_pause.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -20,7 +18,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::size_t kMaxDates = 151;
 constexpr long kEarlierVisits = 20;
 constexpr const char* kNoDataTitle = "NO DATA";
 
@@ -54,29 +51,6 @@ SheetList::SheetList(SheetModule& m) : m_(m) {
                        {combo + "_SETFOCUS", &SheetList::CHECKUP_SEARCH_SETFOCUS}});
     for (std::string_view label : m.config().label_boxes)
         m.bind(*this, {{std::string(label) + "_SETFOCUS", &SheetList::LABEL_SETFOCUS}});
-}
-
-std::vector<ListRow> SheetList::rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const {
-    const list_row::NameTable names[] = {{m_.state().MASTER_COL3}, {m_.state().REQUESTER_NAME}};
-    return list_row::list_rows(visits, m_.config().list.rows, names, rules);
-}
-
-void SheetList::show_rows(std::vector<ListRow> rows) {
-    std::vector<ListItem> items;
-    items.reserve(rows.size());
-    for (const ListRow& r : rows) items.push_back({r.text, r.record, false});
-    m_.ctl("LIST1").set_items(std::move(items));
-    m_.s().LIST_ROW_COUNT = static_cast<int>(rows.size());
-    m_.s().LIST_ROWS = std::move(rows);
-}
-
-ScanResult SheetList::scan(const ScanSpec& spec) {
-    InputPause pause(m_.mainform());
-    ScanHooks hooks;
-    hooks.let_events_run = [this] { m_.rt().do_events(); };
-    hooks.cancelled = [this] { return m_.rt().esc_held(); };
-    hooks.show_progress = [this](long k, long total) { show_progress(k, total); };
-    return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit(), hooks);
 }
 
 bool SheetList::read_checkup_choice() {
@@ -157,33 +131,29 @@ void SheetList::MAINFORM_START() {
     m_.busy(true);
     // One pass from the newest visit down gives the date list and, unless a caller prepared the rows,
     // the list.
-    // The dates of the visits of a check-up.
-    ExamDateChoices choices(kMaxDates,
-                            [](const RecordView& r) { return stored_val(r.cp932(data_file::CHECKUP_INDEX)) != 0; });
+    ExamDates found_dates = m_.exam_dates();
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
     spec.row = m_.config().list.rows;
     spec.matches = [this](const VisitView& v) { return m_.chosen(v.data); };
     spec.events = ScanEvents::EveryUndeletedRecord;
     spec.esc_cancels = true;
-    spec.lists_visits = s.SHOW_LIST_ROWS <= 0;
-    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
-    const ScanResult result = scan(spec);
-    const std::vector<std::string>& found_dates = choices.dates();
-    if (!found_dates.empty() || m_.config().date_list_blank == DateListBlank::Always) {
-        std::vector<ListItem> entries{{" ", 0, false}};
-        for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});
-        dates.set_items(std::move(entries));
-        dates.set_list_index(0);
-    }
+    spec.lists_visits = s.LIST_PREPARED <= 0;
+    spec.also_each_undeleted = found_dates.taker();
+    const ScanResult result = m_.scan(spec);
+    m_.show_dates(found_dates);
     list.clear_items();
     list.set_underline(true);
-    if (s.SHOW_LIST_ROWS > 0 || found_dates.empty()) {
-        kept_rows();
+    if (s.LIST_PREPARED > 0 || found_dates.dates().empty()) {
+        m_.first_date();
+        m_.empty_search_boxes();
+        m_.strip().erase();
+        m_.show_kept_rows();
+        m_.busy(false);
         return;
     }
-    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
-    if (result.cancelled) show_esc_stop(main.surface(), 750, 40);
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.rebuild_rows));
+    m_.strip().note_esc_stop(result);
     if (const std::string_view notice = m_.config().texts.nothing_listed;
         result.visits.empty() && !notice.empty() && warns()) {
         m_.busy(false);
@@ -200,30 +170,18 @@ void SheetList::finish_build() {
     m_.busy(false);
 }
 
-void SheetList::kept_rows() {
-    SheetState& s = m_.s();
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
-    m_.empty_search_boxes();
-    m_.clear_search_strip();
-    std::vector<ListRow> rows = std::move(s.LIST_ROWS);
-    rows.resize(std::min<std::size_t>(rows.size(), static_cast<std::size_t>(std::max(s.LIST_ROW_COUNT, 0))));
-    show_rows(std::move(rows));
-    Control& list = m_.ctl("LIST1");
-    if (list.item_count() > 0) list.set_top_index(list.item_count() - 1);
-    m_.busy(false);
-    s.SHOW_LIST_ROWS = 0;
-    s.LIST_ROW_COUNT = 0;
+void SheetList::BUTTON57_ON() {
+    m_.mainform().set_ime_mode(ImeMode::Off);
+    m_.board().close();
+    rebuild_afresh();
 }
 
-void SheetList::BUTTON57_ON() {
+void SheetList::rebuild_afresh() {
     Form& main = m_.mainform();
-    main.set_ime_mode(ImeMode::Off);
-    m_.board().close();
     m_.s().PERSON_LIST_MODE = 0;
     m_.busy(true);
     MAINFORM_START();
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes();
     main.set_focus();
     m_.busy(false);
@@ -247,7 +205,7 @@ void SheetList::COMBO1_CHANGE() {
     SheetState& s = m_.s();
     s.PERSON_LIST_MODE = 0;
     m_.mainform().set_ime_mode(ImeMode::Off);
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes();
     m_.busy(true);
     const std::string date = trimmed(m_.ctl("COMBO1").text());
@@ -264,7 +222,7 @@ void SheetList::COMBO1_CHANGE() {
         MAINFORM_START();
         return;
     }
-    show_rows(rows_of(result.visits, m_.config().list.rebuild_rows));
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.rebuild_rows));
 }
 
 void SheetList::COMBO1_SETFOCUS() {
@@ -272,26 +230,23 @@ void SheetList::COMBO1_SETFOCUS() {
     if (m_.config().checkup_search.empty()) return;
     // Where a check-up name list searches beside the date list, the date list takes the searches' place.
     m_.mainform().set_ime_mode(ImeMode::Off);
-    m_.clear_search_strip();
-    for (const ListSearch& search : m_.config().list.searches) m_.ctl(search.box).set_text("");
-    m_.ctl("EDIT316").set_text("");
-    m_.ctl(m_.config().checkup_search).set_list_index(0);
+    m_.strip().erase();
+    m_.empty_search_boxes();
 }
 
 // The visits of one check-up of the name list, newest first, up to 2000; the empty entry, or a check-up
 // without visits, gives the full list back.
 void SheetList::CHECKUP_SEARCH_CHANGE() {
     Control& names = m_.ctl(m_.config().checkup_search);
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
     m_.busy(true);
     const int chosen = names.list_index();
     const auto full_list = [&] {
         m_.busy(false);
         MAINFORM_START();
-        m_.clear_search_strip();
-        Control& dates = m_.ctl("COMBO1");
-        if (dates.item_count() > 0) dates.set_list_index(0);
+        m_.strip().erase();
+        m_.first_date();
         m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
     };
     if (chosen < 1) {
@@ -306,14 +261,14 @@ void SheetList::CHECKUP_SEARCH_CHANGE() {
     spec.matches = [chosen](const VisitView& v) {
         return stored_val(v.data.cp932(data_file::CHECKUP_INDEX)) == static_cast<double>(chosen);
     };
-    const ScanResult result = scan(spec);
+    const ScanResult result = m_.scan(spec);
     if (result.visits.empty()) {
         m_.busy(false);
         m_.rt().msgbox(std::string(m_.config().texts.checkup_without_visits), kNoDataTitle);
         full_list();
         return;
     }
-    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
     m_.mainform().set_focus();
 }
@@ -321,44 +276,14 @@ void SheetList::CHECKUP_SEARCH_CHANGE() {
 void SheetList::CHECKUP_SEARCH_SETFOCUS() {
     m_.board().close();
     m_.mainform().set_ime_mode(ImeMode::Off);
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
-}
-
-const ListSearch& SheetList::search_of(const Event& event) const {
-    const std::string_view handler(event.handler);
-    for (const ListSearch& search : m_.config().list.searches)
-        if (handler.substr(0, handler.find('_')) == search.box) return search;
-    throw RuntimeError(err::illegal_call, "no search for " + event.handler);
-}
-
-void SheetList::start_progress(std::string_view caption, int caption_y) {
-    Surface& s = m_.mainform().surface();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
-    s.set_text_colour_number(0);
-    s.print_at(450, caption_y, std::string(caption));
-    s.set_draw_colour(1);
-    s.set_fill_colour(15);
-    s.filled_box(450, 57, 691, 67);
-    s.line(450, 67, 691, 67, 15);
-    s.line(691, 57, 691, 67, 15);
-}
-
-void SheetList::show_progress(long k, long total) {
-    if (total <= 0) return;
-    Surface& s = m_.mainform().surface();
-    s.filled_box(565, 40, 741, 52, kWindowColour);
-    s.set_font(Font{"ＭＳ ゴシック", 13});
-    s.set_text_colour_number(0);
-    s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
-    s.filled_box(451, 58, 451 + static_cast<int>(239 * k / total), 66, 2);
+    m_.first_date();
 }
 
 void SheetList::SEARCH_CHANGE(Event& event) {
     SheetState& s = m_.s();
-    const ListSearch& search = search_of(event);
+    const ListSearch& search = m_.search_of(event);
     const bool by_date = search.key == SearchKey::ExamDate;
     if (by_date) m_.mainform().set_ime_mode(ImeMode::Off);
     if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;
@@ -366,7 +291,7 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     for (const ListSearch& other : m_.config().list.searches)
         if (by_date ? other.key == SearchKey::KanaName : other.key == SearchKey::ExamDate)
             m_.ctl(other.box).set_text("");
-    m_.clear_search_strip();
+    m_.strip().erase();
     Control& box = m_.ctl(search.box);
     const std::optional<std::string> key = entered_key(box);
     if (!key || !m_.storable(box)) return;
@@ -381,7 +306,7 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     }
     m_.mainform().set_focus();
     m_.busy(true);
-    start_progress(search.progress_caption, by_date ? 38 : 40);
+    m_.strip().start(search.progress_caption, by_date ? 38 : 40);
     ScanSpec spec;
     if (by_date) {
         spec = date_scan(*key);
@@ -396,15 +321,14 @@ void SheetList::SEARCH_CHANGE(Event& event) {
     spec.events = ScanEvents::EveryRecord;
     spec.esc_cancels = true;
     spec.progress = ScanProgress{search.progress_caption, by_date ? 38 : 40, 888};
-    const ScanResult result = scan(spec);
+    const ScanResult result = m_.scan(spec);
     if (result.visits.empty()) {
-        if (!search.keeps_person_mode) s.LIST_ROW_COUNT = 0;
+        if (!search.keeps_person_mode) s.ROW_COUNT = 0;
         no_hits(search);
         return;
     }
-    show_progress(result.examined, result.total);
-    if (result.cancelled) show_esc_stop(m_.mainform().surface(), 750, 40);
-    show_rows(rows_of(result.visits, m_.config().list.search_rows));
+    m_.strip().show_end(result);
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
@@ -414,23 +338,23 @@ void SheetList::SEARCH_CHANGE(Event& event) {
 void SheetList::no_hits(const ListSearch& search) {
     SheetState& s = m_.s();
     m_.busy(false);
-    m_.clear_search_strip();
+    m_.strip().erase();
     Control& box = m_.ctl(search.box);
     if (const std::string_view notice = m_.config().texts.nothing_listed;
         search.key == SearchKey::KanaName && !notice.empty()) {
         m_.rt().msgbox(std::string(notice), kNoDataTitle);
         s.PERSON_LIST_MODE = 0;
         MAINFORM_START();
-        if (s.LIST_ROW_COUNT != 0) {
-            m_.clear_search_strip();
+        if (s.ROW_COUNT != 0) {
+            m_.strip().erase();
             return;
         }
-        m_.clear_search_strip();
+        m_.strip().erase();
     }
     if (search.notice_wait > 0) m_.rt().sleep(search.notice_wait);
     m_.rt().msgbox(search.nothing_found, search.nothing_found_title);
     if (search.notice_wait > 0) m_.rt().sleep(search.notice_wait);
-    m_.clear_search_strip();
+    m_.strip().erase();
     box.set_text("");
     if (!search.keeps_person_mode) s.PERSON_LIST_MODE = 0;
     MAINFORM_START();
@@ -438,15 +362,12 @@ void SheetList::no_hits(const ListSearch& search) {
 }
 
 void SheetList::SEARCH_SETFOCUS(Event& event) {
-    const ListSearch& search = search_of(event);
+    const ListSearch& search = m_.search_of(event);
     m_.board().close();
     m_.mainform().set_ime_mode(search.ime);
-    m_.clear_search_strip();
-    for (const ListSearch& other : m_.config().list.searches)
-        if (&other != &search) m_.ctl(other.box).set_text("");
-    m_.ctl("EDIT316").set_text("");
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.strip().erase();
+    m_.empty_other_boxes(search);
+    m_.first_date();
     if (!m_.config().checkup_search.empty()) m_.ctl(m_.config().checkup_search).set_list_index(0);
 }
 
@@ -455,13 +376,7 @@ void SheetList::CHECKUP_LIST_CHANGE() {
     main.set_ime_mode(ImeMode::Off);
     store_checkup_choice();
     main.set_focus();
-    m_.s().PERSON_LIST_MODE = 0;
-    m_.busy(true);
-    MAINFORM_START();
-    m_.clear_search_strip();
-    m_.empty_search_boxes();
-    main.set_focus();
-    m_.busy(false);
+    rebuild_afresh();
 }
 
 void SheetList::CLOSE_BOARD_ONLY() { m_.board().close(); }

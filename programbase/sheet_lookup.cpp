@@ -6,7 +6,6 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
-#include "programbase/roster_pick.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -48,17 +47,10 @@ std::optional<SheetLookup::Found> SheetLookup::visits_of(double id) {
 
 // The next rebuild shows these visits, and a double-click hands one over directly.
 void SheetLookup::show_examinee(const std::vector<CollectedVisit>& visits) {
-    SheetState& s = m_.s();
     m_.mainform().set_focus();
-    s.LIST_ROWS = m_.list().rows_of(visits, m_.config().list.lookup_rows);
-    s.LIST_ROW_COUNT = static_cast<int>(s.LIST_ROWS.size());
-    s.SHOW_LIST_ROWS = 1;
-    s.PERSON_LIST_MODE = 1;
-    m_.bring_to_front();
-    m_.mainform().show();
-    m_.mainform().enable();
-    m_.list().MAINFORM_START();
-    m_.busy(false);
+    m_.prepare_rows(visits);
+    m_.s().PERSON_LIST_MODE = 1;
+    m_.show_prepared();
 }
 
 void SheetLookup::BUTTON17_ON() {
@@ -67,17 +59,8 @@ void SheetLookup::BUTTON17_ON() {
     m_.board().close();
     s.PERSON_LIST_MODE = 1;
     m_.busy(true);
-    m_.list().MAINFORM_START();
-    main.set_ime_mode(ImeMode::HalfKatakana);
-    m_.clear_search_strip();
-    m_.empty_search_boxes();
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
-    main.set_focus();
-    m_.busy(false);
-    main.hide();
-    const std::optional<std::string> chosen = pick_from_roster(m_.rt(), m_.config().list.picker_program);
-    main.show();
+    m_.rebuild();
+    const std::optional<std::string> chosen = m_.pick_examinee();
     if (!chosen || chosen->empty() || val(*chosen) == 0) return;
     m_.busy(true);
     const std::optional<Found> found = visits_of(val(*chosen));
@@ -98,25 +81,16 @@ void SheetLookup::BUTTON17_ON() {
     m_.bring_to_front();
     main.show();
     main.enable();
-    m_.list().MAINFORM_START();
+    m_.rebuild();
 }
 
 void SheetLookup::EDIT316_CHANGE() {
     SheetState& s = m_.s();
     s.PERSON_LIST_MODE = 1;
+    const std::optional<double> typed = m_.typed_id();
+    if (!typed) return;
+    const double id = *typed;
     Control& box = m_.ctl("EDIT316");
-    const std::optional<std::string> key = entered_key(box);
-    if (!key || !m_.storable(box)) return;
-    if (key->empty()) {
-        m_.ctl("EDIT3").set_focus();
-        return;
-    }
-    const double id = val(*key);
-    if (id == 0) {
-        refuse(m_.rt(), m_.config().list.refusals.bad_id);
-        box.set_text("");
-        return;
-    }
     m_.busy(true);
     // A number above the last issued one, and one that no examinee can have (below 1, a fraction), is
     // not registered; an issued number without visits of the chosen check-ups has none.
@@ -138,15 +112,14 @@ void SheetLookup::EDIT316_CHANGE() {
     m_.ctl("LIST1").clear_items();
     box.set_focus();
     s.PERSON_LIST_MODE = 0;
-    m_.list().MAINFORM_START();
+    m_.rebuild();
 }
 
 void SheetLookup::EDIT316_SETFOCUS() {
     m_.board().close();
-    m_.clear_search_strip();
-    for (const ListSearch& search : m_.config().list.searches) m_.ctl(search.box).set_text("");
-    Control& dates = m_.ctl("COMBO1");
-    if (dates.item_count() > 0) dates.set_list_index(0);
+    m_.strip().erase();
+    m_.empty_typed_searches();
+    m_.first_date();
     if (const std::string_view checkups = m_.config().checkup_search; !checkups.empty())
         m_.ctl(checkups).set_list_index(0);
     m_.mainform().set_ime_mode(ImeMode::Off);

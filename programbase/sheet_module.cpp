@@ -48,7 +48,7 @@ bool SheetRun::chosen(std::string_view checkup_index) const { return choices.cho
 
 SheetModule::SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
                          ReportPrinterFactory make_printer)
-    : Module(runtime), config_(config), env_(std::move(program_folder)) {
+    : ListModule(runtime, config.list, s_, std::move(program_folder), AfterError::Ends), config_(config) {
     register_sheet_forms(runtime.resources(), config.shared_form_places, config.board.own_controls);
     startup_ = std::make_unique<SheetStartup>(*this);
     list_ = std::make_unique<SheetList>(*this);
@@ -66,17 +66,7 @@ SheetModule::~SheetModule() = default;
 
 void SheetModule::main() { startup_->main_line(); }
 
-void SheetModule::on_error(const RuntimeError& error) {
-    // A failure inside the handler itself ends the program: it was ending already.
-    if (in_error_) rt().end();
-    in_error_ = true;
-    try {
-        handle_error(error.code());
-    } catch (const RuntimeError&) {
-        rt().end();
-    }
-    rt().end();
-}
+void SheetModule::rebuild() { list_->MAINFORM_START(); }
 
 void SheetModule::handle_error(int code) {
     for (Form* form : rt().open_forms()) form->set_always_on_top(false);
@@ -99,33 +89,13 @@ void SheetModule::handle_error(int code) {
     rt().sleep(0.3);
 }
 
-void SheetModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
-
-void SheetModule::clear_search_strip() { mainform().surface().filled_box(399, 37, 1092, 67, kWindowColour); }
-
 void SheetModule::empty_search_boxes(KeepCheckupSearch keep) {
-    for (const ListSearch& search : config_.list.searches) ctl(search.box).set_text("");
-    ctl("EDIT316").set_text("");
+    ListModule::empty_search_boxes();
     if (keep == KeepCheckupSearch::No && !config_.checkup_search.empty()) ctl(config_.checkup_search).set_list_index(0);
 }
 
-void SheetModule::bring_to_front() {
-    mainform().set_always_on_top(true);
-    rt().sleep(0.02);
-    mainform().set_always_on_top(false);
-}
-
-double SheetModule::row_limit() const { return val(s_.ROW_LIMIT); }
-
 bool SheetModule::chosen(const RecordView& data, CheckupNumber numbers) const {
     return s_.CHOSEN_CHECKUPS.chosen(stored_val(data.cp932(data_file::CHECKUP_INDEX)), numbers);
-}
-
-bool SheetModule::storable(Control& box) {
-    if (storable_or_told(rt(), box.text())) return true;
-    box.set_text("");
-    box.set_focus();
-    return false;
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 #include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "common/visit_scan.h"
-#include "programbase/program_environment.h"
+#include "programbase/list_module.h"
 #include "programbase/report_row.h"
 #include "programbase/sheet_config.h"
 #include "runtime/form_resource.h"
@@ -49,18 +49,10 @@ struct SheetRun {
     bool chosen(std::string_view checkup_index) const;
 };
 
+// Beside the list state: the list's CHECKUP_NAME holds the check-up names by IRAI.DA line, and its
+// REQUESTER_NAME the first column of IRAI.DA, which the sheets' lists show in the requester's place.
 struct SheetState : ListState {
-    SheetState() = default;
-    SheetState(const SheetState&) = delete;
-    SheetState& operator=(const SheetState&) = delete;
-
-    // The list state under the names the sheet programs give it.
-    std::vector<ListRow>& LIST_ROWS = EXAMINEE_ROWS;
-    int& LIST_ROW_COUNT = ROW_COUNT;
-    int& SHOW_LIST_ROWS = LIST_PREPARED;
-    RequestNames& MASTER_COL3 = CHECKUP_NAME;   // check-up names by IRAI.DA line
-    RequestNames& IRAI_LIST1 = REQUESTER_NAME;  // comment lines by IRAI.DA line
-    RequestNames AREA_NAME;                     // area names by KIJUN.DA line
+    RequestNames AREA_NAME;  // area names by KIJUN.DA line
 
     std::string LOCK_TEXT;
     long LIST_START_COUNT = 0;  // rebuilds so far: the one that opens the window is 1
@@ -137,16 +129,11 @@ public:
     // Stores the positions of the six lists as the chosen check-ups.
     void store_checkup_choice();
     // The rows of a scan's visits in the main list's format.
-    std::vector<ListRow> rows_of(const std::vector<CollectedVisit>& visits, RowRules rules) const;
-    void show_rows(std::vector<ListRow> rows);
-    ScanResult scan(const ScanSpec& spec);
 
 private:
-    const ListSearch& search_of(const Event& event) const;
-    void start_progress(std::string_view caption, int caption_y);
-    void show_progress(long k, long total);
     void no_hits(const ListSearch& search);
-    void kept_rows();
+    // The list rebuilt from the newest visits, its searches emptied and the strip cleared.
+    void rebuild_afresh();
     void finish_build();
     void draw_option_labels();
     // The rebuild's warnings are shown at this rebuild.
@@ -326,7 +313,7 @@ struct SheetMainForm {
 FormSpec sheet_main_form(const SheetConfig& config, const SheetMainForm& main);
 FormSpec criteria_form_spec();
 
-class SheetModule : public Module {
+class SheetModule : public ListModule {
 public:
     SheetModule(Runtime& runtime, const SheetConfig& config, std::filesystem::path program_folder,
                 ReportPrinterFactory make_printer = {});
@@ -335,28 +322,17 @@ public:
     const SheetConfig& config() const { return config_; }
     const SheetState& state() const { return s_; }
     SheetState& s() { return s_; }
-    const ProgramEnvironment& env() const { return env_; }
-    ProgramEnvironment& env() { return env_; }
 
     void main() override;
-    void on_error(const RuntimeError& error) override;  // ON_ERROR_HANDLER
-
-    Form& mainform() const { return rt().main_form(); }
-    Control& ctl(std::string_view name) const { return mainform().control(std::string(name)); }
-    void busy(bool on);
-    // SEARCH_STRIP, the band where the searches show their caption and progress.
-    void clear_search_strip();
+    void rebuild() override;
     // Empties the search boxes and the ID box, and puts the check-up name list back on its empty entry
     // unless told to keep it.
     enum class KeepCheckupSearch { No, Yes };
-    void empty_search_boxes(KeepCheckupSearch keep = KeepCheckupSearch::No);
-    void bring_to_front();
+    void empty_search_boxes() override { empty_search_boxes(KeepCheckupSearch::No); }
+    void empty_search_boxes(KeepCheckupSearch keep);
     std::filesystem::path lab_file(std::string_view name) const { return s_.DB_FOLDER / name; }
-    double row_limit() const;
     // The membership rule: the visit's check-up is one of the chosen ones (of the numbers taken).
     bool chosen(const RecordView& data, CheckupNumber numbers = CheckupNumber::AboveZero) const;
-    // Typed text without a CP932 form is refused with a message; the box is emptied.
-    bool storable(Control& box);
 
     SheetStartup& startup() { return *startup_; }
     SheetList& list() { return *list_; }
@@ -366,11 +342,9 @@ public:
     SheetDoctors& doctors() { return *doctors_; }
 
 private:
-    void handle_error(int code);
+    void handle_error(int code) override;
     const SheetConfig& config_;
-    ProgramEnvironment env_;
     SheetState s_;
-    bool in_error_ = false;
     std::unique_ptr<SheetStartup> startup_;
     std::unique_ptr<SheetList> list_;
     std::unique_ptr<SheetOptions> options_;

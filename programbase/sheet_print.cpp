@@ -105,8 +105,8 @@ void SheetPrint::reload() {
 void SheetPrint::fill_years() {
     Form& form = dialog();
     std::vector<ListItem> checkups{{"健診名をどうぞ(all) ", 0, false}};
-    for (std::size_t k = 1; k < m_.state().MASTER_COL3.size(); ++k) {
-        const std::string name = trimmed(m_.state().MASTER_COL3[k]);
+    for (std::size_t k = 1; k < m_.state().CHECKUP_NAME.size(); ++k) {
+        const std::string name = trimmed(m_.state().CHECKUP_NAME[k]);
         if (name.empty()) break;
         checkups.push_back({name, 0, false});
     }
@@ -169,7 +169,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     } else {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }
-    const list_row::NameTable names[] = {{s.MASTER_COL3}};
+    const list_row::NameTable names[] = {{s.CHECKUP_NAME}};
     const list_row::RowLayout layout =
         filtered && !m_.config().print_filtered_rows.empty() ? m_.config().print_filtered_rows : m_.config().print_rows;
     std::vector<ListItem> items;
@@ -247,7 +247,7 @@ void SheetPrint::give_main_back() {
     main.enable();
     m_.s().PERSON_LIST_MODE = 0;
     m_.list().MAINFORM_START();
-    m_.clear_search_strip();
+    m_.strip().erase();
     m_.empty_search_boxes();
     main.set_focus();
 }

@@ -46,8 +46,8 @@ void SheetStartup::main_line() {
         }
     }
     s.PERSON_LIST_MODE = 0;
-    s.SHOW_LIST_ROWS = 0;
-    s.LIST_ROW_COUNT = 0;
+    s.LIST_PREPARED = 0;
+    s.ROW_COUNT = 0;
     s.DATA_DRIVE = m_.env().read_data_drive();
     s.DB_FOLDER = m_.env().data_folder();
     USE_LOCK_CHECK();
@@ -112,11 +112,11 @@ void SheetStartup::read_masters() {
     std::vector<ListItem> entries{{" ", 0, false}};
     std::vector<std::string> checkup_names;
     for (std::size_t k = 1; k <= irai.size(); ++k) {
-        s.IRAI_LIST1[k] = value(irai[k - 1], irai_da::IRAI_LIST1);
-        s.MASTER_COL3[k] = value(irai[k - 1], irai_da::CHECKUP_NAME);
-        checkup_names.push_back(s.MASTER_COL3[k]);
-        if (trimmed(s.MASTER_COL3[k]).empty()) continue;
-        entries.push_back({s.MASTER_COL3[k], static_cast<long>(k), false});
+        s.REQUESTER_NAME[k] = value(irai[k - 1], irai_da::IRAI_LIST1);
+        s.CHECKUP_NAME[k] = value(irai[k - 1], irai_da::CHECKUP_NAME);
+        checkup_names.push_back(s.CHECKUP_NAME[k]);
+        if (trimmed(s.CHECKUP_NAME[k]).empty()) continue;
+        entries.push_back({s.CHECKUP_NAME[k], static_cast<long>(k), false});
     }
     s.CHOSEN_CHECKUPS = m_.config().checkup_choice
                             ? CheckupChoices(s.CHECKUP_CHOICE, CheckupChoices::name_lines_of(checkup_names))
@@ -126,8 +126,8 @@ void SheetStartup::read_masters() {
     // The check-up name list: entry k is line k, up to the first line without a name.
     if (const std::string_view combo = m_.config().checkup_search; !combo.empty()) {
         std::vector<ListItem> names{{"", 0, false}};
-        for (std::size_t k = 1; k <= irai.size() && !trimmed(s.MASTER_COL3[k]).empty(); ++k)
-            names.push_back({" " + trimmed(s.MASTER_COL3[k]), static_cast<long>(k), false});
+        for (std::size_t k = 1; k <= irai.size() && !trimmed(s.CHECKUP_NAME[k]).empty(); ++k)
+            names.push_back({" " + trimmed(s.CHECKUP_NAME[k]), static_cast<long>(k), false});
         m_.ctl(combo).set_items(std::move(names));
         m_.ctl(combo).set_list_index(0);
     }

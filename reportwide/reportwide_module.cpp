@@ -53,8 +53,8 @@ constexpr ReportConfig kConfig{
              .rebuild_rows = kRebuildRows,
              .search_rows = kFoundRows,
              .lookup_rows = kFoundRows,
+             .empty_date_list = EmptyDateList::NoEntryRefused,
              .searches = kReportSearches},
-    .empty_date_list = EmptyDateList::NoEntryRefused,
     .lowest_saved_choice = 0,
 };
 

@@ -37,6 +37,7 @@ constexpr ReportConfig kConfig{
         {
             .list_count = settings::KENSUU_EN,
             .rows = kSaltRow,
+            .empty_date_list = EmptyDateList::NoEntry,
             .lists = salt_visit,
             .lists_reads = &tuketa_2::LAYOUT,
             .rebuild_reads = 1999,
@@ -62,7 +63,6 @@ constexpr ReportConfig kConfig{
                                              "NOT EXIST DATA"},
                 },
         },
-    .empty_date_list = EmptyDateList::NoEntry,
     .windows = ReportWindows::ListOnly,
 };
 

@@ -28,7 +28,7 @@ TEST(Lookup, IdBoxListsTheExamineesChosenVisits) {
     EXPECT_EQ(s.records(), (std::vector<long>{2, 4, 3}));
     EXPECT_EQ(bytes_of(s.rows()[2], 37, 46), "          ");
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 1);
-    EXPECT_EQ(s.state().SHOW_LIST_ROWS, 0);
+    EXPECT_EQ(s.state().LIST_PREPARED, 0);
     EXPECT_EQ(s.d.text("EDIT316"), "");
     EXPECT_EQ(s.hand_over(), (HandOver{"workentry", "3212         1"})) << "the examinee's list hands over at once";
 }
