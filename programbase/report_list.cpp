@@ -183,7 +183,7 @@ ScanResult ReportList::list_scan(ScanSpec spec, ScanEvents events) {
 
 void ReportList::start_progress() {
     Surface& s = m_.mainform().surface();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_font(Font{kGothic, 13});
     s.set_text_colour_number(0);
     s.print_at(450, 30, "SERCH RECORDS ： ");
     s.set_draw_colour(1);
@@ -197,7 +197,7 @@ void ReportList::show_progress(long k, long total) {
     if (total <= 0) return;
     Surface& s = m_.mainform().surface();
     clear_counter();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_font(Font{kGothic, 13});
     s.set_text_colour_number(0);
     s.print_at(565, 30, " " + std::to_string(k) + "/" + std::to_string(total));
     s.filled_box(451, 48, 451 + static_cast<int>(239 * k / total), 56, 2);

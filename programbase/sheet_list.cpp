@@ -122,7 +122,7 @@ void SheetList::draw_option_labels() {
         else surface.set_text_colour(kWhite);
         surface.print_at(t.x + 1, t.y + 1, std::string(t.light));
         if (palette) surface.set_text_colour_number(0);
-        else surface.set_text_colour(rgb(128, 128, 128));
+        else surface.set_text_colour(kGrey);
         surface.print_at(t.x, t.y, std::string(t.dark));
     }
 }
@@ -341,7 +341,7 @@ const ListSearch& SheetList::search_of(const Event& event) const {
 
 void SheetList::start_progress(std::string_view caption, int caption_y) {
     Surface& s = m_.mainform().surface();
-    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_font(Font{kGothic, 13});
     s.set_text_colour_number(0);
     s.print_at(450, caption_y, std::string(caption));
     s.set_draw_colour(1);
@@ -355,7 +355,7 @@ void SheetList::show_progress(long k, long total) {
     if (total <= 0) return;
     Surface& s = m_.mainform().surface();
     s.filled_box(565, 40, 741, 52, kWindowColour);
-    s.set_font(Font{"ＭＳ ゴシック", 13});
+    s.set_font(Font{kGothic, 13});
     s.set_text_colour_number(0);
     s.print_at(565, 40, " " + std::to_string(k) + "/" + std::to_string(total));
     s.filled_box(451, 58, 451 + static_cast<int>(239 * k / total), 66, 2);
