@@ -1,6 +1,7 @@
 // Printing a dense report to PDF: 1,000 A4 pages of 50 rows (four texts and a dotted rule each)
 // through the page model, beside Qt drawing the same texts straight into a PDF.
 #include "bench/qt_bench_main.h"
+#include "runtime/font.h"
 #include "runtime/qt/pdf_printer.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,7 @@ void BM_PageModelToPdf(benchmark::State& state) {
     for (auto _ : state) {
         qv::PdfPrinter printer(settings);
         printer.begin_document(qv::DocumentSetup{});
-        printer.set_font_name("ＭＳ ゴシック");
+        printer.set_font_name(qv::kGothic);
         printer.set_line_style(qv::LineStyle::Dotted);
         for (int page = 0; page < kPages; ++page) {
             printer.new_page();

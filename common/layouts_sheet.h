@@ -1,6 +1,6 @@
 #pragma once
-// The one-record settings files of the sheet programs in the data folder: the chosen check-ups, the
-// default texts printed on the sheets, and the row switches of a sheet's result rows.
+// The files of the sheet programs in the data folder: the chosen check-ups, the default texts printed on
+// the sheets, the row switches of a sheet's result rows, and the lists and texts that only they read.
 #include <cstddef>
 #include <string_view>
 
@@ -46,6 +46,62 @@ inline constexpr Field FIELDS[] = {dantaimei_5::DEFAULT_GROUP_NAME, dantaimei_5:
 inline constexpr Layout LAYOUT{FILE_NAME, dantaimei_5::RECORD_LENGTH, FIELDS};
 static_assert(LAYOUT.valid());
 }  // namespace dantaimei_4
+
+// The comprehensive sheet's default texts: the institution name in KIKANMEI_1 and the default address in
+// DANTAIMEI (whose first three fields the sheet keeps as stored).
+namespace kikanmei_1 {
+inline constexpr std::string_view FILE_NAME = "KIKANMEI_1";
+inline constexpr std::size_t RECORD_LENGTH = 1000;
+inline constexpr Field INSTITUTION_NAME{"INSTITUTION_NAME", 0, 300};
+inline constexpr Field FIELDS[] = {INSTITUTION_NAME};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace kikanmei_1
+
+namespace dantaimei {
+inline constexpr std::string_view FILE_NAME = "DANTAIMEI";
+inline constexpr std::size_t RECORD_LENGTH = 1000;
+inline constexpr Field GROUP_FIELD_1{"GROUP_FIELD_1", 0, 100};
+inline constexpr Field GROUP_FIELD_2{"GROUP_FIELD_2", 100, 100};
+inline constexpr Field GROUP_FIELD_3{"GROUP_FIELD_3", 200, 300};
+inline constexpr Field DEFAULT_ADDRESS{"DEFAULT_ADDRESS", 500, 300};
+inline constexpr Field FIELDS[] = {GROUP_FIELD_1, GROUP_FIELD_2, GROUP_FIELD_3, DEFAULT_ADDRESS};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace dantaimei
+
+// SIDO: the 25 lifestyle-guidance texts of the comprehensive sheet, 30 bytes each from byte 30 of record 1.
+namespace sido {
+inline constexpr std::string_view FILE_NAME = "SIDO";
+inline constexpr std::size_t RECORD_LENGTH = 2000;
+inline constexpr std::size_t TEXTS = 25;
+inline constexpr Field GUIDANCE_TEXT{"GUIDANCE_TEXT", 30, 30, TEXTS, 30};
+inline constexpr Field FIELDS[] = {GUIDANCE_TEXT};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace sido
+
+// HBS_CHE: how the comprehensive sheet grades the hepatitis B antigen ("0": without the carrier list).
+namespace hbs_che {
+inline constexpr std::string_view FILE_NAME = "HBS_CHE";
+inline constexpr std::size_t RECORD_LENGTH = 200;
+inline constexpr Field HBS_CHECK_OPTION{"HBS_CHECK_OPTION", 0, 10};
+inline constexpr Field FIELDS[] = {HBS_CHECK_OPTION};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace hbs_che
+
+// B_KAN_HANTEI: the hepatitis B carrier list, one examinee a record, written outside this system; the
+// sheet reads the name and the date "YYYY/MM/DD" of each.
+namespace b_kan_hantei {
+inline constexpr std::string_view FILE_NAME = "B_KAN_HANTEI";
+inline constexpr std::size_t RECORD_LENGTH = 2000;
+inline constexpr Field CARRIER_NAME{"CARRIER_NAME", 10, 20};
+inline constexpr Field CARRIER_DATE{"CARRIER_DATE", 30, 20};
+inline constexpr Field FIELDS[] = {CARRIER_NAME, CARRIER_DATE};
+inline constexpr Layout LAYOUT{FILE_NAME, RECORD_LENGTH, FIELDS};
+static_assert(LAYOUT.valid());
+}  // namespace b_kan_hantei
 
 // The row switches of the workplace sheet: switch I (1 to 45) in bytes 3 I to 3 I + 2 of record 1.
 namespace toku_ck_2 {

@@ -95,6 +95,19 @@ std::string read_setting(const std::filesystem::path& folder, const SettingsFile
 // Writes record 1 with `value` in the field (a missing file is created).
 void write_setting(const std::filesystem::path& folder, const SettingsFile& file, std::string_view value);
 
+// The report programs' saved section choices (program folder): four 10-byte fields of record 1, the list
+// positions chosen for the sections 生化学検査, 血液･免疫, 生理検査 and 一般検査 as decimal text (0: none).
+namespace section_choice {
+inline constexpr std::size_t SECTIONS = 4;
+inline constexpr Field SECTION_CHOICE{"SECTION_CHOICE", 0, 10, SECTIONS, 10};
+inline constexpr Field FIELDS[] = {SECTION_CHOICE};
+// The attending doctors'.
+inline constexpr Layout TANTOU_B{"TANTOU_B", DEFAULT_RECORD_LENGTH, FIELDS};
+static_assert(TANTOU_B.valid());
+// The examiners'.
+inline constexpr Layout KENSAS_B{"KENSAS_B", DEFAULT_RECORD_LENGTH, FIELDS};
+}  // namespace section_choice
+
 // Salt-intake targets: ten 10-byte fields, the first two for men and women.
 namespace vorer_mokuhyo {
 inline constexpr std::string_view FILE_NAME = "VORER_MOKUHYO";

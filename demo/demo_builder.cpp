@@ -100,7 +100,7 @@ void write_settings(const std::filesystem::path& program_folder, const std::file
     // sheetgen lists its 100 newest check-up visits, prints the clinic's name on its sheets and keeps the
     // metabolic-syndrome criteria of the Japanese guideline.
     write_setting(labfiles, settings::KENSUU_KEN, "100");
-    RecordFile(labfiles / "KIKANMEI_1", 1000, OpenMode::create)
+    RecordFile(labfiles / kikanmei_1::FILE_NAME, kikanmei_1::RECORD_LENGTH, OpenMode::create)
         .write_bytes(1, fit_cp932(kFacility, 300) + std::string(700, ' '));
     Record limits(metabo_h::LAYOUT);
     const char* const kLimits[metabo_h::LIMITS] = {"85", "90", "25", "110", "6.0", "150", "40", "130", "85"};

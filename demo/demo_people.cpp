@@ -108,7 +108,9 @@ Examinee make_examinee(long number, Random& random) {
     }
     // An adult's size; the children born in the last era are small.
     const bool child = e.birth.year >= 2015;
-    e.height = child ? random.between(60, 110) : (e.sex == 1 ? random.between(155, 185) : random.between(145, 170));
+    const long height =
+        child ? random.between(60, 110) : (e.sex == 1 ? random.between(155, 185) : random.between(145, 170));
+    e.height = static_cast<double>(height);
     const double bmi = child ? 16 + random.unit() * 3 : 18 + random.unit() * 12;
     e.weight = bmi * (e.height / 100) * (e.height / 100);
     return e;

@@ -172,7 +172,7 @@ void EntryFocus::draw(const focus::Hint& hint) const {
         surface.print_at(f.x + shift, f.y1 + shift, line1);
         if (hint.line2) surface.print_at(f.x + shift, f.y2 + shift, hint.line2);
     }
-    if (hint.then_black) surface.set_text_colour(rgb(0, 0, 0));
+    if (hint.then_black) surface.set_text_colour(kBlack);
 }
 
 // The pick list of the row's target: every flag cleared, the title and the list shown, the row's flag

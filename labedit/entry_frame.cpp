@@ -19,9 +19,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr Rgb kSilver = rgb(192, 192, 192);
 constexpr Rgb kLabelFill = rgb(222, 222, 234);
-constexpr Rgb kBlue = rgb(0, 0, 255);
 
 // Captions are grey unless they say otherwise.
 constexpr TextLook caption(double points, Rgb ink = kGrey) { return TextLook{kMincho, points, ink}; }

@@ -16,7 +16,6 @@ namespace qv::labedit {
 namespace {
 
 constexpr Rgb kFormColour = kWindowColour;
-constexpr Rgb kBlue = rgb(0, 0, 255);
 
 // The print-plan box of each plan: fill, frame and edge colours, and its text drawn twice, the second
 // over the first.

@@ -304,7 +304,7 @@ void urine_potassium_input(Commit& c) {
 template <LipidRebuild When>
 void lipid_lines(Commit& c) {
     if constexpr (When != LipidRebuild::LdlCommit) {
-        c.form.surface().set_font(Font{"ＭＳ 明朝", 16});
+        c.form.surface().set_font(Font{kMincho, 16});
         clear_hint(c);
     }
     rebuild_lipid_lines(When, c.e, c.s.reference);

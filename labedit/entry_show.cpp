@@ -183,7 +183,7 @@ void EntryForm::finish_loading() {
         using namespace grid;
         Surface& s = form().surface();
         s.set_font(Font{kMincho, kLoadAlpNoteSize});
-        s.set_text_colour(rgb(255, 255, 255));
+        s.set_text_colour(kWhite);
         s.print_at(kLoadAlpNoteX + 1, kLoadAlpNoteY + 1, kLoadAlpNote);
         s.set_text_colour(rgb(128, 0, 0));
         s.print_at(kLoadAlpNoteX, kLoadAlpNoteY, kLoadAlpNote);

@@ -32,7 +32,7 @@ struct FlagScope {
 void ListWindow::MAINFORM_START() {
     ++s_.LIST_START_COUNT;
     try {
-        ctl("EDIT316").set_font(Font{"ＭＳ 明朝", 20});
+        ctl("EDIT316").set_font(Font{kMincho, 20});
         mainform().show();
         Surface& s = mainform().surface();
         s.set_bold(false);
@@ -46,7 +46,7 @@ void ListWindow::MAINFORM_START() {
             return;
         }
         busy(true);
-        for (const char* radio : {"RADIO5", "RADIO6"}) ctl(radio).set_font(Font{"ＭＳ 明朝", 14});
+        for (const char* radio : {"RADIO5", "RADIO6"}) ctl(radio).set_font(Font{kMincho, 14});
         read_paper_choice();
         Control& chosen = ctl(report_b4() ? "RADIO5" : "RADIO6");
         chosen.set_value(1);

@@ -18,8 +18,6 @@ constexpr unsigned kDisplay = control_flag::disabled | control_flag::read_only;
 constexpr unsigned kClickable = control_flag::read_only;
 
 constexpr Rgb kBack = kFormBack;
-constexpr Rgb kBlue = rgb(0, 0, 255);
-constexpr Rgb kButtonFace = rgb(192, 192, 192);
 
 // A control row with its colours (text on background).
 struct EntryRow {

@@ -71,11 +71,11 @@ FormSpec mainform_spec() {
 }
 
 constexpr ControlRow kForm8Controls[] = {
-    {K::Edit, "EDIT375", 16, 8, 392, 36, "", "ＭＳ 明朝", 28, control_flag::read_only},
-    {K::Edit, "EDIT374", 16, 48, 880, 176, "", "ＭＳ 明朝", 28, control_flag::multi_line},
-    {K::Label, "TEXT2", 928, 64, 312, 56, "", "ＭＳ 明朝", 20, kHidden},
-    {K::Button, "BUTTON71", 936, 144, 296, 72, "ＯＫ", "ＭＳ 明朝", 32},
-    {K::List, "LIST4", 16, 320, 632, 76, "", "ＭＳ Ｐゴシック", 14, kHidden},
+    {K::Edit, "EDIT375", 16, 8, 392, 36, "", kMincho, 28, control_flag::read_only},
+    {K::Edit, "EDIT374", 16, 48, 880, 176, "", kMincho, 28, control_flag::multi_line},
+    {K::Label, "TEXT2", 928, 64, 312, 56, "", kMincho, 20, kHidden},
+    {K::Button, "BUTTON71", 936, 144, 296, 72, "ＯＫ", kMincho, 32},
+    {K::List, "LIST4", 16, 320, 632, 76, "", kPGothic, 14, kHidden},
 };
 
 // The memo board: a pop-up without title bar or close box, always on top.
@@ -92,10 +92,10 @@ FormSpec form8_spec() {
     for (const ControlRow& row : kForm8Controls) {
         ControlSpec c = control_spec(row);
         if (row.kind == K::Edit) {
-            c.fore = rgb(0, 0, 0);
-            c.back = rgb(255, 255, 255);
+            c.fore = kBlack;
+            c.back = kWhite;
         }
-        if (row.kind == K::Label) c.fore = rgb(255, 0, 0);
+        if (row.kind == K::Label) c.fore = kRed;
         spec.controls.push_back(std::move(c));
     }
     return spec;

@@ -20,7 +20,6 @@ namespace qv::labedit::grid {
 
 namespace {
 
-constexpr Rgb kSilver = rgb(192, 192, 192);
 constexpr double kCurrentFontSize = 16;
 
 // A row-group marker: a white (or silver) disc with a grey one over it, 2 or 3 dots higher and 3 to

@@ -37,7 +37,7 @@ void alp_note(Redraw& r) {
     if (!(stored_val(r.e.ALP_NOTE_FLAG) > 0)) return;
     Surface& s = r.form.surface();
     s.set_font(Font{kMincho, 14});
-    s.set_text_colour(rgb(255, 255, 255));
+    s.set_text_colour(kWhite);
     s.print_at(16, 931, kAlpNote);
     s.set_text_colour(rgb(128, 0, 0));
     s.print_at(15, 930, kAlpNote);

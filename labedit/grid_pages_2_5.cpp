@@ -24,10 +24,6 @@ constexpr Row text() { return {.kind = Kind::Text, .mark = Mark::None}; }
 // A code of a request-master list, shown as its entry.
 constexpr Row coded(int list) { return {.kind = Kind::Coded, .mark = Mark::None, .list = list}; }
 
-const Rgb kWhite = text_colour(7, true);
-const Rgb kRed = text_colour(2, true);
-const Rgb kGrey = text_colour(0, false);
-
 // --- page 2 -----------------------------------------------------------------------------------------
 
 constexpr const char* kDifferentialLine1 = "* 注意！：白血球像の入力では基本的に「白血球像｣メニュ";

@@ -12,8 +12,6 @@ namespace qv::labedit {
 namespace {
 
 constexpr Rgb kBackground = kWindowColour;
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // Palette numbers of the drawings.
 constexpr int kTextInk = 0, kFrameInk = 1, kShadowInk = 7, kHighlightInk = 15;

@@ -28,7 +28,7 @@ void Labedit::LOAD_MASTER_TABLES() {
 
 void ListWindow::fill_search_lists() {
     fill_combo(ctl("COMBO18"), checkup_search_entries(s_.request));
-    ctl("COMBO19").set_font(Font{"ＭＳ 明朝", 20});
+    ctl("COMBO19").set_font(Font{kMincho, 20});
     fill_combo(ctl("COMBO19"), comment_search_entries(s_.request));
 }
 

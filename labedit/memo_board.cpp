@@ -22,7 +22,6 @@ namespace qv::labedit {
 namespace {
 
 constexpr Rgb kBackground = kWindowColour;
-constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kHint = " * 掲示板に入力した際には、      必ずＯＫボタンをどうぞ!!";
 
 // The era of a stored birth date by its upper-case letter; two full-width blanks for any other.

@@ -306,7 +306,7 @@ PickList::PickList(Module& module, LabeditContext& cx, EntryForm& entry) : cx_(c
 void PickList::COMBO3_CHANGE() {
     close_reference_popup(rt());
     Form& form = rt().form("FORM4");
-    static const Font kCellFont{"ＭＳ ゴシック", 16};
+    static const Font kCellFont{kGothic, 16};
     for (int row = 1; row <= kGridRows; ++row) form.control(box(row)).set_font(kCellFont);
     const Pick pick = read_pick(form.control("COMBO3"));
     EntryState& e = cx_.s.entry;

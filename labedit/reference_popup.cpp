@@ -78,7 +78,7 @@ FormSpec form9_spec() {
     spec.back = kFormBack;
     spec.font = Font{kMincho, kTitleSize};
     spec.controls.push_back(
-        control_spec(ControlRow{ControlKind::Button, "BUTTON113", 210, 28, 84, 42, "", "ＭＳ Ｐゴシック", 12}));
+        control_spec(ControlRow{ControlKind::Button, "BUTTON113", 210, 28, 84, 42, "", kPGothic, 12}));
     return spec;
 }
 

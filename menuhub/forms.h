@@ -23,7 +23,6 @@ inline constexpr const char* kOnlineCaption = "検査データ編集";
 inline constexpr const char* kManualCaption = "検査データ入力／編集";
 
 inline constexpr Rgb kMenuBack = rgb(241, 245, 250);
-inline constexpr Rgb kButtonFace = rgb(192, 192, 192);
 
 // The sub-menu title banner: box, title origin, size and text.
 struct Banner {

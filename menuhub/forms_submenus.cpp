@@ -123,7 +123,7 @@ ControlSpec menu_control_spec(const ControlRow& row) {
         spec.group = 1;
         break;
     case Edit:
-        spec.back = rgb(255, 255, 255);
+        spec.back = kWhite;
         break;
     default:
         break;

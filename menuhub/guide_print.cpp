@@ -185,7 +185,7 @@ void print_guide(Printer& p, const GuideInput& input) {
     setup.origin = PageOrigin::PrintableArea;
     p.begin_document(setup);
     step([&] {
-        p.set_font_name("ＭＳ ゴシック");
+        p.set_font_name(kGothic);
         p.set_text_colour(kBlack);
         p.set_line_colour(kBlack);
     });

@@ -77,7 +77,6 @@ struct PlanLook {
     const char* word;
     Rgb shade, ink;
 };
-constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr PlanLook kPlanLooks[] = {
     {0, 14, 15, 1, "印刷未定", kWhite, kGrey},
     {1, 13, 1, 15, "印刷可能", kWhite, kBlue},

@@ -14,20 +14,13 @@ namespace {
 
 const std::string kBlanks42(42, ' ');
 
-// The saved choices of one row: four 10-byte fields of record 1, the list positions by section.
-constexpr Field kChoiceField{"SECTION_CHOICE", 0, 10, 4, 10};
-constexpr Field kChoiceFields[] = {kChoiceField};
-constexpr Layout kTantouB{"TANTOU_B", DEFAULT_RECORD_LENGTH, kChoiceFields};
-constexpr Layout kKensasB{"KENSAS_B", DEFAULT_RECORD_LENGTH, kChoiceFields};
-static_assert(kTantouB.valid() && kKensasB.valid());
-
 struct ChoiceRow {
     std::string_view names_file;
     const Layout* saved;
     std::array<const char*, 4> combos;  // by section: 生化学検査, 血液･免疫, 生理検査, 一般検査
 };
-const ChoiceRow kDoctors{"TANTOUI_SYA", &kTantouB, {"COMBO6", "COMBO7", "COMBO8", "COMBO9"}};
-const ChoiceRow kExaminers{"KENSASYA", &kKensasB, {"COMBO2", "COMBO3", "COMBO4", "COMBO5"}};
+const ChoiceRow kDoctors{"TANTOUI_SYA", &section_choice::TANTOU_B, {"COMBO6", "COMBO7", "COMBO8", "COMBO9"}};
+const ChoiceRow kExaminers{"KENSASYA", &section_choice::KENSAS_B, {"COMBO2", "COMBO3", "COMBO4", "COMBO5"}};
 
 std::array<std::string, 4> chosen_names(const ReportModule& m, const ChoiceRow& row) {
     std::array<std::string, 4> chosen;
@@ -35,7 +28,7 @@ std::array<std::string, 4> chosen_names(const ReportModule& m, const ChoiceRow& 
     const std::optional<Record> saved = read_first_record(m.env().program_file(row.saved->name), *row.saved);
     if (!file || !saved) return chosen;
     for (std::size_t k = 0; k < 4; ++k) {
-        const double choice = val(trimmed(saved->get(kChoiceField, k + 1)));
+        const double choice = val(trimmed(saved->get(section_choice::SECTION_CHOICE, k + 1)));
         if (choice >= 1 && choice == std::floor(choice) && choice <= static_cast<double>(file->names.size()))
             chosen[k] = file->names[static_cast<std::size_t>(choice) - 1];
     }
@@ -78,7 +71,7 @@ void ReportNames::fill_choice_lists() {
             Control& combo = m_.ctl(row->combos[k]);
             combo.set_items(entries);
             combo.set_list_index(0);
-            const double choice = saved ? val(trimmed(saved->get(kChoiceField, k + 1))) : 0;
+            const double choice = saved ? val(trimmed(saved->get(section_choice::SECTION_CHOICE, k + 1))) : 0;
             if (choice == std::floor(choice) && choice >= m_.config().lowest_saved_choice &&
                 choice <= static_cast<double>(names.size())) {
                 combo.set_list_index(static_cast<int>(choice));
@@ -91,17 +84,17 @@ std::array<std::string, 4> ReportNames::chosen_doctors() const { return chosen_n
 std::array<std::string, 4> ReportNames::chosen_examiners() const { return chosen_names(m_, kExaminers); }
 
 void ReportNames::EXAMINER_CHOICE_CHANGE() {
-    Record record(kKensasB);
+    Record record(section_choice::KENSAS_B);
     for (std::size_t k = 0; k < 4; ++k)
-        record.set(kChoiceField, std::to_string(m_.ctl(kExaminers.combos[k]).list_index()), k + 1);
-    write_first_record(m_.env().program_file(kKensasB.name), record);
+        record.set(section_choice::SECTION_CHOICE, std::to_string(m_.ctl(kExaminers.combos[k]).list_index()), k + 1);
+    write_first_record(m_.env().program_file(section_choice::KENSAS_B.name), record);
 }
 
 void ReportNames::DOCTOR_CHOICE_CHANGE() {
-    Record record(kTantouB);
+    Record record(section_choice::TANTOU_B);
     for (std::size_t k = 0; k < 4; ++k)
-        record.set(kChoiceField, std::to_string(m_.ctl(kDoctors.combos[k]).list_index()), k + 1);
-    write_first_record(m_.env().program_file(kTantouB.name), record);
+        record.set(section_choice::SECTION_CHOICE, std::to_string(m_.ctl(kDoctors.combos[k]).list_index()), k + 1);
+    write_first_record(m_.env().program_file(section_choice::TANTOU_B.name), record);
 }
 
 std::filesystem::path ReportNames::file() const {
@@ -155,7 +148,7 @@ void ReportNames::FORM3_START(Event& event) {
 void ReportNames::draw_titles(Form& w, const std::string& title) {
     Surface& s = w.surface();
     w.set_caption(title);
-    s.set_font(Font{"ＭＳ 明朝", 22});
+    s.set_font(Font{kMincho, 22});
     s.set_text_colour(kWhite);
     s.print_at(101, 14, title);
     s.set_text_colour(kGrey);
@@ -163,7 +156,7 @@ void ReportNames::draw_titles(Form& w, const std::string& title) {
     const std::string lines[] = {"* " + title + "を入力して下さい。", " (シングルクリックで修正、ダブルク ",
                                  "  リックで削除) "};
     const int places[][2] = {{20, 440}, {25, 455}, {25, 470}};
-    s.set_font(Font{"ＭＳ 明朝", 14, false, true});
+    s.set_font(Font{kMincho, 14, false, true});
     for (int i = 0; i < 3; ++i) {
         s.set_text_colour(kWhite);
         s.print_at(places[i][0] + 1, places[i][1] + 1, lines[i]);
@@ -329,10 +322,10 @@ void register_names_form(FormResources& resources) {
     FormSpec spec{.resource = "form3", .name = "FORM3", .caption = "", .x = 395, .y = 172, .width = 287, .height = 581};
     spec.close_box = false;
     const ControlRow rows[] = {
-        {K::Edit, "EDIT11", 24, 48, 240, 30, "", "ＭＳ 明朝", 22},
-        {K::Button, "BUTTON32", 24, 84, 240, 36, "ＲＥＣＯＲＤ(NEW/CHANGE)", "ＭＳ 明朝", 16},
-        {K::List, "LIST4", 24, 126, 240, 304, "", "ＭＳ 明朝", 20},
-        {K::Button, "BUTTON31", 24, 492, 240, 42, "ＲＥＴＵＲＮ", "ＭＳ 明朝", 18},
+        {K::Edit, "EDIT11", 24, 48, 240, 30, "", kMincho, 22},
+        {K::Button, "BUTTON32", 24, 84, 240, 36, "ＲＥＣＯＲＤ(NEW/CHANGE)", kMincho, 16},
+        {K::List, "LIST4", 24, 126, 240, 304, "", kMincho, 20},
+        {K::Button, "BUTTON31", 24, 492, 240, 42, "ＲＥＴＵＲＮ", kMincho, 18},
     };
     for (const ControlRow& row : rows) spec.controls.push_back(control_spec(row));
     resources.add(std::move(spec));

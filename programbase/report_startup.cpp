@@ -17,8 +17,6 @@ namespace qv {
 namespace {
 
 constexpr Rgb kFrameColour = kNavy;
-constexpr Rgb kShadeColour = rgb(192, 192, 192);
-constexpr const char* kFace = "ＭＳ 明朝";
 
 // The lines of a master that its table holds (line k = entry k; a longer file keeps those that fit).
 std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
@@ -75,7 +73,7 @@ void ReportStartup::main_line() {
     for (std::span<const ControlText> texts : {kListWindowTexts, m_.config().control_texts}) {
         for (const ControlText& c : texts) {
             Control& control = m_.ctl(std::string(c.control));
-            control.set_font(Font{kFace, c.size});
+            control.set_font(Font{kMincho, c.size});
             if (!c.text.empty()) control.set_text(std::string(c.text));
         }
     }
@@ -91,8 +89,8 @@ void ReportStartup::draw_captions() {
         s.box(c.x1, c.y1, c.x2, c.y2, kFrameColour);
         s.line(c.x2, c.y1, c.x2, c.y2, kWhite);
         s.line(c.x1, c.y2, c.x2, c.y2, kWhite);
-        s.set_font(Font{kFace, c.size});
-        s.set_text_colour(kShadeColour);
+        s.set_font(Font{kMincho, c.size});
+        s.set_text_colour(kSilver);
         s.print_at(c.x, c.y, std::string(c.text));
         s.set_text_colour(kBlack);
         s.print_at(c.x - 1, c.y - 1, std::string(c.text));

@@ -92,12 +92,12 @@ void SheetBoard::FORM3_START(Event&) {
     board.set_always_on_top(true);
     board["TEXT2"].set_visible(false);
     Surface& surface = board.surface();
-    surface.set_font(Font{"ＭＳ 明朝", look.look_size, true, true});
+    surface.set_font(Font{kMincho, look.look_size, true, true});
     surface.set_text_colour(look.look_light);
     surface.print_at(look.look_x, look.look_y, "Look!");
     surface.set_text_colour(look.look_dark);
     surface.print_at(look.look_x - 2, look.look_y - 2, "Look!");
-    surface.set_font(Font{"ＭＳ 明朝", look.look_size});
+    surface.set_font(Font{kMincho, look.look_size});
 
     Control& list = m_.ctl("LIST1");
     const int row = list.list_index();

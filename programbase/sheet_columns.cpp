@@ -11,8 +11,8 @@ namespace qv::sheet {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kNote{kSheetGothic, 7, kSheetGrey};
+constexpr TextLook kValue{kMincho, 10};
+constexpr TextLook kNote{kGothic, 7, kSheetGrey};
 
 using ColumnX = std::array<double, 4>;  // columns 1 to 3
 

@@ -192,7 +192,7 @@ struct SheetBoardLook {
     int name_bytes = 14;
     int look_x = 917, look_y = 65;
     double look_size = 28;
-    Rgb look_light = kWhite, look_dark = rgb(0, 0, 255);
+    Rgb look_light = kWhite, look_dark = kBlue;
     std::span<const ControlRow> own_controls{};
     std::span<const BoardCheck> checks{};
     bool status_returns_focus = false;  // a report-status click gives the focus back to the board

@@ -19,10 +19,10 @@ void draw_title(Form& dialog) {
     s.box(24, 8, 263, 40, kNavy);
     s.line(263, 8, 263, 40, kWhite);
     s.line(24, 40, 263, 40, kWhite);
-    s.set_font(Font{"ＭＳ 明朝", 22});
+    s.set_font(Font{kMincho, 22});
     s.set_text_colour(kWhite);
     s.print_at(92, 14, "判定医師名");
-    s.set_text_colour(rgb(128, 128, 128));
+    s.set_text_colour(kGrey);
     s.print_at(91, 13, "判定医師名");
     static constexpr struct {
         int x, y;
@@ -30,11 +30,11 @@ void draw_title(Form& dialog) {
     } kHint[] = {{20, 440, "* 判定する医師名を入力して下さい。"},
                  {25, 455, " (シングルクリックで修正、ダブルク "},
                  {25, 470, "  リックで削除) "}};
-    s.set_font(Font{"ＭＳ 明朝", 14, false, true});
+    s.set_font(Font{kMincho, 14, false, true});
     for (const auto& h : kHint) {
         s.set_text_colour(kWhite);
         s.print_at(h.x + 1, h.y + 1, h.text);
-        s.set_text_colour(rgb(128, 128, 128));
+        s.set_text_colour(kGrey);
         s.print_at(h.x, h.y, h.text);
     }
 }

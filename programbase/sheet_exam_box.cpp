@@ -8,9 +8,9 @@ namespace qv::sheet {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kBoxLabel{kSheetGothic, 9, kSheetGrey};
-constexpr TextLook kEcgText{kSheetMincho, 7};
+constexpr TextLook kValue{kMincho, 10};
+constexpr TextLook kBoxLabel{kGothic, 9, kSheetGrey};
+constexpr TextLook kEcgText{kMincho, 7};
 constexpr LineLook kThin{};
 constexpr double kColumnWidth = (kBoxRight - kBoxLeft) / 3;
 constexpr int kEcgTextBytes = 14;

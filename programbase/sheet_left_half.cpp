@@ -9,8 +9,8 @@ namespace qv::sheet {
 
 namespace {
 
-constexpr TextLook kLabel{kSheetGothic, 9, kSheetGrey};
-constexpr TextLook kExponent{kSheetGothic, 7, kSheetGrey};
+constexpr TextLook kLabel{kGothic, 9, kSheetGrey};
+constexpr TextLook kExponent{kGothic, 7, kSheetGrey};
 constexpr LineLook kThin{};
 constexpr LineLook kDotted{kBlack, 0, LineStyle::Dotted};
 constexpr LineLook kErase{kWhite};

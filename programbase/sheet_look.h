@@ -5,8 +5,6 @@
 
 namespace qv::sheet {
 
-inline constexpr Rgb kSheetGrey = rgb(128, 128, 128);
-inline constexpr const char* kSheetGothic = "ＭＳ ゴシック";
-inline constexpr const char* kSheetMincho = "ＭＳ 明朝";
+inline constexpr Rgb kSheetGrey = kGrey;
 
 }  // namespace qv::sheet

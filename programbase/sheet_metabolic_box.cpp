@@ -10,8 +10,8 @@ namespace qv::sheet {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kBoxLabel{kSheetGothic, 9, kSheetGrey};
+constexpr TextLook kValue{kMincho, 10};
+constexpr TextLook kBoxLabel{kGothic, 9, kSheetGrey};
 constexpr LineLook kThin{};
 
 constexpr double kThird = (kBoxRight - kBoxLeft) / 3;
@@ -57,7 +57,7 @@ void print_metabolic_box(Printer& printer, const std::array<metabolic::Judgement
 void print_legend(Printer& printer) {
     const PageItem legend[] = {PageText{
         7300, 9700, "* 判定のみかた ／ ａ：異常なし　ｂ：要経過観察　ｃ：要精密検査　＊：治療継続　ｄ：判定不能 ",
-        TextLook{kSheetGothic, 10, kSheetGrey}}};
+        TextLook{kGothic, 10, kSheetGrey}}};
     draw_page_items(printer, legend);
 }
 

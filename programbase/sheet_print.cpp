@@ -23,18 +23,18 @@ void draw_headings(Form& dialog, const PrintListHeading& heading) {
     const std::string text(heading.text);
     Surface& s = dialog.surface();
     if (heading.texts.empty()) {
-        s.set_font(Font{"ＭＳ 明朝", 20});
+        s.set_font(Font{kMincho, 20});
         s.set_text_colour_number(1);
         s.print_at(67, 55, "年代：");
     }
     for (const DialogText& t : heading.texts) {
-        s.set_font(Font{"ＭＳ 明朝", t.size, t.bold, true});
+        s.set_font(Font{kMincho, t.size, t.bold, true});
         s.set_text_colour_number(7);
         s.print_at(t.shadow_x, t.shadow_y, std::string(t.text));
         s.set_text_colour_number(1);
         s.print_at(t.x, t.y, std::string(t.text));
     }
-    s.set_font(Font{"ＭＳ 明朝", 20, false, true});
+    s.set_font(Font{kMincho, 20, false, true});
     s.set_text_colour_number(heading.shadow);
     s.print_at(18, 91, text);
     s.set_text_colour_number(1);
@@ -43,7 +43,7 @@ void draw_headings(Form& dialog, const PrintListHeading& heading) {
         s.box(x1 + 1, 88, x2 + 1, 114, 15);
         s.box(x1, 87, x2, 113, 1);
     }
-    s.set_font(Font{"ＭＳ 明朝", 20});
+    s.set_font(Font{kMincho, 20});
 }
 
 // The year of a stored date (its first four bytes).

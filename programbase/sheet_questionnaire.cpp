@@ -12,7 +12,7 @@ namespace qv::sheet {
 
 namespace {
 
-constexpr TextLook kLine{kSheetMincho, 8};
+constexpr TextLook kLine{kMincho, 8};
 
 // Past-history lines: seven to a column from (422, 2350); symptom texts: two to a row from (3703, 2350).
 constexpr double kHistoryX = 422, kHistoryColumn = 1470;

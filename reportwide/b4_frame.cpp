@@ -11,7 +11,6 @@ namespace qv::reportwide {
 
 namespace {
 
-constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 128, 0);
 
 // A panel's look and places: nominal x, printed less its shift; the re-test legend's x is absolute.

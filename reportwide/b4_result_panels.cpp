@@ -15,8 +15,6 @@ namespace {
 
 using enum RowKind;
 
-constexpr Rgb kBlue = rgb(0, 0, 255);
-
 // clang-format off
 // Lines 1 to 37, one a line from base y 194.
 constexpr PanelRow kFixedRows[] = {

@@ -14,13 +14,16 @@ struct Rgb {
 
 constexpr Rgb rgb(int r, int g, int b) { return Rgb{r, g, b}; }
 
-// The basic inks of windows and pages, and the face colour of the windows.
+// The basic inks of windows and pages, the face colour of the windows and that of their buttons.
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kGrey{128, 128, 128};
+inline constexpr Rgb kSilver{192, 192, 192};
 inline constexpr Rgb kNavy{0, 0, 128};
+inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kWindowColour{236, 233, 216};
+inline constexpr Rgb kButtonFace = kSilver;
 
 using Palette = std::array<Rgb, 16>;
 

@@ -19,8 +19,8 @@ Rgb default_back(const ControlSpec& spec, Rgb form_back) {
     switch (spec.kind) {
     case ControlKind::Edit:
     case ControlKind::List:
-    case ControlKind::Combo: return rgb(255, 255, 255);
-    case ControlKind::Button: return rgb(192, 192, 192);
+    case ControlKind::Combo: return kWhite;
+    case ControlKind::Button: return kButtonFace;
     default: return form_back;
     }
 }
@@ -64,7 +64,7 @@ std::string edit_in_mode(ImeMode mode, const std::string& before, const std::str
 Control::Control(Form& form, const ControlSpec& spec)
     : form_(form), spec_(spec), name_(spec.name), kind_(spec.kind), text_(spec.caption), enabled_(spec.enabled),
       visible_(spec.visible), read_only_(spec.read_only), font_(spec.font.value_or(form.spec().font)),
-      fore_(spec.fore.value_or(rgb(0, 0, 0))), back_(default_back(spec, form.spec().back)), x_(spec.x), y_(spec.y),
+      fore_(spec.fore.value_or(kBlack)), back_(default_back(spec, form.spec().back)), x_(spec.x), y_(spec.y),
       width_(spec.width), height_(spec.height), min_(spec.min), max_(spec.max), small_change_(spec.small_change),
       large_change_(spec.large_change), interval_(spec.interval) {
     for (const auto& item : spec.items) items_.push_back(ListItem{item});

@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "runtime/colour.h"
+#include "runtime/font.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ constexpr Axes kAxes[4] = {
 }  // namespace
 
 PrinterBase::PrinterBase() {
-    font_.face = "ＭＳ ゴシック";
+    font_.face = kGothic;
     font_.font = font_face(font_.face);
     refresh_font_em();
 }

@@ -102,7 +102,7 @@ BitmapRef stacked_boxes() {
     auto bitmap = std::make_shared<Bitmap>(104, 125);
     for (const auto& [top, bottom] : kRows) {
         FrameLook f = outline_frame(104, 125, 4, top, 96, bottom);
-        f.border_colour = Rgb{128, 128, 128};
+        f.border_colour = kGrey;
         f.fill = Rgb{224, 224, 224};
         f.radius = 5;
         paint_frame(*bitmap, f);
@@ -166,13 +166,13 @@ BitmapRef start_badge() {
     auto bitmap = std::make_shared<Bitmap>(250, 115, background);
     FrameLook outer = outline_frame(250, 115, 6, 6, 143, 108);
     outer.radius = 16;
-    outer.border_colour = Rgb{0, 0, 128};
-    outer.fill = Rgb{0, 0, 128};
+    outer.border_colour = kNavy;
+    outer.fill = kNavy;
     paint_frame(*bitmap, outer);
     FrameLook inner = outline_frame(250, 115, 14, 14, 135, 100);
     inner.radius = 10;
-    inner.border_colour = Rgb{192, 192, 192};
-    inner.fill = Rgb{0, 0, 128};
+    inner.border_colour = kSilver;
+    inner.fill = kNavy;
     paint_frame(*bitmap, inner);
     return bitmap;
 }

@@ -133,9 +133,9 @@ private:
 
     const Palette* palette_;
     Rgb back_;
-    Rgb draw_ = rgb(0, 0, 0);
-    Rgb fill_ = rgb(0, 0, 0);
-    Rgb text_ = rgb(0, 0, 0);
+    Rgb draw_ = kBlack;
+    Rgb fill_ = kBlack;
+    Rgb text_ = kBlack;
     Font font_;
     int cur_x_ = 0, cur_y_ = 0;
     mutable std::vector<DrawOp> ops_;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Rgb kLightGrey = rgb(220, 220, 220);
 constexpr Rgb kBandGrey = rgb(150, 150, 150);
-constexpr Rgb kValueGrey = rgb(128, 128, 128);
+constexpr Rgb kValueGrey = kGrey;
 
 constexpr TextLook kGothic8{kGothic, 8};
 constexpr TextLook kGothic9{kGothic, 9};

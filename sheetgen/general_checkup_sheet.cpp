@@ -1,6 +1,7 @@
 #include "sheetgen/general_checkup_sheet.h"
 
 #include "common/data_path.h"
+#include "common/layouts_sheet.h"
 #include "common/layouts_visit.h"
 #include "common/masters.h"
 #include "common/numbers.h"
@@ -17,17 +18,6 @@ namespace qv::sheetgen {
 
 namespace {
 
-// The run's files of settings and lists.
-constexpr Field kGuidanceText{"GUIDANCE_TEXT", 30, 30, 25, 30};
-constexpr Field kSidoFields[] = {kGuidanceText};
-constexpr Layout kSido{"SIDO", 2000, kSidoFields};
-constexpr Field kHbsOption{"HBS_CHECK_OPTION", 0, 10};
-constexpr Field kHbsFields[] = {kHbsOption};
-constexpr Layout kHbsChe{"HBS_CHE", 200, kHbsFields};
-constexpr Field kCarrierName{"CARRIER_NAME", 10, 20};
-constexpr Field kCarrierDate{"CARRIER_DATE", 30, 20};
-constexpr Field kCarrierFields[] = {kCarrierName, kCarrierDate};
-constexpr Layout kCarriers{"B_KAN_HANTEI", 2000, kCarrierFields};
 constexpr std::size_t kMostCarriers = 10000;
 
 constexpr std::size_t kLines = 300;
@@ -168,9 +158,9 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
     const auto gap = std::find_if(run.area_names.begin() + 1, run.area_names.end(),
                                   [](const std::string& name) { return name.empty(); });
     std::fill(gap, run.area_names.end(), std::string());
-    read_or_name(folder / kSido.name, problems, [&] {
-        if (const auto r = read_first_record(folder / kSido.name, kSido)) {
-            for (std::size_t i = 1; i <= 25; ++i) run.guidance_texts[i] = r->get(kGuidanceText, i);
+    read_or_name(folder / sido::FILE_NAME, problems, [&] {
+        if (const auto r = read_first_record(folder / sido::FILE_NAME, sido::LAYOUT)) {
+            for (std::size_t i = 1; i <= sido::TEXTS; ++i) run.guidance_texts[i] = r->get(sido::GUIDANCE_TEXT, i);
         }
     });
     read_or_name(folder / vorer_mokuhyo::FILE_NAME, problems, [&] {
@@ -181,17 +171,17 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
             if (!women.empty()) run.salt_target_women = women;
         }
     });
-    read_or_name(folder / kHbsChe.name, problems, [&] {
-        if (const auto r = read_first_record(folder / kHbsChe.name, kHbsChe))
-            run.hbs_check_option = trimmed(r->get(kHbsOption));
+    read_or_name(folder / hbs_che::FILE_NAME, problems, [&] {
+        if (const auto r = read_first_record(folder / hbs_che::FILE_NAME, hbs_che::LAYOUT))
+            run.hbs_check_option = trimmed(r->get(hbs_che::HBS_CHECK_OPTION));
     });
-    read_or_name(folder / kCarriers.name, problems, [&] {
-        auto file = open_existing(folder / kCarriers.name, kCarriers.record_length);
+    read_or_name(folder / b_kan_hantei::FILE_NAME, problems, [&] {
+        auto file = open_existing(folder / b_kan_hantei::FILE_NAME, b_kan_hantei::RECORD_LENGTH);
         if (!file) return;
         for (std::size_t n = 1; n <= file->whole_record_count() && run.carriers.size() < kMostCarriers; ++n) {
-            const Record r = file->read(n, kCarriers);
-            const std::string name = trimmed(r.get(kCarrierName));
-            if (!name.empty()) run.carriers.push_back({name, trimmed(r.get(kCarrierDate))});
+            const Record r = file->read(n, b_kan_hantei::LAYOUT);
+            const std::string name = trimmed(r.get(b_kan_hantei::CARRIER_NAME));
+            if (!name.empty()) run.carriers.push_back({name, trimmed(r.get(b_kan_hantei::CARRIER_DATE))});
         }
     });
     return run;

@@ -11,8 +11,6 @@
 
 namespace qv::sheetgen {
 
-inline constexpr std::string_view kMincho = "ＭＳ 明朝";
-inline constexpr std::string_view kGothic = "ＭＳ ゴシック";
 inline constexpr int kTurned = 3;
 
 inline constexpr Rgb kLabelBlue = rgb(128, 128, 255);    // labels and grid of the panels

@@ -75,17 +75,9 @@ constexpr RaisedText kOptionLabels[] = {
 constexpr std::string_view kLabelBoxes[] = {"EDIT6"};
 
 // The institution's name and the default address, each in its own file; Enter moves between them.
-constexpr Field kInstitution{"INSTITUTION_NAME", 0, 300};
-constexpr Field kInstitutionFields[] = {kInstitution};
-constexpr Layout kKikanmei{"KIKANMEI_1", 1000, kInstitutionFields};
-constexpr Field kAddress{"DEFAULT_ADDRESS", 500, 300};
-constexpr Field kDantaimeiFields[] = {
-    {"GROUP_FIELD_1", 0, 100}, {"GROUP_FIELD_2", 100, 100}, {"GROUP_FIELD_3", 200, 300}, kAddress};
-constexpr Layout kDantaimei{"DANTAIMEI", 1000, kDantaimeiFields};
-static_assert(kKikanmei.valid() && kDantaimei.valid());
 constexpr DefaultText kDefaults[] = {
-    {"EDIT32", &kInstitution, "EDIT29", ClearedByDefaultClear::No, &kKikanmei},
-    {"EDIT29", &kAddress, "EDIT32", ClearedByDefaultClear::No, &kDantaimei},
+    {"EDIT32", &kikanmei_1::INSTITUTION_NAME, "EDIT29", ClearedByDefaultClear::No, &kikanmei_1::LAYOUT},
+    {"EDIT29", &dantaimei::DEFAULT_ADDRESS, "EDIT32", ClearedByDefaultClear::No, &dantaimei::LAYOUT},
 };
 
 // The option files: shared settings of the data folder, "1" on.
@@ -255,8 +247,9 @@ std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
     options.opinion_choice =
         options.mode == PrintMode::JudgementEntry ? std::stoi(run.option("OPINION_FORM_CHOICE")) : 0;
     options.entry_fields_option = run.option("INSATU_SAIKATU_FLAG");
-    if (const std::optional<Record> name = read_first_record(run.data_folder / kKikanmei.name, kKikanmei))
-        options.institution = trimmed(name->get(kInstitution));
+    if (const std::optional<Record> name =
+            read_first_record(run.data_folder / kikanmei_1::FILE_NAME, kikanmei_1::LAYOUT))
+        options.institution = trimmed(name->get(kikanmei_1::INSTITUTION_NAME));
     sheet->set_options(std::move(options));
     return sheet;
 }
@@ -299,7 +292,7 @@ constexpr SheetConfig kConfig{
     .checkup_choice = nullptr,
     .checkup_lists = {},
     .checkup_search = "COMBO4",
-    .default_texts = &kDantaimei,
+    .default_texts = &dantaimei::LAYOUT,
     .defaults = kDefaults,
     .defaults_record = DefaultsRecord::KeepsOtherFields,
     .options = kOptions,
@@ -331,8 +324,8 @@ constexpr SheetConfig kConfig{
               .look_x = 947,
               .look_y = 82,
               .look_size = 30,
-              .look_light = rgb(192, 192, 192),  // palette 7
-              .look_dark = kNavy,                // palette 1
+              .look_light = kSilver,  // palette 7
+              .look_dark = kNavy,     // palette 1
               .own_controls = kBoardControls,
               .checks = kBoardChecks,
               .status_returns_focus = true},

@@ -13,12 +13,9 @@ namespace qv::sheetspec {
 
 namespace {
 
-using sheet::kSheetGothic;
-using sheet::kSheetMincho;
-
-constexpr TextLook kTitle{kSheetGothic, 11};
-constexpr TextLook kHeading{kSheetGothic, 12};
-constexpr TextLook kItem{kSheetMincho, 10};
+constexpr TextLook kTitle{kGothic, 11};
+constexpr TextLook kHeading{kGothic, 12};
+constexpr TextLook kItem{kMincho, 10};
 
 constexpr double kFrameLeft = 7200, kFrameWidth = 6500, kTitleY = 5430, kTitleByte = 80;
 constexpr double kHeadingX = 7300, kHeadingY = 5480, kItemX = 8400, kItemY = 5500, kRowPitch = 160;
@@ -126,21 +123,21 @@ void print_one_point_advice(Printer& printer, bool after_lifestyle) {
     if (!after_lifestyle) {
         // The lifestyle block is empty: the advice fills its top in the larger size.
         const PageItem items[] = {
-            PageText{8500, 5530, kTitleText, TextLook{kSheetGothic, 12}},
+            PageText{8500, 5530, kTitleText, TextLook{kGothic, 12}},
             PageText{7470, 5860, "健康維持のために何かを始めたいという気持ちを大切に、今自分ができることを整理",
-                     TextLook{kSheetMincho, 11}},
+                     TextLook{kMincho, 11}},
             PageText{7470, 6040, "してみましょう。メタボリックシンドロームの予防にはまず適度な運動、食事の工夫",
-                     TextLook{kSheetMincho, 11}},
+                     TextLook{kMincho, 11}},
             PageText{7470, 6220, "が大切です。どんな小さなことでも継続することで大きな結果につながります。焦ら",
-                     TextLook{kSheetMincho, 11}},
-            PageText{7470, 6400, "ず一つずつ取組みましょう。", TextLook{kSheetMincho, 11}},
+                     TextLook{kMincho, 11}},
+            PageText{7470, 6400, "ず一つずつ取組みましょう。", TextLook{kMincho, 11}},
         };
         draw_page_items(printer, items);
         return;
     }
     // Below the lifestyle rows: advice row 20.
     const PageItem items[] = {
-        PageText{8650, 8880, kTitleText, TextLook{kSheetGothic, 11}},
+        PageText{8650, 8880, kTitleText, TextLook{kGothic, 11}},
         PageText{7470, 9090, "健康維持のために何かを始めたいという気持ちを大切に、今自分ができることを整理してみまし",
                  kItem},
         PageText{7470, 9250, "ょう。メタボリックシンドロームの予防にはまず適度な運動、食事の工夫が大切です。どんな小",

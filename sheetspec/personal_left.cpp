@@ -12,15 +12,13 @@ namespace qv::sheetspec {
 
 namespace {
 
-using sheet::kSheetGothic;
 using sheet::kSheetGrey;
-using sheet::kSheetMincho;
 
-constexpr TextLook kTitle{kSheetGothic, 20, kSheetGrey};
-constexpr TextLook kLabel{kSheetGothic, 9, kSheetGrey};
-constexpr TextLook kSmallLabel{kSheetGothic, 8, kSheetGrey};
-constexpr TextLook kValue{kSheetMincho, 9};
-constexpr TextLook kName{kSheetMincho, 14};
+constexpr TextLook kTitle{kGothic, 20, kSheetGrey};
+constexpr TextLook kLabel{kGothic, 9, kSheetGrey};
+constexpr TextLook kSmallLabel{kGothic, 8, kSheetGrey};
+constexpr TextLook kValue{kMincho, 9};
+constexpr TextLook kName{kMincho, 14};
 
 // The title and the examinee block's captions; the boxes and the result table below are the ones the
 // workplace sheet draws too.

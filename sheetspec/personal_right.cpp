@@ -14,20 +14,18 @@ namespace qv::sheetspec {
 
 namespace {
 
-using sheet::kSheetGothic;
 using sheet::kSheetGrey;
-using sheet::kSheetMincho;
 
-constexpr TextLook kBoxLabel{kSheetGothic, 9, kSheetGrey};
-constexpr TextLook kFundusClasses{kSheetMincho, 8};
-constexpr TextLook kMark{kSheetMincho, 10};
-constexpr TextLook kFundusLine{kSheetMincho, 6};
-constexpr TextLook kHeading{kSheetGothic, 12, kSheetGrey};
-constexpr TextLook kRemark{kSheetMincho, 10};
-constexpr TextLook kJudgementLook{kSheetGothic, 10, kBlack, true};
-constexpr TextLook kPrevious{kSheetMincho, 10};
-constexpr TextLook kGuidance{kSheetGothic, 10};
-constexpr TextLook kAdvice{kSheetMincho, 10};
+constexpr TextLook kBoxLabel{kGothic, 9, kSheetGrey};
+constexpr TextLook kFundusClasses{kMincho, 8};
+constexpr TextLook kMark{kMincho, 10};
+constexpr TextLook kFundusLine{kMincho, 6};
+constexpr TextLook kHeading{kGothic, 12, kSheetGrey};
+constexpr TextLook kRemark{kMincho, 10};
+constexpr TextLook kJudgementLook{kGothic, 10, kBlack, true};
+constexpr TextLook kPrevious{kMincho, 10};
+constexpr TextLook kGuidance{kGothic, 10};
+constexpr TextLook kAdvice{kMincho, 10};
 constexpr LineLook kThin{};
 constexpr LineLook kWhiteLine{kWhite};
 
@@ -133,12 +131,12 @@ void print_overall_judgement(Printer& printer, const SheetValues& sheet, const O
         // A number that names no doctor prints the label alone.
         const double m = std::floor(doctor + 0.5);
         const bool named = m >= 1 && m < static_cast<double>(doctors.size());
-        printer.set_font_name(kSheetGothic);
+        printer.set_font_name(kGothic);
         printer.set_font_size(10);
         printer.set_bold(false);
         printer.set_text_colour(kSheetGrey);
         printer.print_at(11605, 4000, "医師氏名：", LineEnd::Keep);
-        printer.set_font_name(kSheetMincho);
+        printer.set_font_name(kMincho);
         printer.set_text_colour(kBlack);
         printer.print(named ? " " + trimmed(doctors[static_cast<std::size_t>(m)]) : std::string());
     }

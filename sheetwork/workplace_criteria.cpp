@@ -15,8 +15,8 @@ namespace {
 using grading::CriteriaFile;
 using grading::CStep;
 
-constexpr TextLook kHeading{kSheetGothic, 12};
-constexpr TextLook kRow{kSheetGothic, 8};
+constexpr TextLook kHeading{kGothic, 12};
+constexpr TextLook kRow{kGothic, 8};
 constexpr LineLook kThin{};
 constexpr LineLook kHeavy{kBlack, 12};
 

@@ -7,7 +7,7 @@ namespace qv::sheetwork {
 
 namespace {
 
-constexpr TextLook kLabel{kSheetGothic, 9, kSheetGrey};
+constexpr TextLook kLabel{kGothic, 9, kSheetGrey};
 
 // The header block's labels (the values come from the examinee); the rest of the left half is the one
 // the specific sheet draws too.
@@ -25,7 +25,7 @@ void draw_left_half(Printer& printer) {
     draw_page_items(printer, kHeaderLabels);
     draw_page_items(printer, sheet::left_half_body());
     // The next steps print in the labels' look.
-    printer.set_font_name(kSheetGothic);
+    printer.set_font_name(kGothic);
     printer.set_font_size(9);
     printer.set_bold(false);
     printer.set_text_colour(kSheetGrey);

@@ -6,9 +6,7 @@
 
 namespace qv::sheetwork {
 
-using sheet::kSheetGothic;
 using sheet::kSheetGrey;
-using sheet::kSheetMincho;
 
 // The left half of every sheet: the header labels, the past-history and symptom boxes, the lifestyle
 // box and the result table with its item names, all that does not depend on the examinee. Draws it and

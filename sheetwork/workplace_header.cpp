@@ -13,9 +13,9 @@ namespace qv::sheetwork {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 9};
-constexpr TextLook kName{kSheetMincho, 14};
-constexpr TextLook kTopLine{kSheetGothic, 16, kSheetGrey};
+constexpr TextLook kValue{kMincho, 9};
+constexpr TextLook kName{kMincho, 14};
+constexpr TextLook kTopLine{kGothic, 16, kSheetGrey};
 
 }  // namespace
 

@@ -13,13 +13,13 @@ namespace qv::sheetwork {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kCaption{kSheetGothic, 12, kSheetGrey};
-constexpr TextLook kCaptionSmall{kSheetGothic, 10, kSheetGrey};
-constexpr TextLook kJudgeLine{kSheetMincho, 8};
-constexpr TextLook kOpinionLine{kSheetMincho, 11};
-constexpr TextLook kLetter{kSheetGothic, 8, kBlack, true};
-constexpr TextLook kPrevious{kSheetMincho, 8};
+constexpr TextLook kValue{kMincho, 10};
+constexpr TextLook kCaption{kGothic, 12, kSheetGrey};
+constexpr TextLook kCaptionSmall{kGothic, 10, kSheetGrey};
+constexpr TextLook kJudgeLine{kMincho, 8};
+constexpr TextLook kOpinionLine{kMincho, 11};
+constexpr TextLook kLetter{kGothic, 8, kBlack, true};
+constexpr TextLook kPrevious{kMincho, 8};
 constexpr LineLook kThin{};
 
 // The metabolic-syndrome box from y 1440; the waist route's level reads "(危険度レベル 2/4)".
@@ -62,12 +62,12 @@ std::string doctor_name(const std::vector<std::string>& doctors, std::string_vie
 
 // The doctor's label, and on the same line, continuing after it, the name.
 void print_doctor(Printer& printer, double y, std::string_view name) {
-    printer.set_font_name(kSheetGothic);
+    printer.set_font_name(kGothic);
     printer.set_font_size(10);
     printer.set_bold(false);
     printer.set_text_colour(kSheetGrey);
     printer.print_at(kDoctorX, y, "医師氏名：", LineEnd::Keep);
-    printer.set_font_name(kSheetMincho);
+    printer.set_font_name(kMincho);
     printer.set_text_colour(kBlack);
     printer.print(name);
 }
@@ -126,7 +126,7 @@ void print_judgement_boxes(Printer& printer, const JudgementValues& v, const Jud
     } else if (judging_doctor) {
         print_doctor(printer, 5000, sjis_pad(doctor_name(doctors, v.opinion_doctor_no), kOpinionDoctorBytes));
     }
-    printer.set_font_name(kSheetMincho);
+    printer.set_font_name(kMincho);
     printer.set_font_size(10);
     printer.set_text_colour(kBlack);
 }

@@ -7,9 +7,9 @@ namespace qv::sheetwork {
 
 namespace {
 
-constexpr TextLook kValue{kSheetMincho, 10};
-constexpr TextLook kBoxLabel{kSheetGothic, 9, kSheetGrey};
-constexpr TextLook kChestText{kSheetMincho, 6};
+constexpr TextLook kValue{kMincho, 10};
+constexpr TextLook kBoxLabel{kGothic, 9, kSheetGrey};
+constexpr TextLook kChestText{kMincho, 6};
 constexpr LineLook kThin{};
 
 constexpr double kBoxHeight = 1300;

@@ -7,8 +7,6 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kSilver = rgb(192, 192, 192);
-
 // The wash runs from the window's background colour at the top to a deep blue at the bottom.
 Rgb wash(double t) {
     return rgb(static_cast<int>(241 - 180 * t), static_cast<int>(245 - 170 * t), static_cast<int>(250 - 90 * t));

@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr Rgb kSilver = rgb(192, 192, 192);
 constexpr Rgb kBackground = rgb(241, 245, 250);
 
 constexpr int kEmbossDepth = 5;     // the deepest layer's offset

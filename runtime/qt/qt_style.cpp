@@ -39,7 +39,7 @@ std::string model_lines(const QString& widget) {
 
 int widget_position(const std::string& model, int model_pos) {
     std::string prefix = model.substr(0, utf8_offset(model, model_pos));
-    return widget_lines(prefix).size();
+    return static_cast<int>(widget_lines(prefix).size());
 }
 
 int model_position(const QString& widget, int widget_pos) { return utf8_length(model_lines(widget.left(widget_pos))); }
