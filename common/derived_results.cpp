@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 
 namespace qv {
@@ -38,12 +39,6 @@ bool holdable(std::initializer_list<double> values) {
     return true;
 }
 
-// 1 or 2; 0 for any other code, for which no sex-dependent formula is defined.
-int sex_code(std::string_view text) {
-    const double s = number(text);
-    return s == 1 ? 1 : s == 2 ? 2 : 0;
-}
-
 DerivedItem blank_item(BlankForm form) { return DerivedItem{Outcome::blank, 0, {}, form}; }
 
 DerivedItem kept_item(BlankForm form) { return DerivedItem{Outcome::kept, 0, {}, form}; }
@@ -67,9 +62,9 @@ bool egfr_inputs_present(const VisitInputs& in) {
 // Unrounded eGFR per 1.73 m²; none for a sex code other than 1 or 2.
 std::optional<double> egfr_unrounded(const VisitInputs& in) {
     const int sex = sex_code(in.sex);
-    if (sex == 0 || !holdable({number(in.serum_creatinine), number(in.age)})) return std::nullopt;
+    if (sex == kNeitherSex || !holdable({number(in.serum_creatinine), number(in.age)})) return std::nullopt;
     double e = 194 * std::pow(input(in.serum_creatinine), sp(-1.094f)) * std::pow(input(in.age), sp(-0.287f));
-    if (sex == 2) e *= sp(0.739f);
+    if (sex == kWoman) e *= sp(0.739f);
     return e;
 }
 
@@ -149,9 +144,9 @@ DerivedItem egfr_ml_min(const VisitInputs& in) {
 DerivedItem salt_kawasaki(const VisitInputs& in) {
     const auto u = urine_inputs(in, false);
     const int sex = sex_code(in.sex);
-    if (!u || !(u->cr > 0) || sex == 0) return blank_item(BlankForm::ten_blanks);
-    const double bracket = sex == 1 ? sp(15.1f) * u->w + sp(7.4f) * u->h - sp(12.6f) * u->a - 80
-                                    : sp(8.6f) * u->w + sp(5.1f) * u->h - sp(4.7f) * u->a - 75;
+    if (!u || !(u->cr > 0) || sex == kNeitherSex) return blank_item(BlankForm::ten_blanks);
+    const double bracket = sex == kMan ? sp(15.1f) * u->w + sp(7.4f) * u->h - sp(12.6f) * u->a - 80
+                                       : sp(8.6f) * u->w + sp(5.1f) * u->h - sp(4.7f) * u->a - 75;
     const double x = u->na / u->cr / 10 * bracket;
     if (!(bracket > 0) || x < 0) return blank_item(BlankForm::ten_blanks);
     return picture_item(round_tenth(sp(0.96f) * std::sqrt(x)), kOneDecimal, BlankForm::ten_blanks);
@@ -223,10 +218,10 @@ std::optional<std::string> weight_line(std::string_view weight) {
 
 std::string calc_flag(double value, std::string_view sex, const RangeLimits& limits, SexLimits rule) {
     int s = sex_code(sex);
-    if (rule == SexLimits::WomenUnlessMan && s != 1) s = 2;
-    if (s == 0) return " ob";
-    const std::string& low = s == 1 ? limits.low_m : limits.low_f;
-    const std::string& high = s == 1 ? limits.high_m : limits.high_f;
+    if (rule == SexLimits::WomenUnlessMan && s != kMan) s = kWoman;
+    if (s == kNeitherSex) return " ob";
+    const std::string& low = s == kMan ? limits.low_m : limits.low_f;
+    const std::string& high = s == kMan ? limits.high_m : limits.high_f;
     if (value < number(low)) return " L";
     if (value > number(high)) return " H";
     return " ob";
@@ -272,7 +267,7 @@ std::optional<std::string> ldl_hdl_ratio_line(const LipidInputs& in) {
     if (text.empty()) return std::nullopt;
     if (text.front() == '.') text.insert(0, "0");
     if (text.find('.') == std::string::npos) text += ".0";
-    const bool high = sex_code(in.sex) != 0 && number(text) >= 1.5;
+    const bool high = sex_code(in.sex) != kNeitherSex && number(text) >= 1.5;
     return std::string(kLdlHdlRatioCaption) + text + (high ? " H" : " ob");
 }
 

@@ -3,6 +3,7 @@
 #include "common/layout.h"
 #include "common/record_file.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sheet_grading.h"
 #include "common/sjis_text.h"
 
@@ -144,7 +145,7 @@ Judgement judge(const VisitMeasures& visit, int sex, const LimitSet& set) {
         if (!switch_on(set.skip_missing)) j.verdict = Verdict::Impossible;
         return j;
     }
-    const bool man = sex == 1, woman = sex == 2;
+    const bool man = sex == kMan, woman = sex == kWoman;
     const double waist = v(visit.waist);
     if ((man && waist >= v(set.waist_m)) || (woman && waist >= v(set.waist_f))) {
         j.route = Route::Waist;
@@ -173,7 +174,7 @@ SupportLevel support_level(const VisitMeasures& visit, int sex, std::string_view
                            const LimitSet& set) {
     if (!visit.has_visit || is_blank(visit.waist)) return SupportLevel::None;
     if (results_missing(visit)) return switch_on(set.skip_missing) ? SupportLevel::None : SupportLevel::Impossible;
-    const bool man = sex == 1, woman = sex == 2;
+    const bool man = sex == kMan, woman = sex == kWoman;
     // Smoking counts only beside another risk factor.
     auto factors = [&] {
         auto n = static_cast<int>(risk_factors(visit, set).size());

@@ -74,7 +74,8 @@ std::vector<Factor> risk_factors(const VisitMeasures& visit, const LimitSet& set
 // HbA1c (an HbA1c for a visit that is not fasting).
 bool results_missing(const VisitMeasures& visit);
 
-// The judgement of one visit of an examinee of sex code `sex` (1 man, 2 woman) by the judgement set.
+// The judgement of one visit of an examinee of sex code `sex` (`sex_code`: a code that is neither man nor
+// woman meets no waist or BMI limit) by the judgement set.
 Judgement judge(const VisitMeasures& visit, int sex, const LimitSet& set);
 
 // The health-guidance support level of the printed visit by the guidance set.

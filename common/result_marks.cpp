@@ -46,8 +46,11 @@ bool is_blank(std::string_view text) {
 }
 
 RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTexts& limits) {
+    return range_mark_for(value, male_by_number(sex), limits);
+}
+
+RangeMark range_mark_for(std::string_view value, bool male, const LimitTexts& limits) {
     if (is_blank(value)) return RangeMark::None;
-    const bool male = male_by_number(sex);
     const double v = val_unbounded(value);
     if (v < val_unbounded(male ? limits.low_m : limits.low_f)) return RangeMark::Low;
     if (v > val_unbounded(male ? limits.high_m : limits.high_f)) return RangeMark::High;
@@ -65,18 +68,25 @@ std::ostream& operator<<(std::ostream& out, const ReferenceLimit& limit) { retur
 
 std::string qualitative_mark(double grade, int highest) { return std::string(qualitative_text(grade, highest)); }
 
-std::string_view qualitative_text(double grade, int highest) {
+std::string_view qualitative_text(double grade, int highest, QualitativeMarks marks) {
     struct Mark {
         double grade;
         const char* text;
+        const char* half_width;
     };
-    static constexpr Mark kMarks[] = {{-1, "(－)"}, {0.5, "(±)"}, {1, "(＋)"}, {2, "(2+)"}, {3, "(3+)"}, {4, "(4+)"},
-                                      {5, "(5+)"},  {6, "(6+)"},  {7, "(7+)"}, {8, "(8+)"}, {9, "(9+)"}};
+    // clang-format off
+    static constexpr Mark kMarks[] = {
+        {-1, "(－)", "(-)"}, {0.5, "(±)", "(±)"}, {1, "(＋)", "(+)"}, {2, "(2+)", "(2+)"}, {3, "(3+)", "(3+)"},
+        {4, "(4+)", "(4+)"}, {5, "(5+)", "(5+)"}, {6, "(6+)", "(6+)"}, {7, "(7+)", "(7+)"}, {8, "(8+)", "(8+)"},
+        {9, "(9+)", "(9+)"},
+    };
+    // clang-format on
+    if (marks != QualitativeMarks::Padded && grade < 0) grade = -1;
     for (const Mark& m : kMarks) {
         if (m.grade > highest) break;
-        if (grade == m.grade) return m.text;
+        if (grade == m.grade) return marks == QualitativeMarks::HalfWidth ? m.half_width : m.text;
     }
-    return "    ";
+    return marks == QualitativeMarks::Padded ? "    " : "";
 }
 
 std::string grade_code(std::string_view typed) {

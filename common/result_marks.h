@@ -21,12 +21,13 @@ bool is_blank(std::string_view text);
 
 enum class RangeMark { None, Low, High };
 
-// The mark of a result against one reference range: no mark for a blank result; the male limits when
-// the sex code reads as the number 1 (" 1" and "1.0" too), the female limits for any other code; the
-// lower limit tested first, both strictly; a blank limit reads as 0.
+// The mark of a result against one reference range: no mark for a blank result; the male limits for a
+// man, the female limits otherwise; the lower limit tested first, both strictly; a blank limit reads as 0.
 struct LimitTexts {
     std::string_view low_m, high_m, low_f, high_f;
 };
+RangeMark range_mark_for(std::string_view value, bool male, const LimitTexts& limits);
+// The grid's reading: a man when the sex code reads as the number 1 (`male_by_number`).
 RangeMark range_mark(std::string_view value, std::string_view sex, const LimitTexts& limits);
 inline RangeMark range_mark(std::string_view value, std::string_view sex, const RangeLimits& limits) {
     return range_mark(value, sex, LimitTexts{limits.low_m, limits.high_m, limits.low_f, limits.high_f});
@@ -64,10 +65,18 @@ inline constexpr int kHighestGrade = 5;
 inline constexpr int kCrystalHighestGrade = 6;
 inline constexpr int kSheetHighestGrade = 9;
 
+// How a program writes the marks of qualitative grades.
+enum class QualitativeMarks {
+    Padded,     // the grid and the reports: "(－)" for -1 exactly; four blanks for an unknown grade
+    Sheet,      // the sheets: "(－)" for any grade below 0; nothing for an unknown grade
+    HalfWidth,  // the comprehensive sheet: as Sheet, with the half-width "(-)" and "(+)"
+};
+
 // The mark of a qualitative grade: "(－)", "(±)", "(＋)", "(2+)" .. "(n+)" for -1, 0.5, 1, 2 .. the highest
-// grade n exactly; four blanks for any other grade. Every mark is four bytes wide.
+// grade n exactly, as `marks` writes them. Every padded mark is four bytes wide.
 std::string qualitative_mark(double grade, int highest);
-std::string_view qualitative_text(double grade, int highest);  // the same, without a copy
+std::string_view qualitative_text(double grade, int highest,
+                                  QualitativeMarks marks = QualitativeMarks::Padded);  // without a copy
 
 // The code that a grade typed as a shorthand or a mark stands for ("-", "+", "+-", "(－)", "(＋)",
 // "(2+)" .. "(5+)", "(±)"), compared whole; any other text, a typed code included, is returned as typed.

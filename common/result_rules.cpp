@@ -39,4 +39,14 @@ bool male_by_number(std::string_view sex) { return val_unbounded(sex) == 1; }
 
 bool male_by_text(std::string_view sex) { return trimmed_view(sex) == "1"; }
 
+int sex_code(std::string_view sex) {
+    const double n = val_unbounded(sex);
+    return n == kMan ? kMan : n == kWoman ? kWoman : kNeitherSex;
+}
+
+int sex_code_by_text(std::string_view sex) {
+    const std::string_view t = trimmed_view(sex);
+    return t == "1" ? kMan : t == "2" ? kWoman : kNeitherSex;
+}
+
 }  // namespace qv

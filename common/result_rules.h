@@ -37,9 +37,23 @@ std::string meal_timing_text(std::string_view code);
 // The name an added item n (1-7) goes by until the clinic names it.
 std::string added_item_placeholder(int n);
 
-// The two readings of the stored sex code. The grid reads it as a number: 1 (" 1", "1.0") is a man.
-// The reports compare its trimmed text: only "1" is a man. Every other code is a woman either way.
-bool male_by_number(std::string_view sex);
+// The readings of the stored sex code, "1" a man and "2" a woman. They part on purpose over any other
+// code, each as its readers take it; every reader uses one of these.
+//
+// The reports, their flags and the data-entry header compare the trimmed text: only "1" is a man, any other
+// text (" 1.0", "01", "2", blank) a woman.
 bool male_by_text(std::string_view sex);
+// The grid's limits, the rosters and the sheets' examinee blocks read its number: 1 (" 1", "1.0") is a
+// man, any other code a woman.
+bool male_by_number(std::string_view sex);
+
+// The code as a number that knows neither: 1 a man, 2 a woman, 0 for any other code (blank, "3", "1.5").
+// The sheets' gradings take every code but kWoman as a man; their judgements, the derived results and
+// the salt targets have no rule for neither; the memo board shows a blank for it.
+inline constexpr int kNeitherSex = 0, kMan = 1, kWoman = 2;
+int sex_code(std::string_view sex);
+// The comprehensive sheet's examinee block reads the KENS copy of the code by its trimmed text: "1" a
+// man, "2" a woman, any other text neither.
+int sex_code_by_text(std::string_view sex);
 
 }  // namespace qv

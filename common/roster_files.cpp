@@ -3,6 +3,7 @@
 #include "common/cp932.h"
 #include "common/data_path.h"
 #include "common/numbers.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 
 namespace qv::roster {
@@ -21,8 +22,9 @@ std::string list_row(const MasterLine& line, std::span<const std::string> area_n
     const std::string area_name =
         area >= 1 && area <= static_cast<long>(area_names.size()) ? area_names[static_cast<std::size_t>(area - 1)] : "";
     return sjis_left(v(ROSTER_KANA_NAME), KANA_COLUMN) + sjis_left(v(ROSTER_ID), ID_COLUMN) +
-           sjis_left(v(ROSTER_KANJI_NAME), 20) + " " + (val(v(ROSTER_SEX)) == 1 ? "男" : "女") + std::string(6, ' ') +
-           sjis_left(v(ROSTER_BIRTH_DATE), 13) + "  " + sjis_left(area_name, 12) + std::string(17, ' ');
+           sjis_left(v(ROSTER_KANJI_NAME), 20) + " " + (male_by_number(v(ROSTER_SEX)) ? "男" : "女") +
+           std::string(6, ' ') + sjis_left(v(ROSTER_BIRTH_DATE), 13) + "  " + sjis_left(area_name, 12) +
+           std::string(17, ' ');
 }
 
 std::vector<Row> read_rows(const std::filesystem::path& path, std::span<const std::string> area_names) {

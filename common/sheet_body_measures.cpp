@@ -2,6 +2,7 @@
 
 #include "common/derived_results.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 
 namespace qv::grading {
@@ -47,7 +48,7 @@ BodyMeasures body_measures(std::string_view height, std::string_view weight, std
         m.bmi_number = b->text;
         m.bmi_grade = grade_value(b->value, criteria.hantei[40]);
     }
-    const Criterion& waist_criterion = criteria.hantei[sex == 2 ? 47 : 46];
+    const Criterion& waist_criterion = criteria.hantei[sex == kWoman ? 47 : 46];
     if (!is_blank(m.waist) && !all_blank(waist_criterion)) {
         m.waist_grade = grade_value(val_unbounded(m.waist), waist_criterion);
     }

@@ -22,7 +22,7 @@ struct BodyMeasures {
     Grade waist_grade = Grade::None;    // None without a waist or with a blank criterion
 };
 
-// One visit column's measures. The waist is graded by the sex code `sex` (2 a woman, any other a man),
+// One visit column's measures. The waist is graded by the sex code `sex` (`sex_code`: kWoman a woman, any other a man),
 // the one sex that grades every column of the sheet.
 BodyMeasures body_measures(std::string_view height, std::string_view weight, std::string_view waist,
                            const Criteria& criteria, int sex);

@@ -5,6 +5,7 @@
 // sheets differ in their tables (which item, which criterion, which switch) and in how they print a
 // grade, never in the rule.
 #include "common/masters_criteria.h"
+#include "common/result_rules.h"
 
 #include <array>
 #include <filesystem>
@@ -93,11 +94,11 @@ inline constexpr int kHba1cCriteriaFrom = 20120401;
 
 // What the grading knows of one visit besides its results.
 struct VisitFacts {
-    int sex = 0;             // the numeric sex code: 2 female, anything else male
+    int sex = kNeitherSex;   // `sex_code`: the grading takes every code but kWoman as a man
     double meal_timing = 0;  // the numeric time-after-meal code: 1 fasting
     double age = 0;
     long date8 = 0;  // the examination date as YYYYMMDD, 0 when blank
-    bool female() const { return sex == 2; }
+    bool female() const { return sex == kWoman; }
     bool fasting() const { return meal_timing == 1; }
 };
 

@@ -261,18 +261,34 @@ void make_displayable(std::string& utf8) {
 
 std::string trimmed(std::string_view utf8) { return std::string(trimmed_view(utf8)); }
 
+namespace {
+
+std::string_view without_trailing_blanks(std::string_view utf8) {
+    for (;;) {
+        if (utf8.ends_with(' ')) utf8.remove_suffix(1);
+        else if (utf8.ends_with(kFullBlank)) utf8.remove_suffix(kFullBlank.size());
+        else return utf8;
+    }
+}
+
+}  // namespace
+
 std::string_view trimmed_view(std::string_view utf8) {
     for (;;) {
         if (utf8.starts_with(' ')) utf8.remove_prefix(1);
         else if (utf8.starts_with(kFullBlank)) utf8.remove_prefix(kFullBlank.size());
         else break;
     }
-    for (;;) {
-        if (utf8.ends_with(' ')) utf8.remove_suffix(1);
-        else if (utf8.ends_with(kFullBlank)) utf8.remove_suffix(kFullBlank.size());
-        else break;
-    }
-    return utf8;
+    return without_trailing_blanks(utf8);
+}
+
+std::string right_trimmed(std::string_view utf8) { return std::string(without_trailing_blanks(utf8)); }
+
+std::string trimmed_setting(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
 }
 
 std::string to_half_width(std::string_view utf8) {

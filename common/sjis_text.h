@@ -45,6 +45,11 @@ std::string right_align(std::string_view utf8, int width);
 std::string trimmed(std::string_view utf8);
 // The same, as a view into the text.
 std::string_view trimmed_view(std::string_view utf8);
+// Trailing half-width and full-width blanks removed, leading ones kept.
+std::string right_trimmed(std::string_view utf8);
+// A key or value of our own settings files (print.conf), which editors on Linux write: half-width
+// blanks, tabs and carriage returns removed at both ends.
+std::string trimmed_setting(std::string_view text);
 
 // Stored text made fit to show in one row: every control character (NUL, CR, LF, ESC, DEL, ...) becomes
 // a blank, so that a list row keeps its columns and its one line.

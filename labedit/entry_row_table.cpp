@@ -243,9 +243,9 @@ void show_salt_flag(Commit& c) {
         const RangeMark m = range_mark(value, sex, limits);
         flag = m == RangeMark::Low ? "L" : m == RangeMark::High ? "H" : "";
     }
-    const double code = val_unbounded(sex);
-    if ((code == 1 && is_blank(limits.low_m) && is_blank(limits.high_m)) ||
-        (code == 2 && is_blank(limits.low_f) && is_blank(limits.high_f)))
+    const int code = sex_code(sex);
+    if ((code == kMan && is_blank(limits.low_m) && is_blank(limits.high_m)) ||
+        (code == kWoman && is_blank(limits.low_f) && is_blank(limits.high_f)))
         flag = "   ";
     salt_flag(c).set_text(" " + flag);
 }

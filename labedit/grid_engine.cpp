@@ -124,17 +124,17 @@ void draw_markers(Surface& s, int page) {
 
 // What the rules read of a visit column, read once for all the rows of a page.
 struct ColumnFacts {
-    double sex = 0;  // the number of the sex code: 1 selects the male limits
+    int sex = kNeitherSex;  // `sex_code`: a man selects the male limits
     double age = 0;
 };
 
 ColumnFacts facts_of(const EntryState& e, int c) {
     const auto col = static_cast<std::size_t>(c);
-    return {val_unbounded(e.VISIT_SEX[col]), val_unbounded(e.VISIT_AGE[col])};
+    return {sex_code(e.VISIT_SEX[col]), val_unbounded(e.VISIT_AGE[col])};
 }
 
 int range_at(const Range& range, const ColumnFacts& f) {
-    if (range.bands_for == Range::BandsFor::Males && f.sex != 1) return range.number;
+    if (range.bands_for == Range::BandsFor::Males && f.sex != kMan) return range.number;
     for (const Range::Band& band : range.bands) {
         if (band.number != 0 && f.age < band.below_age) return band.number;
     }
@@ -336,13 +336,13 @@ namespace {
 // (a caller without them passes none and they are read here).
 char mark_with(const LabeditState& s, EntryState& e, const Row& row, int c, const ColumnFacts& facts,
                const std::string& value, const ReadValue& v, Controls* read) {
-    const bool male = facts.sex == 1;
+    const bool male = facts.sex == kMan;
     switch (row.mark) {
     case Mark::None: return 0;
     case Mark::Range: return letter(range_mark_of(v, limits(s.reference, range_at(row.range, facts), male)));
     case Mark::RangeOrBlank: {
         const Limits l = limits(s.reference, range_at(row.range, facts), male);
-        if ((facts.sex == 1 || facts.sex == 2) && l.low.blank() && l.high.blank()) return 0;
+        if (facts.sex != kNeitherSex && l.low.blank() && l.high.blank()) return 0;
         return letter(range_mark_of(v, l));
     }
     case Mark::SingleRange: {

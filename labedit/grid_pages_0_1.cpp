@@ -2,6 +2,7 @@
 // glucose, tumour markers, thyroid tests and the blood count).
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "labedit/entry_layout.h"
 #include "labedit/grid_pages.h"
 #include "runtime/runtime.h"
@@ -47,7 +48,7 @@ void alp_note(Redraw& r) {
 // events waiting are let run first, but a redraw they ask for waits until this one is done.
 void young_male_notice(Redraw& r) {
     const std::string& sex = r.e.VISIT_SEX[kCurrent];
-    if (!(val_unbounded(sex) == 1 && val_unbounded(r.e.VISIT_AGE[kCurrent]) < 16 &&
+    if (!(male_by_number(sex) && val_unbounded(r.e.VISIT_AGE[kCurrent]) < 16 &&
           val_unbounded(r.e.RESULTS[kCurrent][30]) > 0))
         return;
     r.rt.do_events();

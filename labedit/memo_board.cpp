@@ -6,6 +6,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/result_rules.h"
 #include "common/roster_files.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
@@ -28,14 +29,6 @@ constexpr const char* kHint = " * 掲示板に入力した際には、      必�
 std::string era_name(std::string_view birth_date) {
     const Era* era = era_of_upper_letter(birth_date.substr(0, 1));
     return era ? std::string(era->name) : "　　";
-}
-
-std::string without_trailing_blanks(std::string_view text) {
-    for (;;) {
-        if (text.ends_with(' ')) text.remove_suffix(1);
-        else if (text.ends_with("　")) text.remove_suffix(std::string_view("　").size());
-        else return std::string(text);
-    }
 }
 
 // The lines of a text box, split at its line breaks.
@@ -142,8 +135,8 @@ void MemoBoard::draw_header(long record) {
         s.print_at(x, y, text, true);
     };
     s.set_font(Font{kMincho, 22});
-    const double sex = stored_val(visit->get(data_file::SEX));
-    piece(std::pair{440, 14}, std::string(sex == 1 ? "男" : sex == 2 ? "女" : "　") + " ・ ");
+    const int sex = sex_code(visit->get(data_file::SEX));
+    piece(std::pair{440, 14}, std::string(sex == kMan ? "男" : sex == kWoman ? "女" : "　") + " ・ ");
     const std::string birth = visit->view().raw(data_file::BIRTH_DATE);
     piece(std::pair{505, 14}, era_name(trimmed(birth)) + trimmed(sjis_mid(trimmed(birth), 2)) + " ・ ");
     piece(std::pair{675, 14}, visit->get(data_file::AGE) + " 歳");
@@ -161,8 +154,7 @@ void MemoBoard::show_memo(long record) {
     std::string text;
     for (std::size_t k = 1; memo && k <= sind2::MEMO_LINES; ++k) {
         const std::string line = memo->get(sind2::MEMO_LINE, k);
-        if (!line.empty() && line != "0")
-            text += without_trailing_blanks(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
+        if (!line.empty() && line != "0") text += right_trimmed(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
     }
     ctl("EDIT374").set_text(text);
     EDIT374_CHANGE();
@@ -172,8 +164,8 @@ void MemoBoard::show_memo(long record) {
 void MemoBoard::EDIT374_CHANGE() {
     Control& buffer = ctl("LIST4");
     buffer.clear_items();
-    for (const std::string& line : lines_of(without_trailing_blanks(ctl("EDIT374").text()) + "\r\n"))
-        buffer.add_item(without_trailing_blanks(line));
+    for (const std::string& line : lines_of(right_trimmed(ctl("EDIT374").text()) + "\r\n"))
+        buffer.add_item(right_trimmed(line));
     // The text ends with a line break, after which no line begins.
     buffer.remove_item(buffer.item_count() - 1);
 }
@@ -189,7 +181,7 @@ void MemoBoard::EDIT375_SETFOCUS() { board().set_focus(); }
 bool MemoBoard::lines_storable(const std::vector<std::string>& lines) {
     if (!storable_or_told(rt(), ctl("EDIT374").text())) return false;
     for (const std::string& line : lines) {
-        if (sjis_width(without_trailing_blanks(line)) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
+        if (sjis_width(right_trimmed(line)) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
             rt().msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");
             return false;
         }

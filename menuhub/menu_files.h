@@ -14,7 +14,4 @@ namespace qv::menuhub {
 // whole records the file holds at the end.
 std::size_t extend_with_blank_records(const std::filesystem::path& path, const Layout& layout, std::size_t records);
 
-// Trailing half-width and full-width blanks removed.
-std::string trim_right(std::string_view text);
-
 }  // namespace qv::menuhub

@@ -114,7 +114,7 @@ void MainWindow::read_facility_name() {
         read_record_one(cx_.program.program_file(settings::SISETUMEI.name), settings::SISETUMEI.record_length);
     // The box shows the name without the field's padding, so that typing at its end stays in sight
     // and within the field; the save pads it again.
-    if (record) cx_.state.FACILITY_NAME = trim_right(field_bytes::raw(*record, settings::SISETUMEI.field));
+    if (record) cx_.state.FACILITY_NAME = right_trimmed(field_bytes::raw(*record, settings::SISETUMEI.field));
     window()["EDIT2"].set_text(cx_.state.FACILITY_NAME);
 }
 
@@ -193,7 +193,7 @@ void MainWindow::EDIT2_CHANGE() {
     box.set_text(cx_.state.FACILITY_NAME);
     window["TIMER1"].set_enabled(true);
     window.set_focus();
-    cx_.state.FACILITY_NAME = trim_right(text);
+    cx_.state.FACILITY_NAME = right_trimmed(text);
     SAVE_FACILITY_NAME();
 }
 
@@ -207,7 +207,7 @@ void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 void MainWindow::SAVE_FACILITY_NAME() { cx_.program.write_setting(settings::SISETUMEI, cx_.state.FACILITY_NAME); }
 
 void MainWindow::BUTTON5_ON() {
-    cx_.state.FACILITY_NAME = trim_right(window()["EDIT2"].text());
+    cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
     SAVE_FACILITY_NAME();
     cx_.rt.sleep(0.02);
     cx_.end_menu();

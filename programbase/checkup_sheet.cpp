@@ -5,6 +5,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
@@ -78,7 +79,7 @@ std::vector<std::string> SheetVisit::tuketa_2_slots() const {
 
 grading::VisitFacts SheetVisit::facts() const {
     grading::VisitFacts f;
-    f.sex = static_cast<int>(stored_val(data().get(data_file::SEX)));
+    f.sex = sex_code(data().get(data_file::SEX));
     f.meal_timing = stored_val(trimmed(records[Kens].get(kens::MEAL_TIMING)));
     f.age = stored_val(data().get(data_file::AGE));
     f.date8 = sheet_date8(data().get(data_file::EXAM_DATE));
@@ -94,7 +95,7 @@ bool accepted_visit(const RecordView& data, long record, long printed_record, do
 }
 
 std::string sheet_mark(double code) {
-    return code < 0 ? std::string("(－)") : trimmed(qualitative_text(code, kSheetHighestGrade));
+    return std::string(qualitative_text(code, kSheetHighestGrade, QualitativeMarks::Sheet));
 }
 
 SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const SheetReading& reading) {
@@ -245,7 +246,7 @@ void CheckupSheet::load(VisitReader& reader, long record, RunProblems& problems)
         const Record& data = records.record(data_file::LAYOUT, n, &found);
         if (found != Found::Record) continue;  // a link past the end of DATA is no visit
         if (!accepted_visit(data.view(), n, record, printed_checkup, reading_.choices)) continue;
-        reading_.last_sex = static_cast<int>(stored_val(data.get(data_file::SEX)));
+        reading_.last_sex = sex_code(data.get(data_file::SEX));
         if (reading_.columns.size() == files_.columns) break;
         read_visit(records, n, files_.companion_files, reading_.columns.emplace_back(), problems);
     }

@@ -87,7 +87,7 @@ struct SheetCriteria {
 struct SheetReading {
     SheetVisit printed;               // the visit of the selected record
     std::vector<SheetVisit> columns;  // the visits accepted, column 1 first
-    int last_sex = 0;                 // the sex code of the last visit accepted, a fourth one included
+    int last_sex = kNeitherSex;       // `sex_code` of the last visit accepted, a fourth one included
     CheckupChoices choices;
     SheetCriteria criteria;
     bool has_column(std::size_t k) const { return k >= 1 && k <= columns.size(); }

@@ -79,6 +79,26 @@ const Record& named_record(VisitRecords& records, const Layout& layout, long rec
     return r;
 }
 
+VisitHeader read_visit_header(VisitRecords& records, long record, const Record& data, RunProblems& problems) {
+    const Record& names = named_record(records, tuke_2021::LAYOUT, record, problems);
+    VisitHeader h;
+    h.PATIENT_ID = data.raw(data_file::PATIENT_ID);
+    h.SEX = data.raw(data_file::SEX);
+    h.BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
+    h.REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
+    h.CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
+    h.KANJI_NAME = read_split(split_texts::KANJI_NAME, data.view(), names.view());
+    h.KANA_NAME = read_split(split_texts::KANA_NAME, data.view(), names.view());
+    return h;
+}
+
+std::string requester_text(const ReportState& state, const VisitHeader& header) {
+    std::string requester = request_name(state.REQUESTER_NAME, header.REQUESTER_INDEX);
+    if (stored_val(header.CHECKUP_INDEX) > 0)
+        requester += "(" + sjis_left(request_name(state.CHECKUP_NAME, header.CHECKUP_INDEX), 22) + ")";
+    return requester;
+}
+
 void complete_fib4(VisitRecords& records, long record, const Record& data, RunProblems& problems) {
     Found found = Found::Record;
     const Record& stored = named_record(records, tuketa_2::LAYOUT, record, problems, &found);

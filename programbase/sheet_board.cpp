@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kNameFrom = 20;
 
-std::string right_trimmed(std::string_view text) {
-    std::string s(text);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // The lines of a note as the box holds them.
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -116,7 +110,7 @@ void SheetBoard::FORM3_START(Event&) {
     if (reader.read(sind2::LAYOUT, record, memo) == Found::Record) {
         std::string note;
         for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k) {
-            const std::string line = memo.get(sind2::MEMO_LINE, k);
+            const std::string line = memo.raw(sind2::MEMO_LINE, k);
             const std::string t = trimmed(line);
             if (!t.empty() && t != "0") note += right_trimmed(line) + "\r\n";
         }

@@ -151,11 +151,11 @@ void A4Sheet::print_rows(Printer& p, A4Visit& v, std::span<const A4Row> rows, Va
 }
 
 bool A4Sheet::row_present(const A4Visit& v, const A4Row& row) const {
-    return ResultRowRules(m_.state(), added_.items(), v.SEX_CODE, v.columns[1], v.columns[2]).present(row);
+    return ResultRowRules(m_.state(), added_.items(), v.header.SEX, v.columns[1], v.columns[2]).present(row);
 }
 
 void A4Sheet::print_row(Printer& p, A4Visit& v, const A4Row& row, ValuePad pad) {
-    const ResultRowRules rules(m_.state(), added_.items(), v.SEX_CODE, v.columns[1], v.columns[2]);
+    const ResultRowRules rules(m_.state(), added_.items(), v.header.SEX, v.columns[1], v.columns[2]);
     const RowCells cells = rules.cells(row, pad);
     if (cells.alp_starred) v.ALP_NOTE_FLAG = std::string("1");
     place_row(p, cells, kA4Rows, 20 * v.PAGE_ROW + 50);

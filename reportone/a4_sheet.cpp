@@ -11,7 +11,6 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "common/split_text.h"
 #include "programbase/report_visit.h"
 #include "runtime/page_items.h"
 
@@ -105,16 +104,8 @@ std::vector<MarkWrite> A4Sheet::draw(Printer& printer) {
 void A4Sheet::prepare(VisitRecords& records, long record, RunProblems& problems) {
     A4Visit& v = visit_;
     const Record& data = records.data(record);
-    // The names' second parts lie beside the DATA they belong to; without them a name is its first part.
-    const Record& names = named_record(records, tuke_2021::LAYOUT, record, problems);
+    v.header = read_visit_header(records, record, data, problems);
     complete_fib4(records, record, data, problems);
-    v.HEADER_SEX = data.raw(data_file::SEX);
-    v.HEADER_REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
-    v.HEADER_CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
-    v.HEADER_PATIENT_ID = data.raw(data_file::PATIENT_ID);
-    v.HEADER_BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
-    v.HEADER_KANJI_NAME = read_split(split_texts::KANJI_NAME, data.view(), names.view());
-    v.HEADER_KANA_NAME = read_split(split_texts::KANA_NAME, data.view(), names.view());
     load_chain(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 
@@ -148,16 +139,14 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     draw_page_items(p, kHeaderFrame);
 
     // The patient block.
-    std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
-    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
-        requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
-    const std::string id = trimmed(v.HEADER_PATIENT_ID), kana = trimmed(v.HEADER_KANA_NAME),
-                      kanji = trimmed(v.HEADER_KANJI_NAME), birth = trimmed(v.HEADER_BIRTH_DATE),
-                      age = trimmed(now.COLUMN_AGE) + " 歳", exam = trimmed(now.COLUMN_EXAM_DATE),
-                      meal = trimmed(meal_timing_text(now.COLUMN_MEAL_TIMING)),
+    const VisitHeader& h = v.header;
+    const std::string requester = requester_text(m_.state(), h);
+    const std::string id = trimmed(h.PATIENT_ID), kana = trimmed(h.KANA_NAME), kanji = trimmed(h.KANJI_NAME),
+                      birth = trimmed(h.BIRTH_DATE), age = trimmed(now.COLUMN_AGE) + " 歳",
+                      exam = trimmed(now.COLUMN_EXAM_DATE), meal = trimmed(meal_timing_text(now.COLUMN_MEAL_TIMING)),
                       previous_date = trimmed(before.COLUMN_EXAM_DATE);
     const std::string previous = previous_date.empty() ? "" : previous_date + "(前回値)";
-    const std::string_view sex = male_by_text(v.HEADER_SEX) ? "男" : "女";
+    const std::string_view sex = male_by_text(h.SEX) ? "男" : "女";
     // clang-format off
     const PageItem block[] = {
         PageText{210, 27, "ID.No.   ", kLabelLook}, PageText{280, 27, id, kLabelLook},
@@ -179,7 +168,6 @@ void A4Sheet::PRINT_PAGE_HEADER(Printer& p, A4Visit& v) {
     };
     // clang-format on
     draw_page_items(p, block);
-    v.SEX_CODE = trimmed(v.HEADER_SEX);
 }
 
 }  // namespace qv::reportone

@@ -19,12 +19,10 @@ using A4Row = ResultRow;
 
 // The state of one visit's report.
 struct A4Visit {
-    std::string HEADER_SEX, HEADER_REQUESTER_INDEX, HEADER_CHECKUP_INDEX, HEADER_PATIENT_ID, HEADER_BIRTH_DATE;
-    std::string HEADER_KANJI_NAME, HEADER_KANA_NAME;
+    VisitHeader header;
     std::array<A4Column, 3> columns;  // 1 and 2
     int PAGE_NUMBER = 0;
     int PAGE_ROW = 0;
-    std::string SEX_CODE;
     std::string ALP_NOTE_FLAG;
 };
 

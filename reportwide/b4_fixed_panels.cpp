@@ -3,6 +3,7 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "common/split_text.h"
 #include "programbase/report_print_marks.h"
@@ -163,8 +164,8 @@ std::string B4Sheet::printable(int item) const { return trimmed(value_of(visit_.
 std::string B4Sheet::flag(const std::string& value, int range) const {
     const ReportState& st = m_.state();
     const auto r = static_cast<std::size_t>(range);
-    switch (range_mark(value, visit_.SEX,
-                       LimitTexts{st.REF_LOW_M[r], st.REF_HIGH_M[r], st.REF_LOW_F[r], st.REF_HIGH_F[r]})) {
+    switch (range_mark_for(value, male_by_text(visit_.header.SEX),
+                           LimitTexts{st.REF_LOW_M[r], st.REF_HIGH_M[r], st.REF_LOW_F[r], st.REF_HIGH_F[r]})) {
     case RangeMark::Low: return "L";
     case RangeMark::High: return "H";
     case RangeMark::None: break;

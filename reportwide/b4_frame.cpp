@@ -2,6 +2,7 @@
 // column heads and fixed labels, and the patient block that each panel prints at the start of its values.
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "reportwide/b4_sheet.h"
 #include "runtime/font.h"
@@ -257,6 +258,7 @@ void B4Sheet::B4_SHEET_FRAME(Printer& p) {
 
 void B4Sheet::B4_PATIENT_BLOCK(Printer& p, Panel panel) {
     const B4Visit& v = visit_;
+    const VisitHeader& h = v.header;
     const PanelLook& l = look(panel);
     const double x = l.value_x - l.shift;
     const double staff_x = l.staff_x - l.shift;
@@ -264,14 +266,15 @@ void B4Sheet::B4_PATIENT_BLOCK(Printer& p, Panel panel) {
     p.set_font_name(kGothic);
     p.set_font_size(10);
     p.set_text_colour(kBlack);
-    p.print_at(x, 45, v.KANJI_NAME);
-    p.print_at(x, 61, trimmed(v.PATIENT_ID));
-    p.print_at(x, 77, trimmed(v.BIRTH_DATE));
-    p.print_at(x, 93, trimmed(v.SEX) == "1" ? "男" : "女");
+    p.print_at(x, 45, h.KANJI_NAME);
+    p.print_at(x, 61, trimmed(h.PATIENT_ID));
+    p.print_at(x, 77, trimmed(h.BIRTH_DATE));
+    p.print_at(x, 93, male_by_text(h.SEX) ? "男" : "女");
     p.print_at(x, 109, trimmed(v.AGE) + " 歳");
-    const bool checkup = stored_val(v.CHECKUP_INDEX) > 0;
-    p.print_at(x, 125, request_name(st.REQUESTER_NAME, v.REQUESTER_INDEX), checkup ? LineEnd::Keep : LineEnd::NewLine);
-    if (checkup) p.print("(" + request_name(st.CHECKUP_NAME, v.CHECKUP_INDEX) + ")");
+    // The check-up name follows the requester's uncut, printed on from where the requester ended.
+    const bool checkup = stored_val(h.CHECKUP_INDEX) > 0;
+    p.print_at(x, 125, request_name(st.REQUESTER_NAME, h.REQUESTER_INDEX), checkup ? LineEnd::Keep : LineEnd::NewLine);
+    if (checkup) p.print("(" + request_name(st.CHECKUP_NAME, h.CHECKUP_INDEX) + ")");
     p.print_at(x, 141, trimmed(v.EXAM_DATE));
     const auto k = static_cast<std::size_t>(panel);
     if (!PANEL_DOCTOR[k].empty()) p.print_at(staff_x, 93, PANEL_DOCTOR[k]);

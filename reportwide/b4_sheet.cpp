@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "common/split_text.h"
 #include "runtime/font.h"
 
 #include <span>
@@ -89,16 +88,10 @@ void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
     B4Visit& v = visit_;
     VisitRecords records(reader);
     const Record& data = records.data(record);
-    const Record& names = named_record(records, tuke_2021::LAYOUT, record, problems);
+    v.header = read_visit_header(records, record, data, problems);
     complete_fib4(records, record, data, problems);
     load_report_column(records, record, data, v.column, problems);
-    v.KANJI_NAME = read_split(split_texts::KANJI_NAME, data.view(), names.view());
-    v.PATIENT_ID = data.raw(data_file::PATIENT_ID);
-    v.BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
-    v.SEX = trimmed(data.raw(data_file::SEX));
     v.AGE = data.raw(data_file::AGE);
-    v.REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
-    v.CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
     v.EXAM_DATE = data.raw(data_file::EXAM_DATE);
     v.RETEST_FLAG_CHEM = any_mark(v.column, kChemistryMarks);
     v.RETEST_FLAG_BLOOD_A = any_mark(v.column, kBloodMarksA);
@@ -120,7 +113,7 @@ std::vector<MarkWrite> B4Sheet::draw(Printer& printer) {
 }
 
 ResultRowRules B4Sheet::rules() const {
-    return ResultRowRules(m_.state(), added_.items(), visit_.SEX, visit_.column, no_column_, ZeroRule::AnyZero);
+    return ResultRowRules(m_.state(), added_.items(), visit_.header.SEX, visit_.column, no_column_, ZeroRule::AnyZero);
 }
 
 void B4Sheet::B4_BLOOD_PANEL_START(Printer& p) {

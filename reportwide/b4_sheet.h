@@ -19,7 +19,8 @@ struct BloodRow;
 // The state of one visit's sheet, built fresh for every visit.
 struct B4Visit {
     ReportColumn column;  // the visit: the row rules' first column
-    std::string KANJI_NAME, PATIENT_ID, BIRTH_DATE, SEX, AGE, REQUESTER_INDEX, CHECKUP_INDEX, EXAM_DATE;
+    VisitHeader header;
+    std::string AGE, EXAM_DATE;
     std::string FACILITY_NAME;
     int RETEST_FLAG_CHEM = 0, RETEST_FLAG_BLOOD_A = 0, RETEST_FLAG_BLOOD_B = 0;
     std::string B4_ALP_NOTE_FLAG;

@@ -1,6 +1,7 @@
 #include "runtime/print_settings.h"
 
 #include "common/runtime_error.h"
+#include "common/sjis_text.h"
 #include "runtime/names.h"
 
 #include <fcntl.h>
@@ -16,15 +17,6 @@
 namespace qv {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 bool is_pdf(std::string_view name) { return same_name(name, kPdfPrinterName); }
 
@@ -50,8 +42,8 @@ PrintSettings load_print_settings(const std::filesystem::path& program_folder, s
         if (line.empty() || line[0] == '#' || equals == std::string::npos) {
             continue;
         }
-        const std::string key = trimmed(std::string_view(line).substr(0, equals));
-        const std::string value = trimmed(std::string_view(line).substr(equals + 1));
+        const std::string key = trimmed_setting(std::string_view(line).substr(0, equals));
+        const std::string value = trimmed_setting(std::string_view(line).substr(equals + 1));
         if (key == "print_folder" && !value.empty()) {
             folder = value;
         } else if (key == "default_printer") {
@@ -64,7 +56,7 @@ PrintSettings load_print_settings(const std::filesystem::path& program_folder, s
 
 PrinterChoice choose_printer(std::string_view requested, const PrintSettings& settings,
                              std::string_view system_default) {
-    std::string name = trimmed(requested);
+    std::string name = trimmed_setting(requested);
     if (name.empty()) {
         name = settings.default_printer;
     }

@@ -166,18 +166,16 @@ void SaltSheet::print_patient_block(Printer& p) {
     const PageItem foot_line[] = {PageText{10, 1116, foot, kGothic8}};
     draw_page_items(p, foot_line);
 
-    std::string requester = request_name(m_.state().REQUESTER_NAME, v.HEADER_REQUESTER_INDEX);
-    if (stored_val(v.HEADER_CHECKUP_INDEX) > 0)
-        requester += "(" + sjis_left(request_name(m_.state().CHECKUP_NAME, v.HEADER_CHECKUP_INDEX), 22) + ")";
+    const VisitHeader& h = v.header;
     const std::string values[] = {
         era_exam_date(now.VISIT_EXAM_DATE),
-        trimmed(v.HEADER_NAME_KANJI),
-        trimmed(v.HEADER_ID),
-        trimmed(v.HEADER_BIRTH_DATE),
+        trimmed(h.KANJI_NAME),
+        trimmed(h.PATIENT_ID),
+        trimmed(h.BIRTH_DATE),
         trimmed(now.VISIT_AGE) + " 歳",
-        male_by_text(v.HEADER_SEX) ? "男" : "女",
+        male_by_text(h.SEX) ? "男" : "女",
         trimmed(now.VISIT_CHART_ID),
-        requester,
+        requester_text(m_.state(), h),
         trimmed(meal_timing_text(now.VISIT_MEAL_TIMING)),
     };
     static_assert(std::size(values) == std::size(kBlockLines));
@@ -203,7 +201,7 @@ void SaltSheet::print_patient_block(Printer& p) {
 // two limits are equal flags nothing.
 void SaltSheet::print_results(Printer& p) {
     const ReportState& s = m_.state();
-    const bool male = male_by_text(visit_.HEADER_SEX);
+    const bool male = male_by_text(visit_.header.SEX);
     for (const SaltResultRow& row : kSaltResultRows) {
         const double low = stored_val(male ? s.REF_LOW_M[row.range] : s.REF_LOW_F[row.range]);
         const double high = stored_val(male ? s.REF_HIGH_M[row.range] : s.REF_HIGH_F[row.range]);

@@ -6,7 +6,6 @@
 #include "common/result_rules.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "common/split_text.h"
 #include "programbase/report_visit.h"
 
 namespace qv::saltreport {
@@ -41,15 +40,8 @@ void SaltSheet::load(VisitReader& reader, long record, RunProblems& problems) {
     visit_.record = record;
     VisitRecords records(reader);
     const Record& data = records.data(record);
-    // The name's second part lies beside DATA; without it the name is its first part.
-    const Record& names = named_record(records, tuke_2021::LAYOUT, record, problems);
+    visit_.header = read_visit_header(records, record, data, problems);
     complete_fib4(records, record, data, problems);
-    visit_.HEADER_ID = data.raw(data_file::PATIENT_ID);
-    visit_.HEADER_SEX = data.raw(data_file::SEX);
-    visit_.HEADER_BIRTH_DATE = data.raw(data_file::BIRTH_DATE);
-    visit_.HEADER_REQUESTER_INDEX = data.raw(data_file::REQUESTER_INDEX);
-    visit_.HEADER_CHECKUP_INDEX = data.raw(data_file::CHECKUP_INDEX);
-    visit_.HEADER_NAME_KANJI = read_split(split_texts::KANJI_NAME, data.view(), names.view());
     load_columns(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
 }
 

@@ -3,6 +3,7 @@
 #include "common/layouts_visit.h"
 #include "programbase/print_run.h"
 #include "programbase/report_module.h"
+#include "programbase/report_visit.h"
 
 #include <array>
 #include <string>
@@ -41,8 +42,7 @@ struct SaltColumn {
 // The printed visit: its header from its own record, its columns from its chain.
 struct SaltVisit {
     long record = 0;
-    std::string HEADER_ID, HEADER_NAME_KANJI, HEADER_SEX, HEADER_BIRTH_DATE, HEADER_REQUESTER_INDEX,
-        HEADER_CHECKUP_INDEX;
+    VisitHeader header;
     std::array<SaltColumn, 3> columns;
     int COLUMN_COUNT = 0;
 };

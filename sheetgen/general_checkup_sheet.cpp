@@ -60,12 +60,6 @@ StoredVisit stored_visit(const SheetVisit& v) {
     return s;
 }
 
-std::string right_trimmed(std::string text) {
-    while (text.ends_with(' ')) text.pop_back();
-    while (text.ends_with("　")) text.resize(text.size() - std::string_view("　").size());
-    return text;
-}
-
 // The name of check-up number `checkup` in IRAI.DA; empty for a number without a line.
 std::string checkup_name_of(const RunTables& run, double checkup) {
     if (checkup >= 1 && checkup < static_cast<double>(run.checkup_names.size()))
@@ -97,7 +91,7 @@ CurrentVisit current_visit(const SheetVisit& v, const RunTables& run, double che
     for (std::size_t i = 1; i < c.kens_items.size(); ++i) c.kens_items[i] = trimmed(k.get(kens::KENS_TEXT, i));
     for (std::size_t i = 1; i <= 25; ++i) c.symptom_flags[i] = k.get(kens::KENS_CODE, i);
     for (std::size_t i = 1; i <= 4; ++i) c.symptom_flags[25 + i] = trimmed(s2.get(sind2::NOTE_B, i));
-    c.instruction = right_trimmed(k.get(kens::KENS_INSTRUCTION));
+    c.instruction = k.get(kens::KENS_INSTRUCTION);
     for (std::size_t i = 1; i <= 5; ++i) c.guidance_chosen[i] = trimmed(k.get(kens::KENS_GUIDANCE, i));
     c.overall_judgement = k.get(kens::OVERALL_JUDGEMENT);
     c.smoking_period = trimmed(s2.get(sind2::NOTE_B, 5));
@@ -117,15 +111,15 @@ Findings findings_of(const SheetVisit& v, const std::vector<SheetVisit>& columns
     const Record& t = v[SheetVisit::Toku];
     Findings f;
     for (std::size_t i = 1; i <= 9; ++i) f.sind_status[i] = trimmed(s.get(sind::STATUS_TEXT, i));
-    for (std::size_t i = 1; i <= 3; ++i) f.ecg_lines[i] = right_trimmed(s.get(sind::NOTE_A, i));
+    for (std::size_t i = 1; i <= 3; ++i) f.ecg_lines[i] = s.get(sind::NOTE_A, i);
     for (std::size_t i = 1; i <= 2; ++i) {
-        f.chest_lines[i] = right_trimmed(s.get(sind::NOTE_B, i));
-        f.stomach_lines[i] = right_trimmed(s.get(sind::MEMO_LINE, i));
+        f.chest_lines[i] = s.get(sind::NOTE_B, i);
+        f.stomach_lines[i] = s.get(sind::MEMO_LINE, i);
     }
     f.ecg_code_2 = trimmed(s.get(sind::SIND_CODE_1));
     f.ecg_code_3 = trimmed(s.get(sind::SIND_CODE_2));
     for (std::size_t i = 1; i <= 3; ++i) f.sputum_status[i] = trimmed(s2.get(sind2::STATUS_TEXT, i));
-    f.sputum_line = right_trimmed(s2.get(sind2::NOTE_A, 1));
+    f.sputum_line = s2.get(sind2::NOTE_A, 1);
     for (std::size_t i = 4; i <= 9; ++i) f.hearing[i] = trimmed(s2.get(sind2::STATUS_CODE, i));
     // The fundus judgement of each column's own visit: the visits of the sheet, deleted ones left out.
     for (std::size_t col = 1; col <= 3 && col <= columns.size(); ++col) {

@@ -90,7 +90,7 @@ void grade_banded(VisitColumn& column, const BandedItem& row, const StoredVisit&
     const std::string& stored = visit.items[at(row.data_item)];
     if (!take_value(cell, stored, row.item, s.course)) return;
     const double x = num(stored);
-    if (row.women != 0 && column.sex == 2) {
+    if (row.women != 0 && column.sex == kWoman) {
         cell.grade = grade_mark(grading::grade_value(x, s.criteria.hantei[row.women], row.ranges));
         return;
     }
@@ -222,7 +222,7 @@ void grade_salt(VisitColumn& column, const StoredVisit& visit, const GradingSett
     const std::string& intake = visit.tuketa2[92];
     salt = grading::gradable(intake) ? SheetCell{trimmed(intake), " "} : SheetCell{};
     ratio = grading::gradable(visit.tuketa2[93]) ? SheetCell{trimmed(visit.tuketa2[93]), " "} : SheetCell{};
-    const std::string& target = column.sex == 1 ? s.salt_target_men : s.salt_target_women;
+    const std::string& target = column.sex == kMan ? s.salt_target_men : s.salt_target_women;
     if (is_blank(intake) || num(intake) == 0) {
         salt.grade = "     ";
     } else {
@@ -243,20 +243,13 @@ std::string_view grade_mark(Grade grade) {
 }
 
 std::string qualitative_sheet_mark(double code) {
-    if (code < 0) return "(-)";
-    if (code == 0.5) return "(±)";
-    if (code == 1) return "(+)";
-    for (int n = 2; n <= 9; ++n) {
-        if (code == n) return "(" + std::to_string(n) + "+)";
-    }
-    return "";
+    return std::string(qualitative_text(code, kSheetHighestGrade, QualitativeMarks::HalfWidth));
 }
 
 void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     column = VisitColumn{};
     column.has_visit = true;
-    const double sex = num(visit.sex);
-    column.sex = sex == 1 ? 1 : sex == 2 ? 2 : 0;
+    column.sex = sex_code(visit.sex);
     column.meal_timing = trimmed(visit.kens_texts[3]);
     column.hypertension_state = trimmed(visit.answers[28]);
     column.diabetes_state = trimmed(visit.answers[34]);
@@ -316,7 +309,7 @@ void finish_columns(VisitColumns& columns, const grading::Criteria& criteria) {
         column.waist = right_in(waist, 6);
         column.waist_grade.clear();
         if (!waist.empty()) {
-            const grading::Criterion& c = criteria.hantei[column.sex == 2 ? 47 : 46];
+            const grading::Criterion& c = criteria.hantei[column.sex == kWoman ? 47 : 46];
             column.waist_grade = std::string(trimmed(grade_mark(grading::grade_value(num(waist), c))));
         }
     }

@@ -41,7 +41,7 @@ struct VisitColumn {
     // The examination date: whole in era form, its two halves, and as YYYYMMDD (0 without a visit).
     std::string date_text = " ", era_year = " ", month_day = " ";
     long date8 = 0;
-    int sex = 0;  // 1 man, 2 woman, 0 any other code
+    int sex = kNeitherSex;  // `sex_code` of the visit
     std::string meal_timing = " ";
     std::string waist = " ", waist_grade;  // right-aligned in 6 once finished; "a", "b", "c" or empty
     std::string systolic, diastolic;       // as stored, trimmed: the metabolic judgement reads them
@@ -80,8 +80,8 @@ struct GradingSettings {
 // A grade as the sheet prints it: "a", "   b", "      c", or one blank; the blanks place the letter.
 std::string_view grade_mark(grading::Grade grade);
 
-// The mark of a qualitative code: "(-)" for any code below 0, "(±)", "(+)", "(2+)" .. "(9+)"; empty for any
-// other code, which is still graded by its number.
+// The mark of a qualitative code in the sheet's half-width marks; empty for a code without a mark, which
+// is still graded by its number.
 std::string qualitative_sheet_mark(double code);
 
 // Fills a column from its visit: the values the sheet shows, the grades, and what the judgements read.

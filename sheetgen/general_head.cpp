@@ -2,6 +2,7 @@
 // subjective-symptom panel; the past-history and family-history panels.
 #include "common/questionnaire_lines.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "sheetgen/general_looks.h"
 #include "sheetgen/general_sheet.h"
@@ -58,8 +59,9 @@ void draw_head(Printer& printer, const GeneralSheet& sheet, const SheetOptions& 
     values[NAME] = trimmed(c.name) + "  様";
     values[BIRTH] = trimmed(c.birth_text);
     values[AGE] = trimmed(c.age) + " 歳";
-    // Only the codes 1 and 2 have a word.
-    values[SEX] = trimmed(c.sex) == "1" ? "男" : trimmed(c.sex) == "2" ? "女" : "";
+    // Only the codes 1 and 2 have a word: a sheet never shows the sex of the examinee before.
+    const int sex = sex_code_by_text(c.sex);
+    values[SEX] = sex == kMan ? "男" : sex == kWoman ? "女" : "";
 
     SheetItems items;
     items.add(PageFrame{"waku6", kWaku6, 2420, 50, 90, 1679});

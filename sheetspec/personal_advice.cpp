@@ -1,6 +1,7 @@
 // The foot of the right half: the lifestyle points of the examinee, the one-point advice and the legend.
 #include "common/numbers.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "programbase/sheet_items.h"
 #include "programbase/sheet_look.h"
@@ -44,7 +45,7 @@ bool print_lifestyle(Printer& printer, const LifestyleInputs& in) {
 
     const auto q = [&](std::size_t i) { return in.answers ? val_unbounded((*in.answers)[i]) : 0.0; };
     const double waist = val_unbounded(in.waist), bmi = val_unbounded(in.bmi);
-    const bool man = in.sex == 1, woman = in.sex == 2;
+    const bool man = in.sex == kMan, woman = in.sex == kWoman;
     const double waist_limit = val_unbounded(man ? in.judge_waist_m : in.judge_waist_f);
     const double bmi_limit = val_unbounded(man ? in.guide_bmi_m : in.guide_bmi_f);
     const bool waist_over = (man || woman) && waist >= waist_limit;

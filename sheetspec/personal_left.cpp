@@ -1,6 +1,7 @@
 // The left half of the sheet: its title and captions, the examinee block and the questionnaire blocks.
 #include "common/questionnaire_lines.h"
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "programbase/sheet_items.h"
 #include "programbase/sheet_left_half.h"
@@ -58,7 +59,7 @@ void print_header(Printer& printer, const HeaderValues& v, const DefaultTexts& d
     out.text(4800, 700, trimmed(v.ticket_number), kValue);
     out.text(4800, 900, trimmed(v.personal_number), kValue);
     out.text(4800, 1060, trimmed(v.patient_id), kValue);
-    out.text(4800, 1220, val_unbounded(v.sex) == 1 ? "男" : "女", kValue);
+    out.text(4800, 1220, male_by_number(v.sex) ? "男" : "女", kValue);
     out.text(4800, 1380, trimmed(v.birth_date), kValue);
     out.text(6100, 1380, trimmed(v.age), kValue);
     out.text(4900, 1880, trimmed(defaults.institution), kValue);

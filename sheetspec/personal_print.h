@@ -35,7 +35,7 @@ void print_guidance(Printer& printer, const metabolic::Judgement& judgement, met
 
 // The lifestyle points of the printed visit (column 1); true when any category applied.
 struct LifestyleInputs {
-    int sex = 0;
+    int sex = kNeitherSex;   // `sex_code`
     std::string waist, bmi;  // the raw waist, the worked-out BMI without blanks
     std::string judge_waist_m, judge_waist_f, guide_bmi_m, guide_bmi_f;
     const std::array<std::string, 101>* answers = nullptr;  // TOKU_ANSWER

@@ -40,7 +40,7 @@ struct AnswerRecords {
 // One visit column.
 struct VisitColumn {
     bool has_visit = false;
-    int sex = 0;  // the visit's sex code as a number
+    int sex = kNeitherSex;  // `sex_code` of the visit
     std::string kanji_name, age;
     sheet::ProfileColumn profile;
     std::string height, weight;  // as stored

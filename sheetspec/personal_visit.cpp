@@ -44,19 +44,6 @@ constexpr std::size_t kSmokingPeriodNote = 5;  // SIND2 NOTE_B
 constexpr std::size_t kFirstEcgItem = 53, kFirstEcgSlot = 79;
 constexpr std::size_t kWaistSlot = 30;
 
-std::string right_trimmed(std::string text) {
-    while (!text.empty()) {
-        if (text.ends_with(' ')) {
-            text.pop_back();
-        } else if (text.ends_with("　")) {
-            text.resize(text.size() - std::string_view("　").size());
-        } else {
-            break;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string fundus_class(FundusScale scale, std::string_view code) {
@@ -108,8 +95,7 @@ VisitColumn read_column(const SheetVisit& visit) {
 
     VisitColumn c;
     c.has_visit = true;
-    const double sex = val_unbounded(d.get(data_file::SEX));
-    c.sex = sex == 1 ? 1 : sex == 2 ? 2 : 0;
+    c.sex = sex_code(d.get(data_file::SEX));
     c.age = d.raw(data_file::AGE);
     c.height = d.raw(data_file::HEIGHT);
     c.weight = d.raw(data_file::WEIGHT);

@@ -1,6 +1,7 @@
 #include "sheetwork/workplace_header.h"
 
 #include "common/result_marks.h"
+#include "common/result_rules.h"
 #include "common/sjis_text.h"
 #include "programbase/sheet_questionnaire.h"
 #include "runtime/page_items.h"
@@ -22,7 +23,7 @@ constexpr TextLook kTopLine{kGothic, 16, kSheetGrey};
 void print_header(Printer& printer, const HeaderValues& v, const DefaultTexts& defaults) {
     const std::string group = is_blank(v.group_name) ? trimmed(defaults.group_name) : trimmed(v.group_name);
     const std::string name = trimmed(v.name) + "    様";
-    const std::string sex = val_unbounded(v.sex) == 1 ? "男" : "女";
+    const std::string sex = male_by_number(v.sex) ? "男" : "女";
     const std::string doctor_line = "  " + trimmed(defaults.title) + " " + trimmed(defaults.doctor_name);
     const std::string institution = trimmed(defaults.institution);
     const PageItem items[] = {

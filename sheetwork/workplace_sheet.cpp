@@ -33,13 +33,6 @@ std::string option(const std::filesystem::path& file) {
     }
 }
 
-// Trailing blanks removed, leading ones kept.
-std::string right_trimmed(std::string_view text) {
-    const std::string t = trimmed(text);
-    if (t.empty()) return t;
-    return std::string(text.substr(0, text.find(t) + t.size()));
-}
-
 // The sheet reads its measures without any blank in them.
 std::string without_blanks(std::string_view text) {
     std::string t(text);
@@ -49,9 +42,7 @@ std::string without_blanks(std::string_view text) {
 
 // A chest finding line: 33 bytes, cut on a character boundary.
 constexpr int kChestBytes = 33;
-std::string chest_line(std::string_view note) {
-    return sjis_pad(sjis_left(right_trimmed(note), kChestBytes), kChestBytes);
-}
+std::string chest_line(std::string_view note) { return sjis_pad(sjis_left(note, kChestBytes), kChestBytes); }
 
 constexpr std::size_t kWaistSlot = 30;
 constexpr std::size_t kEcgDataFirst = 53;    // findings 1-6: DATA items 53 to 58
@@ -186,10 +177,10 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
                       judgement_letter(sind_record.get(sind::SIND_CODE_2))};
         const Record& t = first[File::Toku2];
         for (std::size_t k = 0; k < toku::WORK_OPINION_LINE.size(); ++k) {
-            judgement.opinion_lines[k + 1] = right_trimmed(t.get(toku::TOKU_TEXT60, toku::WORK_OPINION_LINE[k]));
+            judgement.opinion_lines[k + 1] = right_trimmed(t.raw(toku::TOKU_TEXT60, toku::WORK_OPINION_LINE[k]));
         }
         for (std::size_t k = 0; k < toku::DOCTOR_JUDGEMENT_LINE.size(); ++k) {
-            judgement.judge_lines[k + 1] = right_trimmed(t.get(toku::TOKU_TEXT60, toku::DOCTOR_JUDGEMENT_LINE[k]));
+            judgement.judge_lines[k + 1] = right_trimmed(t.raw(toku::TOKU_TEXT60, toku::DOCTOR_JUDGEMENT_LINE[k]));
         }
         judgement.opinion_doctor_no = trimmed(t.get(toku::TOKU_FLAG, toku::OPINION_DOCTOR_NO));
         judgement.judge_doctor_no = trimmed(t.get(toku::TOKU_FLAG, toku::JUDGING_DOCTOR_NO));

@@ -45,6 +45,27 @@ TEST(ResultMarks, TheHighestGradeIsTheCallersAndNoMarkPassesIt) {
         EXPECT_EQ(qv::qualitative_mark(c.grade, c.highest), c.mark) << c.grade << " up to " << c.highest;
 }
 
+// The sheets take any grade below 0 as "(－)" and leave an unknown grade empty; the comprehensive sheet
+// writes the same marks with a half-width minus and plus.
+TEST(ResultMarks, TheSheetsMarksAreVariantsOfTheOneTable) {
+    using qv::QualitativeMarks;
+    struct Case {
+        double grade;
+        const char* sheet;
+        const char* half_width;
+    };
+    const Case cases[] = {
+        {-1, "(－)", "(-)"}, {-0.5, "(－)", "(-)"}, {-7, "(－)", "(-)"}, {0.5, "(±)", "(±)"}, {1, "(＋)", "(+)"},
+        {2, "(2+)", "(2+)"}, {9, "(9+)", "(9+)"},   {0, "", ""},         {1.5, "", ""},       {10, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qv::qualitative_text(c.grade, qv::kSheetHighestGrade, QualitativeMarks::Sheet), c.sheet) << c.grade;
+        EXPECT_EQ(qv::qualitative_text(c.grade, qv::kSheetHighestGrade, QualitativeMarks::HalfWidth), c.half_width)
+            << c.grade;
+    }
+    EXPECT_EQ(qv::qualitative_text(-0.5, qv::kHighestGrade), "    ") << "the grid marks -1 exactly";
+}
+
 struct EcgMaster {
     std::array<std::string, 11> codes, texts;
     long count = 0;

@@ -34,16 +34,32 @@ TEST(ResultRules, MealTimingTextsByTheStoredCode) {
     for (const auto& [code, text] : cases) EXPECT_EQ(qv::meal_timing_text(code), text) << "[" << code << "]";
 }
 
-TEST(ResultRules, TheTwoReadingsOfTheSexCode) {
+TEST(ResultRules, TheReadingsOfTheSexCode) {
+    using qv::kMan, qv::kWoman, qv::kNeitherSex;
     struct Case {
         const char* sex;
         bool by_number, by_text;
+        int code, code_by_text;
     };
-    const Case cases[] = {{"1", true, true},   {" 1 ", true, true}, {"1.0", true, false}, {"01", true, false},
-                          {"2", false, false}, {"", false, false},  {"男", false, false}};
+    const Case cases[] = {
+        {"1", true, true, kMan, kMan},
+        {" 1 ", true, true, kMan, kMan},
+        {"1.0", true, false, kMan, kNeitherSex},
+        {"01", true, false, kMan, kNeitherSex},
+        {"2", false, false, kWoman, kWoman},
+        {"2.0", false, false, kWoman, kNeitherSex},
+        {"2.5", false, false, kNeitherSex, kNeitherSex},
+        {"1.5", false, false, kNeitherSex, kNeitherSex},
+        {"3", false, false, kNeitherSex, kNeitherSex},
+        {"", false, false, kNeitherSex, kNeitherSex},
+        {"男", false, false, kNeitherSex, kNeitherSex},
+        {"9E+999", false, false, kNeitherSex, kNeitherSex},
+    };
     for (const Case& c : cases) {
         EXPECT_EQ(qv::male_by_number(c.sex), c.by_number) << "[" << c.sex << "] as a number";
         EXPECT_EQ(qv::male_by_text(c.sex), c.by_text) << "[" << c.sex << "] as a text";
+        EXPECT_EQ(qv::sex_code(c.sex), c.code) << "[" << c.sex << "] as a code";
+        EXPECT_EQ(qv::sex_code_by_text(c.sex), c.code_by_text) << "[" << c.sex << "] as a code by its text";
     }
     EXPECT_EQ(qv::added_item_placeholder(3), "OTHER 3");
 }

@@ -134,6 +134,18 @@ TEST(SjisText, TrimmedRemovesHalfAndFullWidthBlanksAtBothEnds) {
     for (const auto& c : cases) EXPECT_EQ(trimmed(c.text), c.expected) << c.text;
 }
 
+TEST(SjisText, RightTrimmedKeepsTheLeadingBlanks) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"", ""}, {" 　 ", ""}, {"  所見 　 ", "  所見"}, {"　所見　 　", "　所見"}, {"A　B", "A　B"}, {"A\t", "A\t"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qv::right_trimmed(c.text), c.expected) << c.text;
+    EXPECT_EQ(qv::trimmed_setting(" \tprint\t \r"), "print") << "our own settings files trim tabs and CR";
+    EXPECT_EQ(qv::trimmed_setting("　print"), "　print");
+}
+
 TEST(SjisText, HalfWidthConversion) {
     const struct {
         const char* text;

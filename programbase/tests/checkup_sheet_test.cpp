@@ -117,8 +117,14 @@ TEST(CheckupSheetWalk, TheSexOfTheLastVisitReadAFourthIncludedAndNoVisitsWithout
     }
     VisitReader reader(w.folder.path);
     w.sheet.load(reader, 41, w.problems);
-    EXPECT_EQ(w.sheet.reading().last_sex, 2) << "the fourth visit is read for its sex, not shown";
+    EXPECT_EQ(w.sheet.reading().last_sex, kWoman) << "the fourth visit is read for its sex, not shown";
     EXPECT_EQ(w.sheet.reading().columns.size(), 3u);
+    // The code is compared as a number: 2.5 is no woman's, and the grading takes it as a man's.
+    Record fourth = data.read(5, data_file::LAYOUT);
+    fourth.set(data_file::SEX, "2.5");
+    data.write(5, fourth);
+    w.sheet.load(reader, 41, w.problems);
+    EXPECT_EQ(w.sheet.reading().last_sex, kNeitherSex);
 
     for (const char* id : {"", "0", "9E+99", "26"}) {
         w.visits[40].id = id;

@@ -18,8 +18,9 @@ TEST(B4Gtt, GlucoseIsFlaggedByTheExamineesOwnLimits) {
         const char* value;
         const char* flag;
     };
-    const Case cases[] = {{"1", "109", " "}, {"1", "110", "H"}, {"1", "69", "L"},
-                          {"2", "105", "H"}, {"", "59", "L"},   {"2", "<50", "L"}};
+    // Only the text "1" is a man's: "1.0" and "01" read as 1 but take the women's limits, as on every row.
+    const Case cases[] = {{"1", "109", " "}, {"1", "110", "H"}, {"1", "69", "L"},    {"2", "105", "H"},
+                          {"", "59", "L"},   {"2", "<50", "L"}, {"1.0", "105", "H"}, {"01", "105", "H"}};
     for (const Case& c : cases) {
         B4Printed s({c.sex, nullptr, 42, c.value}, {{44, "70", "109", "60", "100"}});
         EXPECT_EQ(s.at(780 - kGtt, 210), value_cell(c.value, c.flag, " ")) << c.sex << " " << c.value;

@@ -77,6 +77,22 @@ TEST(Board, NoteLinesOfSixtyBytesAtMost) {
     EXPECT_EQ(b.s.d.text("FORM3.EDIT26"), "一行目\r\n" + sixty + "\r\n4\r\n5\r\n") << "blank lines are not shown";
 }
 
+// A note line loses its trailing blanks of both widths, before it is measured and when it is stored,
+// and keeps its indent.
+TEST(Board, NoteLinesLoseTheirTrailingBlanksAndKeepTheirIndent) {
+    Board b;
+    std::string sixty;
+    for (int i = 0; i < 30; ++i) sixty += "あ";
+    b.s.d.type("FORM3.EDIT26", "  字下げ 　\n" + sixty + "　 　");
+    b.s.d.click("FORM3.BUTTON16");
+    EXPECT_FALSE(b.s.d.rt().find_form("FORM3")) << "no line is over 60 bytes";
+    qv::Record n = b.sind2();
+    EXPECT_EQ(qv::right_trimmed(n.raw(qv::sind2::MEMO_LINE, 1)), "  字下げ");
+    EXPECT_EQ(n.get(qv::sind2::MEMO_LINE, 2), sixty);
+    b.s.d.choose("LIST1", 0);
+    EXPECT_EQ(b.s.d.text("FORM3.EDIT26"), "  字下げ\r\n" + sixty + "\r\n");
+}
+
 TEST(Board, ClosedFromItsTitleBarGivesTheWindowBack) {
     Board b;
     b.s.d.focus("FORM3.EDIT26");

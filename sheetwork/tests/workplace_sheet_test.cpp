@@ -139,6 +139,16 @@ TEST(WorkplaceSheet, AWholeSheetShowsTheVisitAndTheTwoBeforeItGradedAndMarksTheV
     EXPECT_EQ(run.field(toku::LAYOUT_2, 2, toku::TOKU_FLAG, toku::REPORTED_MARK), "") << "only the visit printed";
 }
 
+// Only trailing blanks, half-width and full-width, leave a judgement or opinion line: an indent stays.
+TEST(WorkplaceSheet, JudgementAndOpinionLinesKeepTheirIndent) {
+    SheetRun run;
+    run.put(toku::LAYOUT_2, 3, toku::TOKU_TEXT60, 8, "  要精密検査　 ");
+    run.put(toku::LAYOUT_2, 3, toku::TOKU_TEXT60, 2, "　配置転換を考慮 ");
+    run.print({3});
+    EXPECT_EQ(run.at(1, 9355, 2520), "  要精密検査");
+    EXPECT_EQ(run.at(1, 8955, 3840), "　配置転換を考慮");
+}
+
 TEST(WorkplaceSheet, ASecondSheetWithoutItsTokuRecordShowsNothingOfTheFirstAndGetsItsMarkInABlankRecord) {
     SheetRun run;
     std::filesystem::resize_file(run.folder.file("TOKU_2"), 2 * toku::RECORD_LENGTH);
