@@ -46,7 +46,8 @@ inline std::pair<std::size_t, double> timed_read(const std::filesystem::path& fi
     const auto start = std::chrono::steady_clock::now();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     std::size_t bytes = 0;
-    for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer.data(), buffer.size())) > 0;) bytes += static_cast<std::size_t>(got);
+    for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        bytes += static_cast<std::size_t>(got);
     if (fd >= 0) ::close(fd);
     return {bytes, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
