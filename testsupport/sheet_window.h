@@ -8,9 +8,11 @@
 //     f.choose({"1"});
 //     f.visits({...});
 //     f.status(3, {{2, "1", "", "1"}});
+#include "common/layouts_index.h"
 #include "common/layouts_sheet.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
+#include "programbase/sheet_config.h"
 #include "runtime/recording_printer.h"
 #include "testsupport/report_session.h"
 #include "testsupport/sheet_fixture.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,10 +63,11 @@ struct SheetWindowFolder : ReportFolder {
         }
     }
 
-    // Every visit file that a sheet reads holds records 1..n (blank), and the criteria files exist, so that
-    // a print run names no file.
+    // Every visit file that a sheet reads holds records 1..n (blank), the examinee index and the criteria
+    // files exist, so that a print run names no file.
     void sheet_files(long n, const Layout& row_switches) const {
-        for (const Layout* l : {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT})
+        for (const Layout* l :
+             {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT, &reco::LAYOUT})
             put_fields(labfiles(), *l, n, {});
         for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"}) HanteiCriteria().write(file(criteria));
         put_fields(labfiles(), row_switches, 1, {});
@@ -73,6 +77,29 @@ private:
     const Layout& choices_;
     const Layout& status_;
 };
+
+// What a double-click on a row of the main list hands over: the program started and the message it
+// finds on the clipboard. The road of a roster or ID list goes straight to the entry program (and the
+// window ends); the other road goes to the examinee picker first, which answers here with a cancel.
+struct HandOver {
+    std::string program, message;
+    bool operator==(const HandOver&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const HandOver& h) {
+        return os << h.program << " \"" << h.message << "\"";
+    }
+};
+
+inline HandOver hand_over_row(TestDriver& d, const SheetConfig& config, int row = 0) {
+    HandOver handed;
+    const std::string entry(config.list.entry_program), picker(config.examinee_picker);
+    d.install_program(entry, [&] { handed = {entry, d.clipboard()}; });
+    d.install_program(picker, [&] {
+        handed = {picker, d.clipboard()};
+        d.platform().clipboard.set_text(std::string(config.picker_cancel));
+    });
+    d.double_click_row("LIST1", row);
+    return handed;
+}
 
 // Check-up membership over an IRAI.DA with a blank line: the names' list positions 1 to 4 are lines
 // 1, 3, 4 and 5. Examinee 1 has seven visits of these check-ups, one a month of 2024, record k on day
