@@ -1,16 +1,25 @@
 #pragma once
-// What the print-to-PDF benchmarks of the report and sheet programs share: the folder their PDF files go
-// to and the printer that writes them, the pages counted, Qt drawing a run's pages directly, and a main
-// that times the run beside that drawing.
+// What the print-to-PDF benchmarks share: the folder their PDF files go to and the printer that writes
+// them, the pages counted, each run timed in wall and whole-process CPU time, Qt drawing a run's pages
+// directly, and a main that times the run and that drawing in interleaved rounds and compares them.
 #include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "runtime/qt/pdf_printer.h"
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace bench_support {
 
@@ -32,34 +41,116 @@ inline void count_pages(benchmark::State& state, double pages) {
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The pages of the printer's last document, outside the timing; its file removed.
-inline int pages_printed(benchmark::State& state, const qv::PdfPrinter& printer) {
-    state.PauseTiming();
+// The pages of the printer's last document; its file removed.
+inline int pages_printed(const qv::PdfPrinter& printer) {
     const int pages = printer.page_count();
     std::filesystem::remove(printer.last_file());
-    state.ResumeTiming();
     return pages;
 }
 
+// The whole process's CPU time so far, every thread's, user and system, in seconds.
+inline double process_cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One side's timed runs, in seconds.
+struct SideTimes {
+    std::vector<double> wall, cpu;
+};
+
+// Times `work` as the benchmark's one run: its wall time is the benchmark's time; the whole process's CPU
+// time over it is the counter "process_cpu_ms" (the benchmark's own CPU column counts only the thread
+// that times). Both are kept in `times`.
+template <class Work>
+void time_run(benchmark::State& state, SideTimes& times, Work&& work) {
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const double cpu_started = process_cpu_seconds();
+        work();
+        const double cpu = process_cpu_seconds() - cpu_started;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.SetIterationTime(wall);
+        state.counters["process_cpu_ms"] = cpu * 1e3;
+        times.wall.push_back(wall);
+        times.cpu.push_back(cpu);
+    }
+}
+
 // Qt drawing a run's recorded pages straight into a PDF, timed.
-inline void time_direct_pdf(benchmark::State& state, const qv::RecordedDocument& document, const std::string& program,
-                            QPageSize::PageSizeId size, QPageLayout::Orientation orientation, double units_per_inch,
+inline void time_direct_pdf(benchmark::State& state, SideTimes& times, const qv::RecordedDocument& document,
+                            const std::string& program, QPageSize::PageSizeId size,
+                            QPageLayout::Orientation orientation, double units_per_inch,
                             Origin origin = Origin::PrintableArea) {
     const std::filesystem::path file = bench_pdf_folder(program) / "direct.pdf";
-    for (auto _ : state) draw_direct_pdf(document, file, size, orientation, units_per_inch, origin);
+    time_run(state, times, [&] { draw_direct_pdf(document, file, size, orientation, units_per_inch, origin); });
     std::filesystem::remove(file);
     count_pages(state, static_cast<double>(document.pages.size()));
 }
 
-// The main of a print-to-PDF bench: the direct drawing and the run, each one whole run, `repetitions` times.
-using Timed = void (*)(benchmark::State&);
-inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, int repetitions = 3) {
-    for (const auto& [name, timed] : {std::pair{"BM_QtDirectToPdf", direct}, std::pair{"BM_PrintRunToPdf", run}})
-        benchmark::RegisterBenchmark(name, timed)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(repetitions);
-    return run_qt_benchmarks(argc, argv);
+// The rounds a bench runs: "--rounds=N" on the command line (taken out of it), else $QV_BENCH_ROUNDS, else
+// `fallback`.
+inline int rounds_wanted(int& argc, char** argv, int fallback) {
+    int rounds = fallback;
+    if (const char* chosen = std::getenv("QV_BENCH_ROUNDS")) rounds = std::atoi(chosen);
+    constexpr std::string_view kFlag = "--rounds=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with(kFlag)) continue;
+        rounds = std::atoi(argv[i] + kFlag.size());
+        for (int j = i; j < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    return std::max(rounds, 1);
+}
+
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The closing comparison: the run's median over the direct drawing's, wall and whole-process CPU, and the
+// range of the rounds' own ratios.
+inline void tell_ratios(const SideTimes& direct, const SideTimes& run) {
+    if (direct.wall.empty() || direct.wall.size() != run.wall.size()) return;
+    const auto ratios = [&](const std::vector<double>& d, const std::vector<double>& r) {
+        std::vector<double> each;
+        for (std::size_t k = 0; k < d.size(); ++k) each.push_back(d[k] > 0 ? r[k] / d[k] : 0.0);
+        const auto [low, high] = std::minmax_element(each.begin(), each.end());
+        std::printf("  direct %.0f ms, run %.0f ms: run / direct %.3f (the rounds' own %.3f to %.3f)\n",
+                    median(d) * 1e3, median(r) * 1e3, median(d) > 0 ? median(r) / median(d) : 0.0, *low, *high);
+    };
+    std::printf("Medians of %zu rounds, the sides interleaved\n", direct.wall.size());
+    std::printf("wall time\n");
+    ratios(direct.wall, run.wall);
+    std::printf("whole-process CPU time\n");
+    ratios(direct.cpu, run.cpu);
+}
+
+// The main of a print-to-PDF bench: the direct drawing and the run, each one whole run a round, in
+// rounds (see rounds_wanted) that alternate which side goes first; then the ratios.
+using Timed = void (*)(benchmark::State&, SideTimes&);
+inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, int rounds = 3) {
+    rounds = rounds_wanted(argc, argv, rounds);
+    SideTimes direct_times, run_times;
+    for (int round = 1; round <= rounds; ++round) {
+        const std::pair<const char*, Timed> sides[] = {{"BM_QtDirectToPdf", direct}, {"BM_PrintRunToPdf", run}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& [name, timed] = sides[round % 2 ? k : 1 - k];
+            SideTimes& times = timed == direct ? direct_times : run_times;
+            benchmark::RegisterBenchmark((std::string(name) + "/round:" + std::to_string(round)).c_str(), timed,
+                                         std::ref(times))
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->UseManualTime();
+        }
+    }
+    return run_qt_benchmarks(argc, argv, [&] { tell_ratios(direct_times, run_times); });
 }
 
 }  // namespace bench_support

@@ -1,6 +1,6 @@
 // Printing a dense report to PDF: 1,000 A4 pages of 50 rows (four texts and a dotted rule each)
 // through the page model, beside Qt drawing the same texts straight into a PDF.
-#include "bench/qt_bench_main.h"
+#include "bench/pdf_bench.h"
 #include "runtime/font.h"
 #include "runtime/qt/pdf_printer.h"
 
@@ -43,11 +43,11 @@ fs::path bench_folder() {
     return folder;
 }
 
-void BM_PageModelToPdf(benchmark::State& state) {
+void BM_PageModelToPdf(benchmark::State& state, bench_support::SideTimes& times) {
     qv::PrintSettings settings{"bench", bench_folder(), "PDF"};
     const qv::Rgb grey{128, 128, 128};
-    for (auto _ : state) {
-        qv::PdfPrinter printer(settings);
+    qv::PdfPrinter printer(settings);
+    bench_support::time_run(state, times, [&] {
         printer.begin_document(qv::DocumentSetup{});
         printer.set_font_name(qv::kGothic);
         printer.set_line_style(qv::LineStyle::Dotted);
@@ -70,19 +70,17 @@ void BM_PageModelToPdf(benchmark::State& state) {
             }
         }
         printer.end_document();
-        state.PauseTiming();
-        fs::remove(printer.last_file());
-        state.ResumeTiming();
-    }
+    });
+    fs::remove(printer.last_file());
     state.counters["pages/s"] = benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_QtDirectToPdf(benchmark::State& state) {
+void BM_QtDirectToPdf(benchmark::State& state, bench_support::SideTimes& times) {
     const fs::path file = bench_folder() / "direct.pdf";
     constexpr double kDpi = 1200.0;
     const double margin = kMarginMm / 25.4 * kDpi;
     const auto at = [&](double units) { return margin + units / 100.0 * kDpi; };
-    for (auto _ : state) {
+    bench_support::time_run(state, times, [&] {
         QPdfWriter writer(QString::fromStdString(file.string()));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(static_cast<int>(kDpi));
@@ -118,14 +116,13 @@ void BM_QtDirectToPdf(benchmark::State& state) {
             }
         }
         painter.end();
-    }
+    });
     fs::remove(file);
     state.counters["pages/s"] = benchmark::Counter(kPages, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_QtDirectToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PageModelToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::run_qt_benchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench_support::run_pdf_benchmarks(argc, argv, &BM_QtDirectToPdf, &BM_PageModelToPdf);
+}

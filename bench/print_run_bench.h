@@ -1,12 +1,13 @@
 #pragma once
-// A report program's print run timed to PDF over a demonstration folder (the selection, the loading of
-// every visit, the pages, the printed marks and the list refresh), beside Qt drawing the same texts,
-// rules and boxes straight into a PDF. `Setup` names the program and the folder:
+// A report program's print run timed to PDF over a cache-filled copy of a demonstration folder (the
+// loading of every selected visit, the pages, the printed marks and the list refresh), beside Qt drawing
+// the same texts, rules and boxes straight into a PDF. `Setup` names the program and the folder:
 //   using Module = ...;                         the program's module, built as (runtime, folder, printers)
 //   static constexpr const char* program;       its name, for the PDF's settings
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static constexpr long visits; static constexpr int printed;   the folder's visits, the visits listed
 //   static constexpr qv::SettingsFile list_count;  (optional) the list-count file, if not the report pair's
+#include "bench/cached_copy.h"
 #include "bench/pdf_bench.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
@@ -33,7 +34,7 @@ template <class Setup>
 struct PrintRunBench {
     static const std::filesystem::path& folder() {
         static const std::filesystem::path path =
-            demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits);
+            cached_copy(demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits));
         return path;
     }
 
@@ -76,31 +77,25 @@ struct PrintRunBench {
         return document;
     }
 
-    static void print_run_to_pdf(benchmark::State& state) {
+    static void print_run_to_pdf(benchmark::State& state, SideTimes& times) {
         folder();  // built before the timing starts
         std::shared_ptr<qv::PdfPrinter> printer;
         Program program([&printer] { return printer = bench_pdf_printer(Setup::program); });
-        int pages = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            program.select_all();
-            state.ResumeTiming();
-            program.print();
-            pages = pages_printed(state, *printer);
-        }
-        count_pages(state, pages);
+        program.select_all();
+        time_run(state, times, [&] { program.print(); });
+        count_pages(state, pages_printed(*printer));
     }
 
-    static void qt_direct_to_pdf(benchmark::State& state) {
+    static void qt_direct_to_pdf(benchmark::State& state, SideTimes& times) {
         const qv::RecordedDocument& document = recorded_run();
         const bool b4 = document.setup.paper == qv::Paper::B4;
         const bool landscape = document.setup.orientation == qv::Orientation::Landscape;
-        time_direct_pdf(state, document, Setup::program, b4 ? QPageSize::JisB4 : QPageSize::A4,
+        time_direct_pdf(state, times, document, Setup::program, b4 ? QPageSize::JisB4 : QPageSize::A4,
                         landscape ? QPageLayout::Landscape : QPageLayout::Portrait, 100.0);
     }
 };
 
-// The main of a print-run bench: the run and the direct drawing, each one whole run, three times.
+// The main of a print-run bench: the run and the direct drawing, each one whole run a round.
 template <class Setup>
 int run_print_run_benchmarks(int argc, char** argv) {
     using Bench = PrintRunBench<Setup>;

@@ -1,7 +1,7 @@
 #pragma once
-// A check-up sheet's print run timed to PDF over a demonstration folder (every sheet read through the
-// check-up sheets' engine, drawn, its visit marked), beside Qt drawing the same texts, rules, boxes and
-// frame pictures straight into a PDF with a QPainter. `Setup` names the sheet and the folder:
+// A check-up sheet's print run timed to PDF over a cache-filled copy of a demonstration folder (every
+// sheet read through the check-up sheets' engine, drawn, its visit marked), beside Qt drawing the same
+// texts, rules, boxes and frame pictures straight into a PDF with a QPainter. `Setup` names the sheet and the folder:
 //   using Sheet = ...;                          the program's sheet, built on the program folder or
 //                                               default-constructed
 //   static constexpr const char* program;       its name, for the PDF's settings
@@ -12,7 +12,7 @@
 //   static void prepare(const std::filesystem::path& folder);    settings the sheet reads, once
 //   static constexpr QPageLayout::Orientation orientation; static constexpr double units_per_inch;
 //   static constexpr Origin origin;             how the recorded pages are drawn directly
-//   static constexpr int repetitions;           the runs of each benchmark
+#include "bench/cached_copy.h"
 #include "bench/pdf_bench.h"
 #include "bench/qt_direct_pdf.h"
 #include "bench/quiet_platform.h"
@@ -39,7 +39,8 @@ struct SheetRunBench {
 
     static const std::filesystem::path& folder() {
         static const std::filesystem::path path = [] {
-            std::filesystem::path p = demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits);
+            std::filesystem::path p =
+                cached_copy(demo_folder(Setup::folder_variable, Setup::folder_name, Setup::visits));
             Setup::prepare(p);
             return p;
         }();
@@ -102,20 +103,16 @@ struct SheetRunBench {
         return document;
     }
 
-    static void print_run_to_pdf(benchmark::State& state) {
+    static void print_run_to_pdf(benchmark::State& state, SideTimes& times) {
         records();  // the folder built and the visits chosen before the timing starts
         Run run;
         std::shared_ptr<qv::PdfPrinter> printer;
-        int pages = 0;
-        for (auto _ : state) {
-            run.print([&printer] { return printer = bench_pdf_printer(Setup::program); });
-            pages = pages_printed(state, *printer);
-        }
-        count_pages(state, pages);
+        time_run(state, times, [&] { run.print([&printer] { return printer = bench_pdf_printer(Setup::program); }); });
+        count_pages(state, pages_printed(*printer));
     }
 
-    static void qt_direct_to_pdf(benchmark::State& state) {
-        time_direct_pdf(state, recorded_run(), Setup::program, QPageSize::JisB4, Setup::orientation,
+    static void qt_direct_to_pdf(benchmark::State& state, SideTimes& times) {
+        time_direct_pdf(state, times, recorded_run(), Setup::program, QPageSize::JisB4, Setup::orientation,
                         Setup::units_per_inch, Setup::origin);
     }
 };
@@ -124,7 +121,7 @@ struct SheetRunBench {
 template <class Setup>
 int run_sheet_run_benchmarks(int argc, char** argv) {
     using Bench = SheetRunBench<Setup>;
-    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf, Setup::repetitions);
+    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf);
 }
 
 }  // namespace bench_support

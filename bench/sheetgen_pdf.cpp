@@ -21,7 +21,6 @@ struct General {
     static constexpr QPageLayout::Orientation orientation = QPageLayout::Portrait;
     static constexpr double units_per_inch = 254.0;
     static constexpr bench_support::Origin origin = bench_support::Origin::PageEdge;
-    static constexpr int repetitions = 3;
 };
 }  // namespace
 

@@ -37,7 +37,6 @@ struct Specific {
     static constexpr QPageLayout::Orientation orientation = QPageLayout::Landscape;
     static constexpr double units_per_inch = 1000.0;
     static constexpr bench_support::Origin origin = bench_support::Origin::PrintableArea;
-    static constexpr int repetitions = 1;
 };
 }  // namespace
 

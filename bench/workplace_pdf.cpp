@@ -54,7 +54,6 @@ struct Workplace {
     static constexpr QPageLayout::Orientation orientation = QPageLayout::Landscape;
     static constexpr double units_per_inch = 1000.0;
     static constexpr bench_support::Origin origin = bench_support::Origin::PrintableArea;
-    static constexpr int repetitions = 3;
 };
 
 }  // namespace

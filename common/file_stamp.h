@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -40,6 +42,29 @@ struct FileStamp {
         ::clock_gettime(CLOCK_REALTIME, &now);
         return now.tv_sec - modified.tv_sec >= 2;
     }
+};
+
+// What a reader keeps of one file that it reads again and again: the value it read last, beside the
+// file's stamp taken before that read, given again while a fresh stamp is the same. Only a value read from
+// a file found under its name as given is kept; a file that is missing, unreadable or gives nothing is
+// read again every time.
+template <class Value>
+class KeptReading {
+public:
+    // `read(file)` gives the file's value, or nothing.
+    template <class Read>
+    std::optional<Value> read(const std::filesystem::path& file, Read&& read) {
+        const std::optional<FileStamp> stamp = FileStamp::of_path(file.c_str());
+        if (stamp && kept_ && kept_->first == *stamp) return kept_->second;
+        kept_.reset();
+        std::optional<Value> got = read(file);
+        if (stamp && got && stamp->settled()) kept_.emplace(*stamp, *got);
+        return got;
+    }
+    void forget() { kept_.reset(); }
+
+private:
+    std::optional<std::pair<FileStamp, Value>> kept_;
 };
 
 }  // namespace qv

@@ -138,6 +138,7 @@ metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit) {
 
 void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     tables_ = SheetRunTables{};
+    kept_ = KeptFiles{};
     tables_.doctors.emplace_back();
     try {
         const auto lines = read_master(reader.path(names_list::HAN_ISI), MasterFormat{names_list::HAN_ISI, 2, 0});
@@ -161,19 +162,19 @@ void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
 
 void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     SheetCriteria& c = reading_.criteria;
-    if (auto set = read_named(reader.path(hantei::FILE_NAME), problems, grading::read_criteria))
-        c.grading.hantei = *set;
-    if (auto set = read_named(reader.path(hantei::FILE_NAME_2), problems, grading::read_criteria)) {
-        c.grading.hantei_2 = *set;
-    }
-    if (auto fields = read_named(reader.path(tokutei_h::FILE_NAME), problems, metabolic::read_criteria)) {
-        c.metabolic = *fields;
-    }
+    // Each file read afresh for the sheet, unless it is as it was when the sheet before read it.
+    const auto read_kept = [&reader, &problems](auto& kept, std::string_view name, auto read) {
+        return read_named(reader.path(name), problems,
+                          [&](const std::filesystem::path& file) { return kept.read(file, read); });
+    };
+    if (auto set = read_kept(kept_.hantei, hantei::FILE_NAME, grading::read_criteria)) c.grading.hantei = *set;
+    if (auto set = read_kept(kept_.hantei_2, hantei::FILE_NAME_2, grading::read_criteria)) c.grading.hantei_2 = *set;
+    if (auto fields = read_kept(kept_.metabolic, tokutei_h::FILE_NAME, metabolic::read_criteria)) c.metabolic = *fields;
     const auto first_record = [](const Layout& layout) {
         return [&layout](const std::filesystem::path& file) { return read_first_record(file, layout); };
     };
     if (!files_.row_switches.empty()) {
-        const auto r = read_named(reader.path(files_.row_switches), problems, first_record(toku_ck_2::LAYOUT));
+        const auto r = read_kept(kept_.switches, files_.row_switches, first_record(toku_ck_2::LAYOUT));
         for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) {
             c.switches[i] = r ? r->get(toku_ck_2::ROW_SWITCH, i) : " ";
         }
@@ -186,7 +187,8 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
         return;
     }
     try {
-        if (const auto r = read_first_record(reader.path(files_.checkup_choices->name), *files_.checkup_choices)) {
+        if (const auto r =
+                kept_.choices.read(reader.path(files_.checkup_choices->name), first_record(*files_.checkup_choices))) {
             CheckupChoices::Positions positions;
             for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
                 positions[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));

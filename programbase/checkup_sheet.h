@@ -5,6 +5,7 @@
 // criteria files in force for the sheet; and, once a run, the tables every sheet prints with. Each sheet
 // program is a CheckupSheet with its files and draws what was read; each sheet starts from nothing, so
 // no value of the examinee before ever reaches it.
+#include "common/file_stamp.h"
 #include "common/masters.h"
 #include "common/metabolic_judgement.h"
 #include "common/sheet_files.h"
@@ -75,8 +76,9 @@ struct CheckupSheetFiles {
     std::span<const SheetVisit::File> companion_files = kEveryCompanionFile;
 };
 
-// The criteria in force for one sheet, read afresh for every sheet: a file that is missing or holds no
-// record gives blank limits (and is named after the run).
+// The criteria in force for one sheet, read afresh for every sheet (a file whose stamp has not moved since
+// the sheet before read it is taken as it was read): a file that is missing or holds no record gives blank
+// limits (and is named after the run).
 struct SheetCriteria {
     grading::Criteria grading;
     grading::RowSwitches switches;
@@ -141,8 +143,16 @@ private:
     void read_criteria(VisitReader& reader, RunProblems& problems);
     std::vector<long> chain(VisitRecords& records, const Record& printed, RunProblems& problems) const;
 
+    // The files read for every sheet, as the sheets before read them.
+    struct KeptFiles {
+        KeptReading<grading::CriteriaSet> hantei, hantei_2;
+        KeptReading<metabolic::CriteriaFields> metabolic;
+        KeptReading<Record> switches, choices;
+    };
+
     CheckupSheetFiles files_;
     CheckupChoices held_choices_;
+    KeptFiles kept_;
     SheetRunTables tables_;
     SheetReading reading_;
 };

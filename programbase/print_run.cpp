@@ -1,5 +1,6 @@
 #include "programbase/print_run.h"
 
+#include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "programbase/busy_retry.h"
@@ -67,6 +68,8 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
     VisitReader reader(setup_.database_folder, busy_retry(rt_));
+    // Every file the run opens in the data folder is opened beneath one descriptor of it.
+    const DataFolderHeld held(data);
     try {
         sheet_.begin_run(reader, problems);
     } catch (const RuntimeError& e) {

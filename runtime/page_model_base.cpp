@@ -103,6 +103,7 @@ void PrinterBase::abort_document() {
 }
 
 void PrinterBase::set_font_name(std::string_view face) {
+    if (face == font_.face) return;  // the face in force already
     font_.face = std::string(face);
     font_.font = font_face(face);
 }

@@ -36,10 +36,19 @@ void Bitmap::set_pixel(int x, int y, Rgb colour) {
 void Bitmap::fill_rect(int x, int y, int width, int height, Rgb colour) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
-    for (int row = y0; row < y1; ++row) {
-        for (int col = x0; col < x1; ++col) {
-            set_pixel(col, row, colour);
-        }
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    // The first row's part pixel by pixel, every further row a copy of it.
+    const auto span = static_cast<size_t>(x1 - x0) * 3;
+    std::uint8_t* first = &pixels_[static_cast<size_t>(y0) * stride_ + static_cast<size_t>(x0) * 3];
+    for (size_t i = 0; i < span; i += 3) {
+        first[i] = static_cast<std::uint8_t>(colour.r);
+        first[i + 1] = static_cast<std::uint8_t>(colour.g);
+        first[i + 2] = static_cast<std::uint8_t>(colour.b);
+    }
+    for (int row = y0 + 1; row < y1; ++row) {
+        std::copy_n(first, span, first + static_cast<size_t>(row - y0) * stride_);
     }
 }
 

@@ -16,32 +16,37 @@ namespace qv {
 
 namespace {
 
-// Distance of a pixel centre outside (> 0) or inside (< 0) a rounded rectangle.
+// Distance of a pixel centre outside (> 0) or inside (< 0) a rounded rectangle. Beside a corner one of
+// ox, oy is 0, where the hypotenuse is the other exactly.
 double rounded_distance(double x, double y, const FrameLook& f) {
     const double cx = (f.left + f.right) / 2.0, cy = (f.top + f.bottom) / 2.0;
     const double hx = (f.right - f.left) / 2.0 + 0.5, hy = (f.bottom - f.top) / 2.0 + 0.5;
     const double r = std::min<double>({static_cast<double>(f.radius), hx, hy});
     const double qx = std::abs(x - cx) - (hx - r), qy = std::abs(y - cy) - (hy - r);
     const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-    return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0) - r;
+    const double outside = ox > 0 && oy > 0 ? std::hypot(ox, oy) : ox + oy;
+    return outside + std::min(std::max(qx, qy), 0.0) - r;
 }
 
 void paint_frame(Bitmap& bitmap, const FrameLook& f) {
+    const int left = std::max(f.left, 0), right = std::min(f.right, bitmap.width() - 1);
     for (int y = std::max(f.top, 0); y <= std::min(f.bottom, bitmap.height() - 1); ++y) {
-        for (int x = std::max(f.left, 0); x <= std::min(f.right, bitmap.width() - 1); ++x) {
+        const bool side = f.side_colour && y > f.top + f.radius && y < f.bottom - f.radius;
+        const Rgb edge = side ? *f.side_colour : f.border_colour;
+        const Rgb inside = f.band && y >= f.band_top && y <= f.band_bottom ? *f.band : f.fill;
+        // Within the outline (true), on it (painted here) or outside it (left as it is).
+        const auto within = [&](int x) {
             const double d = rounded_distance(x, y, f);
-            if (d > 0) {
-                continue;
-            }
-            if (d > -f.border) {
-                const bool side = f.side_colour && y > f.top + f.radius && y < f.bottom - f.radius;
-                bitmap.set_pixel(x, y, side ? *f.side_colour : f.border_colour);
-            } else if (f.band && y >= f.band_top && y <= f.band_bottom) {
-                bitmap.set_pixel(x, y, *f.band);
-            } else {
-                bitmap.set_pixel(x, y, f.fill);
-            }
-        }
+            if (d > 0 || d <= -f.border) return d <= -f.border;
+            bitmap.set_pixel(x, y, edge);
+            return false;
+        };
+        // The distance only falls from either end of the row towards its middle: from each end inwards
+        // to the first pixel within, and all between is within too.
+        int from = left, to = right;
+        while (from <= right && !within(from)) ++from;
+        while (to > from && !within(to)) --to;
+        if (from <= to) bitmap.fill_rect(from, y, to - from + 1, 1, inside);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -152,6 +153,24 @@ TEST(CheckupSheetCriteria, EachSheetReadsItsFilesAfreshAndAMissingOneIsBlankAndN
     EXPECT_FALSE(grading::switch_on(w.sheet.reading().criteria.switches, 5));
     EXPECT_TRUE(w.problems.names().contains("HANTEI"));
     EXPECT_TRUE(w.problems.names().contains("TOKU_CK_2"));
+}
+
+TEST(CheckupSheetCriteria, AFileUnchangedSinceTheSheetBeforeIsTakenAsReadAndAChangedOneIsReadAgain) {
+    Walk w;
+    const std::filesystem::path hantei = w.folder / "HANTEI";
+    const auto low = [&w] { return w.sheet.reading().criteria.grading.hantei[1].text(grading::Criterion::ALow); };
+    testsupport::HanteiCriteria().criterion(1, {"130"}).write(hantei);
+    // Written an hour ago: its stamp is settled, so the sheets after may take it as read.
+    std::filesystem::last_write_time(hantei, std::filesystem::last_write_time(hantei) - std::chrono::hours(1));
+    w.read(41, {41});
+    EXPECT_EQ(low(), "130");
+    VisitReader reader(w.folder.path);
+    w.sheet.load(reader, 41, w.problems);
+    EXPECT_EQ(low(), "130");
+
+    testsupport::HanteiCriteria().criterion(1, {"140"}).write(hantei);  // another workstation's change
+    w.sheet.load(reader, 41, w.problems);
+    EXPECT_EQ(low(), "140") << "the next sheet reads the changed file";
 }
 
 TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPrinted) {

@@ -23,7 +23,7 @@ bool PainterPrinter::finish_painting() {
         ended_cleanly_ = painter_.end();
         painting_ = false;
     }
-    font_set_ = false;
+    font_set_ = nullptr;
     fonts_.clear();  // sizes and ascents belong to the device of one document
     images_.clear();
     return painted;
@@ -34,7 +34,7 @@ void PainterPrinter::device_start_page() {
         if (!painter_.begin(paint_device())) throw device_refused();
         painter_.setBackgroundMode(Qt::TransparentMode);
         painting_ = true;
-        font_set_ = false;
+        font_set_ = nullptr;
     } else {
         paint_device()->newPage();
     }
@@ -71,11 +71,9 @@ double PainterPrinter::device_text_advance(std::string_view text, const DeviceFo
 
 void PainterPrinter::device_text(const DeviceText& text) {
     const PaintFont& paint = paint_font(*text.font);
-    const FontKey key{text.font->font.family, text.font->em, text.font->bold, text.font->italic, text.font->underline};
-    if (!font_set_ || key != current_font_key_) {
+    if (font_set_ != &paint) {
         painter_.setFont(paint.font);
-        current_font_key_ = key;
-        font_set_ = true;
+        font_set_ = &paint;
     }
     painter_.setPen(qcolor(text.colour));
     const QString string = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));

@@ -47,8 +47,7 @@ private:
     bool painting_ = false;
     using FontKey = std::tuple<std::string, double, bool, bool, bool>;
     mutable std::map<FontKey, PaintFont> fonts_;
-    FontKey current_font_key_;
-    bool font_set_ = false;
+    const PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
     // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
     // image (a PDF stores it once).
     using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;
