@@ -19,19 +19,103 @@ constexpr double kNoUpperLimit = 9999;
 constexpr double kOlderBandAge = 45;  // the age-band row's older band, whatever its names say
 constexpr int kAddedNameBytes = 14;
 
-// Rows flagged L or H against their reference range.
-bool ranged(RowKind kind) {
-    return kind == RowKind::Numeric || kind == RowKind::DateStarred || kind == RowKind::AgeRange ||
-           kind == RowKind::SexLines || kind == RowKind::AgeBandLines || kind == RowKind::LowOnly ||
-           kind == RowKind::FlagReference || kind == RowKind::UsableRange || kind == RowKind::BloodCount ||
-           kind == RowKind::Picture;
-}
+// Where a column finds the limits that judge its value.
+enum class Judging {
+    None,       // no reference range judges it
+    Row,        // the row's range
+    LateRow,    // the row's range, whose reference text prints again beside a flagged value
+    AgeBand,    // the range of the column's age band; none between the bands
+    From60,     // the range from age 60 once the column's age is above 59
+    BloodCount  // by the column's age for a man (the row's range under 13, the next under 16, the one after it
+                // from 16), the adult range for a woman or girl
+};
 
-// Rows whose value is a grade printed as its mark.
-bool qualitative(RowKind kind) {
-    return kind == RowKind::Qualitative || kind == RowKind::QualitativeToPlus || kind == RowKind::PlainMark ||
-           kind == RowKind::UnflaggedMark;
+// How a column's value prints.
+enum class ValueForm {
+    Number,       // as stored, in the value cell
+    AddedNumber,  // the same; a blank prints nothing
+    Mark,         // a grade as its mark; a blank stays blank
+    MarkOfBlank,  // a grade as its mark, a blank read as grade 0
+    Text,         // a stored text, one byte further right
+    Letter,       // the ECG judgement letter of a grade
+    CodeName,     // the entry that a code names in the row's code table; nothing outside the table
+    Raised,       // the stored text, raised and one byte wider, with no re-test text
+    Sentence,     // the sentence of the row's code list, with no re-test text
+    BloodGroup,   // the blood-group letters and " 型"; nothing for an unknown group, no re-test text
+    Wide,         // a name or a count at the wide value place, with no re-test text
+};
+
+// What flags a column's value.
+enum class FlagRule {
+    None,             // nothing
+    Range,            // "L" below and "H" above the judging limits
+    FormerMethod,     // the same, or "*" for a value measured by the former ALP method
+    UsableRange,      // the same while the examinee's limits differ; equal limits flag nothing
+    GradeAboveZero,   // "*" for a grade above 0
+    OutsideToPlus,    // "*" below (±) and above (＋)
+    AboveZeroHigh,    // "H" above 0
+    StoredAboveZero,  // "*" for a stored grade or finding above 0
+    OwnLimits,        // " L" or " H" against the added item's own limits, each only when set; "  " within
+    Detected,         // " *" for any text but "not detected"
+    Coded,            // the flag that the row's code list gives the code
+};
+
+struct KindRule {
+    RowKind kind;
+    Judging judging;
+    ValueForm form;
+    FlagRule flag;
+};
+
+// The three rules of every row kind, in the order of RowKind.
+constexpr KindRule kKindRules[] = {
+    {RowKind::Numeric, Judging::Row, ValueForm::Number, FlagRule::Range},
+    {RowKind::Qualitative, Judging::None, ValueForm::Mark, FlagRule::GradeAboveZero},
+    {RowKind::DateStarred, Judging::Row, ValueForm::Number, FlagRule::FormerMethod},
+    {RowKind::AgeRange, Judging::From60, ValueForm::Number, FlagRule::Range},
+    {RowKind::SexLines, Judging::Row, ValueForm::Number, FlagRule::Range},
+    {RowKind::NoReference, Judging::None, ValueForm::Number, FlagRule::None},
+    {RowKind::AgeBandLines, Judging::AgeBand, ValueForm::Number, FlagRule::Range},
+    {RowKind::LowOnly, Judging::Row, ValueForm::Number, FlagRule::Range},
+    {RowKind::FlagReference, Judging::LateRow, ValueForm::Number, FlagRule::UsableRange},
+    {RowKind::UsableRange, Judging::Row, ValueForm::Number, FlagRule::UsableRange},
+    {RowKind::Measure, Judging::None, ValueForm::Number, FlagRule::None},
+    {RowKind::TextValue, Judging::None, ValueForm::Text, FlagRule::None},
+    {RowKind::QualitativeToPlus, Judging::None, ValueForm::Mark, FlagRule::OutsideToPlus},
+    {RowKind::PlainMark, Judging::None, ValueForm::Mark, FlagRule::None},
+    {RowKind::Count, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::Crystal, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::Salt, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::StainMark, Judging::None, ValueForm::Wide, FlagRule::StoredAboveZero},
+    {RowKind::Parasite, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::ParasiteStarred, Judging::None, ValueForm::Wide, FlagRule::StoredAboveZero},
+    {RowKind::CodeText, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::CodeValue, Judging::None, ValueForm::CodeName, FlagRule::None},
+    {RowKind::EcgFinding, Judging::None, ValueForm::Wide, FlagRule::None},
+    {RowKind::EcgJudgement, Judging::None, ValueForm::Letter, FlagRule::None},
+    {RowKind::BloodCount, Judging::BloodCount, ValueForm::Number, FlagRule::Range},
+    {RowKind::Picture, Judging::Row, ValueForm::Number, FlagRule::Range},
+    {RowKind::PictureUnranged, Judging::None, ValueForm::Number, FlagRule::None},
+    {RowKind::PictureAtypical, Judging::None, ValueForm::Number, FlagRule::AboveZeroHigh},
+    {RowKind::AddedItem, Judging::None, ValueForm::AddedNumber, FlagRule::OwnLimits},
+    {RowKind::HcvRna, Judging::None, ValueForm::Raised, FlagRule::Detected},
+    {RowKind::CodedSentence, Judging::None, ValueForm::Sentence, FlagRule::Coded},
+    {RowKind::Abo, Judging::None, ValueForm::BloodGroup, FlagRule::None},
+    {RowKind::Rh, Judging::None, ValueForm::MarkOfBlank, FlagRule::None},
+    {RowKind::UnflaggedMark, Judging::None, ValueForm::Mark, FlagRule::None},
+};
+
+constexpr bool rules_in_kind_order() {
+    for (std::size_t k = 0; k < std::size(kKindRules); ++k)
+        if (kKindRules[k].kind != static_cast<RowKind>(k)) return false;
+    return std::size(kKindRules) == static_cast<std::size_t>(RowKind::UnflaggedMark) + 1;
 }
+static_assert(rules_in_kind_order(), "one rule for each row kind, in its order");
+
+const KindRule& rule_of(RowKind kind) { return kKindRules[static_cast<std::size_t>(kind)]; }
+
+// Rows whose values a reference range judges.
+bool ranged(RowKind kind) { return rule_of(kind).judging != Judging::None; }
 
 // Rows with a fixed reference text.
 bool fixed_reference(RowKind kind) {
@@ -88,6 +172,14 @@ int blood_range(const ResultRow& row, const ReportColumn& c) {
 }
 
 std::string mark_of(const std::string& grade) { return trimmed(qualitative_mark(val(grade), kHighestGrade)); }
+
+// The entry of a coded sentence's list that a column's value names: the first with its number.
+const CodedText* sentence_of(const ResultRow& row, const std::string& value, double x) {
+    if (value.empty()) return nullptr;
+    const auto code = std::find_if(row.code_list.begin(), row.code_list.end(),
+                                   [&](const CodedText& entry) { return x == val(entry.code); });
+    return code == row.code_list.end() ? nullptr : &*code;
+}
 
 }  // namespace
 
@@ -226,157 +318,186 @@ void ResultRowRules::fixed_cells(const ResultRow& row, RowCells& out) const {
     }
 }
 
-// The cells at the wide value place that show a name or a count: counts, crystals, salts, stains,
-// parasite findings and code texts. False for the other rows.
-bool ResultRowRules::named_cell(const ResultRow& row, const ReportColumn& c, int column, RowCells& out) const {
+// The range whose limits judge a column's value; none for a row that no range judges, or a column
+// between the age bands.
+std::optional<int> ResultRowRules::judging_range(const ResultRow& row, const ReportColumn& c) const {
+    switch (rule_of(row.kind).judging) {
+    case Judging::None: return std::nullopt;
+    case Judging::AgeBand: {
+        const int band = band_range(row, c);
+        if (band == 0) return std::nullopt;
+        return band;
+    }
+    case Judging::From60: return val(c.COLUMN_AGE) > 59 ? row.range_from_60 : row.range;
+    // A girl too is flagged by the adult female range, as the data entry's grid flags her.
+    case Judging::BloodCount: return male_by_text(sex_) ? blood_range(row, c) : row.range + 2;
+    case Judging::Row:
+    case Judging::LateRow: break;
+    }
+    return row.range;
+}
+
+// "L" below and "H" above the examinee's own limits of a range.
+std::string ResultRowRules::range_flag(int range, double x) const {
+    const bool male = male_by_text(sex_);
+    if (x < val(limit(male ? st_.REF_LOW_M : st_.REF_LOW_F, range))) return "L";
+    if (x > val(limit(male ? st_.REF_HIGH_M : st_.REF_HIGH_F, range))) return "H";
+    return " ";
+}
+
+// A column's flag by its row's flag rule.
+std::string ResultRowRules::column_flag(const ResultRow& row, const ReportColumn& c, const std::string& value, double x,
+                                        RowCells& out) const {
+    const FlagRule rule = rule_of(row.kind).flag;
+    switch (rule) {
+    case FlagRule::None: return " ";
+    case FlagRule::GradeAboveZero: return !value.empty() && x > 0 ? "*" : " ";
+    case FlagRule::OutsideToPlus: return !value.empty() && (x > 1 || x < 0.5) ? "*" : " ";
+    case FlagRule::AboveZeroHigh: return !value.empty() && x > 0 ? "H" : " ";
+    case FlagRule::StoredAboveZero: return !value.empty() && stored_val(value) > 0 ? "*" : " ";
+    case FlagRule::Detected: return !value.empty() && value != kNotDetected ? " *" : " ";
+    case FlagRule::Coded: {
+        const CodedText* code = sentence_of(row, value, x);
+        return code != nullptr ? code->flag : " ";
+    }
+    case FlagRule::OwnLimits: {
+        // For either sex and any age.
+        const std::size_t added = added_index(row.item);
+        const bool low_set = !trimmed(added_.low[added]).empty(), high_set = !trimmed(added_.high[added]).empty();
+        if (high_set && x > val(added_.high[added])) return " H";
+        if (low_set && x < val(added_.low[added])) return " L";
+        return "  ";
+    }
+    case FlagRule::Range:
+    case FlagRule::FormerMethod:
+    case FlagRule::UsableRange: break;
+    }
+    const std::optional<int> range = judging_range(row, c);
+    if (value.empty() || !range) return " ";
+    if (rule == FlagRule::UsableRange && !usable_limits(*range)) return " ";
+    if (rule == FlagRule::FormerMethod && alp_by_former_method(x, c.COLUMN_EXAM_DATE)) {
+        out.alp_starred = true;
+        return "*";
+    }
+    return range_flag(*range, x);
+}
+
+// The text at the wide value place: a count, a crystal, salt or stain with the mark of its grade, a
+// parasite finding, a code's text or an ECG finding; nothing for a code outside its table.
+std::optional<std::string> ResultRowRules::wide_text(const ResultRow& row, const ReportColumn& c, double x,
+                                                     const std::string& flag) const {
     const std::string grade = trimmed(value_of(c, row.item));
-    const auto add = [&](std::string text) { out.cells.push_back({CellSlot::Wide, column, std::move(text)}); };
+    const std::string mark = grade.empty() ? "" : mark_of(grade);
     switch (row.kind) {
     case RowKind::Count:
         // Both fields as stored, so the unit always starts at the same byte.
-        add("  " + value_of(c, row.item) + value_of(c, row.second_item) + " ");
-        return true;
-    case RowKind::Crystal: add("  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + " "); return true;
-    case RowKind::Salt:
-        add("  " + trimmed(c.*row.name_field) + " " + (grade.empty() ? "" : mark_of(grade)));
-        return true;
+        return "  " + value_of(c, row.item) + value_of(c, row.second_item) + " ";
+    case RowKind::Crystal: return "  " + trimmed(c.*row.name_field) + " " + mark_of(grade) + "   " + flag;
+    case RowKind::Salt: return "  " + trimmed(c.*row.name_field) + " " + mark;
     case RowKind::StainMark: {
         const std::optional<std::string> name =
             row.codes != nullptr ? code_name(st_.*row.codes, value_of(c, row.second_item)) : trimmed(c.*row.name_field);
-        if (!name) return true;  // a code outside the table prints nothing
-        const std::string flag = !grade.empty() && stored_val(grade) > 0 ? "*" : " ";
-        add("  " + *name + " " + (grade.empty() ? "" : mark_of(grade)) + "   " + flag);
-        return true;
+        if (!name) return std::nullopt;
+        return "  " + *name + " " + mark + "   " + flag;
     }
     case RowKind::Parasite:
     case RowKind::ParasiteStarred: {
         // The finding decides: a grade without a finding shows no mark.
         const std::string& finding = grade;
-        const std::string parasite_grade = trimmed(value_of(c, row.second_item));
-        const std::string flag = row.kind == RowKind::ParasiteStarred && stored_val(finding) > 0 ? "*" : " ";
-        add("  " + finding + " " + (finding.empty() ? "" : mark_of(parasite_grade)) + "   " + flag);
-        return true;
+        const std::string parasite_mark = finding.empty() ? "" : mark_of(trimmed(value_of(c, row.second_item)));
+        return "  " + finding + " " + parasite_mark + "   " + flag;
     }
     case RowKind::CodeText: {
         const std::optional<std::string> name = code_name(st_.*row.codes, grade);
-        if (name) add("  " + *name + row.suffix);
-        return true;
+        if (!name) return std::nullopt;
+        return "  " + *name + row.suffix;
     }
-    default: return false;
+    case RowKind::EcgFinding: return "  " + trimmed(ecg_text(st_, x));
+    default: return std::nullopt;
+    }
+}
+
+// What a value cell shows of a column's value by the row's value form; nothing: no value cell.
+std::optional<std::string> ResultRowRules::shown_value(const ResultRow& row, const std::string& value, double x) const {
+    switch (rule_of(row.kind).form) {
+    case ValueForm::AddedNumber:
+        if (value.empty()) return std::nullopt;
+        return value;
+    case ValueForm::Mark:
+        if (value.empty()) return value;
+        return trimmed(qualitative_mark(x, kHighestGrade));
+    case ValueForm::MarkOfBlank: return trimmed(qualitative_mark(x, kHighestGrade));
+    case ValueForm::Letter: return judgement_letter(value);
+    case ValueForm::CodeName: return code_name(st_.*row.codes, value);
+    default: return value;
     }
 }
 
 // A column's cells: its value and flag (or its name or sentence), and its re-test text.
 void ResultRowRules::column_cells(const ResultRow& row, int column, ValuePad pad, RowCells& out) const {
     const ReportColumn& c = this->column(column);
-    const RowKind kind = row.kind;
-    const bool banded = kind == RowKind::AgeBandLines;
-    const std::size_t added = added_index(row.item);
+    const KindRule& rule = rule_of(row.kind);
     const auto add = [&](CellSlot slot, std::string text) { out.cells.push_back({slot, column, std::move(text)}); };
-    std::string value = kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row));
-    std::string flag = " ";
+    const std::string value = row.kind == RowKind::AddedItem ? added_value(c, row.item) : trimmed(value_of(c, row));
     const double x = val(value);
-    if (kind == RowKind::HcvRna) {
-        // The text as stored, one byte wider; anything but "not detected" is flagged.
-        if (!value.empty() && value != kNotDetected) flag = " *";
-        add(CellSlot::RaisedValue, " " + cell_value(value, 8, pad) + "  " + flag);
-        return;
-    }
-    if (kind == RowKind::CodedSentence) {
-        std::string text = " ";
-        for (const CodedText& code : row.code_list) {
-            if (!value.empty() && x == val(code.code)) {
-                text = code.text;
-                flag = code.flag;
-                break;
-            }
-        }
-        add(CellSlot::Sentence, text + flag);
-        return;
-    }
-    if (kind == RowKind::Abo) {
-        const auto group = std::find_if(row.code_list.begin(), row.code_list.end(),
-                                        [&](const CodedText& code) { return value == code.code; });
-        if (group == row.code_list.end()) return;  // an unknown group prints nothing
-        add(CellSlot::Value, cell_value(group->text, 7, pad) + " 型" + "   " + flag);
-        return;
-    }
-    if (kind == RowKind::AddedItem && value.empty()) return;
-    if (row.second_item != 0 && (kind == RowKind::Numeric || kind == RowKind::Qualitative)) {
+    if (row.second_item != 0 && (row.kind == RowKind::Numeric || row.kind == RowKind::Qualitative)) {
         // A glucose profile row: the column's time text before its value.
         const std::string time = trimmed(value_of(c, row.second_item));
         if (!time.empty()) add(CellSlot::Time, "(" + time + ")");
     }
-    if (qualitative(kind)) {
-        // The grade prints as its mark; a grade outside the normal range is flagged.
-        if (!value.empty() && kind == RowKind::Qualitative && x > 0) flag = "*";
-        if (!value.empty() && kind == RowKind::QualitativeToPlus && (x > 1 || x < 0.5)) flag = "*";
-        value = value.empty() ? std::string() : trimmed(qualitative_mark(x, kHighestGrade));
-    } else if (kind == RowKind::Rh) {
-        value = trimmed(qualitative_mark(x, kHighestGrade));
-    } else if (kind == RowKind::AddedItem) {
-        // The item's own limits, each only when set, for either sex and any age.
-        flag = "  ";
-        if (!trimmed(added_.low[added]).empty() && x < val(added_.low[added])) flag = " L";
-        if (!trimmed(added_.high[added]).empty() && x > val(added_.high[added])) flag = " H";
-    } else if (kind == RowKind::PictureAtypical) {
-        if (!value.empty() && x > 0) flag = "H";
-    } else if (!value.empty() && ranged(kind) && !(banded && band_range(row, c) == 0)) {
-        const bool male = male_by_text(sex_);
-        int range = banded                                                ? band_range(row, c)
-                    : kind == RowKind::AgeRange && val(c.COLUMN_AGE) > 59 ? row.range_from_60
-                                                                          : row.range;
-        // A girl too is flagged by the adult female range, as the data entry's grid flags her.
-        if (kind == RowKind::BloodCount) range = male ? blood_range(row, c) : row.range + 2;
-        const std::string& low = limit(male ? st_.REF_LOW_M : st_.REF_LOW_F, range);
-        const std::string& high = limit(male ? st_.REF_HIGH_M : st_.REF_HIGH_F, range);
-        if (x < val(low)) {
-            flag = "L";
-        } else if (x > val(high)) {
-            flag = "H";
-        }
-        if (kind == RowKind::DateStarred && alp_by_former_method(x, c.COLUMN_EXAM_DATE)) {
-            flag = "*";
-            out.alp_starred = true;
-        }
-        if (kind == RowKind::UsableRange && !usable_limits(row.range)) flag = " ";
-        if (kind == RowKind::FlagReference) {
-            // Equal limits (both blank, both 0) make a range that flags nothing.
-            if (val(low) == val(high)) flag = " ";
-            if (flag != " ") add(CellSlot::LateReference, reference_text(st_, row.range, 7));
-        }
-    }
-    if (named_cell(row, c, column, out)) return;
-    if (kind == RowKind::EcgFinding) {
-        add(CellSlot::Wide, "  " + trimmed(ecg_text(st_, x)));
+    const std::string flag = column_flag(row, c, value, x, out);
+    if (flag != " " && rule.judging == Judging::LateRow)
+        add(CellSlot::LateReference, reference_text(st_, row.range, 7));
+
+    switch (rule.form) {
+    case ValueForm::Raised: add(CellSlot::RaisedValue, " " + cell_value(value, 8, pad) + "  " + flag); return;
+    case ValueForm::Sentence: {
+        const CodedText* code = sentence_of(row, value, x);
+        add(CellSlot::Sentence, (code != nullptr ? std::string(code->text) : " ") + flag);
         return;
     }
-    if (kind == RowKind::EcgJudgement) value = judgement_letter(value);
-    if (kind == RowKind::CodeValue) {
-        const std::optional<std::string> name = code_name(st_.*row.codes, value);
-        if (!name) return;  // a code outside the table prints nothing
-        value = *name;
+    case ValueForm::BloodGroup: {
+        const auto group = std::find_if(row.code_list.begin(), row.code_list.end(),
+                                        [&](const CodedText& code) { return value == code.code; });
+        if (group != row.code_list.end()) add(CellSlot::Value, cell_value(group->text, 7, pad) + " 型" + "   " + flag);
+        return;
     }
-    // An uncounted white-cell picture value is left out when the option says so.
-    const std::string kept = trimmed(flag);
-    const bool uncounted = zero_rule_ == ZeroRule::AnyZero ? !value.empty() && x == 0
-                                                           : kept != "L" && kept != "H" && value.starts_with("0.0");
-    if (picture_row(kind) && val(st_.ZERO_INS) == 1 && uncounted) return;
-    // An added item's two-byte flag takes one of the three blanks.
-    if (kind == RowKind::TextValue) {
-        add(CellSlot::Value, " " + right_align(value, 8) + "   " + flag);
+    case ValueForm::Wide:
+        if (std::optional<std::string> text = wide_text(row, c, x, flag)) add(CellSlot::Wide, std::move(*text));
+        return;
+    default: break;
+    }
+
+    const std::optional<std::string> shown = shown_value(row, value, x);
+    if (!shown || left_out(row, *shown, x, flag)) return;
+    if (rule.form == ValueForm::Text) {
+        add(CellSlot::Value, " " + right_align(*shown, 8) + "   " + flag);
     } else if (pad == ValuePad::Narrow) {
-        add(CellSlot::Value, cell_value(value, 7, pad) + " " + flag);
+        add(CellSlot::Value, cell_value(*shown, 7, pad) + " " + flag);
     } else {
-        add(CellSlot::Value, "  " + cell_value(value, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
+        // An added item's two-byte flag takes one of the three blanks.
+        add(CellSlot::Value, "  " + cell_value(*shown, 7, pad) + (flag.size() == 2 ? "  " : "   ") + flag);
     }
-    if (row.mark == 0) return;
+    if (row.mark != 0) add(CellSlot::Retest, retest_text(row, c, *shown));
+}
+
+// An uncounted white-cell picture value, which the ZERO_INS option leaves out.
+bool ResultRowRules::left_out(const ResultRow& row, const std::string& shown, double x, const std::string& flag) const {
+    if (!picture_row(row.kind) || val(st_.ZERO_INS) != 1) return false;
+    if (zero_rule_ == ZeroRule::AnyZero) return !shown.empty() && x == 0;
+    const std::string kept = trimmed(flag);
+    return kept != "L" && kept != "H" && shown.starts_with("0.0");
+}
+
+// " A" while the re-test option is on and either of the row's marks is set for the column (beside a
+// value only, for a row that asks for one); two blanks otherwise.
+std::string ResultRowRules::retest_text(const ResultRow& row, const ReportColumn& c, const std::string& shown) const {
     const auto set = [&](int mark) {
         return mark > 0 && stored_val(c.COLUMN_RETEST_MARK[static_cast<std::size_t>(mark)]) > 0;
     };
     const bool marked =
-        stored_val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && value.empty());
-    add(CellSlot::Retest, marked ? " A" : "  ");
+        stored_val(st_.SAIK_MK) > 0 && (set(row.mark) || set(row.mark2)) && !(row.retest_needs_value && shown.empty());
+    return marked ? " A" : "  ";
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "programbase/report_module.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -194,7 +195,15 @@ private:
     bool usable_limits(int range) const;
     void fixed_cells(const ResultRow& row, RowCells& out) const;
     void column_cells(const ResultRow& row, int column, ValuePad pad, RowCells& out) const;
-    bool named_cell(const ResultRow& row, const ReportColumn& c, int column, RowCells& out) const;
+    std::optional<int> judging_range(const ResultRow& row, const ReportColumn& c) const;
+    std::string range_flag(int range, double x) const;
+    std::string column_flag(const ResultRow& row, const ReportColumn& c, const std::string& value, double x,
+                            RowCells& out) const;
+    std::optional<std::string> wide_text(const ResultRow& row, const ReportColumn& c, double x,
+                                         const std::string& flag) const;
+    std::optional<std::string> shown_value(const ResultRow& row, const std::string& value, double x) const;
+    bool left_out(const ResultRow& row, const std::string& shown, double x, const std::string& flag) const;
+    std::string retest_text(const ResultRow& row, const ReportColumn& c, const std::string& shown) const;
 
     const ReportState& st_;
     AddedItems added_;

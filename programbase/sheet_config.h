@@ -94,10 +94,9 @@ struct StatusMark {
 
 // The texts in which the sheet programs differ.
 struct SheetTexts {
-    std::string_view caption;            // the main window's caption
-    std::string_view print_caption;      // the multiple-printing dialog's caption
-    std::string_view print_caution;      // the box before the dialog opens
-    std::string_view sheet_unavailable;  // what the print button says while the program has no sheet
+    std::string_view caption;        // the main window's caption
+    std::string_view print_caption;  // the multiple-printing dialog's caption
+    std::string_view print_caution;  // the box before the dialog opens
     // What the list says when it lists nothing (empty: nothing) and when the check-up name list finds no
     // visit.
     std::string_view nothing_listed = "指定した健診受診者はいません。   ";
@@ -204,8 +203,7 @@ struct SheetBoardLook {
     bool creates_memo_file = false;     // opening creates a missing SIND2
 };
 
-// Makes the program's sheet for one print run from what the run knows; nothing (or no factory): the
-// program has no sheet to print yet, and the print button says so.
+// Makes the program's sheet for one print run from what the run knows.
 using SheetFactory = std::unique_ptr<ReportSheet> (*)(const SheetRun& run);
 
 // The 106-byte row of the main list: row number, record number, name, date, check-up name and three

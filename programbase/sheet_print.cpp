@@ -301,12 +301,7 @@ void SheetPrint::BUTTON32_ON() {
     }
     SheetRun run = run_of(records);
     if (!ask_run_questions(run)) return;
-    const SheetFactory make = m_.config().make_sheet;
-    std::unique_ptr<ReportSheet> sheet = make ? make(run) : nullptr;
-    if (!sheet) {
-        rt.msgbox(std::string(m_.config().texts.sheet_unavailable), "印刷", Buttons::Ok, Icon::Information, &form);
-        return;
-    }
+    const std::unique_ptr<ReportSheet> sheet = m_.config().make_sheet(run);
     running_ = true;
     RunProblems problems;
     bool stopped = false;

@@ -103,8 +103,7 @@ constexpr SheetConfig kConfig{
               .print_caution = "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n\r\n"
                                "( 特定健康診査結果個人票の印刷は、「Ｂ４」単票用紙専用で\r\n"
                                "  す。拡大または縮小する場合は、印刷ダイアログのプロパテ\r\n"
-                               " ィで行って下さい）",
-              .sheet_unavailable = ""},
+                               " ィで行って下さい）"},
     .list = {.lock = UseLock{lock_files::SHEETSPEC, lock_record::HELD_MARK, LockTaken::OnlyWhenPresent},
              .list_count = settings::KENSUU_KEN,
              .count_for_zero = "50",

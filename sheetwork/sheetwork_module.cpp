@@ -99,8 +99,7 @@ constexpr SheetConfig kConfig{
               .print_caution = "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n\r\n"
                                "( 事業所健康診査結果個人票の印刷は、「Ｂ４」単票用紙専用\r\n"
                                "  です。拡大または縮小する場合は、印刷ダイアログのプロパ\r\n"
-                               "  ティで行って下さい）",
-              .sheet_unavailable = "事業所健康診査結果個人票の印刷は、この版ではまだ使えません。"},
+                               "  ティで行って下さい）"},
     .list = {.lock = UseLock{lock_files::SHEETWORK, lock_record::HELD_MARK, LockTaken::OnlyWhenPresent},
              .list_count = settings::KENSUU_JIG,
              .count_for_zero = "50",

@@ -11,6 +11,7 @@
 #include "common/layouts_sheet.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
+#include "programbase/sheet_config.h"
 #include "runtime/recording_printer.h"
 #include "testsupport/report_session.h"
 #include "testsupport/sheet_fixture.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,29 @@ private:
     const Layout& choices_;
     const Layout& status_;
 };
+
+// What a double-click on a row of the main list hands over: the program started and the message it
+// finds on the clipboard. The road of a roster or ID list goes straight to the entry program (and the
+// window ends); the other road goes to the examinee picker first, which answers here with a cancel.
+struct HandOver {
+    std::string program, message;
+    bool operator==(const HandOver&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const HandOver& h) {
+        return os << h.program << " \"" << h.message << "\"";
+    }
+};
+
+inline HandOver hand_over_row(TestDriver& d, const SheetConfig& config, int row = 0) {
+    HandOver handed;
+    const std::string entry(config.list.entry_program), picker(config.examinee_picker);
+    d.install_program(entry, [&] { handed = {entry, d.clipboard()}; });
+    d.install_program(picker, [&] {
+        handed = {picker, d.clipboard()};
+        d.platform().clipboard.set_text(std::string(config.picker_cancel));
+    });
+    d.double_click_row("LIST1", row);
+    return handed;
+}
 
 // Check-up membership over an IRAI.DA with a blank line: the names' list positions 1 to 4 are lines
 // 1, 3, 4 and 5. Examinee 1 has seven visits of these check-ups, one a month of 2024, record k on day

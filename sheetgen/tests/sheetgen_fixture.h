@@ -10,6 +10,7 @@
 #include "testsupport/program_dialogs.h"
 #include "testsupport/report_session.h"
 #include "testsupport/sheet_fixture.h"
+#include "testsupport/sheet_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 namespace sheetgen_test {
 
 using qv::testsupport::bytes_of;
+using qv::testsupport::HandOver;
 using qv::testsupport::Visit;
 
 // A visit of check-up `checkup` (an IRAI.DA line) on `date`.
@@ -81,6 +83,7 @@ struct Session {
     }
     const qv::SheetState& state() const { return module->state(); }
     std::vector<std::string> rows() { return d.rows("LIST1"); }
+    HandOver hand_over(int row = 0) { return qv::testsupport::hand_over_row(d, module->config(), row); }
     // A box's text typed afresh and committed with Enter.
     void enter(const std::string& box, const std::string& text) {
         d.control(box).set_text("");

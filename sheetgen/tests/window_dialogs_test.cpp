@@ -140,6 +140,7 @@ TEST(Lookup, AnExamineeNeverExaminedLeavesTheListAndItsRoad) {
     s.enter("EDIT316", "23");
     EXPECT_EQ(s.records(), (std::vector<long>{2, 1})) << "not registered: the full list";
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 0);
+    EXPECT_EQ(s.hand_over(), (HandOver{"genpicker", "321123"}));
 }
 
 TEST(Search, EachBoxEmptiesOnlyItsPartnersAsItIsTyped) {

@@ -85,6 +85,20 @@ TEST(List, EveryCheckupVisitNewestFirstWithItsCommentAndMarks) {
     EXPECT_EQ(s.d.rows("COMBO4"), (std::vector<std::string>{"", " 総合健診", " 人間ドック"}));
 }
 
+// The list of every check-up is the one that shows a visit whose check-up number names no line of
+// IRAI.DA or lies past the 300 names it can hold: its check-up name is blank.
+TEST(List, CheckupNumbersPastTheNamesShowNoName) {
+    Folder f;
+    f.checkup_visits({visit("2024/05/01", "2"), visit("2024/05/01", "3"), visit("2024/05/01", "301")});
+    Session s;
+    s.start(f);
+    ASSERT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
+    const std::vector<std::string> rows = s.rows();
+    EXPECT_EQ(bytes_of(rows[0], 54, 69), std::string(16, ' ')) << "past the 300 names";
+    EXPECT_EQ(bytes_of(rows[1], 54, 69), std::string(16, ' ')) << "past the lines of IRAI.DA";
+    EXPECT_EQ(bytes_of(rows[2], 54, 69), qv::to_cp932("人間ドック      "));
+}
+
 TEST(Search, KanjiNameFindsAnyPartAcrossBothStoredPartsAndKeepsTheHandOverRoad) {
     Folder f;
     // 寿限無寿限無五劫の擦 in DATA (20 bytes), り切れ in TUKE_2021.
@@ -150,31 +164,32 @@ TEST(Search, CheckupNameListsEveryVisitOfThatCheckup) {
 TEST(HandOver, TheRoadFollowsTheLastFillingOfTheList) {
     Folder f;
     f.checkup_visits({visit("2024/05/01", "2", "山田太郎")});
-    Session s;
-    s.start(f);
     struct Step {
         const char* action;
         int mode;
     };
     const Step steps[] = {{"type in the ID box", 1}, {"kanji search", 1},       {"check-up list", 1},
                           {"kana search", 0},        {"type in the ID box", 1}, {"RESET", 0}};
-    for (const Step& step : steps) {
-        const std::string action = step.action;
+    const auto act = [](Session& s, const std::string& action) {
         if (action == "type in the ID box") s.d.type("EDIT316", "1");
         if (action == "kanji search") s.enter("EDIT50", "山田");
         if (action == "check-up list") s.d.choose("COMBO4", 2);
         if (action == "kana search") s.enter("EDIT3", "ﾔﾏﾀﾞ");
         if (action == "RESET") s.d.click("BUTTON57");
-        EXPECT_EQ(s.state().PERSON_LIST_MODE, step.mode) << action;
+    };
+    // Each road taken anew, since the straight one ends the program.
+    for (std::size_t last = 0; last < std::size(steps); ++last) {
+        const std::string action = steps[last].action;
+        SCOPED_TRACE(std::to_string(last + 1) + ". " + action);
+        Session s;
+        s.start(f);
+        for (std::size_t k = 0; k <= last; ++k) act(s, steps[k].action);
+        EXPECT_EQ(s.state().PERSON_LIST_MODE, steps[last].mode);
+        EXPECT_EQ(s.hand_over(),
+                  (steps[last].mode == 1 ? HandOver{"genentry", "3211         2"} : HandOver{"genpicker", "321123"}));
+        EXPECT_EQ(s.d.ended(), steps[last].mode == 1);
+        EXPECT_FALSE(std::filesystem::exists(f.file("DANTAIMEI"))) << "the hand-over stores nothing";
     }
-    s.d.type("EDIT316", "1");
-    s.d.install_program("genentry");
-    s.d.choose("LIST1", 0);
-    s.d.double_click("LIST1");
-    EXPECT_TRUE(s.d.ended());
-    EXPECT_EQ(s.d.clipboard(), "3211         2");
-    EXPECT_FALSE(std::filesystem::exists(f.file("DANTAIMEI"))) << "the hand-over stores nothing";
-    EXPECT_EQ(s.d.started().back().program, "genentry");
 }
 
 TEST(Settings, InstitutionAndAddressKeepTheirFilesOtherFields) {

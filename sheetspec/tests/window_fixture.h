@@ -20,6 +20,7 @@
 namespace sheetspec_test {
 
 using qv::testsupport::bytes_of;
+using qv::testsupport::HandOver;
 using qv::testsupport::Visit;
 
 // A visit of check-up `checkup` (an IRAI.DA line) on `date`.
@@ -59,6 +60,7 @@ struct Session {
     }
     const qv::SheetState& state() const { return module->state(); }
     std::vector<std::string> rows(const std::string& list = "LIST1") { return d.rows(list); }
+    HandOver hand_over(int row = 0) { return qv::testsupport::hand_over_row(d, module->config(), row); }
     std::vector<long> records(const std::string& list = "LIST1") {
         std::vector<long> r;
         for (const auto& item : d.control(list).items()) r.push_back(item.data);

@@ -38,6 +38,7 @@ TEST(SheetspecList, ADateWithoutVisitsAndTheLookupsShowEveryDate) {
     EXPECT_EQ(s.records(), (std::vector<long>{1, 2}));
     for (const std::string& row : s.rows()) EXPECT_EQ(bytes_of(row, 37, 46), "2024/05/01") << row;
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 1);
+    EXPECT_EQ(s.hand_over(), (HandOver{"specentry", "3211         2"})) << "the examinee's list hands over at once";
 }
 
 TEST(SheetspecList, RefusalsAreABoxOrTheSoundAlone) {

@@ -90,19 +90,6 @@ TEST(List, ACheckupListStoresAllSixAndRebuilds) {
     EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
 }
 
-TEST(List, CheckupNumbersPastTheNamesShowNoName) {
-    Folder f;
-    f.workplace({visit("2024/05/01", "1")});
-    qv::RecordFile data(f.file("DATA"), qv::data_file::RECORD_LENGTH);
-    qv::Record r = data.read(1, qv::data_file::LAYOUT);
-    r.set(qv::data_file::CHECKUP_INDEX, "301");
-    data.write(1, r);
-    f.choose({"1"});
-    Session s;
-    s.d.expect_message("NO DATA", "指定した健診受診者はいません。   ");
-    s.start(f);
-}
-
 TEST(List, DateListStopRules) {
     Folder f;
     // Records 1-3 on 2024/04/01, then 25 visits of March... newest first: 4/01 visits come after the

@@ -30,6 +30,7 @@ TEST(Lookup, IdBoxListsTheExamineesChosenVisits) {
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 1);
     EXPECT_EQ(s.state().SHOW_LIST_ROWS, 0);
     EXPECT_EQ(s.d.text("EDIT316"), "");
+    EXPECT_EQ(s.hand_over(), (HandOver{"workentry", "3212         1"})) << "the examinee's list hands over at once";
 }
 
 TEST(Lookup, IdBoxRefusals) {
@@ -52,6 +53,10 @@ TEST(Lookup, IdBoxRefusals) {
         EXPECT_EQ(s.d.text("EDIT316"), "") << c.key;
         EXPECT_EQ(s.rows().size(), 4u) << c.key;
         EXPECT_EQ(s.state().PERSON_LIST_MODE, c.message ? 0 : 1) << c.key;
+        // A box's refusal empties the list's road; the sound alone leaves the ID box's.
+        EXPECT_EQ(s.hand_over(),
+                  (c.message ? HandOver{"workpicker", "321123"} : HandOver{"workentry", "3214         1"}))
+            << c.key;
     }
 }
 
@@ -91,6 +96,8 @@ TEST(Lookup, RosterPickReplies) {
         EXPECT_TRUE(s.d.form("MAINFORM").enabled());
         EXPECT_EQ(s.d.clipboard(), "");
         EXPECT_EQ(s.state().PERSON_LIST_MODE, c.records.size() == 3 ? 1 : 0);
+        EXPECT_EQ(s.hand_over(),
+                  (c.records.size() == 3 ? HandOver{"workentry", "3212         1"} : HandOver{"workpicker", "321123"}));
     }
 }
 

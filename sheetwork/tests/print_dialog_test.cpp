@@ -81,11 +81,11 @@ TEST(PrintDialog, ClosedFromItsTitleBarGivesTheWindowBack) {
     EXPECT_TRUE(s.d.form("MAINFORM").enabled());
 }
 
-// What the print run was given, by a sheet that prints nothing.
+// What the print run was given, noted before the program's own sheet is made for it.
 qv::SheetRun given;
 std::unique_ptr<qv::ReportSheet> capture(const qv::SheetRun& run) {
     given = run;
-    return nullptr;
+    return qv::sheetwork::config().make_sheet(run);
 }
 const qv::SheetConfig kCapturing = [] {
     qv::SheetConfig c = qv::sheetwork::config();
@@ -118,7 +118,7 @@ TEST(PrintDialog, TheRunGetsTheSelectedVisitsWithWholeCheckupNumbers) {
     d.click("FORM4.BUTTON32");
     d.choose("FORM4.LIST4", 2);
     d.choose("FORM4.LIST4", 0);
-    d.expect_message("印刷", qv::sheetwork::config().texts.sheet_unavailable.data());
+    d.expect_print_dialog({false, "", 1, ""});  // cancelled: nothing prints
     d.click("FORM4.BUTTON32");
     ASSERT_EQ(given.visits.size(), 2u);
     EXPECT_EQ(given.visits[0].record, 3);

@@ -21,6 +21,7 @@ TEST(Search, KanaTypedFullWidthFindsHalfWidthNamesOfTheChosenCheckups) {
     EXPECT_EQ(s.records(), (std::vector<long>{4, 1}));
     EXPECT_EQ(bytes_of(s.rows()[1], 37, 46), "2024/05/01") << "a search shows every date";
     EXPECT_EQ(s.state().PERSON_LIST_MODE, 0);
+    EXPECT_EQ(s.hand_over(), (HandOver{"workpicker", "321123"})) << "a search's rows go through the picker";
 }
 
 TEST(Search, KanaWithoutHitsSaysSoOnceOrTwice) {

@@ -20,6 +20,7 @@
 namespace sheetwork_test {
 
 using qv::testsupport::bytes_of;
+using qv::testsupport::HandOver;
 using qv::testsupport::Visit;
 
 // A visit of check-up `checkup` (an IRAI.DA line) on `date`.
@@ -58,6 +59,7 @@ struct Session {
     }
     const qv::SheetState& state() const { return module->state(); }
     std::vector<std::string> rows() { return d.rows("LIST1"); }
+    HandOver hand_over(int row = 0) { return qv::testsupport::hand_over_row(d, module->config(), row); }
     // A box's text typed afresh and committed with Enter.
     void enter(const std::string& box, const std::string& text) {
         d.control(box).set_text("");
