@@ -17,17 +17,19 @@ namespace bench_support {
 
 struct Side {
     std::string name;
-    std::function<void()> run;       // timed
-    std::function<void()> after{};   // untimed: makes ready for the next round
-    int repeat = 1;                  // runs of `run` per turn
-    double wall = 0, cpu = 0;        // seconds, summed
+    std::function<void()> run;      // timed
+    std::function<void()> after{};  // untimed: makes ready for the next round
+    int repeat = 1;                 // runs of `run` per turn
+    double wall = 0, cpu = 0;       // seconds, summed
     long runs = 0;
 };
 
 inline double process_cpu_seconds() {
     rusage u{};
     ::getrusage(RUSAGE_SELF, &u);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
@@ -52,7 +54,9 @@ inline void run_in_turns(benchmark::State& state, std::vector<Side>& sides) {
         for (std::size_t k = 0; k < sides.size(); ++k) take_turn(sides[(first + k) % sides.size()]);
         first = (first + 1) % sides.size();
     }
-    const auto per_run = [](const Side& s, double total) { return s.runs > 0 ? 1e6 * total / static_cast<double>(s.runs) : 0; };
+    const auto per_run = [](const Side& s, double total) {
+        return s.runs > 0 ? 1e6 * total / static_cast<double>(s.runs) : 0;
+    };
     for (const Side& s : sides) {
         state.counters[s.name + " us"] = per_run(s, s.wall);
         state.counters[s.name + " cpu us"] = per_run(s, s.cpu);
