@@ -14,6 +14,7 @@
 #include "common/lock_records.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
+#include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "labedit/labedit_module.h"
 
@@ -25,9 +26,10 @@ using bench_support::plain_read;
 
 constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: a few hundred matches, so the whole file is read
 constexpr const char* kKanjiKey = "山田　花子";
-// Found on no memo board (the demonstration's memos say 次回、空腹で採血予定), so the whole of DATA and
-// SIND2 is read; the timing includes the not-found path's rebuild of the 100-row list.
-constexpr const char* kMemoKey = "採血予定日";
+// Held by the memo boards that the benchmark writes on a few hundred visits (the demonstration's own
+// memos, on every thirtieth visit or so, say 次回、空腹で採血予定): the whole of DATA and SIND2 is read.
+constexpr const char* kMemoKey = "再検査";
+constexpr long kMemoEvery = 397;  // the visits whose memo board holds the key: every 397th record
 
 struct Labedit {
     using Module = qv::labedit::Labedit;
@@ -40,10 +42,23 @@ struct Labedit {
             .write_bytes(1, qv::lock_record::record(false));
         qv::write_setting(folder / "LABFILES", qv::settings::LABEDIT_KENSUU, std::to_string(count));
     }
+    // A memo in lower-case half-width letters and kana on some visits: the memo search upper-cases and
+    // widens it before it compares.
+    static void prepare(const fs::path& folder) {
+        qv::RecordFile memos(folder / "LABFILES" / "SIND2", qv::sind2::LAYOUT);
+        qv::Record memo(qv::sind2::LAYOUT);
+        for (std::size_t r = kMemoEvery; r <= memos.whole_record_count(); r += kMemoEvery) {
+            memo = memos.read(r, qv::sind2::LAYOUT);
+            memo.set(qv::sind2::MEMO_LINE, "ecg: 再検査 ｹｲｶ ｶﾝｻﾂ", 2);
+            memos.write(r, memo);
+        }
+    }
 };
 using Bench = bench_support::ListBench<Labedit>;
 
-void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
+// The list rebuilt by its button beside a plain read of DATA from the lowest record the build reads and
+// of the listed visits' companion records.
+void BM_ListBuild(benchmark::State& state) {
     const fs::path& folder = Bench::folder();  // built before the timing starts
     const long list_count = state.range(0);
     const long lowest = bench_support::lowest_record_of_list_build(Bench::labfile("DATA"), list_count);
@@ -51,10 +66,9 @@ void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
     const std::uint64_t companion_size = fs::file_size(Bench::labfile("TUKETA"));
     const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;
     const bool b4_paper = qv::val(qv::read_setting(folder / "LABFILES", qv::settings::INSATU_MAIN)) == 1;
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = plain_read(Bench::labfile("DATA"),
-                           static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
+    Bench::rebuild(state, [&] {
+        std::size_t bytes = plain_read(
+            Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         bytes += plain_read(Bench::labfile("TUKETA"), companion_size - std::min(companion_size, companion_tail),
                             companion_size);
         // The printed mark of the A4 paper lies in TUKETA_2, which the list then reads as well.
@@ -62,28 +76,24 @@ void BM_PlainReadOfListBuildFiles(benchmark::State& state) {
             bytes += plain_read(Bench::labfile("TUKETA_2"), companion_size - std::min(companion_size, companion_tail),
                                 companion_size);
         }
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+        return bytes;
+    });
 }
 
-void BM_KanaSearch(benchmark::State& state) { Bench::search(state, "EDIT3", kKanaKey, 100, KeyEntry::Typed); }
-void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) { Bench::plain_read_whole(state, {"DATA", "TUKE_2021"}); }
-void BM_KanjiNameSearch(benchmark::State& state) { Bench::search(state, "EDIT10", kKanjiKey, 100, KeyEntry::Put); }
-void BM_PlainReadOfKanjiNameSearchFiles(benchmark::State& state) {
-    Bench::plain_read_whole(state, {"DATA", "TUKE_2021"});
+void BM_KanaSearch(benchmark::State& state) {
+    Bench::search(state, "EDIT3", kKanaKey, 100, KeyEntry::Typed, {"DATA", "TUKE_2021"});
 }
-void BM_MemoSearch(benchmark::State& state) { Bench::search(state, "EDIT12", kMemoKey, 100, KeyEntry::Put); }
-void BM_PlainReadOfMemoSearchFiles(benchmark::State& state) { Bench::plain_read_whole(state, {"DATA", "SIND2"}); }
+void BM_KanjiNameSearch(benchmark::State& state) {
+    Bench::search(state, "EDIT10", kKanjiKey, 100, KeyEntry::Put, {"DATA", "TUKE_2021"});
+}
+void BM_MemoSearch(benchmark::State& state) {
+    Bench::search(state, "EDIT12", kMemoKey, 100, KeyEntry::Put, {"DATA", "SIND2"});
+}
 
-BENCHMARK(Bench::rebuild)->Name("BM_ListBuild")->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfListBuildFiles)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KanaSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfKanaSearchFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KanjiNameSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfKanjiNameSearchFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfMemoSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBuild)->Arg(100)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanaSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanjiNameSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,11 +1,16 @@
 #pragma once
 // What the list benchmarks share: a list program running on a 100,000-visit demonstration folder with
-// its list count set, its list rebuilt by a button or searched by a key entered in a field, and plain
-// reads of whole files set beside them. `Setup` names the program and the folder:
+// its list count set, its list rebuilt by a button or searched by a key entered in a field, each timed
+// side by side with a plain read of the bytes it reads. `Setup` names the program and the folder:
 //   using Module = ...;                                          the program's module, built as (runtime, folder)
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
 //   static void set_list_count(const fs::path& folder, long);    the settings the program starts with
 //   static constexpr const char* rebuild_button;                 the button that rebuilds the list
+//   static void prepare(const fs::path& folder);                 (optional) changes made once to the folder
+//
+// The folder's files are held in the page cache as a clinic's machine holds them: filled by reading (see
+// list_reads.h). The program's plain waits (the clock's sleep: a pause before a notice, a window brought
+// to the front) are not slept: they are counted apart and left out of the timing.
 #include "bench/list_reads.h"
 #include "bench/quiet_platform.h"
 #include "runtime/runtime.h"
@@ -23,10 +28,25 @@ inline constexpr long kListVisits = 100000;
 // How a search key reaches its field: typed by a person into the emptied field, or put there whole.
 enum class KeyEntry { Typed, Put };
 
+// The real clock whose plain waits return at once, counted.
+struct WaitsLeftOut : qv::SystemClock {
+    double waited = 0;
+    long waits = 0;
+    void sleep(double seconds) override {
+        waited += seconds;
+        ++waits;
+    }
+};
+
 template <class Setup>
 struct ListBench {
     static const std::filesystem::path& folder() {
-        static const std::filesystem::path path = demo_folder(Setup::folder_variable, Setup::folder_name, kListVisits);
+        static const std::filesystem::path path = [] {
+            std::filesystem::path p = demo_folder(Setup::folder_variable, Setup::folder_name, kListVisits);
+            if constexpr (requires { Setup::prepare(p); }) Setup::prepare(p);
+            fill_cache_by_reading(p);
+            return p;
+        }();
         return path;
     }
     static std::filesystem::path labfile(std::string_view name) { return folder() / "LABFILES" / name; }
@@ -34,7 +54,9 @@ struct ListBench {
     // The program running on the folder, with the list count given.
     struct Program {
         QuietPlatform services;
-        qv::Runtime rt{services.platform()};
+        WaitsLeftOut clock;
+        qv::Runtime rt{qv::Platform{clock, services.dialogs, services.programs, services.clipboard, services.sound,
+                                    services.instance, services.desktop}};
         std::unique_ptr<typename Setup::Module> module;
 
         explicit Program(long list_count) {
@@ -43,50 +65,52 @@ struct ListBench {
             rt.start(*module);
         }
         qv::Control& control(const char* name) { return rt.main_form().control(name); }
+        void count_rows(benchmark::State& state) {
+            state.counters["rows"] = control("LIST1").item_count();
+            state.counters["waits_left_out"] =
+                benchmark::Counter(static_cast<double>(clock.waits), benchmark::Counter::kAvgIterations);
+        }
     };
 
-    // The list rebuilt by its button, the list count being the benchmark's argument.
-    static void rebuild(benchmark::State& state) {
+    // The list rebuilt by its button, the list count being the benchmark's argument, beside `plain`.
+    template <class Plain>
+    static void rebuild(benchmark::State& state, Plain&& plain) {
         folder();  // built before the timing starts
         Program program(state.range(0));
         qv::Control& button = program.control(Setup::rebuild_button);
-        for (auto _ : state) {
-            button.user_click();
-            benchmark::DoNotOptimize(program.control("LIST1").item_count());
-        }
-        state.counters["rows"] = program.control("LIST1").item_count();
+        side_by_side(
+            state,
+            [&] {
+                button.user_click();
+                benchmark::DoNotOptimize(program.control("LIST1").item_count());
+            },
+            plain);
+        program.count_rows(state);
     }
 
-    // A search of the list window on a list of `list_count` rows: the key entered into its field and
-    // committed by Enter.
+    // A search of the list window on a list of `list_count` rows, the key entered into its field and
+    // committed by Enter, beside a plain read of the files it reads whole.
     static void search(benchmark::State& state, const char* field_name, const char* key, long list_count,
-                       KeyEntry entry) {
+                       KeyEntry entry, std::initializer_list<const char*> files) {
         folder();  // built before the timing starts
         Program program(list_count);
         qv::Control& field = program.control(field_name);
-        for (auto _ : state) {
-            if (entry == KeyEntry::Typed) {
-                field.set_text("");
-                field.user_type(key);
-            } else {
-                field.set_text(key);
-            }
-            field.user_press_enter();
-            benchmark::DoNotOptimize(program.control("LIST1").item_count());
-        }
-        state.counters["rows"] = program.control("LIST1").item_count();
-    }
-
-    // The files read whole, as a search that passes over every visit reads them.
-    static void plain_read_whole(benchmark::State& state, std::initializer_list<const char*> files) {
-        folder();  // built before the timing starts
-        std::size_t bytes = 0;
-        for (auto _ : state) {
-            bytes = 0;
-            for (const char* f : files) bytes += plain_read(labfile(f), 0, std::filesystem::file_size(labfile(f)));
-            benchmark::DoNotOptimize(bytes);
-        }
-        state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+        std::vector<std::filesystem::path> paths;
+        for (const char* f : files) paths.push_back(labfile(f));
+        side_by_side(
+            state,
+            [&] {
+                if (entry == KeyEntry::Typed) {
+                    field.set_text("");
+                    field.user_type(key);
+                } else {
+                    field.set_text(key);
+                }
+                field.user_press_enter();
+                benchmark::DoNotOptimize(program.control("LIST1").item_count());
+            },
+            [&] { return plain_read_whole(paths); });
+        program.count_rows(state);
     }
 };
 

@@ -1,6 +1,6 @@
 // The report programs' full list rebuild and kana-name search on a 100,000-visit
 // demonstration folder (with reportone's and reportwide's configurations), each
-// beside a plain sequential read of the bytes of the files it reads.
+// timed side by side with a plain sequential read of the bytes of the files it reads.
 //
 // The folder is built once under $QV_BENCH_FOLDER (default: a folder in the
 // temporary directory) and kept for later runs. Run:
@@ -38,47 +38,51 @@ struct Report {
 using Reportone = bench_support::ListBench<Report<qv::reportone::Reportone>>;
 using Reportwide = bench_support::ListBench<Report<qv::reportwide::Reportwide>>;
 
-void BM_PlainReadOfRebuildFiles(benchmark::State& state) {
-    Reportone::folder();  // built before the timing starts
+// The full rebuild beside a plain read of DATA from the lowest record the rebuild reads and of the listed
+// visits' companion records.
+template <class Bench>
+void BM_FullRebuild(benchmark::State& state) {
+    Bench::folder();  // built before the timing starts
     const long list_count = state.range(0);
-    const long lowest = bench_support::lowest_record_of_list_build(Reportone::labfile("DATA"), list_count);
-    const std::uint64_t data_size = fs::file_size(Reportone::labfile("DATA"));
-    const std::uint64_t companion_size = fs::file_size(Reportone::labfile("TUKETA"));
+    const long lowest = bench_support::lowest_record_of_list_build(Bench::labfile("DATA"), list_count);
+    const std::uint64_t data_size = fs::file_size(Bench::labfile("DATA"));
+    const std::uint64_t companion_size = fs::file_size(Bench::labfile("TUKETA"));
     const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = plain_read(Reportone::labfile("DATA"),
-                           static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
+    Bench::rebuild(state, [&] {
+        std::size_t bytes = plain_read(
+            Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         for (const char* companion : {"TUKETA", "TUKETA_2"})
-            bytes += plain_read(Reportone::labfile(companion),
-                                companion_size - std::min(companion_size, companion_tail), companion_size);
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+            bytes += plain_read(Bench::labfile(companion), companion_size - std::min(companion_size, companion_tail),
+                                companion_size);
+        return bytes;
+    });
 }
 
 template <class Bench>
 void BM_KanaSearch(benchmark::State& state) {
-    Bench::search(state, "EDIT3", kKanaKey, 100, bench_support::KeyEntry::Typed);
-}
-void BM_PlainReadOfKanaSearchFiles(benchmark::State& state) {
-    Reportone::plain_read_whole(state, {"DATA", "TUKE_2021"});
+    Bench::search(state, "EDIT3", kKanaKey, 100, bench_support::KeyEntry::Typed, {"DATA", "TUKE_2021"});
 }
 
-BENCHMARK(Reportone::rebuild)
+BENCHMARK(BM_FullRebuild<Reportone>)
     ->Name("BM_FullRebuild<qv::reportone::Reportone>")
     ->Arg(100)
     ->Arg(2000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Reportwide::rebuild)
+BENCHMARK(BM_FullRebuild<Reportwide>)
     ->Name("BM_FullRebuild<qv::reportwide::Reportwide>")
     ->Arg(100)
     ->Arg(2000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfRebuildFiles)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KanaSearch<Reportone>)->Name("BM_KanaSearch<qv::reportone::Reportone>")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KanaSearch<Reportwide>)->Name("BM_KanaSearch<qv::reportwide::Reportwide>")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfKanaSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanaSearch<Reportone>)
+    ->Name("BM_KanaSearch<qv::reportone::Reportone>")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanaSearch<Reportwide>)
+    ->Name("BM_KanaSearch<qv::reportwide::Reportwide>")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

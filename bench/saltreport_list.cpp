@@ -1,6 +1,6 @@
 // saltreport's list of salt visits (the RESET rebuild, which examines the 1,999 newest records at most)
-// and its kana-name search on a 100,000-visit demonstration folder, each beside a plain sequential read
-// of the bytes of the files it reads, under the read locks that every reader of the shared folder takes.
+// and its kana-name search on a 100,000-visit demonstration folder, each timed side by side with a plain sequential
+// read of the bytes of the files it reads, under the read locks that every reader of the shared folder takes.
 //
 // The folder is built once under $QV_BENCH_SALT_FOLDER (default: a folder in the temporary directory)
 // and kept for later runs. Run: build/bench/bench_saltreport_list
@@ -68,31 +68,24 @@ std::size_t plain_read_from(std::string_view file, std::size_t record_length, lo
                                      size);
 }
 
-void BM_PlainReadOfSaltRebuildFiles(benchmark::State& state) {
+void BM_SaltRebuild(benchmark::State& state) {
     Bench::folder();  // built before the timing starts
     const RebuildSpan span = rebuild_span(state.range(0));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = plain_read_from("DATA", qv::data_file::RECORD_LENGTH, span.examined);
+    Bench::rebuild(state, [&] {
+        std::size_t bytes = plain_read_from("DATA", qv::data_file::RECORD_LENGTH, span.examined);
         bytes += plain_read_from("TUKETA_2", qv::companion::RECORD_LENGTH, span.examined);
         for (const char* listed : {"TUKETA", "TUKE_2021"})
             bytes += plain_read_from(listed, qv::companion::RECORD_LENGTH, span.listed);
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+        return bytes;
+    });
 }
 
 void BM_SaltKanaSearch(benchmark::State& state) {
-    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed);
-}
-void BM_PlainReadOfSaltKanaSearchFiles(benchmark::State& state) {
-    Bench::plain_read_whole(state, {"DATA", "TUKETA_2", "TUKE_2021"});
+    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed, {"DATA", "TUKETA_2", "TUKE_2021"});
 }
 
-BENCHMARK(Bench::rebuild)->Name("BM_SaltRebuild")->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfSaltRebuildFiles)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaltKanaSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfSaltKanaSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaltRebuild)->Arg(50)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaltKanaSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

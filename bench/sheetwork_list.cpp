@@ -1,5 +1,5 @@
 // sheetwork's list of the workplace check-ups (the RESET rebuild) and its kana-name search on a
-// 100,000-visit demonstration folder, each beside a plain sequential read of the bytes of the files it
+// 100,000-visit demonstration folder, each timed side by side with a plain sequential read of the bytes of the files it
 // reads, under the read locks that every reader of the shared folder takes.
 //
 // The folder is built once under $QV_BENCH_SHEET_FOLDER (default: a folder in the temporary directory)
@@ -40,7 +40,7 @@ using Bench = bench_support::ListBench<Sheetwork>;
 // visit with a check-up.
 double checkup_of(const qv::RecordView& data) { return qv::stored_val(data.cp932(qv::data_file::CHECKUP_INDEX)); }
 
-void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
+void BM_SheetRebuild(benchmark::State& state) {
     Bench::folder();  // built before the timing starts
     const long list_count = state.range(0);
     const long lowest = bench_support::lowest_record_of_list_build(
@@ -48,9 +48,8 @@ void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
         [](const qv::RecordView& data) { return checkup_of(data) == 2 || checkup_of(data) == 5; },
         [](const qv::RecordView& data) { return checkup_of(data) != 0; });
     const std::uint64_t data_size = fs::file_size(Bench::labfile("DATA"));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = bench_support::plain_read(
+    Bench::rebuild(state, [&] {
+        std::size_t bytes = bench_support::plain_read(
             Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         // The status records of the listed visits, read as one span from the lowest listed record.
         for (const auto& [name, length] :
@@ -59,22 +58,16 @@ void BM_PlainReadOfSheetRebuildFiles(benchmark::State& state) {
             bytes +=
                 bench_support::plain_read(Bench::labfile(name), static_cast<std::uint64_t>(lowest - 1) * length, size);
         }
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+        return bytes;
+    });
 }
 
 void BM_SheetKanaSearch(benchmark::State& state) {
-    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed);
-}
-void BM_PlainReadOfSheetKanaSearchFiles(benchmark::State& state) {
-    Bench::plain_read_whole(state, {"DATA", "TUKE_2021"});
+    Bench::search(state, "EDIT3", kKanaKey, 50, bench_support::KeyEntry::Typed, {"DATA", "TUKE_2021"});
 }
 
-BENCHMARK(Bench::rebuild)->Name("BM_SheetRebuild")->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfSheetRebuildFiles)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SheetKanaSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadOfSheetKanaSearchFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetRebuild)->Arg(50)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetKanaSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,9 @@ constexpr std::array<Era, 5> era_table{{
     {"令和", "R", "r", "ｽ", 2018, 99, {2019, 5, 1}},
 }};
 
+// The fiscal year from whose first day on 令和 names the check-up years.
+constexpr Date kReiwaFiscalYearStart{2019, 4, 1};
+
 bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
@@ -81,6 +84,12 @@ const Era& era_of_date(const Date& date) {
     for (std::size_t i = era_table.size(); i-- > 3;) {
         if (date >= era_table[i].first_day) return era_table[i];
     }
+    return era_table[2];
+}
+
+const Era& fiscal_year_era(double date_number) {
+    if (date_number >= kReiwaFiscalYearStart.number()) return era_table[4];
+    if (date_number >= era_table[3].first_day.number()) return era_table[3];
     return era_table[2];
 }
 

@@ -57,6 +57,12 @@ inline int western_year(const Era& era, int era_year) { return era.offset + era_
 const Era& era_of_date(const Date& date);
 inline int era_year(const Era& era, const Date& date) { return date.year - era.offset; }
 
+// The fiscal-year rule, a rule of its own beside the era table: the era in which a check-up's fiscal
+// year (年度) is named, by the examination date as the number YYYYMMDD. 昭和 before 1989-01-08, 平成 up to
+// 2019-03-31, and 令和 from 2019-04-01, the first day of the fiscal year 2019, a month before the era's
+// own first day.
+const Era& fiscal_year_era(double date_number);
+
 // A date as the reports print it with its era, "令和６年５月13日": the era of era_of_date; year, month
 // and day from 0 to 9 as one full-width digit, any other number in half-width digits.
 std::string era_date_text(const Date& date);

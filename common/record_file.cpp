@@ -1,6 +1,5 @@
 #include "common/record_file.h"
 
-#include "common/block_read.h"
 #include "common/data_path.h"
 #include "common/file_io.h"
 #include "common/runtime_error.h"
@@ -81,7 +80,7 @@ struct SpareBlock {
     ScanBlock bytes;
     std::size_t capacity = 0;
 };
-constexpr std::size_t kSpareBlocks = 8;  // a scan of DATA, and two for each file it reads beside
+constexpr std::size_t kSpareBlocks = 8;  // a scan of DATA and of the files it reads beside
 thread_local std::vector<SpareBlock> spare_blocks;
 
 // The smallest spare that holds the bytes; else a fresh block of the next power of two, so that blocks
@@ -370,20 +369,9 @@ RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order
     next_ = low_ > high_ ? 0 : (order_ == Order::up ? low_ : high_);
 }
 
-RecordScanner::~RecordScanner() { give_back_blocks(); }
+RecordScanner::~RecordScanner() { give_back_block(std::move(block_), block_capacity_); }
 
-void RecordScanner::give_back_blocks() {
-    if (ahead_) {
-        std::size_t capacity = 0;
-        ScanBlock block = ahead_->release(capacity);
-        give_back_block(std::move(block), capacity);
-        ahead_.reset();
-    }
-    give_back_block(std::move(block_), block_capacity_);
-    block_capacity_ = 0;
-}
-
-// Defined here, where the block read ahead is a complete type.
+// A scanner moved from holds no block (give_back_block passes over it).
 RecordScanner::RecordScanner(RecordScanner&&) noexcept = default;
 RecordScanner& RecordScanner::operator=(RecordScanner&&) noexcept = default;
 
@@ -392,38 +380,9 @@ RecordScanner::Block RecordScanner::block_of(std::size_t n) const {
     return {n - std::min(n - low_, block_records_ - 1), n};
 }
 
-void RecordScanner::read_ahead() {
-    // Only a file opened read-only: this program takes no lock of its own in it that the read could meet.
-    if (next_ == 0 || block_size_ != 0 || ahead_ || file_->mode() != OpenMode::read_only) return;
-    const Block block = block_of(next_);
-    const std::size_t len = file_->record_length();
-    const std::size_t bytes = (block.last - block.first + 1) * len;
-    std::size_t capacity = 0;
-    ScanBlock buffer = take_block(bytes, capacity);
-    ahead_ = std::make_unique<BlockRead>(file_->fd(), static_cast<std::uint64_t>(block.first - 1) * len, bytes,
-                                         std::move(buffer), capacity);
-}
-
-bool RecordScanner::take_read_ahead(Block block) {
-    const std::size_t len = file_->record_length();
-    const bool same = ahead_->at() == static_cast<std::uint64_t>(block.first - 1) * len &&
-                      ahead_->bytes() == (block.last - block.first + 1) * len;
-    std::size_t got = 0;
-    const bool read = same && ahead_->wait(got);
-    // Its buffer serves the block either way.
-    give_back_block(std::move(block_), block_capacity_);
-    block_ = ahead_->release(block_capacity_);
-    ahead_.reset();
-    if (!read) return false;
-    block_first_ = block.first;
-    block_count_ = got / len;
-    block_size_ = got;
-    return true;
-}
-
 void RecordScanner::load_block(std::size_t n) {
     auto [first, last] = block_of(n);
-    if (!ahead_ || !take_read_ahead({first, last})) read_block(n, first, last);
+    read_block(n, first, last);
 }
 
 void RecordScanner::read_block(std::size_t n, std::size_t first, std::size_t last) {

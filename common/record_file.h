@@ -134,8 +134,6 @@ struct ScanBlockDelete {
 };
 using ScanBlock = std::unique_ptr<char[], ScanBlockDelete>;
 
-class BlockRead;
-
 // Hands out the records of a file in order, reading large blocks so that a scan is not a system call per
 // record. Each block is read under one shared lock.
 class RecordScanner {
@@ -146,14 +144,10 @@ public:
     // is read under a shared lock on its bytes. A partial record at the end of the file ends the scan.
     RecordScanner(const RecordFile& file, const Layout& layout, Order order = Order::up, std::size_t low = 1,
                   std::size_t high = 0, std::size_t block_bytes = std::size_t{1} << 20);
-    // The block buffers go back to this thread's spares, for the next scan to read into.
+    // The block buffer goes back to this thread's spares, for the next scan to read into.
     ~RecordScanner();
     RecordScanner(RecordScanner&&) noexcept;
     RecordScanner& operator=(RecordScanner&&) noexcept;
-
-    // Starts reading the first block in the background (a file opened read-only), for a scan that will
-    // most likely be needed soon. The file then stays open at least as long as the scanner.
-    void read_ahead();
 
     // Moves to the next record; false at the end. Fails as RecordFile::read does (70, 54, 75); after a
     // failure the same record is tried again by the next call.
@@ -171,9 +165,6 @@ private:
     // Reads the block [first, last] that holds record n itself (record n alone where the block's lock is
     // refused).
     void read_block(std::size_t n, std::size_t first, std::size_t last);
-    // Takes the block read ahead (its buffer in any case): true when it holds `block`'s records as read.
-    bool take_read_ahead(Block block);
-    void give_back_blocks();
 
     const RecordFile* file_;
     const Layout* layout_;
@@ -187,10 +178,9 @@ private:
     // The block's bytes: read into without clearing first, and kept for the next block.
     ScanBlock block_;
     std::size_t block_capacity_ = 0;
-    std::size_t block_size_ = 0;        // bytes read into block_
-    std::size_t block_first_ = 0;       // record number of the first record in block_
-    std::size_t block_count_ = 0;       // whole records in block_
-    std::unique_ptr<BlockRead> ahead_;  // the first block, read in the background
+    std::size_t block_size_ = 0;   // bytes read into block_
+    std::size_t block_first_ = 0;  // record number of the first record in block_
+    std::size_t block_count_ = 0;  // whole records in block_
 };
 
 }  // namespace qv

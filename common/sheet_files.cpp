@@ -48,28 +48,34 @@ bool CheckupChoices::chosen(double checkup, CheckupNumber numbers) const {
 
 namespace {
 
-// Characters from..to (1-based) of the trimmed date, as far as it reaches.
-std::string part(std::string_view date, std::size_t from, std::size_t to) {
-    if (date.size() < from) return "";
-    return std::string(date.substr(from - 1, to - from + 1));
-}
+// The largest number that a date YYYYMMDD can be.
+constexpr double kLastDate8 = 99991231;
 
 }  // namespace
 
 long sheet_date8(std::string_view exam_date) {
     const std::string d = trimmed(exam_date);
-    return static_cast<long>(stored_val(part(d, 1, 4) + part(d, 6, 7) + part(d, 9, 10)));
+    const double n = stored_val(sjis_mid(d, 1, 4) + sjis_mid(d, 6, 2) + sjis_mid(d, 9, 2));
+    // Checked before it becomes an integer: anything but a whole number of a date's size is no date.
+    if (!(n >= 1 && n <= kLastDate8 && n == std::floor(n))) return 0;
+    return static_cast<long>(n);
+}
+
+SheetEraDate sheet_era_date_halves(std::string_view exam_date, EraYear form) {
+    const std::string d = trimmed(exam_date);
+    const long d8 = sheet_date8(d);
+    const double year = std::trunc(stored_val(sjis_mid(d, 1, 4)));
+    if (d8 == 0 || !(std::abs(year) <= kLastDate8)) return {};
+    const Era& era =
+        era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100), static_cast<int>(d8 % 100)});
+    const long in_era = static_cast<long>(year) - era.offset;
+    const std::string year_text =
+        form == EraYear::LeadingBlank ? str(static_cast<double>(in_era)) : std::to_string(in_era);
+    return {std::string(era.name) + year_text + "年", sjis_mid(d, 6, 2) + "月" + sjis_mid(d, 9, 2) + "日"};
 }
 
 std::string sheet_era_date(std::string_view exam_date, EraYear form) {
-    const std::string d = trimmed(exam_date);
-    if (d.empty()) return "";
-    const long d8 = sheet_date8(d);
-    const Era& era =
-        era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100), static_cast<int>(d8 % 100)});
-    const long year = static_cast<long>(stored_val(part(d, 1, 4))) - era.offset;
-    const std::string year_text = form == EraYear::LeadingBlank ? str(static_cast<double>(year)) : std::to_string(year);
-    return std::string(era.name) + year_text + "年" + part(d, 6, 7) + "月" + part(d, 9, 10) + "日";
+    return sheet_era_date_halves(exam_date, form).whole();
 }
 
 std::string judgement_letter(std::string_view code) {

@@ -80,14 +80,26 @@ private:
 };
 
 // ---- Examination dates as the sheets print them ---------------------------------------------------
-// The stored date "YYYY/MM/DD" as the number YYYYMMDD, read by character positions; 0 when blank.
+// The stored date "YYYY/MM/DD" as the number YYYYMMDD made of its characters 1-4, 6-7 and 9-10; 0, no
+// date, when it is blank or when that number is not a whole number from 1 to 99991231 ("1E+400",
+// "9E+99", "2024/1E/+9").
 long sheet_date8(std::string_view exam_date);
 
 // How the year within the era is written: " 6" (the workplace sheet) or "6".
 enum class EraYear { LeadingBlank, Digits };
 
-// "令和 6年04月15日": the era by the common boundaries, taken by character positions of the stored
-// date as the sheets do (a date of another form is converted all the same); empty for a blank date.
+// The examination date in the era form that the sheets print, in its two halves, "令和 6年" and
+// "04月15日": the era by the common boundaries over the date's number, the year within it from
+// characters 1-4, the month and day as stored (a date of another form is converted all the same). Both
+// halves are empty where sheet_date8 finds no date.
+struct SheetEraDate {
+    std::string era_year;
+    std::string month_day;
+    bool empty() const { return era_year.empty(); }
+    std::string whole() const { return era_year + month_day; }
+};
+SheetEraDate sheet_era_date_halves(std::string_view exam_date, EraYear form);
+// The halves joined, "令和 6年04月15日"; empty where there is no date.
 std::string sheet_era_date(std::string_view exam_date, EraYear form);
 
 // The judgement letter of a stored judgement code: "ａ", "ｂ", "ｃ", "－", "＊", "ｄ" for 1 to 6, two blanks

@@ -100,10 +100,10 @@ std::string joined_cp932(const SplitText& text, std::string_view head_cp932, std
 
 void join_cp932(const SplitText& text, std::string_view head_cp932, std::string_view tail_cp932, std::string& bytes) {
     if (text.blanks == SplitBlanks::Trimmed) {
-        // The head trimmed and padded back to its width, then the trimmed tail.
-        bytes.assign(trim_cp932(head_cp932));
-        bytes.resize(std::max(bytes.size(), head_cp932.size()), ' ');
-        bytes += trimmed_tail(bytes, tail_cp932);
+        // The head's stored bytes, its blanks included (a full-width blank at its end stays one), then the
+        // trimmed tail; the whole is trimmed below.
+        bytes.assign(head_cp932);
+        bytes += trimmed_tail(head_cp932, tail_cp932);
     } else {
         bytes.assign(head_cp932);
         bytes += tail_cp932;

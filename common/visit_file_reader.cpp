@@ -38,17 +38,6 @@ std::optional<RecordView> VisitFileReader::find(long record) {
         while (scanner_->number() > n) scanner_->next();
         return scanner_->view();
     }
-    if (ahead_ && n >= ahead_low_ && n <= ahead_high_) {
-        // The walk begins, or goes on, in the block read ahead.
-        run_ = scanner_ ? run_ + 1 : 0;
-        low_ = ahead_low_;
-        scanner_.emplace(std::move(*ahead_));
-        ahead_.reset();
-        scanner_->next();
-        while (scanner_->number() > n) scanner_->next();
-        read_next_ahead(block_records(run_ + 1));
-        return scanner_->view();
-    }
     // A record below the block and at most a first block's length under it continues a walk down the
     // file: from the third block of the walk on, each block is twice the one before.
     const bool walks_on = scanner_ && n < low_ && n + block_records_ >= low_;
@@ -57,36 +46,7 @@ std::optional<RecordView> VisitFileReader::find(long record) {
     low_ = std::max(n > records ? n - records + 1 : 1, std::min(lowest_, n));
     scanner_.emplace(*file_, *layout_, RecordScanner::Order::down, low_, n, records * file_->record_length());
     scanner_->next();
-    // A walk under way, or one that reads the largest blocks from the start, goes on down most likely.
-    if (run_ > 0 || records == max_block_records_) {
-        read_next_ahead(block_records(run_ + 1));
-    } else {
-        ahead_.reset();
-    }
     return scanner_->view();
-}
-
-void VisitFileReader::starts_at(long record) {
-    if (record >= 1 && static_cast<std::size_t>(record) <= whole_records_ && !scanner_) {
-        read_block_ahead(static_cast<std::size_t>(record), block_records(0));
-    }
-}
-
-void VisitFileReader::read_next_ahead(std::size_t records) {
-    if (low_ > std::max<std::size_t>(lowest_, 1)) {
-        read_block_ahead(low_ - 1, records);
-    } else {
-        ahead_.reset();
-    }
-}
-
-void VisitFileReader::read_block_ahead(std::size_t high, std::size_t records) {
-    ahead_.reset();
-    ahead_high_ = high;
-    ahead_low_ = std::max(high > records ? high - records + 1 : 1, std::min(lowest_, high));
-    ahead_.emplace(*file_, *layout_, RecordScanner::Order::down, ahead_low_, ahead_high_,
-                   records * file_->record_length());
-    ahead_->read_ahead();
 }
 
 RecordView VisitFileReader::at(long record) {

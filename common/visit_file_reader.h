@@ -11,8 +11,7 @@ namespace qv {
 
 // Random access to one visit file through a small block cache, for reads that mostly go downwards.
 // A walk down the file reads ever larger blocks (up to 1 MB), so that reading most records of a long
-// stretch takes few reads and reading a few scattered records reads little; once a walk is under way,
-// the block it reaches next is read in the background.
+// stretch takes few reads and reading a few scattered records reads little.
 // A record the file does not hold (a companion file shorter than DATA, or missing) reads as a blank record.
 class VisitFileReader {
 public:
@@ -25,16 +24,10 @@ public:
     RecordView at(long record);
     // No record below `record` will be asked for: no block reaches below it.
     void reads_none_below(std::size_t record) { lowest_ = record; }
-    // The first record asked for will most likely be `record`: its block is read in the background now.
-    void starts_at(long record);
 
 private:
     // The records of a block of the walk's run-th step.
     std::size_t block_records(std::size_t run) const;
-    // Starts reading the block below the one read last, for a walk that goes on down.
-    void read_next_ahead(std::size_t records);
-    // Starts reading the block of `records` records at most from `high` down.
-    void read_block_ahead(std::size_t high, std::size_t records);
 
     const RecordFile* file_;
     const Layout* layout_;
@@ -45,9 +38,6 @@ private:
     std::size_t low_ = 0;                   // the lowest record of that block
     std::size_t run_ = 0;                   // blocks read since the walk down the file began
     std::size_t lowest_ = 1;                // the lowest record that a block reaches
-    std::optional<RecordScanner> ahead_;    // the block below, read in the background
-    std::size_t ahead_low_ = 0;             // its records
-    std::size_t ahead_high_ = 0;
     Record blank_;
 };
 

@@ -22,19 +22,83 @@ bool single_byte_only(std::string_view cp932) {
     return true;
 }
 
+constexpr std::string_view kNoNameTail = "          ";
+
+// Eight bytes at a time: the high bit of each byte that a test marks.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+// The bytes of w that are zero.
+std::uint64_t zero_bytes(std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); }
+// The bytes of w that are no single-byte character (ASCII, half-width kana): the first bytes of
+// double-byte characters among them.
+std::uint64_t non_single_bytes(std::uint64_t w) {
+    const std::uint64_t x = w & kLow7;
+    const std::uint64_t kana = (x + (0x80 - 0x21) * kOnes) & ~(x + 0x20 * kOnes);  // 0xA1-0xDF
+    return w & kHigh & ~kana;
+}
+
+}  // namespace
+
+// What a name search looks for in the stored bytes: the key's first two bytes side by side (its first
+// byte alone for a key of one byte). A key that begins with a blank is looked for in every name.
+NameKeyStart::NameKeyStart(std::string_view key)
+    : any(key.empty() || key.front() == ' '), pair(key.size() >= 2),
+      first(kOnes * static_cast<unsigned char>(key.empty() ? 0 : key[0])),
+      second(kOnes * static_cast<unsigned char>(pair ? key[1] : 0)) {}
+
+NameKeyStart::Look NameKeyStart::look(std::string_view bytes) const {
+    Look found;
+    if (bytes.size() < 8) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            found.non_single = found.non_single || (b >= 0x80 && (b < 0xA1 || b > 0xDF));
+            found.start =
+                found.start ||
+                (b == (first & 0xFF) &&
+                 (!pair || (i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) == (second & 0xFF))));
+        }
+        return found;
+    }
+    // Words seven bytes apart, the last one ending with the bytes: every two neighbouring bytes lie in one.
+    std::uint64_t starts = 0, non_single = 0;
+    for (std::size_t at = 0;; at = std::min(at + 7, bytes.size() - 8)) {
+        const std::uint64_t w = load8(bytes.data() + at);
+        const std::uint64_t m = zero_bytes(w ^ first);
+        starts |= pair ? (m << 8) & zero_bytes(w ^ second) : m;
+        non_single |= non_single_bytes(w);
+        if (at + 8 >= bytes.size()) break;
+    }
+    return {starts != 0, non_single != 0};
+}
+
+bool NameKeyStart::joined_may_hold(std::string_view head, const Look& in_head, const Look& in_tail) const {
+    // The joined bytes are the head's, blanks and the tail's, in that order; across the join the head's
+    // last byte is the key's first.
+    return any || in_head.start || in_tail.start ||
+           (pair && !head.empty() && static_cast<unsigned char>(head.back()) == (first & 0xFF));
+}
+
+namespace {
+
 // The visit files beside DATA that a scan reads, each opened once; a missing file reads blank.
 class BesideFiles {
 public:
     explicit BesideFiles(const std::filesystem::path& folder) : folder_(folder) {}
 
-    // `lowest`: the lowest record that the scan may read; `first`: the record it most likely reads first.
-    void add(const Layout& layout, std::size_t block_records, std::size_t lowest, std::size_t first) {
+    // `lowest`: the lowest record that the scan may read.
+    void add(const Layout& layout, std::size_t block_records, std::size_t lowest) {
         if (&layout == &data_file::LAYOUT || find(layout)) return;
         auto e =
             std::make_unique<Entry>(Entry{&layout, open_existing(folder_ / layout.name, layout.record_length), {}});
         e->reader.emplace(e->file, layout, block_records);
         e->reader->reads_none_below(lowest);
-        if (first > 0) e->reader->starts_at(static_cast<long>(first));
         entries_.push_back(std::move(e));
     }
     // Record r of the file (DATA's own record for DATA).
@@ -101,20 +165,117 @@ void CollectedVisit::add(std::string_view value) {
 }
 
 std::string_view kana_text(const VisitView& visit, std::string& buffer) {
-    static constexpr std::string_view kNoTail = "          ";
     join_cp932(split_texts::KANA_NAME, visit.data.cp932(data_file::KANA_NAME_1),
-               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoTail, buffer);
+               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoNameTail, buffer);
     // Names stored in half-width kana (the usual case) need no decoding.
     if (!single_byte_only(buffer)) buffer = to_cp932(trimmed(to_half_width(cp932_to_utf8(buffer))));
     return buffer;
 }
 
 std::string_view kanji_text(const VisitView& visit, std::string& buffer) {
-    static constexpr std::string_view kNoTail = "          ";
     // Joined as a name is, which trims it.
     join_cp932(split_texts::KANJI_NAME, visit.data.cp932(data_file::KANJI_NAME_1),
-               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoTail, buffer);
+               visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoNameTail, buffer);
     return buffer;
+}
+
+bool KanaNameTest::operator()(const VisitView& visit) {
+    const std::string_view head = visit.data.cp932(data_file::KANA_NAME_1);
+    const std::string_view tail = visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANA_NAME_2) : kNoNameTail;
+    // A name stored in half-width kana is compared as it is joined; one with double-byte characters is
+    // converted first, so only the whole test can tell.
+    const NameKeyStart::Look in_head = start_.look(head), in_tail = start_.look(tail);
+    if (!in_head.non_single && !in_tail.non_single && !start_.joined_may_hold(head, in_head, in_tail)) return false;
+    return cp932_contains(kana_text(visit, name_), key_);
+}
+
+bool KanjiNameTest::operator()(const VisitView& visit) {
+    const std::string_view head = visit.data.cp932(data_file::KANJI_NAME_1);
+    const std::string_view tail = visit.tuke_2021 ? visit.tuke_2021->cp932(tuke_2021::KANJI_NAME_2) : kNoNameTail;
+    if (!start_.joined_may_hold(head, start_.look(head), start_.look(tail))) return false;
+    return cp932_contains(kanji_text(visit, name_), key_);
+}
+
+namespace {
+
+// The double-byte characters that the character set holds twice (a vendor's row beside the standard one),
+// each with the form that decoding and encoding again give it.
+const std::vector<std::pair<std::string, std::string>>& second_forms() {
+    static const std::vector<std::pair<std::string, std::string>> forms = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (int lead : {0x81, 0x87, 0xED, 0xEE, 0xFA, 0xFB, 0xFC}) {
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+                std::string canonical = to_cp932(cp932_to_utf8(pair));
+                if (canonical != pair) found.emplace_back(pair, std::move(canonical));
+            }
+        }
+        return found;
+    }();
+    return forms;
+}
+
+bool ordinary_single_byte(int b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF); }
+
+}  // namespace
+
+ConvertedKeyProbe::ConvertedKeyProbe(std::string_view key,
+                                     const std::function<std::string(std::string_view)>& convert) {
+    if (key.empty() || key.front() == ' ') {
+        always_ = true;
+        return;
+    }
+    first_ = std::string(key.substr(0, cp932_char_length(key, 0)));
+    auto makes_first = [&](std::string_view stored) { return convert(stored).starts_with(first_); };
+    // Bytes that are no character (a control byte, a lone first half, a code the character set leaves
+    // free) convert into a mark of their own: a key that begins with it is looked for in every text.
+    for (std::string_view odd : {"\x01", "\x7F", "\x80", "\xA0", "\xFD", "\x81", "\x85\x40", "\xF0\x40"})
+        if (makes_first(odd)) always_ = true;
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (ordinary_single_byte(b) && makes_first(std::string_view(&c, 1))) bytes_[static_cast<std::size_t>(b)] = true;
+    }
+    // A sequence that converts into one character (a kana and its voiced mark) begins with that
+    // character's half-width form.
+    const std::string half = to_cp932(to_half_width(cp932_to_utf8(first_)));
+    if (!half.empty() && cp932_char_length(half, 0) == 1) bytes_[static_cast<unsigned char>(half.front())] = true;
+    if (first_.size() == 1) {
+        bytes_[static_cast<unsigned char>(first_.front())] = true;
+        return;
+    }
+    // A double-byte character converts into itself, or into its standard form when it is a duplicate.
+    pairs_.push_back(first_);
+    for (const auto& [pair, canonical] : second_forms())
+        if (canonical == first_) pairs_.push_back(pair);
+}
+
+bool ConvertedKeyProbe::may_hold(std::string_view part) const {
+    // A part is joined trimmed: a blank one adds nothing.
+    const std::string_view kept = trim_cp932(part);
+    if (kept.empty()) return false;
+    if (always_) return true;
+    for (unsigned char b : kept)
+        if (bytes_[b]) return true;
+    for (const std::string& pair : pairs_) {
+        if (kept.find(pair) != std::string_view::npos) return true;
+        // The character cut at the end of the part, its second byte beginning the next part.
+        if (kept.back() == pair.front()) return true;
+    }
+    return false;
+}
+
+bool ExamDateChoices::take(const RecordView& data) {
+    if (dates_.size() >= most_) return false;
+    const std::string_view stored = data.cp932(data_file::EXAM_DATE);
+    if (stored != last_stored_ && (!dated_ || dated_(data))) {
+        last_stored_.assign(stored);
+        const std::string_view date = trim_cp932(stored);
+        if (date != last_) {
+            last_.assign(date);
+            dates_.push_back(cp932_to_utf8(date));
+        }
+    }
+    return dates_.size() < most_;
 }
 
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
@@ -136,15 +297,15 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     // The files that the test reads are read whole, in large blocks; the row's files only where a visit
     // is listed.
     BesideFiles files(data_folder);
-    // A scan of DATA from the last record down reads the top of each file first.
-    const std::size_t first = spec.records ? 0 : whole;
-    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low, first);
-    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low, first);
-    // A list expected to hold many rows reads its row files in large blocks from the start.
+    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low);
+    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low);
+    // A list expected to hold many rows reads its row files in large blocks from the start; a search,
+    // whose visits may lie anywhere, reads a few records about each (a walk over neighbouring visits
+    // reads ever larger blocks).
     const std::size_t expected = spec.lists_visits ? expected_visits(spec, row_limit) : 0;
-    const std::size_t row_block = std::clamp<std::size_t>(expected, 64, 512);
+    const std::size_t row_block = expected == 0 ? 8 : std::clamp<std::size_t>(expected, 64, 512);
     for (const list_row::Column& c : spec.row)
-        if (c.source.file) files.add(*c.source.file, row_block, low, first);
+        if (c.source.file) files.add(*c.source.file, row_block, low);
 
     ScanResult result;
     result.total = static_cast<long>(whole);

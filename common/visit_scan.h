@@ -135,4 +135,80 @@ std::string_view kana_text(const VisitView& visit, std::string& buffer);
 // stored, blanks trimmed, unconverted; built in `buffer` as the kana name is.
 std::string_view kanji_text(const VisitView& visit, std::string& buffer);
 
+// The name searches' tests of a visit (ScanSpec::matches): the key, CP932 as compared, within the
+// visit's kana name (kana_text) or kanji name (kanji_text). The stored bytes are looked at where they
+// lie first: the name is joined (and a kana name stored in full-width kana converted) only for a visit
+// whose stored bytes can hold the key.
+// The start of a name search's key, looked for in stored bytes eight at a time.
+struct NameKeyStart {
+    explicit NameKeyStart(std::string_view key);
+    struct Look {
+        bool start = false;       // the key's start lies within the bytes
+        bool non_single = false;  // a byte is no single-byte character (a double-byte one begins there)
+    };
+    Look look(std::string_view bytes) const;
+    // Whether a name joined unconverted from `head` and a tail (join_cp932) can hold the key.
+    bool joined_may_hold(std::string_view head, const Look& in_head, const Look& in_tail) const;
+
+    bool any;   // the key begins with a blank, or is empty: every name may hold it
+    bool pair;  // the key's first two bytes are looked for, else its first alone
+    std::uint64_t first, second;
+};
+class KanaNameTest {
+public:
+    explicit KanaNameTest(std::string key) : key_(std::move(key)), start_(key_) {}
+    bool operator()(const VisitView& visit);
+
+private:
+    std::string key_;
+    NameKeyStart start_;
+    std::string name_;  // the joined name, built in one buffer from visit to visit
+};
+class KanjiNameTest {
+public:
+    explicit KanjiNameTest(std::string key) : key_(std::move(key)), start_(key_) {}
+    bool operator()(const VisitView& visit);
+
+private:
+    std::string key_;
+    NameKeyStart start_;
+    std::string name_;
+};
+
+// A key looked for in stored text that the search converts before it compares (the memo search widens
+// and upper-cases it): tells from the stored bytes alone, without converting them, that they cannot hold
+// the key. `convert` turns stored CP932 bytes into the CP932 form compared; `key` is in that form.
+class ConvertedKeyProbe {
+public:
+    ConvertedKeyProbe(std::string_view key, const std::function<std::string(std::string_view)>& convert);
+    // False only when no text joined from stored parts that include `part` holds the key's first character
+    // within `part`, nor begins it at the end of `part` (blanks trimmed).
+    bool may_hold(std::string_view part) const;
+
+private:
+    bool always_ = false;             // the key's first character can come from bytes that are no character
+    std::string first_;               // the key's first character as compared
+    std::vector<std::string> pairs_;  // double-byte characters that convert into it
+    std::array<bool, 256> bytes_{};   // single bytes that convert into it, or begin a sequence that does
+};
+
+// The distinct examination dates of the visits a scan passes, newest first, as the date choice lists
+// them (trimmed, decoded), at most `most`; `dated` (none: every visit) names the visits whose dates are
+// listed. A date is compared as stored with the last one, and trimmed and decoded only when it differs.
+class ExamDateChoices {
+public:
+    explicit ExamDateChoices(std::size_t most, bool (*dated)(const RecordView&) = nullptr)
+        : most_(most), dated_(dated) {}
+    // Takes the date of an undeleted visit; false once `most` dates are held (ScanSpec::also_each_undeleted).
+    bool take(const RecordView& data);
+    const std::vector<std::string>& dates() const { return dates_; }
+
+private:
+    std::size_t most_;
+    bool (*dated_)(const RecordView&);
+    std::string last_stored_;  // the last date as stored
+    std::string last_;         // trimmed
+    std::vector<std::string> dates_;
+};
+
 }  // namespace qv

@@ -234,9 +234,7 @@ void EntryForm::ask_checkup_year() {
     EntryState& st = e();
     const std::string d = trimmed(ctl("EDIT121").text());
     const double key = val(sjis_mid(d, 1, 4) + sjis_mid(d, 6, 2) + sjis_mid(d, 9, 2));
-    // The fiscal year starts the era of 令和 on 2019-04-01.
-    const std::string era = key < 19890108 ? "昭和" : key < 20190401 ? "平成" : s_.REIWA_NAME;
-    const std::string proposal = era + "年度";
+    const std::string proposal = std::string(fiscal_year_era(key).name) + "年度";
     const std::string prompt = "年度を入力して下さい( 例：" + trimmed(s_.CURRENT_ERA_NAME) + "12年度 )";
     Surface& surface = form().surface();
     const auto blank_strip = [&] {

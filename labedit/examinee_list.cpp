@@ -19,7 +19,7 @@ namespace qv::labedit {
 
 namespace {
 
-constexpr int kMaxDates = 151;
+constexpr std::size_t kMaxDates = 151;
 
 // Sets a flag for the life of a scope.
 struct FlagScope {
@@ -80,19 +80,12 @@ int ListWindow::collect_exam_dates(std::optional<ScanResult>& rows) {
     rows.reset();
     // One pass from the newest visit down serves both the date choices and, when the list will be
     // scanned, its rows, so that DATA is read once.
-    std::vector<std::string> dates;
-    std::string last;
+    ExamDateChoices choices(kMaxDates);
     ScanSpec spec = ordinary_list_scan();
     spec.lists_visits = s_.PERSON_LIST_READY == 0;
-    spec.also_each_undeleted = [&](const RecordView& record) {
-        const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
-        if (date != last) {
-            last = std::string(date);
-            dates.push_back(cp932_to_utf8(date));
-        }
-        return static_cast<int>(dates.size()) < kMaxDates;
-    };
+    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
     ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit());
+    const std::vector<std::string>& dates = choices.dates();
     if (spec.lists_visits) rows = std::move(result);
     combo.add_item(" ");
     for (const std::string& d : dates) combo.add_item(" " + d);

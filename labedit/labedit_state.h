@@ -69,7 +69,6 @@ struct LabeditState {
     std::string MODE_CAPTION;
     std::string MODE_WORD;
     std::string NAME_SEARCH_NOTE;
-    std::string REIWA_NAME;
     std::string CURRENT_ERA_NAME;
     std::string ERA_LETTER_R, ERA_LETTER_R_LOWER, ERA_LETTER_R_KANA;
     std::array<std::string, 5> HCV_JUDGEMENT_TEXT;

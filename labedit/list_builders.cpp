@@ -198,8 +198,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
 
     ScanSpec spec;
     if (kana) {
-        spec.matches = [key_bytes = to_cp932(trimmed(to_half_width(key))), name = std::string()](
-                           const VisitView& v) mutable { return cp932_contains(kana_text(v, name), key_bytes); };
+        spec.matches = KanaNameTest(to_cp932(trimmed(to_half_width(key))));
         spec.reads_tuke_2021 = true;
     } else {
         spec.matches = date_equals(key);

@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "common/data_path.h"
+#include "common/dates.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -24,16 +25,10 @@ constexpr Rgb kBackground = kWindowColour;
 constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kHint = " * 掲示板に入力した際には、      必ずＯＫボタンをどうぞ!!";
 
-struct Era {
-    char letter;
-    const char* name;
-};
-constexpr Era kEras[] = {{'M', "明治"}, {'T', "大正"}, {'S', "昭和"}, {'H', "平成"}, {'R', "令和"}};
-
+// The era of a stored birth date by its upper-case letter; two full-width blanks for any other.
 std::string era_name(std::string_view birth_date) {
-    for (const Era& e : kEras)
-        if (!birth_date.empty() && birth_date[0] == e.letter) return e.name;
-    return "　　";
+    const Era* era = era_of_upper_letter(birth_date.substr(0, 1));
+    return era ? std::string(era->name) : "　　";
 }
 
 std::string without_trailing_blanks(std::string_view text) {

@@ -63,6 +63,13 @@ std::string memo_search_text(std::string_view joined_cp932) {
     return to_cp932(trimmed(to_full_width(ascii_upper(cp932_to_utf8(joined_cp932)))));
 }
 
+// Whether a memo board's stored lines can hold the key at all.
+bool memo_may_hold(const RecordView& sind2_record, const ConvertedKeyProbe& probe) {
+    for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k)
+        if (probe.may_hold(sind2_record.cp932(sind2::MEMO_LINE, k))) return true;
+    return false;
+}
+
 // A stored list position is compared by its numeric value (blank is 0, which no entry has).
 bool position_is(std::string_view stored, long k) { return stored_val(trim_cp932(stored)) == static_cast<double>(k); }
 
@@ -80,11 +87,7 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
     switch (search) {
     case Search::KanjiName:
         spec.reads_tuke_2021 = true;
-        spec.matches = [k = to_cp932(key)](const VisitView& v) {
-            return cp932_contains(joined_cp932(split_texts::KANJI_NAME, v.data.cp932(data_file::KANJI_NAME_1),
-                                               v.tuke_2021->cp932(tuke_2021::KANJI_NAME_2)),
-                                  k);
-        };
+        spec.matches = KanjiNameTest(to_cp932(key));
         break;
     case Search::BirthDate:
         spec.matches = [k = to_cp932(to_half_width(ascii_upper(key)))](const VisitView& v) {
@@ -92,13 +95,18 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
             return !date.empty() && cp932_contains(date, k);
         };
         break;
-    case Search::MemoText:
+    case Search::MemoText: {
         spec.reads_beside = &sind2::LAYOUT;
-        spec.matches = [k = to_cp932(trimmed(to_full_width(ascii_upper(to_half_width(key)))))](const VisitView& v) {
+        std::string k = to_cp932(trimmed(to_full_width(ascii_upper(to_half_width(key)))));
+        ConvertedKeyProbe probe(k, memo_search_text);
+        spec.matches = [k = std::move(k), probe = std::move(probe)](const VisitView& v) {
+            // Most memo boards are blank, and few hold the key: the stored lines are looked at first.
+            if (!memo_may_hold(*v.beside, probe)) return false;
             const std::string joined = joined_memo_lines(*v.beside);
             return !joined.empty() && cp932_contains(memo_search_text(joined), k);
         };
         break;
+    }
     case Search::CheckUp:
         spec.matches = [position](const VisitView& v) {
             return position_is(v.data.cp932(data_file::CHECKUP_INDEX), position);

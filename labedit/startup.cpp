@@ -29,7 +29,6 @@ void Labedit::SET_ERA_NAMES() {
     s.ERA_LETTER_R = "R";
     s.ERA_LETTER_R_LOWER = "r";
     s.ERA_LETTER_R_KANA = "ｽ";
-    s.REIWA_NAME = "令和";
     const DateTime now = rt().now();
     s.CURRENT_ERA_NAME = std::string(era_of_date(Date{now.year, now.month, now.day}).name);
 }

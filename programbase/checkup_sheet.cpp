@@ -24,13 +24,16 @@ constexpr std::array<const Layout*, SheetVisit::FileCount> kVisitFiles = {
 // The ECG master holds at most this many lines.
 constexpr std::size_t kEcgLines = 1000;
 
-void read_visit(VisitRecords& records, long n, SheetVisit& visit) {
+void read_visit(VisitRecords& records, long n, std::span<const SheetVisit::File> companions, SheetVisit& visit,
+                RunProblems& problems) {
     visit.record = n;
-    for (std::size_t f = 0; f < SheetVisit::FileCount; ++f) {
+    const auto read = [&](SheetVisit::File f) {
         Found found = Found::Record;
-        visit.records[f] = records.record(*kVisitFiles[f], n, &found);
+        visit.records[f] = sheet_record(records, *kVisitFiles[f], n, problems, &found);
         visit.found[f] = found == Found::Record;
-    }
+    };
+    read(SheetVisit::Data);
+    for (const SheetVisit::File f : companions) read(f);
 }
 
 // A settings-like file of the data folder read for a sheet; a file that cannot be read is named.
@@ -47,6 +50,14 @@ auto read_named(const std::filesystem::path& file, RunProblems& problems, Read r
 }
 
 }  // namespace
+
+const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems, Found* found) {
+    Found got = Found::Record;
+    const Record& record = records.record(layout, n, &got);
+    if (got == Found::NoFile) problems.add(records.reader().path(layout.name));
+    if (found) *found = got;
+    return record;
+}
 
 SheetVisit::SheetVisit()
     : records{Record(*kVisitFiles[0]), Record(*kVisitFiles[1]), Record(*kVisitFiles[2]),
@@ -186,7 +197,7 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     }
 }
 
-std::vector<long> CheckupSheet::chain(VisitRecords& records, const Record& printed) const {
+std::vector<long> CheckupSheet::chain(VisitRecords& records, const Record& printed, RunProblems& problems) const {
     try {
         if (files_.chain_head == ChainHead::Printed) {
             return visit_chain(printed.view(), files_.chain_stop);
@@ -195,7 +206,7 @@ std::vector<long> CheckupSheet::chain(VisitRecords& records, const Record& print
         if (id < 1) return {};
         const reco::Position at = reco::position(id);
         Found found = Found::Record;
-        const Record& index = records.record(reco::LAYOUT, at.record, &found);
+        const Record& index = sheet_record(records, reco::LAYOUT, at.record, problems, &found);
         if (found != Found::Record) return {};
         const long head = stored_integer(index.get(reco::VISIT_RECNO, at.slot));
         if (head < 1) return {};
@@ -222,11 +233,11 @@ void CheckupSheet::load(VisitReader& reader, long record, RunProblems& problems)
         }
         records.data(record);  // names DATA: the record lies beyond its end
     }
-    read_visit(records, record, reading_.printed);
+    read_visit(records, record, files_.companion_files, reading_.printed, problems);
     read_criteria(reader, problems);
 
     // The chain from its newest visit on: the visit printed, then the ones before it.
-    std::vector<long> visits = chain(records, printed);
+    std::vector<long> visits = chain(records, printed, problems);
     if (files_.chain_stop == ChainStop::FirstZero) std::reverse(visits.begin(), visits.end());
     const double printed_checkup = stored_val(printed.get(data_file::CHECKUP_INDEX));
     for (const long n : visits) {
@@ -236,7 +247,7 @@ void CheckupSheet::load(VisitReader& reader, long record, RunProblems& problems)
         if (!accepted_visit(data.view(), n, record, printed_checkup, reading_.choices)) continue;
         reading_.last_sex = static_cast<int>(stored_val(data.get(data_file::SEX)));
         if (reading_.columns.size() == files_.columns) break;
-        read_visit(records, n, reading_.columns.emplace_back());
+        read_visit(records, n, files_.companion_files, reading_.columns.emplace_back(), problems);
     }
     load_sheet(reader, problems);
 }

@@ -39,6 +39,24 @@ struct SheetVisit {
     grading::VisitFacts facts() const;
 };
 
+// The visit files that a sheet may read beside DATA.
+inline constexpr SheetVisit::File kEveryCompanionFile[] = {
+    SheetVisit::Tuketa, SheetVisit::Tuketa2, SheetVisit::Kens,  SheetVisit::Sind,
+    SheetVisit::Toku,   SheetVisit::Sind2,   SheetVisit::Toku2, SheetVisit::Kaigo,
+};
+// The same but TOKU_2, for a sheet that prints nothing of it.
+inline constexpr SheetVisit::File kCompanionFilesButToku2[] = {
+    SheetVisit::Tuketa, SheetVisit::Tuketa2, SheetVisit::Kens,  SheetVisit::Sind,
+    SheetVisit::Toku,   SheetVisit::Sind2,   SheetVisit::Kaigo,
+};
+
+// Record n of a file that a sheet reads beside DATA (a visit file, the examinee index): a missing file
+// reads as a blank record and is named after the run; a file that ends before the record reads as a
+// blank record and is not named (a clinic that does not use a file keeps it empty); a record that
+// cannot be read fails as VisitRecords::record does, naming its file.
+const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems,
+                           Found* found = nullptr);
+
 // Where the chain of the examinee's visits is taken from.
 enum class ChainHead {
     Examinee,  // the examinee's head record, found through RECO by the ID of the visit printed
@@ -53,6 +71,8 @@ struct CheckupSheetFiles {
     ChainStop chain_stop = ChainStop::FirstZero;
     ChainHead chain_head = ChainHead::Examinee;
     std::size_t columns = 3;
+    // The visit files that the program's sheets read beside DATA; the others stay blank.
+    std::span<const SheetVisit::File> companion_files = kEveryCompanionFile;
 };
 
 // The criteria in force for one sheet, read afresh for every sheet: a file that is missing or holds no
@@ -119,7 +139,7 @@ protected:
 
 private:
     void read_criteria(VisitReader& reader, RunProblems& problems);
-    std::vector<long> chain(VisitRecords& records, const Record& printed) const;
+    std::vector<long> chain(VisitRecords& records, const Record& printed, RunProblems& problems) const;
 
     CheckupSheetFiles files_;
     CheckupChoices held_choices_;

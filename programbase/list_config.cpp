@@ -18,15 +18,8 @@ void refuse(Runtime& rt, const Refusal& refusal) {
 
 std::function<bool(const VisitView&)> search_match(SearchKey key, const std::string& typed) {
     switch (key) {
-    // Each visit's name is built in the one buffer of the search.
-    case SearchKey::KanaName:
-        return [wanted = to_cp932(to_half_width(typed)), name = std::string()](const VisitView& v) mutable {
-            return cp932_contains(kana_text(v, name), wanted);
-        };
-    case SearchKey::KanjiName:
-        return [wanted = to_cp932(typed), name = std::string()](const VisitView& v) mutable {
-            return cp932_contains(kanji_text(v, name), wanted);
-        };
+    case SearchKey::KanaName: return KanaNameTest(to_cp932(to_half_width(typed)));
+    case SearchKey::KanjiName: return KanjiNameTest(to_cp932(typed));
     case SearchKey::ExamDate:
         return [wanted = to_cp932(typed)](const VisitView& v) {
             return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == wanted;

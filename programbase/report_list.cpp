@@ -17,7 +17,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kMaxDates = 151;
+constexpr std::size_t kMaxDates = 151;
 
 }  // namespace
 
@@ -102,22 +102,15 @@ void ReportList::MAINFORM_START() {
 
     // One pass from the newest visit down gives the date choices and, unless a lookup prepared the
     // rows, the list.
-    std::vector<std::string> found_dates;
-    std::string last;
+    ExamDateChoices choices(kMaxDates);
     const ListConfig& config = m_.config().list;
     ScanSpec spec = list_spec();
     spec.window = ScanWindow::RowLimit;
     spec.lists_visits = s.LIST_PREPARED <= 0;
     spec.max_examined = config.rebuild_reads;
-    spec.also_each_undeleted = [&](const RecordView& record) {
-        const std::string_view date = trim_cp932(record.cp932(data_file::EXAM_DATE));
-        if (date != last) {
-            last = std::string(date);
-            found_dates.push_back(cp932_to_utf8(date));
-        }
-        return static_cast<int>(found_dates.size()) < kMaxDates;
-    };
+    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
     ScanResult result = list_scan(spec, ScanEvents::EveryUndeletedRecord);
+    const std::vector<std::string>& found_dates = choices.dates();
     std::vector<ListItem> entries;
     const EmptyDateList empty_dates = m_.config().empty_date_list;
     if (!found_dates.empty() || empty_dates == EmptyDateList::BlankEntry) entries.push_back({" ", 0, false});

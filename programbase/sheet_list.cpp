@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kMaxDates = 151;
+constexpr std::size_t kMaxDates = 151;
 constexpr long kEarlierVisits = 20;
 constexpr const char* kNoDataTitle = "NO DATA";
 
@@ -157,8 +157,9 @@ void SheetList::MAINFORM_START() {
     m_.busy(true);
     // One pass from the newest visit down gives the date list and, unless a caller prepared the rows,
     // the list.
-    std::vector<std::string> found_dates;
-    std::string last;
+    // The dates of the visits of a check-up.
+    ExamDateChoices choices(kMaxDates,
+                            [](const RecordView& r) { return stored_val(r.cp932(data_file::CHECKUP_INDEX)) != 0; });
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
     spec.row = m_.config().list.rows;
@@ -166,15 +167,9 @@ void SheetList::MAINFORM_START() {
     spec.events = ScanEvents::EveryUndeletedRecord;
     spec.esc_cancels = true;
     spec.lists_visits = s.SHOW_LIST_ROWS <= 0;
-    spec.also_each_undeleted = [&](const RecordView& record) {
-        const std::string_view date = stored_date(record);
-        if (date != last && stored_val(record.cp932(data_file::CHECKUP_INDEX)) != 0) {
-            last = std::string(date);
-            found_dates.push_back(cp932_to_utf8(date));
-        }
-        return static_cast<int>(found_dates.size()) < kMaxDates;
-    };
+    spec.also_each_undeleted = [&](const RecordView& record) { return choices.take(record); };
     const ScanResult result = scan(spec);
+    const std::vector<std::string>& found_dates = choices.dates();
     if (!found_dates.empty() || m_.config().date_list_blank == DateListBlank::Always) {
         std::vector<ListItem> entries{{" ", 0, false}};
         for (const std::string& d : found_dates) entries.push_back({" " + d, 0, false});

@@ -198,7 +198,10 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
 }
 
 GeneralCheckupSheet::GeneralCheckupSheet()
-    : CheckupSheet(CheckupSheetFiles{nullptr, "", ekg::EKG_LONG.name, ChainStop::FirstZero, ChainHead::Printed, 3}) {}
+    : CheckupSheet(CheckupSheetFiles{.checkup_choices = nullptr,
+                                     .row_switches = "",
+                                     .chain_head = ChainHead::Printed,
+                                     .companion_files = kCompanionFilesButToku2}) {}
 
 void GeneralCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
     run_ = read_run_tables(reader.folder(), problems);

@@ -1,9 +1,8 @@
 #include "sheetgen/general_columns.h"
 
-#include "common/dates.h"
 #include "common/numbers.h"
 #include "common/result_marks.h"
-#include "common/result_rules.h"
+#include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "programbase/sheet_columns.h"
 
@@ -119,7 +118,7 @@ bool known_carrier(const GradingSettings& s, std::string_view kanji_name, long d
     const std::string name = trimmed(kanji_name);
     for (const CarrierEntry& e : s.carriers) {
         if (e.name != name) continue;
-        return static_cast<long>(exam_date_number(e.date)) != date8;  // the first entry of the name decides
+        return sheet_date8(e.date) != date8;  // the first entry of the name decides
     }
     return false;
 }
@@ -231,8 +230,6 @@ void grade_salt(VisitColumn& column, const StoredVisit& visit, const GradingSett
     }
 }
 
-std::string two_digits_at(std::string_view date, std::size_t from) { return sjis_mid(date, static_cast<int>(from), 2); }
-
 }  // namespace
 
 std::string_view grade_mark(Grade grade) {
@@ -255,19 +252,6 @@ std::string qualitative_sheet_mark(double code) {
     return "";
 }
 
-EraDate era_date(std::string_view exam_date) {
-    const std::string t = trimmed(exam_date);
-    if (t.empty()) return EraDate{" ", " ", " "};
-    const Date d{static_cast<int>(num(sjis_mid(t, 1, 4))), static_cast<int>(num(two_digits_at(t, 6))),
-                 static_cast<int>(num(two_digits_at(t, 9)))};
-    const Era& era = era_of_date(d);
-    EraDate out;
-    out.era_year = std::string(era.name) + std::to_string(era_year(era, d)) + "年";
-    out.month_day = two_digits_at(t, 6) + "月" + two_digits_at(t, 9) + "日";
-    out.whole = out.era_year + out.month_day;
-    return out;
-}
-
 void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSettings& s) {
     column = VisitColumn{};
     column.has_visit = true;
@@ -278,11 +262,13 @@ void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSet
     column.diabetes_state = trimmed(visit.answers[34]);
     column.dyslipidemia_state = trimmed(visit.answers[35]);
     column.overall_judgement = visit.overall_judgement;
-    const EraDate date = era_date(visit.exam_date);
-    column.date_text = date.whole;
-    column.era_year = date.era_year;
-    column.month_day = date.month_day;
-    column.date8 = static_cast<long>(exam_date_number(visit.exam_date));
+    // A visit without a date keeps the column's blanks.
+    if (const SheetEraDate date = sheet_era_date_halves(visit.exam_date, EraYear::Digits); !date.empty()) {
+        column.date_text = date.whole();
+        column.era_year = date.era_year;
+        column.month_day = date.month_day;
+    }
+    column.date8 = sheet_date8(visit.exam_date);
     column.waist = grading::gradable(visit.tuketa2[30]) ? trimmed(visit.tuketa2[30]) : " ";
     column.grip_right = trimmed(visit.tuketa2[83]);
     column.grip_left = trimmed(visit.tuketa2[84]);

@@ -84,12 +84,6 @@ std::string_view grade_mark(grading::Grade grade);
 // other code, which is still graded by its number.
 std::string qualitative_sheet_mark(double code);
 
-// The examination date "YYYY/MM/DD" in era form: "令和6年05月10日", its halves "令和6年" and "05月10日".
-struct EraDate {
-    std::string whole, era_year, month_day;
-};
-EraDate era_date(std::string_view exam_date);
-
 // Fills a column from its visit: the values the sheet shows, the grades, and what the judgements read.
 void grade_visit(VisitColumn& column, const StoredVisit& visit, const GradingSettings& settings);
 

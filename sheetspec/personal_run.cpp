@@ -15,8 +15,9 @@ constexpr std::string_view kPrintedMark = "1";
 }  // namespace
 
 PersonalSheet::PersonalSheet()
-    : CheckupSheet(CheckupSheetFiles{&checkup_choice::KENSIN_TOK, toku_ck_2::TOKU_CK.name, ekg::EKG_LONG.name,
-                                     ChainStop::FirstZero, ChainHead::Examinee, 3}) {}
+    : CheckupSheet(CheckupSheetFiles{.checkup_choices = &checkup_choice::KENSIN_TOK,
+                                     .row_switches = toku_ck_2::TOKU_CK.name,
+                                     .companion_files = kCompanionFilesButToku2}) {}
 
 void PersonalSheet::set_options(std::string overall, std::string doctor) {
     run_.overall_option = std::move(overall);
@@ -43,11 +44,12 @@ void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems)
     }
 }
 
-void PersonalSheet::load_sheet(VisitReader& reader, RunProblems&) {
+void PersonalSheet::load_sheet(VisitReader& reader, RunProblems& problems) {
     VisitRecords records(reader);
     const Record blank(tuke_2021::LAYOUT);
-    const Record& tail =
-        reading().has_column(1) ? records.record(tuke_2021::LAYOUT, reading().column(1).record) : blank;
+    const Record& tail = reading().has_column(1)
+                             ? sheet_record(records, tuke_2021::LAYOUT, reading().column(1).record, problems)
+                             : blank;
     sheet_ = sheet_values(reading(), tail);
 }
 

@@ -8,6 +8,7 @@
 //     f.choose({"1"});
 //     f.visits({...});
 //     f.status(3, {{2, "1", "", "1"}});
+#include "common/layouts_index.h"
 #include "common/layouts_sheet.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
@@ -62,10 +63,11 @@ struct SheetWindowFolder : ReportFolder {
         }
     }
 
-    // Every visit file that a sheet reads holds records 1..n (blank), and the criteria files exist, so that
-    // a print run names no file.
+    // Every visit file that a sheet reads holds records 1..n (blank), the examinee index and the criteria
+    // files exist, so that a print run names no file.
     void sheet_files(long n, const Layout& row_switches) const {
-        for (const Layout* l : {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT})
+        for (const Layout* l :
+             {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT, &reco::LAYOUT})
             put_fields(labfiles(), *l, n, {});
         for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"}) HanteiCriteria().write(file(criteria));
         put_fields(labfiles(), row_switches, 1, {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -51,6 +53,16 @@ TEST(DatesTest, EraOfADateChangesOnItsFirstDay) {
         EXPECT_EQ(e.name, c.era) << format_date(c.date);
         EXPECT_EQ(era_year(e, c.date), c.year) << format_date(c.date);
     }
+}
+
+// The fiscal-year rule starts 令和 with the fiscal year 2019, a month before the era table does.
+TEST(DatesTest, TheFiscalYearRuleStartsReiwaOnTheFirstOfApril2019) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "昭和"},        {19890107, "昭和"}, {19890108, "平成"}, {20190331, "平成"},
+        {20190401, "令和"}, {20190430, "令和"}, {20240510, "令和"},
+    };
+    for (const auto& [date, era] : cases) EXPECT_EQ(fiscal_year_era(date).name, era) << date;
+    EXPECT_EQ(era_of_date({2019, 4, 1}).name, "平成") << "the era table keeps its own boundary";
 }
 
 TEST(DatesTest, EraDateTextsWriteSingleDigitsFullWidth) {

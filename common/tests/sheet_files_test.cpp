@@ -8,7 +8,9 @@
 namespace qv {
 namespace {
 
-TEST(SheetEraDate, TheEraChangesOnItsFirstDayInBothForms) {
+// Every sheet prints a stored date through these helpers: the era changes on its first day, and a date
+// whose YYYYMMDD number is not a whole number from 1 to 99991231 is no date, blank in every form.
+TEST(SheetEraDates, TheEraChangesOnItsFirstDayAndNoDateIsBlank) {
     const struct {
         const char* date;
         const char* blank_form;
@@ -20,12 +22,25 @@ TEST(SheetEraDate, TheEraChangesOnItsFirstDayInBothForms) {
         {"2019/04/30", "平成 31年04月30日", "平成31年04月30日", 20190430},
         {"2019/05/01", "令和 1年05月01日", "令和1年05月01日", 20190501},
         {" 2024/04/15 ", "令和 6年04月15日", "令和6年04月15日", 20240415},
+        {"9999/12/31", "令和 7981年12月31日", "令和7981年12月31日", 99991231},
+        {"0000/00/01", "昭和-1925年00月01日", "昭和-1925年00月01日", 1},
         {"", "", "", 0},
+        {"0000/00/00", "", "", 0},
+        {"1E+400", "", "", 0},
+        {"9E+99", "", "", 0},
+        {"2024/1E/+9", "", "", 0},
+        {"-2024/04/15", "", "", 0},
+        {"2024/0./15", "", "", 0},
+        {"abcd/ef/gh", "", "", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sheet_era_date(c.date, EraYear::LeadingBlank), c.blank_form) << c.date;
         EXPECT_EQ(sheet_era_date(c.date, EraYear::Digits), c.digits_form) << c.date;
         EXPECT_EQ(sheet_date8(c.date), c.date8) << c.date;
+        const SheetEraDate halves = sheet_era_date_halves(c.date, EraYear::Digits);
+        EXPECT_EQ(halves.whole(), c.digits_form) << c.date;
+        EXPECT_EQ(halves.empty(), c.date8 == 0) << c.date;
+        EXPECT_EQ(halves.era_year.ends_with("年"), !halves.empty()) << c.date;
     }
 }
 

@@ -92,6 +92,8 @@ TEST(SplitText, NameReadAsEveryReaderJoinsIt) {
         // A short head and a tail: "the 8 bytes, 12 blanks and the 3 bytes".
         {padded(to_cp932("ﾔﾏﾀﾞ ﾀﾛｳ"), 20), padded("ABC", 10), "ﾔﾏﾀﾞ ﾀﾛｳ" + std::string(12, ' ') + "ABC"},
         {nine + ko, padded(to_cp932("さ"), 10), "あいうえおかきくけこさ"},
+        // A nine-character family name and its full-width separator fill the head: the blank stays one.
+        {nine + to_cp932("　"), padded(to_cp932("さし"), 10), "あいうえおかきくけ　さし"},
         {"A" + nine + ko.substr(0, 1), padded(ko.substr(1) + to_cp932("さ"), 10), "Aあいうえおかきくけこさ"},
         // A tail stored with blanks before it.
         {nine + ko, padded("  " + to_cp932("さ"), 10), "あいうえおかきくけこさ"},

@@ -1,6 +1,5 @@
 // The block reader behind the companion files: whatever order the records are asked for in, each
-// read gives that record, and a record the file does not hold gives nothing, whether or not its blocks
-// are read ahead.
+// read gives that record, and a record the file does not hold gives nothing.
 #include "common/visit_file_reader.h"
 #include "common/runtime_error.h"
 #include "testsupport/code_of.h"
@@ -34,7 +33,7 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
     testsupport::ScratchFolder tmp;
     const RecordFile file = numbered_file(tmp / "F", 300);
     std::ofstream(tmp / "F", std::ios::binary | std::ios::app) << "30";  // a partial record is not held
-    const RecordFile read_only(tmp / "F", layout, OpenMode::read_only);  // its blocks below are read ahead
+    const RecordFile read_only(tmp / "F", layout, OpenMode::read_only);
     // Down within a block, into the next block, past a block boundary, far down, up again, the ends; with
     // and without a lowest record that blocks stop at (a record below it is still given when asked for).
     std::vector<long> asked = {300, 299, 293, 292, 285, 284, 200, 201, 150, 142, 141, 9, 8, 1, 300, 301, 0, -4, 120};
@@ -42,10 +41,9 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
     for (long n = 300; n >= 1; n -= n % 7 == 0 ? 5 : 1) asked.push_back(n);
     for (const RecordFile* f : {&file, &read_only}) {
         for (std::size_t lowest : {1, 142, 290}) {
-            for (const long first : {0, 300, 250}) {
+            {
                 VisitFileReader reader(*f, layout, 8);
                 reader.reads_none_below(lowest);
-                if (first > 0) reader.starts_at(first);
                 for (long n : asked) {
                     const auto view = reader.find(n);
                     if (n < 1 || n > 300) {
@@ -54,7 +52,7 @@ TEST(VisitFileReader, GivesEachRecordAskedForInAnyOrder) {
                         continue;
                     }
                     ASSERT_TRUE(view) << n << " lowest " << lowest;
-                    EXPECT_EQ(view->get(NUMBER), std::to_string(n)) << "lowest " << lowest << " first " << first;
+                    EXPECT_EQ(view->get(NUMBER), std::to_string(n)) << "lowest " << lowest;
                 }
             }
         }
@@ -67,8 +65,7 @@ TEST(VisitFileReader, ARecordHeldByAnotherProgramIsRefusedWhereItIsAndGivenOnceF
     RecordFile holder(tmp / "F", layout, OpenMode::locking);
     Record held = holder.read(30, layout);
     const RecordFile file(tmp / "F", layout, OpenMode::read_only);
-    VisitFileReader reader(file, layout, 4);  // the blocks below the first are read ahead of the walk
-    reader.starts_at(40);
+    VisitFileReader reader(file, layout, 4);  // the walk down reads ever larger blocks
     for (long n = 40; n > 30; --n) ASSERT_EQ(reader.at(n).get(NUMBER), std::to_string(n));
     EXPECT_EQ(testsupport::code_of([&] { reader.find(30); }), err::access_refused);
     holder.write(30, held);

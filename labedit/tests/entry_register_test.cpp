@@ -76,6 +76,8 @@ TEST(EntryRegister, TextsStoredCutOverTwoFieldsRegisterUnchangedByteForByte) {
         {"長谷川 美智子乃介衛門", "ﾔﾏﾀﾞ 花子花子花子花子花子", "多数／毎視野", "ｱ多数あり／全視野"},
         {"AB山田花子太郎次郎三郎良", "ﾔﾏﾀﾞ ﾊﾅｺ花子花子花子花子", "1-4 /毎視野", "多数あり／全視野"},
         {"ﾃｽﾄ山田花子太郎次郎三郎", "ﾏｸﾄﾞﾅﾙﾄﾞ ｼﾞｪﾆﾌｧｰ ｴﾘｻﾞﾍﾞｽ", "1多数／毎視野", "12多数あり／全視野"},
+        // A nine-character family name and its full-width separator end the head at byte 20.
+        {"長谷川山田花子太郎　一郎", "ﾔﾏﾀﾞ ﾊﾅｺ", "5-9", "多数あり"},
     };
     // The other suite's parts: the text's CP932 bytes cut at the head's width, the rest in the tail.
     const auto stored = [](const qv::SplitText& text, const std::string& whole) {

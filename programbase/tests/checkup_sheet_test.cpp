@@ -4,6 +4,7 @@
 
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "common/roster_files.h"
 #include "common/sjis_text.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace qv {
@@ -65,6 +67,10 @@ struct Walk {
         visits[11].chain = std::move(chain);
         testsupport::write_visits(folder.path, visits);
         testsupport::write_index(folder.path, 30, {{25, 12}});
+        // The other visit files there but empty, as where a clinic does not use them: read blank, not named.
+        for (const Layout* file :
+             {&kens::LAYOUT, &sind::LAYOUT, &toku::LAYOUT, &sind2::LAYOUT, &toku::LAYOUT_2, &kaigo_dat::LAYOUT})
+            std::ofstream(folder / std::string(file->name), std::ios::app);
         VisitReader reader(folder.path);
         sheet.begin_run(reader, problems);
         sheet.load(reader, printed, problems);

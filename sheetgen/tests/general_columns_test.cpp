@@ -33,24 +33,19 @@ VisitColumn graded(const StoredVisit& v, const GradingSettings& s) {
     return c;
 }
 
-TEST(GeneralColumns, EraDatesChangeToReiwaOnTheFirstOfMay2019) {
-    const struct {
-        const char* date;
-        const char* whole;
-        const char* era_year;
-    } cases[] = {
-        {"1989/01/07", "昭和64年01月07日", "昭和64年"}, {"1989/01/08", "平成1年01月08日", "平成1年"},
-        {"2019/03/31", "平成31年03月31日", "平成31年"}, {"2019/04/01", "平成31年04月01日", "平成31年"},
-        {"2019/04/30", "平成31年04月30日", "平成31年"}, {"2019/05/01", "令和1年05月01日", "令和1年"},
-        {"2024/05/10", "令和6年05月10日", "令和6年"},
-    };
-    for (const auto& c : cases) {
-        const EraDate d = era_date(c.date);
-        EXPECT_EQ(d.whole, c.whole) << c.date;
-        EXPECT_EQ(d.era_year, c.era_year) << c.date;
-        EXPECT_EQ(d.month_day, std::string(c.whole).substr(std::string(c.era_year).size())) << c.date;
+// The column's date is the sheets' era date in its two halves; a visit without one, or with a stored date
+// that is no date number, keeps the column's blanks.
+TEST(GeneralColumns, TheColumnDateIsTheEraDateAndNoDateLeavesItsBlanks) {
+    const VisitColumn dated = graded(visit_on("2019/05/01"), all_items());
+    EXPECT_EQ(dated.date_text, "令和1年05月01日");
+    EXPECT_EQ(dated.era_year, "令和1年");
+    EXPECT_EQ(dated.month_day, "05月01日");
+    EXPECT_EQ(dated.date8, 20190501);
+    for (const char* date : {"  ", "9E+99", "1E+400", "2024/1E/+9"}) {
+        const VisitColumn c = graded(visit_on(date), all_items());
+        EXPECT_EQ(c.date_text + "|" + c.era_year + "|" + c.month_day, " | | ") << date;
+        EXPECT_EQ(c.date8, 0) << date;
     }
-    EXPECT_EQ(era_date("  ").whole, " ") << "a visit without a date shows none";
 }
 
 // Each case names the one criterion that must grade the item: only that criterion holds an a range.

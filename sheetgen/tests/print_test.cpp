@@ -6,6 +6,7 @@
 #include "sheetgen_fixture.h"
 #include "testsupport/frame_crossings.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_dropped_files.h"
 
 #include <fstream>
 
@@ -106,6 +107,8 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
     }
     d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
     d.expect_print_dialog({true, "", 1, ""});
+    // The sheets read it as blank: named after the run, which makes it for the marks.
+    d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2");
     d.click("FORM4.BUTTON32");
     EXPECT_EQ(printer->document().pages.size(), 3u);
     EXPECT_EQ(d.sounds(), std::vector<std::string>{"DP.WAV"}) << "once, after the last page";
@@ -113,6 +116,22 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
         EXPECT_EQ(f.sind2(record, qv::sind2::NOTE_B), "1") << "record " << record << " is marked reported";
         EXPECT_EQ(f.sind2(record, qv::sind2::MEMO_LINE), "");
     }
+}
+
+// The files that the comprehensive sheet reads beside DATA: neither TOKU_2 nor the examinee index, as its
+// visits come from the chain of the visit printed.
+TEST(PrintRun, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+    using qv::testsupport::Dropped;
+    const qv::testsupport::DroppedFile cases[] = {
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true},    {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
+        {&qv::kens::LAYOUT, Dropped::Missing, true},      {&qv::sind::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT, Dropped::Missing, true},      {&qv::sind2::LAYOUT, Dropped::Missing, true},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true}, {&qv::toku::LAYOUT_2, Dropped::Missing, false},
+        {&qv::reco::LAYOUT, Dropped::Missing, false},     {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false},
+        {&qv::kens::LAYOUT, Dropped::Short, false},       {&qv::sind2::LAYOUT, Dropped::Short, false},
+    };
+    qv::testsupport::expect_dropped_files<qv::sheetgen::Sheetgen>(
+        cases, [](qv::TestDriver& d) { d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes); });
 }
 
 TEST(PrintRun, ARunStoppedWithEscEndsWithoutASound) {
@@ -161,8 +180,10 @@ TEST(PrintRun, ARowUnderAnEqualDatePrintsItsOwnVisitWithItsFundusJudgement) {
     first.chain = {1};
     second.chain = {2};
     f.checkup_visits({first, second});
-    for (const qv::Layout* criteria : {&qv::hantei::LAYOUT, &qv::hantei::LAYOUT_2, &qv::tokutei_h::LAYOUT})
-        qv::testsupport::put_fields(f.labfiles(), *criteria, 1, {});
+    // The criteria and the visit files that the sheet reads, there, so that the run names none.
+    for (const qv::Layout* file : {&qv::hantei::LAYOUT, &qv::hantei::LAYOUT_2, &qv::tokutei_h::LAYOUT,
+                                   &qv::kens::LAYOUT, &qv::sind::LAYOUT, &qv::kaigo_dat::LAYOUT})
+        qv::testsupport::put_fields(f.labfiles(), *file, 1, {});
     Session s;
     auto printer = std::make_shared<qv::RecordingPrinter>();
     s.d.expect_message("caution", kCaution);

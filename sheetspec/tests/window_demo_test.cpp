@@ -2,6 +2,7 @@
 // check-up that the folder chooses, and prints the sheets chosen in the multiple-printing dialog.
 #include "testsupport/demo_folder.h"
 #include "testsupport/frame_crossings.h"
+#include "testsupport/sheet_dropped_files.h"
 #include "window_fixture.h"
 
 namespace sheetspec_test {
@@ -50,6 +51,21 @@ TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
     d.click("FORM4.BUTTON32");
     EXPECT_EQ(printer->document().pages.size(), rows);
     EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(printer->document()));
+}
+
+// The files that the specific sheet reads beside DATA: TOKU_2 is not one of them.
+TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+    using qv::testsupport::Dropped;
+    const qv::testsupport::DroppedFile cases[] = {
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true},    {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
+        {&qv::kens::LAYOUT, Dropped::Missing, true},      {&qv::sind::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT, Dropped::Missing, true},      {&qv::sind2::LAYOUT, Dropped::Missing, true},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true}, {&qv::tuke_2021::LAYOUT, Dropped::Missing, true},
+        {&qv::reco::LAYOUT, Dropped::Missing, true},      {&qv::toku::LAYOUT_2, Dropped::Missing, false},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false},  {&qv::kens::LAYOUT, Dropped::Short, false},
+        {&qv::tuke_2021::LAYOUT, Dropped::Short, false},
+    };
+    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases);
 }
 
 }  // namespace

@@ -50,13 +50,7 @@ TEST(SheetspecPrintDialog, TheYearListSoundsAndResetIsSilent) {
 TEST(SheetspecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
     Folder f;
     f.specific({visit("2024/05/01"), visit("2024/05/02")});
-    for (long n = 1; n <= 2; ++n) {
-        for (const qv::Layout* l : {&qv::kens::LAYOUT, &qv::kaigo_dat::LAYOUT, &qv::sind::LAYOUT}) {
-            qv::testsupport::put_fields(f.labfiles(), *l, n, {});
-        }
-    }
-    for (const char* criteria : {"HANTEI", "HANTEI_2", "TOKUTEI_H"})
-        qv::testsupport::HanteiCriteria().write(f.file(criteria));
+    f.sheet_files(2, qv::toku_ck_2::TOKU_CK);
     qv::testsupport::put_fields(f.labfiles(), qv::toku_ck_2::TOKU_CK, 1, {{&qv::toku_ck_2::ROW_SWITCH, 1, "1"}});
     Session s;
     s.start(f);

@@ -5,6 +5,7 @@
 #include "sheetwork_fixture.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/frame_crossings.h"
+#include "testsupport/sheet_dropped_files.h"
 
 #include <memory>
 #include <set>
@@ -72,6 +73,21 @@ TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
     qv::testsupport::ScratchFolder tmp{"qv-sheet-demo"};
     qv::testsupport::build_demo_folder(tmp);
     EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(print_listed(tmp)->document()));
+}
+
+// The files that the workplace sheet reads beside DATA: every visit file and the examinee index.
+TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+    using qv::testsupport::Dropped;
+    const qv::testsupport::DroppedFile cases[] = {
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true},   {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
+        {&qv::kens::LAYOUT, Dropped::Missing, true},     {&qv::sind::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT, Dropped::Missing, true},     {&qv::sind2::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT_2, Dropped::Missing, true},   {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true},
+        {&qv::reco::LAYOUT, Dropped::Missing, true},     {&qv::tuke_2021::LAYOUT, Dropped::Missing, false},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false}, {&qv::kens::LAYOUT, Dropped::Short, false},
+        {&qv::toku::LAYOUT_2, Dropped::Short, false},
+    };
+    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases);
 }
 
 }  // namespace

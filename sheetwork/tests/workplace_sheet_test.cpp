@@ -168,7 +168,7 @@ TEST(WorkplaceSheet, AFolderWithoutSind2GetsItWithTheMarkAndAMarkThatCannotBeWri
     EXPECT_EQ(run.field(sind2::LAYOUT, 1, sind2::NOTE_B, sind2::REPORT_MARK), "") << "records before it blank";
     EXPECT_EQ(std::filesystem::file_size(run.folder.file("TOKU_2")), toku::RECORD_LENGTH + 100);
     EXPECT_TRUE(run.problems.names().contains("TOKU_2"));
-    EXPECT_FALSE(run.problems.names().contains("SIND2"));
+    EXPECT_TRUE(run.problems.names().contains("SIND2")) << "the sheet read it as blank";
 }
 
 TEST(WorkplaceSheet, ASheetThePrinterFailedOnIsNotMarked) {

@@ -1,6 +1,7 @@
 // A comprehensive sheet printed once on the recording printer and once to PDF: the PDF is one B4 page of
 // 257 x 364 mm with the IPA fonts embedded, and every text of the page model, turned a quarter turn,
 // stands within a millimetre of its place.
+#include "common/sheet_files.h"
 #include "sheetgen/general_sheet.h"
 #include "testsupport/qt/pdf_test.h"
 
@@ -30,8 +31,11 @@ GeneralSheet filled_sheet() {
     for (std::size_t v = 1; v <= 3; ++v) {
         VisitColumn& c = s.columns[v];
         c.has_visit = true;
-        const EraDate d = era_date(v == 1 ? "2024/05/10" : v == 2 ? "2023/05/12" : "2022/05/13");
-        c.date_text = d.whole;
+        const SheetEraDate d = sheet_era_date_halves(v == 1   ? "2024/05/10"
+                                                     : v == 2 ? "2023/05/12"
+                                                              : "2022/05/13",
+                                                     EraYear::Digits);
+        c.date_text = d.whole();
         c.era_year = d.era_year;
         c.month_day = d.month_day;
         c.cells[PRESSURE] = {" 120～80", "a"};
