@@ -1,9 +1,9 @@
-// labedit's data-entry form on a demonstration folder: opening a visit with four columns (every visit
-// file of the four read, page 0 drawn) and registering it, beside plain reads and writes of the same
-// records in the same run.
+// labedit's data-entry form on a demonstration folder: opening a visit with four columns from the list
+// (the form loaded, every visit file of the four read, page 0 drawn) and registering it, beside plain
+// reads and writes of the same records in the same run.
 //
-// The folder is built once under $QV_BENCH_ENTRY_FOLDER (default: a folder in the temporary directory)
-// and kept for later runs. Run: build/bench/bench_labedit_entry
+// The folder is built once under $QV_BENCH_ENTRY_FOLDER (default: a folder in the temporary directory),
+// copied beside it, and kept for later runs. Run: build/bench/bench_labedit_entry
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,6 +18,7 @@
 
 #include "bench/labedit_visits.h"
 #include "bench/quiet_platform.h"
+#include "bench/timed_turns.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/numbers.h"
@@ -36,15 +37,6 @@ using bench_support::folder;
 using bench_support::labfile;
 
 using bench_support::Program;
-
-void BM_OpenVisit(benchmark::State& state) {
-    const long r = first_of_pair();
-    Program program(r + 1);
-    for (auto _ : state) {
-        program.rt.raise("FORM4_START");
-        benchmark::DoNotOptimize(program.control("EDIT247").text());
-    }
-}
 
 // Each iteration registers the second visit and opens the first (<<), then registers the first and
 // opens the second (>>): two openings and two registrations, and the 20 ms pause that ends each move.
@@ -144,7 +136,43 @@ void BM_PlainRead(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK(BM_OpenVisit)->Unit(benchmark::kMicrosecond);
+// Opening a visit from the list: the list's double-click handler on the chosen row, which loads the
+// data-entry form and reads the visit into it (the return to the list and the click that chooses the row
+// again, with the memo board it shows and its pause, come between the openings, untimed). Beside it, in turns: the
+// plain reads of the same opening with the data-entry form's controls made straight through the runtime
+// (as many, of the same kinds, without the form's resource), and the plain reads alone.
+void BM_OpenVisitFromList(benchmark::State& state) {
+    Program program(first_of_pair() + 1);
+    const auto to_the_chosen_row = [&] {
+        program.back_to_list();
+        program.choose_row();
+    };
+    to_the_chosen_row();
+    const auto columns = columns_of(program.record);
+    PlainFiles files;
+    std::vector<qv::ControlSpec> kinds;
+    for (const qv::ControlSpec& c : program.rt.resources().find("form4")->controls)
+        kinds.push_back(qv::ControlSpec{.kind = c.kind, .name = c.name});
+    qv::Form host(program.rt, qv::FormSpec{.resource = "bench", .name = "BENCH"});
+    std::vector<std::unique_ptr<qv::Control>> made;
+    made.reserve(kinds.size());
+    std::vector<bench_support::Side> sides{
+        {.name = "open", .run = [&] { program.double_click_row(); }, .after = to_the_chosen_row},
+        {.name = "baseline",
+         .run =
+             [&] {
+                 benchmark::DoNotOptimize(files.transfer_visit(columns, PlainFiles::Step::Open));
+                 for (const qv::ControlSpec& c : kinds) made.push_back(std::make_unique<qv::Control>(host, c));
+             },
+         .after = [&] { made.clear(); }},
+        {.name = "reads",
+         .run = [&] { benchmark::DoNotOptimize(files.transfer_visit(columns, PlainFiles::Step::Open)); }},
+    };
+    bench_support::run_in_turns(state, sides);
+    state.counters["controls"] = static_cast<double>(kinds.size());
+}
+
+BENCHMARK(BM_OpenVisitFromList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegisterAndWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainReadAndWrite)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // labedit's result grid on a demonstration visit with four filled columns: the redraw of each page
-// through the scroll bar's handler, beside writing the same 154 texts and settings into the controls
-// directly, in the same run.
+// through the scroll bar's handler, in turns with writing the same 154 texts and settings into the
+// controls directly.
 //
 // The folder is the one of bench_labedit_entry ($QV_BENCH_ENTRY_FOLDER). Run: build/bench/bench_labedit_grid
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/labedit_visits.h"
+#include "bench/timed_turns.h"
 
 namespace {
 
@@ -49,17 +50,37 @@ Written written_by(Program& program, int page) {
     return w;
 }
 
+// The redraw of one page through the scroll bar's handler (the scroll bar's value set, then its change
+// event, as the scroll bar raises it), and, in turns with it, the same texts and settings written into the
+// controls directly.
 void BM_RedrawPage(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     Program program(bench_support::first_of_pair() + 1);
-    // The scroll bar's value and then its change event, as the scroll bar raises it.
     qv::Control& scroll = program.control("VSCROLL1");
     const qv::Control& first_value = program.control("EDIT247");
-    for (auto _ : state) {
-        scroll.set_value(page * 10);
-        program.rt.raise("VSCROLL1_CHANGE");
-        benchmark::DoNotOptimize(first_value.text());
-    }
+    const Written w = written_by(program, page);
+    constexpr int kRepeat = 20;
+    std::vector<bench_support::Side> sides{
+        {.name = "redraw",
+         .run =
+             [&] {
+                 scroll.set_value(page * 10);
+                 program.rt.raise("VSCROLL1_CHANGE");
+                 benchmark::DoNotOptimize(first_value.text());
+             },
+         .repeat = kRepeat},
+        {.name = "direct",
+         .run =
+             [&] {
+                 for (const auto& [control, text] : w.texts) control->set_text(text);
+                 w.scroll->set_value(w.value);
+                 w.pick_list->set_visible(false);
+                 w.pick_caption->set_visible(false);
+                 benchmark::DoNotOptimize(w.texts.front().first->text());
+             },
+         .repeat = kRepeat},
+    };
+    bench_support::run_in_turns(state, sides);
     // How many of the page's 100 value cells of the four visits hold a value.
     int filled = 0;
     for (int r = 1; r <= 25; ++r) {
@@ -72,27 +93,9 @@ void BM_RedrawPage(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(program.rt.form("FORM4").surface().ops().size());
 }
 
-void BM_WriteTextsDirectly(benchmark::State& state) {
-    const int page = static_cast<int>(state.range(0));
-    Program program(bench_support::first_of_pair() + 1);
-    const Written w = written_by(program, page);
-    for (auto _ : state) {
-        for (const auto& [control, text] : w.texts) control->set_text(text);
-        w.scroll->set_value(w.value);
-        w.pick_list->set_visible(false);
-        w.pick_caption->set_visible(false);
-        benchmark::DoNotOptimize(w.texts.front().first->text());
-    }
-}
-
-// Each page's redraw runs next to its direct writes, so that both see the machine in the same state.
 void register_pages() {
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < kPages; ++page)
         benchmark::RegisterBenchmark("BM_RedrawPage", BM_RedrawPage)->Arg(page)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_WriteTextsDirectly", BM_WriteTextsDirectly)
-            ->Arg(page)
-            ->Unit(benchmark::kMicrosecond);
-    }
 }
 
 }  // namespace

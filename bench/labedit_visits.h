@@ -2,6 +2,7 @@
 // The demonstration folder of the labedit benchmarks that open the data-entry form, and the visits in it
 // that open with four columns.
 #include "bench/quiet_platform.h"
+#include "common/data_drive.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/numbers.h"
@@ -23,8 +24,21 @@ namespace fs = std::filesystem;
 
 inline constexpr long kVisits = 20000;
 
+// The programs run on a copy of the built folder: a clinic's folder comes into the page cache by reading, and
+// files written record by record, as the builder writes them, are served from the cache much slower than
+// the same bytes copied. The copy is made again whenever the folder is built again.
 inline const fs::path& folder() {
-    static const fs::path path = bench_support::demo_folder("QV_BENCH_ENTRY_FOLDER", "qv-bench-labedit-entry", kVisits);
+    static const fs::path path = [] {
+        const fs::path built = bench_support::demo_folder("QV_BENCH_ENTRY_FOLDER", "qv-bench-labedit-entry", kVisits);
+        const fs::path copy = built.string() + "-copy";
+        const fs::path built_data = built / "LABFILES" / "DATA", copied_data = copy / "LABFILES" / "DATA";
+        if (!fs::exists(copied_data) || fs::last_write_time(copied_data) < fs::last_write_time(built_data)) {
+            fs::remove_all(copy);
+            fs::copy(built, copy, fs::copy_options::recursive);
+            qv::write_data_drive(copy, copy.string() + "/");
+        }
+        return copy;
+    }();
     return path;
 }
 
@@ -62,21 +76,36 @@ struct Program {
     qv::Runtime rt{services.platform()};
     std::unique_ptr<qv::labedit::Labedit> module;
 
-    explicit Program(long r) {
+    long record;
+
+    explicit Program(long r) : record(r) {
         qv::RecordFile(labfile("LBQ_CHE"), qv::lock_record::LAYOUT).write_bytes(1, qv::lock_record::record(false));
         qv::write_setting(folder() / "LABFILES", qv::settings::LABEDIT_KENSUU, "100");
         module = std::make_unique<qv::labedit::Labedit>(rt, folder());
         rt.start(*module);
+        choose_row();
+        double_click_row();
+        // No confirmation: the registration writes at once.
+        rt.form("FORM4").control("CHECK2").set_value(1);
+    }
+    // The visit's row of the list clicked (which shows the visit's memo board).
+    void choose_row() {
         qv::Control& list = rt.main_form().control("LIST1");
         for (int row = 0; row < list.item_count(); ++row) {
-            if (list.item_data(row) != r) continue;
-            list.user_double_click_row(row);
-            // No confirmation: the registration writes at once.
-            rt.form("FORM4").control("CHECK2").set_value(1);
+            if (list.item_data(row) != record) continue;
+            list.user_choose(row);
             return;
         }
-        throw std::runtime_error("record " + std::to_string(r) + " is not listed");
+        throw std::runtime_error("record " + std::to_string(record) + " is not listed");
     }
+    // The list's double-click handler on the chosen row (a person's double-click clicks the row first):
+    // the data-entry form loaded and the visit opened.
+    void double_click_row() {
+        rt.raise("LIST1_DBLCLICK");
+        if (!rt.find_form("FORM4")) throw std::runtime_error("record " + std::to_string(record) + " did not open");
+    }
+    // Back to the list by the form's return button.
+    void back_to_list() { control("BUTTON58").user_click(); }
     qv::Control& control(const char* name) { return rt.form("FORM4").control(name); }
 };
 

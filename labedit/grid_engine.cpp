@@ -10,11 +10,13 @@
 #include "labedit/grid_pages.h"
 #include "labedit/reference_popup.h"
 #include "runtime/runtime.h"
+#include "runtime/text_metrics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace qv::labedit::grid {
 
@@ -273,6 +275,13 @@ void prepare(EntryState& e, const Row& row, int c) {
     if (trimmed_view(v) == "-1") v = right_align(kNotDetected, 10);
 }
 
+// A cell written only where the write changes it: a cell that holds the text already, with the caret at
+// its end and nothing selected, as a write would leave it, stays as it is.
+void write_cell(Control& cell, std::string_view text) {
+    if (cell.text() == text && cell.sel_length() == 0 && cell.sel_start() == utf8_length(text)) return;
+    cell.set_text(std::string(text));
+}
+
 }  // namespace
 
 void Controls::bind(Form& f) {
@@ -417,7 +426,7 @@ void draw_page(Redraw& r, const Page& page) {
     erase(r.form.surface(), note_area());
     erase(r.form.surface(), kPickListStrip);
     for (int row = 1; row <= kRows; ++row)
-        ctl.caption[static_cast<std::size_t>(row)]->set_text(page.captions[static_cast<std::size_t>(row - 1)]);
+        write_cell(*ctl.caption[static_cast<std::size_t>(row)], page.captions[static_cast<std::size_t>(row - 1)]);
     print_note(r.form.surface(), page.note);
     if (page.setup) page.setup(r);
     draw_cells(r, page);
@@ -448,7 +457,7 @@ void draw_cells(Redraw& r, const Page& page) {
             append_shown(text, r, row, value, read, c);
             if (row.kind != Kind::EcgFinding)
                 text += earlier_mark(row, mark_with(r.s, r.e, row, c, facts[col], value, read, &ctl));
-            ctl.cell[col][k]->set_text(text);
+            write_cell(*ctl.cell[col][k], text);
         });
     }
     each_row([&](const Row& row, std::size_t k) {
@@ -456,7 +465,7 @@ void draw_cells(Redraw& r, const Page& page) {
         text.clear();
         append_shown(text, r, row, value, read, kCurrent);
         text += row.current_tail;
-        ctl.cell[kCurrent][k]->set_text(text);
+        write_cell(*ctl.cell[kCurrent][k], text);
     });
     // The flags follow every current value: a row's hook may have changed the values of the rows below it.
     each_row([&](const Row& row, std::size_t k) {
@@ -472,7 +481,7 @@ void draw_cells(Redraw& r, const Page& page) {
             text.assign(1, ' ');
             text += mark;
         }
-        ctl.flag[k]->set_text(text);
+        write_cell(*ctl.flag[k], text);
     });
 }
 
@@ -491,7 +500,7 @@ void redraw_once(LabeditState& s, Form& form4, Runtime& rt, Controls& controls) 
         Control& cell = *controls.cell[kCurrent][static_cast<std::size_t>(row)];
         if (cell.font() != kCurrentFont) cell.set_font(kCurrentFont);
     }
-    controls.notice->set_text("");
+    write_cell(*controls.notice, "");
     const int v = page_position(controls.scroll->value());
     controls.scroll->set_value(v);
     e.GRID_PAGE = v / 10;

@@ -61,16 +61,36 @@ std::string edit_in_mode(ImeMode mode, const std::string& before, const std::str
 
 }  // namespace
 
-Control::Control(Form& form, const ControlSpec& spec)
-    : form_(form), spec_(spec), name_(spec.name), kind_(spec.kind), text_(spec.caption), enabled_(spec.enabled),
-      visible_(spec.visible), read_only_(spec.read_only), font_(spec.font.value_or(form.spec().font)),
-      fore_(spec.fore.value_or(kBlack)), back_(default_back(spec, form.spec().back)), x_(spec.x), y_(spec.y),
-      width_(spec.width), height_(spec.height), min_(spec.min), max_(spec.max), small_change_(spec.small_change),
-      large_change_(spec.large_change), interval_(spec.interval) {
+Control::Control(Form& form, const ControlSpec& spec) : form_(form), spec_(spec), name_(spec.name), kind_(spec.kind) {
+    reset();
+}
+
+void Control::reset() {
+    const ControlSpec& spec = spec_;
+    text_ = spec.caption;
+    enabled_ = spec.enabled;
+    visible_ = spec.visible;
+    read_only_ = spec.read_only;
+    font_ = spec.font.value_or(form_.spec().font);
+    fore_ = spec.fore.value_or(kBlack);
+    back_ = default_back(spec, form_.spec().back);
+    x_ = spec.x;
+    y_ = spec.y;
+    width_ = spec.width;
+    height_ = spec.height;
+    items_.clear();
     for (const auto& item : spec.items) items_.push_back(ListItem{item});
+    list_index_ = -1;
+    top_index_ = 0;
+    min_ = spec.min;
+    max_ = spec.max;
+    small_change_ = spec.small_change;
+    large_change_ = spec.large_change;
     if (kind_ == ControlKind::VScroll) value_ = std::clamp(spec.value, std::min(min_, max_), std::max(min_, max_));
     else value_ = spec.value;
+    interval_ = spec.interval;
     sel_start_ = utf8_length(text_);
+    sel_length_ = 0;
 }
 
 void Control::notify(ControlProperty what) { form_.notify(*this, what); }

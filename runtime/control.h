@@ -154,6 +154,8 @@ public:
 
     // For the runtime: builds the handler name of an event of this control ("EDIT3_CHANGE").
     std::string handler_name(const char* event) const { return name_ + "_" + event; }
+    // For the form loaded again: every property as the resource gives it, silently.
+    void reset();
 
 private:
     void notify(ControlProperty what);
@@ -169,10 +171,10 @@ private:
     std::string name_;
     ControlKind kind_;
     std::string text_;
-    bool enabled_, visible_, read_only_;
+    bool enabled_ = true, visible_ = true, read_only_ = false;
     Font font_;
-    Rgb fore_, back_;
-    int x_, y_, width_, height_;
+    Rgb fore_{}, back_{};
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     std::vector<ListItem> items_;
     int list_index_ = -1;
     int top_index_ = 0;

@@ -19,17 +19,44 @@ const MenuItemSpec* find_menu(const std::vector<MenuItemSpec>& items, const std:
 }
 }  // namespace
 
-Form::Form(Runtime& runtime, const FormSpec& spec)
-    : runtime_(runtime), spec_(spec), surface_(spec.back), caption_(spec.caption), x_(spec.x), y_(spec.y),
-      width_(spec.width), height_(spec.height), on_top_(spec.always_on_top), close_box_(spec.close_box) {
-    surface_.set_font(spec.font);
-    for (const auto& c : spec.controls) {
+Form::Form(Runtime& runtime, const FormSpec& spec) : runtime_(runtime), spec_(spec) {
+    controls_.reserve(spec_.controls.size());
+    for (const auto& c : spec_.controls) {
         controls_.push_back(std::make_unique<Control>(*this, c));
         by_name_.emplace(ascii_upper(c.name), controls_.back().get());  // the first of a name, as a search finds
     }
+    restore();
+}
+
+void Form::restore() {
+    surface_ = Surface(spec_.back);
+    surface_.set_font(spec_.font);
     surface_.set_on_change([this] { runtime_.notify_surface(*this); });
-    for (const auto& item : spec.menu)
+    caption_ = spec_.caption;
+    x_ = spec_.x;
+    y_ = spec_.y;
+    width_ = spec_.width;
+    height_ = spec_.height;
+    open_ = true;
+    closing_ = false;
+    visible_ = false;
+    enabled_ = true;
+    on_top_ = spec_.always_on_top;
+    close_box_ = spec_.close_box;
+    modal_ = false;
+    ime_ = ImeMode::NoControl;
+    pointer_ = Pointer::Arrow;
+    state_ = WindowState::Normal;
+    focused_ = nullptr;
+    disabled_menu_.clear();
+    for (const auto& item : spec_.menu)
         if (!item.enabled) disabled_menu_.push_back(item.name);
+}
+
+void Form::reload() {
+    if (open_) throw RuntimeError(err::illegal_call, spec_.name + " is loaded already");
+    restore();
+    for (const auto& c : controls_) c->reset();
 }
 
 Control* Form::find(const std::string& name) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A form: a window built from a form resource, with its controls, its menu bar and its drawing
 // surface. Built by Runtime::load_form; stays valid (but no longer a window) after it is closed, so a
-// program's form variable can always be tested with is_window().
+// program's form variable can always be tested with is_window(). Loading its resource again makes the
+// same form, with the same controls, a window once more.
 #include "runtime/control.h"
 #include "runtime/form_resource.h"
 #include "runtime/surface.h"
@@ -58,6 +59,9 @@ public:
 
     // Life cycle. close() by the program raises no _QUERYCLOSE; _END runs as the form goes.
     bool is_window() const { return open_; }
+    // A closed form loaded again from its resource: a window once more, with the same controls, each as
+    // the resource gives it, and everything else as at its first loading.
+    void reload();
     void show();
     void show_modal();  // shown; other forms take no user input until this one closes
     void hide();
@@ -126,13 +130,15 @@ public:
     void mark_closed();
 
 private:
+    void restore();  // the form's own properties as the resource gives them
+
     Runtime& runtime_;
     FormSpec spec_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> by_name_;  // key: upper-case name
     Surface surface_;
     std::string caption_;
-    int x_, y_, width_, height_;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     bool open_ = true;
     bool closing_ = false;
     bool visible_ = false;

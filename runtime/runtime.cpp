@@ -69,7 +69,20 @@ void Runtime::start(Module& module, const std::string& main_resource) {
 Form& Runtime::load_form(const std::string& resource) {
     const FormSpec* spec = resources_.find(resource);
     if (!spec) throw RuntimeError(err::illegal_call, "no form resource " + resource);
-    forms_.push_back(std::make_unique<Form>(*this, *spec));
+    // A closed form of the resource (its _END has run) is loaded again in place, with its own controls:
+    // what was queued for it went with it when it closed, and it becomes the form opened last.
+    const auto closed = std::find_if(forms_.begin(), forms_.end(), [&](const std::unique_ptr<Form>& f) {
+        return !f->is_window() && same_name(f->resource(), spec->resource);
+    });
+    if (closed != forms_.end()) {
+        Form* again = closed->get();
+        std::erase_if(queue_,
+                      [&](const Event& e) { return e.form == again || (e.control && &e.control->form() == again); });
+        std::rotate(closed, closed + 1, forms_.end());
+        again->reload();
+    } else {
+        forms_.push_back(std::make_unique<Form>(*this, *spec));
+    }
     Form& form = *forms_.back();
     if (observer_) observer_->form_opened(form);
     Event start{form.name() + "_" + ev::start, &form};

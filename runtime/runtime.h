@@ -72,7 +72,8 @@ public:
     Module& module() const;
     Form& main_form() const;
 
-    // Builds a form from its resource (error 5 when there is none) and runs its _START.
+    // Builds a form from its resource (error 5 when there is none), or loads a closed one of the resource
+    // again, and runs its _START.
     Form& load_form(const std::string& resource);
     // Open forms (is_window), in the order they were opened; a form by name among them.
     std::vector<Form*> open_forms() const;

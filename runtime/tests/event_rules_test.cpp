@@ -303,6 +303,42 @@ TEST_F(EventRules, EventsQueuedForAFormGoWithItWhenItCloses) {
         << "a tick of a form that closed before it could run must not reach the handlers";
 }
 
+TEST_F(EventRules, AFormLoadedAgainIsAsItsResourceGivesItAndGetsNothingQueuedForItBefore) {
+    qv::Form& sub = d.rt().load_form("form3");
+    sub.show_modal();
+    sub.set_caption("changed");
+    sub.move(40, 50, 120, 90);
+    sub.set_enabled(false);
+    sub.surface().print_at(5, 5, "drawn");
+    sub["EDIT9"].set_text("typed");
+    sub["EDIT9"].set_visible(false);
+    sub["BUTTON5"].set_caption("pressed");
+    sub["TIMER3"].set_interval(0);
+    d.rt().post(qv::Event{"BUTTON5_ON", &sub, &sub["BUTTON5"]});
+    sub.close();
+    m->log.clear();
+
+    qv::Form& again = d.rt().load_form("form3");
+    d.rt().run_pending();
+    EXPECT_EQ(&again, &sub) << "the form and its controls are the ones built at the first loading";
+    EXPECT_EQ(d.rt().open_forms().back(), &again);
+    EXPECT_EQ(m->log, Log{"FORM3_START"}) << "what was queued for the closed form went with it";
+    EXPECT_TRUE(again.is_window());
+    EXPECT_FALSE(again.visible());
+    EXPECT_FALSE(again.modal());
+    EXPECT_TRUE(again.enabled());
+    EXPECT_EQ(again.caption(), "Sub");
+    EXPECT_EQ(std::vector<int>({again.x(), again.y(), again.width(), again.height()}),
+              std::vector<int>({0, 0, 300, 200}));
+    EXPECT_EQ(again.surface().ops().size(), 1u) << "only the clear of a new surface";
+    EXPECT_EQ(again["EDIT9"].text(), "");
+    EXPECT_TRUE(again["EDIT9"].visible());
+    EXPECT_EQ(again["EDIT9"].sel_start(), 0);
+    EXPECT_EQ(again["BUTTON5"].caption(), "");
+    EXPECT_EQ(again["TIMER3"].interval(), 1000);
+    EXPECT_EQ(again.focused(), nullptr);
+}
+
 TEST_F(EventRules, DoEventsRunsWhatIsQueued) {
     m->hooks["BUTTON1_ON"] = [&](qv::Event&) {
         d.rt().raise("BUTTON2_ON");
