@@ -76,4 +76,12 @@ std::vector<MasterLine> read_master(const std::filesystem::path& path, const Mas
     return read_text_master(path, format.value_count);
 }
 
+std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
+    const auto path = find_existing(folder / format.name);
+    if (!path) return {};
+    std::vector<MasterLine> lines = read_master(*path, format);
+    if (lines.size() > format.max_lines) lines.resize(format.max_lines);
+    return lines;
+}
+
 }  // namespace qv

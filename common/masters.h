@@ -109,6 +109,9 @@ std::vector<std::string> names_list_lines(const std::vector<std::string>& names)
 // bound their tables by max_lines themselves, since some stop early (the ECG masters at a blank code).
 // A missing file raises RuntimeError (53).
 std::vector<MasterLine> read_master(const std::filesystem::path& path, const MasterFormat& format);
+// The lines of a master in `folder` that its table holds (line k = entry k; a longer file keeps those that
+// fit); none when the file is missing.
+std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format);
 
 }  // namespace qv
 // clang-format on

@@ -18,15 +18,6 @@ namespace {
 
 constexpr Rgb kFrameColour = kNavy;
 
-// The lines of a master that its table holds (line k = entry k; a longer file keeps those that fit).
-std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
-    const auto path = find_existing(folder / format.name);
-    if (!path) return {};
-    std::vector<MasterLine> lines = read_master(*path, format);
-    if (lines.size() > format.max_lines) lines.resize(format.max_lines);
-    return lines;
-}
-
 template <std::size_t N>
 void fill_column(std::array<std::string, N>& table, const std::vector<MasterLine>& lines, std::size_t value_no,
                  bool trim) {

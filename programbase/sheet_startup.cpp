@@ -11,19 +11,6 @@
 
 namespace qv {
 
-namespace {
-
-// The lines of a master that its table holds (line k = entry k; a longer file keeps those that fit).
-std::vector<MasterLine> master_lines(const std::filesystem::path& folder, const MasterFormat& format) {
-    const auto path = find_existing(folder / format.name);
-    if (!path) return {};
-    std::vector<MasterLine> lines = read_master(*path, format);
-    if (lines.size() > format.max_lines) lines.resize(format.max_lines);
-    return lines;
-}
-
-}  // namespace
-
 SheetStartup::SheetStartup(SheetModule& m) : m_(m) {
     m.bind(*this, {{"KENSUU_ON", &SheetStartup::KENSUU_ON},
                    {"BUTTON56_ON", &SheetStartup::BUTTON56_ON},
