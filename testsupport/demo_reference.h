@@ -15,6 +15,7 @@
 #include "testsupport/reference_file.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,23 @@ struct DemoReference {
     }
     // The last document printed.
     void pages(std::string_view title) { out.pages(title, printer->document()); }
+    // Rows of a list chosen one after another.
+    void choose(const std::string& control, std::initializer_list<int> rows) {
+        for (const int row : rows) d.choose(control, row);
+    }
+    // The print dialog answered with its defaults after `button`, and the pages it printed.
+    void print(const std::string& button, std::string_view title) {
+        d.expect_print_dialog({true, "", 1, ""});
+        d.click(button);
+        pages(title);
+    }
+    // A sheet program's main window, its caution, and the list of its multiple-printing dialog.
+    void multiple_printing(const std::string& caution) {
+        window("main window");
+        d.expect_message("caution", piece(caution));
+        d.click("BUTTON58");
+        list("multiple printing", "FORM4.LIST4");
+    }
 };
 
 }  // namespace qv::testsupport

@@ -17,9 +17,7 @@ TEST(Reference, ReportoneListsAndPagesOfTheDemonstrationAreAsCommitted) {
     r.list("list", "LIST1");
     r.d.choose("LIST1", 0);
     r.d.expect_message("印刷", kConfirm, qv::Answer::Yes);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("BUTTON57");
-    r.pages("row 1 printed");
+    r.print("BUTTON57", "row 1 printed");
     r.list("list after printing", "LIST1");
     r.d.type_line("EDIT5", "2024/03/22");
     r.list("date 2024/03/22", "LIST1");

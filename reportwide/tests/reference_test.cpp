@@ -11,7 +11,7 @@ TEST(Reference, ReportwideListsAndPagesOfTheDemonstrationAreAsCommitted) {
     qv::testsupport::DemoReference r("reportwide");
     r.start<qv::reportwide::Reportwide>();
     r.list("list", "LIST1");
-    for (const int row : {0, 1}) r.d.choose("LIST1", row);
+    r.choose("LIST1", {0, 1});
     r.d.expect_message("印刷", kB4Confirm, qv::Answer::Yes);
     r.d.expect_print_dialog({true, "", 1, ""});
     // Each panel filled over is told as its sheet is drawn: both visits fill the chemistry and the blood

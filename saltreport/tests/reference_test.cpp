@@ -14,11 +14,9 @@ TEST(Reference, SaltreportListsAndPagesOfTheDemonstrationAreAsCommitted) {
     qv::testsupport::DemoReference r("saltreport");
     r.start<qv::saltreport::Saltreport>();
     r.list("list", "LIST1");
-    for (const int row : {0, 1, 2}) r.d.choose("LIST1", row);
+    r.choose("LIST1", {0, 1, 2});
     r.d.expect_message("印刷", kConfirm, qv::Answer::Yes);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("BUTTON57");
-    r.pages("rows 1 to 3 printed");
+    r.print("BUTTON57", "rows 1 to 3 printed");
     r.list("list after printing", "LIST1");
     r.date_list(3);
     r.window("main window");

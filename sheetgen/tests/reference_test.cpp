@@ -19,22 +19,15 @@ TEST(Reference, SheetgenListsAndPagesOfTheDemonstrationAreAsCommitted) {
     r.d.type_line("EDIT50", "山田");
     r.list("kanji 山田", "LIST1");
     r.date_list(3);
-    r.window("main window");
-    r.d.expect_message("caution", qv::piece("Ｂ４単票用紙専用"));
-    r.d.click("BUTTON58");
-    r.list("multiple printing", "FORM4.LIST4");
-    for (const int row : {0, 1}) r.d.choose("FORM4.LIST4", row);
+    r.multiple_printing("Ｂ４単票用紙専用");
+    r.choose("FORM4.LIST4", {0, 1});
     r.d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("FORM4.BUTTON32");
-    r.pages("rows 1 and 2 printed for the final report");
+    r.print("FORM4.BUTTON32", "rows 1 and 2 printed for the final report");
 
     r.d.choose("FORM4.LIST4", 2);
     r.d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::No);
     r.d.expect_message(kOpinionTitle, qv::piece("産業医の意見選択様式"), qv::Answer::Yes);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("FORM4.BUTTON32");
-    r.pages("row 3 printed for judgement entry with the opinion form");
+    r.print("FORM4.BUTTON32", "row 3 printed for judgement entry with the opinion form");
     qv::testsupport::expect_reference(r.out, "sheetgen/tests/reference/demo.txt");
 }
 

@@ -17,14 +17,9 @@ TEST(Reference, SheetspecListsAndPagesOfTheDemonstrationAreAsCommitted) {
     // The date list holds the dates of every check-up's visits: its third has no specific check-up.
     r.d.expect_message("NO DATA", "指定した日付の健診受診者はいません。   ");
     r.date_list(3);
-    r.window("main window");
-    r.d.expect_message("caution", qv::piece("Ｂ４"));
-    r.d.click("BUTTON58");
-    r.list("multiple printing", "FORM4.LIST4");
-    for (const int row : {0, 1, 2}) r.d.choose("FORM4.LIST4", row);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("FORM4.BUTTON32");
-    r.pages("rows 1 to 3 printed");
+    r.multiple_printing("Ｂ４");
+    r.choose("FORM4.LIST4", {0, 1, 2});
+    r.print("FORM4.BUTTON32", "rows 1 to 3 printed");
     qv::testsupport::expect_reference(r.out, "sheetspec/tests/reference/demo.txt");
 }
 

@@ -15,14 +15,9 @@ TEST(Reference, SheetworkListsAndPagesOfTheDemonstrationAreAsCommitted) {
     r.d.type_line("EDIT3", "ｻﾄｳ");
     r.list("kana ｻﾄｳ", "LIST1");
     r.date_list(3);
-    r.window("main window");
-    r.d.expect_message("caution", qv::piece("Ｂ４"));
-    r.d.click("BUTTON58");
-    r.list("multiple printing", "FORM4.LIST4");
-    for (const int row : {0, 1, 2}) r.d.choose("FORM4.LIST4", row);
-    r.d.expect_print_dialog({true, "", 1, ""});
-    r.d.click("FORM4.BUTTON32");
-    r.pages("rows 1 to 3 printed");
+    r.multiple_printing("Ｂ４");
+    r.choose("FORM4.LIST4", {0, 1, 2});
+    r.print("FORM4.BUTTON32", "rows 1 to 3 printed");
     qv::testsupport::expect_reference(r.out, "sheetwork/tests/reference/demo.txt");
 }
 
