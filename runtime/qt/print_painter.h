@@ -32,6 +32,7 @@ protected:
     void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
                        double height) override;
     double device_text_advance(std::string_view text, const DeviceFont& font) const override;
+    bool device_takes_advance() const override { return false; }
 
 private:
     struct PaintFont {
