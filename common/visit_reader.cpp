@@ -137,7 +137,8 @@ const Record& VisitRecords::record(const Layout& layout, long n, Found* found) {
     auto key = std::pair{std::string(layout.name), n};
     auto at = records_.find(key);
     if (at == records_.end()) {
-        Held held{Record(layout), Found::Record};
+        // Not made blank first: the read fills every byte, or blanks the record where it finds none.
+        Held held{Record(layout, std::string_view{}), Found::Record};
         held.found = reader_.read(layout, n, held.record);
         at = records_.emplace(std::move(key), std::move(held)).first;
     }
