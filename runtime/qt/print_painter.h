@@ -49,6 +49,7 @@ private:
     using FontKey = std::tuple<std::string, double, bool, bool, bool>;
     mutable std::map<FontKey, PaintFont> fonts_;
     const PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
+    DeviceFont set_look_;                  // the look that font_set_ was found for
     // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
     // image (a PDF stores it once).
     using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;
