@@ -39,9 +39,20 @@ std::optional<RecordFile>& VisitReader::file(const Layout& layout) {
 }
 
 Found VisitReader::read(const Layout& layout, long n, Record& into) {
-    into.clear();
-    std::optional<RecordFile>& f = file(layout);
-    if (!f) return Found::NoFile;
+    // A read that fails leaves `into` blank (RecordFile::read sees to it once the file is open); one that
+    // succeeds overwrites every byte.
+    std::optional<RecordFile>* opened = nullptr;
+    try {
+        opened = &file(layout);
+    } catch (...) {
+        into.clear();
+        throw;
+    }
+    std::optional<RecordFile>& f = *opened;
+    if (!f) {
+        into.clear();
+        return Found::NoFile;
+    }
     Found found = Found::Record;
     try {
         if (n < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(n));
@@ -63,7 +74,26 @@ Found VisitReader::read(const Layout& layout, long n, Record& into) {
 
 bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when,
                         Record* written) {
+    WriteFiles files;
+    return write(mark, when, written, files);
+}
+
+void VisitReader::write_all(const std::vector<MarkWrite>& marks,
+                            const std::function<void(const UnreadableRecord&)>& failed) {
+    WriteFiles files;
+    for (const MarkWrite& mark : marks) {
+        try {
+            write(mark, {}, nullptr, files);
+        } catch (const UnreadableRecord& e) {
+            failed(e);
+        }
+    }
+}
+
+bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when,
+                        Record* written, WriteFiles& files) {
     const Layout& layout = *mark.file;
+    auto open = files.find(layout.name);
     bool done = false;
     try {
         if (mark.record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(mark.record));
@@ -71,12 +101,19 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
         if (mark.missing == MissingRecord::Added) {
             // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
             // ends in part of a record is left as it is and the write below fails.
-            RecordFile grown(path(layout.name), layout, OpenMode::create);
-            append_blank_records(grown, n, Record(layout).bytes());
+            if (open != files.end()) {
+                append_blank_records(open->second, n, Record(layout).bytes());
+            } else {
+                RecordFile grown(path(layout.name), layout, OpenMode::create);
+                append_blank_records(grown, n, Record(layout).bytes());
+            }
         }
         run([&] {
             done = false;
-            RecordFile f(path(layout.name), layout, OpenMode::locking);
+            if (open == files.end()) {
+                open = files.emplace(layout.name, RecordFile(path(layout.name), layout, OpenMode::locking)).first;
+            }
+            RecordFile& f = open->second;
             Record r(layout);
             f.read(n, r);
             if (when && !when(trimmed(r.get(*mark.field, mark.index)))) {
@@ -89,6 +126,8 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
             if (written) *written = std::move(r);
         });
     } catch (const RuntimeError& e) {
+        // A file that failed is opened afresh for the next write: no lock of this one outlives it.
+        if (open != files.end()) files.erase(open);
         throw UnreadableRecord(e, path(layout.name));
     }
     return done;
@@ -98,7 +137,8 @@ const Record& VisitRecords::record(const Layout& layout, long n, Found* found) {
     auto key = std::pair{std::string(layout.name), n};
     auto at = records_.find(key);
     if (at == records_.end()) {
-        Held held{Record(layout), Found::Record};
+        // Not made blank first: the read fills every byte, or blanks the record where it finds none.
+        Held held{Record(layout, std::string_view{}), Found::Record};
         held.found = reader_.read(layout, n, held.record);
         at = records_.emplace(std::move(key), std::move(held)).first;
     }

@@ -86,8 +86,16 @@ public:
     // True when written.
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when = {},
                Record* written = nullptr);
+    // The marks of a finished run, each written as `write` writes it, in order; the files they go to are
+    // opened once for all of them. A mark that cannot be written goes to `failed`, and the rest are still
+    // written.
+    void write_all(const std::vector<MarkWrite>& marks, const std::function<void(const UnreadableRecord&)>& failed);
 
 private:
+    // The files of a run of writes, opened for locking at their first write.
+    using WriteFiles = std::map<std::string, RecordFile, std::less<>>;
+    bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when, Record* written,
+               WriteFiles& files);
     std::optional<RecordFile>& file(const Layout& layout);
     void run(const std::function<void()>& step) const;
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -167,9 +168,15 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
         return read_named(reader.path(name), problems,
                           [&](const std::filesystem::path& file) { return kept.read(file, read); });
     };
-    if (auto set = read_kept(kept_.hantei, hantei::FILE_NAME, grading::read_criteria)) c.grading.hantei = *set;
-    if (auto set = read_kept(kept_.hantei_2, hantei::FILE_NAME_2, grading::read_criteria)) c.grading.hantei_2 = *set;
-    if (auto fields = read_kept(kept_.metabolic, tokutei_h::FILE_NAME, metabolic::read_criteria)) c.metabolic = *fields;
+    if (auto set = read_kept(kept_.hantei, hantei::FILE_NAME, grading::read_criteria)) {
+        c.grading.hantei = std::move(*set);
+    }
+    if (auto set = read_kept(kept_.hantei_2, hantei::FILE_NAME_2, grading::read_criteria)) {
+        c.grading.hantei_2 = std::move(*set);
+    }
+    if (auto fields = read_kept(kept_.metabolic, tokutei_h::FILE_NAME, metabolic::read_criteria)) {
+        c.metabolic = std::move(*fields);
+    }
     const auto first_record = [](const Layout& layout) {
         return [&layout](const std::filesystem::path& file) { return read_first_record(file, layout); };
     };

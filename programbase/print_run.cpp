@@ -114,13 +114,7 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     const std::string sound(sheet_.end_sound());
     if (!stopped && sound.empty()) rt_.sound().beep();
     if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    for (const MarkWrite& mark : marks) {
-        try {
-            reader.write(mark);
-        } catch (const UnreadableRecord& e) {
-            problems.add(e.file());
-        }
-    }
+    reader.write_all(marks, [&problems](const UnreadableRecord& e) { problems.add(e.file()); });
     return stopped;
 }
 

@@ -143,7 +143,10 @@ double PrinterBase::device_text_advance(std::string_view text, const DeviceFont&
 
 void PrinterBase::print(std::string_view text, LineEnd end) {
     ensure_page();
-    const double advance = device_text_advance(text, font_);
+    // The width moves the position only for a text that keeps the line; a device that draws the text
+    // itself does not need it otherwise.
+    const bool keep = end == LineEnd::Keep;
+    const double advance = keep || device_takes_advance() ? device_text_advance(text, font_) : 0.0;
     if (!text.empty()) {
         DeviceText out;
         out.x = device_x(x_);
@@ -156,7 +159,7 @@ void PrinterBase::print(std::string_view text, LineEnd end) {
         device_text(out);
     }
     const Axes& axes = kAxes[direction_];
-    if (end == LineEnd::Keep) {
+    if (keep) {
         x_ += axes.run_x * advance / scale_;
         y_ += axes.run_y * advance / scale_;
         return;

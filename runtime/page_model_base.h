@@ -115,6 +115,9 @@ protected:
     // Advance of a text in device units. The fixed-pitch model (half an em a Shift-JIS byte) unless a
     // backend measures proportional faces itself.
     virtual double device_text_advance(std::string_view text, const DeviceFont& font) const;
+    // Whether device_text reads DeviceText::advance; where not, a text that does not keep the line is
+    // not measured.
+    virtual bool device_takes_advance() const { return true; }
 
 private:
     void require_document() const;

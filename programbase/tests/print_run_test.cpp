@@ -114,6 +114,29 @@ TEST(PrintRun, TheMarkGoesIntoTheRecordAsItIsOnDisk) {
     EXPECT_TRUE(run.problems.empty());
 }
 
+// The marks of a run go into their file one after another: one whose record another workstation holds
+// is named and left, and the marks after it in the same file are still written.
+TEST(PrintRun, AMarkWhoseRecordIsHeldIsNamedAndTheMarksAfterItAreWritten) {
+    RunFixture run;
+    RecordFile holder(run.folder / "TUKETA_2", tuketa_2::LAYOUT, OpenMode::locking);
+    Record held(tuketa_2::LAYOUT);
+    holder.read(2, held);
+    run.print({3, 2, 1});
+    holder.unlock(2);
+    EXPECT_EQ(run.printer->document().pages.size(), 3u);
+    EXPECT_EQ(run.mark(3), "1");
+    EXPECT_EQ(run.mark(2), "");
+    EXPECT_EQ(run.mark(1), "1");
+    EXPECT_EQ(run.problems.names(), (std::set<std::string>{"TUKETA_2"}));
+    // Nothing of the run holds a record of the file any more.
+    RecordFile after(run.folder / "TUKETA_2", tuketa_2::LAYOUT, OpenMode::locking);
+    Record r(tuketa_2::LAYOUT);
+    for (const std::size_t n : {1, 2, 3}) {
+        after.read(n, r);
+        after.unlock(n);
+    }
+}
+
 // A printer that refuses the document when it begins, at its first page or when it is delivered: the
 // run's one failure, with where the document was going and why; nothing is marked.
 TEST(PrintRun, ADocumentThePrinterRefusesIsToldAndMarksNothing) {

@@ -70,8 +70,14 @@ double PainterPrinter::device_text_advance(std::string_view text, const DeviceFo
 }
 
 void PainterPrinter::device_text(const DeviceText& text) {
-    const PaintFont& paint = paint_font(*text.font);
+    // A text in the look of the one before finds its font without a look-up.
+    const DeviceFont& font = *text.font;
+    const bool same_look = font_set_ && font.em == set_look_.em && font.bold == set_look_.bold &&
+                           font.italic == set_look_.italic && font.underline == set_look_.underline &&
+                           font.font.family == set_look_.font.family;
+    const PaintFont& paint = same_look ? *font_set_ : paint_font(font);
     if (font_set_ != &paint) {
+        set_look_ = font;
         painter_.setFont(paint.font);
         font_set_ = &paint;
     }

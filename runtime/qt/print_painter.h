@@ -32,6 +32,7 @@ protected:
     void device_bitmap(const BitmapRef& bitmap, PixelRect source, double x, double y, double width,
                        double height) override;
     double device_text_advance(std::string_view text, const DeviceFont& font) const override;
+    bool device_takes_advance() const override { return false; }
 
 private:
     struct PaintFont {
@@ -48,6 +49,7 @@ private:
     using FontKey = std::tuple<std::string, double, bool, bool, bool>;
     mutable std::map<FontKey, PaintFont> fonts_;
     const PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
+    DeviceFont set_look_;                  // the look that font_set_ was found for
     // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
     // image (a PDF stores it once).
     using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;
