@@ -5,6 +5,7 @@
 #include "runtime/form_resource.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -58,6 +59,8 @@ public:
     void set_text(const std::string& text);
     const std::string& caption() const { return text_; }
     void set_caption(const std::string& caption) { set_text(caption); }
+    // Whether the control holds `text` as set_text leaves it: the caret at its end, nothing selected.
+    bool holds_as_set(std::string_view text) const;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -156,6 +159,9 @@ public:
     std::string handler_name(const char* event) const { return name_ + "_" + event; }
     // For the form loaded again: every property as the resource gives it, silently.
     void reset();
+    // Whether anything changed since the control was made or reset (a control that nothing changed holds
+    // what the resource gives it).
+    bool changed_since_reset() const { return changed_; }
 
 private:
     void notify(ControlProperty what);
@@ -171,6 +177,7 @@ private:
     std::string name_;
     ControlKind kind_;
     std::string text_;
+    int text_chars_ = 0;  // characters of text_
     bool enabled_ = true, visible_ = true, read_only_ = false;
     Font font_;
     Rgb fore_{}, back_{};
@@ -182,6 +189,7 @@ private:
     int min_ = 0, max_ = 100, small_change_ = 1, large_change_ = 10;
     int interval_ = 0;
     int sel_start_ = 0, sel_length_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace qv
