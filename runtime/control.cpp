@@ -92,13 +92,9 @@ void Control::reset() {
     text_chars_ = utf8_length(text_);
     sel_start_ = text_chars_;
     sel_length_ = 0;
-    changed_ = false;
 }
 
-void Control::notify(ControlProperty what) {
-    changed_ = true;
-    form_.notify(*this, what);
-}
+void Control::notify(ControlProperty what) { form_.notify(*this, what); }
 
 // --- text ---------------------------------------------------------------------------------------
 
@@ -235,7 +231,6 @@ long Control::item_data(int index) const {
 void Control::set_item_data(int index, long data) {
     check_index(index);
     items_[index].data = data;
-    changed_ = true;
 }
 
 void Control::add_item(const std::string& text, long data) {

@@ -159,9 +159,6 @@ public:
     std::string handler_name(const char* event) const { return name_ + "_" + event; }
     // For the form loaded again: every property as the resource gives it, silently.
     void reset();
-    // Whether anything changed since the control was made or reset (a control that nothing changed holds
-    // what the resource gives it).
-    bool changed_since_reset() const { return changed_; }
 
 private:
     void notify(ControlProperty what);
@@ -189,7 +186,6 @@ private:
     int min_ = 0, max_ = 100, small_change_ = 1, large_change_ = 10;
     int interval_ = 0;
     int sel_start_ = 0, sel_length_ = 0;
-    bool changed_ = false;
 };
 
 }  // namespace qv

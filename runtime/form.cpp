@@ -56,9 +56,7 @@ void Form::restore() {
 void Form::reload() {
     if (open_) throw RuntimeError(err::illegal_call, spec_.name + " is loaded already");
     restore();
-    // A control that nothing changed holds what the resource gives it already.
-    for (const auto& c : controls_)
-        if (c->changed_since_reset()) c->reset();
+    for (const auto& c : controls_) c->reset();
 }
 
 Control* Form::find(const std::string& name) const {
