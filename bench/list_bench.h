@@ -16,10 +16,12 @@
 #include "runtime/runtime.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace bench_support {
 
@@ -86,6 +88,43 @@ struct ListBench {
             },
             plain);
         program.count_rows(state);
+    }
+
+    // The lowest record that the list rebuilt with `list_count` rows shows (each row carries its record).
+    static long lowest_listed(long list_count) {
+        Program program(list_count);
+        program.control(Setup::rebuild_button).user_click();
+        const qv::Control& list = program.control("LIST1");
+        long lowest = 0;
+        for (int i = 0; i < list.item_count(); ++i) {
+            const long record = list.item_data(i);
+            if (record > 0 && (lowest == 0 || record < lowest)) lowest = record;
+        }
+        return lowest;
+    }
+
+    // A visit file that a list reads only for the rows it shows: its name and record length.
+    struct RowFile {
+        const char* name;
+        std::size_t record_length;
+    };
+    // The list rebuilt by its button beside a plain read of DATA from the lowest record that its rows or
+    // its date list (151 dates of the visits that `dated` takes) reach, and of each row file from the
+    // lowest record listed.
+    static void rebuild_beside_reads(benchmark::State& state, const VisitTest& dated, std::vector<RowFile> row_files) {
+        folder();  // built before the timing starts
+        const long listed = lowest_listed(state.range(0));
+        const long data_from = std::min(listed, lowest_record_of_list_build(labfile("DATA"), 0, {}, dated));
+        auto read_from = [](const char* name, std::size_t record_length, long record) {
+            const std::uint64_t size = std::filesystem::file_size(labfile(name));
+            return plain_read(labfile(name), static_cast<std::uint64_t>(std::max(record, 1L) - 1) * record_length,
+                              size);
+        };
+        rebuild(state, [&] {
+            std::size_t bytes = read_from("DATA", qv::data_file::RECORD_LENGTH, data_from);
+            for (const RowFile& f : row_files) bytes += read_from(f.name, f.record_length, listed);
+            return bytes;
+        });
     }
 
     // A search of the list window on a list of `list_count` rows, the key entered into its field and

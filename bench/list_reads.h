@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/layouts_visit.h"
+#include "common/numbers.h"
 #include "common/record_file.h"
 
 namespace bench_support {
@@ -162,6 +163,11 @@ inline long lowest_record_of_list_build(const std::filesystem::path& data_file, 
         if ((!dated || dated(scan.view())) && date != last) ++dates, last = date;
     }
     return lowest;
+}
+
+// The visits whose dates the sheets' date lists take: those with a numbered check-up.
+inline bool has_checkup(const qv::RecordView& data) {
+    return qv::stored_val(data.cp932(qv::data_file::CHECKUP_INDEX)) != 0;
 }
 
 }  // namespace bench_support

@@ -1,6 +1,6 @@
-// sheetgen's kanji-name search over a 100,000-visit demonstration folder, timed side by side with a plain
-// sequential read of the bytes of the files it reads (DATA and TUKE_2021 whole), under the read locks
-// that every reader of the shared folder takes.
+// sheetgen's list rebuild and its kanji-name search over a 100,000-visit demonstration folder, each timed side by side
+// with a plain sequential read of the bytes of the files it reads, under the read locks that every reader of the shared
+// folder takes.
 //
 // The folder is built once under $QV_BENCH_GEN_LIST_FOLDER (default: a folder in the temporary
 // directory) and kept for later runs. Run: build/bench/bench_sheetgen_list
@@ -10,6 +10,9 @@
 #include <string>
 
 #include "bench/list_bench.h"
+#include "common/layouts_sheet.h"
+#include "common/layouts_visit.h"
+#include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "sheetgen/sheetgen_module.h"
 
@@ -31,10 +34,19 @@ struct Sheetgen {
 };
 using Bench = bench_support::ListBench<Sheetgen>;
 
+// The rows' marks lie in TUKETA, SIND2 and INSATU, read for the listed visits only.
+void BM_SheetgenRebuild(benchmark::State& state) {
+    Bench::rebuild_beside_reads(state, bench_support::has_checkup,
+                                {{"TUKETA", qv::companion::RECORD_LENGTH},
+                                 {"SIND2", qv::sind2::RECORD_LENGTH},
+                                 {"INSATU", qv::insatu::RECORD_LENGTH}});
+}
+
 void BM_SheetgenKanjiSearch(benchmark::State& state) {
     Bench::search(state, "EDIT50", kKanjiKey, 100, bench_support::KeyEntry::Typed, {"DATA", "TUKE_2021"});
 }
 
+BENCHMARK(BM_SheetgenRebuild)->Arg(100)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetgenKanjiSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,30 +36,10 @@ struct Sheetwork {
 };
 using Bench = bench_support::ListBench<Sheetwork>;
 
-// The check-up of a visit: the rows list check-ups 2 and 5 (the workplace lines), the date choices every
-// visit with a check-up.
-double checkup_of(const qv::RecordView& data) { return qv::stored_val(data.cp932(qv::data_file::CHECKUP_INDEX)); }
-
+// The rows' status marks lie in SIND2 and TOKU_2, read for the listed visits only.
 void BM_SheetRebuild(benchmark::State& state) {
-    Bench::folder();  // built before the timing starts
-    const long list_count = state.range(0);
-    const long lowest = bench_support::lowest_record_of_list_build(
-        Bench::labfile("DATA"), list_count,
-        [](const qv::RecordView& data) { return checkup_of(data) == 2 || checkup_of(data) == 5; },
-        [](const qv::RecordView& data) { return checkup_of(data) != 0; });
-    const std::uint64_t data_size = fs::file_size(Bench::labfile("DATA"));
-    Bench::rebuild(state, [&] {
-        std::size_t bytes = bench_support::plain_read(
-            Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
-        // The status records of the listed visits, read as one span from the lowest listed record.
-        for (const auto& [name, length] :
-             {std::pair{"SIND2", qv::sind2::RECORD_LENGTH}, {"TOKU_2", qv::toku::RECORD_LENGTH}}) {
-            const std::uint64_t size = fs::file_size(Bench::labfile(name));
-            bytes +=
-                bench_support::plain_read(Bench::labfile(name), static_cast<std::uint64_t>(lowest - 1) * length, size);
-        }
-        return bytes;
-    });
+    Bench::rebuild_beside_reads(state, bench_support::has_checkup,
+                                {{"SIND2", qv::sind2::RECORD_LENGTH}, {"TOKU_2", qv::toku::RECORD_LENGTH}});
 }
 
 void BM_SheetKanaSearch(benchmark::State& state) {

@@ -106,6 +106,11 @@ public:
         if (layout == nullptr || layout == &data_file::LAYOUT) return data;
         return find(*layout)->reader->at(r);
     }
+    // Record r's bytes of the file where its last block holds them, else null.
+    const char* loaded(const Layout& layout, long r) {
+        const Entry* e = find(layout);
+        return e ? e->reader->loaded(r) : nullptr;
+    }
 
 private:
     struct Entry {
@@ -121,6 +126,16 @@ private:
     std::filesystem::path folder_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
+
+// A scan down DATA fetches the cache lines that the tests of the records a few steps ahead read, while it
+// examines this one: a block that the kernel has copied in has mostly left the nearest caches by the time
+// its records are examined, and record after record 2,000 bytes apart the processor does not foresee.
+// Every scan tests the kana name of each record (a deleted visit is marked there); a name search reads
+// the name's second part in TUKE_2021.
+constexpr long kFetchAhead = 32;
+void fetch_line(const char* record, const Field& field) {
+    if (record) __builtin_prefetch(record + field.offset);
+}
 
 // The bytes that the row layout's values of a visit take at most.
 std::size_t value_bytes(list_row::RowLayout row) {
@@ -382,7 +397,15 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
     } else {
         RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down, low, whole);
         bool ended = false;
-        while (!ended && scanner.next()) ended = !examine(static_cast<long>(scanner.number()), scanner.view());
+        while (!ended && scanner.next()) {
+            const auto r = static_cast<long>(scanner.number());
+            const long ahead = r - kFetchAhead;
+            if (ahead >= 1) {
+                fetch_line(scanner.loaded(static_cast<std::size_t>(ahead)), data_file::KANA_NAME_1);
+                if (spec.reads_tuke_2021) fetch_line(files.loaded(tuke_2021::LAYOUT, ahead), tuke_2021::KANA_NAME_2);
+            }
+            ended = !examine(r, scanner.view());
+        }
         // Records lie below the bound: the scan ends there as it would on meeting the next of them.
         if (!ended && low > 1 && result.examined >= spec.max_examined) result.bounded = !visits_done;
     }

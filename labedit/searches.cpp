@@ -9,6 +9,7 @@
 #include "common/split_text.h"
 #include "labedit/list_window.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv::labedit {
@@ -51,6 +52,14 @@ std::string birth_date_text(std::string_view stored) {
     return to_cp932(trimmed(ascii_upper(to_half_width(cp932_to_utf8(date)))));
 }
 
+// Whether ASCII text, upper-cased, holds the key (CP932: a key with a double-byte character is in no
+// ASCII text).
+bool upper_ascii_contains(std::string_view text, std::string_view key) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::search(text.begin(), text.end(), key.begin(), key.end(),
+                       [&](char t, char k) { return upper(t) == k; }) != text.end();
+}
+
 // The memo lines 1 to 5, each trimmed, joined without a separator; empty when all are blank.
 std::string joined_memo_lines(const RecordView& sind2_record) {
     std::string joined;
@@ -91,7 +100,10 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
         break;
     case Search::BirthDate:
         spec.matches = [k = to_cp932(to_half_width(ascii_upper(key)))](const VisitView& v) {
-            const std::string date = birth_date_text(v.data.cp932(data_file::BIRTH_DATE));
+            const std::string_view stored = trim_cp932(v.data.cp932(data_file::BIRTH_DATE));
+            // A date stored in ASCII (the usual case) is compared where it lies, upper-cased byte by byte.
+            if (single_bytes(stored)) return !stored.empty() && upper_ascii_contains(stored, k);
+            const std::string date = birth_date_text(stored);
             return !date.empty() && cp932_contains(date, k);
         };
         break;

@@ -103,15 +103,15 @@ TEST(NameSearch, StopsAt2000VisitsAndEscListsWhatWasFound) {
 
 TEST(BirthDateSearch, EntriesAsTypedAndStoredDatesInEitherWidth) {
     Folder f;
-    f.visits(std::vector<Visit>(5), false);  // no companion files: they read as blank records
-    const char* stored[] = {"S50/01/01", "ｓ５０/01/01", "S51/02/03", "H02/03/04", ""};
-    for (long r = 1; r <= 5; ++r) put_data(f, r, qv::data_file::BIRTH_DATE, stored[r - 1]);
+    f.visits(std::vector<Visit>(6), false);  // no companion files: they read as blank records
+    const char* stored[] = {"S50/01/01", "ｓ５０/01/01", "S51/02/03", "H02/03/04", "", "  h02/03/05"};
+    for (long r = 1; r <= 6; ++r) put_data(f, r, qv::data_file::BIRTH_DATE, stored[r - 1]);
     struct Case { const char* entry; std::vector<long> found; bool refused; };
     const Case cases[] = {
         {"s50/01/01", {2, 1}, false}, {"S５０／０", {2, 1}, false}, {"S", {3, 2, 1}, false},
-        {"S5", {3, 2, 1}, false},     {"H", {4}, false},            {"S50/1/1", kNone, false},
+        {"S5", {3, 2, 1}, false},     {"H", {6, 4}, false},            {"S50/1/1", kNone, false},
         {"S５０／０１", kNone, true}, {"S50/01/012", kNone, true},  {"1975/1/1", kNone, true},
-        {"Ｓ50", kNone, true},
+        {"Ｓ50", kNone, true},          {"h02/03/0", {6, 4}, false},
     };
     for (const Case& c : cases) {
         Session s;
@@ -121,7 +121,7 @@ TEST(BirthDateSearch, EntriesAsTypedAndStoredDatesInEitherWidth) {
         s.d.type_line("EDIT11", c.entry);
         if (c.found.empty()) {
             EXPECT_EQ(s.d.text("EDIT11"), "") << c.entry;
-            EXPECT_EQ(s.records().size(), 5u) << c.entry;
+            EXPECT_EQ(s.records().size(), 6u) << c.entry;
             continue;
         }
         EXPECT_EQ(s.records(), c.found) << c.entry;
