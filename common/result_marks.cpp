@@ -71,8 +71,8 @@ std::string qualitative_mark(double grade, int highest) { return std::string(qua
 std::string_view qualitative_text(double grade, int highest, QualitativeMarks marks) {
     struct Mark {
         double grade;
-        const char* text;
-        const char* half_width;
+        std::string_view text;
+        std::string_view half_width;
     };
     // clang-format off
     static constexpr Mark kMarks[] = {
@@ -82,10 +82,14 @@ std::string_view qualitative_text(double grade, int highest, QualitativeMarks ma
     };
     // clang-format on
     if (marks != QualitativeMarks::Padded && grade < 0) grade = -1;
-    for (const Mark& m : kMarks) {
-        if (m.grade > highest) break;
-        if (grade == m.grade) return marks == QualitativeMarks::HalfWidth ? m.half_width : m.text;
-    }
+    // The entry of the grade, straight from it: -1, 0.5, then the whole grades 1 to 9.
+    std::size_t k = std::size(kMarks);
+    if (grade == -1) k = 0;
+    else if (grade == 0.5) k = 1;
+    else if (grade >= 1 && grade <= 9 && grade == std::floor(grade)) k = static_cast<std::size_t>(grade) + 1;
+    // The table stops at the highest grade the row shows.
+    if (k < std::size(kMarks) && kMarks[k].grade <= highest)
+        return marks == QualitativeMarks::HalfWidth ? kMarks[k].half_width : kMarks[k].text;
     return marks == QualitativeMarks::Padded ? "    " : "";
 }
 

@@ -198,6 +198,12 @@ std::string sjis_cut(std::string_view utf8, int width) {
 }
 
 std::string sjis_pad(std::string_view utf8, int width) {
+    std::string out;
+    append_sjis_pad(out, utf8, width);
+    return out;
+}
+
+void append_sjis_pad(std::string& out, std::string_view utf8, int width) {
     require(width >= 0, "pad: negative width");
     int at = 0;
     Chars chars(utf8);
@@ -210,9 +216,8 @@ std::string sjis_pad(std::string_view utf8, int width) {
         }
         at += ch.width;
     }
-    std::string out(utf8.substr(0, end));
+    out.append(utf8.substr(0, end));
     out.append(static_cast<std::size_t>(width - at), ' ');
-    return out;
 }
 
 std::string right_align(std::string_view utf8, int width) {

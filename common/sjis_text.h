@@ -36,6 +36,8 @@ std::string sjis_cut(std::string_view utf8, int width);
 
 // Exactly `width` bytes: blank-padded on the right, or cut as sjis_cut.
 std::string sjis_pad(std::string_view utf8, int width);
+// The same, appended to `out`.
+void append_sjis_pad(std::string& out, std::string_view utf8, int width);
 
 // Exactly `width` bytes, right-aligned: blanks before the text, or, when it is longer, its last
 // `width` bytes (a blank in place of a double-byte character the cut would split).

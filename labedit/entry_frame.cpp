@@ -271,7 +271,8 @@ void EntryForm::write_page0_captions() {
     const grid::Page& page0 = grid::page_0();
     grid_.bind(form());
     for (int r = 1; r <= kGridRows; ++r)
-        grid_.caption[static_cast<std::size_t>(r)]->set_text(page0.captions[static_cast<std::size_t>(r - 1)]);
+        grid_.caption[static_cast<std::size_t>(r)]->set_text(
+            std::string(page0.captions[static_cast<std::size_t>(r - 1)]));
 }
 
 void EntryForm::draw_birth_year() {

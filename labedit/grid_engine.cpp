@@ -159,7 +159,7 @@ Limits limits(const ReferenceMaster& ref, int n, bool male) {
 ReadValue read_of(std::string_view text) { return {std::string(text), val_unbounded(text), is_blank(text)}; }
 // The same, from what the slot kept where the text has not changed since.
 const ReadValue& remember(ReadValue& slot, const std::string& text) {
-    if (slot.text != text) slot = read_of(text);
+    if (!same_text(slot.text, text)) slot = read_of(text);
     return slot;
 }
 
@@ -248,7 +248,8 @@ void append_shown(std::string& out, const Redraw& r, const Row& row, const std::
         const SplitText* line = split_texts::sediment_line_of(row.source.item);
         if (line && !value.empty()) {
             const auto head = static_cast<int>(line->head.field->width);
-            out += sjis_pad(value, sjis_width(value) <= head ? head : head + static_cast<int>(line->tail.field->width));
+            append_sjis_pad(out, value,
+                            sjis_width(value) <= head ? head : head + static_cast<int>(line->tail.field->width));
         } else {
             out += value;
         }
@@ -278,7 +279,7 @@ void prepare(EntryState& e, const Row& row, int c) {
 // A cell written only where the write changes it: a cell that holds the text already, with the caret at
 // its end and nothing selected, as a write would leave it, stays as it is.
 void write_cell(Control& cell, std::string_view text) {
-    if (cell.text() == text && cell.sel_length() == 0 && cell.sel_start() == utf8_length(text)) return;
+    if (cell.holds_as_set(text)) return;
     cell.set_text(std::string(text));
 }
 

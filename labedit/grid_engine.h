@@ -158,7 +158,7 @@ struct Note {
 };
 
 struct Page {
-    std::array<const char*, kRows> captions;
+    std::array<std::string_view, kRows> captions;
     // What each row shows; its source is what the grid's item map gives the row on its page.
     std::array<Row, kRows> rows;
     PageHook setup = nullptr;   // after the captions and the note: the page's notice

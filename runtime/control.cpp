@@ -89,7 +89,8 @@ void Control::reset() {
     if (kind_ == ControlKind::VScroll) value_ = std::clamp(spec.value, std::min(min_, max_), std::max(min_, max_));
     else value_ = spec.value;
     interval_ = spec.interval;
-    sel_start_ = utf8_length(text_);
+    text_chars_ = utf8_length(text_);
+    sel_start_ = text_chars_;
     sel_length_ = 0;
 }
 
@@ -113,9 +114,15 @@ void Control::set_text(const std::string& text) {
         }
     }
     text_ = text;
-    sel_start_ = utf8_length(text_);
+    text_chars_ = utf8_length(text_);
+    sel_start_ = text_chars_;
     sel_length_ = 0;
     notify(ControlProperty::Text);
+}
+
+bool Control::holds_as_set(std::string_view text) const {
+    if (kind_ == ControlKind::List) return this->text() == text && sel_length_ == 0 && sel_start_ == utf8_length(text);
+    return sel_length_ == 0 && sel_start_ == text_chars_ && same_text(text_, text);
 }
 
 std::string Control::selected_text() const {
@@ -251,7 +258,10 @@ void Control::clear_items() {
     items_.clear();
     list_index_ = -1;
     top_index_ = 0;
-    if (kind_ == ControlKind::Combo) text_.clear();
+    if (kind_ == ControlKind::Combo) {
+        text_.clear();
+        text_chars_ = 0;
+    }
     notify(ControlProperty::Items);
 }
 
@@ -259,7 +269,10 @@ void Control::set_items(std::vector<ListItem> items) {
     items_ = std::move(items);
     list_index_ = -1;
     top_index_ = 0;
-    if (kind_ == ControlKind::Combo) text_.clear();
+    if (kind_ == ControlKind::Combo) {
+        text_.clear();
+        text_chars_ = 0;
+    }
     notify(ControlProperty::Items);
 }
 
@@ -269,6 +282,7 @@ void Control::set_list_index(int index) {
     list_index_ = index;
     if (kind_ == ControlKind::Combo) {
         text_ = index < 0 ? std::string() : items_[index].text;
+        text_chars_ = utf8_length(text_);
         notify(ControlProperty::Text);
     }
     notify(ControlProperty::ListIndex);
@@ -451,7 +465,9 @@ void Control::replace_selection(const std::string& text) {
     std::size_t a = utf8_offset(text_, sel_start_);
     std::size_t b = utf8_offset(text_, sel_start_ + sel_length_);
     text_.replace(a, b - a, text);
-    sel_start_ += utf8_length(text);
+    const int inserted = utf8_length(text);
+    text_chars_ += inserted - sel_length_;
+    sel_start_ += inserted;
     sel_length_ = 0;
     notify(ControlProperty::Text);
 }
@@ -497,7 +513,8 @@ bool Control::user_edit(const std::string& edited, int caret) {
     if (spec_.max_length > 0 && utf8_length(new_text) > spec_.max_length && new_text != edited) return false;
     if (!form_.runtime().typing_allowed(*this, new_text)) return false;
     text_ = new_text;
-    sel_start_ = std::clamp(caret, 0, utf8_length(text_));
+    text_chars_ = utf8_length(text_);
+    sel_start_ = std::clamp(caret, 0, text_chars_);
     sel_length_ = 0;
     notify(ControlProperty::Text);
     if (kind_ == ControlKind::Combo) list_index_ = find_item(text_);

@@ -5,6 +5,7 @@
 #include "runtime/form_resource.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -58,6 +59,8 @@ public:
     void set_text(const std::string& text);
     const std::string& caption() const { return text_; }
     void set_caption(const std::string& caption) { set_text(caption); }
+    // Whether the control holds `text` as set_text leaves it: the caret at its end, nothing selected.
+    bool holds_as_set(std::string_view text) const;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -171,6 +174,7 @@ private:
     std::string name_;
     ControlKind kind_;
     std::string text_;
+    int text_chars_ = 0;  // characters of text_
     bool enabled_ = true, visible_ = true, read_only_ = false;
     Font font_;
     Rgb fore_{}, back_{};

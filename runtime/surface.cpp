@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qv {
 
@@ -138,19 +139,21 @@ int Surface::text_width(const std::string& text) const {
 
 int Surface::text_height() const { return static_cast<int>(std::lround(font_.size)); }
 
-void Surface::print(const std::string& text, bool keep_line) {
-    add(DrawOp{.kind = DrawKind::Text, .x1 = cur_x_, .y1 = cur_y_, .colour = text_, .text = text, .font = font_});
+void Surface::print(std::string text, bool keep_line) {
+    const int width = keep_line ? text_width(text) : 0;
+    add(DrawOp{
+        .kind = DrawKind::Text, .x1 = cur_x_, .y1 = cur_y_, .colour = text_, .text = std::move(text), .font = font_});
     if (keep_line) {
-        cur_x_ += text_width(text);
+        cur_x_ += width;
     } else {
         cur_x_ = 0;
         cur_y_ += text_height();
     }
 }
 
-void Surface::print_at(int x, int y, const std::string& text, bool keep_line) {
+void Surface::print_at(int x, int y, std::string text, bool keep_line) {
     move_to(x, y);
-    print(text, keep_line);
+    print(std::move(text), keep_line);
 }
 
 void Surface::line(int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2, draw_); }

@@ -68,8 +68,8 @@ public:
 
     // Text at the current position. keep_line: the next text continues right after this one;
     // otherwise the position goes to the start of the next line (x 0, y + one line height).
-    void print(const std::string& text, bool keep_line = false);
-    void print_at(int x, int y, const std::string& text, bool keep_line = false);
+    void print(std::string text, bool keep_line = false);
+    void print_at(int x, int y, std::string text, bool keep_line = false);
     // Width and height of a text in the current font: half-width characters are half the font
     // size wide, full-width ones the full size (the fixed-pitch faces the suite uses).
     int text_width(const std::string& text) const;
