@@ -465,9 +465,8 @@ void Control::replace_selection(const std::string& text) {
     std::size_t a = utf8_offset(text_, sel_start_);
     std::size_t b = utf8_offset(text_, sel_start_ + sel_length_);
     text_.replace(a, b - a, text);
-    const int inserted = utf8_length(text);
-    text_chars_ += inserted - sel_length_;
-    sel_start_ += inserted;
+    text_chars_ = utf8_length(text_);
+    sel_start_ += utf8_length(text);
     sel_length_ = 0;
     notify(ControlProperty::Text);
 }
