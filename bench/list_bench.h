@@ -40,6 +40,12 @@ struct WaitsLeftOut : qv::SystemClock {
     }
 };
 
+// A visit file that a list reads only for the rows it shows: its name and record length.
+struct RowFile {
+    const char* name;
+    std::size_t record_length;
+};
+
 template <class Setup>
 struct ListBench {
     static const std::filesystem::path& folder() {
@@ -90,6 +96,12 @@ struct ListBench {
         program.count_rows(state);
     }
 
+    // Records [record, last] of a visit file, read plainly.
+    static std::size_t plain_read_from(std::string_view name, std::size_t record_length, long record) {
+        const std::uint64_t size = std::filesystem::file_size(labfile(name));
+        return plain_read(labfile(name), static_cast<std::uint64_t>(std::max(record, 1L) - 1) * record_length, size);
+    }
+
     // The lowest record that the list rebuilt with `list_count` rows shows (each row carries its record).
     static long lowest_listed(long list_count) {
         Program program(list_count);
@@ -103,11 +115,6 @@ struct ListBench {
         return lowest;
     }
 
-    // A visit file that a list reads only for the rows it shows: its name and record length.
-    struct RowFile {
-        const char* name;
-        std::size_t record_length;
-    };
     // The list rebuilt by its button beside a plain read of DATA from the lowest record that its rows or
     // its date list (151 dates of the visits that `dated` takes) reach, and of each row file from the
     // lowest record listed.
@@ -115,14 +122,9 @@ struct ListBench {
         folder();  // built before the timing starts
         const long listed = lowest_listed(state.range(0));
         const long data_from = std::min(listed, lowest_record_of_list_build(labfile("DATA"), 0, {}, dated));
-        auto read_from = [](const char* name, std::size_t record_length, long record) {
-            const std::uint64_t size = std::filesystem::file_size(labfile(name));
-            return plain_read(labfile(name), static_cast<std::uint64_t>(std::max(record, 1L) - 1) * record_length,
-                              size);
-        };
         rebuild(state, [&] {
-            std::size_t bytes = read_from("DATA", qv::data_file::RECORD_LENGTH, data_from);
-            for (const RowFile& f : row_files) bytes += read_from(f.name, f.record_length, listed);
+            std::size_t bytes = plain_read_from("DATA", qv::data_file::RECORD_LENGTH, data_from);
+            for (const RowFile& f : row_files) bytes += plain_read_from(f.name, f.record_length, listed);
             return bytes;
         });
     }

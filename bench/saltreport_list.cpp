@@ -61,21 +61,14 @@ RebuildSpan rebuild_span(long list_count) {
     return span;
 }
 
-// Bytes [record, last] of a visit file, read plainly.
-std::size_t plain_read_from(std::string_view file, std::size_t record_length, long record) {
-    const std::uint64_t size = fs::file_size(Bench::labfile(file));
-    return bench_support::plain_read(Bench::labfile(file), static_cast<std::uint64_t>(record - 1) * record_length,
-                                     size);
-}
-
 void BM_SaltRebuild(benchmark::State& state) {
     Bench::folder();  // built before the timing starts
     const RebuildSpan span = rebuild_span(state.range(0));
     Bench::rebuild(state, [&] {
-        std::size_t bytes = plain_read_from("DATA", qv::data_file::RECORD_LENGTH, span.examined);
-        bytes += plain_read_from("TUKETA_2", qv::companion::RECORD_LENGTH, span.examined);
+        std::size_t bytes = Bench::plain_read_from("DATA", qv::data_file::RECORD_LENGTH, span.examined);
+        bytes += Bench::plain_read_from("TUKETA_2", qv::companion::RECORD_LENGTH, span.examined);
         for (const char* listed : {"TUKETA", "TUKE_2021"})
-            bytes += plain_read_from(listed, qv::companion::RECORD_LENGTH, span.listed);
+            bytes += Bench::plain_read_from(listed, qv::companion::RECORD_LENGTH, span.listed);
         return bytes;
     });
 }

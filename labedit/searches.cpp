@@ -45,19 +45,18 @@ bool single_bytes(std::string_view cp932) {
     return true;
 }
 
-// The birth date as the birth-date search compares it: half-width, upper case, trimmed.
-std::string birth_date_text(std::string_view stored) {
+// Whether a stored birth date holds the key, the date compared half-width, upper case and trimmed. A date
+// stored in ASCII (the usual case) is compared where it lies, upper-cased byte by byte (a key with a
+// double-byte character is in no ASCII text).
+bool birth_date_holds(std::string_view stored, std::string_view key) {
     const std::string_view date = trim_cp932(stored);
-    if (single_bytes(date)) return ascii_upper(date);
-    return to_cp932(trimmed(ascii_upper(to_half_width(cp932_to_utf8(date)))));
-}
-
-// Whether ASCII text, upper-cased, holds the key (CP932: a key with a double-byte character is in no
-// ASCII text).
-bool upper_ascii_contains(std::string_view text, std::string_view key) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::search(text.begin(), text.end(), key.begin(), key.end(),
-                       [&](char t, char k) { return upper(t) == k; }) != text.end();
+    if (single_bytes(date)) {
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        return !date.empty() && std::search(date.begin(), date.end(), key.begin(), key.end(),
+                                            [&](char t, char k) { return upper(t) == k; }) != date.end();
+    }
+    const std::string converted = to_cp932(trimmed(ascii_upper(to_half_width(cp932_to_utf8(date)))));
+    return !converted.empty() && cp932_contains(converted, key);
 }
 
 // The memo lines 1 to 5, each trimmed, joined without a separator; empty when all are blank.
@@ -100,11 +99,7 @@ ScanSpec ListWindow::search_scan(Search search, const std::string& key, long pos
         break;
     case Search::BirthDate:
         spec.matches = [k = to_cp932(to_half_width(ascii_upper(key)))](const VisitView& v) {
-            const std::string_view stored = trim_cp932(v.data.cp932(data_file::BIRTH_DATE));
-            // A date stored in ASCII (the usual case) is compared where it lies, upper-cased byte by byte.
-            if (single_bytes(stored)) return !stored.empty() && upper_ascii_contains(stored, k);
-            const std::string date = birth_date_text(stored);
-            return !date.empty() && cp932_contains(date, k);
+            return birth_date_holds(v.data.cp932(data_file::BIRTH_DATE), k);
         };
         break;
     case Search::MemoText: {

@@ -64,6 +64,14 @@ struct RunFixture {
         return RecordFile(folder / "TUKETA_2", tuketa_2::LAYOUT).read(static_cast<std::size_t>(n), tuketa_2::LAYOUT);
     }
     std::string mark(long n) { return tuketa_2(n).get(tuketa_2::REPORTED_A4); }
+    // Record n of a visit file held as another workstation's locking read holds it, while the file returned
+    // stays open (or until it unlocks the record).
+    RecordFile held_elsewhere(std::string_view file, const Layout& layout, std::size_t n) {
+        RecordFile holder(folder / file, layout, OpenMode::locking);
+        Record held(layout);
+        holder.read(n, held);
+        return holder;
+    }
 };
 
 TEST(PrintRun, AVisitFailingWhileDrawnEndsTheDocumentWithThePagesDrawn) {
@@ -83,9 +91,7 @@ TEST(PrintRun, AVisitFailingWhileDrawnEndsTheDocumentWithThePagesDrawn) {
 
 TEST(PrintRun, AVisitThatCannotBeReadIsPassedOverAndNamed) {
     RunFixture run;
-    RecordFile holder(run.folder / "DATA", data_file::LAYOUT, OpenMode::locking);
-    Record held(data_file::LAYOUT);
-    holder.read(2, held);
+    RecordFile holder = run.held_elsewhere("DATA", data_file::LAYOUT, 2);
     run.print({3, 2, 1});
     ASSERT_EQ(run.printer->document().pages.size(), 2u);
     EXPECT_EQ(run.printer->text_at(2, 10, 10), "2024/05/01");
@@ -118,9 +124,7 @@ TEST(PrintRun, TheMarkGoesIntoTheRecordAsItIsOnDisk) {
 // is named and left, and the marks after it in the same file are still written.
 TEST(PrintRun, AMarkWhoseRecordIsHeldIsNamedAndTheMarksAfterItAreWritten) {
     RunFixture run;
-    RecordFile holder(run.folder / "TUKETA_2", tuketa_2::LAYOUT, OpenMode::locking);
-    Record held(tuketa_2::LAYOUT);
-    holder.read(2, held);
+    RecordFile holder = run.held_elsewhere("TUKETA_2", tuketa_2::LAYOUT, 2);
     run.print({3, 2, 1});
     holder.unlock(2);
     EXPECT_EQ(run.printer->document().pages.size(), 3u);
