@@ -45,7 +45,9 @@ struct Sheetwork {
     static constexpr const char* folder_variable = "QV_BENCH_SHEET_FOLDER";
     static constexpr const char* folder_name = "qv-bench-sheet-100k";
     static constexpr const char* rebuild_button = "BUTTON57";
-    static void set_list_count(const fs::path& f, long n) { start_with(f, qv::settings::KENSUU_JIG, qv::lock_files::SHEETWORK, n); }
+    static void set_list_count(const fs::path& f, long n) {
+        start_with(f, qv::settings::KENSUU_JIG, qv::lock_files::SHEETWORK, n);
+    }
     static RowFiles row_files() { return {{"SIND2", qv::sind2::RECORD_LENGTH}, {"TOKU_2", qv::toku::RECORD_LENGTH}}; }
     static constexpr const char* search_box = "EDIT3";
     static constexpr const char* search_key = kKanaKey;
@@ -56,7 +58,9 @@ struct Sheetspec {
     static constexpr const char* folder_variable = "QV_BENCH_SPEC_LIST_FOLDER";
     static constexpr const char* folder_name = "qv-bench-sheetspec-100k";
     static constexpr const char* rebuild_button = "BUTTON57";
-    static void set_list_count(const fs::path& f, long n) { start_with(f, qv::settings::KENSUU_KEN, qv::lock_files::SHEETSPEC, n); }
+    static void set_list_count(const fs::path& f, long n) {
+        start_with(f, qv::settings::KENSUU_KEN, qv::lock_files::SHEETSPEC, n);
+    }
     static RowFiles row_files() { return {{"SIND2", qv::sind2::RECORD_LENGTH}, {"TOKU", qv::toku::RECORD_LENGTH}}; }
     static constexpr const char* search_box = "EDIT3";
     static constexpr const char* search_key = kKanaKey;
@@ -67,7 +71,9 @@ struct Sheetgen {
     static constexpr const char* folder_variable = "QV_BENCH_GEN_LIST_FOLDER";
     static constexpr const char* folder_name = "qv-bench-sheetgen-100k";
     static constexpr const char* rebuild_button = "BUTTON57";
-    static void set_list_count(const fs::path& f, long n) { start_with(f, qv::settings::KENSUU_KEN, qv::lock_files::SHEETGEN, n); }
+    static void set_list_count(const fs::path& f, long n) {
+        start_with(f, qv::settings::KENSUU_KEN, qv::lock_files::SHEETGEN, n);
+    }
     static RowFiles row_files() {
         return {{"TUKETA", qv::companion::RECORD_LENGTH},
                 {"SIND2", qv::sind2::RECORD_LENGTH},
@@ -91,8 +97,8 @@ void BM_SheetSearch(benchmark::State& state) {
 
 template <class Program>
 void register_program(const char* name, std::vector<long> row_counts) {
-    auto* rebuild = benchmark::RegisterBenchmark((std::string("BM_SheetRebuild<") + name + ">").c_str(),
-                                                 BM_SheetRebuild<Program>);
+    auto* rebuild =
+        benchmark::RegisterBenchmark((std::string("BM_SheetRebuild<") + name + ">").c_str(), BM_SheetRebuild<Program>);
     for (long rows : row_counts) rebuild->Arg(rows);
     rebuild->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("BM_SheetSearch<") + name + ">").c_str(), BM_SheetSearch<Program>)
