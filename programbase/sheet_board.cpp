@@ -9,6 +9,9 @@
 #include "programbase/busy_retry.h"
 #include "programbase/sheet_module.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace qv {
 
 namespace {
@@ -46,6 +49,17 @@ void create_if_missing(const std::filesystem::path& path, const Layout& layout) 
 bool holds(VisitReader& reader, const Layout& layout, long record) {
     Record probe(layout);
     return reader.read(layout, record, probe) == Found::Record;
+}
+
+// SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
+// reaches the visit's record, blank records added up to it where the file ends before it, as the print
+// runs' marks do, so that what the board shows is what is stored. Another file's mark goes by its own
+// rule; where that file holds no record at all the mark is left out, as the other suite does, and a
+// file that ends before the visit fails the write, which the error handler tells.
+void store(VisitReader& reader, MarkWrite write) {
+    if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
+    if (write.missing == MissingRecord::Fails && !holds(reader, *write.file, 1)) return;
+    reader.write(write);
 }
 
 }  // namespace
@@ -104,7 +118,7 @@ void SheetBoard::FORM3_START(Event&) {
         back_to_main(row, false);
         return;
     }
-    if (look.creates_memo_file) create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
+    create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
     Record memo(sind2::LAYOUT);
     if (reader.read(sind2::LAYOUT, record, memo) == Found::Record) {
@@ -162,19 +176,16 @@ void SheetBoard::status_changed() {
     board["TEXT2"].set_visible(true);
 }
 
-// The mark is written at once into each status field, as the record is on disk; a visit whose record a
-// status file does not hold is left alone there.
+// The mark is written at once into each status field, as the record is on disk.
 void SheetBoard::mark(bool reported) {
     Form& board = m_.rt().form("FORM3");
     status_changed();
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
-        for (const StatusMark& mark : m_.config().reported_marks) {
-            if (mark.missing == MissingRecord::Fails && !holds(reader, *mark.file, record)) continue;
-            reader.write(
-                {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing});
-        }
+        for (const StatusMark& mark : m_.config().reported_marks)
+            store(reader, {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record,
+                           mark.missing});
     }
     if (m_.config().board.status_returns_focus) board.set_focus();
 }
@@ -189,9 +200,8 @@ void SheetBoard::CHECK_ON(Event& event) {
     if (record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         const bool ticked = board[std::string(check.control)].value() == 1;
-        if (holds(reader, *check.file, record))
-            reader.write(
-                {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record});
+        store(reader,
+              {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record});
     }
     board.set_focus();
 }
@@ -210,10 +220,13 @@ void SheetBoard::BUTTON16_ON() {
     const int row = m_.ctl("LIST1").list_index();
     if (const long record = picked(m_); record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
-        const bool held = holds(reader, sind2::LAYOUT, record);
-        for (std::size_t k = 1; held && k <= sind2::MEMO_LINES; ++k) {
+        // An empty note adds no record to a file that ends before the visit: there is nothing to keep.
+        const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
+                                               [](const std::string& line) { return !line.empty(); });
+        const bool kept = typed || holds(reader, sind2::LAYOUT, record);
+        for (std::size_t k = 1; kept && k <= sind2::MEMO_LINES; ++k) {
             const std::string line = k <= lines.size() ? lines[k - 1] : std::string();
-            reader.write({&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record});
+            store(reader, {&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record});
         }
     }
     close();

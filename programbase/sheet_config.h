@@ -80,8 +80,9 @@ struct SheetOption {
 enum class ReportedWhen { One, AboveZero };
 
 // A status field that the bulletin board and the print run set when a visit is reported, and the board
-// blanks when it is marked not reported. The first is the one the board shows, by `shown_when`. A file
-// that does not hold the visit's record is left alone, unless the mark adds the record as the print
+// blanks when it is marked not reported. The first is the one the board shows, by `shown_when`. SIND2,
+// the board's own file, always gets the visit's record; another file that holds no record at all is left
+// alone, and one that ends before the visit fails the write unless the mark adds the record as the print
 // run's mark does.
 struct StatusMark {
     const Layout* file;
@@ -196,7 +197,6 @@ struct SheetBoardLook {
     std::span<const ControlRow> own_controls{};
     std::span<const BoardCheck> checks{};
     bool status_returns_focus = false;  // a report-status click gives the focus back to the board
-    bool creates_memo_file = false;     // opening creates a missing SIND2
 };
 
 // Makes the program's sheet for one print run from what the run knows.

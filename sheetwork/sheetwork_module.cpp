@@ -137,7 +137,6 @@ constexpr SheetConfig kConfig{
     .row_switch = &toku_ck_2::ROW_SWITCH,
     .examinee_picker = "workpicker",
     .make_sheet = make_workplace_sheet,
-    .board = {.creates_memo_file = true},
 };
 
 }  // namespace
