@@ -108,8 +108,7 @@ TEST_P(SheetBoardFiles, EveryClickReachesAMissingEmptyOrShortSind2) {
     const Program& program = *GetParam();
     for (const Click& click : program.clicks) {
         for (const Dropped how : {Dropped::Missing, Dropped::Empty, Dropped::Short}) {
-            SCOPED_TRACE(std::string(program.name) + " " + click.control + ", SIND2 " +
-                         kHow[static_cast<int>(how)]);
+            SCOPED_TRACE(std::string(program.name) + " " + click.control + ", SIND2 " + kHow[static_cast<int>(how)]);
             qv::testsupport::ScratchFolder tmp{"qv-board-files"};
             qv::testsupport::build_demo_folder(tmp, 3);
             const fs::path sind2 = tmp.path / "LABFILES" / "SIND2";
@@ -128,8 +127,7 @@ TEST_P(SheetBoardFiles, EveryClickReachesAMissingEmptyOrShortSind2) {
 
             const std::string blank = qv::Record(qv::sind2::LAYOUT).bytes();
             std::string expected = kept;
-            while (expected.size() < static_cast<std::size_t>(record - 1) * qv::sind2::RECORD_LENGTH)
-                expected += blank;
+            while (expected.size() < static_cast<std::size_t>(record - 1) * qv::sind2::RECORD_LENGTH) expected += blank;
             qv::Record visit(qv::sind2::LAYOUT);
             visit.set(*click.field, click.stored, click.index);
             expected += visit.bytes();
@@ -144,8 +142,7 @@ TEST_P(SheetBoardFiles, EveryClickReachesAMissingEmptyOrShortSind2) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SheetBoardFiles,
-                         ::testing::Values(&programs()[0], &programs()[1], &programs()[2]),
+INSTANTIATE_TEST_SUITE_P(Programs, SheetBoardFiles, ::testing::Values(&programs()[0], &programs()[1], &programs()[2]),
                          [](const ::testing::TestParamInfo<const Program*>& param) { return param.param->name; });
 
 // A file that cannot take the click (SIND2 ending inside a record; sheetspec's TOKU, which holds records
