@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,6 +295,28 @@ protected:
         }
         QPlainTextEdit::keyPressEvent(e);
     }
+    // The box's frame is no part of its text area, and a click on it would give the box the focus (its
+    // text selected by the focus) with no caret, so that Enter would replace the whole value: the
+    // click acts as one inside, at the nearest point of the text area.
+    bool event(QEvent* e) override {
+        const auto type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+            return QPlainTextEdit::event(e);
+        auto* mouse = static_cast<QMouseEvent*>(e);
+        QWidget* area = viewport();
+        const QPoint at = mouse->position().toPoint();
+        // One that the text area passed on stays passed on.
+        if (area->geometry().contains(at)) return QPlainTextEdit::event(e);
+        const QPoint in_area = area->mapFrom(this, at);
+        const QPoint nearest(std::clamp(in_area.x(), 0, area->width() - 1),
+                             std::clamp(in_area.y(), 0, area->height() - 1));
+        QMouseEvent inside(type, QPointF(nearest), mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+        QCoreApplication::sendEvent(area, &inside);
+        e->setAccepted(inside.isAccepted());
+        return true;
+    }
 
 private:
     QtFront& front_;
@@ -413,19 +436,43 @@ private:
 
 // --- list boxes ---------------------------------------------------------------------------------
 
-// Rows are chosen by the model: a click chooses (or, in a multi-selection list, toggles) one row and
-// the widget then shows what the model holds.
+// Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
+// it, whatever modifier is held, as the arrows, Home, End, the page keys and Space (which toggles) move
+// through the program, and the widget then shows what the model holds. Qt's own selection never acts
+// (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
+// meaning changes neither the rows shown selected nor the current row, so that what is printed is
+// what was shown.
 class ListBox : public QListWidget {
 public:
-    ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {}
+    ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {
+        setSelectionMode(QAbstractItemView::NoSelection);  // the model paints through show_model()
+    }
+
+    // The model's selected rows and current row, as they are shown.
+    void show_model() {
+        QItemSelection held;
+        const int n = std::min(count(), c_.item_count());
+        for (int first = 0; first < n; ++first) {
+            if (!c_.is_selected(first)) continue;
+            int last = first;
+            while (last + 1 < n && c_.is_selected(last + 1)) ++last;
+            held.select(model()->index(first, 0), model()->index(last, 0));
+            first = last;
+        }
+        selectionModel()->select(held, QItemSelectionModel::ClearAndSelect);
+        show_current_row();
+        if (QListWidgetItem* current = item(c_.list_index())) scrollToItem(current);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        int row = indexAt(e->position().toPoint()).row();
-        if (e->button() != Qt::LeftButton || row < 0) return QListWidget::mousePressEvent(e);
+        e->accept();
+        const int row = indexAt(e->position().toPoint()).row();
+        if (e->button() != Qt::LeftButton || row < 0) return;
         setFocus(Qt::MouseFocusReason);
         front_.act([&] { c_.user_choose(row); });
     }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent*) override {}  // no drag-selection
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         int row = indexAt(e->position().toPoint()).row();
@@ -444,15 +491,30 @@ protected:
         case Qt::Key_Home: to = 0; break;
         case Qt::Key_End: to = rows - 1; break;
         case Qt::Key_Space:
-            if (c_.spec().multi_select) to = row;
-            break;
-        default: return QListWidget::keyPressEvent(e);
+            if (c_.spec().multi_select) {
+                to = row;
+                break;
+            }
+            [[fallthrough]];
+        default: e->ignore(); return;  // the form's window may want it
         }
         to = std::clamp(to, 0, rows - 1);
         if (rows > 0 && (to != row || c_.spec().multi_select)) front_.act([&] { c_.user_choose(to); });
     }
+    void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }  // no type-ahead
+    void focusInEvent(QFocusEvent* e) override {
+        QListWidget::focusInEvent(e);
+        show_current_row();  // Qt makes the first row current when none is
+    }
 
 private:
+    void show_current_row() {
+        const int row = c_.list_index();
+        if (currentRow() != row)
+            selectionModel()->setCurrentIndex(row >= 0 ? model()->index(row, 0) : QModelIndex(),
+                                              QItemSelectionModel::NoUpdate);
+    }
+
     QtFront& front_;
     Control& c_;
 };
@@ -460,8 +522,6 @@ private:
 class ListView : public ControlView {
 public:
     ListView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), list_(new ListBox(f, c, parent)) {
-        list_->setSelectionMode(c.spec().multi_select ? QAbstractItemView::MultiSelection
-                                                      : QAbstractItemView::SingleSelection);
         list_->setUniformItemSizes(true);
         // Rows longer than the box are cut at its edge, as the Windows list box shows them: no "…"
         // and no sideways scrolling.
@@ -483,20 +543,10 @@ protected:
         case ControlProperty::Items:
             list_->clear();
             list_->addItems(row_texts(control()));
-            apply(ControlProperty::Selection);
+            list_->show_model();
             break;
         case ControlProperty::ListIndex:
-        case ControlProperty::Selection: {
-            const auto& items = control().items();
-            for (int i = 0; i < list_->count() && i < static_cast<int>(items.size()); ++i)
-                list_->item(i)->setSelected(control().spec().multi_select ? items[i].selected
-                                                                          : i == control().list_index());
-            if (control().list_index() >= 0) {
-                list_->setCurrentRow(control().list_index(), QItemSelectionModel::NoUpdate);
-                list_->scrollToItem(list_->item(control().list_index()));
-            }
-            break;
-        }
+        case ControlProperty::Selection: list_->show_model(); break;
         case ControlProperty::TopIndex:
             if (QListWidgetItem* item = list_->item(control().top_index()))
                 list_->scrollToItem(item, QAbstractItemView::PositionAtTop);

@@ -1,6 +1,6 @@
 // A person's clicks into filled result boxes of the data-entry form, on a real X server under a window
-// manager through the Qt front, with the demonstration folder: wherever in the box the click falls, it
-// leaves a caret, and Enter commits the value as it stands (the form keeps value and mark, the files
+// manager through the Qt front, with the demonstration folder: wherever in the box the click falls, its
+// frame included, it leaves a caret, and Enter commits the value as it stands (the form keeps value and mark, the files
 // after 登録 what an untouched registration writes). Enter in the row that the focus moved to, whose
 // text the move selected, still empties that row.
 #include "common/sjis_text.h"
@@ -45,12 +45,18 @@ std::vector<std::string> visit_bytes(const fs::path& labfiles, long n) {
     return out;
 }
 
-// Where in a box the click falls: x as a share of the box's inner width.
+// Where in a box the click falls: x and y as shares of the box's text area, or, on its frame, of the
+// whole box (0 and 1 its outermost pixels).
 struct Spot {
     const char* name;
-    double at;
+    double x, y;
+    bool on_frame;
 };
-constexpr Spot kSpots[] = {{"right end", 0.97}, {"middle", 0.5}, {"left", 0.03}};
+constexpr Spot kSpots[] = {
+    {"right end", 0.97, 0.5, false}, {"middle", 0.5, 0.5, false}, {"left", 0.03, 0.5, false},
+    {"top edge", 0.5, 0, true},      {"left edge", 0, 0.5, true}, {"right edge", 1, 0.5, true},
+    {"bottom edge", 0.5, 1, true},
+};
 
 // The part that runs on the X server: labedit on the demonstration folder with real windows.
 class EntryClickChild : public ::testing::Test {
@@ -88,8 +94,9 @@ protected:
     }
     void click_row(int row, const Spot& spot) {
         auto* box = qobject_cast<QPlainTextEdit*>(widget(row_box(row)));
-        QWidget* inside = box->viewport();
-        click(inside, QPoint(static_cast<int>(spot.at * (inside->width() - 1)), inside->height() / 2));
+        QWidget* area = spot.on_frame ? static_cast<QWidget*>(box) : box->viewport();
+        click(area,
+              QPoint(static_cast<int>(spot.x * (area->width() - 1)), static_cast<int>(spot.y * (area->height() - 1))));
     }
     void enter() {
         QTest::keyClick(window(), Qt::Key_Return);

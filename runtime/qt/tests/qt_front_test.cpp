@@ -181,44 +181,74 @@ TEST_F(QtFrontTest, TypingAndEnterReachTheModelAsAPersonsEdits) {
 
 // A click into a box whose text was selected as it took the focus (by the program's focus handler or
 // by select-on-focus) leaves a caret where it falls, and the model holds that caret: Enter then puts
-// its line break there and keeps the text. Tab still selects the whole text.
+// its line break there and keeps the text. A click on the box's frame acts as one inside, at the
+// nearest point. Tab still selects the whole text.
 TEST_F(QtFrontTest, AClickLeavesItsCaretInTheModelOverTheSelectionTheFocusMade) {
     app->hooks["EDIT1_SETFOCUS"] = [this](qv::Event&) { d.control("EDIT1").select(0, -1); };
     auto* memo = as<QPlainTextEdit>("EDIT1");
     auto* line = as<QLineEdit>("EDIT2");
-    // The point of the box at which a click puts the caret before character k; -1 is right of the text.
-    const auto memo_point = [&](int k) {
-        if (k < 0) return QPoint(memo->viewport()->width() - 3, memo->viewport()->height() / 2);
-        QTextCursor at(memo->document());
-        at.setPosition(k);
-        return memo->cursorRect(at).center();
+    enum class Edge { none, top, left, right, bottom };
+    // The point of a box (its own coordinates) at which a click puts the caret before character k, -1
+    // being right of the text; on an edge of the frame, the point of the edge nearest to it.
+    const auto on_edge = [](QWidget* box, QPoint p, Edge edge) {
+        switch (edge) {
+        case Edge::none: return p;
+        case Edge::top: return QPoint(p.x(), 0);
+        case Edge::left: return QPoint(0, p.y());
+        case Edge::right: return QPoint(box->width() - 1, p.y());
+        case Edge::bottom: return QPoint(p.x(), box->height() - 1);
+        }
+        return p;
     };
-    const auto line_point = [&](int k) {
+    const auto memo_point = [&](int k, Edge edge) {
+        QPoint p(memo->viewport()->width() - 3, memo->viewport()->height() / 2);
+        if (k >= 0) {
+            QTextCursor at(memo->document());
+            at.setPosition(k);
+            p = memo->cursorRect(at).center();
+        }
+        return on_edge(memo, memo->viewport()->mapTo(memo, p), edge);
+    };
+    const auto line_point = [&](int k, Edge edge) {
+        QPoint p(line->width() - 3, line->height() / 2);
         for (int x = 1; x < line->width(); ++x)
             if (k >= 0 ? line->cursorPositionAt(QPoint(x, line->height() / 2)) == k
-                       : line->cursorPositionAt(QPoint(x, line->height() / 2)) == line->text().size() && x > 100)
-                return QPoint(x, line->height() / 2);
-        return QPoint(line->width() - 3, line->height() / 2);
+                       : line->cursorPositionAt(QPoint(x, line->height() / 2)) == line->text().size() && x > 100) {
+                p = QPoint(x, line->height() / 2);
+                break;
+            }
+        return on_edge(line, p, edge);
     };
     struct Case {
         const char* where;
         int at;  // caret before character `at`; -1: right of the text
-        int caret;
+        Edge edge;
+        int caret, memo_caret;  // a click below a memo's last line leaves the caret at its end, as inside
     };
-    const Case cases[] = {{"right of the text", -1, 5}, {"in the middle", 2, 2}, {"at the left", 0, 0}};
+    const Case cases[] = {
+        {"right of the text", -1, Edge::none, 5, 5},   {"in the middle", 2, Edge::none, 2, 2},
+        {"at the left", 0, Edge::none, 0, 0},          {"on the top edge", 2, Edge::top, 2, 2},
+        {"on the left edge", 0, Edge::left, 0, 0},     {"on the right edge", -1, Edge::right, 5, 5},
+        {"on the bottom edge", 2, Edge::bottom, 2, 5},
+    };
     for (const Case& c : cases) {
         d.control("EDIT1").set_text("12345");
         d.control("EDIT2").set_text("12345");
         d.form("MAINFORM").set_focus();
-        qtest::click(memo, memo_point(c.at));
+        const QPoint at = memo_point(c.at, c.edge);
+        if (c.edge != Edge::none) {
+            ASSERT_EQ(memo->childAt(at), nullptr) << c.where << ": on the frame";
+        }
+        qtest::click_on(memo, at);
         qtest::settle();
-        EXPECT_EQ(d.control("EDIT1").sel_start(), c.caret) << c.where;
+        EXPECT_EQ(d.control("EDIT1").sel_start(), c.memo_caret) << c.where;
         EXPECT_EQ(d.control("EDIT1").sel_length(), 0) << c.where;
         EXPECT_FALSE(memo->textCursor().hasSelection()) << c.where;
         qtest::enter(memo);
-        EXPECT_EQ(d.text("EDIT1"), std::string("12345").insert(static_cast<std::size_t>(c.caret), "\r\n")) << c.where;
+        EXPECT_EQ(d.text("EDIT1"), std::string("12345").insert(static_cast<std::size_t>(c.memo_caret), "\r\n"))
+            << c.where;
 
-        qtest::click(line, line_point(c.at));
+        qtest::click_on(line, line_point(c.at, c.edge));
         qtest::settle();
         EXPECT_EQ(d.control("EDIT2").sel_start(), c.caret) << c.where;
         EXPECT_EQ(d.control("EDIT2").sel_length(), 0) << c.where;

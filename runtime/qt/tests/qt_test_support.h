@@ -89,6 +89,18 @@ inline void click(QWidget* widget, QPoint at = {-1, -1}) {
     mouse(w, QEvent::MouseButtonRelease, at);
 }
 
+// A click at a point given in the widget's own coordinates, delivered as the window system does: to
+// the child under the point (a scroll area's viewport), or to the widget itself where it has none (a
+// box's frame).
+inline void click_on(QWidget* widget, QPoint at) {
+    if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+    QWidget* under = widget->childAt(at);
+    QWidget* w = under ? under : widget;
+    const QPoint p = w->mapFrom(widget, at);
+    mouse(w, QEvent::MouseButtonPress, p);
+    mouse(w, QEvent::MouseButtonRelease, p);
+}
+
 inline void double_click(QWidget* widget, QPoint at = {-1, -1}) {
     QWidget* w = mouse_target(widget);
     if (at.x() < 0) at = w->rect().center();

@@ -5,12 +5,16 @@
 #include "runtime/qt/tests/qt_test_support.h"
 #include "testsupport/qt/x_display.h"
 
+#include <QInputMethodEvent>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +23,7 @@ namespace {
 
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
+constexpr const char* kListsVariable = "QV_XVFB_LISTS";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -191,6 +196,127 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
             << "round " << round << ": at " << on_screen(list).x() << "," << on_screen(list).y() << ", not "
             << stood.x() << "," << stood.y();
         EXPECT_EQ(QPoint(main.x(), main.y()), place) << "round " << round;
+    }
+}
+
+// A person's keys and clicks on a single- and a multi-selection list, through the X server: after each,
+// the rows painted selected and the current row are the ones the program holds, and a key or click that
+// the program gives no meaning (Ctrl+A, type-ahead, a right click) changes neither.
+TEST(QtXvfb, AListShowsSelectedTheRowsTheProgramHolds) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ActsOnBothLists", {std::string(kListsVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+// Whether each row of a list is painted selected on the screen: most of its pixels in the highlight.
+std::vector<bool> painted_rows(QListWidget* list) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qtest::settle();
+    QWidget* area = list->viewport();
+    const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+                            .toImage();
+    // The style paints the highlight as a slight gradient around the palette's colour.
+    const auto highlight = [list](const QColor& c) {
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor h = list->palette().color(group, QPalette::Highlight);
+            if (std::abs(c.red() - h.red()) <= 32 && std::abs(c.green() - h.green()) <= 32 &&
+                std::abs(c.blue() - h.blue()) <= 32)
+                return true;
+        }
+        return false;
+    };
+    std::vector<bool> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect r = list->visualItemRect(list->item(i)).intersected(area->rect());
+        int lit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) lit += highlight(shot.pixelColor(x, y));
+        rows.push_back(!r.isEmpty() && lit * 2 > r.width() * r.height());
+    }
+    return rows;
+}
+
+TEST(QtXvfbWindowChild, ActsOnBothLists) {
+    if (!std::getenv(kListsVariable)) GTEST_SKIP() << "runs inside the list test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::FormWindow* window = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWindow* handle = window->windowHandle();
+
+    constexpr int kRow = 3;  // where the clicks of the table fall
+    // What a person does to the list that has the focus, its row 1 chosen by a plain click; the rows
+    // held selected afterwards in the single- and the multi-selection list, and the multi's current row.
+    struct Case {
+        const char* what;
+        std::function<void(QListWidget*)> act;
+        std::vector<int> single, multi;
+        int multi_current;
+    };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        return [&handle, k, mods](QListWidget*) { QTest::keyClick(handle, k, mods); };
+    };
+    const auto click = [&](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+        return [&handle, button, mods](QListWidget* list) {
+            const QPoint at = list->visualItemRect(list->item(kRow)).center();
+            QTest::mouseClick(handle, button, mods, list->viewport()->mapTo(list->window(), at));
+        };
+    };
+    // Type-ahead joins the letters typed within an interval: each letter starts afresh.
+    const auto fresh = [] { QTest::qWait(QApplication::keyboardInputInterval() + 50); };
+    const Case cases[] = {
+        {"Ctrl+A", key(Qt::Key_A, Qt::ControlModifier), {1}, {1}, 1},
+        {"a typed letter",
+         [&](QListWidget*) {
+             fresh();
+             QTest::keyClick(handle, Qt::Key_D);
+         },
+         {1},
+         {1},
+         1},
+        {"a letter from the input method",
+         [&](QListWidget* list) {
+             fresh();
+             QInputMethodEvent typed;
+             typed.setCommitString(QStringLiteral("d"));
+             QCoreApplication::sendEvent(list, &typed);
+         },
+         {1},
+         {1},
+         1},
+        {"Shift+End", key(Qt::Key_End, Qt::ShiftModifier), {4}, {1, 4}, 4},
+        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), {2}, {1, 2}, 2},
+        {"Space", key(Qt::Key_Space), {1}, {}, 1},
+        {"Ctrl+click", click(Qt::LeftButton, Qt::ControlModifier), {kRow}, {1, kRow}, kRow},
+        {"Shift+click", click(Qt::LeftButton, Qt::ShiftModifier), {kRow}, {1, kRow}, kRow},
+        {"a right click", click(Qt::RightButton, Qt::NoModifier), {1}, {1}, 1},
+    };
+    for (const char* name : {"LIST1", "LIST2"}) {
+        qv::Control& c = d.control(name);
+        auto* list = qobject_cast<QListWidget*>(front.widget(c));
+        ASSERT_NE(list, nullptr);
+        const bool multi = c.spec().multi_select;
+        for (const Case& k : cases) {
+            const std::string what = std::string(name) + ", " + k.what;
+            c.set_items({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
+                              list->viewport()->mapTo(window, list->visualItemRect(list->item(1)).center()));
+            ASSERT_EQ(c.selected_rows(), std::vector<int>{1}) << what << ": the plain click first";
+            k.act(list);
+            qtest::settle();
+            EXPECT_EQ(c.selected_rows(), multi ? k.multi : k.single) << what;
+            EXPECT_EQ(c.list_index(), multi ? k.multi_current : k.single.front()) << what;
+            std::vector<bool> held;
+            for (int i = 0; i < c.item_count(); ++i) held.push_back(c.is_selected(i));
+            EXPECT_EQ(painted_rows(list), held) << what << ": the rows painted selected";
+            EXPECT_EQ(list->currentRow(), c.list_index()) << what << ": the current row";
+        }
     }
 }
 
