@@ -96,8 +96,9 @@ void expect_dropped_files(std::span<const DroppedFile> cases, const BeforePrintD
         for (const WrittenAnswer& a : answers) {
             const auto texts = printer->texts(1);
             const bool shown = std::ranges::any_of(texts, [&](const RecordedText* t) { return t->text == a.text; });
-            EXPECT_EQ(shown, std::ranges::find(c.printed, a.text) != c.printed.end())
-                << "\"" << a.text << "\" from " << a.file->name;
+            const bool kept = std::ranges::find(c.printed, a.text) != c.printed.end();
+            EXPECT_EQ(shown, kept) << "\"" << a.text << "\" of " << a.file->name
+                                   << (kept ? " is printed from the files left" : " is not printed");
         }
     }
 }
