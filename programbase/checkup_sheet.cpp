@@ -4,6 +4,7 @@
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/record_file.h"
 #include "common/result_marks.h"
 #include "common/result_rules.h"
 #include "common/roster_files.h"
@@ -26,13 +27,28 @@ constexpr std::array<const Layout*, SheetVisit::FileCount> kVisitFiles = {
 // The ECG master holds at most this many lines.
 constexpr std::size_t kEcgLines = 1000;
 
+// What a read found in the file of `layout`. Of a file that ends before the record, whether it holds
+// anything at all; one that cannot be looked at again counts as holding something, so that only its own
+// record goes blank.
+SheetVisit::Held held_in(Found found, VisitReader& reader, const Layout& layout) {
+    if (found == Found::Record) return SheetVisit::Held::Record;
+    if (found == Found::NoFile) return SheetVisit::Held::NoFile;
+    try {
+        const std::optional<RecordFile> file = open_existing(reader.path(layout.name), layout.record_length);
+        if (file && file->record_count() == 0) return SheetVisit::Held::NoRecords;
+    } catch (const RuntimeError&) {
+        // It was there a moment ago: taken as holding something.
+    }
+    return SheetVisit::Held::PastEnd;
+}
+
 void read_visit(VisitRecords& records, long n, std::span<const SheetVisit::File> companions, SheetVisit& visit,
                 RunProblems& problems) {
     visit.record = n;
     const auto read = [&](SheetVisit::File f) {
         Found found = Found::Record;
         visit.records[f] = sheet_record(records, *kVisitFiles[f], n, problems, &found);
-        visit.found[f] = found == Found::Record;
+        visit.held[f] = held_in(found, records.reader(), *kVisitFiles[f]);
     };
     read(SheetVisit::Data);
     for (const SheetVisit::File f : companions) read(f);
@@ -59,6 +75,14 @@ const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, 
     if (got == Found::NoFile) problems.add(records.reader().path(layout.name));
     if (found) *found = got;
     return record;
+}
+
+bool questionnaire_read(const SheetVisit& printed, std::span<const SheetVisit::File> files) {
+    return std::ranges::none_of(files, [&](SheetVisit::File f) {
+        const SheetVisit::Held held = printed.held[f];
+        return held == SheetVisit::Held::NoRecords ||
+               (held == SheetVisit::Held::NoFile && (f == SheetVisit::Kaigo || f == SheetVisit::Kens));
+    });
 }
 
 SheetVisit::SheetVisit()

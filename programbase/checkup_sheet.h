@@ -25,9 +25,16 @@ namespace qv {
 // before the record gives a blank record (a record that cannot be read stops the sheet).
 struct SheetVisit {
     enum File : std::size_t { Data, Tuketa, Tuketa2, Kens, Sind, Toku, Sind2, Toku2, Kaigo, FileCount };
+    // What the read found in a file.
+    enum class Held {
+        NoFile,     // no such file (nor read: a file the sheet does not read)
+        NoRecords,  // the file is there and holds no record at all
+        PastEnd,    // the file holds records but ends before this one
+        Record,     // the record, read whole
+    };
     long record = 0;
     std::array<Record, FileCount> records;
-    std::array<bool, FileCount> found{};  // the file held the record
+    std::array<Held, FileCount> held{};
 
     SheetVisit();
     const Record& operator[](File f) const { return records[f]; }
@@ -50,6 +57,12 @@ inline constexpr SheetVisit::File kCompanionFilesButToku2[] = {
     SheetVisit::Tuketa, SheetVisit::Tuketa2, SheetVisit::Kens,  SheetVisit::Sind,
     SheetVisit::Toku,   SheetVisit::Sind2,   SheetVisit::Kaigo,
 };
+
+// Whether the questionnaire lines of the visit printed are read from its records in `files`: not when one
+// of them holds no record at all, nor when KAIGO_DAT or KENS is missing (the other suite creates those two
+// empty, and then finds no record). A file that is missing or ends before the record answers nothing
+// itself, while the others still do.
+bool questionnaire_read(const SheetVisit& printed, std::span<const SheetVisit::File> files);
 
 // Record n of a file that a sheet reads beside DATA (a visit file, the examinee index): a missing file
 // reads as a blank record and is named after the run; a file that ends before the record reads as a

@@ -68,7 +68,7 @@ void print_header(Printer& printer, const HeaderValues& v, const DefaultTexts& d
 }
 
 std::string print_questionnaire(Printer& printer, const AnswerRecords& answers) {
-    if (!answers.complete) return "";
+    if (!answers.read) return "";
     const questionnaire::Answers a = answers.answers();
     sheet::print_questionnaire(printer, a, kTenthDisease);
     // The sleep answer counts only when the symptom list was gone through to its end.

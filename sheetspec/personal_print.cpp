@@ -62,7 +62,7 @@ void print_sheet(Printer& printer, const SheetValues& sheet, const RunTables& ru
                                     current.profile.smoking,
                                     current.profile.drinking,
                                     sleep_complaint,
-                                    current.kanji_name};
+                                    sheet.kanji_name};
     print_one_point_advice(printer, print_lifestyle(printer, lifestyle));
     sheet::print_legend(printer);
 }

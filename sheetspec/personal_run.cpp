@@ -46,21 +46,23 @@ void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems)
 
 void PersonalSheet::load_sheet(VisitReader& reader, RunProblems& problems) {
     VisitRecords records(reader);
-    const Record blank(tuke_2021::LAYOUT);
-    const Record& tail = reading().has_column(1)
-                             ? sheet_record(records, tuke_2021::LAYOUT, reading().column(1).record, problems)
-                             : blank;
-    sheet_ = sheet_values(reading(), tail);
+    sheet_ = sheet_values(reading(), sheet_record(records, tuke_2021::LAYOUT, named_visit(reading()).record, problems));
 }
 
 std::vector<MarkWrite> PersonalSheet::draw(Printer& printer) {
     printer.new_page();
     print_sheet(printer, sheet_, run_, reading().criteria);
-    const long record = reading().printed.record;
+    const SheetVisit& printed = reading().printed;
+    // A file shorter than DATA is lengthened to take the mark, with blank records before it; a missing
+    // one is not made.
+    const auto missing = [&printed](SheetVisit::File f) {
+        return printed.held[f] == SheetVisit::Held::NoFile ? MissingRecord::Fails : MissingRecord::Added;
+    };
     return {
-        MarkWrite{&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, std::string(kPrintedMark), record},
+        MarkWrite{&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, std::string(kPrintedMark), printed.record,
+                  missing(SheetVisit::Toku)},
         MarkWrite{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETSPEC),
-                  record},
+                  printed.record, missing(SheetVisit::Sind2)},
     };
 }
 

@@ -25,10 +25,11 @@ struct HeaderValues {
     std::string name;                                                              // KENS: KENS_NOTE30
 };
 
-// The questionnaire answers of the printed visit, as stored (entry 0 unused). `complete` is false when
-// one of the four records is missing: then neither block prints and every answer is "not answered".
+// The questionnaire answers of the printed visit, as stored (entry 0 unused); a file that is missing or
+// ends before the record answers nothing. `read` is false when the questionnaire is not read at all
+// (`questionnaire_read`): then neither block prints and every answer is "not answered".
 struct AnswerRecords {
-    bool complete = false;
+    bool read = false;
     std::array<std::string, 71> kaigo;  // KAIGO_DAT ANSWER(1..70)
     std::array<std::string, 101> toku;  // TOKU TOKU_FLAG(1..100), trimmed: the sheet's TOKU_ANSWER
     std::array<std::string, 26> kens;   // KENS KENS_CODE(1..25)
@@ -41,7 +42,7 @@ struct AnswerRecords {
 struct VisitColumn {
     bool has_visit = false;
     int sex = kNeitherSex;  // `sex_code` of the visit
-    std::string kanji_name, age;
+    std::string age;
     sheet::ProfileColumn profile;
     std::string height, weight;  // as stored
     std::string waist;           // TUKETA_2 slot 30, trimmed as stored
@@ -60,6 +61,7 @@ struct VisitColumn {
 };
 
 struct SheetValues {
+    std::string kanji_name;  // of the named visit
     HeaderValues header;
     AnswerRecords answers;
     std::array<VisitColumn, 4> columns;
@@ -89,7 +91,10 @@ AnswerRecords read_answers(const SheetVisit& printed);
 // One accepted visit's column, its graded cells apart (grade_columns gives them).
 VisitColumn read_column(const SheetVisit& visit);
 
-// The sheet of what the engine read; `name_tail` is the TUKE_2021 record of the first column, which holds
+// The visit whose name the sheet prints: the first column's, or the visit printed when no visit is accepted.
+const SheetVisit& named_visit(const SheetReading& reading);
+
+// The sheet of what the engine read; `name_tail` is the TUKE_2021 record of the named visit, which holds
 // the tail of the examinee's name.
 SheetValues sheet_values(const SheetReading& reading, const Record& name_tail);
 

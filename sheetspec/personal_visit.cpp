@@ -73,12 +73,11 @@ HeaderValues read_header(const SheetVisit& printed) {
 }
 
 AnswerRecords read_answers(const SheetVisit& printed) {
+    static constexpr SheetVisit::File kQuestionnaire[] = {SheetVisit::Toku, SheetVisit::Kaigo, SheetVisit::Kens,
+                                                          SheetVisit::Sind2};
     AnswerRecords a;
-    // A questionnaire without one of its records prints neither block and answers nothing.
-    for (SheetVisit::File f : {SheetVisit::Toku, SheetVisit::Kaigo, SheetVisit::Kens, SheetVisit::Sind2}) {
-        if (!printed.found[f]) return a;
-    }
-    a.complete = true;
+    if (!questionnaire_read(printed, kQuestionnaire)) return a;
+    a.read = true;
     for (std::size_t i = 1; i < a.kaigo.size(); ++i) a.kaigo[i] = printed[SheetVisit::Kaigo].raw(kaigo_dat::ANSWER, i);
     for (std::size_t i = 1; i < a.toku.size(); ++i) a.toku[i] = printed[SheetVisit::Toku].get(toku::TOKU_FLAG, i);
     for (std::size_t i = 1; i < a.kens.size(); ++i) a.kens[i] = printed[SheetVisit::Kens].raw(kens::KENS_CODE, i);
@@ -132,6 +131,10 @@ VisitColumn read_column(const SheetVisit& visit) {
     return c;
 }
 
+const SheetVisit& named_visit(const SheetReading& reading) {
+    return reading.has_column(1) ? reading.column(1) : reading.printed;
+}
+
 SheetValues sheet_values(const SheetReading& reading, const Record& name_tail) {
     SheetValues sheet;
     sheet.header = read_header(reading.printed);
@@ -146,10 +149,7 @@ SheetValues sheet_values(const SheetReading& reading, const Record& name_tail) {
                                              visit.data().raw(data_file::ITEM_VALUE, 60), reading.criteria.grading);
         c.cells[1].grade = c.pressure.grade;
     }
-    if (reading.has_column(1)) {
-        sheet.columns[1].kanji_name =
-            read_split(split_texts::KANJI_NAME, reading.column(1).data().view(), name_tail.view());
-    }
+    sheet.kanji_name = read_split(split_texts::KANJI_NAME, named_visit(reading).data().view(), name_tail.view());
     return sheet;
 }
 

@@ -40,9 +40,11 @@ std::string without_blanks(std::string_view text) {
     return t;
 }
 
-// A chest finding line: 33 bytes, cut on a character boundary.
+// A chest finding line: the note without its trailing blanks, in 33 bytes cut on a character boundary.
 constexpr int kChestBytes = 33;
-std::string chest_line(std::string_view note) { return sjis_pad(sjis_left(note, kChestBytes), kChestBytes); }
+std::string chest_line(std::string_view note) {
+    return sjis_pad(sjis_left(right_trimmed(note), kChestBytes), kChestBytes);
+}
 
 constexpr std::size_t kWaistSlot = 30;
 constexpr std::size_t kEcgDataFirst = 53;    // findings 1-6: DATA items 53 to 58
@@ -64,6 +66,8 @@ HeaderValues header_values(const SheetVisit& v) {
     h.name = trimmed(v[File::Kens].get(kens::KENS_NOTE30));
     return h;
 }
+
+constexpr File kQuestionnaireFiles[] = {File::Toku, File::Kaigo, File::Kens, File::Sind2, File::Toku2};
 
 // The questionnaire of the visit printed: its tables, entry 0 unused.
 struct Questionnaire {
@@ -114,9 +118,8 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
 
     draw_left_half(printer);
     print_header(printer, header_values(printed), defaults_);
-    // The history and symptom lines need all five companion records of the visit.
-    if (printed.found[File::Toku] && printed.found[File::Kaigo] && printed.found[File::Kens] &&
-        printed.found[File::Sind2] && printed.found[File::Toku2]) {
+    // The history and symptom lines, unless one of the five companion files holds no record at all.
+    if (questionnaire_read(printed, kQuestionnaireFiles)) {
         const Questionnaire q(printed);
         const long date8 = sheet_date8(printed.data().get(data_file::EXAM_DATE));
         print_questionnaire(printer, {q.kaigo, q.toku, q.kens, q.note_b, date8},
@@ -160,8 +163,8 @@ std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {
             exam[k].ecg_codes[s] = trimmed(v[File::Tuketa].get(companion::SLOT, kEcgTuketaFirst + s - 7));
         }
         const Record& sind_record = v[File::Sind];
-        exam[k].chest_lines[1] = chest_line(sind_record.get(sind::NOTE_B, 1));
-        exam[k].chest_lines[2] = chest_line(sind_record.get(sind::NOTE_B, 2));
+        exam[k].chest_lines[1] = chest_line(sind_record.raw(sind::NOTE_B, 1));
+        exam[k].chest_lines[2] = chest_line(sind_record.raw(sind::NOTE_B, 2));
         exam[k].chest_grade = judgement_letter(sind_record.get(sind::STATUS_CODE, sind::CHEST_JUDGEMENT));
         metabolic_columns[k] = metabolic_measures(v);
         judgement.overall_codes[k] = trimmed(kens_record.get(kens::OVERALL_JUDGEMENT));

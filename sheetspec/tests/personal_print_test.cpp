@@ -84,9 +84,9 @@ TEST_F(SheetPage, TheExamineeBlockPrintsTrimmedValuesAndItsFallbacks) {
     });
 }
 
-TEST_F(SheetPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepTheSleepAnswer) {
+TEST_F(SheetPage, PastHistoryAndSymptomsComeFromAReadQuestionnaireAndKeepTheSleepAnswer) {
     AnswerRecords a;
-    a.complete = true;
+    a.read = true;
     a.kaigo[37] = "1";
     a.toku[51] = "2";
     a.kens[12] = "1";
@@ -101,7 +101,7 @@ TEST_F(SheetPage, PastHistoryAndSymptomsComeFromACompleteQuestionnaireAndKeepThe
     });
 
     AnswerRecords missing = a;
-    missing.complete = false;
+    missing.read = false;
     RecordingPrinter other;
     other.begin_document(DocumentSetup{"", Paper::B4, Orientation::Landscape, PageUnit::Inch1000});
     other.new_page();

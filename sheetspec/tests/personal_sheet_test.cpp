@@ -1,4 +1,5 @@
 // Whole sheets of two examinees read from a data folder: each sheet shows only its own examinee.
+#include "common/layouts_index.h"
 #include "sheet_fixture.h"
 #include "sheetspec/personal_run.h"
 #include "testsupport/frame_crossings.h"
@@ -76,6 +77,20 @@ TEST_F(TwoExaminees, EachSheetShowsItsOwnExamineeOnly) {
         has("※ヘモグロビンA1c検査の結果値はNGSP法による検査結果値が記載されていますが、* "
             "が併記されているものは、JDS法による検査結果値",
             2));
+}
+
+// Without a visit accepted (a head record without links, then no RECO) the lifestyle title still names
+// the examinee, from the visit printed.
+TEST_F(TwoExaminees, WithoutAnAcceptedVisitTheLifestyleTitleNamesTheVisitPrinted) {
+    f.put(data_file::LAYOUT, 1, {{&data_file::VISIT_LINK, 1, ""}, {&data_file::VISIT_LINK, 2, ""}});
+    print(2);
+    std::filesystem::remove(f.dir / reco::LAYOUT.name);
+    print(2);
+    printer.end_document();
+    for (int page : {1, 2}) {
+        EXPECT_EQ(text_at(2000, 3410, page), testsupport::kNothingPrinted) << "no visit column, page " << page;
+        EXPECT_EQ(text_at(9010, 5430, page), "<< 山田太郎さんの生活改善ポイント >>") << "page " << page;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // column with its grades, codes and copies for the judgement.
 #include "common/layouts_visit.h"
 #include "common/roster_files.h"
+#include "common/sjis_text.h"
 #include "runtime/recording_printer.h"
 #include "sheet_fixture.h"
 #include "sheetspec/personal_run.h"
@@ -85,7 +86,7 @@ TEST_F(SheetVisitValues, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords
     EXPECT_FALSE(s.columns[2].has_visit);
     const VisitColumn& c = s.columns[1];
     EXPECT_EQ(s.grading_sex, 2);
-    EXPECT_EQ(c.kanji_name, "佐藤花子");
+    EXPECT_EQ(s.kanji_name, "佐藤花子");
     EXPECT_EQ(c.profile.era_date, "平成23年06月01日");
     EXPECT_EQ(c.profile.period, "25");
     EXPECT_EQ(c.cells[26].value, "*5.8") << "before April 2012: the fixed limits and the star";
@@ -113,7 +114,7 @@ TEST_F(SheetVisitValues, AColumnTakesItsGradesCodesAndCopiesFromTheVisitsRecords
     EXPECT_EQ(c.measures.date8, 20110601);
 }
 
-TEST_F(SheetVisitValues, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
+TEST_F(SheetVisitValues, AQuestionnaireFileShortOfTheRecordAnswersNothingItselfAndOneWithoutRecordsStopsTheReading) {
     f.choose_all();
     f.index({{1, 1}, {2, 2}});
     for (long n : {1, 2}) {
@@ -126,12 +127,21 @@ TEST_F(SheetVisitValues, AQuestionnaireWithoutOneOfItsRecordsAnswersNothing) {
     }
     f.put(kaigo_dat::LAYOUT, 1, {{&kaigo_dat::ANSWER, 37, "1"}});  // no record 2
     const AnswerRecords a = load(1).answers;
-    EXPECT_TRUE(a.complete);
+    EXPECT_TRUE(a.read);
+    EXPECT_EQ(trimmed(a.kaigo[37]), "1");
     EXPECT_EQ(a.toku[36], "2");
     EXPECT_EQ(a.date8, 20200701);
     const AnswerRecords b = load(2).answers;
-    EXPECT_FALSE(b.complete);
-    EXPECT_EQ(b.toku[36], "") << "never the previous examinee's answers";
+    EXPECT_TRUE(b.read);
+    EXPECT_EQ(trimmed(b.kaigo[37]), "") << "never the previous examinee's answers";
+    EXPECT_EQ(b.toku[36], "2") << "the other files still answer";
+    EXPECT_EQ(trimmed(b.kens[12]), "1");
+    EXPECT_EQ(trimmed(b.note_b[4]), "1");
+
+    std::filesystem::resize_file(f.dir / kaigo_dat::LAYOUT.name, 0);
+    const AnswerRecords c = load(1).answers;
+    EXPECT_FALSE(c.read) << "a file without any record stops the reading";
+    EXPECT_EQ(c.toku[36], "");
 }
 
 TEST_F(SheetVisitValues, ThePrintedVisitIsMarkedInTokuAndSind2) {

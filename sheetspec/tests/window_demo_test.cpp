@@ -53,19 +53,44 @@ TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
     EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(printer->document()));
 }
 
-// The files that the specific sheet reads beside DATA: TOKU_2 is not one of them.
+// The files that the specific sheet reads beside DATA: TOKU_2 is not one of them. A questionnaire file
+// that holds no record at all (KAIGO_DAT and KENS also when missing, as the other suite makes them empty)
+// stops the questionnaire; one that is missing or short only loses its own answers.
 TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
-    const qv::testsupport::DroppedFile cases[] = {
-        {&qv::tuketa::LAYOUT, Dropped::Missing, true},    {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
-        {&qv::kens::LAYOUT, Dropped::Missing, true},      {&qv::sind::LAYOUT, Dropped::Missing, true},
-        {&qv::toku::LAYOUT, Dropped::Missing, true},      {&qv::sind2::LAYOUT, Dropped::Missing, true},
-        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true}, {&qv::tuke_2021::LAYOUT, Dropped::Missing, true},
-        {&qv::reco::LAYOUT, Dropped::Missing, true},      {&qv::toku::LAYOUT_2, Dropped::Missing, false},
-        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false},  {&qv::kens::LAYOUT, Dropped::Short, false},
-        {&qv::tuke_2021::LAYOUT, Dropped::Short, false},
+    const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ",
+                      sleepless = "よく眠れない      ", sleep = "●睡眠",
+                      stride = "・「歩幅が狭い」傾向があります。いつもより少しだけ大股で歩く工夫をしてみ";
+    const qv::testsupport::WrittenAnswer answers[] = {
+        {&qv::kaigo_dat::LAYOUT, &qv::kaigo_dat::ANSWER, 34, "1", diabetes},
+        {&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, 12, "2", gout},
+        {&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, 29, "1", stride},
+        {&qv::kens::LAYOUT, &qv::kens::KENS_CODE, 9, "1", tired},
+        {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 4, "1", sleepless},
+        {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 4, "1", sleep},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases);
+    const std::vector<std::string> every = {diabetes, gout, stride, tired, sleepless, sleep};
+    const qv::testsupport::DroppedFile cases[] = {
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::Missing, true, every},
+        {&qv::kens::LAYOUT, Dropped::Missing, true, {}},
+        {&qv::sind::LAYOUT, Dropped::Missing, true, every},
+        {&qv::toku::LAYOUT, Dropped::Missing, true, {diabetes, tired, sleepless, sleep}},
+        {&qv::sind2::LAYOUT, Dropped::Missing, true, {diabetes, gout, stride, tired}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true, {}},
+        {&qv::tuke_2021::LAYOUT, Dropped::Missing, true, every},
+        {&qv::reco::LAYOUT, Dropped::Missing, true, every},
+        {&qv::toku::LAYOUT_2, Dropped::Missing, false, every},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false, {}},
+        {&qv::toku::LAYOUT, Dropped::Empty, false, {}},
+        {&qv::sind2::LAYOUT, Dropped::Empty, false, {}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Short, false, {gout, stride, tired, sleepless, sleep}},
+        {&qv::kens::LAYOUT, Dropped::Short, false, {diabetes, gout, stride, sleepless, sleep}},
+        {&qv::toku::LAYOUT, Dropped::Short, false, {diabetes, tired, sleepless, sleep}},
+        {&qv::sind2::LAYOUT, Dropped::Short, false, {diabetes, gout, stride, tired}},
+        {&qv::tuke_2021::LAYOUT, Dropped::Short, false, every},
+    };
+    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases, {}, answers);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // button, which only this sheet shows.
 #include "window_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace sheetspec_test {
 namespace {
 
@@ -65,6 +68,34 @@ TEST(SheetspecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
     EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "3");
     EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 2, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "");
     EXPECT_EQ(f.program_bytes("SOUGOU_INS").substr(0, 1), "1") << "the overall judgement option";
+}
+
+// The marks go into a TOKU or SIND2 that ends before the visit (or holds nothing) in a record added
+// blank after the others; a missing file is named and not made.
+TEST(SheetspecPrintDialog, AMarkFileShorterThanDataIsLengthenedAndAMissingOneIsNamed) {
+    Folder f;
+    f.specific({visit("2024/05/01"), visit("2024/05/02")});
+    f.sheet_files(2, qv::toku_ck_2::TOKU_CK);
+    Session s;
+    s.start(f);
+    open_dialog(s);
+    ASSERT_EQ(s.records("FORM4.LIST4").front(), 2);
+    std::filesystem::resize_file(f.file("TOKU"), qv::toku::RECORD_LENGTH);
+    std::filesystem::remove(f.file("SIND2"));
+    s.d.choose("FORM4.LIST4", 0);
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2");
+    s.d.click("FORM4.BUTTON32");
+    ASSERT_EQ(std::filesystem::file_size(f.file("TOKU")), 2 * qv::toku::RECORD_LENGTH);
+    EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 2, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "1");
+    EXPECT_FALSE(std::filesystem::exists(f.file("SIND2"))) << "a missing file is not made";
+
+    std::ofstream(f.file("SIND2")).close();
+    s.d.expect_print_dialog({true, "", 1, ""});
+    s.d.click("FORM4.BUTTON32");
+    ASSERT_EQ(std::filesystem::file_size(f.file("SIND2")), 2 * qv::sind2::RECORD_LENGTH);
+    EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 2, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "3");
+    EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "");
 }
 
 TEST(SheetspecBoard, TheRadioButtonsMarkTokuAndSind2) {

@@ -75,19 +75,39 @@ TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
     EXPECT_TRUE(qv::testsupport::no_frame_line_crosses_a_text(print_listed(tmp)->document()));
 }
 
-// The files that the workplace sheet reads beside DATA: every visit file and the examinee index.
+// The files that the workplace sheet reads beside DATA: every visit file and the examinee index. A
+// companion file that holds no record at all (KAIGO_DAT and KENS also when missing, as the other suite
+// makes them empty) stops the questionnaire lines; one that is missing or short only loses its own.
 TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
-    const qv::testsupport::DroppedFile cases[] = {
-        {&qv::tuketa::LAYOUT, Dropped::Missing, true},   {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
-        {&qv::kens::LAYOUT, Dropped::Missing, true},     {&qv::sind::LAYOUT, Dropped::Missing, true},
-        {&qv::toku::LAYOUT, Dropped::Missing, true},     {&qv::sind2::LAYOUT, Dropped::Missing, true},
-        {&qv::toku::LAYOUT_2, Dropped::Missing, true},   {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true},
-        {&qv::reco::LAYOUT, Dropped::Missing, true},     {&qv::tuke_2021::LAYOUT, Dropped::Missing, false},
-        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false}, {&qv::kens::LAYOUT, Dropped::Short, false},
-        {&qv::toku::LAYOUT_2, Dropped::Short, false},
+    const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ", pulse = "脈のみだれ　";
+    const qv::testsupport::WrittenAnswer answers[] = {
+        {&qv::kaigo_dat::LAYOUT, &qv::kaigo_dat::ANSWER, 34, "1", diabetes},
+        {&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, 12, "2", gout},
+        {&qv::kens::LAYOUT, &qv::kens::KENS_CODE, 9, "1", tired},
+        {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 1, "1", pulse},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases);
+    const std::vector<std::string> every = {diabetes, gout, tired, pulse};
+    const qv::testsupport::DroppedFile cases[] = {
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::Missing, true, every},
+        {&qv::kens::LAYOUT, Dropped::Missing, true, {}},
+        {&qv::sind::LAYOUT, Dropped::Missing, true, every},
+        {&qv::toku::LAYOUT, Dropped::Missing, true, {diabetes, tired, pulse}},
+        {&qv::sind2::LAYOUT, Dropped::Missing, true, {diabetes, gout, tired}},
+        {&qv::toku::LAYOUT_2, Dropped::Missing, true, every},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true, {}},
+        {&qv::reco::LAYOUT, Dropped::Missing, true, every},
+        {&qv::tuke_2021::LAYOUT, Dropped::Missing, false, every},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false, {}},
+        {&qv::toku::LAYOUT_2, Dropped::Empty, false, {}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Short, false, {gout, tired, pulse}},
+        {&qv::kens::LAYOUT, Dropped::Short, false, {diabetes, gout, pulse}},
+        {&qv::toku::LAYOUT, Dropped::Short, false, {diabetes, tired, pulse}},
+        {&qv::sind2::LAYOUT, Dropped::Short, false, {diabetes, gout, tired}},
+        {&qv::toku::LAYOUT_2, Dropped::Short, false, every},
+    };
+    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases, {}, answers);
 }
 
 }  // namespace

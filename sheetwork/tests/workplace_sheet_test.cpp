@@ -66,7 +66,7 @@ struct SheetRun {
         put(kens::LAYOUT, 3, kens::KENS_TEXT, 1, "15");
         put(kens::LAYOUT, 3, kens::OVERALL_JUDGEMENT, 1, "A");
         put(sind::LAYOUT, 3, sind::STATUS_CODE, sind::ECG_JUDGEMENT, "1");
-        put(sind::LAYOUT, 3, sind::NOTE_B, 1, "陳旧性病変");
+        put(sind::LAYOUT, 3, sind::NOTE_B, 1, "  陳旧性病変");
         put(sind::LAYOUT, 3, sind::STATUS_CODE, sind::CHEST_JUDGEMENT, "2");
         put(toku::LAYOUT, 3, toku::TOKU_FLAG, 1, "1");
         // A line without a code between two findings: the lookup goes on past it.
@@ -126,6 +126,7 @@ TEST(WorkplaceSheet, AWholeSheetShowsTheVisitAndTheTwoBeforeItGradedAndMarksTheV
         {{3805, 6475}, "     38"},
         {{4965, 6475}, "b"},
         {{422, 2350}, "心不全治療中"},
+        {{8265, 1120}, "  陳旧性病変                     "},  // 33 bytes, the leading blanks kept
     };
     for (const auto& [place, text] : texts) {
         EXPECT_EQ(run.at(1, place.first, place.second), text) << place.first << ", " << place.second;
