@@ -204,8 +204,8 @@ TEST(QtXvfb, AMessageIsTheTopmostWindowOfItsProgram) {
     qtest::XDisplay server("1280x1024x24", true);
     if (!server.missing().empty()) GTEST_SKIP() << server.missing();
     ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(server.run("QtXvfbWindowChild.OpensMessagesBesideAStayOnTopForm", {std::string(kStackingVariable) + "=1"}),
-              0)
+    EXPECT_EQ(
+        server.run("QtXvfbWindowChild.OpensMessagesBesideAStayOnTopForm", {std::string(kStackingVariable) + "=1"}), 0)
         << "the window part failed on " << server.name();
 }
 
