@@ -4,6 +4,10 @@
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
+#include <sys/stat.h>
+
+#include <set>
+
 namespace qv {
 
 std::vector<long> visit_chain(const RecordView& data_record, ChainStop stop) {
@@ -80,14 +84,49 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
 
 void VisitReader::write_all(const std::vector<MarkWrite>& marks,
                             const std::function<void(const UnreadableRecord&)>& failed) {
-    WriteFiles files;
-    for (const MarkWrite& mark : marks) {
-        try {
-            write(mark, {}, nullptr, files);
-        } catch (const UnreadableRecord& e) {
-            failed(e);
+    std::vector<const MarkWrite*> pending;
+    for (const MarkWrite& mark : marks) pending.push_back(&mark);
+    // A backup restored or a folder synced over a mark file during the run leaves the marks written into
+    // the old file unlinked: they go again, all of them (the new file may predate the first), once.
+    pending = write_batch(pending, failed);
+    if (!pending.empty()) pending = write_batch(pending, failed);
+    std::set<std::string_view> named;
+    for (const MarkWrite* mark : pending)
+        if (named.insert(mark->file->name).second)
+            failed(
+                UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)));
+}
+
+std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const MarkWrite*>& marks,
+                                                       const std::function<void(const UnreadableRecord&)>& failed) {
+    struct Written {
+        const MarkWrite* mark;
+        dev_t device;
+        ino_t inode;
+        std::filesystem::path at;
+    };
+    std::vector<Written> written;
+    {
+        WriteFiles files;
+        for (const MarkWrite* mark : marks) {
+            try {
+                write(*mark, {}, nullptr, files);
+            } catch (const UnreadableRecord& e) {
+                failed(e);
+                continue;
+            }
+            const RecordFile& f = files.find(mark->file->name)->second;
+            struct stat st {};
+            if (::fstat(f.fd(), &st) == 0) written.push_back({mark, st.st_dev, st.st_ino, f.path()});
         }
     }
+    std::vector<const MarkWrite*> replaced;
+    for (const Written& w : written) {
+        struct stat now {};
+        if (::stat(w.at.c_str(), &now) != 0 || now.st_dev != w.device || now.st_ino != w.inode)
+            replaced.push_back(w.mark);
+    }
+    return replaced;
 }
 
 bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when,

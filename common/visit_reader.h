@@ -88,7 +88,9 @@ public:
                Record* written = nullptr);
     // The marks of a finished run, each written as `write` writes it, in order; the files they go to are
     // opened once for all of them. A mark that cannot be written goes to `failed`, and the rest are still
-    // written.
+    // written. A file replaced at its path meanwhile (renamed over, or removed) would keep the marks written
+    // into it unlinked: they are written again into the file now at the path, and a file replaced once more
+    // during that goes to `failed`.
     void write_all(const std::vector<MarkWrite>& marks, const std::function<void(const UnreadableRecord&)>& failed);
 
 private:
@@ -96,6 +98,10 @@ private:
     using WriteFiles = std::map<std::string, RecordFile, std::less<>>;
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when, Record* written,
                WriteFiles& files);
+    // Writes the marks through files opened once; gives back those written into a file that is no longer
+    // the one at its path.
+    std::vector<const MarkWrite*> write_batch(const std::vector<const MarkWrite*>& marks,
+                                              const std::function<void(const UnreadableRecord&)>& failed);
     std::optional<RecordFile>& file(const Layout& layout);
     void run(const std::function<void()>& step) const;
 

@@ -94,14 +94,18 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
         // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
         // job) is this run's failure, told with the rest: the program and its files stay as they were.
         printer_step([&] { printer->begin_document(sheet_.document()); });
-        for (const long record : records) {
+        for (auto at = records.begin(); at != records.end(); ++at) {
             rt_.do_events();
             // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
             if (rt_.esc_held()) {
                 stopped = true;
                 break;
             }
-            if (!print_visit(*printer, reader, record, problems, marks)) break;
+            if (!print_visit(*printer, reader, *at, problems, marks)) {
+                // The document ends here: this visit and every one after it are told as not printed.
+                for (; at != records.end(); ++at) problems.add_visit(*at);
+                break;
+            }
         }
         printer_step([&] { printer->end_document(); });
     } catch (const PrintFailure& failure) {
@@ -135,13 +139,16 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         return true;
     }
     std::vector<MarkWrite> drawn;
+    const int pages = printer.page_count();
     try {
         drawn = sheet_.draw(printer);
     } catch (const PrintFailure&) {
         throw;  // the printer refused the document: the whole run's failure
     } catch (const RuntimeError&) {
+        // Drawing opens a page: where none was opened nothing of the visit is on paper and the run goes on;
+        // a page left half drawn cannot be taken back, so the document ends with it.
         problems.add_visit(record);
-        return false;
+        return printer.page_count() == pages;
     }
     try {
         printer.end_page();

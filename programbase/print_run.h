@@ -101,7 +101,7 @@ public:
 
 private:
     std::shared_ptr<Printer> choose_printer(RunProblems& problems, PrintDialogAnswer& answer);
-    // False: the visit failed while it was drawn, and the document ends with it.
+    // False: the document ends with this visit (a page of it left half drawn, or the visit file emptied).
     bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
                      std::vector<MarkWrite>& marks);
 

@@ -199,7 +199,8 @@ TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPri
     EXPECT_EQ(sheets, 1);
     EXPECT_TRUE(printer->document().ended);
     EXPECT_EQ(printer->document().pages.size(), 1u);
-    EXPECT_EQ(problems.visits(), (std::set<long>{30})) << "the run ends at the first visit it cannot find";
+    EXPECT_EQ(problems.visits(), (std::set<long>{12, 30}))
+        << "the run ends at the first visit it cannot find, and names every visit it did not print";
     EXPECT_TRUE(problems.names().contains("DATA"));
 }
 

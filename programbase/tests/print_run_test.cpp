@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,7 +20,8 @@ namespace {
 
 class DateSheet : public ReportSheet {
 public:
-    long fails_drawn = 0;               // this visit fails after its first text
+    long fails_drawn = 0;               // this visit fails while it is drawn
+    bool fails_on_paper = true;         // after its first text, or before anything of it is drawn
     std::function<void()> while_drawn;  // another workstation acting while a visit is drawn
 
     DocumentSetup document() const override { return {}; }
@@ -30,8 +32,12 @@ public:
         date_ = trimmed(records.data(record).get(data_file::EXAM_DATE));
     }
     std::vector<MarkWrite> draw(Printer& p) override {
+        const auto fail = [&] {
+            if (record_ == fails_drawn) throw RuntimeError(err::overflow, "a number no field holds");
+        };
+        if (!fails_on_paper) fail();
         p.print_at(10, 10, date_);
-        if (record_ == fails_drawn) throw RuntimeError(err::overflow, "a number no field holds");
+        if (fails_on_paper) fail();
         if (while_drawn) while_drawn();
         return {{&tuketa_2::LAYOUT, &tuketa_2::REPORTED_A4, 1, "1", record_}};
     }
@@ -74,19 +80,38 @@ struct RunFixture {
     }
 };
 
-TEST(PrintRun, AVisitFailingWhileDrawnEndsTheDocumentWithThePagesDrawn) {
-    RunFixture run;
-    run.sheet.fails_drawn = 2;
-    run.print({3, 2, 1});
-    const RecordedDocument& doc = run.printer->document();
-    EXPECT_TRUE(doc.ended) << "delivered, not dropped";
-    ASSERT_EQ(doc.pages.size(), 2u);
-    EXPECT_EQ(run.printer->text_at(1, 10, 10), "2024/05/03");
-    EXPECT_EQ(run.printer->text_at(2, 10, 10), "2024/05/02");
-    EXPECT_EQ(run.mark(3), "1");
-    EXPECT_EQ(run.mark(2), "") << "the visit that failed is not marked";
-    EXPECT_EQ(run.mark(1), "") << "the document ended with the failure";
-    EXPECT_EQ(run.problems.visits(), (std::set<long>{2}));
+// A visit that fails while it is drawn is named and not marked. Where nothing of it is on paper the run goes
+// on with the next visit; a page of it left half drawn ends the document there, delivered with the pages
+// drawn, and every selected visit not printed is named.
+TEST(PrintRun, AVisitFailingWhileDrawnIsPassedOverOrEndsTheDocumentWithTheRestNamed) {
+    struct Case {
+        const char* name;
+        bool on_paper;
+        std::vector<std::string> pages;  // the dates printed, page by page
+        std::vector<long> marked;
+        std::set<long> named;
+    };
+    const Case cases[] = {
+        {"before anything is drawn", false, {"2024/05/03", "2024/05/01"}, {3, 1}, {2}},
+        {"with its page half drawn", true, {"2024/05/03", "2024/05/02"}, {3}, {2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFixture run;
+        run.sheet.fails_drawn = 2;
+        run.sheet.fails_on_paper = c.on_paper;
+        run.print({3, 2, 1});
+        const RecordedDocument& doc = run.printer->document();
+        EXPECT_TRUE(doc.ended) << "delivered, not dropped";
+        ASSERT_EQ(doc.pages.size(), c.pages.size());
+        for (std::size_t page = 1; page <= c.pages.size(); ++page)
+            EXPECT_EQ(run.printer->text_at(static_cast<int>(page), 10, 10), c.pages[page - 1]);
+        for (const long n : {1L, 2L, 3L}) {
+            const bool marked = std::find(c.marked.begin(), c.marked.end(), n) != c.marked.end();
+            EXPECT_EQ(run.mark(n), marked ? "1" : "") << "visit " << n;
+        }
+        EXPECT_EQ(run.problems.visits(), c.named);
+    }
 }
 
 TEST(PrintRun, AVisitThatCannotBeReadIsPassedOverAndNamed) {

@@ -72,6 +72,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     QtFront front(runtime, program_folder());
     services.dialogs.set_owner_lookup(
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
+    services.dialogs.set_before_dialog([&front] { front.apply_visibility(); });
     services.clock.set_pending_hook([&front] { front.process_events(); });
     front.set_on_fatal(report_fatal);
     int status = 0;

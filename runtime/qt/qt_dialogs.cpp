@@ -28,6 +28,14 @@ namespace qv {
 
 namespace {
 
+// A window of the program that stays on top, shown: a dialog of the program belongs to it, or the window
+// would cover the dialog that holds the program's keyboard.
+QWidget* shown_on_top() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) return w;
+    return nullptr;
+}
+
 // Runs a dialog with the ordinary pointer over it, even while the program's busy pointer shows: the
 // person answers the dialog, so the pointer must not say "wait".
 template <class D>
@@ -141,9 +149,12 @@ private:
 }  // namespace
 
 QWidget* QtDialogs::parent(Form* owner) const {
-    if (owner && owner_lookup_)
-        if (QWidget* w = owner_lookup_(owner)) return w;
-    return QApplication::activeWindow();
+    if (before_dialog_) before_dialog_();
+    QWidget* w = owner && owner_lookup_ ? owner_lookup_(owner) : nullptr;
+    if (!w) w = QApplication::activeWindow();
+    if (w && (w->windowFlags() & Qt::WindowStaysOnTopHint)) return w;
+    QWidget* on_top = shown_on_top();
+    return on_top ? on_top : w;
 }
 
 Answer QtDialogs::message_box(const MessageRequest& request) {
@@ -227,7 +238,7 @@ std::string QtDialogs::save_file(const FileSaveRequest& request) {
 }
 
 PrintDialogAnswer QtDialogs::print_dialog(const PrintDialogRequest& request) {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(parent(nullptr));
     dialog.setWindowTitle(request.title.empty() ? QStringLiteral("印刷") : qtext(request.title));
     auto* form = new QFormLayout(&dialog);
     auto* printers = new QComboBox(&dialog);

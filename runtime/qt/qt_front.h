@@ -77,13 +77,15 @@ public:
     // shown gets the keyboard. So a window manager never sees a window withdrawn and asked for
     // again at once, and the screen is never left without the window that replaces another.
     void visibility_changed(FormWindow& window);
+    // Brings the windows to what the model holds now, as the next events would: a dialog made after it
+    // stands over the windows as they are, not under one that is shown while it waits.
+    void apply_visibility();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void update_pointer();
-    void apply_visibility();
     // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
     bool tab_key(QObject* watched, const QKeyEvent& key);
 

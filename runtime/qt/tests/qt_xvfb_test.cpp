@@ -1,6 +1,7 @@
 // A real window on a real X server: the test starts Xvfb, runs the window part of this test
 // program on it, and looks at the screenshot taken there. The screenshot stays in the build
 // folder (qt_front_screenshot.png) for a person to look at.
+#include "runtime/qt/qt_dialogs.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 #include "testsupport/qt/x_display.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 constexpr const char* kListsVariable = "QV_XVFB_LISTS";
+constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -317,6 +319,68 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
             EXPECT_EQ(painted_rows(list), held) << what << ": the rows painted selected";
             EXPECT_EQ(list->currentRow(), c.list_index()) << what << ": the current row";
         }
+// Under a window manager, a message stands over every window of its program, a window that stays on top
+// included: owned by such a window that the program shows again just before the message (as the menu's
+// sub-menu comes back after a failed print), or owned by another window that the stay-on-top one covers.
+// Hidden under it, the message would hold the keyboard of a program that seems frozen.
+TEST(QtXvfb, AMessageIsTheTopmostWindowOfItsProgram) {
+    qtest::XDisplay server("1280x1024x24", true);
+    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    ASSERT_TRUE(server.managed()) << "openbox did not start";
+    EXPECT_EQ(
+        server.run("QtXvfbWindowChild.OpensMessagesBesideAStayOnTopForm", {std::string(kStackingVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+// The program's windows from the bottom up, as the window manager stacks them.
+std::vector<unsigned long> stacking() {
+    const std::string out = qtest::output_of("xprop -root _NET_CLIENT_LIST_STACKING");
+    std::vector<unsigned long> ids;
+    for (std::size_t at = out.find("0x"); at != std::string::npos; at = out.find("0x", at + 2))
+        ids.push_back(std::strtoul(out.c_str() + at, nullptr, 16));
+    return ids;
+}
+
+TEST(QtXvfbWindowChild, OpensMessagesBesideAStayOnTopForm) {
+    if (!std::getenv(kStackingVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::QtDialogs dialogs;
+    dialogs.set_owner_lookup([&front](qv::Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
+    dialogs.set_before_dialog([&front] { front.apply_visibility(); });
+    qv::Form& main = d.form("MAINFORM");
+    qv::Form& sub = d.rt().load_form("form3");  // stays on top, over the middle of the main window
+    sub.show();
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(front.window(main)) && viewable(front.window(sub)); }));
+
+    struct Case {
+        const char* name;
+        bool shown_again;  // the stay-on-top form is hidden, then shown again just before the message
+        qv::Form* owner;
+    };
+    const Case cases[] = {
+        {"owned by the stay-on-top form shown again", true, &sub},
+        {"owned by the window it covers", false, &main},
+    };
+    for (const Case& c : cases) {
+        if (c.shown_again) {
+            sub.hide();
+            ASSERT_TRUE(qtest::wait_until([&] { return !viewable(front.window(sub)); })) << c.name;
+            sub.show();  // the window follows when events run: while the message waits, unless shown first
+        }
+        unsigned long box = 0, topmost = 0;
+        qtest::answer_next_dialog([&](QWidget* dialog) {
+            box = dialog->winId();
+            // Once the manager has stacked it and the form shown again is up, whatever it does with them.
+            qtest::wait_until([&] { return viewable(dialog) && viewable(front.window(sub)); }, 3000);
+            qtest::wait_until([&] { return !stacking().empty() && stacking().back() == box; }, 1000);
+            if (const auto ids = stacking(); !ids.empty()) topmost = ids.back();
+            qtest::key(dialog, Qt::Key_Escape);
+        });
+        dialogs.message_box({.text = "印刷できませんでした。", .title = "印刷", .owner = c.owner});
+        EXPECT_NE(box, 0UL) << c.name;
+        EXPECT_EQ(topmost, box) << c.name << ": the message is not the topmost window";
     }
 }
 

@@ -1,0 +1,75 @@
+// A run's marks written into their file: where the file is replaced at its path while they go in (a
+// backup restored, a folder synced), the marks end up in the file now at the path, or the file is named.
+#include "common/visit_reader.h"
+#include "common/sjis_text.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr Field MARK{"MARK", 0, 4};
+constexpr Field FIELDS[] = {MARK};
+constexpr Layout layout{"MARKS", 16, FIELDS};
+
+// The mark file replaced whole by one of `records` blank records, renamed over it; none: removed.
+void replace_file(const testsupport::ScratchFolder& tmp, int records) {
+    if (records < 0) {
+        std::filesystem::remove(tmp / layout.name);
+        return;
+    }
+    std::string bytes;
+    for (int n = 0; n < records; ++n) bytes += Record(layout).bytes();
+    testsupport::put_bytes(tmp / "MARKS.new", bytes);
+    std::filesystem::rename(tmp / "MARKS.new", tmp / layout.name);
+}
+
+TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
+    struct Case {
+        const char* name;
+        int replacement;        // records of the file renamed over the mark file; -1: the file is removed
+        bool every_write;       // replaced before each write after the first, the second pass's too
+        std::set<long> marked;  // the records of the file at the path that hold the mark afterwards
+        bool named;
+    };
+    const Case cases[] = {
+        {"by a copy as it was", 4, false, {1, 2, 3, 4}, false},
+        {"by a file two records short", 2, false, {1, 2}, true},
+        {"and removed", -1, false, {}, true},
+        {"again while the marks go in again", 4, true, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScratchFolder tmp;
+        replace_file(tmp, 4);
+        int steps = 0;
+        // Every write goes through the reader's retry: the file is replaced there, before the step.
+        VisitReader reader(tmp.path, [&](const std::function<void()>& step) {
+            ++steps;
+            if (steps == 2 || (c.every_write && steps > 2)) replace_file(tmp, c.replacement);
+            step();
+        });
+        std::vector<MarkWrite> marks;
+        for (long n = 1; n <= 4; ++n) marks.push_back({&layout, &MARK, 1, "1", n});
+        std::set<std::string> named;
+        reader.write_all(marks, [&](const UnreadableRecord& e) { named.insert(e.file().filename().string()); });
+
+        EXPECT_EQ(named, c.named ? std::set<std::string>{"MARKS"} : std::set<std::string>{});
+        if (c.replacement < 0 || c.every_write) continue;
+        RecordFile now(tmp / layout.name, layout, OpenMode::read_only);
+        EXPECT_EQ(now.whole_record_count(), static_cast<std::size_t>(c.replacement)) << "no record added";
+        for (long n = 1; n <= c.replacement; ++n)
+            EXPECT_EQ(trimmed(now.read(static_cast<std::size_t>(n), layout).get(MARK)), c.marked.contains(n) ? "1" : "")
+                << "record " << n;
+    }
+}
+
+}  // namespace
+}  // namespace qv
