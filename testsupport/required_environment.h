@@ -31,5 +31,4 @@ inline void missing_environment(const char* file, int line, const std::string& w
 }  // namespace qv::testsupport
 
 // Ends the test (or its SetUp) as missing_environment says.
-#define QV_SKIP_MISSING_ENVIRONMENT(what) \
-    return ::qv::testsupport::missing_environment(__FILE__, __LINE__, what)
+#define QV_SKIP_MISSING_ENVIRONMENT(what) return ::qv::testsupport::missing_environment(__FILE__, __LINE__, what)
