@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/result_marks.h"
 #include "common/result_rules.h"
+#include "common/sheet_files.h"
 #include "common/sjis_text.h"
 #include "programbase/report_visit.h"
 #include "runtime/page_items.h"
@@ -139,10 +140,11 @@ void print_continued(Printer& p, const PageText& text, std::string_view more, co
     draw_page_items(p, rest);
 }
 
-// An examination date "YYYY/MM/DD" in its era; empty for none.
+// An examination date "YYYY/MM/DD" in its era; empty for none, and for a text that is no date (as on
+// every sheet), which also bounds the year, month and day taken from it.
 std::string era_exam_date(std::string_view stored) {
+    if (sheet_date8(stored) == 0) return "";
     const std::string date = trimmed(stored);
-    if (date.empty()) return "";
     const auto part = [&date](int from, int bytes) {
         return static_cast<int>(stored_val(sjis_mid(date, from, bytes)));
     };

@@ -1,5 +1,6 @@
 // The sheets' era dates and the membership of a check-up in the chosen ones.
 #include "common/sheet_files.h"
+#include "testsupport/stored_dates.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +12,7 @@ namespace {
 // Every sheet prints a stored date through these helpers: the era changes on its first day, and a date
 // whose YYYYMMDD number is not a whole number from 1 to 99991231 is no date, blank in every form.
 TEST(SheetEraDates, TheEraChangesOnItsFirstDayAndNoDateIsBlank) {
-    const struct {
-        const char* date;
-        const char* blank_form;
-        const char* digits_form;
-        long date8;
-    } cases[] = {
-        {"1989/01/07", "昭和 64年01月07日", "昭和64年01月07日", 19890107},
-        {"1989/01/08", "平成 1年01月08日", "平成1年01月08日", 19890108},
-        {"2019/04/30", "平成 31年04月30日", "平成31年04月30日", 20190430},
-        {"2019/05/01", "令和 1年05月01日", "令和1年05月01日", 20190501},
-        {" 2024/04/15 ", "令和 6年04月15日", "令和6年04月15日", 20240415},
-        {"9999/12/31", "令和 7981年12月31日", "令和7981年12月31日", 99991231},
-        {"0000/00/01", "昭和-1925年00月01日", "昭和-1925年00月01日", 1},
-        {"", "", "", 0},
-        {"0000/00/00", "", "", 0},
-        {"1E+400", "", "", 0},
-        {"9E+99", "", "", 0},
-        {"2024/1E/+9", "", "", 0},
-        {"-2024/04/15", "", "", 0},
-        {"2024/0./15", "", "", 0},
-        {"abcd/ef/gh", "", "", 0},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : testsupport::kStoredDates) {
         EXPECT_EQ(sheet_era_date(c.date, EraYear::LeadingBlank), c.blank_form) << c.date;
         EXPECT_EQ(sheet_era_date(c.date, EraYear::Digits), c.digits_form) << c.date;
         EXPECT_EQ(sheet_date8(c.date), c.date8) << c.date;

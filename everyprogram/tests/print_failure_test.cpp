@@ -21,6 +21,7 @@
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/qt/pdf_test.h"
+#include "testsupport/required_environment.h"
 #include "testsupport/test_mounts.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +210,8 @@ TEST_P(PrintThatFails, IsToldWithTheFolderOrPrinterAndNothingElseChanges) {
         break;
     case Fault::QueueRefuses: destination = "Desk"; break;
     }
-    if (fault != Fault::QueueRefuses && !mount) GTEST_SKIP() << "no file system can be made to fail here";
+    if (fault != Fault::QueueRefuses && !mount)
+        QV_SKIP_MISSING_ENVIRONMENT("no file system can be made to fail here (mounts need CAP_SYS_ADMIN)");
     if (mount && !mount->refuses_root() && cause == EROFS) cause = EACCES;
     qv::testsupport::put_bytes(folder / "print.conf", "print_folder=" + print.string() + "\ndefault_printer=PDF\n");
 

@@ -3,8 +3,11 @@
 #include "common/cp932.h"
 #include "salt_fixture.h"
 #include "testsupport/frame_crossings.h"
+#include "testsupport/stored_dates.h"
 
+#include <array>
 #include <filesystem>
+#include <tuple>
 
 namespace saltreport_test {
 namespace {
@@ -46,14 +49,15 @@ void put_result(const Folder& f, long record, std::size_t slot, const std::strin
     put(f, qv::tuketa_2::LAYOUT, record, SLOT, slot, value);
 }
 
-// Examinee 1's three salt visits (records 1, 2 and 4), a deleted one between them (3), and record 4's
-// chain listing all four: the page of record 4 shows 4, 2 and 1 from its chain's last entry down.
-void three_visits(const Folder& f) {
-    Visit v1 = salt_on("2019/04/30", "7.0");
-    Visit v2 = salt_on("2019/05/01", "9.9");
+// Examinee 1's three salt visits (records 1, 2 and 4, on `dates`), a deleted one between them (3), and
+// record 4's chain listing all four: the page of record 4 shows 4, 2 and 1 from its chain's last entry down.
+void three_visits(const Folder& f,
+                  const std::array<std::string, 3>& dates = {"2019/04/30", "2019/05/01", "2024/05/13"}) {
+    Visit v1 = salt_on(dates[0], "7.0");
+    Visit v2 = salt_on(dates[1], "9.9");
     Visit gone = qv::testsupport::deleted_visit();
     gone.salt = "5.0";
-    Visit v4 = salt_on("2024/05/13", "8.5");
+    Visit v4 = salt_on(dates[2], "8.5");
     v4.chain = {1, 2, 3, 4};
     v4.chart = "C-77";
     v4.requester = "1";
@@ -129,6 +133,28 @@ TEST(Print, ThePageShowsTheVisitAndItsTwoEarlierSaltVisits) {
     EXPECT_EQ(reported(f, 1), "          ") << "only the printed visit is marked";
     EXPECT_EQ(s.d.beeps(), 1);
     EXPECT_EQ(qv::to_cp932(s.rows()[0]).substr(91), " DONE      ");
+}
+
+// Each date in its era form, as in the table of stored dates, in the patient block and the column
+// heads; a text that is no date leaves them blank, and an earlier column without its date has no note.
+TEST(Print, EveryStoredDatePrintsInItsEraFormOrBlank) {
+    for (const qv::testsupport::StoredDate& stored : qv::testsupport::kStoredDates) {
+        Folder f;
+        three_visits(f, {stored.date, stored.date, stored.date});
+        PrintSession s;
+        s.start(f);
+        s.select(4);
+        s.print();
+        ASSERT_EQ(s.printer->document().pages.size(), 1u) << stored.date;
+        EXPECT_EQ(s.at(170, 90), stored.salt_form) << stored.date;
+        EXPECT_EQ(s.at(304, 288), stored.salt_form) << stored.date;
+        const bool dated = *stored.salt_form != '\0';
+        for (const auto& [date_x, note_x, note] : {std::tuple{485, 515, "(前回値)"}, {626, 646, "(前々回値)"}}) {
+            EXPECT_EQ(s.at(date_x, 283), stored.salt_form) << stored.date;
+            EXPECT_EQ(s.at(note_x, 299), dated ? note : "") << stored.date;
+        }
+        EXPECT_EQ(reported(f, 4), "1         ") << stored.date << ": the page was printed";
+    }
 }
 
 TEST(Print, FlagsByTheExamineesSexStrictlyAndNoneWithoutARange) {

@@ -8,6 +8,7 @@
 #include "runtime/qt/qt_form_window.h"
 #include "runtime/qt/qt_front.h"
 #include "testsupport/qt/x_display.h"
+#include "testsupport/required_environment.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ std::string flag_cell(int r) { return "EDIT" + std::to_string(276 + r); }
 
 TEST(EntryClick, AClickAndEnterKeepTheValueWhereverTheClickFalls) {
     qtest::XDisplay server("1600x1200x24", true);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     ASSERT_TRUE(server.managed()) << "openbox did not start";
     EXPECT_EQ(server.run("EntryClickChild.*", {std::string(kPartVariable) + "=1"}, 300), 0)
         << "the part on the X server failed (" << server.name() << ")";

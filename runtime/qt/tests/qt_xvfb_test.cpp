@@ -5,6 +5,7 @@
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
 #include "testsupport/qt/x_display.h"
+#include "testsupport/required_environment.h"
 
 #include <QInputMethodEvent>
 #include <QListWidget>
@@ -30,7 +31,7 @@ const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
 
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
@@ -83,7 +84,7 @@ TEST(QtXvfbWindowChild, ShowsTheFormAndGrabsTheScreen) {
 // on the screen every time: the manager never sees a window withdrawn and asked for again at once.
 TEST(QtXvfb, AFormThatReplacesAnotherIsShownEveryTimeUnderAWindowManager) {
     qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     ASSERT_TRUE(server.managed()) << "openbox did not start";
     EXPECT_EQ(server.run("QtXvfbWindowChild.ReplacesTheFormTwentyTimes", {std::string(kManagedVariable) + "=1"}), 0)
         << "the window part failed on " << server.name();
@@ -148,7 +149,7 @@ QPoint on_screen(const QWidget* window) {
 // does), comes back where it stood every time.
 TEST(QtXvfb, AWindowHiddenAndShownAgainComesBackWhereItStood) {
     qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     ASSERT_TRUE(server.managed()) << "openbox did not start";
     EXPECT_EQ(server.run("QtXvfbWindowChild.GivesTheMainWindowBackFiveTimes", {std::string(kManagedVariable) + "=1"}),
               0)
