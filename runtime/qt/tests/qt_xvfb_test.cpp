@@ -207,7 +207,7 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
 // the program gives no meaning (Ctrl+A, type-ahead, a right click) changes neither.
 TEST(QtXvfb, AListShowsSelectedTheRowsTheProgramHolds) {
     qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     EXPECT_EQ(server.run("QtXvfbWindowChild.ActsOnBothLists", {std::string(kListsVariable) + "=1"}), 0)
         << "the window part failed on " << server.name();
 }
@@ -320,13 +320,16 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
             EXPECT_EQ(painted_rows(list), held) << what << ": the rows painted selected";
             EXPECT_EQ(list->currentRow(), c.list_index()) << what << ": the current row";
         }
+    }
+}
+
 // Under a window manager, a message stands over every window of its program, a window that stays on top
 // included: owned by such a window that the program shows again just before the message (as the menu's
 // sub-menu comes back after a failed print), or owned by another window that the stay-on-top one covers.
 // Hidden under it, the message would hold the keyboard of a program that seems frozen.
 TEST(QtXvfb, AMessageIsTheTopmostWindowOfItsProgram) {
     qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) GTEST_SKIP() << server.missing();
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     ASSERT_TRUE(server.managed()) << "openbox did not start";
     EXPECT_EQ(
         server.run("QtXvfbWindowChild.OpensMessagesBesideAStayOnTopForm", {std::string(kStackingVariable) + "=1"}), 0)
