@@ -1,10 +1,12 @@
 #pragma once
 // What the print-to-PDF benchmarks share: the folder their PDF files go to and the printer that writes
 // them, the pages counted, each run timed in wall and whole-process CPU time, Qt drawing a run's pages
-// directly, and a main that times the run and that drawing in interleaved rounds and compares them.
+// directly, and a main that sets the allocator as the printing programs do, times the run and that
+// drawing in interleaved rounds and compares them.
 #include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "runtime/qt/pdf_printer.h"
+#include "runtime/qt/qt_app.h"
 
 #include <sys/resource.h>
 
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,21 +93,51 @@ inline void time_direct_pdf(benchmark::State& state, SideTimes& times, const qv:
     count_pages(state, static_cast<double>(document.pages.size()));
 }
 
+// The value of the option "--<name>=" on the command line, taken out of it (the last one if given twice).
+inline std::optional<std::string> take_option(int& argc, char** argv, std::string_view name) {
+    const std::string flag = "--" + std::string(name) + "=";
+    std::optional<std::string> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with(flag)) continue;
+        value = std::string(arg.substr(flag.size()));
+        for (int j = i; j < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    return value;
+}
+
 // The rounds a bench runs: "--rounds=N" on the command line (taken out of it), else $QV_BENCH_ROUNDS, else
 // `fallback`.
 inline int rounds_wanted(int& argc, char** argv, int fallback) {
     int rounds = fallback;
     if (const char* chosen = std::getenv("QV_BENCH_ROUNDS")) rounds = std::atoi(chosen);
-    constexpr std::string_view kFlag = "--rounds=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (!arg.starts_with(kFlag)) continue;
-        rounds = std::atoi(argv[i] + kFlag.size());
-        for (int j = i; j < argc; ++j) argv[j] = argv[j + 1];
-        --argc;
-        --i;
-    }
+    if (const std::optional<std::string> chosen = take_option(argc, argv, "rounds"))
+        rounds = std::atoi(chosen->c_str());
     return std::max(rounds, 1);
+}
+
+// The allocator set as the printing programs set it, unless "--allocator=default" (taken out of the
+// command line) keeps glibc's own setting, to measure what the setting gains. Says which, for the closing
+// summary.
+inline const char* prepare_allocator(int& argc, char** argv) {
+    const std::optional<std::string> chosen = take_option(argc, argv, "allocator");
+    if (chosen && *chosen == "default") return "glibc's default";
+    qv::prepare_print_allocator();
+    return "as the printing programs set it";
+}
+
+// The process's resident memory now and at its peak, from /proc/self/status.
+inline void tell_resident_memory() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        const std::string_view text = line;
+        if (text.starts_with("VmRSS:") || text.starts_with("VmHWM:")) std::printf("%s", line);
+    }
+    std::fclose(status);
 }
 
 inline double median(std::vector<double> values) {
@@ -137,6 +170,7 @@ inline void tell_ratios(const SideTimes& direct, const SideTimes& run) {
 using Timed = void (*)(benchmark::State&, SideTimes&);
 inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, int rounds = 3) {
     rounds = rounds_wanted(argc, argv, rounds);
+    const char* allocator = prepare_allocator(argc, argv);
     SideTimes direct_times, run_times;
     for (int round = 1; round <= rounds; ++round) {
         const std::pair<const char*, Timed> sides[] = {{"BM_QtDirectToPdf", direct}, {"BM_PrintRunToPdf", run}};
@@ -150,7 +184,11 @@ inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, in
                 ->UseManualTime();
         }
     }
-    return run_qt_benchmarks(argc, argv, [&] { tell_ratios(direct_times, run_times); });
+    return run_qt_benchmarks(argc, argv, [&] {
+        tell_ratios(direct_times, run_times);
+        std::printf("Allocator: %s\n", allocator);
+        tell_resident_memory();
+    });
 }
 
 }  // namespace bench_support

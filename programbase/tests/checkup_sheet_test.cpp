@@ -160,7 +160,8 @@ TEST(CheckupSheetCriteria, AFileUnchangedSinceTheSheetBeforeIsTakenAsReadAndACha
     const std::filesystem::path hantei = w.folder / "HANTEI";
     const auto low = [&w] { return w.sheet.reading().criteria.grading.hantei[1].text(grading::Criterion::ALow); };
     testsupport::HanteiCriteria().criterion(1, {"130"}).write(hantei);
-    // Written an hour ago: its stamp is settled, so the sheets after may take it as read.
+    // Written an hour ago, before its folder last changed: its stamp is settled, so the sheets after may take it
+    // as read.
     std::filesystem::last_write_time(hantei, std::filesystem::last_write_time(hantei) - std::chrono::hours(1));
     w.read(41, {41});
     EXPECT_EQ(low(), "130");

@@ -9,6 +9,7 @@
 #include "runtime/qt/qt_termination.h"
 #include "runtime/runtime.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -35,6 +36,29 @@ void prepare_qt_environment() {
     }
 }
 
+void prepare_print_allocator() {
+    // The PDF engine compresses every page through two 16 MiB buffers (the page read back, the compressed page) and
+    // frees them when the page is written. Left to itself, glibc raises its mmap threshold to 16 MiB after the first
+    // such free and its trim threshold to twice that; whether the 32 MiB then freed at the heap's top exceeds it
+    // depends on what else the process has allocated, so in some processes every page gives the buffers back to the
+    // system (brk down) and faults them in again (brk up): 3,421 brk calls for 1,000 pages. Measured in alternating
+    // processes, 500 sheets or 1,000 report pages to PDF, machine load 16-28: sheetwork 1,714-2,779 ms -> 984-1,545 ms
+    // (page faults 82,700 -> 15,900), sheetspec 2,799-2,801 -> 1,379-1,649 ms, saltreport 4,144-4,444 -> 2,029-2,643
+    // ms, sheetgen 4,917-5,133 -> 2,863-4,361 ms in the processes that churn (217,850 -> 31,230 faults; 2,855 ms in one
+    // that did not), a dense A4 report 2,885-3,048 -> 1,422-1,970 ms (259,000 -> 1,300 faults); reportone and
+    // reportwide did not churn and gain nothing measurable. What it keeps: up to kTrim of freed memory at the heap's
+    // top stays with the process between pages and after a run, and the heap grows by kTopPad of address space at a
+    // time (pages never touched cost nothing); measured, the peak and final resident memory of those runs moved by
+    // under 2 MB (25-285 MB).
+    constexpr int kMib = 1 << 20;
+    constexpr int kMmapThreshold = 32 * kMib;  // the page buffers come from the heap (glibc's largest)
+    constexpr int kTrim = 64 * kMib;           // above the 32 MiB a page frees at the heap's top
+    constexpr int kTopPad = 16 * kMib;         // one heap growth holds a page buffer
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrim);
+    mallopt(M_TOP_PAD, kTopPad);
+}
+
 namespace {
 
 using QtPlatform = SystemPlatform<QtDialogs, QtClock>;
@@ -48,6 +72,7 @@ void report_fatal(const std::string& message) {
 }  // namespace
 
 int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const std::string& main_resource) {
+    prepare_print_allocator();
     prepare_qt_environment();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends when its last form is closed in the model

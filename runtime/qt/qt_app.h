@@ -22,6 +22,11 @@ using ModuleFactory = std::function<std::unique_ptr<Module>(Runtime&)>;
 // Must run before the application object is made.
 void prepare_qt_environment();
 
+// Sets the allocator so that the large buffers a print run frees on every page stay with the process
+// rather than going back to the system and being faulted in again on the next page. Once, before the
+// printing starts (run_with_qt does it; the print benches do it too, so that they time what runs).
+void prepare_print_allocator();
+
 // Makes the application, the real platform services (dialogs, clock, program start, clipboard
 // mirrored to the desktop, sound, instance guard, desktop) and the windows; builds the module,
 // runs its main line from the form resource `main_resource`, and the event loop until the program
