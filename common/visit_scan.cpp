@@ -287,8 +287,8 @@ namespace {
 // One scan: the files it reads, what it has found so far, and the steps it takes for each record.
 class VisitScan {
 public:
-    VisitScan(const std::filesystem::path& data_folder, const RecordFile& data, const ScanSpec& spec,
-              double row_limit, const ScanHooks& hooks)
+    VisitScan(const std::filesystem::path& data_folder, const RecordFile& data, const ScanSpec& spec, double row_limit,
+              const ScanHooks& hooks)
         : spec_(spec), hooks_(hooks), row_limit_(row_limit), data_(data), whole_(data.whole_record_count()),
           low_(lowest_record()), files_(data_folder) {
         open_beside_files();

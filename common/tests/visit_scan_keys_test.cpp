@@ -257,12 +257,16 @@ TEST(NameKeys, ASeededSweepOfStoredNamesFindsWhatTheWholeNameFinds) {
         const Field& tail = kana ? tuke_2021::KANA_NAME_2 : tuke_2021::KANJI_NAME_2;
         // Half the kana names of single bytes, with now and then a part of every kind.
         auto kinds = [&] {
-            return kana && stored.pick(8) != 0 && i % 4 == 0 ? StoredText::Kinds::SingleBytes : StoredText::Kinds::Every;
+            return kana && stored.pick(8) != 0 && i % 4 == 0 ? StoredText::Kinds::SingleBytes
+                                                             : StoredText::Kinds::Every;
         };
-        const StoredName name(head, tail, stored.field(head.width, kinds()), stored.field(tail.width, kinds()), true);
+        const std::string head_bytes = stored.field(head.width, kinds());
+        const std::string tail_bytes = stored.field(tail.width, kinds());
+        const StoredName name(head, tail, head_bytes, tail_bytes, true);
         const std::string_view text = kana ? kana_text(name.view(), whole) : kanji_text(name.view(), whole);
         // Mostly a key the name holds, else one of another name's.
-        const std::string key = stored.key_within(stored.pick(4) == 0 ? stored.field(head.width, kinds()) : std::string(text));
+        const std::string key =
+            stored.key_within(stored.pick(4) == 0 ? stored.field(head.width, kinds()) : std::string(text));
         const bool found = cp932_contains(text, key);
         const bool quick = kana ? KanaNameTest(key)(name.view()) : KanjiNameTest(key)(name.view());
         ASSERT_EQ(quick, found) << (kana ? "kana " : "kanji ") << "key " << hex(key) << "head "
