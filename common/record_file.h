@@ -154,12 +154,6 @@ public:
     bool next();
     std::size_t number() const { return current_; }
     RecordView view() const { return RecordView(*layout_, current_bytes_); }
-    // Record n's bytes where the block read last holds them (no read is made), else null.
-    const char* loaded(std::size_t n) const {
-        return block_size_ > 0 && n >= block_first_ && n < block_first_ + block_count_
-                   ? block_.get() + (n - block_first_) * file_->record_length()
-                   : nullptr;
-    }
 
 private:
     struct Block {

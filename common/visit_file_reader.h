@@ -22,10 +22,6 @@ public:
     std::optional<RecordView> find(long record);
     // The record, or a blank record when the file does not hold it.
     RecordView at(long record);
-    // The record's bytes where the block read last holds them (no read is made), else null.
-    const char* loaded(long record) const {
-        return scanner_ && record >= 1 ? scanner_->loaded(static_cast<std::size_t>(record)) : nullptr;
-    }
     // No record below `record` will be asked for: no block reaches below it.
     void reads_none_below(std::size_t record) { lowest_ = record; }
 

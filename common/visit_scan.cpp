@@ -9,6 +9,7 @@
 #include "common/split_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -24,7 +25,10 @@ bool single_byte_only(std::string_view cp932) {
 
 constexpr std::string_view kNoNameTail = "          ";
 
-// Eight bytes at a time: the high bit of each byte that a test marks.
+// Eight bytes at a time: the high bit of each byte that a test marks. A word is loaded in the machine's
+// order and the byte after a byte is found by shifting towards the high end (`m << 8` in look()), which
+// holds where the byte at the lower address is the lower one.
+static_assert(std::endian::native == std::endian::little, "the name searches read words little-endian");
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHigh = 0x8080808080808080ull;
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -106,11 +110,6 @@ public:
         if (layout == nullptr || layout == &data_file::LAYOUT) return data;
         return find(*layout)->reader->at(r);
     }
-    // Record r's bytes of the file where its last block holds them, else null.
-    const char* loaded(const Layout& layout, long r) {
-        const Entry* e = find(layout);
-        return e ? e->reader->loaded(r) : nullptr;
-    }
 
 private:
     struct Entry {
@@ -126,16 +125,6 @@ private:
     std::filesystem::path folder_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
-
-// A scan down DATA fetches the cache lines that the tests of the records a few steps ahead read, while it
-// examines this one: a block that the kernel has copied in has mostly left the nearest caches by the time
-// its records are examined, and record after record 2,000 bytes apart the processor does not foresee.
-// Every scan tests the kana name of each record (a deleted visit is marked there); a name search reads
-// the name's second part in TUKE_2021.
-constexpr long kFetchAhead = 32;
-void fetch_line(const char* record, const Field& field) {
-    if (record) __builtin_prefetch(record + field.offset);
-}
 
 // The bytes that the row layout's values of a visit take at most.
 std::size_t value_bytes(list_row::RowLayout row) {
@@ -293,6 +282,152 @@ bool ExamDateChoices::take(const RecordView& data) {
     return dates_.size() < most_;
 }
 
+namespace {
+
+// One scan: the files it reads, what it has found so far, and the steps it takes for each record.
+class VisitScan {
+public:
+    VisitScan(const std::filesystem::path& data_folder, const RecordFile& data, const ScanSpec& spec, double row_limit,
+              const ScanHooks& hooks)
+        : spec_(spec), hooks_(hooks), row_limit_(row_limit), data_(data), whole_(data.whole_record_count()),
+          low_(lowest_record()), files_(data_folder) {
+        open_beside_files();
+        result_.total = static_cast<long>(whole_);
+        result_.visits.reserve(expected_);
+    }
+
+    ScanResult run() && {
+        if (spec_.records) follow_chain();
+        else read_down();
+        return std::move(result_);
+    }
+
+private:
+    // A scan that examines a bounded number of records from the last down reads none below the last it
+    // may examine, in DATA or beside it.
+    std::size_t lowest_record() const {
+        const auto most = static_cast<std::size_t>(std::max(spec_.max_examined, 0L));
+        return !spec_.records && most > 0 && whole_ > most ? whole_ - most + 1 : 1;
+    }
+
+    // The files that the test reads are read whole, in large blocks; the row's files only where a visit
+    // is listed. A list expected to hold many rows reads its row files in large blocks from the start; a
+    // search, whose visits may lie anywhere, reads a few records about each (a walk over neighbouring
+    // visits reads ever larger blocks).
+    void open_beside_files() {
+        if (spec_.reads_tuke_2021) files_.add(tuke_2021::LAYOUT, 512, low_);
+        if (spec_.reads_beside) files_.add(*spec_.reads_beside, 512, low_);
+        expected_ = spec_.lists_visits ? expected_visits(spec_, row_limit_) : 0;
+        const std::size_t row_block = expected_ == 0 ? 8 : std::clamp<std::size_t>(expected_, 64, 512);
+        for (const list_row::Column& c : spec_.row)
+            if (c.source.file) files_.add(*c.source.file, row_block, low_);
+    }
+
+    void follow_chain() {
+        VisitFileReader data(data_, data_file::LAYOUT);
+        for (long r : *spec_.records) {
+            // A chain entry beyond the end of DATA names no visit.
+            const std::optional<RecordView> view = data.find(r);
+            if (view && !examine(r, *view)) return;
+        }
+    }
+
+    void read_down() {
+        RecordScanner scanner(data_, data_file::LAYOUT, RecordScanner::Order::down, low_, whole_);
+        while (scanner.next())
+            if (!examine(static_cast<long>(scanner.number()), scanner.view())) return;
+        // Records lie below the bound: the scan ends there as it would on meeting the next of them.
+        if (low_ > 1 && result_.examined >= spec_.max_examined) result_.bounded = !visits_done_;
+    }
+
+    // One record; false ends the scan.
+    bool examine(long r, const RecordView& data) {
+        if (spec_.max_examined > 0 && result_.examined >= spec_.max_examined) {
+            result_.bounded = !visits_done_;
+            return false;
+        }
+        ++result_.examined;
+        if (spec_.events == ScanEvents::EveryRecord) {
+            if (events_cancel()) return false;
+            show_progress();
+        }
+        if (is_deleted_visit(data)) return true;
+        if (spec_.events == ScanEvents::EveryUndeletedRecord && events_cancel()) return false;
+        const VisitView visit = view_of(r, data);
+        if (spec_.takes && !spec_.takes(visit)) return true;
+        if (also_wants_) also_wants_ = spec_.also_each_undeleted(data);
+        if (!visits_done_) visits_done_ = !take(r, data, visit);
+        return !visits_done_ || also_wants_;
+    }
+
+    // Lets pending window events run; true when Esc has cancelled the scan.
+    bool events_cancel() {
+        if (hooks_.let_events_run) hooks_.let_events_run();
+        result_.cancelled = spec_.esc_cancels && hooks_.cancelled && hooks_.cancelled();
+        return result_.cancelled;
+    }
+
+    void show_progress() {
+        if (!spec_.progress || !hooks_.show_progress) return;
+        const long step = spec_.progress->redraw_step;
+        const long k = result_.examined;
+        if (result_.total < step || k % step == 0 || k == result_.total) hooks_.show_progress(k, result_.total);
+    }
+
+    VisitView view_of(long r, const RecordView& data) {
+        VisitView visit{data, std::nullopt, std::nullopt};
+        if (spec_.reads_tuke_2021) visit.tuke_2021 = files_.at(&tuke_2021::LAYOUT, r, data);
+        if (spec_.reads_beside) visit.beside = files_.at(spec_.reads_beside, r, data);
+        return visit;
+    }
+
+    // The visit's part of the scan: listed when the test takes it; false once the visits are complete.
+    bool take(long r, const RecordView& data, const VisitView& visit) {
+        const bool hit = !spec_.matches || spec_.matches(visit);
+        if (!hit && spec_.uncounted && spec_.uncounted(visit)) return true;
+        if (hit) list(r, data);
+        return !window_full(hit) && !far_enough_back(data);
+    }
+
+    void list(long r, const RecordView& data) {
+        CollectedVisit& v = result_.visits.emplace_back();
+        v.record = r;
+        collect(v, spec_.row, data, files_);
+        if (spec_.events == ScanEvents::EveryListedVisit && hooks_.let_events_run) hooks_.let_events_run();
+    }
+
+    bool window_full(bool hit) {
+        const std::size_t n = result_.visits.size();
+        if (n >= MAX_LISTED) return true;
+        switch (spec_.window) {
+        case ScanWindow::None: return false;
+        case ScanWindow::RowLimit: return hit && static_cast<double>(n) + 1 > row_limit_;
+        case ScanWindow::AfterFirstMatch: return n > 0 && static_cast<double>(++since_first_match_) > row_limit_;
+        }
+        return false;
+    }
+
+    bool far_enough_back(const RecordView& data) {
+        return spec_.earlier_stop && spec_.earlier_stop->earlier(data) && ++earlier_ > spec_.earlier_stop->limit;
+    }
+
+    const ScanSpec& spec_;
+    const ScanHooks& hooks_;
+    const double row_limit_;
+    const RecordFile& data_;
+    const std::size_t whole_;  // whole records of DATA
+    const std::size_t low_;    // the lowest record that the scan reads
+    BesideFiles files_;
+    std::size_t expected_ = 0;  // the visits that the scan will most likely list
+    ScanResult result_;
+    bool visits_done_ = !spec_.lists_visits;
+    bool also_wants_ = static_cast<bool>(spec_.also_each_undeleted);
+    long since_first_match_ = 0;
+    long earlier_ = 0;  // the counted visits that lay before the earlier stop's point in time
+};
+
+}  // namespace
+
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks) {
     // Only read: missing files are not created. Without DATA there is nothing to list; a missing
@@ -304,112 +439,7 @@ ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec&
         throw RuntimeError(err::illegal_call, "a list row of " + std::to_string(spec.row.size()) + " columns, " +
                                                   std::to_string(value_bytes(spec.row)) + " bytes");
     }
-    // A scan that examines a bounded number of records from the last down reads none below the last it
-    // may examine, in DATA or beside it.
-    const std::size_t whole = data_file->whole_record_count();
-    const auto most = static_cast<std::size_t>(std::max(spec.max_examined, 0L));
-    const std::size_t low = !spec.records && most > 0 && whole > most ? whole - most + 1 : 1;
-    // The files that the test reads are read whole, in large blocks; the row's files only where a visit
-    // is listed.
-    BesideFiles files(data_folder);
-    if (spec.reads_tuke_2021) files.add(tuke_2021::LAYOUT, 512, low);
-    if (spec.reads_beside) files.add(*spec.reads_beside, 512, low);
-    // A list expected to hold many rows reads its row files in large blocks from the start; a search,
-    // whose visits may lie anywhere, reads a few records about each (a walk over neighbouring visits
-    // reads ever larger blocks).
-    const std::size_t expected = spec.lists_visits ? expected_visits(spec, row_limit) : 0;
-    const std::size_t row_block = expected == 0 ? 8 : std::clamp<std::size_t>(expected, 64, 512);
-    for (const list_row::Column& c : spec.row)
-        if (c.source.file) files.add(*c.source.file, row_block, low);
-
-    ScanResult result;
-    result.total = static_cast<long>(whole);
-    result.visits.reserve(expected);
-    const bool can_cancel = spec.esc_cancels && hooks.cancelled;
-    auto let_run = [&] {
-        if (hooks.let_events_run) hooks.let_events_run();
-        return can_cancel && hooks.cancelled();
-    };
-    auto progress = [&](long k) {
-        if (spec.progress && hooks.show_progress) hooks.show_progress(k, result.total);
-    };
-    long since_first_match = 0;
-    bool visits_done = !spec.lists_visits;
-    bool also_wants = static_cast<bool>(spec.also_each_undeleted);
-
-    long earlier = 0;
-    // The visit's part of the scan; false when the visits are complete.
-    auto list_visit = [&](long r, const RecordView& data, const VisitView& visit) {
-        const bool hit = !spec.matches || spec.matches(visit);
-        if (!hit && spec.uncounted && spec.uncounted(visit)) return true;
-        if (hit) {
-            CollectedVisit& v = result.visits.emplace_back();
-            v.record = r;
-            collect(v, spec.row, data, files);
-            if (spec.events == ScanEvents::EveryListedVisit && hooks.let_events_run) hooks.let_events_run();
-        }
-        const std::size_t n = result.visits.size();
-        if (n >= MAX_LISTED) return false;
-        switch (spec.window) {
-        case ScanWindow::None: break;
-        case ScanWindow::RowLimit:
-            if (hit && static_cast<double>(n) + 1 > row_limit) return false;
-            break;
-        case ScanWindow::AfterFirstMatch:
-            if (n > 0 && static_cast<double>(++since_first_match) > row_limit) return false;
-            break;
-        }
-        return !(spec.earlier_stop && spec.earlier_stop->earlier(data) && ++earlier > spec.earlier_stop->limit);
-    };
-
-    // One record; false ends the scan.
-    auto examine = [&](long r, const RecordView& data) {
-        if (spec.max_examined > 0 && result.examined >= spec.max_examined) {
-            result.bounded = !visits_done;
-            return false;
-        }
-        ++result.examined;
-        if (spec.events == ScanEvents::EveryRecord) {
-            if (let_run()) return result.cancelled = true, false;
-            const long step = spec.progress ? spec.progress->redraw_step : 1;
-            if (result.total < step || result.examined % step == 0 || result.examined == result.total) {
-                progress(result.examined);
-            }
-        }
-        if (is_deleted_visit(data)) return true;
-        if (spec.events == ScanEvents::EveryUndeletedRecord && let_run()) return result.cancelled = true, false;
-        VisitView visit{data, std::nullopt, std::nullopt};
-        if (spec.reads_tuke_2021) visit.tuke_2021 = files.at(&tuke_2021::LAYOUT, r, data);
-        if (spec.reads_beside) visit.beside = files.at(spec.reads_beside, r, data);
-        if (spec.takes && !spec.takes(visit)) return true;
-        if (also_wants) also_wants = spec.also_each_undeleted(data);
-        if (!visits_done) visits_done = !list_visit(r, data, visit);
-        return !visits_done || also_wants;
-    };
-
-    if (spec.records) {
-        VisitFileReader data(*data_file, data_file::LAYOUT);
-        for (long r : *spec.records) {
-            // A chain entry beyond the end of DATA names no visit.
-            const std::optional<RecordView> view = data.find(r);
-            if (view && !examine(r, *view)) break;
-        }
-    } else {
-        RecordScanner scanner(*data_file, data_file::LAYOUT, RecordScanner::Order::down, low, whole);
-        bool ended = false;
-        while (!ended && scanner.next()) {
-            const auto r = static_cast<long>(scanner.number());
-            const long ahead = r - kFetchAhead;
-            if (ahead >= 1) {
-                fetch_line(scanner.loaded(static_cast<std::size_t>(ahead)), data_file::KANA_NAME_1);
-                if (spec.reads_tuke_2021) fetch_line(files.loaded(tuke_2021::LAYOUT, ahead), tuke_2021::KANA_NAME_2);
-            }
-            ended = !examine(r, scanner.view());
-        }
-        // Records lie below the bound: the scan ends there as it would on meeting the next of them.
-        if (!ended && low > 1 && result.examined >= spec.max_examined) result.bounded = !visits_done;
-    }
-    return result;
+    return VisitScan(data_folder, *data_file, spec, row_limit, hooks).run();
 }
 
 }  // namespace qv

@@ -59,39 +59,49 @@ std::string edit_in_mode(ImeMode mode, const std::string& before, const std::str
     return kept_head + converted + kept_tail;
 }
 
+// A control as its resource gives it.
+Control::State initial_state(const ControlSpec& spec, const FormSpec& form) {
+    Control::State s;
+    s.text.assign(spec.caption);
+    s.enabled = spec.enabled;
+    s.visible = spec.visible;
+    s.read_only = spec.read_only;
+    s.font = spec.font.value_or(form.font);
+    s.fore = spec.fore.value_or(kBlack);
+    s.back = default_back(spec, form.back);
+    s.x = spec.x;
+    s.y = spec.y;
+    s.width = spec.width;
+    s.height = spec.height;
+    for (const auto& item : spec.items) s.items.push_back(ListItem{item});
+    s.min = spec.min;
+    s.max = spec.max;
+    s.small_change = spec.small_change;
+    s.large_change = spec.large_change;
+    s.value = spec.kind == ControlKind::VScroll ? std::clamp(spec.value, std::min(s.min, s.max), std::max(s.min, s.max))
+                                                : spec.value;
+    s.interval = spec.interval;
+    s.sel_start = s.text.length();
+    return s;
+}
+
 }  // namespace
+
+void CountedText::assign(std::string text) {
+    text_ = std::move(text);
+    length_ = utf8_length(text_);
+}
 
 Control::Control(Form& form, const ControlSpec& spec) : form_(form), spec_(spec), name_(spec.name), kind_(spec.kind) {
     reset();
 }
 
-void Control::reset() {
-    const ControlSpec& spec = spec_;
-    text_ = spec.caption;
-    enabled_ = spec.enabled;
-    visible_ = spec.visible;
-    read_only_ = spec.read_only;
-    font_ = spec.font.value_or(form_.spec().font);
-    fore_ = spec.fore.value_or(kBlack);
-    back_ = default_back(spec, form_.spec().back);
-    x_ = spec.x;
-    y_ = spec.y;
-    width_ = spec.width;
-    height_ = spec.height;
-    items_.clear();
-    for (const auto& item : spec.items) items_.push_back(ListItem{item});
-    list_index_ = -1;
-    top_index_ = 0;
-    min_ = spec.min;
-    max_ = spec.max;
-    small_change_ = spec.small_change;
-    large_change_ = spec.large_change;
-    if (kind_ == ControlKind::VScroll) value_ = std::clamp(spec.value, std::min(min_, max_), std::max(min_, max_));
-    else value_ = spec.value;
-    interval_ = spec.interval;
-    text_chars_ = utf8_length(text_);
-    sel_start_ = text_chars_;
-    sel_length_ = 0;
+void Control::reset() { s_ = initial_state(spec_, form_.spec()); }
+
+void Control::put_text(std::string text, int caret) {
+    s_.text.assign(std::move(text));
+    s_.sel_start = caret < 0 ? s_.text.length() : std::min(caret, s_.text.length());
+    s_.sel_length = 0;
 }
 
 void Control::notify(ControlProperty what) { form_.notify(*this, what); }
@@ -100,47 +110,46 @@ void Control::notify(ControlProperty what) { form_.notify(*this, what); }
 
 const std::string& Control::text() const {
     static const std::string none;
-    if (kind_ == ControlKind::List) return list_index_ >= 0 ? items_[list_index_].text : none;
-    return text_;
+    if (kind_ == ControlKind::List) return s_.list_index >= 0 ? s_.items[s_.list_index].text : none;
+    return s_.text.str();
 }
 
 void Control::set_text(const std::string& text) {
     if (kind_ == ControlKind::Combo && spec_.list_only) {
         // A list-only combo shows a row's text; a text that is no row clears the choice.
         int row = find_item(text);
-        if (row != list_index_) {
-            list_index_ = row;
+        if (row != s_.list_index) {
+            s_.list_index = row;
             notify(ControlProperty::ListIndex);
         }
     }
-    text_ = text;
-    text_chars_ = utf8_length(text_);
-    sel_start_ = text_chars_;
-    sel_length_ = 0;
+    put_text(text);
     notify(ControlProperty::Text);
 }
 
 bool Control::holds_as_set(std::string_view text) const {
-    if (kind_ == ControlKind::List) return this->text() == text && sel_length_ == 0 && sel_start_ == utf8_length(text);
-    return sel_length_ == 0 && sel_start_ == text_chars_ && same_text(text_, text);
+    if (kind_ == ControlKind::List)
+        return this->text() == text && s_.sel_length == 0 && s_.sel_start == utf8_length(text);
+    return s_.sel_length == 0 && s_.sel_start == s_.text.length() && same_text(s_.text.str(), text);
 }
 
 std::string Control::selected_text() const {
-    std::size_t a = utf8_offset(text_, sel_start_);
-    std::size_t b = utf8_offset(text_, sel_start_ + sel_length_);
-    return text_.substr(a, b - a);
+    const std::string& text = s_.text.str();
+    std::size_t a = utf8_offset(text, s_.sel_start);
+    std::size_t b = utf8_offset(text, s_.sel_start + s_.sel_length);
+    return text.substr(a, b - a);
 }
 
 void Control::select(int start, int end) {
-    int length = utf8_length(text_);
+    int length = s_.text.length();
     if (start < 0) {
-        sel_length_ = 0;
+        s_.sel_length = 0;
     } else {
         start = std::min(start, length);
         if (end < 0 || end > length) end = length;
         if (end < start) std::swap(start, end);
-        sel_start_ = start;
-        sel_length_ = end - start;
+        s_.sel_start = start;
+        s_.sel_length = end - start;
     }
     notify(ControlProperty::Caret);
 }
@@ -148,66 +157,66 @@ void Control::select(int start, int end) {
 // --- plain properties ---------------------------------------------------------------------------
 
 void Control::set_enabled(bool on) {
-    if (enabled_ != on) {
-        enabled_ = on;
+    if (s_.enabled != on) {
+        s_.enabled = on;
         notify(ControlProperty::Enabled);
     }
 }
 void Control::set_visible(bool on) {
-    if (visible_ != on) {
-        visible_ = on;
+    if (s_.visible != on) {
+        s_.visible = on;
         notify(ControlProperty::Visible);
     }
 }
 void Control::set_read_only(bool on) {
-    if (read_only_ != on) {
-        read_only_ = on;
+    if (s_.read_only != on) {
+        s_.read_only = on;
         notify(ControlProperty::ReadOnly);
     }
 }
 void Control::set_font(const Font& font) {
-    font_ = font;
+    s_.font = font;
     notify(ControlProperty::Font);
 }
 void Control::set_font_face(const std::string& face) {
-    font_.face = face;
+    s_.font.face = face;
     notify(ControlProperty::Font);
 }
 void Control::set_font_size(double size) {
-    font_.size = size;
+    s_.font.size = size;
     notify(ControlProperty::Font);
 }
 void Control::set_bold(bool on) {
-    font_.bold = on;
+    s_.font.bold = on;
     notify(ControlProperty::Font);
 }
 void Control::set_italic(bool on) {
-    font_.italic = on;
+    s_.font.italic = on;
     notify(ControlProperty::Font);
 }
 void Control::set_underline(bool on) {
-    font_.underline = on;
+    s_.font.underline = on;
     notify(ControlProperty::Font);
 }
 void Control::set_fore_colour(Rgb c) {
-    fore_ = c;
+    s_.fore = c;
     notify(ControlProperty::Colours);
 }
 void Control::set_back_colour(Rgb c) {
-    back_ = c;
+    s_.back = c;
     notify(ControlProperty::Colours);
 }
 
 void Control::move(int x, int y, int width, int height) {
-    x_ = x;
-    y_ = y;
-    width_ = width;
-    height_ = height;
+    s_.x = x;
+    s_.y = y;
+    s_.width = width;
+    s_.height = height;
     notify(ControlProperty::Geometry);
 }
 
 void Control::set_interval(int ms) {
-    interval_ = std::max(0, ms);
+    s_.interval = std::max(0, ms);
     notify(ControlProperty::Interval);
 }
 
@@ -222,67 +231,60 @@ int Control::index_error() const { return kind_ == ControlKind::Combo ? err::com
 
 const std::string& Control::item(int index) const {
     check_index(index);
-    return items_[index].text;
+    return s_.items[index].text;
 }
 long Control::item_data(int index) const {
     check_index(index);
-    return items_[index].data;
+    return s_.items[index].data;
 }
 void Control::set_item_data(int index, long data) {
     check_index(index);
-    items_[index].data = data;
+    s_.items[index].data = data;
 }
 
 void Control::add_item(const std::string& text, long data) {
-    items_.push_back(ListItem{text, data});
+    s_.items.push_back(ListItem{text, data});
     notify(ControlProperty::Items);
 }
 
 void Control::insert_item(int index, const std::string& text, long data) {
     if (index < 0 || index > item_count())
         throw RuntimeError(index_error(), name_ + ": no place " + std::to_string(index));
-    items_.insert(items_.begin() + index, ListItem{text, data});
-    if (list_index_ >= index) ++list_index_;
+    s_.items.insert(s_.items.begin() + index, ListItem{text, data});
+    if (s_.list_index >= index) ++s_.list_index;
     notify(ControlProperty::Items);
 }
 
 void Control::remove_item(int index) {
     check_index(index);
-    items_.erase(items_.begin() + index);
-    if (list_index_ == index) list_index_ = -1;
-    else if (list_index_ > index) --list_index_;
+    s_.items.erase(s_.items.begin() + index);
+    if (s_.list_index == index) s_.list_index = -1;
+    else if (s_.list_index > index) --s_.list_index;
     notify(ControlProperty::Items);
 }
 
 void Control::clear_items() {
-    items_.clear();
-    list_index_ = -1;
-    top_index_ = 0;
-    if (kind_ == ControlKind::Combo) {
-        text_.clear();
-        text_chars_ = 0;
-    }
+    s_.items.clear();
+    s_.list_index = -1;
+    s_.top_index = 0;
+    if (kind_ == ControlKind::Combo) put_text({});
     notify(ControlProperty::Items);
 }
 
 void Control::set_items(std::vector<ListItem> items) {
-    items_ = std::move(items);
-    list_index_ = -1;
-    top_index_ = 0;
-    if (kind_ == ControlKind::Combo) {
-        text_.clear();
-        text_chars_ = 0;
-    }
+    s_.items = std::move(items);
+    s_.list_index = -1;
+    s_.top_index = 0;
+    if (kind_ == ControlKind::Combo) put_text({});
     notify(ControlProperty::Items);
 }
 
 void Control::set_list_index(int index) {
     if (index < -1 || index >= item_count())
         throw RuntimeError(index_error(), name_ + ": no row " + std::to_string(index));
-    list_index_ = index;
+    s_.list_index = index;
     if (kind_ == ControlKind::Combo) {
-        text_ = index < 0 ? std::string() : items_[index].text;
-        text_chars_ = utf8_length(text_);
+        put_text(index < 0 ? std::string() : s_.items[index].text);
         notify(ControlProperty::Text);
     }
     notify(ControlProperty::ListIndex);
@@ -290,35 +292,35 @@ void Control::set_list_index(int index) {
 
 bool Control::is_selected(int index) const {
     check_index(index);
-    return spec_.multi_select ? items_[index].selected : index == list_index_;
+    return spec_.multi_select ? s_.items[index].selected : index == s_.list_index;
 }
 
 void Control::set_selected(int index, bool on) {
     check_index(index);
     if (spec_.multi_select) {
-        items_[index].selected = on;
-        list_index_ = index;
+        s_.items[index].selected = on;
+        s_.list_index = index;
         notify(ControlProperty::Selection);
     } else {
-        set_list_index(on ? index : (list_index_ == index ? -1 : list_index_));
+        set_list_index(on ? index : (s_.list_index == index ? -1 : s_.list_index));
     }
 }
 
 std::vector<int> Control::selected_rows() const {
     std::vector<int> out;
     for (int i = 0; i < item_count(); ++i)
-        if (spec_.multi_select ? items_[i].selected : i == list_index_) out.push_back(i);
+        if (spec_.multi_select ? s_.items[i].selected : i == s_.list_index) out.push_back(i);
     return out;
 }
 
 void Control::set_top_index(int index) {
-    top_index_ = std::clamp(index, 0, std::max(0, item_count() - 1));
+    s_.top_index = std::clamp(index, 0, std::max(0, item_count() - 1));
     notify(ControlProperty::TopIndex);
 }
 
 int Control::find_item(const std::string& text) const {
     for (int i = 0; i < item_count(); ++i)
-        if (items_[i].text == text) return i;
+        if (s_.items[i].text == text) return i;
     return -1;
 }
 
@@ -326,33 +328,33 @@ int Control::find_item(const std::string& text) const {
 
 void Control::set_value(int value) {
     if (kind_ == ControlKind::VScroll) {
-        value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+        value = std::clamp(value, std::min(s_.min, s_.max), std::max(s_.min, s_.max));
     } else if (kind_ == ControlKind::Radio && value != 0) {
         value = 1;
         // The other radios of the group go off.
         for (const auto& other : form_.controls())
             if (other.get() != this && other->kind_ == ControlKind::Radio && other->spec_.group == spec_.group &&
-                other->value_ != 0) {
-                other->value_ = 0;
+                other->s_.value != 0) {
+                other->s_.value = 0;
                 other->notify(ControlProperty::Value);
             }
     } else if (kind_ == ControlKind::Check) {
         value = std::clamp(value, 0, spec_.three_state ? 2 : 1);
     }
-    value_ = value;
+    s_.value = value;
     notify(ControlProperty::Value);
 }
 
 void Control::set_range(int min, int max) {
-    min_ = min;
-    max_ = max;
-    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    s_.min = min;
+    s_.max = max;
+    s_.value = std::clamp(s_.value, std::min(s_.min, s_.max), std::max(s_.min, s_.max));
     notify(ControlProperty::Range);
 }
 
 void Control::set_steps(int small_change, int large_change) {
-    small_change_ = small_change;
-    large_change_ = large_change;
+    s_.small_change = small_change;
+    s_.large_change = large_change;
     notify(ControlProperty::Range);
 }
 
@@ -364,7 +366,7 @@ bool Control::can_take_focus() const {
     switch (kind_) {
     case ControlKind::Timer:
     case ControlKind::Label: return false;
-    default: return visible_ && enabled_ && form_.is_window();
+    default: return s_.visible && s_.enabled && form_.is_window();
     }
 }
 
@@ -376,10 +378,10 @@ void Control::set_focus() {
 
 // --- user calls ---------------------------------------------------------------------------------
 
-bool Control::can_act() const { return visible_ && enabled_ && form_.takes_input(); }
+bool Control::can_act() const { return s_.visible && s_.enabled && form_.takes_input(); }
 
 bool Control::accepts_typing() const {
-    return can_act() && !read_only_ &&
+    return can_act() && !s_.read_only &&
            (kind_ == ControlKind::Edit || (kind_ == ControlKind::Combo && !spec_.list_only));
 }
 
@@ -405,7 +407,7 @@ bool Control::user_click() {
         break;
     case ControlKind::Check:
         user_focus();
-        set_value((value_ + 1) % (spec_.three_state ? 3 : 2));
+        set_value((s_.value + 1) % (spec_.three_state ? 3 : 2));
         rt.post(Event{handler_name(ev::on), &form_, this});
         break;
     case ControlKind::List:
@@ -424,7 +426,7 @@ bool Control::user_click() {
 }
 
 bool Control::user_double_click() {
-    if (kind_ == ControlKind::List) return list_index_ >= 0 && user_double_click_row(list_index_);
+    if (kind_ == ControlKind::List) return s_.list_index >= 0 && user_double_click_row(s_.list_index);
     if (!user_click()) return false;
     form_.runtime().post(Event{handler_name(ev::dblclick), &form_, this});
     form_.runtime().run_pending();
@@ -436,7 +438,7 @@ bool Control::user_choose(int index) {
     Runtime& rt = form_.runtime();
     user_focus();
     if (kind_ == ControlKind::List) {
-        if (spec_.multi_select) set_selected(index, !items_[index].selected);
+        if (spec_.multi_select) set_selected(index, !s_.items[index].selected);
         else set_list_index(index);
         rt.post(Event{handler_name(ev::click), &form_, this});
     } else {
@@ -462,12 +464,11 @@ std::string Control::filter_typed(const std::string& ch) const {
 }
 
 void Control::replace_selection(const std::string& text) {
-    std::size_t a = utf8_offset(text_, sel_start_);
-    std::size_t b = utf8_offset(text_, sel_start_ + sel_length_);
-    text_.replace(a, b - a, text);
-    text_chars_ = utf8_length(text_);
-    sel_start_ += utf8_length(text);
-    sel_length_ = 0;
+    std::string replaced = s_.text.str();
+    std::size_t a = utf8_offset(replaced, s_.sel_start);
+    std::size_t b = utf8_offset(replaced, s_.sel_start + s_.sel_length);
+    replaced.replace(a, b - a, text);
+    put_text(std::move(replaced), s_.sel_start + utf8_length(text));
     notify(ControlProperty::Text);
 }
 
@@ -484,7 +485,7 @@ bool Control::user_type(const std::string& text) {
         for (const auto& ch : characters(typed_in_mode(form_.ime_mode(), key))) {
             std::string typed = filter_typed(ch);
             if (typed.empty() || !rt.typing_allowed(*this, typed)) continue;
-            if (spec_.max_length > 0 && utf8_length(text_) - sel_length_ >= spec_.max_length) continue;
+            if (spec_.max_length > 0 && s_.text.length() - s_.sel_length >= spec_.max_length) continue;
             replace_selection(typed);
             rt.post(Event{handler_name(ev::change), &form_, this});
             rt.run_pending();
@@ -495,7 +496,7 @@ bool Control::user_type(const std::string& text) {
 
 bool Control::user_press_enter() {
     if (!can_act()) return false;
-    if (kind_ != ControlKind::Edit || !spec_.multi_line || read_only_) {
+    if (kind_ != ControlKind::Edit || !spec_.multi_line || s_.read_only) {
         user_focus();
         return true;  // a single-line box keeps its text
     }
@@ -508,15 +509,12 @@ bool Control::user_press_enter() {
 
 bool Control::user_edit(const std::string& edited, int caret) {
     if (!accepts_typing()) return false;
-    const std::string new_text = edit_in_mode(form_.ime_mode(), text_, edited, caret);
+    const std::string new_text = edit_in_mode(form_.ime_mode(), s_.text.str(), edited, caret);
     if (spec_.max_length > 0 && utf8_length(new_text) > spec_.max_length && new_text != edited) return false;
     if (!form_.runtime().typing_allowed(*this, new_text)) return false;
-    text_ = new_text;
-    text_chars_ = utf8_length(text_);
-    sel_start_ = std::clamp(caret, 0, text_chars_);
-    sel_length_ = 0;
+    put_text(new_text, std::max(caret, 0));
     notify(ControlProperty::Text);
-    if (kind_ == ControlKind::Combo) list_index_ = find_item(text_);
+    if (kind_ == ControlKind::Combo) s_.list_index = find_item(s_.text.str());
     form_.runtime().post(Event{handler_name(ev::change), &form_, this});
     form_.runtime().run_pending();
     return true;
@@ -530,14 +528,14 @@ bool Control::user_select(int start, int end) {
 
 bool Control::user_scroll_to(int value) {
     if (!can_act() || kind_ != ControlKind::VScroll) return false;
-    int clamped = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
-    if (clamped == value_) return true;
+    int clamped = std::clamp(value, std::min(s_.min, s_.max), std::max(s_.min, s_.max));
+    if (clamped == s_.value) return true;
     set_value(clamped);
     form_.runtime().post(Event{handler_name(ev::change), &form_, this});
     form_.runtime().run_pending();
     return true;
 }
 
-bool Control::user_scroll_by(int delta) { return user_scroll_to(value_ + delta); }
+bool Control::user_scroll_by(int delta) { return user_scroll_to(s_.value + delta); }
 
 }  // namespace qv

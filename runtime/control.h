@@ -40,10 +40,43 @@ struct ListItem {
     std::string text;
     long data = 0;          // the value a row carries beside its text (a record number, an index)
     bool selected = false;  // multi-selection lists
+    friend bool operator==(const ListItem&, const ListItem&) = default;
+};
+
+// A control's text with its length in characters, in which the caret and the selection count: the two
+// change together, whatever changes the text.
+class CountedText {
+public:
+    const std::string& str() const { return text_; }
+    int length() const { return length_; }
+    void assign(std::string text);
+    friend bool operator==(const CountedText&, const CountedText&) = default;
+
+private:
+    std::string text_;
+    int length_ = 0;
 };
 
 class Control {
 public:
+    // Everything that a program or a person changes on a control, as one value: a form loaded again
+    // starts each control from its resource in one assignment.
+    struct State {
+        CountedText text;
+        bool enabled = true, visible = true, read_only = false;
+        Font font;
+        Rgb fore{}, back{};
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<ListItem> items;
+        int list_index = -1;
+        int top_index = 0;
+        int value = 0;
+        int min = 0, max = 100, small_change = 1, large_change = 10;
+        int interval = 0;
+        int sel_start = 0, sel_length = 0;  // edit boxes: in characters
+        friend bool operator==(const State&, const State&) = default;
+    };
+
     Control(Form& form, const ControlSpec& spec);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -57,19 +90,20 @@ public:
     // Edits and combos: their text; lists: the chosen row's text; other kinds: the caption.
     const std::string& text() const;
     void set_text(const std::string& text);
-    const std::string& caption() const { return text_; }
+    const std::string& caption() const { return s_.text.str(); }
+    int text_length() const { return s_.text.length(); }  // characters of the text (edits and combos)
     void set_caption(const std::string& caption) { set_text(caption); }
     // Whether the control holds `text` as set_text leaves it: the caret at its end, nothing selected.
     bool holds_as_set(std::string_view text) const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return s_.enabled; }
     void set_enabled(bool on);
-    bool visible() const { return visible_; }
+    bool visible() const { return s_.visible; }
     void set_visible(bool on);
-    bool read_only() const { return read_only_; }
+    bool read_only() const { return s_.read_only; }
     void set_read_only(bool on);
 
-    const Font& font() const { return font_; }
+    const Font& font() const { return s_.font; }
     void set_font(const Font& font);
     void set_font_face(const std::string& face);
     void set_font_size(double size);
@@ -77,21 +111,21 @@ public:
     void set_italic(bool on);
     void set_underline(bool on);
 
-    Rgb fore_colour() const { return fore_; }
-    Rgb back_colour() const { return back_; }
+    Rgb fore_colour() const { return s_.fore; }
+    Rgb back_colour() const { return s_.back; }
     void set_fore_colour(Rgb colour);
     void set_back_colour(Rgb colour);
 
-    int x() const { return x_; }
-    int y() const { return y_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int x() const { return s_.x; }
+    int y() const { return s_.y; }
+    int width() const { return s_.width; }
+    int height() const { return s_.height; }
     void move(int x, int y, int width, int height);
-    void resize(int width, int height) { move(x_, y_, width, height); }
+    void resize(int width, int height) { move(s_.x, s_.y, width, height); }
 
     // Lists and combos. Index -1 means no row chosen. A combo's text follows its chosen row.
-    const std::vector<ListItem>& items() const { return items_; }
-    int item_count() const { return static_cast<int>(items_.size()); }
+    const std::vector<ListItem>& items() const { return s_.items; }
+    int item_count() const { return static_cast<int>(s_.items.size()); }
     const std::string& item(int index) const;  // error 9 (out of range) for a bad index
     long item_data(int index) const;
     void set_item_data(int index, long data);
@@ -100,34 +134,34 @@ public:
     void remove_item(int index);
     void clear_items();
     void set_items(std::vector<ListItem> items);  // all rows at once (one change for a front)
-    int list_index() const { return list_index_; }
+    int list_index() const { return s_.list_index; }
     void set_list_index(int index);     // -1 clears the choice
     bool is_selected(int index) const;  // multi-selection lists
     void set_selected(int index, bool on);
     std::vector<int> selected_rows() const;
-    int top_index() const { return top_index_; }
+    int top_index() const { return s_.top_index; }
     void set_top_index(int index);
     int find_item(const std::string& text) const;  // first row with exactly this text, or -1
 
     // Radios and checks: 0 off, 1 on, 2 grey (three-state checks). Scroll bars: the position.
-    int value() const { return value_; }
+    int value() const { return s_.value; }
     void set_value(int value);  // a scroll bar clamps to min..max
-    int min() const { return min_; }
-    int max() const { return max_; }
-    int small_change() const { return small_change_; }
-    int large_change() const { return large_change_; }
+    int min() const { return s_.min; }
+    int max() const { return s_.max; }
+    int small_change() const { return s_.small_change; }
+    int large_change() const { return s_.large_change; }
     void set_range(int min, int max);
     void set_steps(int small_change, int large_change);
 
     // Timers: interval in milliseconds; a timer ticks while enabled with an interval above 0.
-    int interval() const { return interval_; }
+    int interval() const { return s_.interval; }
     void set_interval(int ms);
-    bool timer_running() const { return kind_ == ControlKind::Timer && enabled_ && interval_ > 0; }
+    bool timer_running() const { return kind_ == ControlKind::Timer && s_.enabled && s_.interval > 0; }
 
     // Edit boxes: caret and selection in characters. select(start, end): end -1 = to the end of
     // the text; start -1 = no selection, caret left where it was.
-    int sel_start() const { return sel_start_; }
-    int sel_length() const { return sel_length_; }
+    int sel_start() const { return s_.sel_start; }
+    int sel_length() const { return s_.sel_length; }
     std::string selected_text() const;
     void select(int start, int end);
     void set_caret(int position) { select(position, position); }
@@ -159,6 +193,7 @@ public:
     std::string handler_name(const char* event) const { return name_ + "_" + event; }
     // For the form loaded again: every property as the resource gives it, silently.
     void reset();
+    const State& state() const { return s_; }
 
 private:
     void notify(ControlProperty what);
@@ -166,6 +201,8 @@ private:
     bool accepts_typing() const;
     std::string filter_typed(const std::string& text) const;
     void replace_selection(const std::string& text);
+    // The one way the text changes: the caret at `caret` (clamped; -1 the end), nothing selected.
+    void put_text(std::string text, int caret = -1);
     void check_index(int index) const;
     int index_error() const;  // the error a bad row number raises
 
@@ -173,19 +210,7 @@ private:
     ControlSpec spec_;
     std::string name_;
     ControlKind kind_;
-    std::string text_;
-    int text_chars_ = 0;  // characters of text_
-    bool enabled_ = true, visible_ = true, read_only_ = false;
-    Font font_;
-    Rgb fore_{}, back_{};
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-    std::vector<ListItem> items_;
-    int list_index_ = -1;
-    int top_index_ = 0;
-    int value_ = 0;
-    int min_ = 0, max_ = 100, small_change_ = 1, large_change_ = 10;
-    int interval_ = 0;
-    int sel_start_ = 0, sel_length_ = 0;
+    State s_;
 };
 
 }  // namespace qv

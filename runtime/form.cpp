@@ -32,29 +32,20 @@ void Form::restore() {
     surface_ = Surface(spec_.back);
     surface_.set_font(spec_.font);
     surface_.set_on_change([this] { runtime_.notify_surface(*this); });
-    caption_ = spec_.caption;
-    x_ = spec_.x;
-    y_ = spec_.y;
-    width_ = spec_.width;
-    height_ = spec_.height;
-    open_ = true;
-    closing_ = false;
-    visible_ = false;
-    enabled_ = true;
-    on_top_ = spec_.always_on_top;
-    close_box_ = spec_.close_box;
-    modal_ = false;
-    ime_ = ImeMode::NoControl;
-    pointer_ = Pointer::Arrow;
-    state_ = WindowState::Normal;
-    focused_ = nullptr;
-    disabled_menu_.clear();
+    State s{.caption = spec_.caption,
+            .x = spec_.x,
+            .y = spec_.y,
+            .width = spec_.width,
+            .height = spec_.height,
+            .on_top = spec_.always_on_top,
+            .close_box = spec_.close_box};
     for (const auto& item : spec_.menu)
-        if (!item.enabled) disabled_menu_.push_back(item.name);
+        if (!item.enabled) s.disabled_menu.push_back(item.name);
+    s_ = std::move(s);
 }
 
 void Form::reload() {
-    if (open_) throw RuntimeError(err::illegal_call, spec_.name + " is loaded already");
+    if (s_.open) throw RuntimeError(err::illegal_call, spec_.name + " is loaded already");
     restore();
     for (const auto& c : controls_) c->reset();
 }
@@ -73,28 +64,28 @@ void Form::notify(FormProperty what) { runtime_.notify_form(*this, what); }
 void Form::notify(Control& control, ControlProperty what) { runtime_.notify_control(control, what); }
 
 void Form::show() {
-    if (!open_) throw RuntimeError(err::illegal_call, spec_.name + " is closed");
-    if (!visible_) {
-        visible_ = true;
+    if (!s_.open) throw RuntimeError(err::illegal_call, spec_.name + " is closed");
+    if (!s_.visible) {
+        s_.visible = true;
         notify(FormProperty::Visible);
     }
 }
 
 void Form::show_modal() {
-    modal_ = true;
+    s_.modal = true;
     show();
 }
 
 void Form::hide() {
-    if (visible_) {
-        visible_ = false;
+    if (s_.visible) {
+        s_.visible = false;
         notify(FormProperty::Visible);
     }
 }
 
 void Form::close() {
-    if (!open_ || closing_) return;
-    closing_ = true;
+    if (!s_.open || s_.closing) return;
+    s_.closing = true;
     // _END still sees its controls; the form goes even when _END fails.
     struct Finish {
         Form& form;
@@ -105,48 +96,48 @@ void Form::close() {
 }
 
 void Form::mark_closed() {
-    if (!open_) return;
-    open_ = false;
-    visible_ = false;
-    modal_ = false;
-    focused_ = nullptr;
+    if (!s_.open) return;
+    s_.open = false;
+    s_.visible = false;
+    s_.modal = false;
+    s_.focused = nullptr;
     runtime_.form_closed(*this);
 }
 
 void Form::set_enabled(bool on) {
-    if (enabled_ != on) {
-        enabled_ = on;
+    if (s_.enabled != on) {
+        s_.enabled = on;
         notify(FormProperty::Enabled);
     }
 }
 void Form::set_always_on_top(bool on) {
-    on_top_ = on;
+    s_.on_top = on;
     notify(FormProperty::AlwaysOnTop);
 }
 void Form::bring_to_front() { notify(FormProperty::Raised); }
 void Form::set_window_state(WindowState state) {
-    if (state_ != state) {
-        state_ = state;
+    if (s_.window_state != state) {
+        s_.window_state = state;
         notify(FormProperty::WindowState);
     }
 }
 
 void Form::set_close_box(bool on) {
-    if (close_box_ != on) {
-        close_box_ = on;
+    if (s_.close_box != on) {
+        s_.close_box = on;
         notify(FormProperty::CloseBox);
     }
 }
 void Form::set_caption(const std::string& caption) {
-    caption_ = caption;
+    s_.caption = caption;
     notify(FormProperty::Caption);
 }
-void Form::move(int x, int y) { move(x, y, width_, height_); }
+void Form::move(int x, int y) { move(x, y, s_.width, s_.height); }
 void Form::move(int x, int y, int width, int height) {
-    x_ = x;
-    y_ = y;
-    width_ = width;
-    height_ = height;
+    s_.x = x;
+    s_.y = y;
+    s_.width = width;
+    s_.height = height;
     notify(FormProperty::Geometry);
 }
 void Form::set_back_colour(Rgb colour) {
@@ -154,23 +145,23 @@ void Form::set_back_colour(Rgb colour) {
     notify(FormProperty::BackColour);
 }
 void Form::set_ime_mode(ImeMode mode) {
-    ime_ = mode;
+    s_.ime = mode;
     notify(FormProperty::ImeMode);
 }
 void Form::set_pointer(Pointer pointer) {
-    pointer_ = pointer;
+    s_.pointer = pointer;
     notify(FormProperty::Pointer);
 }
 
 bool Form::menu_enabled(const std::string& item) const {
-    return std::none_of(disabled_menu_.begin(), disabled_menu_.end(),
+    return std::none_of(s_.disabled_menu.begin(), s_.disabled_menu.end(),
                         [&](const std::string& n) { return same_name(n, item); });
 }
 
 void Form::set_menu_enabled(const std::string& item, bool on) {
     if (!find_menu(spec_.menu, item)) throw RuntimeError(err::illegal_call, spec_.name + " has no menu item " + item);
-    std::erase_if(disabled_menu_, [&](const std::string& n) { return same_name(n, item); });
-    if (!on) disabled_menu_.push_back(item);
+    std::erase_if(s_.disabled_menu, [&](const std::string& n) { return same_name(n, item); });
+    if (!on) s_.disabled_menu.push_back(item);
     notify(FormProperty::Menu);
 }
 
@@ -180,9 +171,9 @@ void Form::set_focus() {
 }
 
 void Form::move_focus(Control* to) {
-    if (to == focused_) return;
-    Control* from = focused_;
-    focused_ = to;
+    if (to == s_.focused) return;
+    Control* from = s_.focused;
+    s_.focused = to;
     if (from) runtime_.post(Event{from->handler_name(ev::killfocus), this, from});
     if (to && to->spec().select_on_focus) to->select(0, -1);
     if (to) runtime_.post(Event{to->handler_name(ev::setfocus), this, to});
@@ -193,16 +184,16 @@ void Form::move_focus(Control* to) {
 // --- user calls ---------------------------------------------------------------------------------
 
 bool Form::takes_input() const {
-    if (!open_ || !visible_ || !enabled_ || runtime_.ended()) return false;
+    if (!s_.open || !s_.visible || !s_.enabled || runtime_.ended()) return false;
     Form* modal = runtime_.modal_form();
     return !modal || modal == this;
 }
 
 bool Form::user_close() {
-    if (!takes_input() || !close_box_) return false;
+    if (!takes_input() || !s_.close_box) return false;
     Event query{spec_.name + "_" + ev::queryclose, this};
     runtime_.call_now(query);
-    if (!query.cancel && open_ && !runtime_.ended()) close();
+    if (!query.cancel && s_.open && !runtime_.ended()) close();
     runtime_.run_pending();
     return true;
 }
@@ -233,9 +224,9 @@ bool Form::user_mouse_move(int x, int y) {
 }
 
 bool Form::user_resize(int width, int height) {
-    if (!open_ || !visible_) return false;
-    width_ = width;
-    height_ = height;
+    if (!s_.open || !s_.visible) return false;
+    s_.width = width;
+    s_.height = height;
     notify(FormProperty::Geometry);
     runtime_.post(Event{spec_.name + "_" + ev::resize, this});
     runtime_.run_pending();
@@ -243,10 +234,10 @@ bool Form::user_resize(int width, int height) {
 }
 
 bool Form::user_move(int x, int y) {
-    if (!open_ || !visible_) return false;
-    if (x == x_ && y == y_) return true;
-    x_ = x;
-    y_ = y;
+    if (!s_.open || !s_.visible) return false;
+    if (x == s_.x && y == s_.y) return true;
+    s_.x = x;
+    s_.y = y;
     notify(FormProperty::Geometry);
     return true;
 }
@@ -256,7 +247,7 @@ bool Form::user_tab(bool backwards) {
     int n = static_cast<int>(controls_.size());
     int at = -1;
     for (int i = 0; i < n; ++i)
-        if (controls_[i].get() == focused_) at = i;
+        if (controls_[i].get() == s_.focused) at = i;
     for (int step = 1; step <= n; ++step) {
         int i = backwards ? ((at < 0 ? n : at) - step + 2 * n) % n : (at + step) % n;
         Control& c = *controls_[i];

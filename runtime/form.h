@@ -42,6 +42,26 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 class Form {
 public:
+    // Everything that the program or a person changes on a form, beside its controls and its drawing
+    // surface, as one value: a form loaded again starts from its resource in one assignment.
+    struct State {
+        std::string caption;
+        int x = 0, y = 0, width = 0, height = 0;
+        bool open = true;
+        bool closing = false;
+        bool visible = false;
+        bool enabled = true;
+        bool on_top = false;
+        bool close_box = true;
+        bool modal = false;
+        ImeMode ime = ImeMode::NoControl;
+        Pointer pointer = Pointer::Arrow;
+        WindowState window_state = WindowState::Normal;
+        Control* focused = nullptr;
+        std::vector<std::string> disabled_menu;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
     Form(Runtime& runtime, const FormSpec& spec);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -58,7 +78,7 @@ public:
     Control& operator[](const std::string& name) const { return control(name); }
 
     // Life cycle. close() by the program raises no _QUERYCLOSE; _END runs as the form goes.
-    bool is_window() const { return open_; }
+    bool is_window() const { return s_.open; }
     // A closed form loaded again from its resource: a window once more, with the same controls, each as
     // the resource gives it, and everything else as at its first loading.
     void reload();
@@ -66,28 +86,28 @@ public:
     void show_modal();  // shown; other forms take no user input until this one closes
     void hide();
     void close();
-    bool modal() const { return modal_; }
+    bool modal() const { return s_.modal; }
 
-    bool visible() const { return visible_; }
-    bool enabled() const { return enabled_; }
+    bool visible() const { return s_.visible; }
+    bool enabled() const { return s_.enabled; }
     void set_enabled(bool on);
     void enable() { set_enabled(true); }
     void disable() { set_enabled(false); }
-    bool always_on_top() const { return on_top_; }
+    bool always_on_top() const { return s_.on_top; }
     void set_always_on_top(bool on);
     void bring_to_front();
-    WindowState window_state() const { return state_; }
+    WindowState window_state() const { return s_.window_state; }
     void set_window_state(WindowState state);
     void minimize() { set_window_state(WindowState::Minimized); }
-    bool close_box() const { return close_box_; }
+    bool close_box() const { return s_.close_box; }
     void set_close_box(bool on);  // disabling it also refuses Alt+F4 and the system menu's close
 
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const { return s_.caption; }
     void set_caption(const std::string& caption);
-    int x() const { return x_; }
-    int y() const { return y_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int x() const { return s_.x; }
+    int y() const { return s_.y; }
+    int width() const { return s_.width; }
+    int height() const { return s_.height; }
     void move(int x, int y);
     void move(int x, int y, int width, int height);
 
@@ -95,9 +115,9 @@ public:
     void set_back_colour(Rgb colour);
     const Font& font() const { return surface_.font(); }
 
-    ImeMode ime_mode() const { return ime_; }
+    ImeMode ime_mode() const { return s_.ime; }
     void set_ime_mode(ImeMode mode);
-    Pointer pointer() const { return pointer_; }
+    Pointer pointer() const { return s_.pointer; }
     void set_pointer(Pointer pointer);
 
     // The drawing surface (painted under the controls).
@@ -110,7 +130,7 @@ public:
     void set_menu_enabled(const std::string& item, bool on);
 
     // Focus: the control that has it (nullptr when the form itself has it).
-    Control* focused() const { return focused_; }
+    Control* focused() const { return s_.focused; }
     void set_focus();  // the keyboard focus to the form itself, away from every control
 
     // --- user calls ------------------------------------------------------------------------
@@ -128,6 +148,7 @@ public:
     void notify(FormProperty what);
     void notify(Control& control, ControlProperty what);
     void mark_closed();
+    const State& state() const { return s_; }
 
 private:
     void restore();  // the form's own properties as the resource gives them
@@ -137,20 +158,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> by_name_;  // key: upper-case name
     Surface surface_;
-    std::string caption_;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-    bool open_ = true;
-    bool closing_ = false;
-    bool visible_ = false;
-    bool enabled_ = true;
-    bool on_top_ = false;
-    bool close_box_ = true;
-    bool modal_ = false;
-    ImeMode ime_ = ImeMode::NoControl;
-    Pointer pointer_ = Pointer::Arrow;
-    WindowState state_ = WindowState::Normal;
-    Control* focused_ = nullptr;
-    std::vector<std::string> disabled_menu_;
+    State s_;
 };
 
 inline bool is_window(const Form* form) { return form && form->is_window(); }

@@ -25,6 +25,7 @@ struct DrawOp {
     std::string text;                                // text; bitmap: the image name
     Font font{.face = {}};                           // text (no face for the other drawings)
     int src_x = 0, src_y = 0, src_w = 0, src_h = 0;  // bitmap: source rectangle (0 width = whole)
+    friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
 class Surface {

@@ -3,6 +3,10 @@
 // and widened) for every kind of stored text, and never pass over a visit that the whole rule takes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iomanip>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,209 @@ TEST(NameKeys, AConvertedKeyIsNeverMissedInTheStoredParts) {
         for (const std::string& p : c.parts) may = may || probe.may_hold(p);
         EXPECT_TRUE(may || !whole) << c.key;
         EXPECT_FALSE(may && joined.empty()) << c.key;
+    }
+}
+
+// --- A seeded sweep: the same cases on every run, so that a failure shows again -----------------------
+
+constexpr std::uint32_t kSeed = 20261218;
+
+// Stored text of every kind a name or memo line holds.
+class StoredText {
+public:
+    explicit StoredText(std::uint32_t seed) : rng_(seed) {}
+
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+    // A field of `width` bytes: characters of every kind (of single bytes only, as most kana names are
+    // stored), the last one cut where the field ends, blanks after a shorter text.
+    enum class Kinds { Every, SingleBytes };
+    std::string field(std::size_t width, Kinds kinds = Kinds::Every) {
+        std::string s;
+        const std::size_t length = pick(width + 1);
+        while (s.size() < length) s += kinds == Kinds::Every ? character() : single_byte_character();
+        s.resize(width, ' ');
+        return s;
+    }
+
+    // Characters of `text` from a character's start (any character where the text is empty).
+    std::string key_within(std::string_view text) {
+        if (text.empty()) return character();
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i < text.size(); i += cp932_char_length(text, i)) starts.push_back(i);
+        const std::size_t from = starts[pick(starts.size())];
+        std::size_t to = from;
+        for (std::size_t n = 1 + pick(4); n > 0 && to < text.size(); --n) to += cp932_char_length(text, to);
+        return std::string(text.substr(from, to - from));
+    }
+
+private:
+    static std::string bytes(unsigned a) { return std::string(1, static_cast<char>(a)); }
+    static std::string bytes(unsigned a, unsigned b) { return bytes(a) + bytes(b); }
+    unsigned trail() {
+        const auto t = static_cast<unsigned>(0x40 + pick(0xBC));
+        return t >= 0x7F ? t + 1 : t;  // 0x40-0xFC but 0x7F
+    }
+    std::string single_byte_character() {
+        switch (pick(4)) {
+        case 0: return " ";
+        case 1: return bytes(static_cast<unsigned>(0x21 + pick(0x5E)));  // ASCII, either case
+        case 2: return bytes(static_cast<unsigned>(0xB6 + pick(0x1A)), 0xDE);
+        default: return bytes(static_cast<unsigned>(0xA1 + pick(0x3F)));
+        }
+    }
+    std::string character() {
+        static constexpr unsigned kDuplicateLeads[] = {0x87, 0xED, 0xEE, 0xFA, 0xFB, 0xFC};
+        switch (pick(9)) {
+        case 0: return pick(4) == 0 ? bytes(0x81, 0x40) : " ";                 // blanks, half and full width
+        case 1: return bytes(static_cast<unsigned>(0xA1 + pick(0x3F)));        // half-width kana
+        case 2: return bytes(static_cast<unsigned>(0xB6 + pick(0x1A)), 0xDE);  // a kana and its voiced mark
+        case 3: return bytes(static_cast<unsigned>(0x21 + pick(0x5E)));        // ASCII, either case
+        case 4: {                                                              // full-width katakana
+            const auto t = static_cast<unsigned>(0x40 + pick(0x56));
+            return bytes(0x83, t >= 0x7F ? t + 1 : t);
+        }
+        case 5: {  // kanji and symbols
+            const auto lead = static_cast<unsigned>(0x81 + pick(0x1F + 0x0B));
+            return bytes(lead <= 0x9F ? lead : lead - 0xA0 + 0xE0, trail());
+        }
+        case 6: return bytes(kDuplicateLeads[pick(std::size(kDuplicateLeads))], trail());  // held twice
+        case 7: return bytes(static_cast<unsigned>(0x81 + pick(0x1F)), 0x40 + pick(2) * 0x20);
+        default: return bytes(static_cast<unsigned>(pick(256)));  // any byte: a control, a lone lead, a free code
+        }
+    }
+
+    std::mt19937 rng_;
+};
+
+std::string hex(std::string_view bytes) {
+    std::ostringstream out;
+    for (unsigned char b : bytes) out << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(b) << ' ';
+    return out.str();
+}
+
+// What NameKeyStart::look tells, byte by byte.
+NameKeyStart::Look look_bytewise(std::string_view key, std::string_view bytes) {
+    NameKeyStart::Look found;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        found.non_single = found.non_single || (b >= 0x80 && (b < 0xA1 || b > 0xDF));
+        found.start = found.start || (!key.empty() && bytes[i] == key[0] &&
+                                      (key.size() < 2 || (i + 1 < bytes.size() && bytes[i + 1] == key[1])));
+    }
+    return found;
+}
+
+TEST(NameKeys, TheEightByteLookSeesEveryByteValueAtEveryPosition) {
+    // Lengths below a word, of one word, and of several overlapping words (the name fields hold 20 and 10).
+    std::mt19937 rng(kSeed);
+    for (std::size_t length = 1; length <= 24; ++length) {
+        std::string bytes(length, ' ');
+        for (char& b : bytes) b = static_cast<char>(0x21 + rng() % 0x5E);  // ASCII: single-byte, no key's
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int value = 0; value < 256; ++value) {
+                std::string stored = bytes;
+                stored[at] = static_cast<char>(value);
+                const char next = at + 1 < length ? stored[at + 1] : 'x';
+                const char other = static_cast<char>(value ^ 0x01);
+                for (const std::string& key : {std::string(1, stored[at]), std::string{stored[at], next},
+                                               std::string{other, next}, std::string{stored[at], other}}) {
+                    const NameKeyStart::Look quick = NameKeyStart(key).look(stored);
+                    const NameKeyStart::Look bytewise = look_bytewise(key, stored);
+                    ASSERT_EQ(quick.start, bytewise.start) << "key " << hex(key) << "in " << hex(stored);
+                    ASSERT_EQ(quick.non_single, bytewise.non_single) << hex(stored);
+                }
+            }
+        }
+    }
+}
+
+TEST(NameKeys, ASeededSweepOfStoredNamesFindsWhatTheWholeNameFinds) {
+    StoredText stored(kSeed);
+    std::string whole;
+    for (int i = 0; i < 40000; ++i) {
+        const bool kana = i % 2 == 0;
+        const Field& head = kana ? data_file::KANA_NAME_1 : data_file::KANJI_NAME_1;
+        const Field& tail = kana ? tuke_2021::KANA_NAME_2 : tuke_2021::KANJI_NAME_2;
+        // Half the kana names of single bytes, with now and then a part of every kind.
+        auto kinds = [&] {
+            return kana && stored.pick(8) != 0 && i % 4 == 0 ? StoredText::Kinds::SingleBytes
+                                                             : StoredText::Kinds::Every;
+        };
+        const std::string head_bytes = stored.field(head.width, kinds());
+        const std::string tail_bytes = stored.field(tail.width, kinds());
+        const StoredName name(head, tail, head_bytes, tail_bytes, true);
+        const std::string_view text = kana ? kana_text(name.view(), whole) : kanji_text(name.view(), whole);
+        // Mostly a key the name holds, else one of another name's.
+        const std::string key =
+            stored.key_within(stored.pick(4) == 0 ? stored.field(head.width, kinds()) : std::string(text));
+        const bool found = cp932_contains(text, key);
+        const bool quick = kana ? KanaNameTest(key)(name.view()) : KanjiNameTest(key)(name.view());
+        ASSERT_EQ(quick, found) << (kana ? "kana " : "kanji ") << "key " << hex(key) << "head "
+                                << hex(name.data.view().cp932(head)) << "tail " << hex(name.tuke.view().cp932(tail));
+    }
+}
+
+TEST(NameKeys, ASeededSweepOfMemoLinesNeverMissesAConvertedKey) {
+    StoredText stored(kSeed + 1);
+    // Narrow lines, so that many characters are cut where a line ends.
+    constexpr std::size_t kLines = 5, kWidth = 8;
+    auto lines = [&] {
+        std::vector<std::string> parts;
+        for (std::size_t k = 0; k < kLines; ++k) parts.push_back(stored.field(kWidth));
+        return parts;
+    };
+    auto holds = [](const std::vector<std::string>& parts, const std::string& key) {
+        std::string joined;
+        for (const std::string& p : parts) joined += trim_cp932(p);
+        return !joined.empty() && cp932_contains(widened(joined), key);
+    };
+    for (int k = 0; k < 300; ++k) {
+        // A key that the first lines hold, as the search converts it.
+        const std::vector<std::string> first = lines();
+        std::string joined;
+        for (const std::string& p : first) joined += trim_cp932(p);
+        const std::string key = stored.key_within(widened(joined));
+        const ConvertedKeyProbe probe(key, widened);
+        for (int t = 0; t < 20; ++t) {
+            const std::vector<std::string> parts = t == 0 ? first : lines();
+            if (!holds(parts, key)) continue;
+            bool may = false;
+            for (const std::string& p : parts) may = may || probe.may_hold(p);
+            std::string shown;
+            for (const std::string& p : parts) shown += hex(p) + "| ";
+            ASSERT_TRUE(may) << "key " << hex(key) << "in " << shown;
+        }
+    }
+}
+
+TEST(NameKeys, AConvertedKeyIsFoundInEveryTwoBytesThatMakeIt) {
+    // Every two stored bytes, within one line and cut between two lines, against keys whose first
+    // character comes from several stored forms: letters and digits of either width and case, a kana
+    // from its half-width form and voiced mark, the characters the character set holds twice.
+    std::vector<ConvertedKeyProbe> probes;
+    std::vector<std::string> keys;
+    for (const char* typed : {"A", "z", "7", "ガ", "ﾊﾟ", "≒", "Ⅰ", "￢", "∵", "～", "採血"}) {
+        keys.push_back(to_cp932(trimmed(to_full_width(ascii_upper(to_half_width(typed))))));
+        probes.emplace_back(keys.back(), widened);
+    }
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string one{static_cast<char>(a), static_cast<char>(b)};
+            const std::vector<std::vector<std::string>> layouts = {{one}, {one.substr(0, 1), one.substr(1)}};
+            for (const auto& parts : layouts) {
+                std::string joined;
+                for (const std::string& p : parts) joined += trim_cp932(p);
+                if (joined.empty()) continue;
+                const std::string text = widened(joined);
+                for (std::size_t k = 0; k < keys.size(); ++k) {
+                    if (!cp932_contains(text, keys[k])) continue;
+                    bool may = false;
+                    for (const std::string& p : parts) may = may || probes[k].may_hold(p);
+                    ASSERT_TRUE(may) << "key " << hex(keys[k]) << "in " << hex(one) << "over " << parts.size();
+                }
+            }
+        }
     }
 }
 

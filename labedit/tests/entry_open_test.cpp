@@ -119,6 +119,53 @@ TEST(EntryOpen, OpeningAnotherVisitLeavesNothingOfTheFormerOne) {
     }
 }
 
+// Everything two forms of one resource hold, compared: the form's own state, each control's, the drawings.
+void expect_same_form(const qv::Form& again, const qv::Form& fresh) {
+    auto focused = [](const qv::Form& f) { return f.focused() ? f.focused()->name() : std::string(); };
+    EXPECT_EQ(focused(again), focused(fresh));
+    qv::Form::State a = again.state(), b = fresh.state();
+    a.focused = b.focused = nullptr;  // controls of two forms
+    EXPECT_TRUE(a == b) << "the form's own state";
+    ASSERT_EQ(again.controls().size(), fresh.controls().size());
+    for (std::size_t k = 0; k < again.controls().size(); ++k) {
+        const qv::Control& c = *again.controls()[k];
+        EXPECT_TRUE(c.state() == fresh.controls()[k]->state())
+            << c.name() << ": " << c.text() << " / " << fresh.controls()[k]->text();
+    }
+    EXPECT_TRUE(again.surface().ops() == fresh.surface().ops()) << "the drawings";
+}
+
+TEST(EntryOpen, TheFormLoadedAgainForASecondVisitIsTheFormBuiltFreshForIt) {
+    Registrable f(2);
+    Session s;
+    s.start(f);
+    // The first visit's form worked in: another page, a value typed, and the window's properties changed
+    // as a program may change them; then back to the list.
+    open_visit(s, 1);
+    qv::Form& first = s.d.form("FORM4");
+    s.d.click("BUTTON65");
+    s.d.scroll_to("VSCROLL1", 0);
+    s.d.type_line("EDIT247", "30");
+    first.set_caption("?");
+    first.move(1, 2, 3, 4);
+    first.set_ime_mode(qv::ImeMode::Off);
+    first.surface().print_at(5, 5, "drawn");
+    qv::Control& list = first.control("COMBO3");
+    list.set_items({{"row", 7}});
+    list.set_list_index(0);
+    list.set_visible(true);
+    list.set_back_colour(qv::Rgb{1, 2, 3});
+    list.move(9, 9, 9, 9);
+    s.d.click("BUTTON58");
+    s.d.form("MAINFORM");
+    open_visit(s, 2);
+    ASSERT_EQ(&s.d.form("FORM4"), &first) << "the form of the first visit, loaded again";
+    Session fresh;
+    fresh.start(f);
+    open_visit(fresh, 2);
+    expect_same_form(s.d.form("FORM4"), fresh.d.form("FORM4"));
+}
+
 TEST(EntryOpen, VisitFilesChangedElsewhereAreReadAnewAtTheNextOpening) {
     EntryFolder f;
     f.entry_visits({visit_with_chain({1}), visit_with_chain({1, 2})});

@@ -2,6 +2,9 @@
 #include "common/cp932.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
+#include "runtime/text_metrics.h"
+
+#include <functional>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -227,6 +230,67 @@ TEST_F(EventRules, EditBoxesAsAPersonMeetsThem) {
     f["EDIT2"].set_text("abc");
     f["EDIT2"].set_focus();
     EXPECT_EQ(f["EDIT2"].selected_text(), "abc");
+}
+
+TEST_F(EventRules, EveryKindOfTextChangeKeepsTheCharacterCountWithTheText) {
+    // A box holds a text "as set" (a write of it changes nothing) only with the caret at its end: the
+    // count of its characters that this compares with must follow every change of the text.
+    auto& f = d.rt().main_form();
+    qv::Control& edit = f["EDIT1"];
+    qv::Control& combo = f["COMBO1"];
+    auto in_step = [](const qv::Control& c, const char* change) {
+        const int length = qv::utf8_length(c.text());
+        EXPECT_EQ(c.text_length(), length) << change;
+        EXPECT_LE(c.sel_start() + c.sel_length(), length) << change;
+        EXPECT_EQ(c.holds_as_set(c.text()), c.sel_length() == 0 && c.sel_start() == length) << change;
+    };
+    std::string before;  // the text before a paste
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"program set", [&] { edit.set_text("ｱいう漢字"); }},
+        {"caption", [&] { edit.set_caption("ｶﾞ①Ⅰ～"); }},
+        {"typed at the end", [&] { d.type("EDIT1", "xｴ"); }},
+        {"typed within",
+         [&] {
+             edit.user_select(2, 2);
+             d.type("EDIT1", "漢");
+         }},
+        {"typed over a selection",
+         [&] {
+             edit.user_select(1, 4);
+             d.type("EDIT1", "ab");
+         }},
+        {"Enter", [&] { edit.user_press_enter(); }},
+        {"pasted",
+         [&] {
+             before = edit.text();
+             edit.user_edit("貼り付け" + before, 4);
+         }},
+        {"backspace", [&] { edit.user_edit("貼り付" + before, 3); }},
+        {"delete", [&] { edit.user_edit("り付" + before, 0); }},
+        {"emptied", [&] { edit.user_edit("", 0); }},
+        {"combo row chosen by the program", [&] { combo.set_list_index(1); }},
+        {"combo row chosen by a person", [&] { combo.user_choose(2); }},
+        {"combo typed into", [&] { combo.user_edit("漢字B", 1); }},
+        {"combo rows replaced",
+         [&] {
+             combo.set_items({{"ア"}, {"イ"}});
+         }},
+        {"combo row chosen after", [&] { combo.set_list_index(0); }},
+        {"combo rows cleared", [&] { combo.clear_items(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        in_step(edit, change);
+        in_step(combo, change);
+    }
+    EXPECT_EQ(edit.text(), "");
+    // A program write leaves the text as set; so does a person's edit that ends with the caret at the end.
+    edit.set_text("ｱいう");
+    EXPECT_TRUE(edit.holds_as_set("ｱいう"));
+    edit.user_edit("ｱいうえ", 2);
+    EXPECT_FALSE(edit.holds_as_set("ｱいうえ"));
+    edit.user_edit("ｱいうえお", 5);
+    EXPECT_TRUE(edit.holds_as_set("ｱいうえお"));
 }
 
 TEST_F(EventRules, KeysGoWhereTheFocusIsAfterTheFocusHandlers) {
