@@ -72,7 +72,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     QtFront front(runtime, program_folder());
     services.dialogs.set_owner_lookup(
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
-    services.clock.set_pending_hook([&front] { front.process_events(); });
+    services.clock.set_pending_hook([&front] { front.let_events_run(); });
     front.set_on_fatal(report_fatal);
     int status = 0;
     front.set_on_end([&status](int code) {
