@@ -31,7 +31,7 @@ Form::Form(Runtime& runtime, const FormSpec& spec) : runtime_(runtime), spec_(sp
 void Form::restore() {
     surface_ = Surface(spec_.back);
     surface_.set_font(spec_.font);
-    surface_.set_on_change([this] { runtime_.notify_surface(*this); });
+    surface_.set_on_change([this](const DrawOp& drawn) { runtime_.notify_surface(*this, drawn); });
     State s{.caption = spec_.caption,
             .x = spec_.x,
             .y = spec_.y,

@@ -228,8 +228,8 @@ void Runtime::notify_form(Form& form, FormProperty what) {
 void Runtime::notify_control(Control& control, ControlProperty what) {
     if (observer_) observer_->control_changed(control, what);
 }
-void Runtime::notify_surface(Form& form) {
-    if (observer_) observer_->surface_changed(form);
+void Runtime::notify_surface(Form& form, const DrawOp& drawn) {
+    if (observer_) observer_->surface_changed(form, drawn);
 }
 
 }  // namespace qv

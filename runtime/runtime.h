@@ -44,7 +44,8 @@ public:
     virtual void form_closed(Form&) {}
     virtual void form_changed(Form&, FormProperty) {}
     virtual void control_changed(Control&, ControlProperty) {}
-    virtual void surface_changed(Form&) {}
+    // `drawn`: the entry just added to the form's display list (a clear covers the whole surface).
+    virtual void surface_changed(Form&, const DrawOp& /*drawn*/) {}
     virtual void program_ended() {}
     // Typed text that the typing check refused (the front tells the person why).
     virtual void typing_refused(Control&, const std::string& /*text*/) {}
@@ -142,7 +143,7 @@ public:
     void form_closed(Form& form);
     void notify_form(Form& form, FormProperty what);
     void notify_control(Control& control, ControlProperty what);
-    void notify_surface(Form& form);
+    void notify_surface(Form& form, const DrawOp& drawn);
 
 private:
     void dispatch(Event& event, bool boundary);

@@ -98,7 +98,7 @@ void Surface::add(DrawOp op, const Extent& e) {
     ops_.push_back(std::move(op));
     drawn_.push_back(next_drawn_++);
     hidden_.push_back(0);
-    if (on_change_) on_change_();
+    if (on_change_) on_change_(ops_.back());
 }
 
 void Surface::forget_hidden() const {

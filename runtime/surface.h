@@ -108,8 +108,8 @@ public:
     const DrawOp* text_at(int x, int y) const;
     const DrawOp* find_text(const std::string& piece) const;  // last text containing `piece`
 
-    // Called after every change (the form reports it to the runtime's observer).
-    void set_on_change(std::function<void()> on_change) { on_change_ = std::move(on_change); }
+    // Called after every change with the entry drawn (the form reports it to the runtime's observer).
+    void set_on_change(std::function<void(const DrawOp&)> on_change) { on_change_ = std::move(on_change); }
 
 private:
     struct Extent;
@@ -157,7 +157,7 @@ private:
     std::size_t next_box_ = 0;
     std::array<std::pair<std::string, int>, 8> widths_;
     std::size_t next_width_ = 0;
-    std::function<void()> on_change_;
+    std::function<void(const DrawOp&)> on_change_;
 };
 
 }  // namespace qv

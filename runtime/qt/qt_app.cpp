@@ -98,7 +98,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     services.dialogs.set_owner_lookup(
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
     services.dialogs.set_before_dialog([&front] { front.apply_visibility(); });
-    services.clock.set_pending_hook([&front] { front.process_events(); });
+    services.clock.set_pending_hook([&front] { front.let_events_run(); });
     front.set_on_fatal(report_fatal);
     int status = 0;
     front.set_on_end([&status](int code) {

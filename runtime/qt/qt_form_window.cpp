@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -30,9 +31,9 @@ ClientArea::ClientArea(QtFront& front, Form& form, QWidget* parent)
     setMouseTracking(front.runtime().module().has_handler(form.name() + "_" + ev::mousemove));
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    painter_.paint(p, form_.surface());
+    painter_.paint(p, form_.surface(), e->rect());
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* e) {

@@ -25,6 +25,8 @@ class ControlView;
 class ClientArea : public QWidget {
 public:
     ClientArea(QtFront& front, Form& form, QWidget* parent);
+    // What an entry of the display list covers when painted.
+    QRect area(const DrawOp& op) const { return painter_.area(op, rect()); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

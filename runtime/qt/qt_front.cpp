@@ -11,6 +11,7 @@
 #include <QSessionManager>
 #include <QToolTip>
 #include <QWidget>
+#include <chrono>
 
 namespace qv {
 
@@ -88,6 +89,17 @@ void QtFront::act(const std::function<void()>& action) {
 void QtFront::process_events(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(flags);
+    events_ran_ = std::chrono::steady_clock::now();
+}
+
+void QtFront::let_events_run() {
+    // Qt 6 cannot tell cheaply whether anything is pending: asking costs what running the events costs
+    // (a poll, the event loop's locks, a wake of the X reader thread), some microseconds, which a scan
+    // asking before every record of a large file pays a thousand times over. A key, a click or a repaint
+    // waits a millisecond at most, which no person notices.
+    constexpr auto kEventsEvery = std::chrono::milliseconds(1);
+    if (std::chrono::steady_clock::now() - events_ran_ < kEventsEvery) return;
+    process_events();
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
@@ -180,8 +192,10 @@ void QtFront::control_changed(Control& control, ControlProperty what) {
     if (ControlView* v = w ? w->view(control) : nullptr) v->refresh(what);
 }
 
-void QtFront::surface_changed(Form& form) {
-    if (FormWindow* w = window(form)) w->client()->update();
+void QtFront::surface_changed(Form& form, const DrawOp& drawn) {
+    // Only what the new entry covers is painted again: a scan's progress strip, redrawn hundreds of times,
+    // would otherwise repaint the whole window and every control on it each time.
+    if (FormWindow* w = window(form)) w->client()->update(w->client()->area(drawn));
 }
 
 void QtFront::program_ended() {

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,8 +51,11 @@ public:
         ~Sync() { --front.syncing_; }
     };
 
-    // Lets pending window events run (the clock's hook for "let pending events run").
+    // Lets pending window events run now.
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // The clock's hook for "let pending events run", which a scan calls before every record: the events
+    // run when they last ran a millisecond ago or more.
+    void let_events_run();
 
     // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
     // reason; false when a handler kept its form, which asks the session to cancel.
@@ -67,7 +71,7 @@ public:
     void form_closed(Form& form) override;
     void form_changed(Form& form, FormProperty what) override;
     void control_changed(Control& control, ControlProperty what) override;
-    void surface_changed(Form& form) override;
+    void surface_changed(Form& form, const DrawOp& drawn) override;
     void program_ended() override;
     void typing_refused(Control& control, const std::string& text) override;
 
@@ -100,6 +104,7 @@ private:
     int syncing_ = 0;
     int exit_code_ = 0;
     bool ended_ = false;
+    std::chrono::steady_clock::time_point events_ran_{};  // when process_events last ended
     std::function<void(int)> on_end_;
     std::function<void(const std::string&)> on_fatal_;
 };

@@ -4,16 +4,56 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <string>
 
 namespace qv {
 
 namespace {
+// A pen of one pixel, and antialiased or italic glyphs that reach past their advance: a margin.
+constexpr int kMargin = 2;
+
 QRect box_rect(const DrawOp& op) {
     // Both corners belong to the box, in whichever order they were given.
     return QRect(QPoint(std::min(op.x1, op.x2), std::min(op.y1, op.y2)),
                  QPoint(std::max(op.x1, op.x2), std::max(op.y1, op.y2)));
 }
 }  // namespace
+
+QRect SurfacePainter::text_area(const DrawOp& op) const {
+    std::string key = op.font.face;
+    key += '\0';
+    key += std::to_string(op.font.size);
+    key += {static_cast<char>('0' + op.font.bold), static_cast<char>('0' + op.font.italic),
+            static_cast<char>('0' + op.font.underline), '\0'};
+    key += op.text;
+    auto it = text_areas_.find(key);
+    if (it == text_areas_.end()) {
+        // Kept for the texts a form draws again and again (its notes, a scan's caption and counts); the
+        // counts of many scans are let go now and then.
+        constexpr std::size_t kKept = 1024;
+        if (text_areas_.size() >= kKept) text_areas_.clear();
+        const QFontMetrics metrics(surface_font(op.font));
+        const QString text = qtext(op.text);
+        const QRect advance(0, 0, metrics.horizontalAdvance(text), metrics.height());
+        it = text_areas_.emplace(std::move(key), metrics.boundingRect(text).translated(0, metrics.ascent()) | advance)
+                 .first;
+    }
+    return it->second.translated(op.x1, op.y1);
+}
+
+QRect SurfacePainter::area(const DrawOp& op, const QRect& whole) const {
+    QRect covered;
+    switch (op.kind) {
+    case DrawKind::Clear: return whole;
+    case DrawKind::Text: covered = text_area(op); break;
+    case DrawKind::Line: covered = QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized(); break;
+    case DrawKind::Box:
+    case DrawKind::FilledBox: covered = box_rect(op); break;
+    case DrawKind::Disc: covered = QRect(op.x1 - op.x2, op.y1 - op.x2, 2 * op.x2 + 1, 2 * op.x2 + 1); break;
+    case DrawKind::Bitmap: covered = QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized(); break;
+    }
+    return covered.adjusted(-kMargin, -kMargin, kMargin, kMargin) & whole;
+}
 
 const QImage& SurfacePainter::image(const std::string& name) {
     auto it = images_.find(name);
@@ -25,9 +65,12 @@ const QImage& SurfacePainter::image(const std::string& name) {
     return it->second;
 }
 
-void SurfacePainter::paint(QPainter& p, const Surface& surface) {
+void SurfacePainter::paint(QPainter& p, const Surface& surface, const QRect& exposed) {
     p.save();
     for (const DrawOp& op : surface.ops()) {
+        // What lies wholly outside the part to paint is passed over: laying out a text costs as much as
+        // painting it, and a scan's progress repaints a small part of a window full of texts.
+        if (!area(op, exposed).intersects(exposed)) continue;
         switch (op.kind) {
         case DrawKind::Clear: p.fillRect(p.window(), qcolor(op.colour)); break;
         case DrawKind::Text: {

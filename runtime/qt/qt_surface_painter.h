@@ -3,9 +3,11 @@
 #include "runtime/surface.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 class QPainter;
 
@@ -15,13 +17,18 @@ class SurfacePainter {
 public:
     // Bitmaps named by a relative path are looked up in `image_folder` (the program folder).
     explicit SurfacePainter(std::string image_folder = {}) : folder_(std::move(image_folder)) {}
-    void paint(QPainter& painter, const Surface& surface);
+    // Paints the entries that may reach into `exposed` (none passed over that does).
+    void paint(QPainter& painter, const Surface& surface, const QRect& exposed);
+    // What `op` covers when painted, within `whole` (the painted area: what a clear covers).
+    QRect area(const DrawOp& op, const QRect& whole) const;
 
 private:
+    QRect text_area(const DrawOp& op) const;
     const QImage& image(const std::string& name);
 
     std::string folder_;
-    std::map<std::string, QImage> images_;  // a missing image is kept as a null one, tried once
+    std::map<std::string, QImage> images_;                       // a missing image is kept as a null one, tried once
+    mutable std::unordered_map<std::string, QRect> text_areas_;  // by font and text, placed at (0, 0)
 };
 
 }  // namespace qv

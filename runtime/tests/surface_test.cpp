@@ -156,7 +156,7 @@ struct Recorder : qv::RuntimeObserver {
     void control_changed(qv::Control& c, qv::ControlProperty p) override {
         seen.push_back(c.name() + " " + std::to_string(int(p)));
     }
-    void surface_changed(qv::Form& f) override { seen.push_back("drawn " + f.name()); }
+    void surface_changed(qv::Form& f, const qv::DrawOp&) override { seen.push_back("drawn " + f.name()); }
 };
 
 TEST(Observer, FrontSeesFormsControlsAndDrawings) {

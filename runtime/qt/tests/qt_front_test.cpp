@@ -20,11 +20,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -459,6 +461,44 @@ TEST_F(QtFrontTest, TheDrawingSurfaceIsPaintedUnderTheControls) {
     s.clear();
     qtest::settle();
     EXPECT_EQ(main->client()->grab().toImage().pixelColor(450, 320), QColor(236, 233, 216));
+}
+
+// A drawing repaints only what it covers, as a scan's progress strip does hundreds of times: what the
+// window shows after each drawing, repainted in that part alone, is what a whole repaint shows.
+TEST_F(QtFrontTest, ADrawingRepaintsWhatItCoversAndNothingIsLostThere) {
+    qv::Surface& s = d.form("MAINFORM").surface();
+    s.set_font(qv::Font{.face = "ＭＳ ゴシック", .size = 13});
+    s.set_text_colour(qv::rgb(0, 0, 0));
+    s.print_at(200, 300, "SEARCH RECORDS ： ");    // a caption that the count's eraser does not cover
+    s.print_at(360, 280, "次回、空腹で採血予定");  // a text just above the count
+    qv::ClientArea* client = main->client();
+    QImage shown = client->grab().toImage();
+    const auto draw = [&](const std::function<void()>& drawing) {
+        const std::size_t before = s.ops().size();
+        drawing();
+        QRegion changed;
+        // The entries drawn (a box that hides earlier ones leaves a shorter list, itself last).
+        for (std::size_t k = std::min(before, s.ops().size() - 1); k < s.ops().size(); ++k)
+            changed += client->area(s.ops()[k]);
+        client->render(&shown, changed.boundingRect().topLeft(), changed);  // where the region lies
+    };
+    // The first pixel of the drawings' part that differs from a whole repaint (the controls elsewhere
+    // change by themselves: a caret blinks).
+    const auto differs = [&]() -> std::string {
+        const QImage whole = client->grab().toImage().convertToFormat(shown.format());
+        for (int y = 260; y < 340; ++y)
+            for (int x = 180; x < 580; ++x)
+                if (whole.pixel(x, y) != shown.pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+        return {};
+    };
+    for (long k = 888; k <= 2000; k += 888) {
+        draw([&] { s.filled_box(365, 300, 541, 312, qv::rgb(236, 233, 216)); });
+        draw([&] { s.print_at(365, 300, " " + std::to_string(k) + "/2000"); });
+        draw([&] { s.filled_box(251, 318, 251 + static_cast<int>(239 * k / 2000), 326, qv::rgb(0, 0, 255)); });
+        EXPECT_EQ(differs(), "") << "after the count " << k;
+    }
+    draw([&] { s.clear(); });
+    EXPECT_EQ(differs(), "") << "after a clear";
 }
 
 TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
