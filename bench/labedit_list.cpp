@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/list_bench.h"
 #include "bench/list_reads.h"
+#include "bench/qt_bench_main.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/numbers.h"
@@ -24,7 +26,8 @@ namespace fs = std::filesystem;
 using bench_support::KeyEntry;
 using bench_support::plain_read;
 
-constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";  // one full name: a few hundred matches, so the whole file is read
+constexpr const char* kKanaKey = "ﾔﾏﾀﾞ ﾊﾅｺ";   // one full name: a few hundred matches, so the whole file is read
+constexpr const char* kNoNameKey = "ﾇﾇﾇﾇ ﾇﾇ";  // held by no name: every record is tested, none listed
 constexpr const char* kKanjiKey = "山田　花子";
 // Held by the memo boards that the benchmark writes on a few hundred visits (the demonstration's own
 // memos, on every thirtieth visit or so, say 次回、空腹で採血予定): the whole of DATA and SIND2 is read.
@@ -83,6 +86,16 @@ void BM_ListBuild(benchmark::State& state) {
 void BM_KanaSearch(benchmark::State& state) {
     Bench::search(state, "EDIT3", kKanaKey, 100, KeyEntry::Typed, {"DATA", "TUKE_2021"});
 }
+// The kana search through the window beside the same search on the model alone, for a key with matches
+// and a key no name holds.
+constexpr const char* kWindowKeys[] = {kKanaKey, kNoNameKey};
+void BM_KanaSearchThroughWindow(benchmark::State& state) {
+    const char* key = kWindowKeys[state.range(0)];
+    const std::vector<fs::path> read_whole = Bench::paths({"DATA", "TUKE_2021"});
+    Bench::through_window(
+        state, 100, [key](Bench::Program& program) { Bench::enter_key(program, "EDIT3", key, KeyEntry::Typed); },
+        [&] { return bench_support::plain_read_whole(read_whole); });
+}
 void BM_KanjiNameSearch(benchmark::State& state) {
     Bench::search(state, "EDIT10", kKanjiKey, 100, KeyEntry::Put, {"DATA", "TUKE_2021"});
 }
@@ -92,9 +105,10 @@ void BM_MemoSearch(benchmark::State& state) {
 
 BENCHMARK(BM_ListBuild)->Arg(100)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KanaSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KanaSearchThroughWindow)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KanjiNameSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_support::run_qt_benchmarks<QApplication>(argc, argv); }

@@ -11,8 +11,14 @@
 // The folder's files are held in the page cache as a clinic's machine holds them: filled by reading (see
 // list_reads.h). The program's plain waits (the clock's sleep: a pause before a notice, a window brought
 // to the front) are not slept: they are counted apart and left out of the timing.
+//
+// A program may run through its window (the Qt front, the clock's events run by it as in the programs),
+// which needs the QApplication that run_qt_benchmarks<QApplication> makes (offscreen unless QT_QPA_PLATFORM
+// says otherwise).
 #include "bench/list_reads.h"
 #include "bench/quiet_platform.h"
+#include "bench/timed_turns.h"
+#include "runtime/qt/qt_front.h"
 #include "runtime/runtime.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +35,9 @@ inline constexpr long kListVisits = 100000;
 
 // How a search key reaches its field: typed by a person into the emptied field, or put there whole.
 enum class KeyEntry { Typed, Put };
+
+// Where the program runs: on the model alone, or through its window.
+enum class Through { Model, Window };
 
 // The real clock whose plain waits return at once, counted.
 struct WaitsLeftOut : qv::SystemClock {
@@ -65,12 +74,22 @@ struct ListBench {
         WaitsLeftOut clock;
         qv::Runtime rt{qv::Platform{clock, services.dialogs, services.programs, services.clipboard, services.sound,
                                     services.instance, services.desktop}};
+        std::unique_ptr<qv::QtFront> front;  // the window, when the program runs through it
         std::unique_ptr<typename Setup::Module> module;
 
-        explicit Program(long list_count) {
+        explicit Program(long list_count, Through through = Through::Model) {
             Setup::set_list_count(folder(), list_count);
+            if (through == Through::Window) {
+                front = std::make_unique<qv::QtFront>(rt, folder().string());
+                front->drive_events_of(clock);
+            }
             module = std::make_unique<typename Setup::Module>(rt, folder());
             rt.start(*module);
+            settle();
+        }
+        // The window brought to what the program holds and painted, as the event loop does after an action.
+        void settle() {
+            if (front) front->process_events();
         }
         qv::Control& control(const char* name) { return rt.main_form().control(name); }
         void count_rows(benchmark::State& state) {
@@ -85,15 +104,13 @@ struct ListBench {
     static void rebuild(benchmark::State& state, Plain&& plain) {
         folder();  // built before the timing starts
         Program program(state.range(0));
-        qv::Control& button = program.control(Setup::rebuild_button);
         side_by_side(
-            state,
-            [&] {
-                button.user_click();
-                benchmark::DoNotOptimize(program.control("LIST1").item_count());
-            },
-            plain);
+            state, [&] { click_rebuild(program); }, plain);
         program.count_rows(state);
+    }
+    static void click_rebuild(Program& program) {
+        program.control(Setup::rebuild_button).user_click();
+        benchmark::DoNotOptimize(program.control("LIST1").item_count());
     }
 
     // Records [record, last] of a visit file, read plainly.
@@ -135,23 +152,51 @@ struct ListBench {
                        KeyEntry entry, std::initializer_list<const char*> files) {
         folder();  // built before the timing starts
         Program program(list_count);
-        qv::Control& field = program.control(field_name);
-        std::vector<std::filesystem::path> paths;
-        for (const char* f : files) paths.push_back(labfile(f));
+        const std::vector<std::filesystem::path> read_whole = paths(files);
         side_by_side(
-            state,
-            [&] {
-                if (entry == KeyEntry::Typed) {
-                    field.set_text("");
-                    field.user_type(key);
-                } else {
-                    field.set_text(key);
-                }
-                field.user_press_enter();
-                benchmark::DoNotOptimize(program.control("LIST1").item_count());
-            },
-            [&] { return plain_read_whole(paths); });
+            state, [&] { enter_key(program, field_name, key, entry); }, [&] { return plain_read_whole(read_whole); });
         program.count_rows(state);
+    }
+    static void enter_key(Program& program, const char* field_name, const char* key, KeyEntry entry) {
+        qv::Control& field = program.control(field_name);
+        if (entry == KeyEntry::Typed) {
+            field.set_text("");
+            field.user_type(key);
+        } else {
+            field.set_text(key);
+        }
+        field.user_press_enter();
+        benchmark::DoNotOptimize(program.control("LIST1").item_count());
+    }
+    static std::vector<std::filesystem::path> paths(std::initializer_list<const char*> files) {
+        std::vector<std::filesystem::path> p;
+        for (const char* f : files) p.push_back(labfile(f));
+        return p;
+    }
+
+    // One step (`step(program)`: a key entered, a button clicked) run in turns by the program through its
+    // window, by the program on the model alone, and `plain`: each side's wall and whole-process CPU time per
+    // run, and the window's against the others' (see timed_turns.h). The window's side includes the painting
+    // of what the step left, as the event loop paints it after the action.
+    template <class Step, class Plain>
+    static void through_window(benchmark::State& state, long list_count, Step&& step, Plain&& plain) {
+        folder();  // built before the timing starts
+        Program model(list_count);
+        Program window(list_count, Through::Window);
+        std::vector<Side> sides{
+            {.name = "window",
+             .run =
+                 [&] {
+                     step(window);
+                     window.settle();
+                 }},
+            {.name = "model", .run = [&] { step(model); }},
+            {.name = "plain", .run = [&] { benchmark::DoNotOptimize(plain()); }},
+        };
+        run_in_turns(state, sides);
+        const int rows = window.control("LIST1").item_count();
+        if (rows != model.control("LIST1").item_count()) state.SkipWithError("the window and the model list apart");
+        state.counters["rows"] = rows;
     }
 };
 

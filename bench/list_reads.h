@@ -5,7 +5,6 @@
 // by side.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/timed_turns.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
@@ -94,14 +94,6 @@ struct Cost {
         return *this;
     }
 };
-inline double process_cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 template <class Step>
 Cost cost_of(Step&& step) {
     const double cpu = process_cpu_seconds();

@@ -12,6 +12,7 @@
 
 #include "bench/list_bench.h"
 #include "bench/list_reads.h"
+#include "bench/qt_bench_main.h"
 #include "common/layouts_visit.h"
 #include "common/settings_files.h"
 #include "reportone/reportone_module.h"
@@ -38,24 +39,34 @@ struct Report {
 using Reportone = bench_support::ListBench<Report<qv::reportone::Reportone>>;
 using Reportwide = bench_support::ListBench<Report<qv::reportwide::Reportwide>>;
 
-// The full rebuild beside a plain read of DATA from the lowest record the rebuild reads and of the listed
+// A plain read of DATA from the lowest record that a rebuild of `list_count` rows reads and of the listed
 // visits' companion records.
 template <class Bench>
-void BM_FullRebuild(benchmark::State& state) {
+auto rebuild_reads(long list_count) {
     Bench::folder();  // built before the timing starts
-    const long list_count = state.range(0);
     const long lowest = bench_support::lowest_record_of_list_build(Bench::labfile("DATA"), list_count);
     const std::uint64_t data_size = fs::file_size(Bench::labfile("DATA"));
     const std::uint64_t companion_size = fs::file_size(Bench::labfile("TUKETA"));
     const std::uint64_t companion_tail = static_cast<std::uint64_t>(list_count) * qv::companion::RECORD_LENGTH;
-    Bench::rebuild(state, [&] {
+    return [=] {
         std::size_t bytes = plain_read(
             Bench::labfile("DATA"), static_cast<std::uint64_t>(lowest - 1) * qv::data_file::RECORD_LENGTH, data_size);
         for (const char* companion : {"TUKETA", "TUKETA_2"})
             bytes += plain_read(Bench::labfile(companion), companion_size - std::min(companion_size, companion_tail),
                                 companion_size);
         return bytes;
-    });
+    };
+}
+
+template <class Bench>
+void BM_FullRebuild(benchmark::State& state) {
+    Bench::rebuild(state, rebuild_reads<Bench>(state.range(0)));
+}
+
+// The full rebuild through the window beside the same rebuild on the model alone.
+template <class Bench>
+void BM_FullRebuildThroughWindow(benchmark::State& state) {
+    Bench::through_window(state, state.range(0), Bench::click_rebuild, rebuild_reads<Bench>(state.range(0)));
 }
 
 template <class Bench>
@@ -68,6 +79,10 @@ BENCHMARK(BM_FullRebuild<Reportone>)
     ->Arg(100)
     ->Arg(2000)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRebuildThroughWindow<Reportone>)
+    ->Name("BM_FullRebuildThroughWindow<qv::reportone::Reportone>")
+    ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRebuild<Reportwide>)
     ->Name("BM_FullRebuild<qv::reportwide::Reportwide>")
@@ -86,4 +101,4 @@ BENCHMARK(BM_KanaSearch<Reportwide>)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_support::run_qt_benchmarks<QApplication>(argc, argv); }

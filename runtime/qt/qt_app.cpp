@@ -59,6 +59,11 @@ void prepare_print_allocator() {
     mallopt(M_TOP_PAD, kTopPad);
 }
 
+void prepare_qt_application(QApplication& app) {
+    app.setQuitOnLastWindowClosed(false);  // the program ends when its last form is closed in the model
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+}
+
 namespace {
 
 using QtPlatform = SystemPlatform<QtDialogs, QtClock>;
@@ -75,8 +80,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     prepare_print_allocator();
     prepare_qt_environment();
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);  // the program ends when its last form is closed in the model
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
+    prepare_qt_application(app);
 
     // The services find the user's runtime folder and the program folder: a failure there is shown in a
     // message box like any other start-up failure, never a silent abort.
@@ -98,7 +102,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     services.dialogs.set_owner_lookup(
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
     services.dialogs.set_before_dialog([&front] { front.apply_visibility(); });
-    services.clock.set_pending_hook([&front] { front.let_events_run(); });
+    front.drive_events_of(services.clock);
     front.set_on_fatal(report_fatal);
     int status = 0;
     front.set_on_end([&status](int code) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class QApplication;
+
 namespace qv {
 
 class Runtime;
@@ -21,6 +23,10 @@ using ModuleFactory = std::function<std::unique_ptr<Module>(Runtime&)>;
 // otherwise, runs on X11 (XWayland on a Wayland desktop), where windows go where the forms say.
 // Must run before the application object is made.
 void prepare_qt_environment();
+
+// The application as the programs run it: the look of its widgets, and no end when the last window closes
+// (the program ends when its last form is closed in the model).
+void prepare_qt_application(QApplication& app);
 
 // Sets the allocator so that the large buffers a print run frees on every page stay with the process
 // rather than going back to the system and being faulted in again on the next page. Once, before the

@@ -102,6 +102,10 @@ void QtFront::let_events_run() {
     process_events();
 }
 
+void QtFront::drive_events_of(SystemClock& clock) {
+    clock.set_pending_hook([this] { let_events_run(); });
+}
+
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:

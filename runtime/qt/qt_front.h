@@ -2,6 +2,7 @@
 // The Qt front of the form runtime: one real top-level window per open form, kept in step with the
 // model through the runtime's observer, and the user's actions on the widgets passed to the model's
 // user calls (never its program calls), so that the event rules hold as in the tests.
+#include "runtime/clock.h"
 #include "runtime/runtime.h"
 
 #include <QEventLoop>
@@ -56,6 +57,9 @@ public:
     // The clock's hook for "let pending events run", which a scan calls before every record: the events
     // run when they last ran a millisecond ago or more.
     void let_events_run();
+    // Makes `clock`'s "let pending events run" run this front's events (let_events_run), as the programs
+    // and the benches that time them through the window do.
+    void drive_events_of(SystemClock& clock);
 
     // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
     // reason; false when a handler kept its form, which asks the session to cancel.
