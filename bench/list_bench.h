@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -31,7 +32,11 @@
 
 namespace bench_support {
 
-inline constexpr long kListVisits = 100000;
+// The visits of the folder: 100,000, or as QV_BENCH_VISITS says (give a folder of its own for each count).
+inline long list_visits() {
+    const char* chosen = std::getenv("QV_BENCH_VISITS");
+    return chosen ? std::atol(chosen) : 100000;
+}
 
 // How a search key reaches its field: typed by a person into the emptied field, or put there whole.
 enum class KeyEntry { Typed, Put };
@@ -59,7 +64,7 @@ template <class Setup>
 struct ListBench {
     static const std::filesystem::path& folder() {
         static const std::filesystem::path path = [] {
-            std::filesystem::path p = demo_folder(Setup::folder_variable, Setup::folder_name, kListVisits);
+            std::filesystem::path p = demo_folder(Setup::folder_variable, Setup::folder_name, list_visits());
             if constexpr (requires { Setup::prepare(p); }) Setup::prepare(p);
             fill_cache_by_reading(p);
             return p;
