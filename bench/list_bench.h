@@ -182,23 +182,27 @@ struct ListBench {
     // One step (`step(program)`: a key entered, a button clicked) run in turns by the program through its
     // window, by the program on the model alone, and `plain`: each side's wall and whole-process CPU time per
     // run, and the window's against the others' (see timed_turns.h). The window's side includes the painting
-    // of what the step left, as the event loop paints it after the action.
+    // of what the step left, as the event loop paints it after the action, which is also told apart.
     template <class Step, class Plain>
     static void through_window(benchmark::State& state, long list_count, Step&& step, Plain&& plain) {
         folder();  // built before the timing starts
         Program model(list_count);
         Program window(list_count, Through::Window);
+        Cost painting;  // the window's share that paints what the step left
         std::vector<Side> sides{
             {.name = "window",
              .run =
                  [&] {
                      step(window);
-                     window.settle();
+                     painting += cost_of([&] { window.settle(); });
                  }},
             {.name = "model", .run = [&] { step(model); }},
             {.name = "plain", .run = [&] { benchmark::DoNotOptimize(plain()); }},
         };
         run_in_turns(state, sides);
+        const double runs = static_cast<double>(std::max(sides.front().runs, 1L));
+        state.counters["window paint us"] = 1e6 * painting.wall / runs;
+        state.counters["window paint cpu us"] = 1e6 * painting.cpu / runs;
         const int rows = window.control("LIST1").item_count();
         if (rows != model.control("LIST1").item_count()) state.SkipWithError("the window and the model list apart");
         state.counters["rows"] = rows;
