@@ -92,9 +92,11 @@ struct ListBench {
             rt.start(*module);
             settle();
         }
-        // The window brought to what the program holds and painted, as the event loop does after an action.
+        // The window brought to what the program holds and painted, as the event loop does after an action:
+        // a list lays out its new rows on the next turn of the events and paints them on the one after.
         void settle() {
-            if (front) front->process_events();
+            if (!front) return;
+            for (int turn = 0; turn < 3; ++turn) front->process_events();
         }
         qv::Control& control(const char* name) { return rt.main_form().control(name); }
         void count_rows(benchmark::State& state) {

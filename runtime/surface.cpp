@@ -92,6 +92,7 @@ void Surface::add(DrawOp op, const Extent& e) {
         }
         *same = {box, next_drawn_, true};
     }
+    if (op.kind == DrawKind::Line || op.kind == DrawKind::Box) hide_same_figure(op);
     constexpr std::size_t kHiddenKept = 64;
     if (hidden_count_ > kHiddenKept) forget_hidden();
     extents_.push_back(e);
@@ -99,6 +100,27 @@ void Surface::add(DrawOp op, const Extent& e) {
     drawn_.push_back(next_drawn_++);
     hidden_.push_back(0);
     if (on_change_) on_change_(ops_.back());
+}
+
+std::size_t Surface::FigureHash::operator()(const Figure& f) const noexcept {
+    std::size_t h = static_cast<std::size_t>(f.kind);
+    for (int v : {f.x1, f.y1, f.x2, f.y2, f.colour.r, f.colour.g, f.colour.b})
+        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+void Surface::hide_same_figure(const DrawOp& op) {
+    // Lines and outlines are drawn with a solid one-pixel pen, without blending: drawn twice, they show
+    // as drawn once, last.
+    auto [at, first] = figures_.try_emplace(Figure{op.kind, op.x1, op.y1, op.x2, op.y2, op.colour}, next_drawn_);
+    if (first) return;
+    const auto it = std::lower_bound(drawn_.begin(), drawn_.end(), at->second);
+    const auto k = static_cast<std::size_t>(it - drawn_.begin());
+    if (it != drawn_.end() && *it == at->second && hidden_[k] == 0) {
+        hidden_[k] = 1;
+        ++hidden_count_;
+    }
+    at->second = next_drawn_;  // the number the new entry gets
 }
 
 void Surface::forget_hidden() const {
@@ -129,6 +151,7 @@ void Surface::clear() {
     drawn_.clear();
     hidden_.clear();
     hidden_count_ = 0;
+    figures_.clear();
     cur_x_ = cur_y_ = 0;
     add(DrawOp{.kind = DrawKind::Clear, .colour = back_});
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,20 @@ private:
     };
     std::array<BoxDrawn, 8> boxes_{};
     std::size_t next_box_ = 0;
+    // The lines and outlines since the clear, by where they lie and their colour, with the number of the
+    // last one drawn: one drawn again paints its own pixels once more, and the earlier entry goes (a
+    // form that draws its rules at every redraw keeps one of each).
+    struct Figure {
+        DrawKind kind;
+        int x1, y1, x2, y2;
+        Rgb colour;
+        bool operator==(const Figure&) const = default;
+    };
+    struct FigureHash {
+        std::size_t operator()(const Figure& f) const noexcept;
+    };
+    std::unordered_map<Figure, std::uint64_t, FigureHash> figures_;
+    void hide_same_figure(const DrawOp& op);
     std::array<std::pair<std::string, int>, 8> widths_;
     std::size_t next_width_ = 0;
     std::function<void(const DrawOp&)> on_change_;

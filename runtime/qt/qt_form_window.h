@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -27,16 +28,28 @@ public:
     ClientArea(QtFront& front, Form& form, QWidget* parent);
     // What an entry of the display list covers when painted.
     QRect area(const DrawOp& op) const { return painter_.area(op, rect()); }
+    // An area to paint again when release_update comes.
+    void hold_update(const QRect& area) { held_ |= area; }
+    void release_update() {
+        if (held_.isEmpty()) return;
+        update(held_);
+        held_ = {};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    // The surface shows no focus: the form taking or leaving the focus paints nothing again (Qt's
+    // default repaints the whole window and every control on it).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     QtFront& front_;
     Form& form_;
     SurfacePainter painter_;
+    QRegion held_;
 };
 
 class FormWindow : public QMainWindow {

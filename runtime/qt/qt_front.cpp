@@ -21,6 +21,11 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
     install_qt_translations();
     QApplication::setWindowIcon(program_icon());  // every window of the program, dialogs too
     qApp->installEventFilter(this);
+    surface_frame_.setSingleShot(true);
+    surface_frame_.setTimerType(Qt::PreciseTimer);
+    connect(&surface_frame_, &QTimer::timeout, this, [this] {
+        for (auto& [form, window] : windows_) window->client()->release_update();
+    });
     for (Form* form : runtime_.open_forms()) form_opened(*form);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -84,12 +89,25 @@ void QtFront::act(const std::function<void()>& action) {
         // after an error no handler took.
         end_program("the program was stopped by a failure outside it");
     }
+    release_surfaces();  // what the action drew is painted when it returns to the event loop
 }
 
 void QtFront::process_events(QEventLoop::ProcessEventsFlags flags) {
+    release_surfaces();
+    run_events(flags);
+}
+
+void QtFront::run_events(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(flags);
     events_ran_ = std::chrono::steady_clock::now();
+}
+
+void QtFront::release_surfaces() {
+    surfaces_held_ = false;
+    if (!surface_frame_.isActive()) return;
+    surface_frame_.stop();
+    for (auto& [form, window] : windows_) window->client()->release_update();
 }
 
 void QtFront::let_events_run() {
@@ -99,7 +117,10 @@ void QtFront::let_events_run() {
     // waits a millisecond at most, which no person notices.
     constexpr auto kEventsEvery = std::chrono::milliseconds(1);
     if (std::chrono::steady_clock::now() - events_ran_ < kEventsEvery) return;
-    process_events();
+    // A scan's progress strip, drawn some hundred times a second, would be painted at every run: once a
+    // frame is what a person sees.
+    surfaces_held_ = true;
+    run_events(QEventLoop::AllEvents);
 }
 
 void QtFront::drive_events_of(SystemClock& clock) {
@@ -199,7 +220,14 @@ void QtFront::control_changed(Control& control, ControlProperty what) {
 void QtFront::surface_changed(Form& form, const DrawOp& drawn) {
     // Only what the new entry covers is painted again: a scan's progress strip, redrawn hundreds of times,
     // would otherwise repaint the whole window and every control on it each time.
-    if (FormWindow* w = window(form)) w->client()->update(w->client()->area(drawn));
+    FormWindow* w = window(form);
+    if (!w) return;
+    if (!surfaces_held_) {
+        w->client()->update(w->client()->area(drawn));
+        return;
+    }
+    w->client()->hold_update(w->client()->area(drawn));
+    if (!surface_frame_.isActive()) surface_frame_.start(kSurfaceFrame);
 }
 
 void QtFront::program_ended() {

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -52,11 +53,13 @@ public:
         ~Sync() { --front.syncing_; }
     };
 
-    // Lets pending window events run now.
+    // Lets pending window events run now, what the surfaces hold painted.
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
     // The clock's hook for "let pending events run", which a scan calls before every record: the events
-    // run when they last ran a millisecond ago or more.
+    // run when they last ran a millisecond ago or more. From then until the action ends, what the scan
+    // draws on a surface is painted at the screen's pace (kSurfaceFrame), not at every run of the events.
     void let_events_run();
+    static constexpr std::chrono::milliseconds kSurfaceFrame{16};
     // Makes `clock`'s "let pending events run" run this front's events (let_events_run), as the programs
     // and the benches that time them through the window do.
     void drive_events_of(SystemClock& clock);
@@ -94,6 +97,9 @@ protected:
 
 private:
     void update_pointer();
+    void run_events(QEventLoop::ProcessEventsFlags flags);
+    // Paints what the surfaces drew while their paints were held, and paints each drawing at once again.
+    void release_surfaces();
     // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
     bool tab_key(QObject* watched, const QKeyEvent& key);
 
@@ -108,7 +114,9 @@ private:
     int syncing_ = 0;
     int exit_code_ = 0;
     bool ended_ = false;
-    std::chrono::steady_clock::time_point events_ran_{};  // when process_events last ended
+    std::chrono::steady_clock::time_point events_ran_{};  // when the events last ran
+    bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at the frame's pace
+    QTimer surface_frame_;        // the next frame of the held surfaces
     std::function<void(int)> on_end_;
     std::function<void(const std::string&)> on_fatal_;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cstring>
 #include <string>
 
 namespace qv {
@@ -20,11 +21,15 @@ QRect box_rect(const DrawOp& op) {
 }  // namespace
 
 QRect SurfacePainter::text_area(const DrawOp& op) const {
-    std::string key = op.font.face;
-    key += '\0';
-    key += std::to_string(op.font.size);
+    // Looked up for every text of the surface at every paint: the key is built in a kept buffer.
+    std::string& key = area_key_;
+    key.assign(op.font.face);
+    key += '\0';  // a face holds none
+    char size[sizeof op.font.size];
+    std::memcpy(size, &op.font.size, sizeof size);
+    key.append(size, sizeof size);
     key += {static_cast<char>('0' + op.font.bold), static_cast<char>('0' + op.font.italic),
-            static_cast<char>('0' + op.font.underline), '\0'};
+            static_cast<char>('0' + op.font.underline)};
     key += op.text;
     auto it = text_areas_.find(key);
     if (it == text_areas_.end()) {
@@ -35,8 +40,7 @@ QRect SurfacePainter::text_area(const DrawOp& op) const {
         const QFontMetrics metrics(surface_font(op.font));
         const QString text = qtext(op.text);
         const QRect advance(0, 0, metrics.horizontalAdvance(text), metrics.height());
-        it = text_areas_.emplace(std::move(key), metrics.boundingRect(text).translated(0, metrics.ascent()) | advance)
-                 .first;
+        it = text_areas_.emplace(key, metrics.boundingRect(text).translated(0, metrics.ascent()) | advance).first;
     }
     return it->second.translated(op.x1, op.y1);
 }

@@ -29,6 +29,7 @@ private:
     std::string folder_;
     std::map<std::string, QImage> images_;                       // a missing image is kept as a null one, tried once
     mutable std::unordered_map<std::string, QRect> text_areas_;  // by font and text, placed at (0, 0)
+    mutable std::string area_key_;
 };
 
 }  // namespace qv

@@ -145,6 +145,49 @@ TEST(Surface, RepeatedBoxesForgetExactlyWhatTheyCover) {
     }
 }
 
+// A window that draws its rules at every rebuild keeps one of each: a line or outline drawn again where
+// it lies, in its colour, takes the earlier one's place (it paints the same pixels, last); one that
+// differs in place, colour or kind stays, and so do the texts drawn in between.
+TEST(Surface, ALineOrOutlineDrawnAgainReplacesTheEarlierOne) {
+    qv::Surface s;
+    using K = qv::DrawKind;
+    const auto redraw = [&](int n) {
+        s.line(2, 1, 1015, 1, rgb(0, 0, 128));
+        s.line(3, 2, 1016, 2, rgb(255, 255, 255));
+        s.box(10, 20, 60, 40, rgb(0, 0, 128));
+        s.print_at(20, 25, std::to_string(n));
+        // Lines elsewhere, ten a rebuild: these all stay.
+        for (int k = 0; k < 10; ++k) s.line(100 + k, 300 + n, 200, 300 + n, rgb(0, 0, 0));
+    };
+    for (int n = 0; n < 50; ++n) redraw(n);
+    s.line(2, 1, 1015, 1, rgb(255, 0, 0));  // another colour
+    s.line(2, 1, 1015, 2, rgb(0, 0, 128));  // another place
+    s.box(10, 20, 60, 40, rgb(0, 0, 128));
+    struct Rule {
+        K kind;
+        int y2;
+        qv::Rgb colour;
+        bool operator==(const Rule&) const = default;
+    };
+    std::vector<Rule> rules;  // what is left other than the rebuilds' texts and further lines
+    std::size_t texts = 0, lines = 0, last_text = 0;
+    for (const qv::DrawOp& op : s.ops()) {
+        if (op.kind == K::Text) ++texts, last_text = rules.size();
+        else if (op.kind == K::Line && op.y1 >= 300) ++lines;
+        else rules.push_back({op.kind, op.y2, op.colour});
+    }
+    EXPECT_EQ(texts, 50u);
+    EXPECT_EQ(lines, 500u);
+    const qv::Rgb navy = rgb(0, 0, 128);
+    EXPECT_EQ(rules, (std::vector<Rule>{{K::Clear, 0, s.back_colour()},
+                                        {K::Line, 1, navy},
+                                        {K::Line, 2, rgb(255, 255, 255)},
+                                        {K::Line, 1, rgb(255, 0, 0)},
+                                        {K::Line, 2, navy},
+                                        {K::Box, 40, navy}}));
+    EXPECT_EQ(last_text, 3u) << "the last rebuild's rules lie under its text, as drawn";
+}
+
 // What a front sees: every change of the model reaches the observer.
 struct Recorder : qv::RuntimeObserver {
     std::vector<std::string> seen;

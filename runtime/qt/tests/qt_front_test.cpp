@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include <QTextCursor>
 #include <QWindow>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 
@@ -499,6 +501,68 @@ TEST_F(QtFrontTest, ADrawingRepaintsWhatItCoversAndNothingIsLostThere) {
     }
     draw([&] { s.clear(); });
     EXPECT_EQ(differs(), "") << "after a clear";
+}
+
+// A scan draws its count before every record and lets the events run every millisecond: the window paints
+// the strip once a frame while the scan runs, and what the scan drew last as soon as it ends.
+TEST_F(QtFrontTest, AScanIsPaintedOnceAFrameAndWhollyWhenItEnds) {
+    struct PaintLog : QObject {
+        std::vector<QRegion> painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } log;
+    qv::ClientArea* client = main->client();
+    qtest::settle();
+    client->installEventFilter(&log);
+    qv::Surface& s = d.form("MAINFORM").surface();
+    s.set_font(qv::Font{.face = "ＭＳ ゴシック", .size = 13});
+    using Clock = std::chrono::steady_clock;
+    long drawn = 0;
+    std::size_t painted_while_scanning = 0;
+    Clock::duration scanned{};
+    QRect last;
+    front->act([&] {
+        const auto start = Clock::now();
+        while (Clock::now() - start < 5 * qv::QtFront::kSurfaceFrame) {
+            s.filled_box(365, 300, 541, 312, qv::rgb(236, 233, 216));
+            s.print_at(365, 300, std::to_string(++drawn));
+            front->let_events_run();
+        }
+        scanned = Clock::now() - start;
+        painted_while_scanning = log.painted.size();
+        s.filled_box(250, 330, 300, 340, qv::rgb(0, 0, 255));  // the end of the scan
+        last = client->area(s.ops().back());
+    });
+    EXPECT_GE(painted_while_scanning, 1u) << "the strip moves while the scan runs";
+    EXPECT_LE(painted_while_scanning, static_cast<std::size_t>(scanned / qv::QtFront::kSurfaceFrame) + 1)
+        << drawn << " drawings";
+    QCoreApplication::processEvents();  // as the event loop goes on after the action
+    client->removeEventFilter(&log);
+    ASSERT_GT(log.painted.size(), painted_while_scanning);
+    EXPECT_TRUE(log.painted.back().contains(last));
+}
+
+// A list window gives the focus to its form after every rebuild: the form shows no focus, and only the
+// box that lost it is painted again, not the whole window with every control on it.
+TEST_F(QtFrontTest, TheFormTakingTheFocusRepaintsOnlyTheBoxThatLostIt) {
+    d.control("EDIT2").set_focus();
+    qtest::settle();
+    struct PaintLog : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } log;
+    main->client()->installEventFilter(&log);
+    d.form("MAINFORM").set_focus();
+    qtest::settle();
+    main->client()->removeEventFilter(&log);
+    ASSERT_EQ(QApplication::focusWidget(), main->client());
+    EXPECT_TRUE(widget("EDIT2")->geometry().contains(log.painted.boundingRect()) || log.painted.isEmpty())
+        << "painted again: " << log.painted.boundingRect().width() << "x" << log.painted.boundingRect().height();
 }
 
 TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
