@@ -17,14 +17,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace qv {
@@ -442,10 +447,63 @@ private:
 // (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
 // meaning changes neither the rows shown selected nor the current row, so that what is printed is
 // what was shown.
+// A row painted as the style paints it, its text from a kept layout: the rows of a list that is painted
+// again and again (rebuilt, scrolled, its selection moved) are laid out once each, not at every paint.
+class RowPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = std::exchange(row.text, QString());
+        const QWidget* widget = row.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);  // the background, selection, focus
+        if (text.isEmpty()) return;
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (row.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        const bool selected = row.state & QStyle::State_Selected;
+        // Where the style puts a row's text: inside the focus frame's margin, centred in the row's height.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QStaticText& laid_out = layout(text, row.font);
+        const qreal top = row.rect.top() + (row.rect.height() - QFontMetricsF(row.font).height()) / 2;
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(row.rect, Qt::IntersectClip);
+        painter->drawStaticText(QPointF(row.rect.left() + margin, std::floor(top)), laid_out);
+        painter->restore();
+    }
+
+private:
+    const QStaticText& layout(const QString& text, const QFont& font) const {
+        if (font != font_) {
+            laid_out_.clear();
+            font_ = font;
+        }
+        auto it = laid_out_.find(text);
+        if (it != laid_out_.end()) return it->second;
+        // Kept for the rows shown lately: a long list scrolled from end to end lets them go now and then.
+        constexpr std::size_t kKept = 1024;
+        if (laid_out_.size() >= kKept) laid_out_.clear();
+        QStaticText row(text);
+        row.setTextFormat(Qt::PlainText);
+        row.setPerformanceHint(QStaticText::AggressiveCaching);
+        row.prepare(QTransform(), font);
+        return laid_out_.emplace(text, std::move(row)).first->second;
+    }
+
+    mutable QFont font_;
+    mutable std::unordered_map<QString, QStaticText> laid_out_;
+};
+
 class ListBox : public QListWidget {
 public:
     ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {
         setSelectionMode(QAbstractItemView::NoSelection);  // the model paints through show_model()
+        setItemDelegate(new RowPainter(this));
     }
 
     // The model's selected rows and current row, as they are shown.

@@ -116,6 +116,11 @@ void QtFront::let_events_run() {
     // asking before every record of a large file pays a thousand times over. A key, a click or a repaint
     // waits a millisecond at most, which no person notices.
     constexpr auto kEventsEvery = std::chrono::milliseconds(1);
+    // Reading the clock costs a tenth of what examining a record does: it is read at every eighth call,
+    // which a scan makes some microseconds apart.
+    constexpr int kCallsPerLook = 8;
+    if (++calls_unlooked_ < kCallsPerLook) return;
+    calls_unlooked_ = 0;
     if (std::chrono::steady_clock::now() - events_ran_ < kEventsEvery) return;
     // A scan's progress strip, drawn some hundred times a second, would be painted at every run: once a
     // frame is what a person sees.

@@ -115,6 +115,7 @@ private:
     int exit_code_ = 0;
     bool ended_ = false;
     std::chrono::steady_clock::time_point events_ran_{};  // when the events last ran
+    int calls_unlooked_ = 0;                              // calls of let_events_run since the clock was read
     bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at the frame's pace
     QTimer surface_frame_;        // the next frame of the held surfaces
     std::function<void(int)> on_end_;

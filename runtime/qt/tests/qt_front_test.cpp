@@ -724,26 +724,37 @@ TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
     EXPECT_TRUE(resized_to.empty());
 }
 
+// A list's rows are painted as Qt's own list paints them, cut at the box's edge: latin, kana and kanji
+// rows, the selected one too.
 TEST_F(QtFrontTest, ListRowsAreCutAtTheBoxsEdgeNotShortened) {
-    const std::string row(60, 'W');
-    d.control("LIST1").set_items({{row}});
+    const std::vector<std::string> rows{std::string(60, 'W'), "   12 | 前田　大輔     | ﾏｴﾀﾞ ﾀﾞｲｽｹ | 2024/03/23 | 外来",
+                                        "検査結果　ｹﾝｻｹｯｶ　ABC-123"};
+    std::vector<qv::ListItem> items;
+    for (const std::string& row : rows) items.push_back({row});
+    d.control("LIST1").set_items(items);
+    d.control("LIST1").set_list_index(2);
     qtest::settle();
     auto* list = as<QListWidget>("LIST1");
-    // The same row in a list wide enough to show it whole: the narrow list must show its start as is.
+    // The same rows in Qt's own list, wide enough to show them whole: the narrow list must show their
+    // start as is.
     QListWidget wide;
     wide.setFont(list->font());
     wide.setFrameStyle(list->frameStyle());
     wide.resize(2000, list->height());
-    wide.addItem(QString::fromStdString(row));
+    for (const std::string& row : rows) wide.addItem(QString::fromStdString(row));
+    wide.setCurrentRow(2);
     wide.show();
+    qtest::activate(main);
     qtest::settle();
-    const QRect shown = list->visualItemRect(list->item(0)).intersected(list->viewport()->rect());
-    const QImage narrow_row = list->viewport()->grab(shown).toImage();
-    QRect wide_rect = wide.visualItemRect(wide.item(0));
-    wide_rect.setWidth(narrow_row.width());
-    const QImage wide_row = wide.viewport()->grab(wide_rect).toImage();
-    ASSERT_EQ(narrow_row.size(), wide_row.size());
-    EXPECT_EQ(narrow_row, wide_row) << "the row is cut at the edge, with no \"…\" in place of its end";
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QRect shown = list->visualItemRect(list->item(r)).intersected(list->viewport()->rect());
+        const QImage narrow_row = list->viewport()->grab(shown).toImage();
+        QRect wide_rect = wide.visualItemRect(wide.item(r));
+        wide_rect.setWidth(narrow_row.width());
+        const QImage wide_row = wide.viewport()->grab(wide_rect).toImage();
+        ASSERT_EQ(narrow_row.size(), wide_row.size());
+        EXPECT_EQ(narrow_row, wide_row) << "row " << r << " is cut at the edge, with no \"…\" in place of its end";
+    }
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
