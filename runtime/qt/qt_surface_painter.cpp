@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <cstring>
 #include <string>
 
 namespace qv {
@@ -20,27 +19,25 @@ QRect box_rect(const DrawOp& op) {
 }
 }  // namespace
 
+SurfacePainter::FontInUse& SurfacePainter::in_use(const Font& font) const {
+    if (last_font_ && last_font_->font == font) return *last_font_;
+    for (FontInUse& f : fonts_) {
+        if (f.font == font) return *(last_font_ = &f);
+    }
+    const QFont qt = surface_font(font);
+    return *(last_font_ = &fonts_.emplace_back(FontInUse{font, qt, QFontMetrics(qt), {}}));
+}
+
 QRect SurfacePainter::text_area(const DrawOp& op) const {
-    // Looked up for every text of the surface at every paint: the key is built in a kept buffer.
-    std::string& key = area_key_;
-    key.assign(op.font.face);
-    key += '\0';  // a face holds none
-    char size[sizeof op.font.size];
-    std::memcpy(size, &op.font.size, sizeof size);
-    key.append(size, sizeof size);
-    key += {static_cast<char>('0' + op.font.bold), static_cast<char>('0' + op.font.italic),
-            static_cast<char>('0' + op.font.underline)};
-    key += op.text;
-    auto it = text_areas_.find(key);
-    if (it == text_areas_.end()) {
-        // Kept for the texts a form draws again and again (its notes, a scan's caption and counts); the
-        // counts of many scans are let go now and then.
+    FontInUse& f = in_use(op.font);
+    auto it = f.areas.find(op.text);
+    if (it == f.areas.end()) {
+        // The counts of many scans are let go now and then.
         constexpr std::size_t kKept = 1024;
-        if (text_areas_.size() >= kKept) text_areas_.clear();
-        const QFontMetrics metrics(surface_font(op.font));
+        if (f.areas.size() >= kKept) f.areas.clear();
         const QString text = qtext(op.text);
-        const QRect advance(0, 0, metrics.horizontalAdvance(text), metrics.height());
-        it = text_areas_.emplace(key, metrics.boundingRect(text).translated(0, metrics.ascent()) | advance).first;
+        const QRect advance(0, 0, f.metrics.horizontalAdvance(text), f.metrics.height());
+        it = f.areas.emplace(op.text, f.metrics.boundingRect(text).translated(0, f.metrics.ascent()) | advance).first;
     }
     return it->second.translated(op.x1, op.y1);
 }
@@ -78,11 +75,11 @@ void SurfacePainter::paint(QPainter& p, const Surface& surface, const QRect& exp
         switch (op.kind) {
         case DrawKind::Clear: p.fillRect(p.window(), qcolor(op.colour)); break;
         case DrawKind::Text: {
-            QFont font = surface_font(op.font);
-            p.setFont(font);
+            const FontInUse& f = in_use(op.font);
+            p.setFont(f.qt);
             p.setPen(qcolor(op.colour));
             // Placed by the top-left corner of the character cell; the background stays.
-            p.drawText(QPointF(op.x1, op.y1 + QFontMetrics(font).ascent()), qtext(op.text));
+            p.drawText(QPointF(op.x1, op.y1 + f.metrics.ascent()), qtext(op.text));
             break;
         }
         case DrawKind::Line:

@@ -2,9 +2,12 @@
 // Paints a form's drawing surface (its display list) with a QPainter.
 #include "runtime/surface.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -23,13 +26,22 @@ public:
     QRect area(const DrawOp& op, const QRect& whole) const;
 
 private:
+    // A font of the surface as Qt draws it, with the areas of the texts drawn in it (placed at (0, 0)): a
+    // form draws in a few fonts, and its notes and a scan's caption and counts again and again.
+    struct FontInUse {
+        Font font;
+        QFont qt;
+        QFontMetrics metrics;
+        std::unordered_map<std::string, QRect> areas;
+    };
+    FontInUse& in_use(const Font& font) const;
     QRect text_area(const DrawOp& op) const;
     const QImage& image(const std::string& name);
 
     std::string folder_;
-    std::map<std::string, QImage> images_;                       // a missing image is kept as a null one, tried once
-    mutable std::unordered_map<std::string, QRect> text_areas_;  // by font and text, placed at (0, 0)
-    mutable std::string area_key_;
+    std::map<std::string, QImage> images_;  // a missing image is kept as a null one, tried once
+    mutable std::deque<FontInUse> fonts_;
+    mutable FontInUse* last_font_ = nullptr;
 };
 
 }  // namespace qv
