@@ -418,11 +418,17 @@ protected:
             combo_->setMaxVisibleItems(std::max(1, (control().height() - box) / row));
             break;
         }
-        case ControlProperty::Items:
-            combo_->clear();
-            combo_->addItems(row_texts(control()));
+        case ControlProperty::Items: {
+            // A window refills its choice lists from the same names at every rebuild: rows that are there
+            // already stay.
+            const QStringList rows = row_texts(control());
+            if (!holds_rows(rows)) {
+                combo_->clear();
+                combo_->addItems(rows);
+            }
             apply(ControlProperty::ListIndex);
             break;
+        }
         case ControlProperty::ListIndex:
             combo_->setCurrentIndex(control().list_index());
             if (combo_->isEditable()) apply(ControlProperty::Text);
@@ -436,6 +442,13 @@ protected:
     }
 
 private:
+    bool holds_rows(const QStringList& rows) const {
+        if (combo_->count() != rows.size()) return false;
+        for (int i = 0; i < combo_->count(); ++i)
+            if (combo_->itemText(i) != rows[i]) return false;
+        return true;
+    }
+
     QComboBox* combo_;
 };
 

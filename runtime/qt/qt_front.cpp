@@ -266,6 +266,7 @@ void QtFront::visibility_changed(FormWindow& window) {
 }
 
 void QtFront::apply_visibility() {
+    apply_pointer();
     visibility_posted_ = false;
     std::vector<QPointer<FormWindow>> windows;
     windows.swap(restaged_);
@@ -282,6 +283,16 @@ void QtFront::apply_visibility() {
 }
 
 void QtFront::update_pointer() {
+    // Applied when the events next run, or before a dialog: a handler that is busy and done again before
+    // anything is shown (a list rebuilt in some milliseconds) sends the display nothing.
+    if (pointer_posted_) return;
+    pointer_posted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { apply_pointer(); }, Qt::QueuedConnection);
+}
+
+void QtFront::apply_pointer() {
+    pointer_posted_ = false;
     // The busy pointer shows over every window of the program while any form asks for it.
     bool busy = !busy_.empty();
     if (busy == override_cursor_) return;

@@ -88,8 +88,9 @@ public:
     // shown gets the keyboard. So a window manager never sees a window withdrawn and asked for
     // again at once, and the screen is never left without the window that replaces another.
     void visibility_changed(FormWindow& window);
-    // Brings the windows to what the model holds now, as the next events would: a dialog made after it
-    // stands over the windows as they are, not under one that is shown while it waits.
+    // Brings the windows and the pointer to what the model holds now, as the next events would: a dialog
+    // made after it stands over the windows as they are, not under one that is shown while it waits, and
+    // shows its own pointer over the program's.
     void apply_visibility();
 
 protected:
@@ -97,6 +98,7 @@ protected:
 
 private:
     void update_pointer();
+    void apply_pointer();
     void run_events(QEventLoop::ProcessEventsFlags flags);
     // Paints what the surfaces drew while their paints were held, and paints each drawing at once again.
     void release_surfaces();
@@ -111,6 +113,7 @@ private:
     bool visibility_posted_ = false;
     std::set<const Form*> busy_;
     bool override_cursor_ = false;
+    bool pointer_posted_ = false;
     int syncing_ = 0;
     int exit_code_ = 0;
     bool ended_ = false;

@@ -325,6 +325,23 @@ TEST_F(QtFrontTest, ListRowsComboChoicesRadiosChecksAndScrolling) {
     emit combo->activated(1);  // the person's choice in the dropped list
     EXPECT_EQ(d.text("COMBO1"), "女");
     EXPECT_EQ(app->take_log(), (Log{"COMBO1_CHANGE"}));
+    // Choice rows filled again, the same or others: the box holds the program's rows and choice.
+    const auto shown_rows = [&] {
+        std::vector<std::string> rows;
+        for (int i = 0; i < combo->count(); ++i) rows.push_back(combo->itemText(i).toStdString());
+        return rows;
+    };
+    for (const std::vector<std::string>& rows :
+         {std::vector<std::string>{"男", "女"}, std::vector<std::string>{"男", "女"}, std::vector<std::string>{"男"},
+          std::vector<std::string>{"男", "女", "不明"}}) {
+        std::vector<qv::ListItem> items;
+        for (const std::string& row : rows) items.push_back({row});
+        d.control("COMBO1").set_items(items);
+        EXPECT_EQ(shown_rows(), rows);
+        EXPECT_EQ(combo->currentIndex(), d.control("COMBO1").list_index());
+        d.control("COMBO1").set_list_index(static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(combo->currentIndex(), static_cast<int>(rows.size()) - 1);
+    }
 
     qtest::click(widget("RADIO2"), {6, 10});  // on the round mark
     qtest::click(widget("RADIO1"), {6, 10});
@@ -570,10 +587,14 @@ TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
     EXPECT_EQ(main->focusWidget(), widget("EDIT2"));
     EXPECT_EQ(app->take_log(), (Log{"EDIT2_SETFOCUS"}));
 
+    // The pointer shows what the program holds when the events run: a handler busy and done again
+    // before then sends nothing.
     d.form("MAINFORM").set_pointer(qv::Pointer::Busy);
+    front->process_events();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     d.form("MAINFORM").set_pointer(qv::Pointer::Arrow);
+    front->process_events();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
