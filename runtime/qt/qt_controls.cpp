@@ -454,12 +454,6 @@ private:
 
 // --- list boxes ---------------------------------------------------------------------------------
 
-// Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
-// it, whatever modifier is held, as the arrows, Home, End, the page keys and Space (which toggles) move
-// through the program, and the widget then shows what the model holds. Qt's own selection never acts
-// (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
-// meaning changes neither the rows shown selected nor the current row, so that what is printed is
-// what was shown.
 // A row painted as the style paints it, its text from a kept layout: the rows of a list that is painted
 // again and again (rebuilt, scrolled, its selection moved) are laid out once each, not at every paint.
 class RowPainter : public QStyledItemDelegate {
@@ -512,6 +506,12 @@ private:
     mutable std::unordered_map<QString, QStaticText> laid_out_;
 };
 
+// Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
+// it, whatever modifier is held, as the arrows, Home, End, the page keys and Space (which toggles) move
+// through the program, and the widget then shows what the model holds. Qt's own selection never acts
+// (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
+// meaning changes neither the rows shown selected nor the current row, so that what is printed is
+// what was shown.
 class ListBox : public QListWidget {
 public:
     ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {

@@ -23,9 +23,7 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
     qApp->installEventFilter(this);
     surface_frame_.setSingleShot(true);
     surface_frame_.setTimerType(Qt::PreciseTimer);
-    connect(&surface_frame_, &QTimer::timeout, this, [this] {
-        for (auto& [form, window] : windows_) window->client()->release_update();
-    });
+    connect(&surface_frame_, &QTimer::timeout, this, &QtFront::paint_held_surfaces);
     for (Form* form : runtime_.open_forms()) form_opened(*form);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -107,6 +105,10 @@ void QtFront::release_surfaces() {
     surfaces_held_ = false;
     if (!surface_frame_.isActive()) return;
     surface_frame_.stop();
+    paint_held_surfaces();
+}
+
+void QtFront::paint_held_surfaces() {
     for (auto& [form, window] : windows_) window->client()->release_update();
 }
 

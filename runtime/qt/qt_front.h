@@ -102,6 +102,7 @@ private:
     void run_events(QEventLoop::ProcessEventsFlags flags);
     // Paints what the surfaces drew while their paints were held, and paints each drawing at once again.
     void release_surfaces();
+    void paint_held_surfaces();
     // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
     bool tab_key(QObject* watched, const QKeyEvent& key);
 
