@@ -137,13 +137,14 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
     try {
         if (mark.record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(mark.record));
         const auto n = static_cast<std::size_t>(mark.record);
-        if (mark.missing == MissingRecord::Added) {
+        if (mark.missing != MissingRecord::Fails) {
             // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
             // ends in part of a record is left as it is and the write below fails.
             if (open != files.end()) {
                 append_blank_records(open->second, n, Record(layout).bytes());
             } else {
-                RecordFile grown(path(layout.name), layout, OpenMode::create);
+                RecordFile grown(path(layout.name), layout,
+                                 mark.missing == MissingRecord::Added ? OpenMode::create : OpenMode::read_write);
                 append_blank_records(grown, n, Record(layout).bytes());
             }
         }

@@ -54,8 +54,9 @@ enum class Found {
 
 // What a field write does where its file does not hold the record.
 enum class MissingRecord {
-    Fails,  // nothing is written; the write fails, naming the file
-    Added,  // the file (created when missing) gets blank records up to the record, then the field
+    Fails,                // nothing is written; the write fails, naming the file
+    Added,                // the file (created when missing) gets blank records up to the record, then the field
+    AddedInExistingFile,  // as Added, but a missing file is not made: the write fails, naming it
 };
 
 // One field that a step sets in a visit file of the data folder: a printed mark, a completed value.

@@ -53,12 +53,13 @@ bool holds(VisitReader& reader, const Layout& layout, long record) {
 
 // SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
 // reaches the visit's record, blank records added up to it where the file ends before it, as the print
-// runs' marks do, so that what the board shows is what is stored. Another file's mark goes by its own
-// rule; where that file holds no record at all the mark is left out, as the other suite does, and a
-// file that ends before the visit fails the write, which the error handler tells.
+// runs' marks do, so that what the board shows is what is stored. Another file's mark goes by the rule of
+// the program's print run for that file; a missing file that the rule does not make is left out, and a
+// file that cannot take the mark (one ending inside a record) fails the write, which the error handler
+// tells.
 void store(VisitReader& reader, MarkWrite write) {
     if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
-    if (write.missing == MissingRecord::Fails && !holds(reader, *write.file, 1)) return;
+    if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) return;
     reader.write(write);
 }
 

@@ -81,9 +81,8 @@ enum class ReportedWhen { One, AboveZero };
 
 // A status field that the bulletin board and the print run set when a visit is reported, and the board
 // blanks when it is marked not reported. The first is the one the board shows, by `shown_when`. SIND2,
-// the board's own file, always gets the visit's record; another file that holds no record at all is left
-// alone, and one that ends before the visit fails the write unless the mark adds the record as the print
-// run's mark does.
+// the board's own file, always gets the visit's record; another file goes by `missing`, the rule of the
+// print run's mark into it, and is left alone where it is missing and the rule does not make it.
 struct StatusMark {
     const Layout* file;
     const Field* field;

@@ -52,17 +52,12 @@ void PersonalSheet::load_sheet(VisitReader& reader, RunProblems& problems) {
 std::vector<MarkWrite> PersonalSheet::draw(Printer& printer) {
     printer.new_page();
     print_sheet(printer, sheet_, run_, reading().criteria);
-    const SheetVisit& printed = reading().printed;
-    // A file shorter than DATA is lengthened to take the mark, with blank records before it; a missing
-    // one is not made.
-    const auto missing = [&printed](SheetVisit::File f) {
-        return printed.held[f] == SheetVisit::Held::NoFile ? MissingRecord::Fails : MissingRecord::Added;
-    };
+    const long record = reading().printed.record;
     return {
-        MarkWrite{&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, std::string(kPrintedMark), printed.record,
-                  missing(SheetVisit::Toku)},
-        MarkWrite{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETSPEC),
-                  printed.record, missing(SheetVisit::Sind2)},
+        MarkWrite{&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, std::string(kPrintedMark), record,
+                  kSpecificMarkReach},
+        MarkWrite{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, std::string(sind2::REPORTED_BY_SHEETSPEC), record,
+                  kSpecificMarkReach},
     };
 }
 

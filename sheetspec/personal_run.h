@@ -10,6 +10,10 @@
 
 namespace qv::sheetspec {
 
+// How a visit's marks reach TOKU and SIND2, from the print run and the board alike: a file that ends before
+// the visit, or holds nothing, gets blank records up to it; a missing one is not made.
+inline constexpr MissingRecord kSpecificMarkReach = MissingRecord::AddedInExistingFile;
+
 class PersonalSheet : public CheckupSheet {
 public:
     PersonalSheet();

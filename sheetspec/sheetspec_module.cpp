@@ -69,8 +69,9 @@ constexpr SheetStatusSources kStatus{
 constexpr auto kRow = sheet_row(kStatus);
 constexpr auto kPrintRow = sheet_print_row(kStatus);
 
+// The board's TOKU mark reaches the file as the print run's does.
 constexpr StatusMark kReportedMarks[] = {
-    {&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1"},
+    {&toku::LAYOUT, &toku::TOKU_FLAG, toku::REPORTED_MARK, "1", ReportedWhen::One, kSpecificMarkReach},
     {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETSPEC},
 };
 
