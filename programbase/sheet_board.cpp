@@ -54,13 +54,24 @@ bool holds(VisitReader& reader, const Layout& layout, long record) {
 // SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
 // reaches the visit's record, blank records added up to it where the file ends before it, as the print
 // runs' marks do, so that what the board shows is what is stored. Another file's mark goes by the rule of
-// the program's print run for that file; a missing file that the rule does not make is left out, and a
-// file that cannot take the mark (one ending inside a record) fails the write, which the error handler
-// tells.
-void store(VisitReader& reader, MarkWrite write) {
+// the program's print run for that file; a missing file that the rule does not make is left out and
+// named in `not_stored`, and a file that cannot take the mark (one ending inside a record) fails the
+// write, which the error handler tells.
+void store(VisitReader& reader, MarkWrite write, std::vector<std::string>* not_stored = nullptr) {
     if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
-    if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) return;
+    if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) {
+        if (not_stored) not_stored->emplace_back(write.file->name);
+        return;
+    }
     reader.write(write);
+}
+
+// A click the board shows but could not store, because its file is missing, is told at once.
+void tell_not_stored(Runtime& rt, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    std::string text = "次のファイルがないため、この印を記録できませんでした。";
+    for (const std::string& name : names) text += "\r\n" + name;
+    rt.msgbox(text, "掲示板", Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace
@@ -184,9 +195,13 @@ void SheetBoard::mark(bool reported) {
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
+        std::vector<std::string> not_stored;
         for (const StatusMark& mark : m_.config().reported_marks)
-            store(reader, {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record,
-                           mark.missing});
+            store(
+                reader,
+                {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing},
+                &not_stored);
+        tell_not_stored(m_.rt(), not_stored);
     }
     if (m_.config().board.status_returns_focus) board.set_focus();
 }
@@ -201,8 +216,11 @@ void SheetBoard::CHECK_ON(Event& event) {
     if (record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         const bool ticked = board[std::string(check.control)].value() == 1;
+        std::vector<std::string> not_stored;
         store(reader,
-              {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record});
+              {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record},
+              &not_stored);
+        tell_not_stored(m_.rt(), not_stored);
     }
     board.set_focus();
 }

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, SheetBoardFiles, ::testing::Values(&programs(
 // starts (the list reads the visits past its end blank) or while the board is open: the click adds the
 // visit's record after blank ones, as the print run's mark does; the note typed before it is kept by OK,
 // the list shows the visit reported, and the board opened again shows what was clicked. A missing TOKU is
-// not made, as by the print run. Nothing ends.
+// not made, as by the print run, and the person is told that the click was not stored. Nothing ends.
 TEST(SheetBoardFile, SheetspecsReportedFlagReachesAnEmptyOrShortToku) {
     enum class Cut { BeforeStart, BoardOpen };
     struct Case {
@@ -189,6 +189,8 @@ TEST(SheetBoardFile, SheetspecsReportedFlagReachesAnEmptyOrShortToku) {
         ASSERT_LT(expected.size(), static_cast<std::size_t>(record) * toku.record_length);
 
         d.type("FORM3.EDIT26", "伝言");
+        if (c.how == Dropped::Missing)
+            d.expect_message("掲示板", "次のファイルがないため、この印を記録できませんでした。\r\nTOKU");
         d.click(std::string("FORM3.") + c.radio);
         const std::string blank = qv::Record(toku).bytes();
         while (expected.size() < static_cast<std::size_t>(record - 1) * toku.record_length) expected += blank;
