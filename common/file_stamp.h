@@ -36,20 +36,32 @@ struct FileStamp {
                same(changed, o.changed);
     }
 
-    // Not written for two seconds: any later write moves the time, however coarse the file system's clock
-    // (a share's timestamps may tick by the second). The time is the file server's, the clock read here
-    // the workstation's: this trusts that the two agree. Where the server's clock runs behind, a file it
-    // wrote a moment ago looks settled here, and a write within the same tick could leave the stamp as it
-    // was; a caller that can should ask settled_by instead.
+    // When the file last changed as far as its times tell: the later of its modification time, which a
+    // tool may set to any time (back, to make a changed file look old), and its change time, which only
+    // the file system sets.
+    timespec last_change() const {
+        const bool later =
+            changed.tv_sec != modified.tv_sec ? changed.tv_sec > modified.tv_sec : changed.tv_nsec > modified.tv_nsec;
+        return later ? changed : modified;
+    }
+
+    // Not changed for two seconds: any later change moves the change time, however coarse the file
+    // system's clock (a share's times may tick by the second). The time is the file server's, the clock
+    // read here the workstation's: this trusts that the two agree. Where the server's clock runs behind,
+    // a file it wrote a moment ago looks settled here, and a change within the same tick could leave the
+    // stamp as it was; a reader that keeps a file for long should use KeptReading instead.
     bool settled() const {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        return settled_by(now);
+        return now.tv_sec - last_change().tv_sec >= 2;
     }
-    // Settled by a time that the file system's own clock has reached: the modification time of a stamp of
-    // the same file system taken before this one (the file's folder, say), which no clock of the
-    // workstation's sets.
-    bool settled_by(const timespec& reached) const { return reached.tv_sec - modified.tv_sec >= 2; }
+};
+
+// Where a kept reading takes its stamps and its time from: the file system and the steady clock (a test
+// gives stand-ins, such as a share keeping times to the second).
+struct SystemStamps {
+    using Clock = std::chrono::steady_clock;
+    static std::optional<FileStamp> of_path(const char* path) { return FileStamp::of_path(path); }
 };
 
 // What a reader keeps of one file that it reads again and again: the value it read last, beside the
@@ -57,32 +69,33 @@ struct FileStamp {
 // a file found under its name as given, with a settled stamp, is kept; a file that is missing, unreadable
 // or gives nothing is read again every time.
 //
-// Whether the stamp is settled is decided without the workstation's clock, which need not agree with the
-// file server's: the stamp is settled when the file's folder was modified (a name in it added, removed or
-// renamed) two seconds or more after the file, both times being the server's, or when the reader has seen
-// the same stamp two seconds or more ago by its own steady clock, which runs at the server's pace whatever
-// either clock's setting. A file written after the last change of its folder's names is therefore read for
-// every use in its first two seconds of being watched, then kept.
-template <class Value, class SteadyClock = std::chrono::steady_clock>
+// The stamp is settled when the reader saw it, unchanged, two seconds or more ago by its own steady clock.
+// When the stamp came back the file server's clock had reached the file's change time; two seconds on,
+// by a clock that runs at the server's pace whatever either clock's setting, it is past that time's tick,
+// so any change after that gives the file a new change time. No time stored on the server says as much:
+// the file's modification time may have been set back, and its folder's times set ahead (by a tool, or by
+// a server clock since put right). A file is therefore read for every use in its first two seconds of
+// being watched, then kept.
+template <class Value, class Stamps = SystemStamps>
 class KeptReading {
+    using Clock = typename Stamps::Clock;
+
 public:
     // `read(file)` gives the file's value, or nothing.
     template <class Read>
     std::optional<Value> read(const std::filesystem::path& file, Read&& read) {
-        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-        const std::optional<FileStamp> folder_stamp = FileStamp::of_path(folder.c_str());
-        const typename SteadyClock::time_point before = SteadyClock::now();
-        const std::optional<FileStamp> stamp = FileStamp::of_path(file.c_str());
-        const typename SteadyClock::time_point after = SteadyClock::now();
+        const typename Clock::time_point before = Clock::now();
+        const std::optional<FileStamp> stamp = Stamps::of_path(file.c_str());
+        const typename Clock::time_point after = Clock::now();
         if (stamp && kept_ && kept_->first == *stamp) return kept_->second;
         kept_.reset();
         std::optional<Value> got = read(file);
         if (!stamp) {
             seen_.reset();
-        } else if ((folder_stamp && stamp->settled_by(folder_stamp->modified)) || seen_long_ago(*stamp, before)) {
+        } else if (seen_long_ago(*stamp, before)) {
             if (got) kept_.emplace(*stamp, *got);
         } else if (!seen_ || !(seen_->stamp == *stamp)) {
-            // The server's clock had reached the file's time when the stamp came back.
+            // The server's clock had reached the file's change time when the stamp came back.
             seen_ = Sighting{*stamp, after};
         }
         return got;
@@ -95,9 +108,9 @@ public:
 private:
     struct Sighting {
         FileStamp stamp;
-        typename SteadyClock::time_point at;
+        typename Clock::time_point at;
     };
-    bool seen_long_ago(const FileStamp& stamp, typename SteadyClock::time_point now) const {
+    bool seen_long_ago(const FileStamp& stamp, typename Clock::time_point now) const {
         return seen_ && seen_->stamp == stamp && now - seen_->at >= std::chrono::seconds(2);
     }
 

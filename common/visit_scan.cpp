@@ -225,7 +225,10 @@ bool ordinary_single_byte(int b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1
 
 ConvertedKeyProbe::ConvertedKeyProbe(std::string_view key,
                                      const std::function<std::string(std::string_view)>& convert) {
-    if (key.empty() || key.front() == ' ') {
+    // The conversion trims its result, so that what converts into a blank of either width is one only
+    // where text follows it: a key beginning with a blank is looked for in every text.
+    constexpr std::string_view kFullWidthBlank = "\x81\x40";
+    if (key.empty() || key.front() == ' ' || key.starts_with(kFullWidthBlank)) {
         always_ = true;
         return;
     }

@@ -123,7 +123,8 @@ struct ScanResult {
 inline constexpr std::size_t MAX_LISTED = 2000;
 
 // Runs the scan over the visit files of `data_folder` (LABFILES). row_limit is the numeric value of
-// the list count. Missing files are created empty; file errors pass to the caller.
+// the list count. It only reads: a missing file is not created (without DATA there is no visit, and a
+// missing companion file reads as blank records); file errors pass to the caller.
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks = {});
 

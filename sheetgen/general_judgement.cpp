@@ -45,7 +45,7 @@ void draw_metabolic(Printer& printer, const GeneralSheet& sheet, const SheetOpti
         const VisitColumn& column = sheet.columns[v];
         const double y0 = 405 + 440 * static_cast<double>(v - 1);
         metabolic::VisitMeasures m;
-        m.has_visit = !is_blank(column.date_text);
+        m.has_visit = column.has_visit;  // by its record: a visit without a date prints a blank date
         m.date8 = column.date8;
         m.waist = trimmed(column.waist);
         m.bmi = trimmed(sheet.current.bmi[v]);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -135,8 +137,24 @@ TEST(NameKeys, AConvertedKeyIsNeverMissedInTheStoredParts) {
 }
 
 // --- A seeded sweep: the same cases on every run, so that a failure shows again -----------------------
+// QV_SWEEP_SEED=n sweeps other cases for one run (n in place of the seed below); a failure names it.
 
-constexpr std::uint32_t kSeed = 20261218;
+constexpr std::uint32_t kDefaultSeed = 20261218;
+
+std::uint32_t sweep_seed() {
+    static const std::uint32_t seed = [] {
+        const char* given = std::getenv("QV_SWEEP_SEED");
+        if (!given || !*given) return kDefaultSeed;
+        char* end = nullptr;
+        const unsigned long n = std::strtoul(given, &end, 10);
+        if (*end != '\0' || n > std::numeric_limits<std::uint32_t>::max()) {
+            ADD_FAILURE() << "QV_SWEEP_SEED=" << given << " is no seed (a whole number below 2^32)";
+            return kDefaultSeed;
+        }
+        return static_cast<std::uint32_t>(n);
+    }();
+    return seed;
+}
 
 // Stored text of every kind a name or memo line holds.
 class StoredText {
@@ -226,7 +244,8 @@ NameKeyStart::Look look_bytewise(std::string_view key, std::string_view bytes) {
 
 TEST(NameKeys, TheEightByteLookSeesEveryByteValueAtEveryPosition) {
     // Lengths below a word, of one word, and of several overlapping words (the name fields hold 20 and 10).
-    std::mt19937 rng(kSeed);
+    SCOPED_TRACE("QV_SWEEP_SEED=" + std::to_string(sweep_seed()));
+    std::mt19937 rng(sweep_seed());
     for (std::size_t length = 1; length <= 24; ++length) {
         std::string bytes(length, ' ');
         for (char& b : bytes) b = static_cast<char>(0x21 + rng() % 0x5E);  // ASCII: single-byte, no key's
@@ -249,7 +268,8 @@ TEST(NameKeys, TheEightByteLookSeesEveryByteValueAtEveryPosition) {
 }
 
 TEST(NameKeys, ASeededSweepOfStoredNamesFindsWhatTheWholeNameFinds) {
-    StoredText stored(kSeed);
+    SCOPED_TRACE("QV_SWEEP_SEED=" + std::to_string(sweep_seed()));
+    StoredText stored(sweep_seed());
     std::string whole;
     for (int i = 0; i < 40000; ++i) {
         const bool kana = i % 2 == 0;
@@ -275,7 +295,8 @@ TEST(NameKeys, ASeededSweepOfStoredNamesFindsWhatTheWholeNameFinds) {
 }
 
 TEST(NameKeys, ASeededSweepOfMemoLinesNeverMissesAConvertedKey) {
-    StoredText stored(kSeed + 1);
+    SCOPED_TRACE("QV_SWEEP_SEED=" + std::to_string(sweep_seed()));
+    StoredText stored(sweep_seed() + 1);
     // Narrow lines, so that many characters are cut where a line ends.
     constexpr std::size_t kLines = 5, kWidth = 8;
     auto lines = [&] {
@@ -334,6 +355,26 @@ TEST(NameKeys, AConvertedKeyIsFoundInEveryTwoBytesThatMakeIt) {
                 }
             }
         }
+    }
+}
+
+TEST(NameKeys, AConvertedKeyBeginningWithAFullWidthBlankIsNotMissed) {
+    // A key in the compared form, untrimmed: "　Ｂ". A control byte widens into the full-width blank, which
+    // the conversion keeps only where text follows it, in the same line or the next.
+    const std::string key = "\x81\x40\x82\x61";
+    const std::vector<std::string> cases[] = {
+        {"A\x7F", "B"}, {std::string("A\x7F") + "B"}, {"A B"}, {"A", "\x7F", "B"}};
+    const ConvertedKeyProbe probe(key, widened);
+    for (const std::vector<std::string>& parts : cases) {
+        std::string joined, shown;
+        for (const std::string& p : parts) {
+            joined += trim_cp932(p);
+            shown += hex(p) + "| ";
+        }
+        ASSERT_TRUE(cp932_contains(widened(joined), key)) << shown;
+        bool may = false;
+        for (const std::string& p : parts) may = may || probe.may_hold(p);
+        EXPECT_TRUE(may) << "a text holding the key said not to hold it: " << shown;
     }
 }
 

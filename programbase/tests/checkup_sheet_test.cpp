@@ -160,9 +160,10 @@ TEST(CheckupSheetCriteria, AFileUnchangedSinceTheSheetBeforeIsTakenAsReadAndACha
     const std::filesystem::path hantei = w.folder / "HANTEI";
     const auto low = [&w] { return w.sheet.reading().criteria.grading.hantei[1].text(grading::Criterion::ALow); };
     testsupport::HanteiCriteria().criterion(1, {"130"}).write(hantei);
-    // Written an hour ago, before its folder last changed: its stamp is settled, so the sheets after may take it
-    // as read.
-    std::filesystem::last_write_time(hantei, std::filesystem::last_write_time(hantei) - std::chrono::hours(1));
+    // Its modification time put back an hour after each write, as a tool may: the file looks unchanged.
+    const auto old_time = std::filesystem::last_write_time(hantei) - std::chrono::hours(1);
+    const auto put_back = [&] { std::filesystem::last_write_time(hantei, old_time); };
+    put_back();
     w.read(41, {41});
     EXPECT_EQ(low(), "130");
     VisitReader reader(w.folder.path);
@@ -170,6 +171,7 @@ TEST(CheckupSheetCriteria, AFileUnchangedSinceTheSheetBeforeIsTakenAsReadAndACha
     EXPECT_EQ(low(), "130");
 
     testsupport::HanteiCriteria().criterion(1, {"140"}).write(hantei);  // another workstation's change
+    put_back();
     w.sheet.load(reader, 41, w.problems);
     EXPECT_EQ(low(), "140") << "the next sheet reads the changed file";
 }

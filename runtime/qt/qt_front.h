@@ -121,7 +121,11 @@ private:
     std::chrono::steady_clock::time_point events_ran_{};  // when the events last ran
     int calls_unlooked_ = 0;                              // calls of let_events_run since the clock was read
     bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at the frame's pace
-    QTimer surface_frame_;        // the next frame of the held surfaces
+    // The next frame of the held surfaces. It runs exactly while some window holds an area to paint, and
+    // release_surfaces relies on that (stopped, nothing is held): surface_changed starts it with the
+    // first area held, and its timeout or release_surfaces paints every held area and stops it. A window
+    // closed with an area held takes the area with it; the timer then runs out painting nothing.
+    QTimer surface_frame_;
     std::function<void(int)> on_end_;
     std::function<void(const std::string&)> on_fatal_;
 };

@@ -20,6 +20,9 @@ class SurfacePainter {
 public:
     // Bitmaps named by a relative path are looked up in `image_folder` (the program folder).
     explicit SurfacePainter(std::string image_folder = {}) : folder_(std::move(image_folder)) {}
+    // A copy's last font would point into the fonts of the painter it was copied from.
+    SurfacePainter(const SurfacePainter&) = delete;
+    SurfacePainter& operator=(const SurfacePainter&) = delete;
     // Paints the entries that may reach into `exposed` (none passed over that does).
     void paint(QPainter& painter, const Surface& surface, const QRect& exposed);
     // What `op` covers when painted, within `whole` (the painted area: what a clear covers).

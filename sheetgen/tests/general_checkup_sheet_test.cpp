@@ -4,13 +4,16 @@
 
 #include "common/layouts_visit.h"
 #include "common/masters.h"
+#include "common/masters_criteria.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sheet_files.h"
+#include "common/sjis_text.h"
 #include "common/text_master.h"
 #include "runtime/recording_printer.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_fixture.h"
+#include "testsupport/stored_dates.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,44 @@ TEST(GeneralCheckupSheet, AreaNamesRunFromTheFirstLineToTheFirstLineWithoutOne) 
     const Printed p = print(sheet, f, {1, 2});
     EXPECT_EQ(p.printer.text_at(1, 2347, 411), "北区");
     EXPECT_EQ(p.printer.text_at(2, 2347, 411), "") << "line 3 lies past the gap of line 2";
+}
+
+TEST(GeneralCheckupSheet, AVisitWithoutAnExaminationDateIsJudgedForTheMetabolicSyndrome) {
+    // Waist, blood pressure and lipids over the limits, the glucose below: the same judgement whether the
+    // stored date is one or no date (printed blank).
+    for (const testsupport::StoredDate& date : testsupport::kStoredDates) {
+        if (date.date8 != 0 && std::string_view(date.date) != "2019/05/01") continue;
+        SCOPED_TRACE(std::string("stored date '") + date.date + "'");
+        Folder f;
+        f.visit(1, date.date, "1", "20");
+        f.chain(1, {1});
+        f.put(data_file::LAYOUT, 1,
+              {{&data_file::ITEM_VALUE, 59, "140"},
+               {&data_file::ITEM_VALUE, 60, "90"},
+               {&data_file::ITEM_VALUE, 14, "200"},
+               {&data_file::ITEM_VALUE, 13, "50"},
+               {&data_file::ITEM_VALUE, 27, "100"}});
+        f.put(tuketa_2::LAYOUT, 1, {{&companion::SLOT, 30, "90"}});
+        f.put(kens::LAYOUT, 1, {{&kens::MEAL_TIMING, 1, "1"}});
+        using namespace tokutei_h;
+        f.put(tokutei_h::LAYOUT, 1,
+              {{&CRITERION_FIELD, JUDGE_WAIST_M, "85"},
+               {&CRITERION_FIELD, JUDGE_GLUCOSE, "110"},
+               {&CRITERION_FIELD, JUDGE_HBA1C, "5.6"},
+               {&CRITERION_FIELD, JUDGE_TG, "150"},
+               {&CRITERION_FIELD, JUDGE_HDL, "40"},
+               {&CRITERION_FIELD, JUDGE_SYSTOLIC, "130"},
+               {&CRITERION_FIELD, JUDGE_DIASTOLIC, "85"}});
+        GeneralCheckupSheet sheet;
+        const Printed p = print(sheet, f, {1});
+        EXPECT_EQ(trimmed(p.printer.text_at(1, 2407, 411)), date.digits_form);
+        EXPECT_EQ(p.printer.text_at(1, 968, 405), "該  当");
+        const char* factors[] = {"腹囲", "血圧", "脂質", ""};
+        for (std::size_t k = 0; k < std::size(factors); ++k)
+            EXPECT_EQ(p.printer.text_at(1, 898, 405 + 120 * static_cast<double>(k)), factors[k]) << "factor " << k;
+        EXPECT_EQ(p.printer.text_at(1, 828, 495), "(危険度レベル:3/4)");
+        EXPECT_EQ(p.printer.text_at(1, 968, 845), "") << "the column without a visit stays empty";
+    }
 }
 
 }  // namespace
