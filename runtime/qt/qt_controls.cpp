@@ -361,25 +361,37 @@ protected:
     void apply(ControlProperty what) override {
         const std::string& text = control().text();
         switch (what) {
-        case ControlProperty::Text:
-            if (model_lines(edit_->toPlainText()) != text) edit_->setPlainText(widget_lines(text));
-            break;
-        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
-        case ControlProperty::Caret: {
-            const int start = widget_position(text, control().sel_start());
-            const int end = widget_position(text, control().sel_start() + control().sel_length());
-            QTextCursor cursor = edit_->textCursor();
-            if (cursor.selectionStart() == start && cursor.selectionEnd() == end) break;  // as shown
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            edit_->setTextCursor(cursor);
+        case ControlProperty::Text: {
+            // Every change of the text moves the model's caret (Enter leaves it after the line break, a
+            // program's text at its end): the box shows it there, not where setPlainText leaves its own.
+            const bool replaced = model_lines(edit_->toPlainText()) != text;
+            if (replaced) edit_->setPlainText(widget_lines(text));
+            show_caret();
+            // A box without the focus shows a text set into it from its first line.
+            if (replaced && !edit_->hasFocus()) {
+                edit_->verticalScrollBar()->setValue(0);
+                edit_->horizontalScrollBar()->setValue(0);
+            }
             break;
         }
+        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
+        case ControlProperty::Caret: show_caret(); break;
         default: break;
         }
     }
 
 private:
+    void show_caret() {
+        const std::string& text = control().text();
+        const int start = widget_position(text, control().sel_start());
+        const int end = widget_position(text, control().sel_start() + control().sel_length());
+        QTextCursor cursor = edit_->textCursor();
+        if (cursor.selectionStart() == start && cursor.selectionEnd() == end) return;  // as shown
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        edit_->setTextCursor(cursor);
+    }
+
     MemoEdit* edit_;
 };
 

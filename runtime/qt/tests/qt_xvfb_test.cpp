@@ -2,12 +2,15 @@
 // program on it, and looks at the screenshot taken there. The screenshot stays in the build
 // folder (qt_front_screenshot.png) for a person to look at.
 #include "runtime/qt/qt_dialogs.h"
+#include "runtime/qt/qt_style.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "runtime/text_metrics.h"
 #include "testsupport/qt/x_display.h"
 #include "testsupport/required_environment.h"
 
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -27,6 +30,7 @@ constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 constexpr const char* kListsVariable = "QV_XVFB_LISTS";
 constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
+constexpr const char* kMemoVariable = "QV_XVFB_MEMO";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -320,6 +324,70 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
             EXPECT_EQ(painted_rows(list), held) << what << ": the rows painted selected";
             EXPECT_EQ(list->currentRow(), c.list_index()) << what << ": the current row";
         }
+    }
+}
+
+// Lines typed into a multi-line box with the keyboard, Enter between them, through the X server: after
+// every key the box shows the caret the program holds, so each line follows the one before it, also
+// where the program's handler set the box's text.
+TEST(QtXvfb, AMultiLineBoxKeepsItsLinesInTheOrderTyped) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    EXPECT_EQ(server.run("QtXvfbWindowChild.TypesLinesIntoAMultiLineBox", {std::string(kMemoVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
+    if (!std::getenv(kMemoVariable)) GTEST_SKIP() << "runs inside the multi-line box test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qtest::Sample& app = d.start<qtest::Sample>();
+    qv::FormWindow* window = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWindow* handle = window->windowHandle();
+    qv::Control& c = d.control("EDIT1");
+    auto* memo = qobject_cast<QPlainTextEdit*>(front.widget(c));
+    ASSERT_NE(memo, nullptr);
+    c.move(10, 50, 300, 120);  // room for the lines
+
+    // The keys, "\n" for Enter; the handler that runs at each change, if any.
+    struct Case {
+        const char* what;
+        QString keys;
+        std::function<void(qv::Event&)> on_change;
+        std::string text;  // the program's text afterwards; the caret after its last character
+    };
+    const Case cases[] = {
+        {"three lines", QStringLiteral("AAA\nBBB\nCCC"), {}, "AAA\r\nBBB\r\nCCC"},
+        // As a search box takes its key: the line break taken out at once, the text set again.
+        {"a handler that takes the line break out", QStringLiteral("AB\nC\nD"),
+         [&c](qv::Event&) {
+             std::string text = c.text();
+             if (const std::size_t at = text.find("\r\n"); at != std::string::npos) c.set_text(text.erase(at, 2));
+         },
+         "ABCD"},
+    };
+    for (const Case& k : cases) {
+        app.hooks.erase("EDIT1_CHANGE");
+        c.set_text("");
+        if (k.on_change) app.hooks["EDIT1_CHANGE"] = k.on_change;
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, memo->viewport()->mapTo(window, QPoint(5, 5)));
+        qtest::settle();
+        ASSERT_TRUE(c.has_focus()) << k.what;
+        const QStringList lines = k.keys.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(handle, Qt::Key_Return);
+            for (const QChar ch : lines[i]) QTest::keyClick(handle, ch.toLatin1());
+        }
+        qtest::settle();
+        EXPECT_EQ(c.text(), k.text) << k.what;
+        EXPECT_EQ(memo->toPlainText().toStdString(), qv::widget_lines(k.text).toStdString()) << k.what << ": the box's text";
+        EXPECT_EQ(c.sel_start(), qv::utf8_length(k.text)) << k.what << ": the program's caret";
+        EXPECT_EQ(c.sel_length(), 0) << k.what;
+        EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << k.what << ": the box's caret";
+        EXPECT_FALSE(memo->textCursor().hasSelection()) << k.what;
     }
 }
 
