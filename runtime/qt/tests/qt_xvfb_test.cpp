@@ -10,9 +10,9 @@
 #include "testsupport/required_environment.h"
 
 #include <QInputMethodEvent>
-#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -383,7 +383,8 @@ TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
         }
         qtest::settle();
         EXPECT_EQ(c.text(), k.text) << k.what;
-        EXPECT_EQ(memo->toPlainText().toStdString(), qv::widget_lines(k.text).toStdString()) << k.what << ": the box's text";
+        EXPECT_EQ(memo->toPlainText().toStdString(), qv::widget_lines(k.text).toStdString())
+            << k.what << ": the box's text";
         EXPECT_EQ(c.sel_start(), qv::utf8_length(k.text)) << k.what << ": the program's caret";
         EXPECT_EQ(c.sel_length(), 0) << k.what;
         EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << k.what << ": the box's caret";
