@@ -626,19 +626,26 @@ protected:
         case ControlProperty::Items:
             list_->clear();
             list_->addItems(row_texts(control()));
+            // New rows are laid out when the events next run, and until then the scroll bar keeps the
+            // place it had among the old ones: laid out now, the box shows the program's top row.
+            list_->doItemsLayout();
+            show_top_row();
             list_->show_model();
             break;
         case ControlProperty::ListIndex:
         case ControlProperty::Selection: list_->show_model(); break;
-        case ControlProperty::TopIndex:
-            if (QListWidgetItem* item = list_->item(control().top_index()))
-                list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
-            break;
+        case ControlProperty::TopIndex: show_top_row(); break;
         default: break;
         }
     }
 
 private:
+    void show_top_row() {
+        if (QListWidgetItem* item = list_->item(control().top_index()))
+            list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        else list_->scrollToTop();
+    }
+
     ListBox* list_;
 };
 

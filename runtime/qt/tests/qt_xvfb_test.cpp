@@ -31,6 +31,7 @@ constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 constexpr const char* kListsVariable = "QV_XVFB_LISTS";
 constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
 constexpr const char* kMemoVariable = "QV_XVFB_MEMO";
+constexpr const char* kRefillVariable = "QV_XVFB_REFILL";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -389,6 +390,84 @@ TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
         EXPECT_EQ(c.sel_length(), 0) << k.what;
         EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << k.what << ": the box's caret";
         EXPECT_FALSE(memo->textCursor().hasSelection()) << k.what;
+    }
+}
+
+// A list that a person scrolled down, its rows then replaced by the program, shows the top row the
+// program holds (the first after the rows are replaced), in a single- and a multi-selection list.
+TEST(QtXvfb, AListFilledAgainShowsTheProgramsTopRow) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    EXPECT_EQ(server.run("QtXvfbWindowChild.FillsScrolledListsAgain", {std::string(kRefillVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+// What a list's rows look like on the screen.
+QImage shown_rows(QListWidget* list) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qtest::settle();
+    QWidget* area = list->viewport();
+    const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+        .toImage();
+}
+
+std::vector<qv::ListItem> rows(const char* name, int count) {
+    std::vector<qv::ListItem> out;
+    for (int i = 0; i < count; ++i) out.push_back({std::string(name) + " " + std::to_string(i)});
+    return out;
+}
+
+TEST(QtXvfbWindowChild, FillsScrolledListsAgain) {
+    if (!std::getenv(kRefillVariable)) GTEST_SKIP() << "runs inside the list test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::FormWindow* window = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+
+    // What the program does to the rows of a list that shows row 80 of 100 at its top; the top row it
+    // holds afterwards.
+    struct Case {
+        const char* what;
+        std::function<void(qv::Control&)> refill;
+        int top;
+    };
+    const Case cases[] = {
+        {"fewer rows", [](qv::Control& c) { c.set_items(rows("fewer", 90)); }, 0},
+        {"more rows", [](qv::Control& c) { c.set_items(rows("more", 150)); }, 0},
+        {"emptied, then filled a row at a time",
+         [](qv::Control& c) {
+             c.clear_items();
+             for (const auto& row : rows("added", 40)) c.add_item(row.text);
+         },
+         0},
+        {"filled, its top row then set",
+         [](qv::Control& c) {
+             c.set_items(rows("set", 100));
+             c.set_top_index(20);
+         },
+         20},
+    };
+    for (const char* name : {"LIST1", "LIST2"}) {
+        qv::Control& c = d.control(name);
+        auto* list = qobject_cast<QListWidget*>(front.widget(c));
+        ASSERT_NE(list, nullptr);
+        for (const Case& k : cases) {
+            const std::string what = std::string(name) + ", " + k.what;
+            c.set_items(rows("old", 100));
+            qtest::settle();
+            list->scrollToItem(list->item(80), QAbstractItemView::PositionAtTop);  // as a person scrolls
+            qtest::settle();
+            ASSERT_EQ(c.top_index(), 80) << what << ": the person's scroll reaches the program";
+            front.act([&] { k.refill(c); });
+            const QImage shown = shown_rows(list);
+            EXPECT_EQ(c.top_index(), k.top) << what;
+            // The same rows with the program's top row put at the top of the box.
+            list->scrollToItem(list->item(c.top_index()), QAbstractItemView::PositionAtTop);
+            EXPECT_TRUE(shown == shown_rows(list)) << what << ": row " << c.top_index() << " is not the first shown";
+        }
     }
 }
 

@@ -79,8 +79,8 @@ TEST(BoardNoteChild, TypesThreeLinesAndKeepsThem) {
     QWidget* ok = front.widget(board->control("BUTTON16"));
     click(ok, ok->rect().center());
     ASSERT_FALSE(s.d.rt().find_form("FORM3")) << "the note kept, the board closed";
-    const qv::Record memo =
-        qv::RecordFile(f.file("SIND2"), qv::sind2::RECORD_LENGTH).read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
+    const qv::Record memo = qv::RecordFile(f.file("SIND2"), qv::sind2::RECORD_LENGTH)
+                                .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
     for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k)
         EXPECT_EQ(memo.get(qv::sind2::MEMO_LINE, k), k <= std::size(lines) ? lines[k - 1] : "") << "memo line " << k;
 }
