@@ -519,11 +519,12 @@ private:
 };
 
 // Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
-// it, whatever modifier is held, as the arrows, Home, End, the page keys and Space (which toggles) move
-// through the program, and the widget then shows what the model holds. Qt's own selection never acts
-// (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
-// meaning changes neither the rows shown selected nor the current row, so that what is printed is
-// what was shown.
+// it, whatever modifier is held; the arrows, Home, End and the page keys move the current row (choosing
+// it in a single-selection list, selecting nothing in a multi-selection one), Space toggles the current
+// row of a multi-selection list, and the widget then shows what the model holds. Qt's own selection
+// never acts (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model
+// gives no meaning changes neither the rows shown selected nor the current row, so that what is
+// printed is what was shown.
 class ListBox : public QListWidget {
 public:
     ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {
@@ -562,9 +563,9 @@ protected:
         if (e->button() == Qt::LeftButton && row >= 0) post_double_click(front_, c_);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        int row = c_.list_index();
-        int rows = c_.item_count();
-        int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
+        const int row = c_.list_index();
+        const int rows = c_.item_count();
+        const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
         int to = -1;
         switch (e->key()) {
         case Qt::Key_Up: to = row - 1; break;
@@ -575,14 +576,15 @@ protected:
         case Qt::Key_End: to = rows - 1; break;
         case Qt::Key_Space:
             if (c_.spec().multi_select) {
-                to = row;
-                break;
+                if (rows > 0) front_.act([&] { c_.user_choose(std::max(row, 0)); });
+                return;
             }
             [[fallthrough]];
         default: e->ignore(); return;  // the form's window may want it
         }
+        if (rows == 0) return;
         to = std::clamp(to, 0, rows - 1);
-        if (rows > 0 && (to != row || c_.spec().multi_select)) front_.act([&] { c_.user_choose(to); });
+        if (to != row) front_.act([&] { c_.user_move_to(to); });
     }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }  // no type-ahead
     void focusInEvent(QFocusEvent* e) override {

@@ -208,8 +208,9 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
 }
 
 // A person's keys and clicks on a single- and a multi-selection list, through the X server: after each,
-// the rows painted selected and the current row are the ones the program holds, and a key or click that
-// the program gives no meaning (Ctrl+A, type-ahead, a right click) changes neither.
+// the rows painted selected and the current row are the ones the program holds; the keys that move
+// through a multi-selection list select nothing, and a key or click that the program gives no meaning
+// (Ctrl+A, type-ahead, a right click) changes neither.
 TEST(QtXvfb, AListShowsSelectedTheRowsTheProgramHolds) {
     qtest::XDisplay server("1024x768x24", false);
     if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
@@ -298,9 +299,32 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
          {1},
          {1},
          1},
-        {"Shift+End", key(Qt::Key_End, Qt::ShiftModifier), {4}, {1, 4}, 4},
-        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), {2}, {1, 2}, 2},
+        // The keys move the current row: a single-selection list chooses it, a multi-selection list
+        // keeps its selection; Space toggles the current row.
+        {"Down", key(Qt::Key_Down), {2}, {1}, 2},
+        {"Up", key(Qt::Key_Up), {0}, {1}, 0},
+        {"Home", key(Qt::Key_Home), {0}, {1}, 0},
+        {"End", key(Qt::Key_End), {4}, {1}, 4},
+        {"PageDown", key(Qt::Key_PageDown), {4}, {1}, 4},
+        {"PageUp", key(Qt::Key_PageUp), {0}, {1}, 0},
+        {"Shift+End", key(Qt::Key_End, Qt::ShiftModifier), {4}, {1}, 4},
+        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), {2}, {1}, 2},
         {"Space", key(Qt::Key_Space), {1}, {}, 1},
+        {"Down, Space",
+         [&handle](QListWidget*) {
+             QTest::keyClick(handle, Qt::Key_Down);
+             QTest::keyClick(handle, Qt::Key_Space);
+         },
+         {2},
+         {1, 2},
+         2},
+        {"End, Up, Space, Home",
+         [&handle](QListWidget*) {
+             for (const Qt::Key k : {Qt::Key_End, Qt::Key_Up, Qt::Key_Space, Qt::Key_Home}) QTest::keyClick(handle, k);
+         },
+         {0},
+         {1, 3},
+         0},
         {"Ctrl+click", click(Qt::LeftButton, Qt::ControlModifier), {kRow}, {1, kRow}, kRow},
         {"Shift+click", click(Qt::LeftButton, Qt::ShiftModifier), {kRow}, {1, kRow}, kRow},
         {"a right click", click(Qt::RightButton, Qt::NoModifier), {1}, {1}, 1},
