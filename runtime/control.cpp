@@ -449,6 +449,16 @@ bool Control::user_choose(int index) {
     return true;
 }
 
+bool Control::user_move_to(int index) {
+    if (kind_ != ControlKind::List) return false;
+    if (!spec_.multi_select) return user_choose(index);
+    if (!can_act() || index < 0 || index >= item_count()) return false;
+    user_focus();
+    s_.list_index = index;
+    notify(ControlProperty::ListIndex);
+    return true;
+}
+
 bool Control::user_double_click_row(int index) {
     if (kind_ != ControlKind::List || !user_choose(index)) return false;
     // The second click of a double-click leaves a multi-selection row as the first click made it.

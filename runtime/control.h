@@ -179,7 +179,10 @@ public:
     bool user_focus();
     bool user_click();  // buttons, radios, checks, lists (the chosen row), pictures
     bool user_double_click();
-    bool user_choose(int index);                             // lists and combos: a click on row `index`
+    bool user_choose(int index);  // lists and combos: a click on row `index`
+    // Lists: a key that moves to row `index` chooses it in a single-selection list, as a click does; in a
+    // multi-selection list it moves the current row only, selecting nothing and raising no event.
+    bool user_move_to(int index);
     bool user_double_click_row(int index);                   // lists: click then double-click on a row
     bool user_type(const std::string& text);                 // edits and editable combos: one _CHANGE per character
     bool user_press_enter();                                 // multi-line edits: CR LF at the caret

@@ -361,25 +361,37 @@ protected:
     void apply(ControlProperty what) override {
         const std::string& text = control().text();
         switch (what) {
-        case ControlProperty::Text:
-            if (model_lines(edit_->toPlainText()) != text) edit_->setPlainText(widget_lines(text));
-            break;
-        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
-        case ControlProperty::Caret: {
-            const int start = widget_position(text, control().sel_start());
-            const int end = widget_position(text, control().sel_start() + control().sel_length());
-            QTextCursor cursor = edit_->textCursor();
-            if (cursor.selectionStart() == start && cursor.selectionEnd() == end) break;  // as shown
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            edit_->setTextCursor(cursor);
+        case ControlProperty::Text: {
+            // Every change of the text moves the model's caret (Enter leaves it after the line break, a
+            // program's text at its end): the box shows it there, not where setPlainText leaves its own.
+            const bool replaced = model_lines(edit_->toPlainText()) != text;
+            if (replaced) edit_->setPlainText(widget_lines(text));
+            show_caret();
+            // A box without the focus shows a text set into it from its first line.
+            if (replaced && !edit_->hasFocus()) {
+                edit_->verticalScrollBar()->setValue(0);
+                edit_->horizontalScrollBar()->setValue(0);
+            }
             break;
         }
+        case ControlProperty::ReadOnly: edit_->setReadOnly(control().read_only()); break;
+        case ControlProperty::Caret: show_caret(); break;
         default: break;
         }
     }
 
 private:
+    void show_caret() {
+        const std::string& text = control().text();
+        const int start = widget_position(text, control().sel_start());
+        const int end = widget_position(text, control().sel_start() + control().sel_length());
+        QTextCursor cursor = edit_->textCursor();
+        if (cursor.selectionStart() == start && cursor.selectionEnd() == end) return;  // as shown
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        edit_->setTextCursor(cursor);
+    }
+
     MemoEdit* edit_;
 };
 
@@ -507,11 +519,12 @@ private:
 };
 
 // Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
-// it, whatever modifier is held, as the arrows, Home, End, the page keys and Space (which toggles) move
-// through the program, and the widget then shows what the model holds. Qt's own selection never acts
-// (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model gives no
-// meaning changes neither the rows shown selected nor the current row, so that what is printed is
-// what was shown.
+// it, whatever modifier is held; the arrows, Home, End and the page keys move the current row (choosing
+// it in a single-selection list, selecting nothing in a multi-selection one), Space toggles the current
+// row of a multi-selection list, and the widget then shows what the model holds. Qt's own selection
+// never acts (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model
+// gives no meaning changes neither the rows shown selected nor the current row, so that what is
+// printed is what was shown.
 class ListBox : public QListWidget {
 public:
     ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {
@@ -550,9 +563,9 @@ protected:
         if (e->button() == Qt::LeftButton && row >= 0) post_double_click(front_, c_);
     }
     void keyPressEvent(QKeyEvent* e) override {
-        int row = c_.list_index();
-        int rows = c_.item_count();
-        int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
+        const int row = c_.list_index();
+        const int rows = c_.item_count();
+        const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
         int to = -1;
         switch (e->key()) {
         case Qt::Key_Up: to = row - 1; break;
@@ -563,14 +576,15 @@ protected:
         case Qt::Key_End: to = rows - 1; break;
         case Qt::Key_Space:
             if (c_.spec().multi_select) {
-                to = row;
-                break;
+                if (rows > 0) front_.act([&] { c_.user_choose(std::max(row, 0)); });
+                return;
             }
             [[fallthrough]];
         default: e->ignore(); return;  // the form's window may want it
         }
+        if (rows == 0) return;
         to = std::clamp(to, 0, rows - 1);
-        if (rows > 0 && (to != row || c_.spec().multi_select)) front_.act([&] { c_.user_choose(to); });
+        if (to != row) front_.act([&] { c_.user_move_to(to); });
     }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }  // no type-ahead
     void focusInEvent(QFocusEvent* e) override {
@@ -614,19 +628,26 @@ protected:
         case ControlProperty::Items:
             list_->clear();
             list_->addItems(row_texts(control()));
+            // New rows are laid out when the events next run, and until then the scroll bar keeps the
+            // place it had among the old ones: laid out now, the box shows the program's top row.
+            list_->doItemsLayout();
+            show_top_row();
             list_->show_model();
             break;
         case ControlProperty::ListIndex:
         case ControlProperty::Selection: list_->show_model(); break;
-        case ControlProperty::TopIndex:
-            if (QListWidgetItem* item = list_->item(control().top_index()))
-                list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
-            break;
+        case ControlProperty::TopIndex: show_top_row(); break;
         default: break;
         }
     }
 
 private:
+    void show_top_row() {
+        if (QListWidgetItem* item = list_->item(control().top_index()))
+            list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        else list_->scrollToTop();
+    }
+
     ListBox* list_;
 };
 

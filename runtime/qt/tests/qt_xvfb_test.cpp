@@ -2,14 +2,17 @@
 // program on it, and looks at the screenshot taken there. The screenshot stays in the build
 // folder (qt_front_screenshot.png) for a person to look at.
 #include "runtime/qt/qt_dialogs.h"
+#include "runtime/qt/qt_style.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "runtime/text_metrics.h"
 #include "testsupport/qt/x_display.h"
 #include "testsupport/required_environment.h"
 
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -27,6 +30,8 @@ constexpr const char* kShotVariable = "QV_XVFB_SHOT";
 constexpr const char* kManagedVariable = "QV_XVFB_MANAGED";
 constexpr const char* kListsVariable = "QV_XVFB_LISTS";
 constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
+constexpr const char* kMemoVariable = "QV_XVFB_MEMO";
+constexpr const char* kRefillVariable = "QV_XVFB_REFILL";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -203,8 +208,9 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
 }
 
 // A person's keys and clicks on a single- and a multi-selection list, through the X server: after each,
-// the rows painted selected and the current row are the ones the program holds, and a key or click that
-// the program gives no meaning (Ctrl+A, type-ahead, a right click) changes neither.
+// the rows painted selected and the current row are the ones the program holds; the keys that move
+// through a multi-selection list select nothing, and a key or click that the program gives no meaning
+// (Ctrl+A, type-ahead, a right click) changes neither.
 TEST(QtXvfb, AListShowsSelectedTheRowsTheProgramHolds) {
     qtest::XDisplay server("1024x768x24", false);
     if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
@@ -293,9 +299,32 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
          {1},
          {1},
          1},
-        {"Shift+End", key(Qt::Key_End, Qt::ShiftModifier), {4}, {1, 4}, 4},
-        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), {2}, {1, 2}, 2},
+        // The keys move the current row: a single-selection list chooses it, a multi-selection list
+        // keeps its selection; Space toggles the current row.
+        {"Down", key(Qt::Key_Down), {2}, {1}, 2},
+        {"Up", key(Qt::Key_Up), {0}, {1}, 0},
+        {"Home", key(Qt::Key_Home), {0}, {1}, 0},
+        {"End", key(Qt::Key_End), {4}, {1}, 4},
+        {"PageDown", key(Qt::Key_PageDown), {4}, {1}, 4},
+        {"PageUp", key(Qt::Key_PageUp), {0}, {1}, 0},
+        {"Shift+End", key(Qt::Key_End, Qt::ShiftModifier), {4}, {1}, 4},
+        {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), {2}, {1}, 2},
         {"Space", key(Qt::Key_Space), {1}, {}, 1},
+        {"Down, Space",
+         [&handle](QListWidget*) {
+             QTest::keyClick(handle, Qt::Key_Down);
+             QTest::keyClick(handle, Qt::Key_Space);
+         },
+         {2},
+         {1, 2},
+         2},
+        {"End, Up, Space, Home",
+         [&handle](QListWidget*) {
+             for (const Qt::Key k : {Qt::Key_End, Qt::Key_Up, Qt::Key_Space, Qt::Key_Home}) QTest::keyClick(handle, k);
+         },
+         {0},
+         {1, 3},
+         0},
         {"Ctrl+click", click(Qt::LeftButton, Qt::ControlModifier), {kRow}, {1, kRow}, kRow},
         {"Shift+click", click(Qt::LeftButton, Qt::ShiftModifier), {kRow}, {1, kRow}, kRow},
         {"a right click", click(Qt::RightButton, Qt::NoModifier), {1}, {1}, 1},
@@ -319,6 +348,149 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
             for (int i = 0; i < c.item_count(); ++i) held.push_back(c.is_selected(i));
             EXPECT_EQ(painted_rows(list), held) << what << ": the rows painted selected";
             EXPECT_EQ(list->currentRow(), c.list_index()) << what << ": the current row";
+        }
+    }
+}
+
+// Lines typed into a multi-line box with the keyboard, Enter between them, through the X server: after
+// every key the box shows the caret the program holds, so each line follows the one before it, also
+// where the program's handler set the box's text.
+TEST(QtXvfb, AMultiLineBoxKeepsItsLinesInTheOrderTyped) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    EXPECT_EQ(server.run("QtXvfbWindowChild.TypesLinesIntoAMultiLineBox", {std::string(kMemoVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
+    if (!std::getenv(kMemoVariable)) GTEST_SKIP() << "runs inside the multi-line box test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qtest::Sample& app = d.start<qtest::Sample>();
+    qv::FormWindow* window = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWindow* handle = window->windowHandle();
+    qv::Control& c = d.control("EDIT1");
+    auto* memo = qobject_cast<QPlainTextEdit*>(front.widget(c));
+    ASSERT_NE(memo, nullptr);
+    c.move(10, 50, 300, 120);  // room for the lines
+
+    // The keys, "\n" for Enter; the handler that runs at each change, if any.
+    struct Case {
+        const char* what;
+        QString keys;
+        std::function<void(qv::Event&)> on_change;
+        std::string text;  // the program's text afterwards; the caret after its last character
+    };
+    const Case cases[] = {
+        {"three lines", QStringLiteral("AAA\nBBB\nCCC"), {}, "AAA\r\nBBB\r\nCCC"},
+        // As a search box takes its key: the line break taken out at once, the text set again.
+        {"a handler that takes the line break out", QStringLiteral("AB\nC\nD"),
+         [&c](qv::Event&) {
+             std::string text = c.text();
+             if (const std::size_t at = text.find("\r\n"); at != std::string::npos) c.set_text(text.erase(at, 2));
+         },
+         "ABCD"},
+    };
+    for (const Case& k : cases) {
+        app.hooks.erase("EDIT1_CHANGE");
+        c.set_text("");
+        if (k.on_change) app.hooks["EDIT1_CHANGE"] = k.on_change;
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, memo->viewport()->mapTo(window, QPoint(5, 5)));
+        qtest::settle();
+        ASSERT_TRUE(c.has_focus()) << k.what;
+        const QStringList lines = k.keys.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(handle, Qt::Key_Return);
+            for (const QChar ch : lines[i]) QTest::keyClick(handle, ch.toLatin1());
+        }
+        qtest::settle();
+        EXPECT_EQ(c.text(), k.text) << k.what;
+        EXPECT_EQ(memo->toPlainText().toStdString(), qv::widget_lines(k.text).toStdString())
+            << k.what << ": the box's text";
+        EXPECT_EQ(c.sel_start(), qv::utf8_length(k.text)) << k.what << ": the program's caret";
+        EXPECT_EQ(c.sel_length(), 0) << k.what;
+        EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << k.what << ": the box's caret";
+        EXPECT_FALSE(memo->textCursor().hasSelection()) << k.what;
+    }
+}
+
+// A list that a person scrolled down, its rows then replaced by the program, shows the top row the
+// program holds (the first after the rows are replaced), in a single- and a multi-selection list.
+TEST(QtXvfb, AListFilledAgainShowsTheProgramsTopRow) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    EXPECT_EQ(server.run("QtXvfbWindowChild.FillsScrolledListsAgain", {std::string(kRefillVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+// What a list's rows look like on the screen.
+QImage shown_rows(QListWidget* list) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qtest::settle();
+    QWidget* area = list->viewport();
+    const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), area->width(), area->height())
+        .toImage();
+}
+
+std::vector<qv::ListItem> rows(const char* name, int count) {
+    std::vector<qv::ListItem> out;
+    for (int i = 0; i < count; ++i) out.push_back({std::string(name) + " " + std::to_string(i)});
+    return out;
+}
+
+TEST(QtXvfbWindowChild, FillsScrolledListsAgain) {
+    if (!std::getenv(kRefillVariable)) GTEST_SKIP() << "runs inside the list test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::FormWindow* window = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+
+    // What the program does to the rows of a list that shows row 80 of 100 at its top; the top row it
+    // holds afterwards.
+    struct Case {
+        const char* what;
+        std::function<void(qv::Control&)> refill;
+        int top;
+    };
+    const Case cases[] = {
+        {"fewer rows", [](qv::Control& c) { c.set_items(rows("fewer", 90)); }, 0},
+        {"more rows", [](qv::Control& c) { c.set_items(rows("more", 150)); }, 0},
+        {"emptied, then filled a row at a time",
+         [](qv::Control& c) {
+             c.clear_items();
+             for (const auto& row : rows("added", 40)) c.add_item(row.text);
+         },
+         0},
+        {"filled, its top row then set",
+         [](qv::Control& c) {
+             c.set_items(rows("set", 100));
+             c.set_top_index(20);
+         },
+         20},
+    };
+    for (const char* name : {"LIST1", "LIST2"}) {
+        qv::Control& c = d.control(name);
+        auto* list = qobject_cast<QListWidget*>(front.widget(c));
+        ASSERT_NE(list, nullptr);
+        for (const Case& k : cases) {
+            const std::string what = std::string(name) + ", " + k.what;
+            c.set_items(rows("old", 100));
+            qtest::settle();
+            list->scrollToItem(list->item(80), QAbstractItemView::PositionAtTop);  // as a person scrolls
+            qtest::settle();
+            ASSERT_EQ(c.top_index(), 80) << what << ": the person's scroll reaches the program";
+            front.act([&] { k.refill(c); });
+            const QImage shown = shown_rows(list);
+            EXPECT_EQ(c.top_index(), k.top) << what;
+            // The same rows with the program's top row put at the top of the box.
+            list->scrollToItem(list->item(c.top_index()), QAbstractItemView::PositionAtTop);
+            EXPECT_TRUE(shown == shown_rows(list)) << what << ": row " << c.top_index() << " is not the first shown";
         }
     }
 }
