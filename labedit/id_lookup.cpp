@@ -34,7 +34,7 @@ ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, Scan
     spec.records = std::move(*chain);
     spec.events = events;
     spec.row = examinee_row(mark == ReportMark::OfChosenPaper ? report_b4() : true);
-    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_in_turn(spec);
     if (result.visits.empty()) {
         s_.EXAMINEE_ROW_COUNT = 0;
         return Lookup::NoVisits;
@@ -46,6 +46,7 @@ ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, Scan
 }
 
 void ListWindow::EDIT316_CHANGE() {
+    if (scanning_) return;
     Control& field = ctl("EDIT316");
     const std::optional<std::string> entered = entered_key(field);
     if (!entered) return;
@@ -89,6 +90,7 @@ void ListWindow::EDIT316_CHANGE() {
 void ListWindow::EDIT316_SETFOCUS() { search_field_focus("EDIT316"); }
 
 void ListWindow::BUTTON17_ON() {
+    if (scanning_) return;
     close_form(FORM8);
     busy(true);
     MAINFORM_START();

@@ -62,11 +62,21 @@ const SearchMember& member(ListWindow::SearchField field) {
 
 }  // namespace
 
-bool ListWindow::SCAN_CANCELLED() { return is_window(MAINFORM) && rt().esc_held(); }
+bool ListWindow::SCAN_CANCELLED(const StopKeys& keys) { return is_window(MAINFORM) && keys.esc(); }
 
 ScanHooks ListWindow::scan_hooks() {
-    return ScanHooks{[this] { rt().do_events(); }, [this] { return SCAN_CANCELLED(); },
+    return ScanHooks{[this] { rt().do_events_in_scan(); },
+                     [this, keys = StopKeys(rt())] { return SCAN_CANCELLED(keys); },
                      [this](long k, long total) { strip().show(k, total); }};
+}
+
+ScanResult ListWindow::scan_in_turn(const ScanSpec& spec) {
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(scanning_);
+    return scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
 }
 
 void ListWindow::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
@@ -83,6 +93,7 @@ void ListWindow::show_rows(std::vector<ExamineeRow> rows) {
 }
 
 void ListWindow::COMBO1_CHANGE() {
+    if (scanning_) return;
     strip().erase();
     for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
     busy(true);
@@ -99,7 +110,7 @@ void ListWindow::COMBO1_CHANGE() {
     spec.events = ScanEvents::EveryUndeletedRecord;
     spec.esc_cancels = true;
     spec.row = examinee_row(report_b4());
-    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_in_turn(spec);
     if (!result.visits.empty()) {
         show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true}));
         strip().note_esc_stop(result);
@@ -117,6 +128,7 @@ void ListWindow::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
 void ListWindow::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 
 void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
+    if (scanning_) return;
     const KindFilter& filter = kKindFilters[static_cast<int>(kind)];
     reset_list_window();
     strip().erase();
@@ -148,7 +160,7 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.progress = ScanProgress{"SERCH RECORDS ： ", 40, 888};
     spec.row = examinee_row(report_b4());
     strip().start(spec.progress->caption, spec.progress->caption_y);
-    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_in_turn(spec);
     if (!result.visits.empty()) {
         strip().show_end(result);
         show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));
@@ -173,6 +185,7 @@ void ListWindow::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
 void ListWindow::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
 
 void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
+    if (scanning_) return;
     const SearchMember& m = member(which);
     const bool kana = which == SearchField::KanaName;
     Control& field = ctl(m.edit);
@@ -209,7 +222,7 @@ void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
     spec.progress = m.progress;
     spec.row = examinee_row(report_b4());
     strip().start(m.progress.caption, m.progress.caption_y);
-    const ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
+    const ScanResult result = scan_in_turn(spec);
     if (!kana) rt().sleep(0.02);
 
     if (result.visits.empty()) {

@@ -9,6 +9,7 @@
 #include "labedit/memo_board.h"
 #include "programbase/progress_strip.h"
 #include "runtime/module.h"
+#include "runtime/runtime.h"
 
 #include <optional>
 #include <string>
@@ -110,17 +111,20 @@ private:
     void tell_nothing_found(const std::string& message);
     void search_field_focus(std::string_view control);
     ScanHooks scan_hooks();
+    // The scan of a list action (a search, a filter, the date choice, the ID look-up). The scan lets the
+    // window's events run, and an action raised meanwhile is ignored (scanning_): the running one keeps
+    // its files and its list to itself.
+    ScanResult scan_in_turn(const ScanSpec& spec);
     void show_rows(std::vector<ExamineeRow> rows);
     // LIST1 holds these rows, each with its record number, replaced in one change.
     void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
-    bool SCAN_CANCELLED();
+    bool SCAN_CANCELLED(const StopKeys& keys);
     // The five searches (searches.cpp).
     ScanSpec search_scan(Search search, const std::string& key, long position) const;
     void ENTERED_SEARCH(Search search);
     void PICKED_SEARCH(Search search);
     static bool birth_date_entry_valid(const std::string& entry);
-    // The scan of a search; while it runs, a further search is not started.
-    ScanResult scan_in_turn(const ScanSpec& spec);
+
     // ID lookup and roster pick (id_lookup.cpp).
     Lookup LOOKUP_BY_ID(double number, ReportMark mark, ScanEvents events);
     // List-window commands (list_commands.cpp).
@@ -149,7 +153,7 @@ private:
     Form* FORM4 = nullptr;
     Form* FORM8 = nullptr;
     bool in_failure_rebuild_ = false;
-    bool searching_ = false;
+    bool scanning_ = false;
     MemoBoard memo_;
 };
 

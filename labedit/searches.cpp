@@ -151,8 +151,7 @@ bool ListWindow::birth_date_entry_valid(const std::string& entry) {
 }
 
 void ListWindow::ENTERED_SEARCH(Search search) {
-    // A search that is running keeps its files and its list to itself.
-    if (searching_) return;
+    if (scanning_) return;
     const SearchRow& row = row_of(search);
     Control& field = ctl(row.control);
     ctl("EDIT5").set_text("");
@@ -189,7 +188,7 @@ void ListWindow::ENTERED_SEARCH(Search search) {
 }
 
 void ListWindow::PICKED_SEARCH(Search search) {
-    if (searching_) return;
+    if (scanning_) return;
     const SearchRow& row = row_of(search);
     Control& list = ctl(row.control);
     strip().erase();
@@ -216,15 +215,6 @@ void ListWindow::PICKED_SEARCH(Search search) {
     strip().note_esc_stop(result);
     mainform().set_focus();
     busy(false);
-}
-
-ScanResult ListWindow::scan_in_turn(const ScanSpec& spec) {
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(searching_);
-    return scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
 }
 
 }  // namespace qv::labedit

@@ -69,8 +69,8 @@ ProgressStrip ListModule::strip() const { return ProgressStrip(mainform().surfac
 ScanResult ListModule::scan(const ScanSpec& spec) {
     InputPause pause(mainform());
     ScanHooks hooks;
-    hooks.let_events_run = [this] { rt().do_events(); };
-    hooks.cancelled = [this] { return rt().esc_held(); };
+    hooks.let_events_run = [this] { rt().do_events_in_scan(); };
+    hooks.cancelled = [keys = StopKeys(rt())] { return keys.esc(); };
     hooks.show_progress = [this](long k, long total) { strip().show(k, total); };
     return scan_visits(list_state_.DB_FOLDER, spec, row_limit(), hooks);
 }

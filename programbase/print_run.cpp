@@ -94,10 +94,11 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
         // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
         // job) is this run's failure, told with the rest: the program and its files stay as they were.
         printer_step([&] { printer->begin_document(sheet_.document()); });
+        const StopKeys keys(rt_);
         for (auto at = records.begin(); at != records.end(); ++at) {
             rt_.do_events();
             // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
-            if (rt_.esc_held()) {
+            if (keys.esc()) {
                 stopped = true;
                 break;
             }

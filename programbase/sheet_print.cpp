@@ -164,8 +164,9 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
             spec.earlier_stop =
                 ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
         InputPause pause(form);
-        result = scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
-                             {[&rt] { rt.do_events(); }, [&rt] { return rt.esc_held() || rt.space_held(); }, {}});
+        result =
+            scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
+                        {[&rt] { rt.do_events_in_scan(); }, [keys = StopKeys(rt)] { return keys.esc_or_space(); }, {}});
     } else {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }

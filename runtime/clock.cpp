@@ -34,4 +34,9 @@ void SystemClock::process_pending() {
     if (hook_) hook_();
 }
 
+void SystemClock::process_pending_in_scan() {
+    if (scan_hook_) scan_hook_();
+    else process_pending();
+}
+
 }  // namespace qv

@@ -20,18 +20,25 @@ public:
     // Lets the window system deliver what is pending (the front's event processing). The runtime
     // then runs the events that came in.
     virtual void process_pending() = 0;
+    // The same, asked by a scan before every record it reads: the front may let the events run less
+    // often there, at a pace no person notices. As process_pending where a clock does not tell them apart.
+    virtual void process_pending_in_scan() { process_pending(); }
 };
 
-// The real clock: local time, real sleeps, and a hook the front sets to process its events.
+// The real clock: local time, real sleeps, and the hooks the front sets to process its events.
 class SystemClock : public Clock {
 public:
     DateTime now() override;
     void sleep(double seconds) override;
     void process_pending() override;
+    void process_pending_in_scan() override;
     void set_pending_hook(std::function<void()> hook) { hook_ = std::move(hook); }
+    // The hook of a scan's asks (none: the pending hook).
+    void set_scan_pending_hook(std::function<void()> hook) { scan_hook_ = std::move(hook); }
 
 private:
     std::function<void()> hook_;
+    std::function<void()> scan_hook_;
 };
 
 }  // namespace qv

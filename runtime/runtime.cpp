@@ -126,16 +126,20 @@ void Runtime::post(Event event) {
 }
 
 void Runtime::run_pending() {
-    if (depth_ > 0) return;
-    while (!queue_.empty() && !ended_) {
-        Event e = std::move(queue_.front());
-        queue_.pop_front();
-        dispatch(e, true);
-    }
+    if (depth_ == 0) run_queue();
 }
 
 void Runtime::do_events() {
     platform_.clock.process_pending();
+    run_queue();
+}
+
+void Runtime::do_events_in_scan() {
+    platform_.clock.process_pending_in_scan();
+    run_queue();
+}
+
+void Runtime::run_queue() {
     while (!queue_.empty() && !ended_) {
         Event e = std::move(queue_.front());
         queue_.pop_front();

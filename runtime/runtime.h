@@ -19,7 +19,8 @@
 // - set an observer and keep its widgets in step with what it reports;
 // - turn what the person does into the user_* calls of Control and Form, never the program calls;
 // - tick running timers through timer_tick(), report the Esc key through set_esc_held();
-// - give SystemClock a pending hook that processes its events (do_events and waits for programs),
+// - give SystemClock a pending hook that processes its events (do_events and waits for programs) each
+//   time, and a scan's hook that may process them at its own pace (do_events_in_scan),
 //   SystemDesktop the screen size, and mirror FileClipboard changes to the desktop clipboard;
 // - catch what a user call lets through (an error the module's handler rethrew): that is the
 //   runtime's own error report, after which the program ends.
@@ -90,6 +91,9 @@ public:
     void post(Event event);  // queues an event (used by the user calls)
     void run_pending();      // runs the queue unless a handler is running
     void do_events();        // lets pending window events and queued events run now
+    // The same, from a scan that asks before every record it reads: the front lets the window's events
+    // run at its own pace there (Clock::process_pending_in_scan); queued events run each time.
+    void do_events_in_scan();
     bool in_handler() const { return depth_ > 0; }
     // Runs one event's handler at once, inside the running one (load, close, close queries).
     // Errors pass to the caller's boundary; at top level they go to the error handler.
@@ -116,13 +120,15 @@ public:
     DateTime now() const { return platform_.clock.now(); }
     void sleep(double seconds) const { platform_.clock.sleep(seconds); }
 
-    // The Esc key held down now: pressed and not yet released, never a press that is over (the front
-    // sets it from the key's press and release; tests set it).
-    bool esc_held() const { return esc_held_; }
-    void set_esc_held(bool held) { esc_held_ = held; }
-    // The space bar held down now, in the same way (a few scans stop on either key).
-    bool space_held() const { return space_held_; }
-    void set_space_held(bool held) { space_held_ = held; }
+    // The Esc key held down now: pressed and not yet released (the front sets it from the key's press and
+    // release; tests set it). Work that the key stops asks StopKeys, which counts the presses.
+    bool esc_held() const { return esc_key_.held; }
+    void set_esc_held(bool held) { esc_key_.set(held); }
+    long esc_presses() const { return esc_key_.presses; }
+    // The space bar, in the same way (a few scans stop on either key).
+    bool space_held() const { return space_key_.held; }
+    void set_space_held(bool held) { space_key_.set(held); }
+    long space_presses() const { return space_key_.presses; }
 
     // When set, typed text must pass this check, or it is refused at the keyboard and reported to
     // the observer. None by default: the programs refuse text without a CP932 form in their handlers,
@@ -147,6 +153,7 @@ public:
 
 private:
     void dispatch(Event& event, bool boundary);
+    void run_queue();  // runs the queued events, inside a running handler too
 
     Platform platform_;
     FormResources resources_;
@@ -156,10 +163,32 @@ private:
     std::deque<Event> queue_;
     int depth_ = 0;
     bool ended_ = false;
-    bool esc_held_ = false;
-    bool space_held_ = false;
+    struct KeyState {
+        bool held = false;
+        long presses = 0;  // times the key went down
+        void set(bool down) {
+            if (down && !held) ++presses;
+            held = down;
+        }
+    };
+    KeyState esc_key_;
+    KeyState space_key_;
     RuntimeObserver* observer_ = nullptr;
     std::function<bool(const std::string&)> typing_check_;
+};
+
+// The stop keys as the work they stop sees them (a scan, a print run), made when the work begins: a press
+// made since then stops it, released or not, while a key already down then does not (the Esc that closed
+// a dialog is still held when the list is rebuilt after it).
+class StopKeys {
+public:
+    explicit StopKeys(const Runtime& rt) : rt_(&rt), esc_(rt.esc_presses()), space_(rt.space_presses()) {}
+    bool esc() const { return rt_->esc_presses() != esc_; }
+    bool esc_or_space() const { return esc() || rt_->space_presses() != space_; }
+
+private:
+    const Runtime* rt_;
+    long esc_, space_;
 };
 
 }  // namespace qv

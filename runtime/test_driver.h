@@ -69,8 +69,9 @@ public:
     void close(const std::string& form);                     // the form's close box
     void click_form(const std::string& form, int x, int y);  // on the drawing surface
     void log_off();
-    // Esc held down from now on, until released; or pressed while the program lets events run for
-    // the n-th time from now (1 = the next time) and released while they run the time after.
+    // Esc held down from now on, until released (work that begins while it is held is not stopped by
+    // it); or pressed while the program lets events run for the n-th time from now (1 = the next time)
+    // and released while they run the time after.
     void hold_esc(bool held = true) { runtime_->set_esc_held(held); }
     void press_esc_at_pending(int n) { press_at_pending(n, &Runtime::set_esc_held); }
     // The same for the space bar.

@@ -110,7 +110,7 @@ Answer ScriptedDialogs::message_box(const MessageRequest& request) {
     script_.pop_front();
     shown_.back().answer = e.answer;
     // The box waits for the person in a loop of its own, which lets the program's other events (a
-    // timer's tick) come in before the answer returns.
+    // timer's tick) come in before the answer returns; so does every dialog.
     if (e.meanwhile) e.meanwhile();
     return e.answer;
 }
@@ -132,6 +132,7 @@ std::string ScriptedDialogs::input_box(const InputRequest& request) {
     if (!is_cancelled(answer) && request.max_length > 0) answer = sjis_left(answer, request.max_length);
     shown_.back().answer_text = answer;
     shown_.back().answer = is_cancelled(answer) ? Answer::Cancel : Answer::Ok;
+    if (e.meanwhile) e.meanwhile();
     return answer;
 }
 
@@ -142,6 +143,7 @@ std::string ScriptedDialogs::open_file(const FileOpenRequest& request) {
     script_.pop_front();
     shown_.back().answer_text = e.answer_text;
     shown_.back().answer = is_cancelled(e.answer_text) ? Answer::Cancel : Answer::Ok;
+    if (e.meanwhile) e.meanwhile();
     return e.answer_text;
 }
 
@@ -152,6 +154,7 @@ std::string ScriptedDialogs::save_file(const FileSaveRequest& request) {
     script_.pop_front();
     shown_.back().answer_text = e.answer_text;
     shown_.back().answer = is_cancelled(e.answer_text) ? Answer::Cancel : Answer::Ok;
+    if (e.meanwhile) e.meanwhile();
     return e.answer_text;
 }
 
@@ -161,6 +164,7 @@ PrintDialogAnswer ScriptedDialogs::print_dialog(const PrintDialogRequest& reques
     script_.pop_front();
     shown_.back().answer = e.print.accepted ? Answer::Ok : Answer::Cancel;
     shown_.back().answer_text = e.print.printer;
+    if (e.meanwhile) e.meanwhile();
     return e.print;
 }
 

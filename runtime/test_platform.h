@@ -70,7 +70,8 @@ struct DialogExpectation {
     Answer answer = Answer::Ok;
     std::string answer_text;  // input box / file dialog; cancelled_text for Cancel
     PrintDialogAnswer print;
-    std::function<void()> meanwhile;  // what happens while a message box waits for its answer
+    // What happens while the dialog waits for its answer (a timer's tick, the key that answers it).
+    std::function<void()> meanwhile;
 };
 
 class ScriptedDialogs : public Dialogs {

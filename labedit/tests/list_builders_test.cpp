@@ -1,5 +1,8 @@
-// The date choice, the visit-kind filters and the kana-name and date searches.
+// The date choice, the visit-kind filters, the kana-name and date searches, and a list action raised inside a
+// running scan.
 #include "labedit_fixture.h"
+
+#include <functional>
 
 namespace labedit_test {
 namespace {
@@ -50,7 +53,7 @@ TEST(DateChoice, EscBeforeTheFirstMatchGivesNoDataAndTheOrdinaryList) {
     f.visits({named("A", "2024/05/09"), named("B", "2024/05/10")});
     Session s;
     s.start(f);
-    s.d.hold_esc();
+    s.d.press_esc_at_pending(1);
     s.d.expect_message("NO DATA", "指定した日付の健診受診者はいません。   ");
     s.d.choose("COMBO1", " 2024/05/09");
     EXPECT_EQ(s.records(), (std::vector<long>{2, 1}));
@@ -282,6 +285,69 @@ TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
     EXPECT_EQ(s.d.text("EDIT10"), "");
     EXPECT_EQ(s.d.form("MAINFORM").ime_mode(), qv::ImeMode::Off);
     EXPECT_EQ(s.records(), std::vector<long>{2}) << "the ID field keeps the list too";
+}
+
+// A list action raised while a scan lets the window's events run (a click or a key the person made during a
+// kanji-name search that finds nobody) is not run: the running search keeps its list to itself. Alone, the
+// same action lists its visits.
+TEST(ListActions, AnActionRaisedDuringAScanIsNotRun) {
+    Folder f;
+    f.master("IRAI.DA", {irai_line("", "入院"), irai_line("", "外来")});
+    std::vector<Visit> visits = {named("ｲﾉｳｴ", "2024/05/01"), named("ｶﾄｳ", "2024/05/02"), named("ｻﾄｳ", "2024/05/03"),
+                                 named("ｽｽﾞｷ", "2024/05/04")};
+    visits[0].requester = "1";
+    visits[0].chain = {1};
+    visits[1].requester = "2";
+    visits[2].checkup = "1";
+    f.visits(visits);
+    f.index(30, {{21, 1}});
+    struct Case {
+        const char* action;
+        std::function<void(Session&)> act;
+        std::vector<long> lists;
+    };
+    const Case cases[] = {
+        {"kana search", [](Session& s) { s.d.type_line("EDIT3", "ｲﾉｳｴ"); }, {1}},
+        {"date search", [](Session& s) { s.d.type_line("EDIT5", "2024/05/02"); }, {2}},
+        {"date choice", [](Session& s) { s.d.choose("COMBO1", " 2024/05/03"); }, {3}},
+        {"健診", [](Session& s) { s.d.click("BUTTON74"); }, {3}},
+        {"外来", [](Session& s) { s.d.click("BUTTON75"); }, {2}},
+        {"入院", [](Session& s) { s.d.click("BUTTON76"); }, {1}},
+        {"ID search", [](Session& s) { s.d.type_line("EDIT316", "21"); }, {1}},
+        {"roster pick",
+         [](Session& s) {
+             s.d.install_program("rosterpick", [&s] { s.d.platform().clipboard.set_text("321000021"); });
+             s.d.click("BUTTON17");
+         },
+         {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        {
+            Session alone;
+            alone.start(f);
+            c.act(alone);
+            EXPECT_EQ(alone.records(), c.lists) << "alone";
+        }
+        Session s;
+        s.start(f);
+        const std::vector<long> ordinary = s.records();
+        bool raised = false;
+        s.d.platform().clock.set_on_pending([&](int) {
+            if (raised) return;
+            raised = true;
+            c.act(s);
+        });
+        std::vector<long> when_told;
+        s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
+        s.d.meanwhile([&] { when_told = s.records(); });
+        s.d.type_line("EDIT10", "無名");
+        s.d.platform().clock.set_on_pending({});
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(when_told, ordinary) << "nothing listed inside the scan";
+        EXPECT_EQ(s.records(), ordinary);
+        EXPECT_EQ(s.d.dialogs_shown().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ void QtFront::paint_held_surfaces() {
     for (auto& [form, window] : windows_) window->client()->release_update();
 }
 
-void QtFront::let_events_run() {
+void QtFront::let_events_run() { process_events(); }
+
+void QtFront::let_scan_events_run() {
     // Qt 6 cannot tell cheaply whether anything is pending: asking costs what running the events costs
     // (a poll, the event loop's locks, a wake of the X reader thread), some microseconds, which a scan
     // asking before every record of a large file pays a thousand times over. A key, a click or a repaint
@@ -132,6 +134,7 @@ void QtFront::let_events_run() {
 
 void QtFront::drive_events_of(SystemClock& clock) {
     clock.set_pending_hook([this] { let_events_run(); });
+    clock.set_scan_pending_hook([this] { let_scan_events_run(); });
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
@@ -140,8 +143,9 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress && tab_key(watched, *key)) return true;
-        // Esc (and the space bar) is down from its press until its release, and nothing of an earlier
-        // press is kept: a dialog cancelled or a search stopped with Esc leaves no stop for the next run.
+        // Esc (and the space bar) is down from its press until its release; the work it stops counts the
+        // presses made while it runs (StopKeys), so a dialog cancelled or a search stopped with Esc leaves
+        // no stop for the next run. A key's repeats are no presses.
         if (key->isAutoRepeat()) break;
         if (key->key() == Qt::Key_Escape) runtime_.set_esc_held(event->type() == QEvent::KeyPress);
         if (key->key() == Qt::Key_Space) runtime_.set_space_held(event->type() == QEvent::KeyPress);

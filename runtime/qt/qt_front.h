@@ -55,13 +55,16 @@ public:
 
     // Lets pending window events run now, what the surfaces hold painted.
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
-    // The clock's hook for "let pending events run", which a scan calls before every record: the events
-    // run when they last ran a millisecond ago or more. From then until the action ends, what the scan
-    // draws on a surface is painted at the screen's pace (kSurfaceFrame), not at every run of the events.
+    // The clock's hook for "let pending events run" (a program's own call, a wait for another program):
+    // the events run every time.
     void let_events_run();
+    // The clock's hook for the same asked by a scan before every record: the events run when they last ran
+    // a millisecond ago or more. From then until the action ends, what the scan draws on a surface is
+    // painted at the screen's pace (kSurfaceFrame), not at every run of the events.
+    void let_scan_events_run();
     static constexpr std::chrono::milliseconds kSurfaceFrame{16};
-    // Makes `clock`'s "let pending events run" run this front's events (let_events_run), as the programs
-    // and the benches that time them through the window do.
+    // Makes `clock`'s "let pending events run" run this front's events (let_events_run, and
+    // let_scan_events_run in a scan), as the programs and the benches that time them through the window do.
     void drive_events_of(SystemClock& clock);
 
     // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
@@ -119,7 +122,7 @@ private:
     int exit_code_ = 0;
     bool ended_ = false;
     std::chrono::steady_clock::time_point events_ran_{};  // when the events last ran
-    int calls_unlooked_ = 0;                              // calls of let_events_run since the clock was read
+    int calls_unlooked_ = 0;                              // calls of let_scan_events_run since the clock was read
     bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at the frame's pace
     // The next frame of the held surfaces. It runs exactly while some window holds an area to paint, and
     // release_surfaces relies on that (stopped, nothing is held): surface_changed starts it with the

@@ -266,6 +266,50 @@ TEST(Print, EscOnTheSecondVisitDeliversTheFirstMarkedAndLeavesTheSecond) {
     EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
 }
 
+// The Esc that cancels the print dialog is still down when the list is rebuilt after it: the rebuild lists
+// every visit. Released and pressed again while the rebuild reads, it stops the rebuild.
+TEST(Print, EscThatCancelledThePrintDialogDoesNotStopTheRebuildAfterIt) {
+    struct Case {
+        const char* name;
+        int released_at;  // the rebuild's n-th look at the keys (0: not during the rebuild)
+        int pressed_at;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"held through the rebuild", 0, 0, true},
+        {"released during the rebuild", 3, 0, true},
+        {"released and pressed again", 3, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.visits(std::vector<Visit>(30, salt_on("2024/05/01")));
+        PrintSession s;
+        s.start(f);
+        s.d.click("BUTTON58");
+        s.d.expect_message("印刷", kConfirm, Answer::Yes);
+        s.d.expect_print_dialog({false, "", 1, ""});
+        qv::FixedClock& clock = s.d.platform().clock;
+        s.d.meanwhile([&] {
+            s.d.hold_esc();  // the key that cancels the dialog, not yet released
+            const int before = clock.pending_calls();
+            clock.set_on_pending([&, before](int call) {
+                if (call == before + c.released_at) s.d.hold_esc(false);
+                if (call == before + c.pressed_at) s.d.hold_esc();
+            });
+        });
+        s.d.click("BUTTON57");
+        clock.set_on_pending({});
+        EXPECT_TRUE(s.printer->documents().empty());
+        if (c.whole) {
+            EXPECT_EQ(s.rows().size(), 30u);
+            continue;
+        }
+        EXPECT_GT(s.rows().size(), 0u);
+        EXPECT_LT(s.rows().size(), 30u) << "the rows found before the press";
+    }
+}
+
 // A printer whose document cannot be delivered.
 class FailingPrinter : public qv::RecordingPrinter {
     void device_end() override { throw qv::RuntimeError(27, "the printer went away"); }

@@ -545,7 +545,7 @@ TEST_F(QtFrontTest, AScanIsPaintedOnceAFrameAndWhollyWhenItEnds) {
         while (Clock::now() - start < 5 * qv::QtFront::kSurfaceFrame) {
             s.filled_box(365, 300, 541, 312, qv::rgb(236, 233, 216));
             s.print_at(365, 300, std::to_string(++drawn));
-            front->let_events_run();
+            front->let_scan_events_run();
         }
         scanned = Clock::now() - start;
         painted_while_scanning = log.painted.size();
@@ -559,6 +559,37 @@ TEST_F(QtFrontTest, AScanIsPaintedOnceAFrameAndWhollyWhenItEnds) {
     client->removeEventFilter(&log);
     ASSERT_GT(log.painted.size(), painted_while_scanning);
     EXPECT_TRUE(log.painted.back().contains(last));
+}
+
+// "Let pending events run" runs them each time a program says so (a lone call, a wait for another program);
+// a scan, which asks before every record, lets them run at most once a millisecond.
+TEST_F(QtFrontTest, EventsRunAtEveryCallAndInAScanOnceAMillisecondAtMost) {
+    qv::SystemClock clock;
+    front->drive_events_of(clock);
+    bool posted = false;
+    const auto post = [&] {
+        posted = true;
+        QMetaObject::invokeMethod(
+            qApp, [&] { posted = false; }, Qt::QueuedConnection);
+    };
+    for (int round = 0; round < 3; ++round) {
+        post();
+        clock.process_pending();
+        EXPECT_FALSE(posted) << "round " << round;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    long calls = 0, runs = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < std::chrono::milliseconds(20)) {
+        if (!posted) post();
+        clock.process_pending_in_scan();
+        ++calls;
+        runs += !posted;
+    }
+    const auto scanned = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    EXPECT_GE(runs, 1) << "a scan lets the events run";
+    EXPECT_LE(runs, scanned.count() + 1) << calls << " calls in " << scanned.count() << " ms";
 }
 
 // A list window gives the focus to its form after every rebuild: the form shows no focus, and only the
@@ -606,13 +637,29 @@ TEST_F(QtFrontTest, FocusPointerAndEscKeyFollowTheModelAndTheKeyboard) {
 
     // Esc is the key as it is when the program looks: a press that is over (a dialog cancelled, a
     // search stopped) leaves nothing for a later look, one still held is seen.
-    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    const auto esc = [&](QEvent::Type type, bool repeat = false) {
+        QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier, {}, repeat));
+    };
+    const qv::StopKeys before_the_tap(d.rt());
+    esc(QEvent::KeyPress);
+    esc(QEvent::KeyRelease);
     front->process_events();
     EXPECT_FALSE(d.rt().esc_held());
-    QCoreApplication::postEvent(widget("EDIT2"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(before_the_tap.esc()) << "work that ran meanwhile is stopped by the press, released or not";
+    esc(QEvent::KeyPress);
     front->process_events();
     EXPECT_TRUE(d.rt().esc_held());
+    // Work that begins while the key is down is stopped only by a press made after it began; the key's
+    // repeats are none.
+    const qv::StopKeys while_held(d.rt());
+    esc(QEvent::KeyPress, true);
+    front->process_events();
+    EXPECT_FALSE(while_held.esc());
+    esc(QEvent::KeyRelease);
+    esc(QEvent::KeyPress);
+    front->process_events();
+    EXPECT_TRUE(while_held.esc());
+    EXPECT_FALSE(qv::StopKeys(d.rt()).esc());
     // A release that went to another program is not waited for.
     QApplicationStateChangeEvent away(Qt::ApplicationInactive);
     QCoreApplication::sendEvent(qApp, &away);
