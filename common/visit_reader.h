@@ -57,7 +57,7 @@ enum class Found {
 // a crash left.
 enum class PartRecord {
     Fails,  // the read fails (UnreadableRecord), as for a record that cannot be read
-    Blank,  // a blank record, Found::CutShort: a file that only adds to what the record shows
+    Blank,  // a blank record, Found::CutShort: for a file that feeds only a few lines of what is shown
 };
 
 // What a field write does where its file does not hold the record.
