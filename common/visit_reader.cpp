@@ -6,8 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <set>
-
 namespace qv {
 
 std::vector<long> visit_chain(const RecordView& data_record, ChainStop stop) {
@@ -42,7 +40,7 @@ std::optional<RecordFile>& VisitReader::file(const Layout& layout) {
     return files_.emplace(std::string(layout.name), std::move(opened)).first->second;
 }
 
-Found VisitReader::read(const Layout& layout, long n, Record& into) {
+Found VisitReader::read(const Layout& layout, long n, Record& into, PartRecord part) {
     // A read that fails leaves `into` blank (RecordFile::read sees to it once the file is open); one that
     // succeeds overwrites every byte.
     std::optional<RecordFile>* opened = nullptr;
@@ -65,8 +63,9 @@ Found VisitReader::read(const Layout& layout, long n, Record& into) {
             try {
                 f->read(static_cast<std::size_t>(n), into);
             } catch (const RuntimeError& e) {
-                if (e.code() != err::record_past_end) throw;
-                found = Found::NoRecord;
+                if (e.code() == err::record_past_end) found = Found::NoRecord;
+                else if (e.code() == err::record_cut_short && part == PartRecord::Blank) found = Found::CutShort;
+                else throw;
             }
         });
     } catch (const RuntimeError& e) {
@@ -82,23 +81,20 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
     return write(mark, when, written, files);
 }
 
-void VisitReader::write_all(const std::vector<MarkWrite>& marks,
-                            const std::function<void(const UnreadableRecord&)>& failed) {
+void VisitReader::write_all(const std::vector<MarkWrite>& marks, const MarkFailed& failed) {
     std::vector<const MarkWrite*> pending;
     for (const MarkWrite& mark : marks) pending.push_back(&mark);
     // A backup restored or a folder synced over a mark file during the run leaves the marks written into
     // the old file unlinked: they go again, all of them (the new file may predate the first), once.
     pending = write_batch(pending, failed);
     if (!pending.empty()) pending = write_batch(pending, failed);
-    std::set<std::string_view> named;
     for (const MarkWrite* mark : pending)
-        if (named.insert(mark->file->name).second)
-            failed(
-                UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)));
+        failed(UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)),
+               *mark);
 }
 
 std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const MarkWrite*>& marks,
-                                                       const std::function<void(const UnreadableRecord&)>& failed) {
+                                                       const MarkFailed& failed) {
     struct Written {
         const MarkWrite* mark;
         dev_t device;
@@ -112,7 +108,7 @@ std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const M
             try {
                 write(*mark, {}, nullptr, files);
             } catch (const UnreadableRecord& e) {
-                failed(e);
+                failed(e, *mark);
                 continue;
             }
             const RecordFile& f = files.find(mark->file->name)->second;
@@ -173,14 +169,17 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
     return done;
 }
 
-const Record& VisitRecords::record(const Layout& layout, long n, Found* found) {
+const Record& VisitRecords::record(const Layout& layout, long n, Found* found, PartRecord part) {
     auto key = std::pair{std::string(layout.name), n};
     auto at = records_.find(key);
     if (at == records_.end()) {
-        // Not made blank first: the read fills every byte, or blanks the record where it finds none.
+        // Starts blank; the read overwrites every byte, or leaves it blank where it finds no record.
         Held held{Record(layout, std::string_view{}), Found::Record};
-        held.found = reader_.read(layout, n, held.record);
+        held.found = reader_.read(layout, n, held.record, part);
         at = records_.emplace(std::move(key), std::move(held)).first;
+    } else if (at->second.found == Found::CutShort && part == PartRecord::Fails) {
+        throw UnreadableRecord({err::record_cut_short, "record " + std::to_string(n) + " cut short"},
+                               reader_.path(layout.name));
     }
     if (found) *found = at->second.found;
     return at->second.record;

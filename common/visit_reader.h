@@ -50,6 +50,14 @@ enum class Found {
     Record,    // the record, read whole
     NoFile,    // the folder has no such file: a blank record
     NoRecord,  // the file ends before the record: a blank record
+    CutShort,  // the file ends inside the record: a blank record (where the read takes it so)
+};
+
+// What a read does with a record that its file holds only part of: an append that did not end, or what
+// a crash left.
+enum class PartRecord {
+    Fails,  // the read fails (UnreadableRecord), as for a record that cannot be read
+    Blank,  // a blank record, Found::CutShort: for a file that feeds only a few lines of what is shown
 };
 
 // What a field write does where its file does not hold the record.
@@ -78,8 +86,9 @@ public:
     std::filesystem::path path(std::string_view name) const { return folder_ / name; }
 
     // Record n of the file of `layout` into `into`, which is blank unless the record was read. A record
-    // held after the retry, cut short, or not readable otherwise (and a number below 1): UnreadableRecord.
-    Found read(const Layout& layout, long n, Record& into);
+    // held after the retry, cut short (unless `part` takes it blank), or not readable otherwise (and a
+    // number below 1): UnreadableRecord.
+    Found read(const Layout& layout, long n, Record& into, PartRecord part = PartRecord::Fails);
 
     // Puts the mark's value into its field of its record, as the record is on disk at the write (read and
     // written under the record's lock), when `when` holds for the field's stored text (trimmed); the file
@@ -87,12 +96,14 @@ public:
     // True when written.
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when = {},
                Record* written = nullptr);
+    // What a mark that could not be written is told with: the failure, naming its file, and the mark.
+    using MarkFailed = std::function<void(const UnreadableRecord&, const MarkWrite&)>;
     // The marks of a finished run, each written as `write` writes it, in order; the files they go to are
     // opened once for all of them. A mark that cannot be written goes to `failed`, and the rest are still
     // written. A file replaced at its path meanwhile (renamed over, or removed) would keep the marks written
-    // into it unlinked: they are written again into the file now at the path, and a file replaced once more
-    // during that goes to `failed`.
-    void write_all(const std::vector<MarkWrite>& marks, const std::function<void(const UnreadableRecord&)>& failed);
+    // into it unlinked: they are written again into the file now at the path, and each mark of a file
+    // replaced once more during that goes to `failed`.
+    void write_all(const std::vector<MarkWrite>& marks, const MarkFailed& failed);
 
 private:
     // The files of a run of writes, opened for locking at their first write.
@@ -101,8 +112,7 @@ private:
                WriteFiles& files);
     // Writes the marks through files opened once; gives back those written into a file that is no longer
     // the one at its path.
-    std::vector<const MarkWrite*> write_batch(const std::vector<const MarkWrite*>& marks,
-                                              const std::function<void(const UnreadableRecord&)>& failed);
+    std::vector<const MarkWrite*> write_batch(const std::vector<const MarkWrite*>& marks, const MarkFailed& failed);
     std::optional<RecordFile>& file(const Layout& layout);
     void run(const std::function<void()>& step) const;
 
@@ -118,8 +128,9 @@ public:
     explicit VisitRecords(VisitReader& reader) : reader_(reader) {}
     VisitReader& reader() { return reader_; }
 
-    // Record n of the file of `layout` and what its read found. Fails as VisitReader::read does.
-    const Record& record(const Layout& layout, long n, Found* found = nullptr);
+    // Record n of the file of `layout` and what its read found. Fails as VisitReader::read does; a record
+    // found cut short with `part` Blank fails when it is asked for again with Fails.
+    const Record& record(const Layout& layout, long n, Found* found = nullptr, PartRecord part = PartRecord::Fails);
     // Record n of DATA, which must be there.
     const Record& data(long n);
     // A record as this visit wrote it, in place of the one read.

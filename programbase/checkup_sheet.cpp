@@ -33,6 +33,7 @@ constexpr std::size_t kEcgLines = 1000;
 SheetVisit::Held held_in(Found found, VisitReader& reader, const Layout& layout) {
     if (found == Found::Record) return SheetVisit::Held::Record;
     if (found == Found::NoFile) return SheetVisit::Held::NoFile;
+    if (found == Found::CutShort) return SheetVisit::Held::CutShort;
     try {
         const std::optional<RecordFile> file = open_existing(reader.path(layout.name), layout.record_length);
         if (file && file->record_count() == 0) return SheetVisit::Held::NoRecords;
@@ -45,13 +46,15 @@ SheetVisit::Held held_in(Found found, VisitReader& reader, const Layout& layout)
 void read_visit(VisitRecords& records, long n, std::span<const SheetVisit::File> companions, SheetVisit& visit,
                 RunProblems& problems) {
     visit.record = n;
-    const auto read = [&](SheetVisit::File f) {
+    // A companion file feeds a few lines of the sheet: one that ends inside the record loses those lines
+    // only, as a file that ends before it does, while the rest of the sheet is printed.
+    const auto read = [&](SheetVisit::File f, PartRecord part) {
         Found found = Found::Record;
-        visit.records[f] = sheet_record(records, *kVisitFiles[f], n, problems, &found);
+        visit.records[f] = sheet_record(records, *kVisitFiles[f], n, problems, &found, part);
         visit.held[f] = held_in(found, records.reader(), *kVisitFiles[f]);
     };
-    read(SheetVisit::Data);
-    for (const SheetVisit::File f : companions) read(f);
+    read(SheetVisit::Data, PartRecord::Fails);
+    for (const SheetVisit::File f : companions) read(f, PartRecord::Blank);
 }
 
 // A settings-like file of the data folder read for a sheet; a file that cannot be read is named.
@@ -69,10 +72,11 @@ auto read_named(const std::filesystem::path& file, RunProblems& problems, Read r
 
 }  // namespace
 
-const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems, Found* found) {
+const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems, Found* found,
+                           PartRecord part) {
     Found got = Found::Record;
-    const Record& record = records.record(layout, n, &got);
-    if (got == Found::NoFile) problems.add(records.reader().path(layout.name));
+    const Record& record = records.record(layout, n, &got, part);
+    if (got == Found::NoFile || got == Found::CutShort) problems.add(records.reader().path(layout.name));
     if (found) *found = got;
     return record;
 }

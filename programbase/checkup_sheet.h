@@ -22,7 +22,8 @@
 namespace qv {
 
 // The records of one visit in the nine visit files, each read once; a file that is missing or ends
-// before the record gives a blank record (a record that cannot be read stops the sheet).
+// before the record gives a blank record, and so does a companion file that ends inside it (a record of
+// DATA cut short, or one that cannot be read, stops the sheet).
 struct SheetVisit {
     enum File : std::size_t { Data, Tuketa, Tuketa2, Kens, Sind, Toku, Sind2, Toku2, Kaigo, FileCount };
     // What the read found in a file.
@@ -30,6 +31,7 @@ struct SheetVisit {
         NoFile,     // no such file (nor read: a file the sheet does not read)
         NoRecords,  // the file is there and holds no record at all
         PastEnd,    // the file holds records but ends before this one
+        CutShort,   // the file ends inside this record (named after the run)
         Record,     // the record, read whole
     };
     long record = 0;
@@ -66,10 +68,11 @@ bool questionnaire_read(const SheetVisit& printed, std::span<const SheetVisit::F
 
 // Record n of a file that a sheet reads beside DATA (a visit file, the examinee index): a missing file
 // reads as a blank record and is named after the run; a file that ends before the record reads as a
-// blank record and is not named (a clinic that does not use a file keeps it empty); a record that
-// cannot be read fails as VisitRecords::record does, naming its file.
+// blank record and is not named (a clinic that does not use a file keeps it empty); one that ends inside
+// it reads as a blank record and is named where `part` takes it so; a record that cannot be read fails as
+// VisitRecords::record does, naming its file.
 const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems,
-                           Found* found = nullptr);
+                           Found* found = nullptr, PartRecord part = PartRecord::Fails);
 
 // Where the chain of the examinee's visits is taken from.
 enum class ChainHead {

@@ -31,6 +31,13 @@ void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
         for (const long record : problems.visits()) lines += "\r\nREC.No. " + std::to_string(record);
         section(lines);
     }
+    if (!problems.unmarked().empty()) {
+        std::string lines = "次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。";
+        for (const auto& [file, records] : problems.unmarked()) {
+            for (const long record : records) lines += "\r\n" + file + "：REC.No. " + std::to_string(record);
+        }
+        section(lines);
+    }
     rt.msgbox(text, "印刷", Buttons::Ok, Icon::Exclamation, parent);
 }
 
@@ -119,7 +126,9 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     const std::string sound(sheet_.end_sound());
     if (!stopped && sound.empty()) rt_.sound().beep();
     if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    reader.write_all(marks, [&problems](const UnreadableRecord& e) { problems.add(e.file()); });
+    reader.write_all(marks, [&problems](const UnreadableRecord& e, const MarkWrite& mark) {
+        problems.add_unmarked(e.file(), mark.record);
+    });
     return stopped;
 }
 

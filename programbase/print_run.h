@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,22 +33,30 @@ using ReportPrinterFactory =
 
 // What a run could not do, told once at its end: the document that the printer did not begin or deliver
 // (nothing of it printed, nothing marked), the files that could not be opened, read or written, by name,
-// and the visits that were not printed and not marked, by record number.
+// the visits that were not printed and not marked, by record number, and the visits printed whose mark a
+// file could not take, by file and record number.
 class RunProblems {
 public:
     void add(const std::filesystem::path& file) { files_.insert(file.filename().string()); }
     void add_visit(long record) { visits_.insert(record); }
+    // The file is named as well.
+    void add_unmarked(const std::filesystem::path& file, long record) {
+        add(file);
+        unmarked_[file.filename().string()].insert(record);
+    }
     void printer_failed(PrintFailure failure) {
         if (!printer_) printer_ = std::move(failure);  // the first says why; the rest follow from it
     }
     bool empty() const { return files_.empty() && visits_.empty() && !printer_; }
     const std::set<std::string>& names() const { return files_; }
     const std::set<long>& visits() const { return visits_; }
+    const std::map<std::string, std::set<long>>& unmarked() const { return unmarked_; }
     const std::optional<PrintFailure>& printer_failure() const { return printer_; }
 
 private:
     std::set<std::string> files_;
     std::set<long> visits_;
+    std::map<std::string, std::set<long>> unmarked_;
     std::optional<PrintFailure> printer_;
 };
 

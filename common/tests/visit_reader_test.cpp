@@ -1,5 +1,6 @@
 // A run's marks written into their file: where the file is replaced at its path while they go in (a
-// backup restored, a folder synced), the marks end up in the file now at the path, or the file is named.
+// backup restored, a folder synced), the marks end up in the file now at the path, or the file is named
+// with each mark it did not take.
 #include "common/visit_reader.h"
 #include "common/sjis_text.h"
 #include "testsupport/scratch_folder.h"
@@ -37,13 +38,13 @@ TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
         int replacement;        // records of the file renamed over the mark file; -1: the file is removed
         bool every_write;       // replaced before each write after the first, the second pass's too
         std::set<long> marked;  // the records of the file at the path that hold the mark afterwards
-        bool named;
+        std::set<long> failed;  // the records whose mark is told as not written
     };
     const Case cases[] = {
-        {"by a copy as it was", 4, false, {1, 2, 3, 4}, false},
-        {"by a file two records short", 2, false, {1, 2}, true},
-        {"and removed", -1, false, {}, true},
-        {"again while the marks go in again", 4, true, {}, true},
+        {"by a copy as it was", 4, false, {1, 2, 3, 4}, {}},
+        {"by a file two records short", 2, false, {1, 2}, {3, 4}},
+        {"and removed", -1, false, {}, {1, 2, 3, 4}},
+        {"again while the marks go in again", 4, true, {}, {1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,9 +60,14 @@ TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
         std::vector<MarkWrite> marks;
         for (long n = 1; n <= 4; ++n) marks.push_back({&layout, &MARK, 1, "1", n});
         std::set<std::string> named;
-        reader.write_all(marks, [&](const UnreadableRecord& e) { named.insert(e.file().filename().string()); });
+        std::set<long> failed;
+        reader.write_all(marks, [&](const UnreadableRecord& e, const MarkWrite& mark) {
+            named.insert(e.file().filename().string());
+            failed.insert(mark.record);
+        });
 
-        EXPECT_EQ(named, c.named ? std::set<std::string>{"MARKS"} : std::set<std::string>{});
+        EXPECT_EQ(named, c.failed.empty() ? std::set<std::string>{} : std::set<std::string>{"MARKS"});
+        EXPECT_EQ(failed, c.failed) << "each mark not written is told";
         if (c.replacement < 0 || c.every_write) continue;
         RecordFile now(tmp / layout.name, layout, OpenMode::read_only);
         EXPECT_EQ(now.whole_record_count(), static_cast<std::size_t>(c.replacement)) << "no record added";

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -130,6 +131,45 @@ TEST(CheckupSheetWalk, TheSexOfTheLastVisitReadAFourthIncludedAndNoVisitsWithout
     for (const char* id : {"", "0", "9E+99", "26"}) {
         w.visits[40].id = id;
         EXPECT_TRUE(w.read(41, {12, 30, 41}).columns.empty()) << "ID " << id;
+    }
+}
+
+// A companion file that ends inside the record of a visit on the sheet (an append that never ended, what a
+// crash left) reads as blank for that visit, as one ending before it does, and is named; the visits before
+// keep their records. DATA so cut still stops the sheet.
+TEST(CheckupSheetWalk, AFileEndingInsideAVisitsRecordBlanksThatVisitOnlyUnlessItIsData) {
+    struct Case {
+        const Layout* file;
+        long cut;  // the record the file ends inside
+    };
+    for (const Case c : {Case{&kens::LAYOUT, 30}, Case{&kens::LAYOUT, 41}, Case{&data_file::LAYOUT, 41}}) {
+        SCOPED_TRACE(std::string(c.file->name) + " cut inside record " + std::to_string(c.cut));
+        Walk w;
+        w.read(41, {12, 30, 41, 57});
+        for (const long n : {12L, 30L, 41L})
+            testsupport::put_fields(w.folder.path, kens::LAYOUT, n, {{&kens::KENS_TEXT, 1, "K" + std::to_string(n)}});
+        std::filesystem::resize_file(w.folder / std::string(c.file->name),
+                                     static_cast<std::uintmax_t>(c.cut - 1) * c.file->record_length + 100);
+        VisitReader reader(w.folder.path);
+        RunProblems problems;
+        if (c.file == &data_file::LAYOUT) {
+            EXPECT_THROW(w.sheet.load(reader, 41, problems), UnreadableRecord);
+            continue;
+        }
+        w.sheet.load(reader, 41, problems);
+        const SheetReading& r = w.sheet.reading();
+        ASSERT_EQ(records_of(r), (std::vector<long>{41, 30, 12}));
+        for (const SheetVisit& v : r.columns) {
+            const SheetVisit::Held held = v.record < c.cut    ? SheetVisit::Held::Record
+                                          : v.record == c.cut ? SheetVisit::Held::CutShort
+                                                              : SheetVisit::Held::PastEnd;
+            EXPECT_EQ(v.held[SheetVisit::Kens], held) << "visit " << v.record;
+            EXPECT_EQ(trimmed(v[SheetVisit::Kens].get(kens::KENS_TEXT, 1)),
+                      v.record < c.cut ? "K" + std::to_string(v.record) : "")
+                << "visit " << v.record;
+        }
+        EXPECT_TRUE(problems.names().contains("KENS"));
+        EXPECT_TRUE(problems.visits().empty());
     }
 }
 

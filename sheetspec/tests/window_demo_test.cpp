@@ -55,7 +55,10 @@ TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 
 // The files that the specific sheet reads beside DATA: TOKU_2 is not one of them. A questionnaire file
 // that holds no record at all (KAIGO_DAT and KENS also when missing, as the other suite makes them empty)
-// stops the questionnaire; one that is missing or short only loses its own answers.
+// stops the questionnaire; one that is missing, short or ends inside a record the sheet reads only loses
+// its own answers. The sheet is marked in TOKU and SIND2, a short or empty one lengthened for it; a
+// missing one is not made, and one that ends in part of a record is left as it is: each named with the
+// visit.
 TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ",
@@ -69,14 +72,20 @@ TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterThe
         {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 4, "1", sleepless},
         {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 4, "1", sleep},
     };
+    const qv::testsupport::ProgramMark marks[] = {
+        {&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"},
+        {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, std::string(qv::sind2::REPORTED_BY_SHEETSPEC)},
+    };
+    const qv::Layout* toku = &qv::toku::LAYOUT;
+    const qv::Layout* sind2 = &qv::sind2::LAYOUT;
     const std::vector<std::string> every = {diabetes, gout, stride, tired, sleepless, sleep};
     const qv::testsupport::DroppedFile cases[] = {
         {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
         {&qv::tuketa_2::LAYOUT, Dropped::Missing, true, every},
         {&qv::kens::LAYOUT, Dropped::Missing, true, {}},
         {&qv::sind::LAYOUT, Dropped::Missing, true, every},
-        {&qv::toku::LAYOUT, Dropped::Missing, true, {diabetes, tired, sleepless, sleep}},
-        {&qv::sind2::LAYOUT, Dropped::Missing, true, {diabetes, gout, stride, tired}},
+        {&qv::toku::LAYOUT, Dropped::Missing, true, {diabetes, tired, sleepless, sleep}, {toku}},
+        {&qv::sind2::LAYOUT, Dropped::Missing, true, {diabetes, gout, stride, tired}, {sind2}},
         {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true, {}},
         {&qv::tuke_2021::LAYOUT, Dropped::Missing, true, every},
         {&qv::reco::LAYOUT, Dropped::Missing, true, every},
@@ -89,8 +98,16 @@ TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterThe
         {&qv::toku::LAYOUT, Dropped::Short, false, {diabetes, tired, sleepless, sleep}},
         {&qv::sind2::LAYOUT, Dropped::Short, false, {diabetes, gout, stride, tired}},
         {&qv::tuke_2021::LAYOUT, Dropped::Short, false, every},
+        {&qv::toku::LAYOUT, Dropped::CutInVisit, true, {diabetes, tired, sleepless, sleep}, {toku}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInVisit, true, {gout, stride, tired, sleepless, sleep}},
+        {&qv::kens::LAYOUT, Dropped::CutInVisit, true, {diabetes, gout, stride, sleepless, sleep}},
+        {&qv::sind2::LAYOUT, Dropped::CutInVisit, true, {diabetes, gout, stride, tired}, {sind2}},
+        {&qv::toku::LAYOUT, Dropped::CutInColumn, true, {diabetes, tired, sleepless, sleep}, {toku}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInColumn, true, {gout, stride, tired, sleepless, sleep}},
+        {&qv::kens::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, stride, sleepless, sleep}},
+        {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, stride, tired}, {sind2}},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases, {}, answers);
+    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases, {}, answers, marks);
 }
 
 }  // namespace

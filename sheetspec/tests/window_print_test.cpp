@@ -71,7 +71,7 @@ TEST(SheetspecPrintDialog, PrintedSheetsMarkTheirVisitsReported) {
 }
 
 // The marks go into a TOKU or SIND2 that ends before the visit (or holds nothing) in a record added
-// blank after the others; a missing file is named and not made.
+// blank after the others; a missing file is named with the visit it leaves unmarked, and not made.
 TEST(SheetspecPrintDialog, AMarkFileShorterThanDataIsLengthenedAndAMissingOneIsNamed) {
     Folder f;
     f.specific({visit("2024/05/01"), visit("2024/05/02")});
@@ -84,7 +84,10 @@ TEST(SheetspecPrintDialog, AMarkFileShorterThanDataIsLengthenedAndAMissingOneIsN
     std::filesystem::remove(f.file("SIND2"));
     s.d.choose("FORM4.LIST4", 0);
     s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2");
+    s.d.expect_message(
+        "印刷",
+        "次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2\r\n\r\n"
+        "次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。\r\nSIND2：REC.No. 2");
     s.d.click("FORM4.BUTTON32");
     ASSERT_EQ(std::filesystem::file_size(f.file("TOKU")), 2 * qv::toku::RECORD_LENGTH);
     EXPECT_EQ(qv::trimmed(f.field(qv::toku::LAYOUT, 2, qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK)), "1");

@@ -77,7 +77,9 @@ TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 
 // The files that the workplace sheet reads beside DATA: every visit file and the examinee index. A
 // companion file that holds no record at all (KAIGO_DAT and KENS also when missing, as the other suite
-// makes them empty) stops the questionnaire lines; one that is missing or short only loses its own.
+// makes them empty) stops the questionnaire lines; one that is missing, short or ends inside a record the
+// sheet reads only loses its own, and the sheet is marked in TOKU_2 and SIND2 unless the file ends in part
+// of a record, which is left as it is and named with the visit.
 TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ", pulse = "脈のみだれ　";
@@ -87,6 +89,12 @@ TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
         {&qv::kens::LAYOUT, &qv::kens::KENS_CODE, 9, "1", tired},
         {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, 1, "1", pulse},
     };
+    const qv::testsupport::ProgramMark marks[] = {
+        {&qv::toku::LAYOUT_2, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"},
+        {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, std::string(qv::sind2::REPORTED_BY_SHEETWORK)},
+    };
+    const qv::Layout* toku_2 = &qv::toku::LAYOUT_2;
+    const qv::Layout* sind2 = &qv::sind2::LAYOUT;
     const std::vector<std::string> every = {diabetes, gout, tired, pulse};
     const qv::testsupport::DroppedFile cases[] = {
         {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
@@ -106,8 +114,18 @@ TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
         {&qv::toku::LAYOUT, Dropped::Short, false, {diabetes, tired, pulse}},
         {&qv::sind2::LAYOUT, Dropped::Short, false, {diabetes, gout, tired}},
         {&qv::toku::LAYOUT_2, Dropped::Short, false, every},
+        {&qv::toku::LAYOUT, Dropped::CutInVisit, true, {diabetes, tired, pulse}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInVisit, true, {gout, tired, pulse}},
+        {&qv::kens::LAYOUT, Dropped::CutInVisit, true, {diabetes, gout, pulse}},
+        {&qv::sind2::LAYOUT, Dropped::CutInVisit, true, {diabetes, gout, tired}, {sind2}},
+        {&qv::toku::LAYOUT_2, Dropped::CutInVisit, true, every, {toku_2}},
+        {&qv::toku::LAYOUT, Dropped::CutInColumn, true, {diabetes, tired, pulse}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInColumn, true, {gout, tired, pulse}},
+        {&qv::kens::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, pulse}},
+        {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, tired}, {sind2}},
+        {&qv::toku::LAYOUT_2, Dropped::CutInColumn, true, every, {toku_2}},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases, {}, answers);
+    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases, {}, answers, marks);
 }
 
 }  // namespace
