@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 namespace qv {
@@ -14,6 +16,48 @@ QRectF corners(double x1, double y1, double x2, double y2) {
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
 }
 
+// The texts of one document whose shaping is kept, at most: past it the kept ones are dropped and kept
+// anew, so that a long run of names and numbers never drawn twice does not grow without bound.
+constexpr std::size_t kShapedTexts = 20000;
+
+// Whether the glyphs that Qt shapes for the text as one line, drawn where QPainter::drawText would place
+// them, are all that it draws, operator for operator. Not so with an underline (drawn over the text's
+// width as the painter measures it), a control, format or separator character (a line end starts another
+// line of the layout), or a right-to-left character (the painter orders and joins those runs its own way).
+bool draws_as_glyphs(const QString& text, const QFont& font) {
+    if (font.underline()) return false;
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        const QChar::Direction direction = c.direction();
+        return category == QChar::Other_Control || category == QChar::Other_Format ||
+               category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+               direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+    });
+}
+
+// The glyph runs of a text in the font on the device, each glyph placed from the start of the baseline,
+// as QPainter::drawText lays out one line: left to right, trailing blanks kept.
+QList<QGlyphRun> shape(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    QList<QGlyphRun> runs = line.glyphRuns();
+    const QPointF baseline(line.x(), line.y() + line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p -= baseline;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
 }  // namespace
 
 bool PainterPrinter::finish_painting() {
@@ -24,7 +68,8 @@ bool PainterPrinter::finish_painting() {
         painting_ = false;
     }
     font_set_ = nullptr;
-    fonts_.clear();  // sizes and ascents belong to the device of one document
+    fonts_.clear();  // sizes, ascents and shapings belong to the device of one document
+    shaped_count_ = 0;
     images_.clear();
     return painted;
 }
@@ -40,7 +85,7 @@ void PainterPrinter::device_start_page() {
     }
 }
 
-const PainterPrinter::PaintFont& PainterPrinter::paint_font(const DeviceFont& font) const {
+PainterPrinter::PaintFont& PainterPrinter::paint_font(const DeviceFont& font) const {
     const FontKey key{font.font.family, font.em, font.bold, font.italic, font.underline};
     auto found = fonts_.find(key);
     if (found != fonts_.end()) {
@@ -56,7 +101,7 @@ const PainterPrinter::PaintFont& PainterPrinter::paint_font(const DeviceFont& fo
     qfont.setKerning(false);
     qfont.setHintingPreference(QFont::PreferNoHinting);
     const double ascent = QFontMetricsF(qfont, device).ascent();
-    return fonts_.emplace(key, PaintFont{qfont, ascent}).first->second;
+    return fonts_.emplace(key, PaintFont{qfont, ascent, {}}).first->second;
 }
 
 double PainterPrinter::device_text_advance(std::string_view text, const DeviceFont& font) const {
@@ -75,24 +120,50 @@ void PainterPrinter::device_text(const DeviceText& text) {
     const bool same_look = font_set_ && font.em == set_look_.em && font.bold == set_look_.bold &&
                            font.italic == set_look_.italic && font.underline == set_look_.underline &&
                            font.font.family == set_look_.font.family;
-    const PaintFont& paint = same_look ? *font_set_ : paint_font(font);
+    PaintFont& paint = same_look ? *font_set_ : paint_font(font);
     if (font_set_ != &paint) {
         set_look_ = font;
         painter_.setFont(paint.font);
         font_set_ = &paint;
     }
     painter_.setPen(qcolor(text.colour));
-    const QString string = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
     if (text.direction == 0) {
-        painter_.drawText(QPointF(text.x, text.y + paint.ascent), string);
+        draw_text(paint, QPointF(text.x, text.y + paint.ascent), text.text);
         return;
     }
     // Turned about the top-left corner of the first cell; QPainter turns clockwise.
     painter_.save();
     painter_.translate(text.x, text.y);
     painter_.rotate(-90.0 * text.direction);
-    painter_.drawText(QPointF(0, paint.ascent), string);
+    draw_text(paint, QPointF(0, paint.ascent), text.text);
     painter_.restore();
+}
+
+void PainterPrinter::draw_text(PaintFont& paint, QPointF at, std::string_view text) {
+    const auto string = [&] { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+    auto found = paint.shaped.find(text);
+    if (found == paint.shaped.end()) {
+        if (shaped_count_ >= kShapedTexts) {
+            for (auto& [key, kept] : fonts_) kept.shaped.clear();
+            shaped_count_ = 0;
+        }
+        paint.shaped.emplace(std::string(text), Shaped{});
+        ++shaped_count_;
+        painter_.drawText(at, string());
+        return;
+    }
+    Shaped& shaped = found->second;
+    if (shaped.use == Shaped::Use::DrawnOnce) {
+        const QString drawn = string();
+        const bool glyphs = draws_as_glyphs(drawn, painter_.font());
+        shaped.use = glyphs ? Shaped::Use::Glyphs : Shaped::Use::Painter;
+        if (glyphs) shaped.runs = shape(drawn, painter_.font(), paint_device());
+    }
+    if (shaped.use == Shaped::Use::Painter) {
+        painter_.drawText(at, string());
+        return;
+    }
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(at, run);
 }
 
 QPen PainterPrinter::make_pen(const DevicePen& pen) const {

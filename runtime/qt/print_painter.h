@@ -5,11 +5,18 @@
 #include "runtime/print_failure.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace qv {
 
@@ -35,11 +42,26 @@ protected:
     bool device_takes_advance() const override { return false; }
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // A text as Qt shapes it in one font, its glyphs placed from the start of its baseline: kept from its
+    // second drawing on (a sheet's headings, labels and common values recur on every page), so that it is
+    // shaped once, not at every drawing.
+    struct Shaped {
+        enum class Use { DrawnOnce, Glyphs, Painter };  // Painter: a text its glyphs alone would not draw
+        Use use = Use::DrawnOnce;
+        QList<QGlyphRun> runs;
+    };
     struct PaintFont {
         QFont font;
         double ascent;
+        std::unordered_map<std::string, Shaped, TextHash, std::equal_to<>> shaped;
     };
-    const PaintFont& paint_font(const DeviceFont& font) const;
+    PaintFont& paint_font(const DeviceFont& font) const;
+    // Draws the text with its baseline starting at `at`, from its kept shaping where it has one.
+    void draw_text(PaintFont& paint, QPointF at, std::string_view text);
     QPen make_pen(const DevicePen& pen) const;
     const QImage& image_part(const BitmapRef& bitmap, PixelRect source);
 
@@ -48,8 +70,9 @@ private:
     bool painting_ = false;
     using FontKey = std::tuple<std::string, double, bool, bool, bool>;
     mutable std::map<FontKey, PaintFont> fonts_;
-    const PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
-    DeviceFont set_look_;                  // the look that font_set_ was found for
+    PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
+    std::size_t shaped_count_ = 0;   // texts kept in the fonts' shaped maps
+    DeviceFont set_look_;            // the look that font_set_ was found for
     // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
     // image (a PDF stores it once).
     using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;

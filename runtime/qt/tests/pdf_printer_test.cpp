@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <QtEndian>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -177,6 +179,65 @@ TEST_F(PdfPrinterTest, TurnedTextsStandWhereThePageModelPutsThem) {
     };
     ASSERT_TRUE(print_twice("reportone", [&](const auto& printer) { draw(*printer); }));
     EXPECT_TRUE(pdf_matches_model());
+}
+
+// The drawing operators of each page of a PDF, in page order: its content stream, inflated.
+std::vector<std::string> page_contents(const fs::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> pages;
+    static const std::regex contents(R"(/Type /Page\n(?:[^>]*\n)*?/Contents (\d+) 0 R)");
+    for (auto at = std::sregex_iterator(bytes.begin(), bytes.end(), contents); at != std::sregex_iterator(); ++at) {
+        const std::string object = "\n" + (*at)[1].str() + " 0 obj";
+        const std::size_t start = bytes.find("stream\n", bytes.find(object)) + 7;
+        const std::size_t end = bytes.find("endstream", start);
+        // qUncompress takes the zlib stream after a guess at its length.
+        QByteArray zipped(4, '\0');
+        qToBigEndian<quint32>(1u << 20, zipped.data());
+        zipped.append(bytes.data() + start, static_cast<qsizetype>(end - start));
+        pages.push_back(qUncompress(zipped).toStdString());
+    }
+    return pages;
+}
+
+// A text drawn again is drawn as at its first drawing, to the last operator: upright and turned, in each
+// face, with leading and trailing blanks, in a face that lacks some of its characters, underlined, with
+// characters the painter leaves out or moves (a tab, a soft hyphen, line ends, direction marks), and
+// running right to left. Every page ends in the same rule, so that each begins in the same state; the
+// first page draws no text (a document's first page begins in a state of its own).
+TEST_F(PdfPrinterTest, ATextDrawnAgainIsDrawnAsAtItsFirstDrawing) {
+    qv::PdfPrinter printer(settings("again"));
+    printer.begin_document({"again", qv::Paper::A4, qv::Orientation::Portrait});
+    const char* const texts[] = {"検査結果",        " 血液 ",         "A12.5  ",
+                                 "ﾃｽﾄ ｶﾅ",          "Ǆ中ǅ",           "総蛋白\t7.2",
+                                 "Wij fi ffl",      "ab\u00ADcd",     "e\u200Bf\u2028g\r\nh",
+                                 "検 שלום 12 سلام", "a\u202Eb\u202Cc"};
+    for (int page = 0; page < 4; ++page) {
+        printer.new_page();
+        double y = 100;
+        for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"}) {
+            printer.set_font_name(face);
+            for (int direction : {0, 3}) {
+                printer.set_text_direction(direction);
+                for (bool bold : {false, true}) {
+                    printer.set_bold(bold);
+                    printer.set_underline(bold && direction == 0);
+                    for (const char* text : texts) {
+                        if (page > 0) printer.print_at(100, y, text);
+                        y += 9;
+                    }
+                }
+            }
+        }
+        printer.line(50, 50, 700, 50);
+    }
+    printer.end_document();
+
+    const std::vector<std::string> pages = page_contents(printer.last_file());
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(pages[1].find("Tj"), std::string::npos);
+    EXPECT_EQ(pages[2], pages[1]);  // the second drawing of each text
+    EXPECT_EQ(pages[3], pages[1]);  // and every one after it
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
