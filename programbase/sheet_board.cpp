@@ -10,6 +10,7 @@
 #include "programbase/sheet_module.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace qv {
@@ -45,33 +46,63 @@ void create_if_missing(const std::filesystem::path& path, const Layout& layout) 
     RecordFile file(path, layout.record_length, OpenMode::create);
 }
 
-// True when the visit file of `layout` holds the visit's record.
+// True when the visit file of `layout` holds the visit's record whole, which `into` then holds. A record
+// held only in part (a crash or an unfinished append left the file so) reads blank, as the list shows it.
+bool read_whole(VisitReader& reader, const Layout& layout, long record, Record& into) {
+    return reader.read(layout, record, into, PartRecord::Blank) == Found::Record;
+}
+
 bool holds(VisitReader& reader, const Layout& layout, long record) {
     Record probe(layout);
-    return reader.read(layout, record, probe) == Found::Record;
+    return read_whole(reader, layout, record, probe);
 }
+
+// True when the file at `path` ends inside a record: nothing can be added after it without every record
+// beyond lying out of line, so a write that needed it is refused.
+bool ends_in_part(const std::filesystem::path& path, const Layout& layout) {
+    try {
+        const std::optional<RecordFile> file = open_existing(path, layout.record_length);
+        return file && file->whole_record_count() != file->record_count();
+    } catch (const RuntimeError&) {
+        return false;  // not to be looked at: the write's own failure stands
+    }
+}
+
+// The files of a click that the board shows but could not store, by the reason told.
+struct NotStored {
+    std::vector<std::string> missing;  // no such file, and the mark's rule does not make it
+    std::vector<std::string> cut;      // the file ends inside a record at or before the visit's
+};
 
 // SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
 // reaches the visit's record, blank records added up to it where the file ends before it, as the print
 // runs' marks do, so that what the board shows is what is stored. Another file's mark goes by the rule of
-// the program's print run for that file; a missing file that the rule does not make is left out and
-// named in `not_stored`, and a file that cannot take the mark (one ending inside a record) fails the
-// write, which the error handler tells.
-void store(VisitReader& reader, MarkWrite write, std::vector<std::string>* not_stored = nullptr) {
+// the program's print run for that file; a missing file that the rule does not make is left out, and a
+// file that cannot take the mark because it ends inside a record is left as it is; both are named in
+// `not_stored`. Any other failure goes to the error handler.
+void store(VisitReader& reader, MarkWrite write, NotStored& not_stored) {
     if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
     if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) {
-        if (not_stored) not_stored->emplace_back(write.file->name);
+        not_stored.missing.emplace_back(write.file->name);
         return;
     }
-    reader.write(write);
+    try {
+        reader.write(write);
+    } catch (const UnreadableRecord& e) {
+        if (!ends_in_part(e.file(), *write.file)) throw;
+        not_stored.cut.emplace_back(write.file->name);
+    }
 }
 
-// A click the board shows but could not store, because its file is missing, is told at once.
-void tell_not_stored(Runtime& rt, const std::vector<std::string>& names) {
-    if (names.empty()) return;
-    std::string text = "次のファイルがないため、この印を記録できませんでした。";
-    for (const std::string& name : names) text += "\r\n" + name;
-    rt.msgbox(text, "掲示板", Buttons::Ok, Icon::Exclamation);
+// A click the board shows but could not store is told at once, naming its files.
+void tell_not_stored(Runtime& rt, const NotStored& not_stored) {
+    const auto tell = [&rt](std::string text, const std::vector<std::string>& names) {
+        if (names.empty()) return;
+        for (const std::string& name : names) text += "\r\n" + name;
+        rt.msgbox(text, "掲示板", Buttons::Ok, Icon::Exclamation);
+    };
+    tell("次のファイルがないため、この印を記録できませんでした。", not_stored.missing);
+    tell("次のファイルが途中で切れているため、記録できませんでした。", not_stored.cut);
 }
 
 }  // namespace
@@ -133,7 +164,7 @@ void SheetBoard::FORM3_START(Event&) {
     create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
     Record memo(sind2::LAYOUT);
-    if (reader.read(sind2::LAYOUT, record, memo) == Found::Record) {
+    if (read_whole(reader, sind2::LAYOUT, record, memo)) {
         std::string note;
         for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k) {
             const std::string line = memo.raw(sind2::MEMO_LINE, k);
@@ -145,14 +176,14 @@ void SheetBoard::FORM3_START(Event&) {
     }
     const StatusMark& shown = m_.config().reported_marks.front();
     Record status(*shown.file);
-    if (reader.read(*shown.file, record, status) == Found::Record) {
+    if (read_whole(reader, *shown.file, record, status)) {
         const double stored = stored_val(status.cp932(*shown.field, shown.index));
         const bool reported = shown.shown_when == ReportedWhen::AboveZero ? stored > 0 : stored == 1;
         board[reported ? "RADIO1" : "RADIO2"].set_value(1);
     }
     for (const BoardCheck& check : look.checks) {
         Record stored(*check.file);
-        if (reader.read(*check.file, record, stored) == Found::Record)
+        if (read_whole(reader, *check.file, record, stored))
             board[std::string(check.control)].set_value(stored_val(stored.cp932(*check.field, check.index)) == 1 ? 1
                                                                                                                  : 0);
     }
@@ -195,12 +226,12 @@ void SheetBoard::mark(bool reported) {
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
-        std::vector<std::string> not_stored;
+        NotStored not_stored;
         for (const StatusMark& mark : m_.config().reported_marks)
             store(
                 reader,
                 {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing},
-                &not_stored);
+                not_stored);
         tell_not_stored(m_.rt(), not_stored);
     }
     if (m_.config().board.status_returns_focus) board.set_focus();
@@ -216,10 +247,10 @@ void SheetBoard::CHECK_ON(Event& event) {
     if (record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         const bool ticked = board[std::string(check.control)].value() == 1;
-        std::vector<std::string> not_stored;
+        NotStored not_stored;
         store(reader,
               {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record},
-              &not_stored);
+              not_stored);
         tell_not_stored(m_.rt(), not_stored);
     }
     board.set_focus();
@@ -243,9 +274,15 @@ void SheetBoard::BUTTON16_ON() {
         const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
                                                [](const std::string& line) { return !line.empty(); });
         const bool kept = typed || holds(reader, sind2::LAYOUT, record);
-        for (std::size_t k = 1; kept && k <= sind2::MEMO_LINES; ++k) {
+        NotStored not_stored;
+        for (std::size_t k = 1; kept && not_stored.cut.empty() && k <= sind2::MEMO_LINES; ++k) {
             const std::string line = k <= lines.size() ? lines[k - 1] : std::string();
-            store(reader, {&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record});
+            store(reader, {&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record}, not_stored);
+        }
+        // A note that could not be stored stays on the board, where the person still sees what was typed.
+        if (!not_stored.cut.empty()) {
+            tell_not_stored(rt, not_stored);
+            return;
         }
     }
     close();

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 #include "programbase/storable_text.h"
 
@@ -15,17 +16,17 @@ namespace {
 
 enum class ErrorClass { System, File, Other };
 
-// The failures of the shared data folder (a lost network, a missing, held or refused file) keep the
-// lock set: the folder may be what failed. Everything else releases it.
+// The failures of the shared data folder (a lost network, a missing file or path) keep the lock set: the
+// folder may be what failed. Everything else releases it, a record past a file's end (also a refused
+// permission) and a record that another workstation holds included: such a record is held for the length
+// of one write, and a lock kept for it would shut every workstation out until someone frees it by hand.
 ErrorClass classify(int code) {
     switch (code) {
     case err::system_call:
     case err::bad_file_mode: return ErrorClass::System;
     case err::path_not_found:
     case err::combo_refused:
-    case err::file_not_found:
-    case err::permission_denied:
-    case err::access_refused: return ErrorClass::File;
+    case err::file_not_found: return ErrorClass::File;
     default: return ErrorClass::Other;
     }
 }
@@ -82,7 +83,8 @@ void SheetModule::handle_error(int code) {
         break;
     case ErrorClass::Other:
         rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ", "エラー");
-        startup_->RELEASE_USE_LOCK();
+        // A folder that refuses the write (a read-only share) keeps the lock; the road to the menu holds.
+        skip_failure([&] { startup_->RELEASE_USE_LOCK(); });
         break;
     }
     start_menu(rt());

@@ -2,8 +2,11 @@
 // empty or ends before the visit: every status click and every note kept reaches the visit's record,
 // the file given blank records up to it in the blank form the print runs write, and the board opened
 // again shows it; sheetspec's reported flag reaches an empty or short TOKU as its print run's mark does.
-// A file that cannot take the click is told, never passed over.
+// A file that cannot take the click is told, never passed over: one cut inside a record shows blank and
+// the board refuses the click with its own message; a record held by another workstation or a share that
+// refuses writes goes to the error handler, which frees the list's lock where it can and leaves for the menu.
 #include "common/layout.h"
+#include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
@@ -12,10 +15,13 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/read_only_share.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_dropped_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +63,8 @@ struct Program {
     const char* name;
     std::function<void(TestDriver&, const fs::path&)> start;
     std::vector<Click> clicks;
+    const qv::Layout* shown_status;  // the file whose mark the board's radios show
+    std::string_view lock;           // the list's lock file
 };
 
 template <class M>
@@ -74,9 +82,11 @@ std::vector<Click> sheetgen_clicks() {
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> list = {
-        {"sheetwork", start<qv::sheetwork::Sheetwork>, common_clicks(qv::sind2::REPORTED_BY_SHEETWORK)},
-        {"sheetspec", start<qv::sheetspec::Sheetspec>, common_clicks(qv::sind2::REPORTED_BY_SHEETSPEC)},
-        {"sheetgen", start<qv::sheetgen::Sheetgen>, sheetgen_clicks()},
+        {"sheetwork", start<qv::sheetwork::Sheetwork>, common_clicks(qv::sind2::REPORTED_BY_SHEETWORK),
+         &qv::toku::LAYOUT_2, qv::lock_files::SHEETWORK},
+        {"sheetspec", start<qv::sheetspec::Sheetspec>, common_clicks(qv::sind2::REPORTED_BY_SHEETSPEC),
+         &qv::toku::LAYOUT, qv::lock_files::SHEETSPEC},
+        {"sheetgen", start<qv::sheetgen::Sheetgen>, sheetgen_clicks(), &qv::sind2::LAYOUT, qv::lock_files::SHEETGEN},
     };
     return list;
 }
@@ -103,6 +113,26 @@ void take_away(const fs::path& file, Dropped how, long record, std::size_t recor
     if (how == Dropped::Empty) fs::resize_file(file, 0);
     if (how == Dropped::Short) fs::resize_file(file, static_cast<std::uintmax_t>(record - 1) * record_length);
 }
+
+// Another workstation holding a record for the length of its write: a write lock on the record's bytes
+// through a descriptor of its own.
+class HeldRecord {
+public:
+    HeldRecord(const fs::path& file, long record, std::size_t record_length) : fd_(::open(file.c_str(), O_RDWR)) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = static_cast<off_t>(static_cast<std::size_t>(record - 1) * record_length);
+        fl.l_len = static_cast<off_t>(record_length);
+        EXPECT_EQ(::fcntl(fd_, F_OFD_SETLK, &fl), 0) << "the lock taken";
+    }
+    ~HeldRecord() { ::close(fd_); }
+    HeldRecord(const HeldRecord&) = delete;
+    HeldRecord& operator=(const HeldRecord&) = delete;
+
+private:
+    int fd_;
+};
 
 class SheetBoardFiles : public ::testing::TestWithParam<const Program*> {};
 
@@ -224,41 +254,142 @@ TEST(SheetBoardFile, SheetspecsReportedFlagReachesAnEmptyOrShortToku) {
     }
 }
 
-// A file that cannot take the click (SIND2 or sheetspec's TOKU ending inside a record) is told by the
-// program's error message, and nothing is written.
-TEST(SheetBoardFile, AFileThatCannotTakeTheClickIsTold) {
+// A status file cut inside a record at or before the visit's (a crash or an unfinished append of the
+// other suite leaves it so), before the board opens or while it is open: the board opens and shows the
+// record held only in part as blank, a click or OK that would write into it is refused with the board's
+// message naming the file, the cut file keeps every byte, another status file still takes the click, and
+// nothing ends: the board stays open, the list's lock stays with the program.
+TEST(SheetBoardFile, AStatusFileCutInsideARecordIsShownBlankAndTheClickRefused) {
+    enum class Cut { InVisitsRecord, InEarlierRecord };
+    enum class When { BeforeOpen, BoardOpen };
     struct Case {
         const Program* program;
-        const qv::Layout* file;
-        const char* told;  // the error message's title
+        const qv::Layout* file;  // cut
+        const char* control;     // clicked
+        std::string note;        // typed first
     };
-    const Case cases[] = {{&programs()[0], &qv::sind2::LAYOUT, "システムエラー"},
-                          {&programs()[1], &qv::sind2::LAYOUT, "システムエラー"},
-                          {&programs()[2], &qv::sind2::LAYOUT, "システムエラー"},
-                          {&programs()[1], &qv::toku::LAYOUT, "システムエラー"}};
+    const Program& work = programs()[0];
+    const Program& spec = programs()[1];
+    const Program& gen = programs()[2];
+    const Case cases[] = {
+        {&work, &qv::toku::LAYOUT_2, "RADIO1", ""},      {&work, &qv::sind2::LAYOUT, "RADIO1", ""},
+        {&work, &qv::sind2::LAYOUT, "BUTTON16", "伝言"}, {&spec, &qv::toku::LAYOUT, "RADIO1", ""},
+        {&spec, &qv::sind2::LAYOUT, "RADIO2", ""},       {&spec, &qv::sind2::LAYOUT, "BUTTON16", "伝言"},
+        {&gen, &qv::sind2::LAYOUT, "RADIO1", ""},        {&gen, &qv::sind2::LAYOUT, "CHECK1", ""},
+        {&gen, &qv::sind2::LAYOUT, "BUTTON16", "伝言"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program->name) + " " + std::string(c.file->name));
-        qv::testsupport::ScratchFolder tmp{"qv-board-files"};
-        qv::testsupport::build_demo_folder(tmp, 3);
-        const fs::path file = tmp.path / "LABFILES" / std::string(c.file->name);
-        TestDriver d;
-        c.program->start(d, tmp.path);
-        const int row = row_of_later_visit(d);
-        ASSERT_GE(row, 0);
-        const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
-        d.choose("LIST1", row);
-        take_away(file, Dropped::Short, record, c.file->record_length);
-        fs::resize_file(file, fs::file_size(file) + 100);
-        const fs::path sind2 = tmp.path / "LABFILES" / "SIND2";
-        const auto before = qv::testsupport::get_bytes(sind2);
-        const auto cut = qv::testsupport::get_bytes(file);
-        d.expect_message(c.told, qv::piece("確認して下さい。"));
-        d.click("FORM3.RADIO1");
-        EXPECT_EQ(qv::testsupport::get_bytes(sind2), before);
-        EXPECT_EQ(qv::testsupport::get_bytes(file), cut);
-        ASSERT_FALSE(d.started().empty());
-        EXPECT_EQ(d.started().back().program, "menuhub") << "the error handler's road back to the menu";
+        for (const Cut cut : {Cut::InVisitsRecord, Cut::InEarlierRecord}) {
+            for (const When when : {When::BeforeOpen, When::BoardOpen}) {
+                SCOPED_TRACE(std::string(c.program->name) + " " + std::string(c.file->name) + " cut in " +
+                             (cut == Cut::InVisitsRecord ? "the visit's record" : "an earlier record") +
+                             (when == When::BeforeOpen ? " before the board opens, " : " with the board open, ") +
+                             c.control);
+                qv::testsupport::ScratchFolder tmp{"qv-board-files"};
+                qv::testsupport::build_demo_folder(tmp, 3);
+                const fs::path labfiles = tmp.path / "LABFILES";
+                const fs::path file = labfiles / std::string(c.file->name);
+                const fs::path sind2 = labfiles / "SIND2";
+                TestDriver d;
+                c.program->start(d, tmp.path);
+                const int row = row_of_later_visit(d);
+                ASSERT_GE(row, 0);
+                const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
+                const long whole = cut == Cut::InVisitsRecord ? record - 1 : record - 2;
+                ASSERT_GE(whole, 0);
+                const auto take_part = [&] {
+                    fs::resize_file(file, static_cast<std::uintmax_t>(whole) * c.file->record_length + 100);
+                };
+                if (when == When::BeforeOpen) take_part();
+                d.choose("LIST1", row);
+                ASSERT_TRUE(d.rt().find_form("FORM3")) << "the board opens";
+                if (when == When::BeforeOpen && cut == Cut::InVisitsRecord) {
+                    if (c.file == &qv::sind2::LAYOUT) {
+                        EXPECT_EQ(d.text("FORM3.EDIT26"), "") << "the record reads blank";
+                    }
+                    if (c.file == c.program->shown_status) {
+                        EXPECT_FALSE(chosen(d, "RADIO1") || chosen(d, "RADIO2")) << "the record reads blank";
+                    }
+                }
+                if (when == When::BoardOpen) take_part();
+                const std::string kept = qv::testsupport::get_bytes(file);
+                if (!c.note.empty()) d.type("FORM3.EDIT26", c.note);
+                d.expect_message("掲示板", "次のファイルが途中で切れているため、記録できませんでした。\r\n" +
+                                               std::string(c.file->name));
+                d.click(std::string("FORM3.") + c.control);
+
+                EXPECT_TRUE(qv::testsupport::get_bytes(file) == kept) << "nothing is written into the cut file";
+                if (c.file != &qv::sind2::LAYOUT) {
+                    const std::string memo = qv::testsupport::get_bytes(sind2);
+                    ASSERT_GE(memo.size(), static_cast<std::size_t>(record) * qv::sind2::RECORD_LENGTH);
+                    const qv::Record r(
+                        qv::sind2::LAYOUT,
+                        std::string_view(memo).substr(static_cast<std::size_t>(record - 1) * qv::sind2::RECORD_LENGTH));
+                    EXPECT_NE(qv::trimmed(r.get(qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "")
+                        << "SIND2 still takes the click";
+                }
+                EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
+                EXPECT_FALSE(d.ended());
+                EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
+            }
+        }
     }
+}
+
+// A status click on a record that another workstation holds, still held after the bounded retry: the
+// error handler's "エラー", the list's lock released (a record held for one write must not shut every
+// workstation out until someone frees the lock by hand), the menu, the end; the held record unchanged.
+// The three boards share the handler, so one stands for them.
+TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsReleasesTheListsLock) {
+    const Program& program = programs()[0];
+    qv::testsupport::ScratchFolder tmp{"qv-board-files"};
+    qv::testsupport::build_demo_folder(tmp, 3);
+    const fs::path labfiles = tmp.path / "LABFILES";
+    const fs::path file = labfiles / std::string(program.shown_status->name);
+    const fs::path lock = labfiles / std::string(program.lock);
+    TestDriver d;
+    program.start(d, tmp.path);
+    ASSERT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock taken";
+    const int row = row_of_later_visit(d);
+    ASSERT_GE(row, 0);
+    const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
+    d.choose("LIST1", row);
+    const std::string before = qv::testsupport::get_bytes(file);
+    ASSERT_GE(before.size(), static_cast<std::size_t>(record) * program.shown_status->record_length);
+    const HeldRecord held(file, record, program.shown_status->record_length);
+
+    d.expect_message("エラー", qv::piece("発生原因を確認して下さい。"));
+    d.click("FORM3.RADIO1");
+    EXPECT_EQ(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock released";
+    EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
+    ASSERT_FALSE(d.started().empty());
+    EXPECT_EQ(d.started().back().program, "menuhub");
+    EXPECT_TRUE(d.ended());
+}
+
+// A status click on a share that refuses every write (mounted read-only): the error handler's "エラー",
+// and the menu started although the list's lock cannot be written back either.
+TEST(SheetBoardFile, AClickOnAReadOnlyShareStillLeavesForTheMenu) {
+    const Program& program = programs()[0];
+    qv::testsupport::ScratchFolder tmp{"qv-board-files"};
+    qv::testsupport::build_demo_folder(tmp, 3);
+    const fs::path labfiles = tmp.path / "LABFILES";
+    fs::remove(labfiles / std::string(program.lock));  // a lock on a read-only share is never taken
+    const int failures = qv::testsupport::on_read_only_share(labfiles, [&] {
+        int bits = 0;
+        TestDriver d;
+        program.start(d, tmp.path);
+        const int row = row_of_later_visit(d);
+        if (row < 0) return 1;
+        d.choose("LIST1", row);
+        d.expect_message("エラー", qv::piece("発生原因を確認して下さい。"));
+        d.click("FORM3.RADIO1");
+        if (d.dialogs_shown().empty() || d.dialogs_shown().back().title != "エラー") bits |= 2;
+        if (d.started().empty() || d.started().back().program != "menuhub") bits |= 4;
+        if (!d.ended()) bits |= 8;
+        return bits;
+    });
+    EXPECT_EQ(failures, 0) << "failed checks (bits): 1 no row, 2 no error message, 4 no menu, 8 not ended";
 }
 
 }  // namespace

@@ -71,9 +71,12 @@ TEST(Startup, ErrorClassesKeepOrReleaseTheLock) {
     };
     const Case cases[] = {
         {27, "システムエラー", false},
+        {54, "システムエラー", false},
         {63, "ファイルディスクリプタ異常", false},
         {53, "ファイルディスクリプタ異常", false},
         {5, "エラー", true},
+        {70, "エラー", true},  // a record past a file's end, a refused permission
+        {75, "エラー", true},  // a record another workstation holds for the length of its write
     };
     for (const Case& c : cases) {
         Folder f;
