@@ -76,7 +76,8 @@ const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, 
                            PartRecord part) {
     Found got = Found::Record;
     const Record& record = records.record(layout, n, &got, part);
-    if (got == Found::NoFile || got == Found::CutShort) problems.add(records.reader().path(layout.name));
+    if (got == Found::NoFile) problems.add(records.reader().path(layout.name));
+    if (got == Found::CutShort) problems.add_cut_short(records.reader().path(layout.name));
     if (found) *found = got;
     return record;
 }
@@ -243,8 +244,9 @@ std::vector<long> CheckupSheet::chain(VisitRecords& records, const Record& print
         const long id = stored_integer(trimmed(printed.get(data_file::PATIENT_ID)));
         if (id < 1) return {};
         const reco::Position at = reco::position(id);
+        // An index record cut short leads to no visit, as a missing index does; the sheet goes on.
         Found found = Found::Record;
-        const Record& index = sheet_record(records, reco::LAYOUT, at.record, problems, &found);
+        const Record& index = sheet_record(records, reco::LAYOUT, at.record, problems, &found, PartRecord::Blank);
         if (found != Found::Record) return {};
         const long head = stored_integer(index.get(reco::VISIT_RECNO, at.slot));
         if (head < 1) return {};

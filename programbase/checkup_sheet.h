@@ -69,8 +69,8 @@ bool questionnaire_read(const SheetVisit& printed, std::span<const SheetVisit::F
 // Record n of a file that a sheet reads beside DATA (a visit file, the examinee index): a missing file
 // reads as a blank record and is named after the run; a file that ends before the record reads as a
 // blank record and is not named (a clinic that does not use a file keeps it empty); one that ends inside
-// it reads as a blank record and is named where `part` takes it so; a record that cannot be read fails as
-// VisitRecords::record does, naming its file.
+// it reads as a blank record where `part` takes it so, and is named with the visit once it is printed; a
+// record that cannot be read fails as VisitRecords::record does, naming its file.
 const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems,
                            Found* found = nullptr, PartRecord part = PartRecord::Fails);
 

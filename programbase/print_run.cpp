@@ -31,13 +31,18 @@ void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
         for (const long record : problems.visits()) lines += "\r\nREC.No. " + std::to_string(record);
         section(lines);
     }
-    if (!problems.unmarked().empty()) {
-        std::string lines = "次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。";
-        for (const auto& [file, records] : problems.unmarked()) {
+    // The visits printed, by file: those printed without what the file held, and those it could not mark.
+    const auto visit_section = [&section](const char* heading, const std::map<std::string, std::set<long>>& visits) {
+        if (visits.empty()) return;
+        std::string lines = heading;
+        for (const auto& [file, records] : visits) {
             for (const long record : records) lines += "\r\n" + file + "：REC.No. " + std::to_string(record);
         }
         section(lines);
-    }
+    };
+    visit_section("次の受診は、次のファイルを読めないまま印刷しました。", problems.printed_cut_short());
+    visit_section("次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。",
+                  problems.unmarked());
     rt.msgbox(text, "印刷", Buttons::Ok, Icon::Exclamation, parent);
 }
 
@@ -169,6 +174,7 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return false;
     }
+    problems.visit_printed(record);
     marks.insert(marks.end(), drawn.begin(), drawn.end());
     return true;
 }

@@ -33,12 +33,28 @@ using ReportPrinterFactory =
 
 // What a run could not do, told once at its end: the document that the printer did not begin or deliver
 // (nothing of it printed, nothing marked), the files that could not be opened, read or written, by name,
-// the visits that were not printed and not marked, by record number, and the visits printed whose mark a
-// file could not take, by file and record number.
+// the visits that were not printed and not marked, by record number, the visits printed with a file read
+// blank because it ends inside a record that the visit's sheet reads, and the visits printed whose mark a
+// file could not take, both by file and record number.
 class RunProblems {
 public:
     void add(const std::filesystem::path& file) { files_.insert(file.filename().string()); }
-    void add_visit(long record) { visits_.insert(record); }
+    // A visit not printed is told as such, not with the files its sheet read cut short.
+    void add_visit(long record) {
+        visits_.insert(record);
+        cut_short_.clear();
+    }
+    // A file that ends inside a record that the sheet of the visit being read reads (an append that did
+    // not end, or what a crash left): named, and named with the visit once the visit is printed.
+    void add_cut_short(const std::filesystem::path& file) {
+        add(file);
+        cut_short_.insert(file.filename().string());
+    }
+    // The visit being read is on paper, without what the files its sheet read cut short held.
+    void visit_printed(long record) {
+        for (const std::string& file : cut_short_) printed_cut_short_[file].insert(record);
+        cut_short_.clear();
+    }
     // The file is named as well.
     void add_unmarked(const std::filesystem::path& file, long record) {
         add(file);
@@ -46,16 +62,20 @@ public:
     }
     void printer_failed(PrintFailure failure) {
         if (!printer_) printer_ = std::move(failure);  // the first says why; the rest follow from it
+        printed_cut_short_.clear();                    // nothing of the document is on paper
     }
     bool empty() const { return files_.empty() && visits_.empty() && !printer_; }
     const std::set<std::string>& names() const { return files_; }
     const std::set<long>& visits() const { return visits_; }
+    const std::map<std::string, std::set<long>>& printed_cut_short() const { return printed_cut_short_; }
     const std::map<std::string, std::set<long>>& unmarked() const { return unmarked_; }
     const std::optional<PrintFailure>& printer_failure() const { return printer_; }
 
 private:
     std::set<std::string> files_;
     std::set<long> visits_;
+    std::set<std::string> cut_short_;  // of the visit being read
+    std::map<std::string, std::set<long>> printed_cut_short_;
     std::map<std::string, std::set<long>> unmarked_;
     std::optional<PrintFailure> printer_;
 };

@@ -46,7 +46,9 @@ void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems)
 
 void PersonalSheet::load_sheet(VisitReader& reader, RunProblems& problems) {
     VisitRecords records(reader);
-    sheet_ = sheet_values(reading(), sheet_record(records, tuke_2021::LAYOUT, named_visit(reading()).record, problems));
+    // A name tail cut short leaves the name's head alone on the sheet.
+    sheet_ = sheet_values(reading(), sheet_record(records, tuke_2021::LAYOUT, named_visit(reading()).record, problems,
+                                                  nullptr, PartRecord::Blank));
 }
 
 std::vector<MarkWrite> PersonalSheet::draw(Printer& printer) {

@@ -1,10 +1,11 @@
 #pragma once
 // A sheet program's print run on the demonstration folder with one file of the data folder taken away:
 // the run's one closing message names each file that a sheet read as blank because it was missing or
-// ended inside a record it read, and none that was there but empty or too short; and each visit printed
-// whose mark a file could not take, with that file. Of the answers written into the visit's records
-// before, the sheet prints those that the files left still give; the program's marks go into every mark
-// file that can take them.
+// ended inside a record it read, and none that was there but empty or too short; each visit printed with
+// a file that ended inside a record its sheet read, with that file; and each visit printed whose mark a
+// file could not take, with that file. Of the answers written into the visit's records before, the sheet
+// prints those that the files left still give; the program's marks go into every mark file that can take
+// them.
 //
 //     const WrittenAnswer answers[] = {{&kaigo_dat::LAYOUT, &kaigo_dat::ANSWER, 34, "1", "糖尿病治療中"}, ...};
 //     const ProgramMark marks[] = {{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, "2"}, ...};
@@ -45,7 +46,7 @@ enum class Dropped {
     Missing,      // no such file
     Empty,        // the file is there and holds nothing
     Short,        // the file ends before the record of the visit printed
-    CutInVisit,   // the file ends inside the record of the visit printed
+    CutInVisit,   // the file ends inside the record of the visit printed (of the examinee index: its examinee's)
     CutInColumn,  // the file ends inside the record of the sheet's last column, an earlier visit
 };
 
@@ -101,18 +102,32 @@ inline std::vector<long> earlier_columns(const std::filesystem::path& labfiles, 
     return earlier;
 }
 
-// The closing message of a run that named `files` and could not mark visit `record` in `unmarked`.
-inline std::string dropped_files_message(std::set<std::string> files, const std::vector<const Layout*>& unmarked,
-                                         long record) {
-    for (const Layout* mark_file : unmarked) files.insert(std::string(mark_file->name));
-    std::string text = "次のファイルを開く、読む、または書くことができませんでした。";
-    for (const std::string& name : files) text += "\r\n" + name;
+// The record of `layout`'s file that the sheet of DATA record `record` reads: of the examinee index, the one
+// of the visit's examinee; of a visit file, the visit's own.
+inline long record_read(const std::filesystem::path& labfiles, const Layout& layout, long record) {
+    if (&layout != &reco::LAYOUT) return record;
+    RecordFile data(labfiles / std::string(data_file::FILE_NAME), data_file::LAYOUT, OpenMode::read_only);
+    const Record visit = data.read(static_cast<std::size_t>(record), data_file::LAYOUT);
+    return reco::position(stored_integer(trimmed(visit.get(data_file::PATIENT_ID)))).record;
+}
+
+// The closing message of a run that named `files`, printed visit `record` without what `cut_short` held,
+// and could not mark it in `unmarked`.
+inline std::string dropped_files_message(std::set<std::string> files, const std::set<std::string>& cut_short,
+                                         const std::vector<const Layout*>& unmarked, long record) {
     std::set<std::string> unmarked_names;
     for (const Layout* mark_file : unmarked) unmarked_names.insert(std::string(mark_file->name));
-    if (!unmarked_names.empty()) {
-        text += "\r\n\r\n次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。";
-        for (const std::string& name : unmarked_names) text += "\r\n" + name + "：REC.No. " + std::to_string(record);
-    }
+    files.insert(cut_short.begin(), cut_short.end());
+    files.insert(unmarked_names.begin(), unmarked_names.end());
+    std::string text = "次のファイルを開く、読む、または書くことができませんでした。";
+    for (const std::string& name : files) text += "\r\n" + name;
+    const auto visit_lines = [&](const char* heading, const std::set<std::string>& names) {
+        if (names.empty()) return;
+        text += std::string("\r\n\r\n") + heading;
+        for (const std::string& name : names) text += "\r\n" + name + "：REC.No. " + std::to_string(record);
+    };
+    visit_lines("次の受診は、次のファイルを読めないまま印刷しました。", cut_short);
+    visit_lines("次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。", unmarked_names);
     return text;
 }
 
@@ -154,9 +169,13 @@ void expect_dropped_file(const DroppedFile& c, const BeforePrintDialog& before, 
     ASSERT_TRUE(std::filesystem::exists(file));
     if (c.how == Dropped::Missing) std::filesystem::remove(file);
     if (c.how == Dropped::Empty) std::filesystem::resize_file(file, 0);
-    if (c.how == Dropped::Short)
-        std::filesystem::resize_file(file, static_cast<std::uintmax_t>(record - 1) * c.file->record_length);
-    const long cut = c.how == Dropped::CutInVisit ? record : c.how == Dropped::CutInColumn ? column : 0;
+    if (c.how == Dropped::Short) {
+        std::filesystem::resize_file(
+            file, static_cast<std::uintmax_t>(record_read(labfiles, *c.file, record) - 1) * c.file->record_length);
+    }
+    const long cut = c.how == Dropped::CutInVisit    ? record_read(labfiles, *c.file, record)
+                     : c.how == Dropped::CutInColumn ? record_read(labfiles, *c.file, column)
+                                                     : 0;
     if (cut > 0) {
         std::filesystem::resize_file(
             file, static_cast<std::uintmax_t>(cut - 1) * c.file->record_length + c.file->record_length / 2);
@@ -172,10 +191,12 @@ void expect_dropped_file(const DroppedFile& c, const BeforePrintDialog& before, 
     d.choose("FORM4.LIST4", static_cast<int>(row));
     if (before) before(d);
     d.expect_print_dialog({true, "", 1, ""});
-    std::set<std::string> named;
+    // A file named that ends inside a record the sheet reads is named with the visit.
+    std::set<std::string> named, cut_short;
     if (c.named) named.insert(std::string(c.file->name));
+    if (c.named && cut > 0) cut_short.insert(std::string(c.file->name));
     if (!named.empty() || !c.unmarked.empty())
-        d.expect_message("印刷", dropped_files_message(named, c.unmarked, record));
+        d.expect_message("印刷", dropped_files_message(named, cut_short, c.unmarked, record));
     d.click("FORM4.BUTTON32");
     ASSERT_EQ(printer->document().pages.size(), 1u) << "the sheet is printed all the same";
     for (const WrittenAnswer& a : answers) {

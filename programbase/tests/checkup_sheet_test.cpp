@@ -247,5 +247,48 @@ TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPri
     EXPECT_TRUE(problems.names().contains("DATA"));
 }
 
+// A visit printed with a file read blank because the file ends inside a record that its sheet reads (its own
+// or a column's) is named with that file once it is on paper; a visit after it that reads no part of a record
+// is not, nor is one that is not printed after all, nor any visit of a document that was not delivered.
+TEST(CheckupSheetRun, AVisitPrintedWithAFileCutInsideARecordItReadsIsNamedWithTheFile) {
+    struct Case {
+        const char* what;
+        bool delivered;
+        std::map<std::string, std::set<long>> named;
+    };
+    const Case cases[] = {
+        {"delivered", true, {{"KENS", {41}}}},
+        {"not delivered", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Walk w;
+        w.read(41, {12, 30, 41, 57});
+        // KENS ends inside record 30: the sheets of 41 (a column) and 30 (its own) read it cut short, those
+        // of 13 and 12 (whose only column is 12) read it whole.
+        std::filesystem::resize_file(w.folder / "KENS", 29 * kens::LAYOUT.record_length + 100);
+        class FailingOn30 : public ColumnSheet {
+        public:
+            std::vector<MarkWrite> draw(Printer& p) override {
+                if (reading().printed.record == 30) throw RuntimeError(err::overflow, "a number no field holds");
+                return ColumnSheet::draw(p);
+            }
+        } sheet;
+        TestDriver d;
+        auto printer = std::make_shared<RecordingPrinter>();
+        if (!c.delivered) printer->refuse(PrinterFault::AtEnd, PrintFailure(err::system_call, "/clinic/print", "full"));
+        d.expect_print_dialog({true, "", 1, ""});
+        RunProblems problems;
+        PrintRun(d.rt(), sheet,
+                 {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; }})
+            .print({41, 13, 30, 12}, problems);
+        EXPECT_EQ(problems.printed_cut_short(), c.named);
+        EXPECT_TRUE(problems.names().contains("KENS"));
+        if (c.delivered) {
+            EXPECT_EQ(problems.visits(), (std::set<long>{30})) << "told as not printed instead";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -119,16 +119,39 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
 }
 
 // The files that the comprehensive sheet reads beside DATA: neither TOKU_2 nor the examinee index, as its
-// visits come from the chain of the visit printed.
+// visits come from the chain of the visit printed. One that ends inside a record the sheet reads is named
+// with the visit printed without it, and SIND2 so cut takes no mark.
 TEST(PrintRun, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
+    const qv::Layout* sind2 = &qv::sind2::LAYOUT;
     const qv::testsupport::DroppedFile cases[] = {
-        {&qv::tuketa::LAYOUT, Dropped::Missing, true},    {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
-        {&qv::kens::LAYOUT, Dropped::Missing, true},      {&qv::sind::LAYOUT, Dropped::Missing, true},
-        {&qv::toku::LAYOUT, Dropped::Missing, true},      {&qv::sind2::LAYOUT, Dropped::Missing, true},
-        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true}, {&qv::toku::LAYOUT_2, Dropped::Missing, false},
-        {&qv::reco::LAYOUT, Dropped::Missing, false},     {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false},
-        {&qv::kens::LAYOUT, Dropped::Short, false},       {&qv::sind2::LAYOUT, Dropped::Short, false},
+        {&qv::tuketa::LAYOUT, Dropped::Missing, true},
+        {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
+        {&qv::kens::LAYOUT, Dropped::Missing, true},
+        {&qv::sind::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT, Dropped::Missing, true},
+        {&qv::sind2::LAYOUT, Dropped::Missing, true},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Missing, true},
+        {&qv::toku::LAYOUT_2, Dropped::Missing, false},
+        {&qv::reco::LAYOUT, Dropped::Missing, false},
+        {&qv::kaigo_dat::LAYOUT, Dropped::Empty, false},
+        {&qv::kens::LAYOUT, Dropped::Short, false},
+        {&qv::sind2::LAYOUT, Dropped::Short, false},
+        {&qv::tuketa::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::kens::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::sind::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::toku::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::sind2::LAYOUT, Dropped::CutInVisit, true, {}, {sind2}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInVisit, true},
+        {&qv::reco::LAYOUT, Dropped::CutInVisit, false},
+        {&qv::tuketa::LAYOUT, Dropped::CutInColumn, true},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInColumn, true},
+        {&qv::kens::LAYOUT, Dropped::CutInColumn, true},
+        {&qv::sind::LAYOUT, Dropped::CutInColumn, true},
+        {&qv::toku::LAYOUT, Dropped::CutInColumn, true},
+        {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {}, {sind2}},
+        {&qv::kaigo_dat::LAYOUT, Dropped::CutInColumn, true},
     };
     qv::testsupport::expect_dropped_files<qv::sheetgen::Sheetgen>(
         cases, [](qv::TestDriver& d) { d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes); });

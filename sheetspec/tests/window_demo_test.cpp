@@ -58,7 +58,8 @@ TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 // stops the questionnaire; one that is missing, short or ends inside a record the sheet reads only loses
 // its own answers. The sheet is marked in TOKU and SIND2, a short or empty one lengthened for it; a
 // missing one is not made, and one that ends in part of a record is left as it is: each named with the
-// visit.
+// visit. Any file that ends inside a record the sheet reads, the examinee index and the name tails
+// included, is named with the visit printed without it.
 TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ",
@@ -106,6 +107,14 @@ TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterThe
         {&qv::kaigo_dat::LAYOUT, Dropped::CutInColumn, true, {gout, stride, tired, sleepless, sleep}},
         {&qv::kens::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, stride, sleepless, sleep}},
         {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, stride, tired}, {sind2}},
+        {&qv::tuketa::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::sind::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::tuketa::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::sind::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::reco::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::tuke_2021::LAYOUT, Dropped::CutInVisit, true, every},
     };
     qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases, {}, answers, marks);
 }

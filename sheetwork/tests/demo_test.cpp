@@ -79,7 +79,8 @@ TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 // companion file that holds no record at all (KAIGO_DAT and KENS also when missing, as the other suite
 // makes them empty) stops the questionnaire lines; one that is missing, short or ends inside a record the
 // sheet reads only loses its own, and the sheet is marked in TOKU_2 and SIND2 unless the file ends in part
-// of a record, which is left as it is and named with the visit.
+// of a record, which is left as it is and named with the visit. Any file that ends inside a record the
+// sheet reads, the examinee index's included, is named with the visit printed without it.
 TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ", pulse = "脈のみだれ　";
@@ -124,6 +125,13 @@ TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
         {&qv::kens::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, pulse}},
         {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {diabetes, gout, tired}, {sind2}},
         {&qv::toku::LAYOUT_2, Dropped::CutInColumn, true, every, {toku_2}},
+        {&qv::tuketa::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::sind::LAYOUT, Dropped::CutInVisit, true, every},
+        {&qv::tuketa::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::tuketa_2::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::sind::LAYOUT, Dropped::CutInColumn, true, every},
+        {&qv::reco::LAYOUT, Dropped::CutInVisit, true, every},
     };
     qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases, {}, answers, marks);
 }
