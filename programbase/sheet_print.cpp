@@ -6,9 +6,9 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "programbase/esc_stop.h"
-#include "programbase/input_pause.h"
 #include "programbase/leaving.h"
 #include "programbase/sheet_module.h"
+#include "programbase/window_scan.h"
 
 namespace qv {
 
@@ -163,10 +163,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
         if (year > 0)
             spec.earlier_stop =
                 ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
-        InputPause pause(form);
-        result =
-            scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
-                        {[&rt] { rt.do_events_in_scan(); }, [keys = StopKeys(rt)] { return keys.esc_or_space(); }, {}});
+        result = scan_in_window(form, s.DB_FOLDER, spec, m_.row_limit(), ScanStop::EscOrSpace);
     } else {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }
