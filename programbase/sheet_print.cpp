@@ -302,13 +302,13 @@ void SheetPrint::BUTTON32_ON() {
     const std::unique_ptr<ReportSheet> sheet = m_.config().make_sheet(run);
     running_ = true;
     RunProblems problems;
-    bool stopped = false;
     form.hide();
     form.disable();
     try {
-        stopped =
-            PrintRun(rt, *sheet, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
-                .print(records, problems);
+        // No key stops the run: every visit chosen is printed.
+        PrintRun(rt, *sheet,
+                 {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_, RunStop::None})
+            .print(records, problems);
     } catch (...) {
         running_ = false;
         form.show();
@@ -322,7 +322,6 @@ void SheetPrint::BUTTON32_ON() {
     form.show();
     form.enable();
     form.set_pointer(Pointer::Arrow);
-    if (stopped) show_esc_stop(form.surface(), 360, 55);
     tell_problems(rt, problems, &form);
 }
 
