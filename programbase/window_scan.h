@@ -17,7 +17,6 @@ enum class ScanStop { Esc, EscOrSpace };
 // Runs `spec` over the visit files of `data_folder` for `window` (scan_visits), its progress shown through
 // `show_progress` where the scan shows any.
 ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder, const ScanSpec& spec,
-                          double row_limit, ScanStop stop,
-                          std::function<void(long k, long total)> show_progress = {});
+                          double row_limit, ScanStop stop, std::function<void(long k, long total)> show_progress = {});
 
 }  // namespace qv
