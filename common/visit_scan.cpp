@@ -363,9 +363,9 @@ private:
         return !visits_done_ || also_wants_;
     }
 
-    // Lets pending window events run; true when Esc has cancelled the scan.
+    // Lets pending window events run; true when a stop key has cancelled the scan.
     bool events_cancel() {
-        if (hooks_.let_events_run) hooks_.let_events_run();
+        if (hooks_.let_scan_events_run) hooks_.let_scan_events_run();
         result_.cancelled = spec_.esc_cancels && hooks_.cancelled && hooks_.cancelled();
         return result_.cancelled;
     }
@@ -396,7 +396,7 @@ private:
         CollectedVisit& v = result_.visits.emplace_back();
         v.record = r;
         collect(v, spec_.row, data, files_);
-        if (spec_.events == ScanEvents::EveryListedVisit && hooks_.let_events_run) hooks_.let_events_run();
+        if (spec_.events == ScanEvents::EveryListedVisit && hooks_.let_scan_events_run) hooks_.let_scan_events_run();
     }
 
     bool window_full(bool hit) {

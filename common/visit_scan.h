@@ -1,6 +1,6 @@
 #pragma once
 // The one scan behind every list of visits. A builder is a small description: which visits it takes,
-// how far it reads, whether it lets the window run and can be cancelled with Esc, and whether it shows
+// how far it reads, whether it lets the window run and can be cancelled with a stop key, and whether it shows
 // its progress (the window's part comes in as hooks). The scan reads DATA in large blocks from its last record down
 // (or follows an examinee's visit chain), decodes only the fields it tests, and reads the companion
 // files only for the visits it lists.
@@ -81,10 +81,12 @@ struct ScanSpec {
     std::optional<EarlierStop> earlier_stop;
 };
 
-// What the window does for a scan.
+// What the window does for a scan (programbase's scan_in_window gives a window's scan all three).
 struct ScanHooks {
-    std::function<void()> let_events_run;
-    std::function<bool()> cancelled;  // Esc held down
+    // Lets the window's pending events run at the scan's pace (Runtime::do_events_in_scan), not at every call.
+    std::function<void()> let_scan_events_run;
+    // A stop key pressed since the scan began, released or not (StopKeys); one held down from before is none.
+    std::function<bool()> cancelled;
     std::function<void(long k, long total)> show_progress;
 };
 

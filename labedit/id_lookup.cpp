@@ -46,7 +46,6 @@ ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, Scan
 }
 
 void ListWindow::EDIT316_CHANGE() {
-    if (scanning_) return;
     Control& field = ctl("EDIT316");
     const std::optional<std::string> entered = entered_key(field);
     if (!entered) return;
@@ -90,7 +89,6 @@ void ListWindow::EDIT316_CHANGE() {
 void ListWindow::EDIT316_SETFOCUS() { search_field_focus("EDIT316"); }
 
 void ListWindow::BUTTON17_ON() {
-    if (scanning_) return;
     close_form(FORM8);
     busy(true);
     MAINFORM_START();

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
+#include "programbase/window_scan.h"
 
 #include <array>
 #include <cmath>
@@ -62,21 +63,9 @@ const SearchMember& member(ListWindow::SearchField field) {
 
 }  // namespace
 
-bool ListWindow::SCAN_CANCELLED(const StopKeys& keys) { return is_window(MAINFORM) && keys.esc(); }
-
-ScanHooks ListWindow::scan_hooks() {
-    return ScanHooks{[this] { rt().do_events_in_scan(); },
-                     [this, keys = StopKeys(rt())] { return SCAN_CANCELLED(keys); },
-                     [this](long k, long total) { strip().show(k, total); }};
-}
-
 ScanResult ListWindow::scan_in_turn(const ScanSpec& spec) {
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(scanning_);
-    return scan_visits(cx_.data_folder(), spec, row_limit(), scan_hooks());
+    return scan_in_window(mainform(), cx_.data_folder(), spec, row_limit(), ScanStop::Esc,
+                          [this](long k, long total) { strip().show(k, total); });
 }
 
 void ListWindow::fill_list(const std::vector<ExamineeRow>& rows, std::size_t count) {
@@ -93,7 +82,6 @@ void ListWindow::show_rows(std::vector<ExamineeRow> rows) {
 }
 
 void ListWindow::COMBO1_CHANGE() {
-    if (scanning_) return;
     strip().erase();
     for (const char* field : {"EDIT3", "EDIT316", "EDIT5"}) ctl(field).set_text("");
     busy(true);
@@ -128,7 +116,6 @@ void ListWindow::BUTTON75_ON() { FILTER_BY_VISIT_KIND(VisitKind::Outpatient); }
 void ListWindow::BUTTON76_ON() { FILTER_BY_VISIT_KIND(VisitKind::Inpatient); }
 
 void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
-    if (scanning_) return;
     const KindFilter& filter = kKindFilters[static_cast<int>(kind)];
     reset_list_window();
     strip().erase();
@@ -185,7 +172,6 @@ void ListWindow::EDIT3_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::KanaName); }
 void ListWindow::EDIT5_CHANGE() { SEARCH_EXAMINEE_LIST(SearchField::ExamDate); }
 
 void ListWindow::SEARCH_EXAMINEE_LIST(SearchField which) {
-    if (scanning_) return;
     const SearchMember& m = member(which);
     const bool kana = which == SearchField::KanaName;
     Control& field = ctl(m.edit);

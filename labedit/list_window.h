@@ -110,15 +110,13 @@ private:
     void SEARCH_EXAMINEE_LIST(SearchField field);
     void tell_nothing_found(const std::string& message);
     void search_field_focus(std::string_view control);
-    ScanHooks scan_hooks();
     // The scan of a list action (a search, a filter, the date choice, the ID look-up). The scan lets the
-    // window's events run, and an action raised meanwhile is ignored (scanning_): the running one keeps
-    // its files and its list to itself.
+    // window's events run while the window takes no input but Esc (scan_in_window): no other action starts
+    // meanwhile or once it has ended, and the running one keeps its files and its list to itself.
     ScanResult scan_in_turn(const ScanSpec& spec);
     void show_rows(std::vector<ExamineeRow> rows);
     // LIST1 holds these rows, each with its record number, replaced in one change.
     void fill_list(const std::vector<ExamineeRow>& rows, std::size_t count);
-    bool SCAN_CANCELLED(const StopKeys& keys);
     // The five searches (searches.cpp).
     ScanSpec search_scan(Search search, const std::string& key, long position) const;
     void ENTERED_SEARCH(Search search);
@@ -153,7 +151,6 @@ private:
     Form* FORM4 = nullptr;
     Form* FORM8 = nullptr;
     bool in_failure_rebuild_ = false;
-    bool scanning_ = false;
     MemoBoard memo_;
 };
 

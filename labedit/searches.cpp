@@ -151,7 +151,6 @@ bool ListWindow::birth_date_entry_valid(const std::string& entry) {
 }
 
 void ListWindow::ENTERED_SEARCH(Search search) {
-    if (scanning_) return;
     const SearchRow& row = row_of(search);
     Control& field = ctl(row.control);
     ctl("EDIT5").set_text("");
@@ -188,7 +187,6 @@ void ListWindow::ENTERED_SEARCH(Search search) {
 }
 
 void ListWindow::PICKED_SEARCH(Search search) {
-    if (scanning_) return;
     const SearchRow& row = row_of(search);
     Control& list = ctl(row.control);
     strip().erase();

@@ -1,6 +1,9 @@
 #pragma once
-// The controls of a window take no input while a scan or a run lets events run; Esc still reaches it.
+// A window takes no input while a scan or a run lets its events run: the runtime refuses every user call
+// on it and its controls (Runtime::pause_input), and its controls and menu items show it disabled. The stop
+// keys still reach the work.
 #include "runtime/form.h"
+#include "runtime/runtime.h"
 
 #include <vector>
 
@@ -9,6 +12,7 @@ namespace qv {
 class InputPause {
 public:
     explicit InputPause(Form& form) : form_(form) {
+        form.runtime().pause_input(form);
         for (const auto& c : form.controls()) {
             if (!c->enabled()) continue;
             paused_.push_back(c.get());
@@ -19,6 +23,7 @@ public:
     ~InputPause() {
         for (Control* c : paused_) c->set_enabled(true);
         for (const std::string& item : paused_menu_) form_.set_menu_enabled(item, true);
+        form_.runtime().resume_input(form_);
     }
     InputPause(const InputPause&) = delete;
     InputPause& operator=(const InputPause&) = delete;

@@ -1,9 +1,9 @@
 #include "programbase/list_module.h"
 
 #include "common/numbers.h"
-#include "programbase/input_pause.h"
 #include "programbase/roster_pick.h"
 #include "programbase/storable_text.h"
+#include "programbase/window_scan.h"
 
 #include <algorithm>
 
@@ -67,12 +67,8 @@ void ListModule::first_date() {
 ProgressStrip ListModule::strip() const { return ProgressStrip(mainform().surface(), list_config_.progress_strip); }
 
 ScanResult ListModule::scan(const ScanSpec& spec) {
-    InputPause pause(mainform());
-    ScanHooks hooks;
-    hooks.let_events_run = [this] { rt().do_events_in_scan(); };
-    hooks.cancelled = [keys = StopKeys(rt())] { return keys.esc(); };
-    hooks.show_progress = [this](long k, long total) { strip().show(k, total); };
-    return scan_visits(list_state_.DB_FOLDER, spec, row_limit(), hooks);
+    return scan_in_window(mainform(), list_state_.DB_FOLDER, spec, row_limit(), ScanStop::Esc,
+                          [this](long k, long total) { strip().show(k, total); });
 }
 
 const ListSearch& ListModule::search_of(const Event& event) const {

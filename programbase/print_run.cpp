@@ -110,7 +110,7 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
         for (auto at = records.begin(); at != records.end(); ++at) {
             rt_.do_events();
             // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
-            if (keys.esc()) {
+            if (setup_.stop == RunStop::OnEsc && keys.esc()) {
                 stopped = true;
                 break;
             }

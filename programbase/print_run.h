@@ -1,8 +1,8 @@
 #pragma once
 // The print run of the report and sheet programs, which knows no window: the selected records in, in
 // the order given; the print dialog; a sheet (ReportSheet) that reads one visit whole and then draws it;
-// Esc; the end of the document once, with the pages already drawn delivered whatever happens to a later
-// visit; and the mark writes of the visits whose pages ended, once the document has been delivered (a
+// Esc where the run stops on it; the end of the document once, with the pages already drawn delivered whatever happens
+// to a later visit; and the mark writes of the visits whose pages ended, once the document has been delivered (a
 // document the printer did not take marks nothing). The list window's print button,
 // a sheet program's multiple-printing dialog and the salt report each feed it their records.
 #include "common/visit_reader.h"
@@ -113,11 +113,16 @@ public:
     virtual std::string_view end_sound() const { return {}; }
 };
 
+// Whether a key stops the run: the report programs' runs stop on Esc, the sheet programs' print every
+// visit chosen.
+enum class RunStop { OnEsc, None };
+
 struct PrintRunSetup {
     std::filesystem::path database_folder;  // the visit files, where DATA lies
     std::filesystem::path program_folder;   // the print settings
     std::string_view program;
     ReportPrinterFactory make_printer;
+    RunStop stop = RunStop::OnEsc;
 };
 
 class PrintRun {
@@ -125,7 +130,7 @@ public:
     PrintRun(Runtime& rt, ReportSheet& sheet, PrintRunSetup setup) : rt_(rt), sheet_(sheet), setup_(std::move(setup)) {}
 
     // Prints the visits of `records` in that order as one document. An empty or missing DATA and a
-    // cancelled print dialog print nothing. True when Esc stopped the run before its last visit.
+    // cancelled print dialog print nothing. True when Esc stopped the run before its last visit (RunStop::OnEsc).
     bool print(const std::vector<long>& records, RunProblems& problems);
 
 private:

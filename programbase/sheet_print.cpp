@@ -6,9 +6,9 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "programbase/esc_stop.h"
-#include "programbase/input_pause.h"
 #include "programbase/leaving.h"
 #include "programbase/sheet_module.h"
+#include "programbase/window_scan.h"
 
 namespace qv {
 
@@ -163,10 +163,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
         if (year > 0)
             spec.earlier_stop =
                 ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
-        InputPause pause(form);
-        result =
-            scan_visits(s.DB_FOLDER, spec, m_.row_limit(),
-                        {[&rt] { rt.do_events_in_scan(); }, [keys = StopKeys(rt)] { return keys.esc_or_space(); }, {}});
+        result = scan_in_window(form, s.DB_FOLDER, spec, m_.row_limit(), ScanStop::EscOrSpace);
     } else {
         result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
     }
@@ -305,13 +302,13 @@ void SheetPrint::BUTTON32_ON() {
     const std::unique_ptr<ReportSheet> sheet = m_.config().make_sheet(run);
     running_ = true;
     RunProblems problems;
-    bool stopped = false;
     form.hide();
     form.disable();
     try {
-        stopped =
-            PrintRun(rt, *sheet, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
-                .print(records, problems);
+        // No key stops the run: every visit chosen is printed.
+        PrintRun(rt, *sheet,
+                 {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_, RunStop::None})
+            .print(records, problems);
     } catch (...) {
         running_ = false;
         form.show();
@@ -325,7 +322,6 @@ void SheetPrint::BUTTON32_ON() {
     form.show();
     form.enable();
     form.set_pointer(Pointer::Arrow);
-    if (stopped) show_esc_stop(form.surface(), 360, 55);
     tell_problems(rt, problems, &form);
 }
 

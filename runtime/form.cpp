@@ -184,7 +184,7 @@ void Form::move_focus(Control* to) {
 // --- user calls ---------------------------------------------------------------------------------
 
 bool Form::takes_input() const {
-    if (!s_.open || !s_.visible || !s_.enabled || runtime_.ended()) return false;
+    if (!s_.open || !s_.visible || !s_.enabled || runtime_.ended() || runtime_.input_paused(*this)) return false;
     Form* modal = runtime_.modal_form();
     return !modal || modal == this;
 }

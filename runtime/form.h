@@ -134,7 +134,7 @@ public:
     void set_focus();  // the keyboard focus to the form itself, away from every control
 
     // --- user calls ------------------------------------------------------------------------
-    bool takes_input() const;  // open, shown, enabled and not behind a modal form
+    bool takes_input() const;  // open, shown, enabled, its input not paused and not behind a modal form
     bool user_close();         // close box: _QUERYCLOSE, which may cancel
     bool user_choose_menu(const std::string& item);
     bool user_click(int x, int y);  // on the surface: _MOUSEDOWN then _CLICK

@@ -217,6 +217,15 @@ bool Runtime::timer_tick(Control& timer) {
     return true;
 }
 
+void Runtime::resume_input(const Form& form) {
+    const auto at = std::find(paused_.begin(), paused_.end(), &form);
+    if (at != paused_.end()) paused_.erase(at);
+}
+
+bool Runtime::input_paused(const Form& form) const {
+    return std::find(paused_.begin(), paused_.end(), &form) != paused_.end();
+}
+
 Answer Runtime::msgbox(const std::string& text, const std::string& title, Buttons buttons, Icon icon, Form* owner) {
     return platform_.dialogs.message_box(MessageRequest{text, title, buttons, icon, 1, owner});
 }

@@ -139,6 +139,14 @@ public:
     // A timer's tick: raises its _TIMER when the timer runs.
     bool timer_tick(Control& timer);
 
+    // While a window's input is paused (its scan or run lets events run), it takes no click, key or
+    // double-click: every user call on it and its controls is refused where the events are let in
+    // (Form::takes_input), so nothing the person did meanwhile runs then or later. The stop keys still
+    // count (set_esc_held, set_space_held). Pauses of one window nest.
+    void pause_input(const Form& form) { paused_.push_back(&form); }
+    void resume_input(const Form& form);
+    bool input_paused(const Form& form) const;
+
     // Shorthands for the dialogs.
     Answer msgbox(const std::string& text, const std::string& title, Buttons buttons = Buttons::Ok,
                   Icon icon = Icon::Information, Form* owner = nullptr);
@@ -175,6 +183,7 @@ private:
     KeyState space_key_;
     RuntimeObserver* observer_ = nullptr;
     std::function<bool(const std::string&)> typing_check_;
+    std::vector<const Form*> paused_;  // once for every pause running
 };
 
 // The stop keys as the work they stop sees them (a scan, a print run), made when the work begins: a press

@@ -1,8 +1,9 @@
 // The date choice, the visit-kind filters, the kana-name and date searches, and a list action raised inside a
 // running scan.
-#include "labedit_fixture.h"
+#include "entry_fixture.h"
 
 #include <functional>
+#include <optional>
 
 namespace labedit_test {
 namespace {
@@ -287,67 +288,177 @@ TEST(SearchFocus, EnteringAFieldResetsTheOtherSearchesButKeepsTheList) {
     EXPECT_EQ(s.records(), std::vector<long>{2}) << "the ID field keeps the list too";
 }
 
-// A list action raised while a scan lets the window's events run (a click or a key the person made during a
-// kanji-name search that finds nobody) is not run: the running search keeps its list to itself. Alone, the
-// same action lists its visits.
+// A person's line typed into a search box, as the front gives it: the keys, then Enter. False: the box took none.
+bool typed_line(Session& s, const std::string& box, const std::string& text) {
+    qv::Control& c = s.d.control(box);
+    return c.user_type(text) && c.user_press_enter();
+}
+
+// What the list window shows a person once a search has ended.
+struct WindowShown {
+    std::vector<long> records;
+    std::vector<std::string> texts;  // of every control, in resource order
+    std::vector<int> values;         // of every control (the paper radios)
+    std::vector<std::string> open_forms;
+    std::size_t dialogs = 0;
+    std::size_t started = 0;
+    bool ended = false;
+    friend bool operator==(const WindowShown&, const WindowShown&) = default;
+    friend void PrintTo(const WindowShown& w, std::ostream* out) {
+        *out << "records " << ::testing::PrintToString(w.records) << ", texts " << ::testing::PrintToString(w.texts)
+             << ", values " << ::testing::PrintToString(w.values) << ", open " << ::testing::PrintToString(w.open_forms)
+             << ", " << w.dialogs << " dialogs, " << w.started << " started" << (w.ended ? ", ended" : "");
+    }
+};
+
+WindowShown shown(Session& s) {
+    WindowShown w{{}, {}, {}, {}, s.d.dialogs_shown().size(), s.d.started().size(), s.d.ended()};
+    if (w.ended) return w;
+    w.records = s.records();
+    for (const auto& c : s.d.form("MAINFORM").controls()) {
+        w.texts.push_back(c->text());
+        w.values.push_back(c->value());
+    }
+    for (const qv::Form* form : s.d.rt().open_forms()) w.open_forms.push_back(form->name());
+    return w;
+}
+
+// Whatever a person does on the list window while a scan lets its events run (a kanji-name search that finds
+// nobody), but Esc, the window takes none of it: no click, key or double-click runs then or once the scan
+// has ended, and the window ends as the search alone leaves it. Alone, the same action is taken (and the
+// searches and filters list their visits).
 TEST(ListActions, AnActionRaisedDuringAScanIsNotRun) {
-    Folder f;
-    f.master("IRAI.DA", {irai_line("", "入院"), irai_line("", "外来")});
-    std::vector<Visit> visits = {named("ｲﾉｳｴ", "2024/05/01"), named("ｶﾄｳ", "2024/05/02"), named("ｻﾄｳ", "2024/05/03"),
-                                 named("ｽｽﾞｷ", "2024/05/04")};
-    visits[0].requester = "1";
-    visits[0].chain = {1};
-    visits[1].requester = "2";
-    visits[2].checkup = "1";
-    f.visits(visits);
-    f.index(30, {{21, 1}});
+    // A folder of its own for every session, as an action that is run may write into it.
+    const auto fill = [](Folder& f) {
+        f.master("IRAI.DA", {irai_line("経過観察", "入院", "一般健診"), irai_line("要精検", "外来", "特定健診")});
+        std::vector<Visit> visits = {named("ｲﾉｳｴ", "2024/05/01"), named("ｶﾄｳ", "2024/05/02"),
+                                     named("ｻﾄｳ", "2024/05/03"), named("ｽｽﾞｷ", "2024/05/04")};
+        visits[0].requester = "1";
+        visits[0].chain = {1};
+        visits[1].requester = "2";
+        visits[2].checkup = "1";
+        f.visits(visits);
+        f.index(30, {{21, 1}});
+    };
     struct Case {
         const char* action;
-        std::function<void(Session&)> act;
-        std::vector<long> lists;
+        std::function<bool(Session&)> act;       // the user call: true when the window took it
+        std::optional<std::vector<long>> lists;  // alone
+    };
+    const auto click = [](const char* control) {
+        return [control](Session& s) { return s.d.control(control).user_click(); };
+    };
+    const auto line = [](const char* box, const char* text) {
+        return [box, text](Session& s) { return typed_line(s, box, text); };
+    };
+    const auto pick = [](const char* combo, int row) {
+        return [combo, row](Session& s) { return s.d.control(combo).user_choose(row); };
     };
     const Case cases[] = {
-        {"kana search", [](Session& s) { s.d.type_line("EDIT3", "ｲﾉｳｴ"); }, {1}},
-        {"date search", [](Session& s) { s.d.type_line("EDIT5", "2024/05/02"); }, {2}},
-        {"date choice", [](Session& s) { s.d.choose("COMBO1", " 2024/05/03"); }, {3}},
-        {"健診", [](Session& s) { s.d.click("BUTTON74"); }, {3}},
-        {"外来", [](Session& s) { s.d.click("BUTTON75"); }, {2}},
-        {"入院", [](Session& s) { s.d.click("BUTTON76"); }, {1}},
-        {"ID search", [](Session& s) { s.d.type_line("EDIT316", "21"); }, {1}},
+        {"kana search", line("EDIT3", "ｲﾉｳｴ"), {{1}}},
+        {"date search", line("EDIT5", "2024/05/02"), {{2}}},
+        {"date choice", pick("COMBO1", 2), {{3}}},
+        {"健診", click("BUTTON74"), {{3}}},
+        {"外来", click("BUTTON75"), {{2}}},
+        {"入院", click("BUTTON76"), {{1}}},
+        {"ID search", line("EDIT316", "21"), {{1}}},
         {"roster pick",
          [](Session& s) {
              s.d.install_program("rosterpick", [&s] { s.d.platform().clipboard.set_text("321000021"); });
-             s.d.click("BUTTON17");
+             return s.d.control("BUTTON17").user_click();
          },
-         {1}},
+         {{1}}},
+        {"kanji search", line("EDIT10", "無名"), {}},
+        {"birth-date search", line("EDIT11", "S50/01/01"), {}},
+        {"memo search", line("EDIT12", "memo"), {}},
+        {"check-up pick", pick("COMBO18", 1), {{3}}},
+        {"comment pick", pick("COMBO19", 1), {}},
+        {"RESET", click("BUTTON57"), {}},
+        {"COMMENT MASTA", click("BUTTON3"), {}},
+        {"終了", click("BUTTON56"), {}},
+        {"B4 paper", click("RADIO5"), {}},
+        {"A4 paper", click("RADIO6"), {}},
+        {"list count", [](Session& s) { return s.d.form("MAINFORM").user_choose_menu("KENSUU"); }, {}},
+        {"row click", pick("LIST1", 0), {}},
+        {"row double-click", [](Session& s) { return s.d.control("LIST1").user_double_click_row(0); }, {}},
+        {"window click", [](Session& s) { return s.d.form("MAINFORM").user_click(300, 20); }, {}},
+        {"close box", [](Session& s) { return s.d.form("MAINFORM").user_close(); }, {}},
+        {"Tab", [](Session& s) { return s.d.form("MAINFORM").user_tab(); }, {}},
     };
+    const auto search_nobody = [](
+                                   Session& s, std::function<void()> when_told = [] {}) {
+        s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
+        s.d.meanwhile(std::move(when_told));
+        s.d.type_line("EDIT10", "無名");
+    };
+    Folder baseline_folder;
+    fill(baseline_folder);
+    Session baseline;
+    baseline.start(baseline_folder);
+    const std::vector<long> ordinary = baseline.records();
+    search_nobody(baseline);
+    const WindowShown after_search = shown(baseline);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        {
+        if (c.lists) {
+            Folder f;
+            fill(f);
             Session alone;
             alone.start(f);
-            c.act(alone);
-            EXPECT_EQ(alone.records(), c.lists) << "alone";
+            EXPECT_TRUE(c.act(alone));
+            EXPECT_EQ(alone.records(), *c.lists) << "alone";
         }
+        Folder f;
+        fill(f);
         Session s;
         s.start(f);
-        const std::vector<long> ordinary = s.records();
         bool raised = false;
+        std::optional<bool> taken;
+        std::vector<long> rows_then;
         s.d.platform().clock.set_on_pending([&](int) {
             if (raised) return;
             raised = true;
-            c.act(s);
+            rows_then = s.records();  // the search leaves the list as it is until it has ended
+            taken = c.act(s);
         });
         std::vector<long> when_told;
-        s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
-        s.d.meanwhile([&] { when_told = s.records(); });
-        s.d.type_line("EDIT10", "無名");
+        search_nobody(s, [&] { when_told = s.records(); });
         s.d.platform().clock.set_on_pending({});
-        EXPECT_TRUE(raised);
+        ASSERT_TRUE(raised);
+        EXPECT_EQ(rows_then, ordinary) << "the list had its rows to click";
+        EXPECT_EQ(taken, false);
         EXPECT_EQ(when_told, ordinary) << "nothing listed inside the scan";
-        EXPECT_EQ(s.records(), ordinary);
-        EXPECT_EQ(s.d.dialogs_shown().size(), 1u);
+        EXPECT_EQ(shown(s), after_search);
     }
+}
+
+// A double-click on a row while a kana-name search for a name nobody holds runs: no entry form opens inside
+// the search, the search tells its one message, and the program goes on with its window.
+TEST(ListActions, ADoubleClickDuringASearchThatFindsNobodyOpensNothing) {
+    EntryFolder f;
+    std::vector<Visit> visits = {named("ｲﾉｳｴ"), named("ｶﾄｳ"), named("ｻﾄｳ")};
+    for (long k = 1; k <= 3; ++k) visits[k - 1].chain = {k};
+    f.entry_visits(visits);
+    Session s;
+    s.start(f);
+    bool clicked = false;
+    s.d.platform().clock.set_on_pending([&](int call) {
+        if (clicked || call < 2) return;
+        clicked = true;
+        s.d.control("LIST1").user_double_click_row(0);
+    });
+    s.d.expect_message("未登録", "この名前は登録されていません。もう一度検索して下さい。");
+    s.d.type_line("EDIT3", "ﾝﾝﾝﾝ");
+    s.d.platform().clock.set_on_pending({});
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(s.d.rt().find_form("FORM4"), nullptr) << "no entry form";
+    EXPECT_EQ(s.d.dialogs_shown().size(), 1u) << "no error";
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_TRUE(s.d.started().empty()) << "nothing starts the menu";
+    EXPECT_TRUE(s.d.form("MAINFORM").visible());
+    EXPECT_EQ(s.records(), (std::vector<long>{3, 2, 1}));
+    s.d.double_click_row("LIST1", 0);
+    EXPECT_NE(s.d.rt().find_form("FORM4"), nullptr) << "once the search has ended, the row opens";
 }
 
 }  // namespace

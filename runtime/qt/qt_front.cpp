@@ -112,7 +112,7 @@ void QtFront::paint_held_surfaces() {
     for (auto& [form, window] : windows_) window->client()->release_update();
 }
 
-void QtFront::let_events_run() { process_events(); }
+void QtFront::let_events_run_now() { process_events(); }
 
 void QtFront::let_scan_events_run() {
     // Qt 6 cannot tell cheaply whether anything is pending: asking costs what running the events costs
@@ -133,7 +133,7 @@ void QtFront::let_scan_events_run() {
 }
 
 void QtFront::drive_events_of(SystemClock& clock) {
-    clock.set_pending_hook([this] { let_events_run(); });
+    clock.set_pending_hook([this] { let_events_run_now(); });
     clock.set_scan_pending_hook([this] { let_scan_events_run(); });
 }
 

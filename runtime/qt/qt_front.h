@@ -57,13 +57,13 @@ public:
     void process_events(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
     // The clock's hook for "let pending events run" (a program's own call, a wait for another program):
     // the events run every time.
-    void let_events_run();
+    void let_events_run_now();
     // The clock's hook for the same asked by a scan before every record: the events run when they last ran
     // a millisecond ago or more. From then until the action ends, what the scan draws on a surface is
     // painted at the screen's pace (kSurfaceFrame), not at every run of the events.
     void let_scan_events_run();
     static constexpr std::chrono::milliseconds kSurfaceFrame{16};
-    // Makes `clock`'s "let pending events run" run this front's events (let_events_run, and
+    // Makes `clock`'s "let pending events run" run this front's events (let_events_run_now, and
     // let_scan_events_run in a scan), as the programs and the benches that time them through the window do.
     void drive_events_of(SystemClock& clock);
 

@@ -157,20 +157,6 @@ TEST(PrintRun, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) 
         cases, [](qv::TestDriver& d) { d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes); });
 }
 
-TEST(PrintRun, ARunStoppedWithEscEndsWithoutASound) {
-    DemoFolder f;
-    qv::TestDriver d;
-    const auto printer = open_printing(d, f);
-    for (const int row : {1, 4}) d.choose("FORM4.LIST4", row);
-    d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes);
-    d.expect_print_dialog({true, "", 1, ""});
-    d.press_esc_at_pending(2);
-    d.click("FORM4.BUTTON32");
-    EXPECT_EQ(printer->document().pages.size(), 1u);
-    EXPECT_TRUE(d.sounds().empty());
-    EXPECT_EQ(d.beeps(), 0);
-}
-
 TEST(PrintRun, NoLineOfAFramePictureCrossesATextOfAnyListedSheetInEitherMode) {
     struct Case {
         const char* name;
