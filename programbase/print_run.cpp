@@ -4,6 +4,7 @@
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "programbase/busy_retry.h"
+#include "programbase/input_pause.h"
 #include "runtime/print_choice.h"
 #include "runtime/runtime.h"
 
@@ -79,6 +80,9 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     PrintDialogAnswer answer;
     const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
+    // The run lets the window's events run between visits: what the person clicks meanwhile is not run.
+    std::optional<InputPause> pause;
+    if (setup_.window) pause.emplace(*setup_.window);
     VisitReader reader(setup_.database_folder, busy_retry(rt_));
     // Every file the run opens in the data folder is opened beneath one descriptor of it.
     const DataFolderHeld held(data);

@@ -123,6 +123,7 @@ struct PrintRunSetup {
     std::string_view program;
     ReportPrinterFactory make_printer;
     RunStop stop = RunStop::OnEsc;
+    Form* window = nullptr;  // the program's window, which takes no input but the stop keys while the run prints
 };
 
 class PrintRun {

@@ -63,9 +63,10 @@ void ReportPrint::run() {
     }
     m_.busy(true);
     RunProblems problems;
-    const bool stopped =
-        PrintRun(m_.rt(), sheet_, {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_})
-            .print(records, problems);
+    const bool stopped = PrintRun(m_.rt(), sheet_,
+                                  {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_,
+                                   RunStop::OnEsc, &m_.mainform()})
+                             .print(records, problems);
     refresh_list(problems);
     if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);
     m_.busy(false);

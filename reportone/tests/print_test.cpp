@@ -246,6 +246,28 @@ TEST(Print, APrintClickWhileTheRunLetsEventsRunStartsNoSecondRun) {
     EXPECT_EQ(s.printer->document().pages.size(), 2u);
 }
 
+// While the run prints, the window takes nothing but Esc: RESET, the selection buttons, a row and the close
+// box clicked between two visits are not run, then or after the run, and every chosen visit prints.
+TEST(Print, AClickOnTheWindowWhileTheRunPrintsIsNotRun) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
+    PrintSession s;
+    s.start(f);
+    s.d.click("BUTTON58");
+    std::vector<bool> taken;
+    s.d.platform().clock.set_on_pending([&](int) {
+        if (!taken.empty()) return;
+        taken = {s.d.control("BUTTON16").user_click(), s.d.control("BUTTON59").user_click(),
+                 s.d.control("LIST1").user_choose(0), s.d.form("MAINFORM").user_close()};
+    });
+    s.print();
+    EXPECT_EQ(taken, (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(s.d.ended());
+    EXPECT_EQ(s.printer->document().pages.size(), 3u);
+    for (const long record : {1, 2, 3}) EXPECT_EQ(mark(f, record), "1") << record;
+    EXPECT_TRUE(s.d.control("BUTTON16").enabled()) << "the window takes input again once the run has ended";
+}
+
 // Another workstation's locking read of record n, released when the test says so.
 struct Holder {
     qv::RecordFile file;
