@@ -72,10 +72,11 @@ const Era* era_of_upper_letter(std::string_view letter) {
     return nullptr;
 }
 
-std::string era_date_text(const Date& date) {
+std::string era_date_text(const Date& date) { return era_date_text(era_of_date(date), date); }
+
+std::string era_date_text(const Era& era, const Date& date) {
     static constexpr const char* kFullWidthDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
     const auto number = [](int n) { return n >= 0 && n <= 9 ? std::string(kFullWidthDigits[n]) : std::to_string(n); };
-    const Era& era = era_of_date(date);
     return std::string(era.name) + number(era_year(era, date)) + "年" + number(date.month) + "月" + number(date.day) +
            "日";
 }
@@ -85,6 +86,11 @@ const Era& era_of_date(const Date& date) {
         if (date >= era_table[i].first_day) return era_table[i];
     }
     return era_table[2];
+}
+
+const Era& era_of_date_number(long date8) {
+    return era_of_date(
+        Date{static_cast<int>(date8 / 10000), static_cast<int>(date8 / 100 % 100), static_cast<int>(date8 % 100)});
 }
 
 const Era& fiscal_year_era(double date_number) {

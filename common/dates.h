@@ -55,6 +55,9 @@ inline int western_year(const Era& era, int era_year) { return era.offset + era_
 // The era by which the programs name a date: 昭和 up to 1989-01-07 (also for every earlier date),
 // 平成 from 1989-01-08 to 2019-04-30, 令和 from 2019-05-01.
 const Era& era_of_date(const Date& date);
+// The same over a date's number YYYYMMDD, as the sheets name a stored date by the number its digits make:
+// a year stored alone ("2024" makes 2024) lies before every era's first day and is 昭和.
+const Era& era_of_date_number(long date8);
 inline int era_year(const Era& era, const Date& date) { return date.year - era.offset; }
 
 // The fiscal-year rule, a rule of its own beside the era table: the era in which a check-up's fiscal
@@ -66,5 +69,7 @@ const Era& fiscal_year_era(double date_number);
 // A date as the reports print it with its era, "令和６年５月13日": the era of era_of_date; year, month
 // and day from 0 to 9 as one full-width digit, any other number in half-width digits.
 std::string era_date_text(const Date& date);
+// The same in the given era.
+std::string era_date_text(const Era& era, const Date& date);
 
 }  // namespace qv

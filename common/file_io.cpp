@@ -50,8 +50,6 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
     }
 }
 
-namespace {
-
 // Every appender asks for an exclusive lock from the end of the file onwards. Such ranges overlap
 // whatever the end was when each was asked for, so appenders exclude one another; a reader's lock on a
 // whole record never reaches into them.
@@ -71,8 +69,6 @@ void lock_end(int fd, const std::filesystem::path& path) {
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(1));
     }
 }
-
-}  // namespace
 
 std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,
                            const std::function<void(std::uint64_t size)>& check) {

@@ -42,12 +42,14 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
 // The size of the open file.
 std::uint64_t file_size(int fd, const std::filesystem::path& path);
 
-// Appends `bytes` to the file of `fd`, a description of the appender's own opened with O_APPEND, and
-// returns the offset they start at. The appends of one file are serialised by an exclusive lock from the
-// file's end onwards, taken on `fd` before the size is looked at and held until `fd` closes, across the
-// write and any cut-back: a failed append (a full disk) removes only its own bytes, never what another
-// appender wrote. `check(size)` runs under that lock before the write (a record file refuses to append
-// after a partial record). The lock is waited for a bounded time; then 75.
+// The appends of one file are serialised by an exclusive lock from the file's end onwards, taken on `fd`, a
+// description of the appender's own opened with O_APPEND, before the size is looked at and held until `fd`
+// closes, across the write and any cut-back: a failed append (a full disk) removes only its own bytes, never
+// what another appender wrote. The lock is waited for a bounded time; then 75.
+void lock_end(int fd, const std::filesystem::path& path);
+
+// Appends `bytes` to the file of `fd` under the lock on its end (lock_end) and returns the offset they start
+// at. `check(size)` runs under that lock before the write.
 std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,
                            const std::function<void(std::uint64_t size)>& check = {});
 

@@ -112,7 +112,50 @@ void give_back_block(ScanBlock block, std::size_t capacity) {
     spare_blocks.push_back({std::move(block), capacity});
 }
 
+// A description of the file's own for appending, since O_APPEND would also move the file's positioned
+// writes to the end; its close ends the appenders' lock.
+FileDescriptor open_appender(const RecordFile& file) {
+    if (file.mode() == OpenMode::read_only) fail(err::bad_file_mode, file.path(), "opened for reading only");
+    const std::string self = "/proc/self/fd/" + std::to_string(file.fd());
+    FileDescriptor appender(::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    if (appender.get() < 0) throw_errno(errno, "append to " + file.path().string());
+    return appender;
+}
+
+// The size of the file under the appenders' lock. No append of ours is in progress then, so a partial
+// record at the end is the other suite's append in progress, given a moment once, or a crash's remnant.
+std::uint64_t settled_size(int appender, std::size_t length, const std::filesystem::path& path) {
+    const std::uint64_t size = file_size(appender, path);
+    if (size % length == 0) return size;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return file_size(appender, path);
+}
+
+// Appends whole records under the appenders' lock, the file being `size` long, and returns the offset
+// they start at. A writer that takes no lock (the other suite) may have left a partial record meanwhile:
+// records after it would never line up again, so ours are removed and the append fails (54).
+std::uint64_t append_records(int appender, std::string_view records, std::uint64_t size, std::size_t length,
+                             const std::filesystem::path& path) {
+    write_whole(appender, records, WriteAt::end, 0, size, path);
+    const off_t end = ::lseek(appender, 0, SEEK_CUR);
+    const std::uint64_t start = end >= 0 ? static_cast<std::uint64_t>(end) - records.size() : size;
+    if (start % length != 0) {
+        struct stat st {};
+        if (::fstat(appender, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == start + records.size()) {
+            [[maybe_unused]] const int ignored = ::ftruncate(appender, static_cast<off_t>(start));
+        }
+        fail(err::record_cut_short, path, "the file ends in a partial record");
+    }
+    return start;
+}
+
+// Blank records are appended in blocks of this many bytes at most, so that a file far short of its visit
+// needs no buffer of the whole gap.
+constexpr std::size_t kBlankBlockBytes = std::size_t{1} << 20;
+
 }  // namespace
+
+std::function<void()> blank_records_after_size_look_for_tests;
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
     : path_(path), length_(record_length), mode_(mode) {
@@ -267,30 +310,13 @@ void RecordFile::write_bytes(std::size_t n, std::string_view bytes) {
 }
 
 std::size_t RecordFile::append_bytes(std::string_view bytes) {
-    if (mode_ == OpenMode::read_only) fail(err::bad_file_mode, path_, "opened for reading only");
     std::string buffer(bytes.substr(0, length_));
     buffer.resize(length_, '\0');
-    // A description of its own, since O_APPEND would also move this file's positioned writes to the end;
-    // its close ends the appenders' lock.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    const FileDescriptor appender(::open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-    const int fd = appender.get();
-    if (fd < 0) throw_errno(errno, "append to " + path_.string());
-    const std::uint64_t start = append_whole(fd, buffer, path_, [&](std::uint64_t size) {
-        if (size % length_ == 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the other suite's append in progress
-        if (file_size(fd, path_) % length_ != 0)
-            fail(err::record_cut_short, path_, "the file ends in a partial record");
-    });
-    if (start % length_ != 0) {
-        // A writer that takes no lock left a partial record meanwhile: ours would be misaligned.
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == start + length_) {
-            [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(start));
-        }
-        fail(err::record_cut_short, path_, "the file ends in a partial record");
-    }
-    return static_cast<std::size_t>(start / length_) + 1;
+    const FileDescriptor appender = open_appender(*this);
+    lock_end(appender.get(), path_);
+    const std::uint64_t size = settled_size(appender.get(), length_, path_);
+    if (size % length_ != 0) fail(err::record_cut_short, path_, "the file ends in a partial record");
+    return static_cast<std::size_t>(append_records(appender.get(), buffer, size, length_, path_) / length_) + 1;
 }
 
 void RecordFile::unlock(std::size_t n) {
@@ -348,17 +374,38 @@ std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std
 }
 
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank) {
-    for (;;) {
-        const std::uint64_t size = file.size();
-        const std::size_t whole = static_cast<std::size_t>(size / file.record_length());
-        if (whole >= count || size % file.record_length() != 0) return whole;
+    const std::size_t length = file.record_length();
+    // Records are only ever added to: a file that holds the visit's record already needs no lock.
+    if (const std::size_t whole = file.whole_record_count(); whole >= count) return whole;
+    if (blank_records_after_size_look_for_tests) blank_records_after_size_look_for_tests();
+    // Counted again under the lock on the end: another workstation's records appended meanwhile count, and
+    // theirs are never half written while it is held.
+    const FileDescriptor appender = open_appender(file);
+    const int fd = appender.get();
+    lock_end(fd, file.path());
+    const std::uint64_t size = settled_size(fd, length, file.path());
+    std::size_t whole = static_cast<std::size_t>(size / length);
+    if (size % length != 0 || whole >= count) return whole;
+    std::string record(blank.substr(0, length));
+    record.resize(length, '\0');
+    const std::size_t block_records = std::min(count - whole, std::max<std::size_t>(1, kBlankBlockBytes / length));
+    std::string block;
+    block.reserve(block_records * length);
+    for (std::size_t k = 0; k < block_records; ++k) block += record;
+    while (whole < count) {
+        const std::size_t records = std::min(count - whole, block_records);
+        const std::string_view bytes = std::string_view(block).substr(0, records * length);
         try {
-            file.append_bytes(blank);
+            whole = static_cast<std::size_t>(
+                        append_records(fd, bytes, static_cast<std::uint64_t>(whole) * length, length, file.path()) /
+                        length) +
+                    records;
         } catch (const RuntimeError& e) {
             if (e.code() != err::record_cut_short) throw;
             return file.whole_record_count();
         }
     }
+    return whole;
 }
 
 RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order order, std::size_t low,

@@ -74,7 +74,7 @@ public:
     void write_bytes(std::size_t n, std::string_view bytes);
 
     // Appends one record at the end of the file (the bytes, then zero bytes up to the record length) with
-    // a single O_APPEND write, serialised with every other append of the file (append_whole), so that a
+    // a single O_APPEND write, serialised with every other append of the file (lock_end), so that a
     // record another workstation writes meanwhile is never overwritten. Returns its number. A file that
     // ends in a partial record is refused (54); a failed append (a full disk) removes its own bytes and
     // throws.
@@ -121,11 +121,15 @@ std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::
 // missing one as empty. Any other failure to open is an error as for RecordFile.
 std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length);
 
-// Appends blank records until the file holds `count` whole records, each with an O_APPEND write, so that
-// a record written meanwhile by another workstation is kept. Stops, changing nothing more, when the file
-// is not a whole number of records (an append in progress elsewhere, or a remnant). Returns the whole
-// records the file holds at the end.
+// Appends blank records until the file holds `count` whole records. The records are counted and appended
+// under one hold of the lock on the file's end (O_APPEND writes), so that two workstations extending one
+// file to the same visit add its records once between them, and a record another appends meanwhile is
+// kept. A file that still ends in part of a record after a short wait (the other suite's append in
+// progress, or a remnant) is not extended. Returns the whole records the file holds at the end.
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank);
+// Runs in append_blank_records between its first look at the file's size and the lock on its end, where
+// another workstation's append can come: a test appends there.
+extern std::function<void()> blank_records_after_size_look_for_tests;
 
 // The bytes a scan reads a block into. A block starts on a cache line, where the kernel copies into it
 // fastest.

@@ -66,8 +66,7 @@ SheetEraDate sheet_era_date_halves(std::string_view exam_date, EraYear form) {
     const long d8 = sheet_date8(d);
     const double year = std::trunc(stored_val(sjis_mid(d, 1, 4)));
     if (d8 == 0 || !(std::abs(year) <= kLastDate8)) return {};
-    const Era& era =
-        era_of_date(Date{static_cast<int>(d8 / 10000), static_cast<int>(d8 / 100 % 100), static_cast<int>(d8 % 100)});
+    const Era& era = era_of_date_number(d8);
     const long in_era = static_cast<long>(year) - era.offset;
     const std::string year_text =
         form == EraYear::LeadingBlank ? str(static_cast<double>(in_era)) : std::to_string(in_era);

@@ -77,6 +77,8 @@ void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
             c.height = p.height;
             if (!p.caption.empty()) c.caption = std::string(p.caption);
             if (p.font_face != nullptr) c.font = Font{p.font_face, p.font_size};
+            if (p.fore) c.fore = p.fore;
+            if (p.back) c.back = p.back;
         }
     }
 }

@@ -141,14 +141,16 @@ void print_continued(Printer& p, const PageText& text, std::string_view more, co
 }
 
 // An examination date "YYYY/MM/DD" in its era; empty for none, and for a text that is no date (as on
-// every sheet), which also bounds the year, month and day taken from it.
+// every sheet), which also bounds the year, month and day taken from it. The era is the one of the
+// number the date's digits make, as on every sheet, so that a year stored alone is 昭和.
 std::string era_exam_date(std::string_view stored) {
-    if (sheet_date8(stored) == 0) return "";
+    const long date8 = sheet_date8(stored);
+    if (date8 == 0) return "";
     const std::string date = trimmed(stored);
     const auto part = [&date](int from, int bytes) {
         return static_cast<int>(stored_val(sjis_mid(date, from, bytes)));
     };
-    return era_date_text(Date{part(1, 4), part(6, 2), part(9, 2)});
+    return era_date_text(era_of_date_number(date8), Date{part(1, 4), part(6, 2), part(9, 2)});
 }
 
 // A value right-aligned in its 7-character cell; a longer one whole.

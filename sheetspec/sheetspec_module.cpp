@@ -80,6 +80,7 @@ constexpr SharedFormPlace kSharedPlaces[] = {
     {"FORM3", "RADIO1", 462, 14, 154, 21},
     {"FORM3", "TEXT1", 637, 14, 357, 28, kBoardHintBrokenAfterInput},  // beside the radio buttons
     {"FORM3", "TEXT2", 658, 14, 441, 35},
+    {"FORM3", "EDIT26", 21, 49, 875, 119, {}, SharedControl::Placed, nullptr, 0, kRed, kWindowColour},  // red note
     {"FORM3", "BUTTON16", 910, 105, 91, 56},
     {"FORM3", "LIST5", 42, 273, 651, 76},
     {"FORM4", "", 146, 132, 1106, 768},

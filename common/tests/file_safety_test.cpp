@@ -20,9 +20,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -311,6 +313,59 @@ TEST(FileSafety, BlankRecordsAreAppendedBesideAnotherWorkstationsWritesWithoutLo
     RecordFile odd(dir / "ODD", small);
     EXPECT_EQ(append_blank_records(odd, 5, blank.bytes()), 1u);
     EXPECT_EQ(odd.size(), 150u) << "a file that is not a whole number of records is left alone";
+}
+
+// Two workstations extending one file to the same visit at once, round after round, as two boards or a
+// print run and a board add a missing status record: each finds the visit's record to write, and the file
+// ends at the visit, never a record past it.
+TEST(FileSafety, TwoWorkstationsExtendingOneFileToAVisitAddItsRecordsOnce) {
+    testsupport::ScratchFolder dir;
+    constexpr std::size_t kRounds = 300;
+    constexpr std::size_t kVisit = 37;
+    const auto file_of = [&](std::size_t round) { return dir / ("TOKU" + std::to_string(round)); };
+    for (std::size_t round = 0; round < kRounds; ++round) put_bytes(file_of(round), "");
+    // Failed rounds: the visit's record not there to read and write.
+    const auto extend = [&](std::size_t round, const char* who) {
+        try {
+            RecordFile file(file_of(round), small);
+            const Record blank(small);
+            if (append_blank_records(file, kVisit, blank.bytes()) < kVisit) return 1;
+            Record r = file.read(kVisit, small);
+            r.set("NAME", who);
+            file.write(kVisit, r);
+            return 0;
+        } catch (const RuntimeError&) {
+            return 1;
+        }
+    };
+    // Both start each round together: the other says it is ready, this one lets it go.
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ChildProcess other([&] {
+        ::close(go[1]);  // so that this one's end of the rounds ends the other's wait
+        int failed = 0;
+        char c = 0;
+        for (std::size_t round = 0; round < kRounds; ++round) {
+            if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) return 255;
+            failed += extend(round, "other");
+        }
+        return std::min(failed, 254);
+    });
+    int failed = 0;
+    std::size_t rounds = 0;
+    for (char c = 0; rounds < kRounds && ::read(ready[0], &c, 1) == 1 && ::write(go[1], &c, 1) == 1; ++rounds)
+        failed += extend(rounds, "this");
+    ::close(go[1]);
+    EXPECT_EQ(other.wait(), 0) << "rounds in which the other workstation's write failed";
+    for (int fd : {ready[0], ready[1], go[0]}) ::close(fd);
+    ASSERT_EQ(rounds, kRounds);
+    EXPECT_EQ(failed, 0) << "rounds in which this workstation's write failed";
+    std::vector<std::size_t> wrong;
+    for (std::size_t round = 0; round < kRounds; ++round)
+        if (std::filesystem::file_size(file_of(round)) != kVisit * small.record_length) wrong.push_back(round);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " rounds did not end at record " << kVisit << ", the first "
+                               << (wrong.empty() ? 0 : wrong.front());
 }
 
 TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include <functional>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -124,6 +125,50 @@ TEST(RecordFileTest, LockingModeWritesBackOnlyARecordItRead) {
     EXPECT_EQ(code_of([&] { other.read(1, small); }), err::access_refused);
     writer.close();  // closing releases every lock
     EXPECT_EQ(other.read(1, small).get("NO"), "1");
+}
+
+// Another workstation appends between this one's first look at the file's size and its append of the
+// blank records up to a visit. They are counted again under the lock on the file's end: the file ends at
+// the visit (or where the other left it, past it), the other's records kept, and a partial record left
+// there is never built upon.
+TEST(RecordFileTest, BlankRecordsUpToAVisitCountWhatAnotherWorkstationAppendedMeanwhile) {
+    struct Case {
+        const char* meanwhile;
+        std::size_t before, visit;
+        std::size_t others_records;  // whole records the other appends
+        std::size_t part;            // bytes of a record the other leaves unfinished
+        std::size_t whole;           // records at the end
+    };
+    const Case cases[] = {
+        {"the other appends the visit's record", 2, 3, 1, 0, 3},
+        {"the other appends past the visit", 2, 3, 2, 0, 4},
+        {"the other appends part of the way", 1, 4, 1, 0, 4},
+        {"the other's append is left unfinished", 2, 4, 0, 40, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        testsupport::ScratchFolder dir;
+        make_numbered(dir / "TOKU", c.before);
+        bool appended = false;
+        const struct Unhook {
+            ~Unhook() { blank_records_after_size_look_for_tests = nullptr; }
+        } unhook;
+        blank_records_after_size_look_for_tests = [&] {
+            if (std::exchange(appended, true)) return;
+            RecordFile other(dir / "TOKU", small);
+            Record r(small);
+            r.set("NAME", "other");
+            for (std::size_t k = 0; k < c.others_records; ++k) other.append(r);
+            std::ofstream(dir / "TOKU", std::ios::binary | std::ios::app) << std::string(c.part, 'p');
+        };
+        RecordFile file(dir / "TOKU", small);
+        const std::size_t whole = append_blank_records(file, c.visit, Record(small).bytes());
+        EXPECT_TRUE(appended);
+        EXPECT_EQ(whole, c.whole);
+        EXPECT_EQ(file.size(), c.whole * small.record_length + c.part) << "records appended once, in line";
+        for (std::size_t n = c.before + 1; n <= c.before + c.others_records; ++n)
+            EXPECT_EQ(file.read(n, small).get("NAME"), "other") << "record " << n << " the other appended is kept";
+    }
 }
 
 std::vector<std::size_t> scan(RecordScanner& s) {

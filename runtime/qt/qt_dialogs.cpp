@@ -81,9 +81,12 @@ QMessageBox::Icon message_icon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-void label_buttons(QDialogButtonBox* box) {
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("キャンセル"));
+// The form runtime's input box writes its Cancel in half-width kana, unlike the message boxes.
+constexpr const char* kInputBoxCancel = "ｷｬﾝｾﾙ";
+
+void label_buttons(QDialogButtonBox* box, const char* cancel = kCancel.label) {
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QString::fromUtf8(kOk.label));
+    if (QPushButton* button = box->button(QDialogButtonBox::Cancel)) button->setText(QString::fromUtf8(cancel));
 }
 
 // The input box takes as many bytes as the stored field has (a full-width character is two).
@@ -197,7 +200,7 @@ std::string QtDialogs::input_box(const InputRequest& request) {
     edit->setText(qtext(proposal));
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    label_buttons(buttons);
+    label_buttons(buttons, kInputBoxCancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(prompt);

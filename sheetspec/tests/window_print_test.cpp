@@ -118,6 +118,17 @@ TEST(SheetspecBoard, TheRadioButtonsMarkTokuAndSind2) {
     EXPECT_EQ(qv::trimmed(f.field(qv::sind2::LAYOUT, 1, qv::sind2::NOTE_B, qv::sind2::REPORT_MARK)), "");
 }
 
+TEST(SheetspecBoard, TheNoteIsRedOnTheWindowColour) {
+    Folder f;
+    f.specific({visit("2024/05/01")});
+    Session s;
+    s.start(f);
+    s.d.choose("LIST1", 0);
+    const qv::Control& note = s.d.control("FORM3.EDIT26");
+    EXPECT_EQ(note.fore_colour(), qv::kRed);
+    EXPECT_EQ(note.back_colour(), qv::kWindowColour);
+}
+
 // The board reads TOKU's flag 46, never the mark another sheet left in SIND2; opened and closed, it
 // changes no byte.
 TEST(SheetspecBoard, ShowsTheReportedFlagOfTokuAndOpeningChangesNothing) {

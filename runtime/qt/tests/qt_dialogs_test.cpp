@@ -83,8 +83,10 @@ TEST(QtDialogs, MessageBoxShowsTheTextAsWrittenAndAnswersByButton) {
 TEST(QtDialogs, InputBoxReturnsTheTextOrEscAndKeepsItsByteLimit) {
     qv::QtDialogs dialogs;
     QString prompt;
+    QStringList buttons;
     qtest::answer_next_dialog([&](QWidget* w) {
         prompt = w->findChild<QLabel*>()->text();
+        for (QAbstractButton* b : w->findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
         auto* edit = w->findChild<QLineEdit*>(QStringLiteral("qv_input_edit"));
         EXPECT_EQ(edit->text(), QStringLiteral("山田"));    // the proposal, selected
         qtest::type(edit, QStringLiteral("あいうえおか"));  // 12 bytes into a box of 8
@@ -93,12 +95,15 @@ TEST(QtDialogs, InputBoxReturnsTheTextOrEscAndKeepsItsByteLimit) {
     EXPECT_EQ(dialogs.input_box({.prompt = "氏名を入力", .title = "入力", .default_text = "山田", .max_length = 8}),
               "あいうえ");
     EXPECT_EQ(prompt, QStringLiteral("氏名を入力"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")})) << "the runtime's input box";
 
     // Esc, the Cancel button and the close box all give the single character ESC.
     using Answer = std::function<void(QWidget*)>;
-    for (const Answer& cancel : {Answer([](QWidget* w) { qtest::key(w->findChild<QLineEdit*>(), Qt::Key_Escape); }),
-                                 Answer([](QWidget* w) { button_with_text(w, QStringLiteral("キャンセル"))->click(); }),
-                                 Answer([](QWidget* w) { w->close(); })}) {
+    for (const Answer& cancel :
+         {Answer([](QWidget* w) { qtest::key(w->findChild<QLineEdit*>(), Qt::Key_Escape); }),
+          Answer([](QWidget* w) { w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }),
+          Answer([](QWidget* w) { w->close(); })}) {
         qtest::answer_next_dialog(cancel);
         EXPECT_EQ(dialogs.input_box({.prompt = "p", .title = "t", .default_text = "abc"}), qv::cancelled_text);
     }
