@@ -127,6 +127,24 @@ void hide_selection_without_focus(QWidget* edit) {
     paint_selection(edit, edit->hasFocus());
 }
 
+// A box that takes typing (an edit box, a combo box) answers the input method as the mode that the
+// program holds for its form says: off, the keys reach the box as typed, as the value and date boxes
+// need. Qt's boxes answer from their own state alone (enabled and writable), whatever the widget's
+// input-method attribute says; the form's window asks the input method again when the mode changes.
+template <class Box>
+class FollowsImeMode : public Box {
+public:
+    FollowsImeMode(const Control& c, QWidget* parent) : Box(parent), c_(c) {}
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && c_.form().ime_mode() == ImeMode::Off) return false;
+        return Box::inputMethodQuery(query);
+    }
+
+private:
+    const Control& c_;
+};
+
 // Widgets that raise a click on release inside them and a double-click (pictures, labels).
 template <class Base>
 class Clickable : public Base {
@@ -217,21 +235,21 @@ private:
 
 // The line edit drops its selection when the focus leaves it; the Windows box keeps it, unshown, and
 // shows it again when the focus comes back.
-class FormLineEdit : public QLineEdit {
+class FormLineEdit : public FollowsImeMode<QLineEdit> {
 public:
-    using QLineEdit::QLineEdit;
+    using FollowsImeMode::FollowsImeMode;
     std::function<void()> focus_left;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
+        FollowsImeMode::focusOutEvent(e);
         if (focus_left) focus_left();
     }
 };
 
 class EditView : public ControlView {
 public:
-    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new FormLineEdit(parent)) {
+    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new FormLineEdit(c, parent)) {
         edit_->focus_left = [this] {
             if (control().sel_length() > 0) refresh(ControlProperty::Caret);
         };
@@ -286,9 +304,9 @@ private:
 
 // --- multi-line edit boxes ----------------------------------------------------------------------
 
-class MemoEdit : public QPlainTextEdit {
+class MemoEdit : public FollowsImeMode<QPlainTextEdit> {
 public:
-    MemoEdit(QtFront& front, Control& c, QWidget* parent) : QPlainTextEdit(parent), front_(front), c_(c) {}
+    MemoEdit(QtFront& front, Control& c, QWidget* parent) : FollowsImeMode(c, parent), front_(front), c_(c) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -298,7 +316,7 @@ protected:
             front_.act([this] { c_.user_press_enter(); });
             return;
         }
-        QPlainTextEdit::keyPressEvent(e);
+        FollowsImeMode::keyPressEvent(e);
     }
     // The box's frame is no part of its text area, and a click on it would give the box the focus (its
     // text selected by the focus) with no caret, so that Enter would replace the whole value: the
@@ -307,12 +325,12 @@ protected:
         const auto type = e->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
             type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
-            return QPlainTextEdit::event(e);
+            return FollowsImeMode::event(e);
         auto* mouse = static_cast<QMouseEvent*>(e);
         QWidget* area = viewport();
         const QPoint at = mouse->position().toPoint();
         // One that the text area passed on stays passed on.
-        if (area->geometry().contains(at)) return QPlainTextEdit::event(e);
+        if (area->geometry().contains(at)) return FollowsImeMode::event(e);
         const QPoint in_area = area->mapFrom(this, at);
         const QPoint nearest(std::clamp(in_area.x(), 0, area->width() - 1),
                              std::clamp(in_area.y(), 0, area->height() - 1));
@@ -399,7 +417,8 @@ private:
 
 class ComboView : public ControlView {
 public:
-    ComboView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), combo_(new QComboBox(parent)) {
+    ComboView(QtFront& f, Control& c, QWidget* parent)
+        : ControlView(f, c), combo_(new FollowsImeMode<QComboBox>(c, parent)) {
         combo_->setEditable(!c.spec().list_only);
         combo_->setInsertPolicy(QComboBox::NoInsert);  // rows are the program's alone
         QObject::connect(combo_, &QComboBox::activated, combo_, [this](int row) {

@@ -7,7 +7,9 @@
 #include "runtime/runtime.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethod>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -226,11 +228,10 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::BackColour: client_->update(); break;
     case FormProperty::Font: setFont(control_font(form_.font())); break;
     case FormProperty::ImeMode:
-        // On Linux the mode is a hint: "off" keeps the input method away from the form's boxes.
-        for (const auto& [control, v] : views_)
-            if (QWidget* w = v->widget();
-                w && (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Combo))
-                w->setAttribute(Qt::WA_InputMethodEnabled, form_.ime_mode() != ImeMode::Off);
+        // The form's boxes answer the input method from the mode (make_control_view); the one with the
+        // focus is asked again now, as a handler changes the mode when its box takes the focus.
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         break;
     case FormProperty::Pointer: break;  // the front sets the pointer for every window at once
     case FormProperty::Menu:
