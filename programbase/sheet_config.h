@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,6 +133,7 @@ struct SharedFormPlace {
     SharedControl use = SharedControl::Placed;
     const char* font_face = nullptr;  // the common font when absent
     double font_size = 0;
+    std::optional<bool> scroll_bars{};  // a multi-line box's bars; the common ones when absent
 };
 
 // Where the programs' lists differ in behaviour.
