@@ -87,6 +87,7 @@ FormSpec form8_spec() {
         .width = 1268,
         .height = 250,
         .close_box = false,
+        .title_bar = false,
         .always_on_top = true,
     };
     for (const ControlRow& row : kForm8Controls) {

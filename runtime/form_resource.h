@@ -104,6 +104,8 @@ struct FormSpec {
     Rgb back = kWindowColour;
     Font font;
     bool close_box = true;
+    // False for a pop-up with a dialog frame and no title bar (so no close box either).
+    bool title_bar = true;
     bool always_on_top = false;
     // False for a pop-up shown beside the window in use: showing or raising it leaves the keyboard
     // focus where it was.

@@ -211,6 +211,51 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
     }
 }
 
+// Under a window manager, a pop-up whose form gives it no title bar (a board laid over the list window)
+// stands at the form's place and size with no title bar, so with no close box that would do nothing;
+// its own raised frame is the dialog frame around the client area. A form with a title bar keeps it.
+TEST(QtXvfb, APopUpWithoutATitleBarHasNoneUnderAWindowManager) {
+    qtest::XDisplay server("1280x1024x24", true);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    ASSERT_TRUE(server.managed()) << "openbox did not start";
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsAPopUpWithoutATitleBar", {std::string(kManagedVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, ShowsAPopUpWithoutATitleBar) {
+    if (!std::getenv(kManagedVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::FormSpec board{.resource = "board",
+                       .name = "BOARD",
+                       .x = 200,
+                       .y = 150,
+                       .width = 600,
+                       .height = 250,
+                       .close_box = false,
+                       .title_bar = false,
+                       .always_on_top = true};
+    board.controls.push_back(qv::control_spec({qv::ControlKind::Button, "OK", 0, 0, 100, 40, "ＯＫ"}));
+    d.rt().resources().add(board);
+    qv::Form& form = d.rt().load_form("board");
+    form.show();
+    qv::FormWindow* window = front.window(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(window); }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);  // all that the manager does with it
+    qtest::settle();
+    EXPECT_TRUE(window->windowHandle()->frameMargins().isNull()) << "the manager framed it";
+    EXPECT_EQ(on_screen(window), QPoint(200, 150));
+    EXPECT_EQ(window->size(), QSize(600, 250));
+    EXPECT_EQ(window->client()->geometry(), QRect(3, 3, 594, 244)) << "the dialog frame holds the client area";
+    EXPECT_EQ(front.widget(form["OK"])->mapTo(window, QPoint(0, 0)), QPoint(3, 3));
+
+    qv::FormWindow* main = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(main) && main->windowHandle()->frameMargins().top() > 0; }))
+        << "a form with a title bar has it";
+}
+
 // A person's keys and clicks on a single- and a multi-selection list, through the X server: after each,
 // the rows painted selected and the current row are the ones the program holds; the keys that move
 // through a multi-selection list select nothing, and a key or click that the program gives no meaning
