@@ -132,13 +132,15 @@ void FormWindow::activate() {
 
 void FormWindow::apply_flags() {
     Qt::WindowFlags flags = Qt::Window;
-    // A window manager keeps a title bar's close button even where the window asks for none (openbox
-    // does): a pop-up that has no title bar gets none from the manager at all.
-    if (!form_.spec().title_bar) flags |= Qt::FramelessWindowHint;
-    else
+    if (form_.spec().title_bar) {
         flags |=
             Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-    if (form_.close_box() && form_.spec().title_bar) flags |= Qt::WindowCloseButtonHint;
+        if (form_.close_box()) flags |= Qt::WindowCloseButtonHint;
+    } else {
+        // Not framed by the window manager at all: a manager may keep a title bar's close button where
+        // the window asks for none (openbox does).
+        flags |= Qt::FramelessWindowHint;
+    }
     if (form_.always_on_top()) flags |= Qt::WindowStaysOnTopHint;
     if (!form_.spec().takes_focus) flags |= Qt::WindowDoesNotAcceptFocus;
     setAttribute(Qt::WA_ShowWithoutActivating, !form_.spec().takes_focus);
@@ -244,8 +246,8 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::BackColour: client_->update(); break;
     case FormProperty::Font: setFont(control_font(form_.font())); break;
     case FormProperty::ImeMode:
-        // The form's boxes answer the input method from the mode (make_control_view); the one with the
-        // focus is asked again now, as a handler changes the mode when its box takes the focus.
+        // The form's boxes answer the input method from the mode (FollowsImeMode); the one with the focus
+        // is asked again now, as a handler changes the mode when its box takes the focus.
         if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
             QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         break;
