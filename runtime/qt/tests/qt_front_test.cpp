@@ -880,6 +880,16 @@ TEST_F(QtFrontTest, WhatIsCommittedIntoAHalfWidthKatakanaFieldIsTakenAsThatMode)
 // the box as typed; on, the box takes what the input method commits. What the input method is told is
 // the focused object's answer, asked through the application as the platform asks it.
 TEST_F(QtFrontTest, TheInputMethodFollowsTheFormsModeInEveryKindOfBox) {
+    // Counts the input method's questions whether a box takes it.
+    struct Asks : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::InputMethodQuery &&
+                (static_cast<QInputMethodQueryEvent*>(e)->queries() & Qt::ImEnabled))
+                ++count;
+            return false;
+        }
+    };
     const auto takes_input_method = [](QWidget* box) {
         const bool asked_directly = box->inputMethodQuery(Qt::ImEnabled).toBool();
         QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -902,8 +912,12 @@ TEST_F(QtFrontTest, TheInputMethodFollowsTheFormsModeInEveryKindOfBox) {
         d.control(name).set_read_only(false);
         qtest::settle();
         EXPECT_FALSE(takes_input_method(box)) << "off after the box was made writable again";
-        // The mode changed while the box has the focus.
+        // The mode changed while the box has the focus: the input method asks again.
+        Asks asks;
+        box->installEventFilter(&asks);
         form.set_ime_mode(qv::ImeMode::Hiragana);
+        box->removeEventFilter(&asks);
+        EXPECT_GT(asks.count, 0) << "the input method is not asked again";
         EXPECT_TRUE(takes_input_method(box)) << "on: names and notes are typed through the input method";
         form.set_ime_mode(qv::ImeMode::Off);
         EXPECT_FALSE(takes_input_method(box));
