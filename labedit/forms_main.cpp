@@ -72,7 +72,7 @@ FormSpec mainform_spec() {
 
 constexpr ControlRow kForm8Controls[] = {
     {K::Edit, "EDIT375", 16, 8, 392, 36, "", kMincho, 28, control_flag::read_only},
-    {K::Edit, "EDIT374", 16, 48, 880, 176, "", kMincho, 28, control_flag::multi_line},
+    {K::Edit, "EDIT374", 16, 48, 880, 176, "", kMincho, 28, control_flag::multi_line | control_flag::scroll_bars},
     {K::Label, "TEXT2", 928, 64, 312, 56, "", kMincho, 20, kHidden},
     {K::Button, "BUTTON71", 936, 144, 296, 72, "ＯＫ", kMincho, 32},
     {K::List, "LIST4", 16, 320, 632, 76, "", kPGothic, 14, kHidden},
@@ -87,6 +87,7 @@ FormSpec form8_spec() {
         .width = 1268,
         .height = 250,
         .close_box = false,
+        .title_bar = false,
         .always_on_top = true,
     };
     for (const ControlRow& row : kForm8Controls) {

@@ -134,6 +134,7 @@ struct SharedFormPlace {
     const char* font_face = nullptr;  // the common font when absent
     double font_size = 0;
     std::optional<Rgb> fore{}, back{};  // the common colours when absent
+    std::optional<bool> scroll_bars{};  // a multi-line box's bars; the common ones when absent
 };
 
 // Where the programs' lists differ in behaviour.

@@ -27,7 +27,7 @@ constexpr ControlRow kBoard[] = {
     {K::Label, "TEXT1", 658, 14, 326, 28,
      "* 左記のチェックを変更した場合、または掲示板に   入力した場合は、ＯＫボタンをどうぞ。", kGothic, 13},
     {K::Label, "TEXT2", 658, 14, 374, 35, " * ＯＫボタンをどうぞ！！", kMincho, 25, f::hidden},
-    {K::Edit, "EDIT26", 21, 49, 875, 119, "", kMincho, 28, f::multi_line},
+    {K::Edit, "EDIT26", 21, 49, 875, 119, "", kMincho, 28, f::multi_line | f::scroll_bars},
     {K::Button, "BUTTON16", 910, 98, 91, 56, "ＯＫ", kMincho, 25},
     {K::List, "LIST5", 21, 294, 574, 76, "", nullptr, 0, f::hidden},
 };
@@ -79,6 +79,7 @@ void place(FormSpec& spec, std::span<const SharedFormPlace> places) {
             if (p.font_face != nullptr) c.font = Font{p.font_face, p.font_size};
             if (p.fore) c.fore = p.fore;
             if (p.back) c.back = p.back;
+            if (p.scroll_bars) c.scroll_bars = *p.scroll_bars;
         }
     }
 }

@@ -37,6 +37,7 @@ ControlSpec control_spec(const ControlRow& row) {
     spec.enabled = !has(control_flag::disabled);
     spec.read_only = has(control_flag::read_only);
     spec.multi_line = has(control_flag::multi_line);
+    spec.scroll_bars = has(control_flag::scroll_bars);
     spec.select_on_focus = has(control_flag::select_on_focus);
     spec.upper_case = has(control_flag::upper_case);
     spec.digits_only = has(control_flag::digits_only);

@@ -27,7 +27,8 @@ struct ControlSpec {
     bool visible = true;
     bool enabled = true;
     // Edit boxes.
-    bool multi_line = false;  // Enter puts CR LF into the text
+    bool multi_line = false;   // Enter puts CR LF into the text
+    bool scroll_bars = false;  // multi-line: both scroll bars shown and no word wrap (else wrapped, no bars)
     bool read_only = false;
     bool select_on_focus = false;  // the whole text is selected when the box gets the focus
     bool upper_case = false;       // typed letters become upper case
@@ -66,6 +67,7 @@ enum : unsigned {
     editable = 1u << 8,  // a combo box that takes typing
     multi_select = 1u << 9,
     three_state = 1u << 10,
+    scroll_bars = 1u << 11,  // a multi-line box with both scroll bars, not wrapped
 };
 }  // namespace control_flag
 
@@ -102,6 +104,8 @@ struct FormSpec {
     Rgb back = kWindowColour;
     Font font;
     bool close_box = true;
+    // False for a pop-up with a dialog frame and no title bar (so no close box either).
+    bool title_bar = true;
     bool always_on_top = false;
     // False for a pop-up shown beside the window in use: showing or raising it leaves the keyboard
     // focus where it was.

@@ -186,13 +186,13 @@ constexpr DialogText kPrintTexts[] = {
     {15, 640, 16, 641, 18,
      " * 印刷したい受診者をクリックして印刷ボタンをどうぞ(複数選択可)。( [esc]key または [spc]key で検索中止 )"},
 };
-// The board, wider and taller for its status box and a note of five lines; the dialog with its RESET at
-// the top right and "選択解除" beside the print button.
+// The board, wider and taller for its status box and a note of five lines, its note box without scroll
+// bars; the dialog with its RESET at the top right and "選択解除" beside the print button.
 constexpr SharedFormPlace kFormPlaces[] = {
     {"FORM3", "", 0, 0, 1268, 275},
     {"FORM3", "TEXT1", 21, 240, 875, 28, kBoardHintBrokenAfterInput},
     {"FORM3", "TEXT2", 898, 14, 360, 35},
-    {"FORM3", "EDIT26", 21, 49, 875, 184},
+    {"FORM3", "EDIT26", 21, 49, 875, 184, "", SharedControl::Placed, nullptr, 0, {}, {}, false},
     {"FORM3", "BUTTON16", 945, 130, 112, 56},
     {"FORM4", "", 56, 99, 1200, 768},
     {"FORM4", "COMBO3", 133, 49, 182, 322, "", SharedControl::Placed, qv::kMincho, 18},

@@ -3,6 +3,7 @@
 #include "common/sjis_text.h"
 #include "runtime/form.h"
 #include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_list.h"
 #include "runtime/qt/qt_style.h"
 #include "runtime/runtime.h"
 #include "runtime/text_metrics.h"
@@ -11,32 +12,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QStaticText>
-#include <QStyledItemDelegate>
 #include <QTimer>
-#include <cmath>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 
 namespace qv {
 
-namespace {
-
-// The second click of a double-click: only _DBLCLICK, since the first click has raised its own events.
 void post_double_click(QtFront& front, Control& c) {
     if (!c.visible() || !c.enabled() || !c.form().takes_input()) return;
     front.act([&] {
@@ -51,6 +42,8 @@ QStringList row_texts(const Control& c) {
     for (const auto& item : c.items()) rows << qtext(item.text);
     return rows;
 }
+
+namespace {
 
 // A person's edit of a box (typed, pasted or deleted), which has the focus when it is typed into.
 // Letters become upper case where the box says so; a text longer than the box takes is refused, as
@@ -126,6 +119,24 @@ void hide_selection_without_focus(QWidget* edit) {
     edit->installEventFilter(new SelectionWithFocus(edit));
     paint_selection(edit, edit->hasFocus());
 }
+
+// A box that takes typing (an edit box, a combo box) answers the input method as the mode that the
+// program holds for its form says: off, the keys reach the box as typed, as the value and date boxes
+// need. Qt's boxes answer from their own state alone (enabled and writable), whatever the widget's
+// input-method attribute says; the form's window asks the input method again when the mode changes.
+template <class Box>
+class FollowsImeMode : public Box {
+public:
+    FollowsImeMode(const Control& c, QWidget* parent) : Box(parent), c_(c) {}
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && c_.form().ime_mode() == ImeMode::Off) return false;
+        return Box::inputMethodQuery(query);
+    }
+
+private:
+    const Control& c_;
+};
 
 // Widgets that raise a click on release inside them and a double-click (pictures, labels).
 template <class Base>
@@ -217,21 +228,21 @@ private:
 
 // The line edit drops its selection when the focus leaves it; the Windows box keeps it, unshown, and
 // shows it again when the focus comes back.
-class FormLineEdit : public QLineEdit {
+class FormLineEdit : public FollowsImeMode<QLineEdit> {
 public:
-    using QLineEdit::QLineEdit;
+    using FollowsImeMode::FollowsImeMode;
     std::function<void()> focus_left;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
+        FollowsImeMode::focusOutEvent(e);
         if (focus_left) focus_left();
     }
 };
 
 class EditView : public ControlView {
 public:
-    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new FormLineEdit(parent)) {
+    EditView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new FormLineEdit(c, parent)) {
         edit_->focus_left = [this] {
             if (control().sel_length() > 0) refresh(ControlProperty::Caret);
         };
@@ -286,9 +297,9 @@ private:
 
 // --- multi-line edit boxes ----------------------------------------------------------------------
 
-class MemoEdit : public QPlainTextEdit {
+class MemoEdit : public FollowsImeMode<QPlainTextEdit> {
 public:
-    MemoEdit(QtFront& front, Control& c, QWidget* parent) : QPlainTextEdit(parent), front_(front), c_(c) {}
+    MemoEdit(QtFront& front, Control& c, QWidget* parent) : FollowsImeMode(c, parent), front_(front), c_(c) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -298,7 +309,7 @@ protected:
             front_.act([this] { c_.user_press_enter(); });
             return;
         }
-        QPlainTextEdit::keyPressEvent(e);
+        FollowsImeMode::keyPressEvent(e);
     }
     // The box's frame is no part of its text area, and a click on it would give the box the focus (its
     // text selected by the focus) with no caret, so that Enter would replace the whole value: the
@@ -307,12 +318,12 @@ protected:
         const auto type = e->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
             type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
-            return QPlainTextEdit::event(e);
+            return FollowsImeMode::event(e);
         auto* mouse = static_cast<QMouseEvent*>(e);
         QWidget* area = viewport();
         const QPoint at = mouse->position().toPoint();
         // One that the text area passed on stays passed on.
-        if (area->geometry().contains(at)) return QPlainTextEdit::event(e);
+        if (area->geometry().contains(at)) return FollowsImeMode::event(e);
         const QPoint in_area = area->mapFrom(this, at);
         const QPoint nearest(std::clamp(in_area.x(), 0, area->width() - 1),
                              std::clamp(in_area.y(), 0, area->height() - 1));
@@ -333,12 +344,14 @@ public:
     MemoView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), edit_(new MemoEdit(f, c, parent)) {
         hide_selection_without_focus(edit_);
         edit_->setTabChangesFocus(true);
-        edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        // A box of the forms shows its text and no scroll bars. Its lines follow one another at the
-        // font's own height, with no margin but the frame's, as the Windows edit box sets them: the
-        // boxes were sized to hold so many lines of their font.
-        edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A box whose form gives it scroll bars shows both, greyed while there is nothing to scroll, and
+        // keeps each line whole; any other box wraps its lines at its width and shows no bars. Its lines
+        // follow one another at the font's own height, with no margin but the frame's, as the Windows
+        // edit box sets them: the boxes were sized to hold so many lines of their font.
+        const bool bars = c.spec().scroll_bars;
+        edit_->setLineWrapMode(bars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit_->setVerticalScrollBarPolicy(bars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit_->setHorizontalScrollBarPolicy(bars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit_->document()->setDocumentMargin(0);
         QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
             if (front().syncing()) return;
@@ -399,7 +412,8 @@ private:
 
 class ComboView : public ControlView {
 public:
-    ComboView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), combo_(new QComboBox(parent)) {
+    ComboView(QtFront& f, Control& c, QWidget* parent)
+        : ControlView(f, c), combo_(new FollowsImeMode<QComboBox>(c, parent)) {
         combo_->setEditable(!c.spec().list_only);
         combo_->setInsertPolicy(QComboBox::NoInsert);  // rows are the program's alone
         QObject::connect(combo_, &QComboBox::activated, combo_, [this](int row) {
@@ -462,193 +476,6 @@ private:
     }
 
     QComboBox* combo_;
-};
-
-// --- list boxes ---------------------------------------------------------------------------------
-
-// A row painted as the style paints it, its text from a kept layout: the rows of a list that is painted
-// again and again (rebuilt, scrolled, its selection moved) are laid out once each, not at every paint.
-class RowPainter : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);
-        const QString text = std::exchange(row.text, QString());
-        const QWidget* widget = row.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);  // the background, selection, focus
-        if (text.isEmpty()) return;
-        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (row.state & QStyle::State_Active) ? QPalette::Active
-                                                                                : QPalette::Inactive;
-        const bool selected = row.state & QStyle::State_Selected;
-        // Where the style puts a row's text: inside the focus frame's margin, centred in the row's height.
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QStaticText& laid_out = layout(text, row.font);
-        const qreal top = row.rect.top() + (row.rect.height() - QFontMetricsF(row.font).height()) / 2;
-        painter->save();
-        painter->setFont(row.font);
-        painter->setPen(row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(row.rect, Qt::IntersectClip);
-        painter->drawStaticText(QPointF(row.rect.left() + margin, std::floor(top)), laid_out);
-        painter->restore();
-    }
-
-private:
-    const QStaticText& layout(const QString& text, const QFont& font) const {
-        if (font != font_) {
-            laid_out_.clear();
-            font_ = font;
-        }
-        auto it = laid_out_.find(text);
-        if (it != laid_out_.end()) return it->second;
-        // Kept for the rows shown lately: a long list scrolled from end to end lets them go now and then.
-        constexpr std::size_t kKept = 1024;
-        if (laid_out_.size() >= kKept) laid_out_.clear();
-        QStaticText row(text);
-        row.setTextFormat(Qt::PlainText);
-        row.setPerformanceHint(QStaticText::AggressiveCaching);
-        row.prepare(QTransform(), font);
-        return laid_out_.emplace(text, std::move(row)).first->second;
-    }
-
-    mutable QFont font_;
-    mutable std::unordered_map<QString, QStaticText> laid_out_;
-};
-
-// Rows are chosen by the model alone: a click on a row chooses (in a multi-selection list, toggles)
-// it, whatever modifier is held; the arrows, Home, End and the page keys move the current row (choosing
-// it in a single-selection list, selecting nothing in a multi-selection one), Space toggles the current
-// row of a multi-selection list, and the widget then shows what the model holds. Qt's own selection
-// never acts (Ctrl+A, type-ahead, a right click, Shift or Ctrl ranges): a key or click that the model
-// gives no meaning changes neither the rows shown selected nor the current row, so that what is
-// printed is what was shown.
-class ListBox : public QListWidget {
-public:
-    ListBox(QtFront& front, Control& c, QWidget* parent) : QListWidget(parent), front_(front), c_(c) {
-        setSelectionMode(QAbstractItemView::NoSelection);  // the model paints through show_model()
-        setItemDelegate(new RowPainter(this));
-    }
-
-    // The model's selected rows and current row, as they are shown.
-    void show_model() {
-        QItemSelection held;
-        const int n = std::min(count(), c_.item_count());
-        for (int first = 0; first < n; ++first) {
-            if (!c_.is_selected(first)) continue;
-            int last = first;
-            while (last + 1 < n && c_.is_selected(last + 1)) ++last;
-            held.select(model()->index(first, 0), model()->index(last, 0));
-            first = last;
-        }
-        selectionModel()->select(held, QItemSelectionModel::ClearAndSelect);
-        show_current_row();
-        if (QListWidgetItem* current = item(c_.list_index())) scrollToItem(current);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
-        const int row = indexAt(e->position().toPoint()).row();
-        if (e->button() != Qt::LeftButton || row < 0) return;
-        setFocus(Qt::MouseFocusReason);
-        front_.act([&] { c_.user_choose(row); });
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseMoveEvent(QMouseEvent*) override {}  // no drag-selection
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        int row = indexAt(e->position().toPoint()).row();
-        if (e->button() == Qt::LeftButton && row >= 0) post_double_click(front_, c_);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        const int row = c_.list_index();
-        const int rows = c_.item_count();
-        const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)));
-        int to = -1;
-        switch (e->key()) {
-        case Qt::Key_Up: to = row - 1; break;
-        case Qt::Key_Down: to = row + 1; break;
-        case Qt::Key_PageUp: to = row - page; break;
-        case Qt::Key_PageDown: to = row + page; break;
-        case Qt::Key_Home: to = 0; break;
-        case Qt::Key_End: to = rows - 1; break;
-        case Qt::Key_Space:
-            if (c_.spec().multi_select) {
-                if (rows > 0) front_.act([&] { c_.user_choose(std::max(row, 0)); });
-                return;
-            }
-            [[fallthrough]];
-        default: e->ignore(); return;  // the form's window may want it
-        }
-        if (rows == 0) return;
-        to = std::clamp(to, 0, rows - 1);
-        if (to != row) front_.act([&] { c_.user_move_to(to); });
-    }
-    void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }  // no type-ahead
-    void focusInEvent(QFocusEvent* e) override {
-        QListWidget::focusInEvent(e);
-        show_current_row();  // Qt makes the first row current when none is
-    }
-
-private:
-    void show_current_row() {
-        const int row = c_.list_index();
-        if (currentRow() != row)
-            selectionModel()->setCurrentIndex(row >= 0 ? model()->index(row, 0) : QModelIndex(),
-                                              QItemSelectionModel::NoUpdate);
-    }
-
-    QtFront& front_;
-    Control& c_;
-};
-
-class ListView : public ControlView {
-public:
-    ListView(QtFront& f, Control& c, QWidget* parent) : ControlView(f, c), list_(new ListBox(f, c, parent)) {
-        list_->setUniformItemSizes(true);
-        // Rows longer than the box are cut at its edge, as the Windows list box shows them: no "…"
-        // and no sideways scrolling.
-        list_->setTextElideMode(Qt::ElideNone);
-        list_->setWordWrap(false);
-        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The program reads the top row after the person scrolled; it is no event.
-        QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_, [this] {
-            if (front().syncing()) return;
-            int top = list_->indexAt(QPoint(1, 1)).row();
-            if (top >= 0 && top != control().top_index()) control().set_top_index(top);
-        });
-    }
-    QWidget* widget() const override { return list_; }
-
-protected:
-    void apply(ControlProperty what) override {
-        switch (what) {
-        case ControlProperty::Items:
-            list_->clear();
-            list_->addItems(row_texts(control()));
-            // New rows are laid out when the events next run, and until then the scroll bar keeps the
-            // place it had among the old ones: laid out now, the box shows the program's top row.
-            list_->doItemsLayout();
-            show_top_row();
-            list_->show_model();
-            break;
-        case ControlProperty::ListIndex:
-        case ControlProperty::Selection: list_->show_model(); break;
-        case ControlProperty::TopIndex: show_top_row(); break;
-        default: break;
-        }
-    }
-
-private:
-    void show_top_row() {
-        if (QListWidgetItem* item = list_->item(control().top_index()))
-            list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
-        else list_->scrollToTop();
-    }
-
-    ListBox* list_;
 };
 
 // --- scroll bars --------------------------------------------------------------------------------
@@ -804,7 +631,7 @@ std::unique_ptr<ControlView> make_control_view(QtFront& front, Control& c, QWidg
         else view = std::make_unique<EditView>(front, c, parent);
         break;
     case ControlKind::Combo: view = std::make_unique<ComboView>(front, c, parent); break;
-    case ControlKind::List: view = std::make_unique<ListView>(front, c, parent); break;
+    case ControlKind::List: view = make_list_view(front, c, parent); break;
     case ControlKind::VScroll: view = std::make_unique<ScrollView>(front, c, parent); break;
     case ControlKind::Picture: view = std::make_unique<PictureView>(front, c, parent); break;
     case ControlKind::Label: view = std::make_unique<LabelView>(front, c, parent); break;

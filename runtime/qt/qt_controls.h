@@ -4,6 +4,7 @@
 // the user's actions on the widget become the control's user calls.
 #include "runtime/control.h"
 
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -38,5 +39,11 @@ private:
 
 // The view for a control of any kind, its widget a child of `parent`.
 std::unique_ptr<ControlView> make_control_view(QtFront& front, Control& control, QWidget* parent);
+
+// Shared by the kinds' views.
+// The second click of a double-click: only _DBLCLICK, since the first click has raised its own events.
+void post_double_click(QtFront& front, Control& c);
+// A list's or a combo box's rows as the widget shows them.
+QStringList row_texts(const Control& c);
 
 }  // namespace qv

@@ -6,8 +6,11 @@
 #include "runtime/qt/qt_style.h"
 #include "runtime/runtime.h"
 
+#include <qdrawutil.h>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethod>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -53,6 +56,7 @@ FormWindow::FormWindow(QtFront& front, Form& form)
     QtFront::Sync sync(front_);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCentralWidget(client_);
+    setContentsMargins(own_frame());
     if (!form.menu().empty()) build_menu(nullptr, form.menu());
     for (const auto& c : form.controls()) views_[c.get()] = make_control_view(front_, *c, client_);
     setFont(control_font(form.font()));
@@ -127,9 +131,16 @@ void FormWindow::activate() {
 }
 
 void FormWindow::apply_flags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint;
-    if (form_.close_box()) flags |= Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.spec().title_bar) {
+        flags |=
+            Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+        if (form_.close_box()) flags |= Qt::WindowCloseButtonHint;
+    } else {
+        // Not framed by the window manager at all: a manager may keep a title bar's close button where
+        // the window asks for none (openbox does).
+        flags |= Qt::FramelessWindowHint;
+    }
     if (form_.always_on_top()) flags |= Qt::WindowStaysOnTopHint;
     if (!form_.spec().takes_focus) flags |= Qt::WindowDoesNotAcceptFocus;
     setAttribute(Qt::WA_ShowWithoutActivating, !form_.spec().takes_focus);
@@ -160,6 +171,7 @@ QMargins& known_frame() {
 }  // namespace
 
 QMargins FormWindow::frame() const {
+    if (!form_.spec().title_bar) return {};  // the manager frames it not at all
     if (QWindow* handle = windowHandle(); handle && isVisible()) {
         const QMargins m = handle->frameMargins();
         if (!m.isNull()) known_frame() = m;
@@ -169,10 +181,17 @@ QMargins FormWindow::frame() const {
 
 int FormWindow::menu_height() const { return menuWidget() ? menuWidget()->sizeHint().height() : 0; }
 
+QMargins FormWindow::own_frame() const {
+    // As wide as the dialog frame of the forms' pop-ups.
+    constexpr int kDialogFrame = 3;
+    if (form_.spec().title_bar) return {};
+    return {kDialogFrame, kDialogFrame, kDialogFrame, kDialogFrame};
+}
+
 QMargins FormWindow::sized_frame() const {
     // A client-sized form's size holds neither its frame nor its menu bar.
     if (form_.spec().size == FormSize::Client) return {};
-    const QMargins f = frame();
+    const QMargins f = frame() + own_frame();
     return f + QMargins(0, menu_height(), 0, 0);
 }
 
@@ -191,7 +210,8 @@ void FormWindow::apply_geometry() {
     if (!applied_.isValid() || now.size() != applied_.size() || f != applied_frame_) {
         const QSize client(std::max(1, now.width() - f.left() - f.right()),
                            std::max(1, now.height() - f.top() - f.bottom()));
-        resize(client.width(), client.height() + menu_height());
+        const QMargins own = own_frame();
+        resize(client.width() + own.left() + own.right(), client.height() + menu_height() + own.top() + own.bottom());
         client_->resize(client);
     }
     applied_ = now;
@@ -226,11 +246,10 @@ void FormWindow::refresh(FormProperty what) {
     case FormProperty::BackColour: client_->update(); break;
     case FormProperty::Font: setFont(control_font(form_.font())); break;
     case FormProperty::ImeMode:
-        // On Linux the mode is a hint: "off" keeps the input method away from the form's boxes.
-        for (const auto& [control, v] : views_)
-            if (QWidget* w = v->widget();
-                w && (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Combo))
-                w->setAttribute(Qt::WA_InputMethodEnabled, form_.ime_mode() != ImeMode::Off);
+        // The form's boxes answer the input method from the mode (FollowsImeMode); the one with the focus
+        // is asked again now, as a handler changes the mode when its box takes the focus.
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         break;
     case FormProperty::Pointer: break;  // the front sets the pointer for every window at once
     case FormProperty::Menu:
@@ -282,6 +301,14 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     if (at == QPoint(form_.x(), form_.y())) return;
     applied_.moveTopLeft(at);
     front_.act([&] { form_.user_move(at.x(), at.y()); });
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+    QMainWindow::paintEvent(e);
+    if (own_frame().isNull()) return;
+    // The dialog frame: the window's edge raised, as a pop-up without a title bar stands out.
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -74,6 +74,7 @@ public:
     void close_by_model();
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void moveEvent(QMoveEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -83,6 +84,7 @@ private:
     void apply_flags();
     void apply_geometry();
     QMargins frame() const;
+    QMargins own_frame() const;    // the dialog frame that a window without a title bar draws itself
     QMargins sized_frame() const;  // what the form's size holds around the client area
     int menu_height() const;
     QSize outer_size() const;

@@ -876,6 +876,63 @@ TEST_F(QtFrontTest, WhatIsCommittedIntoAHalfWidthKatakanaFieldIsTakenAsThatMode)
     EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
+// The input method follows the mode the program holds for the box with the focus: off, the keys reach
+// the box as typed; on, the box takes what the input method commits. What the input method is told is
+// the focused object's answer, asked through the application as the platform asks it.
+TEST_F(QtFrontTest, TheInputMethodFollowsTheFormsModeInEveryKindOfBox) {
+    // Counts the input method's questions whether a box takes it.
+    struct Asks : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::InputMethodQuery &&
+                (static_cast<QInputMethodQueryEvent*>(e)->queries() & Qt::ImEnabled))
+                ++count;
+            return false;
+        }
+    };
+    const auto takes_input_method = [](QWidget* box) {
+        const bool asked_directly = box->inputMethodQuery(Qt::ImEnabled).toBool();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        const bool asked_as_the_platform = query.value(Qt::ImEnabled).toBool();
+        EXPECT_EQ(asked_directly, asked_as_the_platform);
+        return asked_as_the_platform;
+    };
+    qv::Form& form = d.form("MAINFORM");
+    for (const char* name : {"EDIT1", "EDIT2", "COMBO2"}) {
+        SCOPED_TRACE(name);
+        QWidget* box = widget(name);
+        form.set_ime_mode(qv::ImeMode::Off);
+        d.control(name).set_focus();
+        qtest::settle();
+        ASSERT_EQ(QGuiApplication::focusObject(), box);
+        EXPECT_FALSE(takes_input_method(box)) << "off: the keys go to the box as typed";
+        // A box made read-only and writable again by the program keeps to the mode.
+        d.control(name).set_read_only(true);
+        d.control(name).set_read_only(false);
+        qtest::settle();
+        EXPECT_FALSE(takes_input_method(box)) << "off after the box was made writable again";
+        // The mode changed while the box has the focus: the input method asks again.
+        Asks asks;
+        box->installEventFilter(&asks);
+        form.set_ime_mode(qv::ImeMode::Hiragana);
+        box->removeEventFilter(&asks);
+        EXPECT_GT(asks.count, 0) << "the input method is not asked again";
+        EXPECT_TRUE(takes_input_method(box)) << "on: names and notes are typed through the input method";
+        form.set_ime_mode(qv::ImeMode::Off);
+        EXPECT_FALSE(takes_input_method(box));
+        form.set_ime_mode(qv::ImeMode::NoControl);
+        EXPECT_TRUE(takes_input_method(box)) << "no mode given: the input method works as it stands";
+        d.control("BUTTON1").set_focus();
+    }
+    // A handler that sets the mode as its box takes the focus (a person's click on a value row).
+    form.set_ime_mode(qv::ImeMode::Hiragana);
+    app->hooks["EDIT1_SETFOCUS"] = [&](qv::Event&) { form.set_ime_mode(qv::ImeMode::Off); };
+    qtest::click(widget("EDIT1"));
+    ASSERT_EQ(QGuiApplication::focusObject(), widget("EDIT1"));
+    EXPECT_FALSE(takes_input_method(widget("EDIT1")));
+}
+
 TEST_F(QtFrontTest, EveryWindowHasTheProgramsIconAndQtsDialogsSpeakJapanese) {
     EXPECT_FALSE(main->windowIcon().isNull());
     EXPECT_FALSE(main->windowIcon().pixmap(32).toImage().isNull());

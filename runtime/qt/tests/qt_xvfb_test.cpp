@@ -9,13 +9,16 @@
 #include "testsupport/qt/x_display.h"
 #include "testsupport/required_environment.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,7 @@ constexpr const char* kListsVariable = "QV_XVFB_LISTS";
 constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
 constexpr const char* kMemoVariable = "QV_XVFB_MEMO";
 constexpr const char* kRefillVariable = "QV_XVFB_REFILL";
+constexpr const char* kNotesVariable = "QV_XVFB_NOTES";
 const QColor kBoxColour(255, 0, 0);
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -205,6 +209,51 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
             << stood.x() << "," << stood.y();
         EXPECT_EQ(QPoint(main.x(), main.y()), place) << "round " << round;
     }
+}
+
+// Under a window manager, a pop-up whose form gives it no title bar (a board laid over the list window)
+// stands at the form's place and size with no title bar, so with no close box that would do nothing;
+// its own raised frame is the dialog frame around the client area. A form with a title bar keeps it.
+TEST(QtXvfb, APopUpWithoutATitleBarHasNoneUnderAWindowManager) {
+    qtest::XDisplay server("1280x1024x24", true);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    ASSERT_TRUE(server.managed()) << "openbox did not start";
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsAPopUpWithoutATitleBar", {std::string(kManagedVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, ShowsAPopUpWithoutATitleBar) {
+    if (!std::getenv(kManagedVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    qv::FormSpec board{.resource = "board",
+                       .name = "BOARD",
+                       .x = 200,
+                       .y = 150,
+                       .width = 600,
+                       .height = 250,
+                       .close_box = false,
+                       .title_bar = false,
+                       .always_on_top = true};
+    board.controls.push_back(qv::control_spec({qv::ControlKind::Button, "OK", 0, 0, 100, 40, "ＯＫ"}));
+    d.rt().resources().add(board);
+    qv::Form& form = d.rt().load_form("board");
+    form.show();
+    qv::FormWindow* window = front.window(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(window); }));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);  // all that the manager does with it
+    qtest::settle();
+    EXPECT_TRUE(window->windowHandle()->frameMargins().isNull()) << "the manager framed it";
+    EXPECT_EQ(on_screen(window), QPoint(200, 150));
+    EXPECT_EQ(window->size(), QSize(600, 250));
+    EXPECT_EQ(window->client()->geometry(), QRect(3, 3, 594, 244)) << "the dialog frame holds the client area";
+    EXPECT_EQ(front.widget(form["OK"])->mapTo(window, QPoint(0, 0)), QPoint(3, 3));
+
+    qv::FormWindow* main = front.window(d.form("MAINFORM"));
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(main) && main->windowHandle()->frameMargins().top() > 0; }))
+        << "a form with a title bar has it";
 }
 
 // A person's keys and clicks on a single- and a multi-selection list, through the X server: after each,
@@ -437,6 +486,14 @@ QImage shown_rows(QListWidget* list) {
         .toImage();
 }
 
+// Dots of text ink (dark) in a grab: none where the grab failed or the rows are not painted.
+int ink(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 100;
+    return dark;
+}
+
 std::vector<qv::ListItem> rows(const char* name, int count) {
     std::vector<qv::ListItem> out;
     for (int i = 0; i < count; ++i) out.push_back({std::string(name) + " " + std::to_string(i)});
@@ -488,11 +545,84 @@ TEST(QtXvfbWindowChild, FillsScrolledListsAgain) {
             front.act([&] { k.refill(c); });
             const QImage shown = shown_rows(list);
             EXPECT_EQ(c.top_index(), k.top) << what;
+            // Two empty grabs are equal too: the rows must be on the screen to be compared.
+            ASSERT_EQ(shown.size(), list->viewport()->size()) << what << ": the screen was not grabbed";
+            ASSERT_GT(ink(shown), 100) << what << ": the grab shows no rows";
             // The same rows with the program's top row put at the top of the box.
             list->scrollToItem(list->item(c.top_index()), QAbstractItemView::PositionAtTop);
             EXPECT_TRUE(shown == shown_rows(list)) << what << ": row " << c.top_index() << " is not the first shown";
         }
     }
+}
+
+// A note box whose form gives it scroll bars (a board's five-line note, 119 dots high, holding four lines
+// in sight) shows both bars and keeps each line whole: the vertical bar reaches the fifth line. A box
+// without them wraps its lines and shows no bar. And a text longer than a box, set by the program while
+// another control has the focus, shows from its first line, with or without bars.
+TEST(QtXvfb, MultiLineBoxesShowTheScrollBarsTheirFormGivesAndATextSetFromItsFirstLine) {
+    qtest::XDisplay server("1024x768x24", false);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsNoteBoxes", {std::string(kNotesVariable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
+TEST(QtXvfbWindowChild, ShowsNoteBoxes) {
+    if (!std::getenv(kNotesVariable)) GTEST_SKIP() << "runs inside the note box test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    d.start<qtest::Sample>();
+    namespace f = qv::control_flag;
+    const qv::ControlRow boxes[] = {
+        {qv::ControlKind::Edit, "NOTE", 21, 49, 875, 119, "", qv::kMincho, 28, f::multi_line | f::scroll_bars},
+        {qv::ControlKind::Edit, "PLAIN", 21, 200, 875, 119, "", qv::kMincho, 28, f::multi_line},
+        {qv::ControlKind::Button, "OK", 910, 98, 91, 56, "ＯＫ"},
+    };
+    qv::FormSpec spec{.resource = "notes", .name = "NOTES", .caption = "掲示板", .width = 1020, .height = 360};
+    for (const qv::ControlRow& row : boxes) spec.controls.push_back(qv::control_spec(row));
+    d.rt().resources().add(spec);
+    qv::Form& form = d.rt().load_form("notes");
+    form.show();
+    qv::FormWindow* window = front.window(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    const auto box = [&](const char* name) { return qobject_cast<QPlainTextEdit*>(front.widget(form[name])); };
+    ASSERT_NE(box("NOTE"), nullptr);
+    ASSERT_NE(box("PLAIN"), nullptr);
+
+    // A line wider than the box stands first, so that a wrapped box would show a sixth line.
+    const std::string wide(80, 'W');
+    const std::string note = wide + "\r\n二行目\r\n三行目\r\n四行目\r\n五行目";
+    for (const char* name : {"NOTE", "PLAIN"}) {
+        form["OK"].set_focus();
+        form[name].set_text(note);  // while another control has the focus
+        qtest::settle();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QPlainTextEdit* memo = box(name);
+        ASSERT_FALSE(memo->hasFocus()) << name;
+        EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << name << ": the first line is the first shown";
+        EXPECT_EQ(memo->horizontalScrollBar()->value(), 0) << name;
+        EXPECT_LT(memo->cursorRect(QTextCursor(memo->document())).top(), memo->fontMetrics().height()) << name;
+    }
+
+    QPlainTextEdit* memo = box("NOTE");
+    ASSERT_LT(memo->viewport()->height(), 5 * memo->fontMetrics().height()) << "the box holds four lines in sight";
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisible()) << "no vertical scroll bar";
+    EXPECT_TRUE(memo->horizontalScrollBar()->isVisible()) << "no horizontal scroll bar";
+    EXPECT_EQ(memo->document()->documentLayout()->documentSize().height(), 5) << "lines are not wrapped";
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0) << "the wide line reaches past the box";
+    // The bar taken to its end, as a person drags it: the fifth line is in sight.
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    qtest::settle();
+    QTextCursor last(memo->document()->lastBlock());
+    const QRect fifth = memo->cursorRect(last);
+    EXPECT_GE(fifth.top(), 0);
+    EXPECT_LE(fifth.bottom(), memo->viewport()->height()) << "the fifth line is out of reach";
+    EXPECT_EQ(form["NOTE"].text(), note) << "scrolling changes nothing the program holds";
+
+    QPlainTextEdit* plain = box("PLAIN");
+    EXPECT_FALSE(plain->verticalScrollBar()->isVisible()) << "a box without bars in its form shows none";
+    EXPECT_FALSE(plain->horizontalScrollBar()->isVisible());
+    EXPECT_GT(plain->document()->documentLayout()->documentSize().height(), 5) << "and wraps its lines";
 }
 
 // Under a window manager, a message stands over every window of its program, a window that stays on top
