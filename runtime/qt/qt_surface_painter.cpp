@@ -77,31 +77,36 @@ SurfacePainter::KeptText& SurfacePainter::kept(FontInUse& f, const std::string& 
     if (f.texts.size() >= kKept) f.texts.clear();
     const QString drawn = qtext(text);
     const QRect advance(0, 0, f.metrics.horizontalAdvance(drawn), f.metrics.height());
+    const QRect ink = f.metrics.boundingRect(drawn).translated(0, f.metrics.ascent());
     ++texts_laid_out_;
-    return f.texts.emplace(text, KeptText{f.metrics.boundingRect(drawn).translated(0, f.metrics.ascent()) | advance})
-        .first->second;
+    return f.texts.emplace(text, KeptText{ink, ink | advance}).first->second;
 }
 
-QRect SurfacePainter::text_area(const DrawOp& op) const {
+SurfacePainter::TextBox SurfacePainter::text_box(const DrawOp& op) const {
     FontInUse& f = in_use(op.font);
-    if (!in_cells(f, op.text)) return kept(f, op.text).extent.translated(op.x1, op.y1);
-    QRect extent;
+    const QPoint at(op.x1, op.y1);
+    if (!in_cells(f, op.text)) {
+        const KeptText& text = kept(f, op.text);
+        return {text.ink.translated(at), text.extent.translated(at)};
+    }
+    QRect ink;
     qreal x = 0;
     for (char c : op.text) {
         const Cell& cell = *f.cells[static_cast<unsigned char>(c)];
-        // A glyph that starts between pixels may touch the next one.
-        extent |= cell.ink.translated(static_cast<int>(std::floor(x)), f.metrics.ascent()).adjusted(0, 0, 1, 0);
+        // A glyph that starts between pixels may touch the next one; a blank paints nothing.
+        if (!cell.ink.isEmpty())
+            ink |= cell.ink.translated(static_cast<int>(std::floor(x)), f.metrics.ascent()).adjusted(0, 0, 1, 0);
         x += cell.advance;
     }
-    extent |= QRect(0, 0, static_cast<int>(std::ceil(x)), f.metrics.height());
-    return extent.translated(op.x1, op.y1);
+    const QRect advance(0, 0, static_cast<int>(std::ceil(x)), f.metrics.height());
+    return {ink.translated(at), (ink | advance).translated(at)};
 }
 
 QRect SurfacePainter::area(const DrawOp& op, const QRect& whole) const {
     QRect covered;
     switch (op.kind) {
     case DrawKind::Clear: return whole;
-    case DrawKind::Text: covered = text_area(op); break;
+    case DrawKind::Text: covered = text_box(op).extent; break;
     case DrawKind::Line: covered = QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized(); break;
     case DrawKind::Box:
     case DrawKind::FilledBox: covered = box_rect(op); break;
@@ -112,6 +117,7 @@ QRect SurfacePainter::area(const DrawOp& op, const QRect& whole) const {
 }
 
 void SurfacePainter::draw_text(QPainter& p, FontInUse& f, const DrawOp& op) {
+    ++texts_drawn_;
     p.setFont(f.qt);
     p.setPen(qcolor(op.colour));
     // Placed by the top-left corner of the character cell; the background stays.
@@ -160,12 +166,40 @@ const QImage& SurfacePainter::image(const std::string& name) {
     return it->second;
 }
 
+void SurfacePainter::find_hidden(const std::vector<DrawOp>& ops, const QRect& exposed) {
+    // The filled boxes that reach into the part to paint, from the last one back, each once: a scan's
+    // strip erases its count with the same box a thousand times.
+    constexpr std::size_t kBoxesLooked = 16;
+    std::vector<QRect> later_boxes;
+    hidden_.assign(ops.size(), false);
+    for (std::size_t k = ops.size(); k-- > 0;) {
+        const DrawOp& op = ops[k];
+        if (op.kind == DrawKind::FilledBox) {
+            const QRect box = box_rect(op);
+            if (box.intersects(exposed) && later_boxes.size() < kBoxesLooked &&
+                std::find(later_boxes.begin(), later_boxes.end(), box) == later_boxes.end())
+                later_boxes.push_back(box);
+        } else if (op.kind == DrawKind::Text && !later_boxes.empty()) {
+            // Every pixel of a glyph lies in its ink's box, its edges included (the glyph's image is cut to
+            // it), on a row of its own; a glyph placed between pixels may touch the next column.
+            const QRect ink = text_box(op).ink.adjusted(-1, 0, 1, 0);
+            hidden_[k] = std::any_of(later_boxes.begin(), later_boxes.end(),
+                                     [&](const QRect& box) { return box.contains(ink); });
+        }
+    }
+}
+
 void SurfacePainter::paint(QPainter& p, const Surface& surface, const QRect& exposed) {
     p.save();
-    for (const DrawOp& op : surface.ops()) {
+    const std::vector<DrawOp>& ops = surface.ops();
+    find_hidden(ops, exposed);
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const DrawOp& op = ops[k];
         // What lies wholly outside the part to paint is passed over: laying out a text costs as much as
-        // painting it, and a scan's progress repaints a small part of a window full of texts.
-        if (!area(op, exposed).intersects(exposed)) continue;
+        // painting it, and a scan's progress repaints a small part of a window full of texts. So is a text
+        // that a later filled box paints over: the display list keeps a scan's every count, whose cells
+        // reach a row below the box that erases them.
+        if (hidden_[k] || !area(op, exposed).intersects(exposed)) continue;
         switch (op.kind) {
         case DrawKind::Clear: p.fillRect(p.window(), qcolor(op.colour)); break;
         case DrawKind::Text: draw_text(p, in_use(op.font), op); break;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -36,11 +37,14 @@ public:
     // The texts that Qt has measured or shaped whole for this painter so far: each once, however often
     // it is painted; a count none.
     std::size_t texts_laid_out() const { return texts_laid_out_; }
+    // The texts painted so far (none that a later box paints over).
+    std::size_t texts_drawn() const { return texts_drawn_; }
 
 private:
     // A text as painted in one font: what it covers placed at (0, 0), and its glyphs once painted.
     struct KeptText {
-        QRect extent;
+        QRect ink;     // what its glyphs paint
+        QRect extent;  // and the cells they stand in
         // Painter: its glyphs alone would not draw it (see draws_as_glyphs).
         enum class Use { Unshaped, Glyphs, Painter } use = Use::Unshaped;
         QList<QGlyphRun> runs;
@@ -68,7 +72,13 @@ private:
     static void find_cells(FontInUse& f);
     static bool in_cells(const FontInUse& f, const std::string& text);
     KeptText& kept(FontInUse& f, const std::string& text) const;
-    QRect text_area(const DrawOp& op) const;
+    // Where a text's glyphs paint, and what it covers with its cells, placed where the text is drawn.
+    struct TextBox {
+        QRect ink, extent;
+    };
+    TextBox text_box(const DrawOp& op) const;
+    // Marks the texts whose every pixel a later filled box paints over within `exposed`.
+    void find_hidden(const std::vector<DrawOp>& ops, const QRect& exposed);
     void draw_text(QPainter& p, FontInUse& f, const DrawOp& op);
     const QImage& image(const std::string& name);
 
@@ -77,6 +87,8 @@ private:
     mutable std::deque<FontInUse> fonts_;
     mutable FontInUse* last_font_ = nullptr;
     mutable std::size_t texts_laid_out_ = 0;
+    std::size_t texts_drawn_ = 0;
+    std::vector<bool> hidden_;  // of the entries being painted
 };
 
 }  // namespace qv

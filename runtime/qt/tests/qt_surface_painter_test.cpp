@@ -16,13 +16,21 @@ namespace {
 
 constexpr QSize kSize(800, 400);
 
-// A surface of texts painted as it was before any shaping was kept: each text by drawText in its font.
+// A surface of texts and filled boxes painted as it was before any shaping was kept, every entry in
+// turn: each text by drawText in its font.
 QImage painted_by_draw_text(const qv::Surface& surface) {
     QImage image(kSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     for (const qv::DrawOp& op : surface.ops()) {
         if (op.kind == qv::DrawKind::Clear) p.fillRect(image.rect(), qv::qcolor(op.colour));
+        if (op.kind == qv::DrawKind::FilledBox) {
+            const QRect box = QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized();
+            p.fillRect(box, qv::qcolor(op.fill));
+            p.setPen(qv::qcolor(op.colour));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+        }
         if (op.kind != qv::DrawKind::Text) continue;
         const QFont font = qv::surface_font(op.font);
         p.setFont(font);
@@ -99,6 +107,45 @@ TEST(SurfacePainterTest, KeptShapingPaintsTheSamePixelsAsDrawText) {
             if (expected.pixel(x, y) != background) {
                 ASSERT_TRUE(covered.contains(QPoint(x, y))) << "painted outside the texts' areas at " << x << "," << y;
             }
+}
+
+// A scan's strip erases each count with a box a row short of the count's cells: what a later box paints
+// over is left unpainted, and nothing else (a glyph's top row above a box a row shorter still, a name or a
+// time half covered).
+TEST(SurfacePainterTest, TextsUnderALaterBoxShowAsWhenAllIsPainted) {
+    const struct Case {
+        const char* what;
+        qv::Font font;
+        int box_top;                 // below the count's point
+        std::size_t drawn_at_least;  // texts painted
+        std::size_t drawn_at_most;
+    } cases[] = {
+        {"the strip", {.size = 13}, 0, 1, 1},
+        {"an italic strip", {.size = 13, .italic = true}, 0, 1, 1},
+        {"a box a row short at the top", {.size = 13}, 1, 2, 12},
+    };
+    for (const Case& c : cases) {
+        qv::Surface s;
+        s.set_font(c.font);
+        s.set_text_colour(qv::rgb(0, 0, 0));
+        for (long k = 0; k <= 1000000; k += 88888) {
+            s.filled_box(565, 40 + c.box_top, 741, 52, qv::rgb(236, 233, 216));
+            s.print_at(565, 40, " " + std::to_string(k) + "/1000000");
+        }
+        qv::SurfacePainter painter;
+        EXPECT_EQ(first_difference(painted_by(painter, s), painted_by_draw_text(s)), "") << c.what;
+        EXPECT_GE(painter.texts_drawn(), c.drawn_at_least) << c.what;
+        EXPECT_LE(painter.texts_drawn(), c.drawn_at_most) << c.what;
+    }
+    qv::Surface s;
+    s.set_font(qv::Font{.size = 24});
+    s.print_at(20, 200, "山田　花子 12/34");
+    s.filled_box(20, 200, 70, 230, qv::rgb(0, 0, 255));
+    s.print_at(20, 260, "12:34");
+    s.filled_box(20, 272, 200, 290, qv::rgb(0, 0, 255));
+    qv::SurfacePainter painter;
+    EXPECT_EQ(first_difference(painted_by(painter, s), painted_by_draw_text(s)), "");
+    EXPECT_EQ(painter.texts_drawn(), 2u);
 }
 
 // A text painted again is not shaped again, and a scan's counts, every one new, are not shaped at all.
