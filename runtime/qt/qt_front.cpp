@@ -126,8 +126,8 @@ void QtFront::let_scan_events_run() {
     if (++calls_unlooked_ < kCallsPerLook) return;
     calls_unlooked_ = 0;
     if (std::chrono::steady_clock::now() - events_ran_ < kEventsEvery) return;
-    // A scan's progress strip, drawn some hundred times a second, would be painted at every run: once a
-    // frame is what a person sees.
+    // A scan's progress strip, drawn some thousand times a second, would be painted at every run: painted
+    // 25 times a second (kSurfaceFrame), it is seen moving all the same.
     surfaces_held_ = true;
     run_events(QEventLoop::AllEvents);
 }

@@ -60,9 +60,10 @@ public:
     void let_events_run_now();
     // The clock's hook for the same asked by a scan before every record: the events run when they last ran
     // a millisecond ago or more. From then until the action ends, what the scan draws on a surface is
-    // painted at the screen's pace (kSurfaceFrame), not at every run of the events.
+    // painted once every kSurfaceFrame, not at every run of the events nor at every frame of the screen.
     void let_scan_events_run();
-    static constexpr std::chrono::milliseconds kSurfaceFrame{16};
+    // 25 paints a second: a count and a bar moving at that pace read as moving continuously, as film does.
+    static constexpr std::chrono::milliseconds kSurfaceFrame{40};
     // Makes `clock`'s "let pending events run" run this front's events (let_events_run_now, and
     // let_scan_events_run in a scan), as the programs and the benches that time them through the window do.
     void drive_events_of(SystemClock& clock);
@@ -123,7 +124,7 @@ private:
     bool ended_ = false;
     std::chrono::steady_clock::time_point events_ran_{};  // when the events last ran
     int calls_unlooked_ = 0;                              // calls of let_scan_events_run since the clock was read
-    bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at the frame's pace
+    bool surfaces_held_ = false;  // a scan runs the events: the surfaces are painted at kSurfaceFrame
     // The next frame of the held surfaces. It runs exactly while some window holds an area to paint, and
     // release_surfaces relies on that (stopped, nothing is held): surface_changed starts it with the
     // first area held, and its timeout or release_surfaces paints every held area and stops it. A window
