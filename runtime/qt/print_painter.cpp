@@ -146,12 +146,14 @@ void PainterPrinter::draw_text(PaintFont& paint, QPointF at, std::string_view te
             shaped_count_ = 0;
         }
         // Shaped once, at its first drawing, and drawn from its glyphs from then on.
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         Shaped shaped;
-        shaped.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        shaped.glyphs = draws_as_glyphs(shaped.text, paint.font);
+        shaped.glyphs = draws_as_glyphs(string, paint.font);
         if (shaped.glyphs) {
-            shaped.runs = shape_line(shaped.text, paint.font, paint_device());
+            shaped.runs = shape_line(string, paint.font, paint_device());
             ++texts_shaped_;
+        } else {
+            shaped.text = string;
         }
         found = paint.shaped.emplace(std::string(text), std::move(shaped)).first;
         ++shaped_count_;

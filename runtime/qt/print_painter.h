@@ -29,7 +29,7 @@ bool draws_as_glyphs(const QString& text, const QFont& font);
 class PainterPrinter : public PrinterBase {
 public:
     // The texts shaped into glyphs for the current or last document: each distinct text of a font once,
-    // however often it is drawn.
+    // however often it is drawn (while the document's kept shapings are within their bound).
     std::size_t texts_shaped() const { return texts_shaped_; }
 
 protected:
@@ -61,9 +61,9 @@ private:
     // first drawing (a sheet's headings, labels and common values recur on every page), so that it is
     // shaped once, not at every drawing.
     struct Shaped {
-        QString text;
         bool glyphs = false;  // false: a text its glyphs alone would not draw, drawn by the painter
         QList<QGlyphRun> runs;
+        QString text;  // where not drawn from its glyphs
     };
     struct PaintFont {
         QFont font;
