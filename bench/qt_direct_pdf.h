@@ -60,6 +60,7 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
     std::map<std::tuple<std::string, double, bool, bool, bool>, Font> fonts;
     std::map<std::tuple<const qv::Bitmap*, int, int, int, int>, QImage> images;
     Font* font_set = nullptr;
+    const qv::RecordedText* look = nullptr;  // the text that font_set was found for
     const auto draw_text = [&](QPointF baseline, const std::string& text) {
         auto [found, added] = font_set->texts.try_emplace(text);
         Shaped& shaped = found->second;
@@ -80,21 +81,28 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
         first = false;
         for (const qv::RecordedOp& op : page.ops) {
             if (const auto* t = std::get_if<qv::RecordedText>(&op)) {
-                const auto key = std::make_tuple(t->face, t->points, t->bold, t->italic, t->underline);
-                auto found = fonts.find(key);
-                if (found == fonts.end()) {
-                    QFont font(QString::fromStdString(qv::font_face(t->face).family));
-                    font.setPointSizeF(t->points);
-                    font.setBold(t->bold);
-                    font.setItalic(t->italic);
-                    font.setUnderline(t->underline);
-                    font.setKerning(false);
-                    font.setHintingPreference(QFont::PreferNoHinting);
-                    found = fonts.emplace(key, Font{font, QFontMetricsF(font, &writer).ascent(), {}}).first;
-                }
-                if (font_set != &found->second) {
-                    font_set = &found->second;
-                    painter.setFont(font_set->font);
+                // A text in the look of the one before keeps its font without a look-up.
+                const bool same_look = look && t->face == look->face && t->points == look->points &&
+                                       t->bold == look->bold && t->italic == look->italic &&
+                                       t->underline == look->underline;
+                if (!same_look) {
+                    look = t;
+                    const auto key = std::make_tuple(t->face, t->points, t->bold, t->italic, t->underline);
+                    auto found = fonts.find(key);
+                    if (found == fonts.end()) {
+                        QFont font(QString::fromStdString(qv::font_face(t->face).family));
+                        font.setPointSizeF(t->points);
+                        font.setBold(t->bold);
+                        font.setItalic(t->italic);
+                        font.setUnderline(t->underline);
+                        font.setKerning(false);
+                        font.setHintingPreference(QFont::PreferNoHinting);
+                        found = fonts.emplace(key, Font{font, QFontMetricsF(font, &writer).ascent(), {}}).first;
+                    }
+                    if (font_set != &found->second) {
+                        font_set = &found->second;
+                        painter.setFont(font_set->font);
+                    }
                 }
                 painter.setPen(colour(t->colour));
                 if (t->direction == 0) {
