@@ -51,34 +51,41 @@ inline int pages_printed(const qv::PdfPrinter& printer) {
     return pages;
 }
 
-// The whole process's CPU time so far, every thread's, user and system, in seconds.
-inline double process_cpu_seconds() {
+// The whole process's CPU time so far, every thread's, user and system, in seconds; and the system part.
+struct ProcessCpu {
+    double total, system;
+};
+inline ProcessCpu process_cpu() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_stime)};
 }
 
-// One side's timed runs, in seconds.
+// One side's timed runs, in seconds: the system part of the CPU time apart, as the kernel's share (file
+// reads, record locks, the document written) is what a run adds beyond drawing.
 struct SideTimes {
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, system;
 };
 
 // Times `work` as the benchmark's one run: its wall time is the benchmark's time; the whole process's CPU
 // time over it is the counter "process_cpu_ms" (the benchmark's own CPU column counts only the thread
-// that times). Both are kept in `times`.
+// that times), its system part "process_sys_ms". All are kept in `times`.
 template <class Work>
 void time_run(benchmark::State& state, SideTimes& times, Work&& work) {
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
-        const double cpu_started = process_cpu_seconds();
+        const ProcessCpu cpu_started = process_cpu();
         work();
-        const double cpu = process_cpu_seconds() - cpu_started;
+        const ProcessCpu cpu_ended = process_cpu();
+        const double cpu = cpu_ended.total - cpu_started.total, system = cpu_ended.system - cpu_started.system;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         state.SetIterationTime(wall);
         state.counters["process_cpu_ms"] = cpu * 1e3;
+        state.counters["process_sys_ms"] = system * 1e3;
         times.wall.push_back(wall);
         times.cpu.push_back(cpu);
+        times.system.push_back(system);
     }
 }
 
@@ -163,6 +170,8 @@ inline void tell_ratios(const SideTimes& direct, const SideTimes& run) {
     ratios(direct.wall, run.wall);
     std::printf("whole-process CPU time\n");
     ratios(direct.cpu, run.cpu);
+    std::printf("of which system time\n");
+    ratios(direct.system, run.system);
 }
 
 // The main of a print-to-PDF bench: the direct drawing and the run, each one whole run a round, in

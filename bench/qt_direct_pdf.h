@@ -1,12 +1,17 @@
 #pragma once
 // What a print-to-PDF benchmark compares its run with: Qt drawing the texts, lines and boxes of the run's
-// recorded pages straight into a PDF with a QPainter, at the PDF printer's resolution and margin.
+// recorded pages straight into a PDF with a QPainter, at the PDF printer's resolution and margin, as well
+// as Qt can: each distinct text of a font shaped once into glyph runs and drawn from them at every drawing
+// (a text its glyphs alone would not draw, an underlined one, through drawText), each picture part cut once.
 #include "runtime/print_fonts.h"
 #include "runtime/qt/pdf_printer.h"
+#include "runtime/qt/print_painter.h"
 #include "runtime/recording_printer.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,7 +20,7 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <utility>
+#include <unordered_map>
 #include <variant>
 
 namespace bench_support {
@@ -41,37 +46,72 @@ inline void draw_direct_pdf(const qv::RecordedDocument& document, const std::fil
     writer.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF()));
     writer.setResolution(static_cast<int>(kDpi));
     QPainter painter(&writer);
-    std::map<std::tuple<std::string, double, bool>, std::pair<QFont, double>> fonts;  // and their ascents
+    // A font with its ascent and the texts drawn in it, each shaped at its first drawing.
+    struct Shaped {
+        QString text;
+        bool glyphs;
+        QList<QGlyphRun> runs;
+    };
+    struct Font {
+        QFont font;
+        double ascent;
+        std::unordered_map<std::string, Shaped> texts;
+    };
+    std::map<std::tuple<std::string, double, bool, bool, bool>, Font> fonts;
     std::map<std::tuple<const qv::Bitmap*, int, int, int, int>, QImage> images;
-    const std::pair<QFont, double>* font_set = nullptr;
+    Font* font_set = nullptr;
+    const qv::RecordedText* look = nullptr;  // the text that font_set was found for
+    const auto draw_text = [&](QPointF baseline, const std::string& text) {
+        auto [found, added] = font_set->texts.try_emplace(text);
+        Shaped& shaped = found->second;
+        if (added) {
+            shaped.text = QString::fromStdString(text);
+            shaped.glyphs = qv::draws_as_glyphs(shaped.text, font_set->font);
+            if (shaped.glyphs) shaped.runs = qv::shape_line(shaped.text, font_set->font, &writer);
+        }
+        if (!shaped.glyphs) {
+            painter.drawText(baseline, shaped.text);
+            return;
+        }
+        for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(baseline, run);
+    };
     bool first = true;
     for (const qv::RecordedPage& page : document.pages) {
         if (!first) writer.newPage();
         first = false;
         for (const qv::RecordedOp& op : page.ops) {
             if (const auto* t = std::get_if<qv::RecordedText>(&op)) {
-                auto found = fonts.find({t->face, t->points, t->bold});
-                if (found == fonts.end()) {
-                    QFont font(QString::fromStdString(qv::font_face(t->face).family));
-                    font.setPointSizeF(t->points);
-                    font.setBold(t->bold);
-                    found = fonts
-                                .emplace(std::make_tuple(t->face, t->points, t->bold),
-                                         std::make_pair(font, QFontMetricsF(font, &writer).ascent()))
-                                .first;
-                }
-                if (font_set != &found->second) {
-                    font_set = &found->second;
-                    painter.setFont(font_set->first);
+                // A text in the look of the one before keeps its font without a look-up.
+                const bool same_look = look && t->face == look->face && t->points == look->points &&
+                                       t->bold == look->bold && t->italic == look->italic &&
+                                       t->underline == look->underline;
+                if (!same_look) {
+                    look = t;
+                    const auto key = std::make_tuple(t->face, t->points, t->bold, t->italic, t->underline);
+                    auto found = fonts.find(key);
+                    if (found == fonts.end()) {
+                        QFont font(QString::fromStdString(qv::font_face(t->face).family));
+                        font.setPointSizeF(t->points);
+                        font.setBold(t->bold);
+                        font.setItalic(t->italic);
+                        font.setUnderline(t->underline);
+                        font.setKerning(false);
+                        font.setHintingPreference(QFont::PreferNoHinting);
+                        found = fonts.emplace(key, Font{font, QFontMetricsF(font, &writer).ascent(), {}}).first;
+                    }
+                    if (font_set != &found->second) {
+                        font_set = &found->second;
+                        painter.setFont(font_set->font);
+                    }
                 }
                 painter.setPen(colour(t->colour));
                 if (t->direction == 0) {
-                    painter.drawText(QPointF(at(t->x), at(t->y) + font_set->second), QString::fromStdString(t->text));
+                    draw_text(QPointF(at(t->x), at(t->y) + font_set->ascent), t->text);
                 } else {
                     painter.save();
                     painter.translate(at(t->x), at(t->y));
                     painter.rotate(-90.0 * t->direction);
-                    painter.drawText(QPointF(0, font_set->second), QString::fromStdString(t->text));
+                    draw_text(QPointF(0, font_set->ascent), t->text);
                     painter.restore();
                 }
             } else if (const auto* l = std::get_if<qv::RecordedLine>(&op)) {

@@ -20,6 +20,8 @@ QRectF corners(double x1, double y1, double x2, double y2) {
 // anew, so that a long run of names and numbers never drawn twice does not grow without bound.
 constexpr std::size_t kShapedTexts = 20000;
 
+}  // namespace
+
 // Whether the glyphs that Qt shapes for the text as one line, drawn where QPainter::drawText would place
 // them, are all that it draws, operator for operator. Not so with an underline (drawn over the text's
 // width as the painter measures it), a control, format or separator character (a line end starts another
@@ -35,9 +37,7 @@ bool draws_as_glyphs(const QString& text, const QFont& font) {
     });
 }
 
-// The glyph runs of a text in the font on the device, each glyph placed from the start of the baseline,
-// as QPainter::drawText lays out one line: left to right, trailing blanks kept.
-QList<QGlyphRun> shape(const QString& text, const QFont& font, QPaintDevice* device) {
+QList<QGlyphRun> shape_line(const QString& text, const QFont& font, QPaintDevice* device) {
     QTextLayout layout(text, font, device);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -58,8 +58,6 @@ QList<QGlyphRun> shape(const QString& text, const QFont& font, QPaintDevice* dev
     return runs;
 }
 
-}  // namespace
-
 bool PainterPrinter::finish_painting() {
     const bool painted = painting_;
     ended_cleanly_ = true;
@@ -79,6 +77,7 @@ void PainterPrinter::device_start_page() {
         if (!painter_.begin(paint_device())) throw device_refused();
         painter_.setBackgroundMode(Qt::TransparentMode);
         painting_ = true;
+        texts_shaped_ = 0;
         font_set_ = nullptr;
     } else {
         paint_device()->newPage();
@@ -140,27 +139,28 @@ void PainterPrinter::device_text(const DeviceText& text) {
 }
 
 void PainterPrinter::draw_text(PaintFont& paint, QPointF at, std::string_view text) {
-    const auto string = [&] { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
     auto found = paint.shaped.find(text);
     if (found == paint.shaped.end()) {
         if (shaped_count_ >= kShapedTexts) {
             for (auto& [key, kept] : fonts_) kept.shaped.clear();
             shaped_count_ = 0;
         }
-        paint.shaped.emplace(std::string(text), Shaped{});
+        // Shaped once, at its first drawing, and drawn from its glyphs from then on.
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        Shaped shaped;
+        shaped.glyphs = draws_as_glyphs(string, paint.font);
+        if (shaped.glyphs) {
+            shaped.runs = shape_line(string, paint.font, paint_device());
+            ++texts_shaped_;
+        } else {
+            shaped.text = string;
+        }
+        found = paint.shaped.emplace(std::string(text), std::move(shaped)).first;
         ++shaped_count_;
-        painter_.drawText(at, string());
-        return;
     }
-    Shaped& shaped = found->second;
-    if (shaped.use == Shaped::Use::DrawnOnce) {
-        const QString drawn = string();
-        const bool glyphs = draws_as_glyphs(drawn, painter_.font());
-        shaped.use = glyphs ? Shaped::Use::Glyphs : Shaped::Use::Painter;
-        if (glyphs) shaped.runs = shape(drawn, painter_.font(), paint_device());
-    }
-    if (shaped.use == Shaped::Use::Painter) {
-        painter_.drawText(at, string());
+    const Shaped& shaped = found->second;
+    if (!shaped.glyphs) {
+        painter_.drawText(at, shaped.text);
         return;
     }
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(at, run);

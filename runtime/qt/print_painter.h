@@ -20,7 +20,18 @@
 
 namespace qv {
 
+// The glyph runs that QPainter::drawText draws for a text as one line in the font on the device, each
+// glyph placed from the start of the baseline: left to right, trailing blanks kept.
+QList<QGlyphRun> shape_line(const QString& text, const QFont& font, QPaintDevice* device);
+// Whether those glyph runs are all that QPainter::drawText draws for the text, operator for operator.
+bool draws_as_glyphs(const QString& text, const QFont& font);
+
 class PainterPrinter : public PrinterBase {
+public:
+    // The texts shaped into glyphs for the current or last document: each distinct text of a font once,
+    // however often it is drawn (while the document's kept shapings are within their bound).
+    std::size_t texts_shaped() const { return texts_shaped_; }
+
 protected:
     // The device of the open document; painting on it begins with the first page.
     virtual QPagedPaintDevice* paint_device() const = 0;
@@ -47,12 +58,12 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     // A text as Qt shapes it in one font, its glyphs placed from the start of its baseline: kept from its
-    // second drawing on (a sheet's headings, labels and common values recur on every page), so that it is
+    // first drawing (a sheet's headings, labels and common values recur on every page), so that it is
     // shaped once, not at every drawing.
     struct Shaped {
-        enum class Use { DrawnOnce, Glyphs, Painter };  // Painter: a text its glyphs alone would not draw
-        Use use = Use::DrawnOnce;
+        bool glyphs = false;  // false: a text its glyphs alone would not draw, drawn by the painter
         QList<QGlyphRun> runs;
+        QString text;  // where not drawn from its glyphs
     };
     struct PaintFont {
         QFont font;
@@ -72,7 +83,8 @@ private:
     mutable std::map<FontKey, PaintFont> fonts_;
     PaintFont* font_set_ = nullptr;  // the painter's font, one of fonts_
     std::size_t shaped_count_ = 0;   // texts kept in the fonts' shaped maps
-    DeviceFont set_look_;            // the look that font_set_ was found for
+    std::size_t texts_shaped_ = 0;
+    DeviceFont set_look_;  // the look that font_set_ was found for
     // Parts of pictures as drawn, kept with their picture so that a part drawn again is the same
     // image (a PDF stores it once).
     using ImageKey = std::tuple<const Bitmap*, int, int, int, int>;

@@ -2,6 +2,7 @@
 #include "common/file_io.h"
 #include "common/runtime_error.h"
 #include "runtime/print_failure.h"
+#include "runtime/print_fonts.h"
 #include "runtime/print_frames.h"
 #include "runtime/qt/print_factory.h"
 #include "testsupport/pdf_text.h"
@@ -12,6 +13,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
 #include <QtEndian>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +26,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -200,44 +207,121 @@ std::vector<std::string> page_contents(const fs::path& pdf) {
     return pages;
 }
 
-// A text drawn again is drawn as at its first drawing, to the last operator: upright and turned, in each
-// face, with leading and trailing blanks, in a face that lacks some of its characters, underlined, with
-// characters the painter leaves out or moves (a tab, a soft hyphen, line ends, direction marks), and
-// running right to left. Every page ends in the same rule, so that each begins in the same state; the
-// first page draws no text (a document's first page begins in a state of its own).
-TEST_F(PdfPrinterTest, ATextDrawnAgainIsDrawnAsAtItsFirstDrawing) {
-    qv::PdfPrinter printer(settings("again"));
-    printer.begin_document({"again", qv::Paper::A4, qv::Orientation::Portrait});
+// The texts of the drawing tests at (100, y), one below the other: upright and turned, in each face, with
+// leading and trailing blanks, in a face that lacks some of its characters, underlined, with characters the
+// painter leaves out or moves (a tab, a soft hyphen, line ends, direction marks), and running right to left.
+struct TextItem {
+    const char* face;
+    int direction;
+    bool bold, underline;
+    const char* text;
+    double y;
+};
+std::vector<TextItem> text_items() {
     const char* const texts[] = {"検査結果",        " 血液 ",         "A12.5  ",
                                  "ﾃｽﾄ ｶﾅ",          "Ǆ中ǅ",           "総蛋白\t7.2",
                                  "Wij fi ffl",      "ab\u00ADcd",     "e\u200Bf\u2028g\r\nh",
                                  "検 שלום 12 سلام", "a\u202Eb\u202Cc"};
-    for (int page = 0; page < 4; ++page) {
-        printer.new_page();
-        double y = 100;
-        for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"}) {
-            printer.set_font_name(face);
-            for (int direction : {0, 3}) {
-                printer.set_text_direction(direction);
-                for (bool bold : {false, true}) {
-                    printer.set_bold(bold);
-                    printer.set_underline(bold && direction == 0);
-                    for (const char* text : texts) {
-                        if (page > 0) printer.print_at(100, y, text);
-                        y += 9;
-                    }
+    std::vector<TextItem> items;
+    double y = 100;
+    for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"}) {
+        for (int direction : {0, 3}) {
+            for (bool bold : {false, true}) {
+                for (const char* text : texts) {
+                    items.push_back({face, direction, bold, bold && direction == 0, text, y});
+                    y += 9;
                 }
             }
+        }
+    }
+    return items;
+}
+
+// `pages` pages of the PDF printer, each ending in the same rule, so that each begins in the same state;
+// the first page draws no text (a document's first page begins in a state of its own), every other one
+// the text items. Gives the document's file and the texts it shaped.
+std::pair<fs::path, std::size_t> print_text_items(const qv::PrintSettings& s, int pages) {
+    qv::PdfPrinter printer(s);
+    printer.begin_document({"again", qv::Paper::A4, qv::Orientation::Portrait});
+    for (int page = 0; page < pages; ++page) {
+        printer.new_page();
+        for (const TextItem& item : text_items()) {
+            if (page == 0) continue;
+            printer.set_font_name(item.face);
+            printer.set_text_direction(item.direction);
+            printer.set_bold(item.bold);
+            printer.set_underline(item.underline);
+            printer.print_at(100, item.y, item.text);
         }
         printer.line(50, 50, 700, 50);
     }
     printer.end_document();
+    return {printer.last_file(), printer.texts_shaped()};
+}
 
-    const std::vector<std::string> pages = page_contents(printer.last_file());
+// The pages of print_text_items drawn into `file` by a QPainter alone, every text by drawText, shaped anew
+// at each drawing: their drawing operators.
+std::vector<std::string> painted_text_items(const fs::path& file, int pages) {
+    constexpr double kDpi = qv::PdfPrinter::kResolution;
+    const auto at = [&](double units) { return kMarginPt / kPointsPerInch * kDpi + units / 100.0 * kDpi; };
+    {
+        QPdfWriter writer(QString::fromStdString(file.string()));
+        writer.setPageLayout(qv::page_layout(qv::DocumentSetup{}));
+        writer.setResolution(static_cast<int>(kDpi));
+        QPainter painter(&writer);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        QPen rule(QColor(0, 0, 0));
+        rule.setWidthF(0);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) writer.newPage();
+            for (const TextItem& item : text_items()) {
+                if (page == 0) continue;
+                QFont font(QString::fromStdString(qv::font_face(item.face).family));
+                font.setPointSizeF(10.0 * kDpi / kPointsPerInch * kPointsPerInch / kDpi);
+                font.setBold(item.bold);
+                font.setUnderline(item.underline);
+                font.setKerning(false);
+                font.setHintingPreference(QFont::PreferNoHinting);
+                painter.setFont(font);
+                painter.setPen(QColor(0, 0, 0));
+                const double ascent = QFontMetricsF(font, &writer).ascent();
+                if (item.direction == 0) {
+                    painter.drawText(QPointF(at(100), at(item.y) + ascent), QString::fromUtf8(item.text));
+                    continue;
+                }
+                painter.save();
+                painter.translate(at(100), at(item.y));
+                painter.rotate(-90.0 * item.direction);
+                painter.drawText(QPointF(0, ascent), QString::fromUtf8(item.text));
+                painter.restore();
+            }
+            painter.setPen(rule);
+            painter.drawLine(QPointF(at(50), at(50)), QPointF(at(700), at(50)));
+        }
+    }
+    return page_contents(file);
+}
+
+// Every text is drawn as QPainter::drawText draws it, to the last operator, at its first drawing and at
+// every one after it.
+TEST_F(PdfPrinterTest, ATextIsDrawnAsThePainterDrawsItAtEveryDrawing) {
+    const fs::path file = print_text_items(settings("again"), 4).first;
+    const std::vector<std::string> pages = page_contents(file);
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_NE(pages[1].find("Tj"), std::string::npos);
     EXPECT_EQ(pages[2], pages[1]);  // the second drawing of each text
     EXPECT_EQ(pages[3], pages[1]);  // and every one after it
+    const std::vector<std::string> painted = painted_text_items(tmp / "painted.pdf", 4);
+    ASSERT_EQ(painted.size(), 4u);
+    for (std::size_t page = 0; page < pages.size(); ++page) EXPECT_EQ(pages[page], painted[page]) << "page " << page;
+}
+
+// A text drawn again is drawn from the shaping of its first drawing: a document that draws its texts on
+// many pages shapes no more of them than one that draws them once.
+TEST_F(PdfPrinterTest, ATextDrawnAgainIsNotShapedAgain) {
+    const std::size_t once = print_text_items(settings("once"), 2).second;
+    EXPECT_GT(once, 0u);
+    EXPECT_EQ(print_text_items(settings("often"), 6).second, once);
 }
 
 TEST_F(PdfPrinterTest, AnAbortedDocumentOrOneWithoutPagesLeavesNoFile) {
