@@ -4,6 +4,7 @@
 // as Qt can: each distinct text of a font shaped once into glyph runs and drawn from them at every drawing
 // (a text its glyphs alone would not draw, an underlined one, through drawText), each picture part cut once.
 #include "runtime/print_fonts.h"
+#include "runtime/qt/glyph_runs.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/qt/print_painter.h"
 #include "runtime/recording_printer.h"

@@ -1,9 +1,9 @@
 #include "runtime/qt/print_painter.h"
 
+#include "runtime/qt/glyph_runs.h"
+
 #include <QFontMetricsF>
 #include <QPen>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 
 namespace qv {
@@ -21,42 +21,6 @@ QRectF corners(double x1, double y1, double x2, double y2) {
 constexpr std::size_t kShapedTexts = 20000;
 
 }  // namespace
-
-// Whether the glyphs that Qt shapes for the text as one line, drawn where QPainter::drawText would place
-// them, are all that it draws, operator for operator. Not so with an underline (drawn over the text's
-// width as the painter measures it), a control, format or separator character (a line end starts another
-// line of the layout), or a right-to-left character (the painter orders and joins those runs its own way).
-bool draws_as_glyphs(const QString& text, const QFont& font) {
-    if (font.underline()) return false;
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        const QChar::Category category = c.category();
-        const QChar::Direction direction = c.direction();
-        return category == QChar::Other_Control || category == QChar::Other_Format ||
-               category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
-               direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
-    });
-}
-
-QList<QGlyphRun> shape_line(const QString& text, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(text, font, device);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setNumColumns(static_cast<int>(text.size()));
-    layout.endLayout();
-    QList<QGlyphRun> runs = line.glyphRuns();
-    const QPointF baseline(line.x(), line.y() + line.ascent());
-    for (QGlyphRun& run : runs) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& p : positions) p -= baseline;
-        run.setPositions(positions);
-    }
-    return runs;
-}
 
 bool PainterPrinter::finish_painting() {
     const bool painted = painting_;

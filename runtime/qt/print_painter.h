@@ -20,12 +20,6 @@
 
 namespace qv {
 
-// The glyph runs that QPainter::drawText draws for a text as one line in the font on the device, each
-// glyph placed from the start of the baseline: left to right, trailing blanks kept.
-QList<QGlyphRun> shape_line(const QString& text, const QFont& font, QPaintDevice* device);
-// Whether those glyph runs are all that QPainter::drawText draws for the text, operator for operator.
-bool draws_as_glyphs(const QString& text, const QFont& font);
-
 class PainterPrinter : public PrinterBase {
 public:
     // The texts shaped into glyphs for the current or last document: each distinct text of a font once,
