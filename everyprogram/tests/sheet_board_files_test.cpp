@@ -15,13 +15,12 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/held_record.h"
 #include "testsupport/read_only_share.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_dropped_files.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -113,26 +112,6 @@ void take_away(const fs::path& file, Dropped how, long record, std::size_t recor
     if (how == Dropped::Empty) fs::resize_file(file, 0);
     if (how == Dropped::Short) fs::resize_file(file, static_cast<std::uintmax_t>(record - 1) * record_length);
 }
-
-// Another workstation holding a record for the length of its write: a write lock on the record's bytes
-// through a descriptor of its own.
-class HeldRecord {
-public:
-    HeldRecord(const fs::path& file, long record, std::size_t record_length) : fd_(::open(file.c_str(), O_RDWR)) {
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = static_cast<off_t>(static_cast<std::size_t>(record - 1) * record_length);
-        fl.l_len = static_cast<off_t>(record_length);
-        EXPECT_EQ(::fcntl(fd_, F_OFD_SETLK, &fl), 0) << "the lock taken";
-    }
-    ~HeldRecord() { ::close(fd_); }
-    HeldRecord(const HeldRecord&) = delete;
-    HeldRecord& operator=(const HeldRecord&) = delete;
-
-private:
-    int fd_;
-};
 
 class SheetBoardFiles : public ::testing::TestWithParam<const Program*> {};
 
@@ -356,7 +335,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsReleasesTheListsLock)
     d.choose("LIST1", row);
     const std::string before = qv::testsupport::get_bytes(file);
     ASSERT_GE(before.size(), static_cast<std::size_t>(record) * program.shown_status->record_length);
-    const HeldRecord held(file, record, program.shown_status->record_length);
+    const qv::testsupport::HeldRecord held(file, record, program.shown_status->record_length);
 
     d.expect_message("エラー", qv::piece("発生原因を確認して下さい。"));
     d.click("FORM3.RADIO1");

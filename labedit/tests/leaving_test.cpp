@@ -1,28 +1,12 @@
 // The ways out of labedit: which program is started and whether the in-use lock is released.
 #include "labedit_fixture.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "testsupport/held_record.h"
 
 namespace labedit_test {
 namespace {
 
 using qv::Answer;
 using qv::ShowMode;
-
-// Another program holding a record of a file, as a second workstation would.
-struct HeldRecord {
-    int fd;
-    HeldRecord(const fs::path& path, off_t offset, off_t length) : fd(::open(path.c_str(), O_RDWR)) {
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = offset;
-        fl.l_len = length;
-        EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
-    }
-    ~HeldRecord() { ::close(fd); }
-};
 
 struct Running {
     Folder f;
@@ -134,7 +118,7 @@ TEST(Leaving, LostDataFolderGivesTheNetworkMessageAndKeepsTheLock) {
 TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     Running r;
     {
-        HeldRecord held(r.f.file("DATA"), 0, 2000);
+        qv::testsupport::HeldRecord held(r.f.file("DATA"), 1, 2000);
         // The list rebuild waits a bounded time, then says the network is busy and goes on.
         r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
         // The filter itself fails on the held record: the program-wide handler ends the program.
@@ -154,7 +138,7 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
 TEST(Leaving, ListRebuildGivesUpOnAHeldFileWithoutEndingAndRebuildsOnceFree) {
     Running r;
     {
-        HeldRecord held(r.f.file("DATA"), 2000, 2000);
+        qv::testsupport::HeldRecord held(r.f.file("DATA"), 2, 2000);
         r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
         r.s.d.click("BUTTON57");
         EXPECT_FALSE(r.s.d.ended());
