@@ -18,6 +18,7 @@
 #include "bench/quiet_platform.h"
 #include "common/masters.h"
 #include "common/sheet_files.h"
+#include "programbase/checkup_sheet.h"
 #include "programbase/print_run.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
@@ -82,6 +83,9 @@ struct SheetRunBench {
                  qv::read_master(folder() / "LABFILES" / qv::irai_da::FORMAT.name, qv::irai_da::FORMAT))
                 names.push_back(qv::value(line, qv::irai_da::CHECKUP_NAME));
             made->set_checkup_choices(qv::CheckupChoices({}, qv::CheckupChoices::name_lines_of(names)));
+            // The criteria as read by the rounds before, as the program keeps them from run to run.
+            static const auto criteria = std::make_shared<qv::SheetCriteriaReadings>();
+            made->keep_criteria_in(criteria);
             return made;
         }();
 

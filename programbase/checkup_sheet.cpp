@@ -168,7 +168,6 @@ metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit) {
 
 void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     tables_ = SheetRunTables{};
-    kept_ = KeptFiles{};
     tables_.doctors.emplace_back();
     try {
         const auto lines = read_master(reader.path(names_list::HAN_ISI), MasterFormat{names_list::HAN_ISI, 2, 0});
@@ -197,20 +196,20 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
         return read_named(reader.path(name), problems,
                           [&](const std::filesystem::path& file) { return kept.read(file, read); });
     };
-    if (auto set = read_kept(kept_.hantei, hantei::FILE_NAME, grading::read_criteria)) {
+    if (auto set = read_kept(kept_->hantei, hantei::FILE_NAME, grading::read_criteria)) {
         c.grading.hantei = std::move(*set);
     }
-    if (auto set = read_kept(kept_.hantei_2, hantei::FILE_NAME_2, grading::read_criteria)) {
+    if (auto set = read_kept(kept_->hantei_2, hantei::FILE_NAME_2, grading::read_criteria)) {
         c.grading.hantei_2 = std::move(*set);
     }
-    if (auto fields = read_kept(kept_.metabolic, tokutei_h::FILE_NAME, metabolic::read_criteria)) {
+    if (auto fields = read_kept(kept_->metabolic, tokutei_h::FILE_NAME, metabolic::read_criteria)) {
         c.metabolic = std::move(*fields);
     }
     const auto first_record = [](const Layout& layout) {
         return [&layout](const std::filesystem::path& file) { return read_first_record(file, layout); };
     };
     if (!files_.row_switches.empty()) {
-        const auto r = read_kept(kept_.switches, files_.row_switches, first_record(toku_ck_2::LAYOUT));
+        const auto r = read_kept(kept_->switches, files_.row_switches, first_record(toku_ck_2::LAYOUT));
         for (std::size_t i = 1; i <= toku_ck_2::SWITCHES; ++i) {
             c.switches[i] = r ? r->get(toku_ck_2::ROW_SWITCH, i) : " ";
         }
@@ -224,7 +223,7 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     }
     try {
         if (const auto r =
-                kept_.choices.read(reader.path(files_.checkup_choices->name), first_record(*files_.checkup_choices))) {
+                kept_->choices.read(reader.path(files_.checkup_choices->name), first_record(*files_.checkup_choices))) {
             CheckupChoices::Positions positions;
             for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
                 positions[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));

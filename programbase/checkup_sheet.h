@@ -14,9 +14,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -130,6 +132,15 @@ SheetResultTable grade_columns(std::span<const grading::GradedRow> rows, const S
 // What the metabolic-syndrome judgement reads of a visit (its BMI worked out from height and weight).
 metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit);
 
+// The criteria files that the sheets read for every visit, each as it was read last. Kept by the program
+// from run to run, so that a file that has settled is read once, not once a run; each is still checked
+// against its stamp at every use.
+struct SheetCriteriaReadings {
+    KeptReading<grading::CriteriaSet> hantei, hantei_2;
+    KeptReading<metabolic::CriteriaFields> metabolic;
+    KeptReading<Record> switches, choices;
+};
+
 // The tables that every sheet of a run prints with.
 struct SheetRunTables {
     std::vector<std::string> doctors;  // the judging doctors' names, entry n doctor n (entry 0 empty)
@@ -143,6 +154,10 @@ public:
     // The chosen check-ups that the program holds: the names' lines, and the positions in force while its
     // file is missing.
     void set_checkup_choices(const CheckupChoices& choices) { held_choices_ = choices; }
+    // The criteria readings that the program keeps across its runs (the sheet keeps its own otherwise).
+    void keep_criteria_in(std::shared_ptr<SheetCriteriaReadings> readings) {
+        if (readings) kept_ = std::move(readings);
+    }
 
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
@@ -159,16 +174,9 @@ private:
     void read_criteria(VisitReader& reader, RunProblems& problems);
     std::vector<long> chain(VisitRecords& records, const Record& printed, RunProblems& problems) const;
 
-    // The files read for every sheet, as the sheets before read them.
-    struct KeptFiles {
-        KeptReading<grading::CriteriaSet> hantei, hantei_2;
-        KeptReading<metabolic::CriteriaFields> metabolic;
-        KeptReading<Record> switches, choices;
-    };
-
     CheckupSheetFiles files_;
     CheckupChoices held_choices_;
-    KeptFiles kept_;
+    std::shared_ptr<SheetCriteriaReadings> kept_ = std::make_shared<SheetCriteriaReadings>();
     SheetRunTables tables_;
     SheetReading reading_;
 };

@@ -34,6 +34,8 @@ struct ListedVisit {
     std::string date;     // EXAM_DATE, trimmed
 };
 
+struct SheetCriteriaReadings;
+
 // What a print run of a sheet program knows when it makes the program's sheet.
 struct SheetRun {
     std::filesystem::path data_folder;                         // LABFILES
@@ -42,7 +44,8 @@ struct SheetRun {
     std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
     CheckupChoices choices;                                    // the chosen check-ups as the window holds them
     grading::RowSwitches row_switches{};
-    std::vector<std::string> doctors;  // the judging doctors: doctor n is entry n - 1
+    std::vector<std::string> doctors;                 // the judging doctors: doctor n is entry n - 1
+    std::shared_ptr<SheetCriteriaReadings> criteria;  // the criteria as the program's runs read them
     std::string option(std::string_view name) const;
     const ListedVisit* visit(long record) const;
     // A visit belongs to the chosen check-ups (its CHECKUP_INDEX names one of their lines).
@@ -277,6 +280,7 @@ private:
     Form& dialog() const;
     SheetModule& m_;
     ReportPrinterFactory make_printer_;
+    std::shared_ptr<SheetCriteriaReadings> criteria_;
     bool running_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/checkup_sheet.h"
 #include "programbase/esc_stop.h"
 #include "programbase/leaving.h"
 #include "programbase/sheet_module.h"
@@ -52,7 +53,7 @@ double year_of(const RecordView& data) { return val(trim_cp932(data.cp932(data_f
 }  // namespace
 
 SheetPrint::SheetPrint(SheetModule& m, ReportPrinterFactory make_printer)
-    : m_(m), make_printer_(std::move(make_printer)) {
+    : m_(m), make_printer_(std::move(make_printer)), criteria_(std::make_shared<SheetCriteriaReadings>()) {
     m.bind(*this, {{"BUTTON58_ON", &SheetPrint::BUTTON58_ON},
                    {"FORM4_START", &SheetPrint::FORM4_START},
                    {"COMBO3_CHANGE", &SheetPrint::COMBO3_CHANGE},
@@ -266,6 +267,7 @@ SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
     run.choices = s.CHOSEN_CHECKUPS;
     run.row_switches = s.ROW_SWITCH;
     run.doctors = m_.doctors().read_doctors();
+    run.criteria = criteria_;
     return run;
 }
 

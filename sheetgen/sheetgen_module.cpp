@@ -251,6 +251,7 @@ std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
             read_first_record(run.data_folder / kikanmei_1::FILE_NAME, kikanmei_1::LAYOUT))
         options.institution = trimmed(name->get(kikanmei_1::INSTITUTION_NAME));
     sheet->set_options(std::move(options));
+    sheet->keep_criteria_in(run.criteria);
     return sheet;
 }
 

@@ -95,6 +95,7 @@ std::unique_ptr<ReportSheet> make_personal_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<PersonalSheet>();
     sheet->set_options(run.option(kOverallOption), run.option(kDoctorOption));
     sheet->set_checkup_choices(run.choices);
+    sheet->keep_criteria_in(run.criteria);
     return sheet;
 }
 

@@ -89,6 +89,7 @@ constexpr StatusMark kReportedMarks[] = {
 std::unique_ptr<ReportSheet> make_workplace_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<WorkplaceSheet>(run.program_folder);
     sheet->set_checkup_choices(run.choices);
+    sheet->keep_criteria_in(run.criteria);
     return sheet;
 }
 

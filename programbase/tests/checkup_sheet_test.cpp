@@ -214,6 +214,11 @@ TEST(CheckupSheetCriteria, AFileUnchangedSinceTheSheetBeforeIsTakenAsReadAndACha
     put_back();
     w.sheet.load(reader, 41, w.problems);
     EXPECT_EQ(low(), "140") << "the next sheet reads the changed file";
+
+    testsupport::HanteiCriteria().criterion(1, {"150"}).write(hantei);  // changed between two runs
+    put_back();
+    w.read(41, {41});
+    EXPECT_EQ(low(), "150") << "the next run reads the changed file";
 }
 
 TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPrinted) {

@@ -129,6 +129,11 @@ TEST(PrintDialog, TheRunGetsTheSelectedVisitsWithWholeCheckupNumbers) {
     EXPECT_FALSE(given.chosen("1"));
     EXPECT_EQ(given.option("CRITERIA_TABLE_OPTION"), "0");
     EXPECT_EQ(given.row_switches[45], " ");
+
+    const std::shared_ptr<qv::SheetCriteriaReadings> first = given.criteria;
+    d.expect_print_dialog({false, "", 1, ""});
+    d.click("FORM4.BUTTON32");
+    EXPECT_TRUE(first && given.criteria == first) << "the next run takes the criteria as the program keeps them";
 }
 
 }  // namespace
