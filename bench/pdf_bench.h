@@ -1,12 +1,14 @@
 #pragma once
 // What the print-to-PDF benchmarks share: the folder their PDF files go to and the printer that writes
-// them, the pages counted, each run timed in wall and whole-process CPU time, Qt drawing a run's pages
-// directly, and a main that sets the allocator as the printing programs do, times the run and that
-// drawing in interleaved rounds and compares them.
+// them, a printer that draws nothing, the pages counted, each run timed in wall and whole-process CPU
+// time, Qt drawing a run's pages directly, and a main that sets the allocator as the printing programs
+// do, times the run, that drawing and (where given) the run on the printer that draws nothing in
+// interleaved rounds and compares them.
 #include "bench/qt_bench_main.h"
 #include "bench/qt_direct_pdf.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/qt/qt_app.h"
+#include "runtime/recording_printer.h"
 
 #include <sys/resource.h>
 
@@ -21,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,17 @@ inline std::filesystem::path bench_pdf_folder(const std::string& program) {
 inline std::shared_ptr<qv::PdfPrinter> bench_pdf_printer(const std::string& program) {
     return std::make_shared<qv::PdfPrinter>(qv::PrintSettings{program, bench_pdf_folder(program), "PDF"});
 }
+
+// A printer that takes a run's pages and draws nothing on them: a run printed on it costs what the run does
+// beyond drawing (the visits read, the pages laid out, the page model, the marks), without the drawing.
+// It keeps the frame pictures its pages place, as every printer keeps them for its document: a picture
+// nobody holds is painted again at its next use.
+class UndrawnPrinter : public qv::RecordingPrinter {
+protected:
+    void device_text(const qv::DeviceText&) override {}
+    void device_line(double, double, double, double, const qv::DevicePen&) override {}
+    void device_rect(double, double, double, double, const qv::DevicePen*, const qv::Rgb*) override {}
+};
 
 // The pages of one run, and the pages a second.
 inline void count_pages(benchmark::State& state, double pages) {
@@ -155,8 +169,10 @@ inline double median(std::vector<double> values) {
 }
 
 // The closing comparison: the run's median over the direct drawing's, wall and whole-process CPU, and the
-// range of the rounds' own ratios.
-inline void tell_ratios(const SideTimes& direct, const SideTimes& run) {
+// range of the rounds' own ratios; then, where it was timed, the run on the printer that draws nothing
+// over the direct drawing: the least that run / direct can be, as the run draws its pages at least as
+// dearly as the direct drawing does.
+inline void tell_ratios(const SideTimes& direct, const SideTimes& run, const SideTimes& undrawn = {}) {
     if (direct.wall.empty() || direct.wall.size() != run.wall.size()) return;
     const auto ratios = [&](const std::vector<double>& d, const std::vector<double>& r) {
         std::vector<double> each;
@@ -172,29 +188,39 @@ inline void tell_ratios(const SideTimes& direct, const SideTimes& run) {
     ratios(direct.cpu, run.cpu);
     std::printf("of which system time\n");
     ratios(direct.system, run.system);
+    if (undrawn.wall.size() != direct.wall.size()) return;
+    std::printf("The run on a printer that draws nothing, as \"run\", against the same direct drawing\n");
+    std::printf("whole-process CPU time\n");
+    ratios(direct.cpu, undrawn.cpu);
+    std::printf("of which system time\n");
+    ratios(direct.system, undrawn.system);
 }
 
-// The main of a print-to-PDF bench: the direct drawing and the run, each one whole run a round, in
-// rounds (see rounds_wanted) that alternate which side goes first; then the ratios.
+// The main of a print-to-PDF bench: the direct drawing, the run and (where given) the run on a printer
+// that draws nothing, each one whole run a round, in rounds (see rounds_wanted) that change which side
+// goes first; then the ratios.
 using Timed = void (*)(benchmark::State&, SideTimes&);
-inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, int rounds = 3) {
+inline int run_pdf_benchmarks(int argc, char** argv, Timed direct, Timed run, Timed undrawn = nullptr, int rounds = 3) {
     rounds = rounds_wanted(argc, argv, rounds);
     const char* allocator = prepare_allocator(argc, argv);
-    SideTimes direct_times, run_times;
+    SideTimes direct_times, run_times, undrawn_times;
+    const std::tuple<const char*, Timed, SideTimes*> all_sides[] = {{"BM_QtDirectToPdf", direct, &direct_times},
+                                                                    {"BM_PrintRunToPdf", run, &run_times},
+                                                                    {"BM_PrintRunUndrawn", undrawn, &undrawn_times}};
+    const int count = undrawn ? 3 : 2;
     for (int round = 1; round <= rounds; ++round) {
-        const std::pair<const char*, Timed> sides[] = {{"BM_QtDirectToPdf", direct}, {"BM_PrintRunToPdf", run}};
-        for (int k = 0; k < 2; ++k) {
-            const auto& [name, timed] = sides[round % 2 ? k : 1 - k];
-            SideTimes& times = timed == direct ? direct_times : run_times;
+        for (int k = 0; k < count; ++k) {
+            // Round 1 direct first, round 2 the run first, and so on: each side goes first in turn.
+            const auto& [name, timed, times] = all_sides[(k + round - 1) % count];
             benchmark::RegisterBenchmark((std::string(name) + "/round:" + std::to_string(round)).c_str(), timed,
-                                         std::ref(times))
+                                         std::ref(*times))
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)
                 ->UseManualTime();
         }
     }
     return run_qt_benchmarks(argc, argv, [&] {
-        tell_ratios(direct_times, run_times);
+        tell_ratios(direct_times, run_times, undrawn_times);
         std::printf("Allocator: %s\n", allocator);
         tell_resident_memory();
     });

@@ -1,7 +1,8 @@
 #pragma once
 // A report program's print run timed to PDF over a cache-filled copy of a demonstration folder (the
 // loading of every selected visit, the pages, the printed marks and the list refresh), beside Qt drawing
-// the same texts, rules and boxes straight into a PDF. `Setup` names the program and the folder:
+// the same texts, rules and boxes straight into a PDF, and beside the same run on a printer that draws
+// nothing. `Setup` names the program and the folder:
 //   using Module = ...;                         the program's module, built as (runtime, folder, printers)
 //   static constexpr const char* program;       its name, for the PDF's settings
 //   static constexpr const char* folder_variable, *folder_name;  where the demonstration folder is kept
@@ -86,6 +87,14 @@ struct PrintRunBench {
         count_pages(state, pages_printed(*printer));
     }
 
+    // The same run on a printer that draws nothing: the run's own work alone.
+    static void print_run_undrawn(benchmark::State& state, SideTimes& times) {
+        folder();
+        Program program([] { return std::make_shared<UndrawnPrinter>(); });
+        program.select_all();
+        time_run(state, times, [&] { program.print(); });
+    }
+
     static void qt_direct_to_pdf(benchmark::State& state, SideTimes& times) {
         const qv::RecordedDocument& document = recorded_run();
         const bool b4 = document.setup.paper == qv::Paper::B4;
@@ -95,11 +104,13 @@ struct PrintRunBench {
     }
 };
 
-// The main of a print-run bench: the run and the direct drawing, each one whole run a round.
+// The main of a print-run bench: the direct drawing, the run and the run on a printer that draws nothing,
+// each one whole run a round.
 template <class Setup>
 int run_print_run_benchmarks(int argc, char** argv) {
     using Bench = PrintRunBench<Setup>;
-    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf);
+    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf,
+                              &Bench::print_run_undrawn);
 }
 
 }  // namespace bench_support

@@ -1,7 +1,8 @@
 #pragma once
 // A check-up sheet's print run timed to PDF over a cache-filled copy of a demonstration folder (every
 // sheet read through the check-up sheets' engine, drawn, its visit marked), beside Qt drawing the same
-// texts, rules, boxes and frame pictures straight into a PDF with a QPainter. `Setup` names the sheet and the folder:
+// texts, rules, boxes and frame pictures straight into a PDF with a QPainter, and beside the same run on a
+// printer that draws nothing. `Setup` names the sheet and the folder:
 //   using Sheet = ...;                          the program's sheet, built on the program folder or
 //                                               default-constructed
 //   static constexpr const char* program;       its name, for the PDF's settings
@@ -115,6 +116,13 @@ struct SheetRunBench {
         count_pages(state, pages_printed(*printer));
     }
 
+    // The same run on a printer that draws nothing: the run's own work alone.
+    static void print_run_undrawn(benchmark::State& state, SideTimes& times) {
+        records();
+        Run run;
+        time_run(state, times, [&] { run.print([] { return std::make_shared<UndrawnPrinter>(); }); });
+    }
+
     static void qt_direct_to_pdf(benchmark::State& state, SideTimes& times) {
         time_direct_pdf(state, times, recorded_run(), Setup::program, QPageSize::JisB4, Setup::orientation,
                         Setup::units_per_inch, Setup::origin);
@@ -125,7 +133,8 @@ struct SheetRunBench {
 template <class Setup>
 int run_sheet_run_benchmarks(int argc, char** argv) {
     using Bench = SheetRunBench<Setup>;
-    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf);
+    return run_pdf_benchmarks(argc, argv, &Bench::qt_direct_to_pdf, &Bench::print_run_to_pdf,
+                              &Bench::print_run_undrawn);
 }
 
 }  // namespace bench_support
