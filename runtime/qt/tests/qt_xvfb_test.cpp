@@ -38,6 +38,19 @@ constexpr const char* kRefillVariable = "QV_XVFB_REFILL";
 constexpr const char* kNotesVariable = "QV_XVFB_NOTES";
 const QColor kBoxColour(255, 0, 0);
 
+// The window part `child` of a test, run in a child process of this program on a fresh X server of
+// `screen` ("1024x768x24"), under openbox where `managed`, with `variable` set so that the part runs
+// there; a machine without Xvfb (or openbox) skips, or fails where the environment is required.
+void run_window_part(const char* screen, bool managed, const char* child, const char* variable) {
+    qtest::XDisplay server(screen, managed);
+    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
+    if (managed) {
+        ASSERT_TRUE(server.managed()) << "openbox did not start";
+    }
+    EXPECT_EQ(server.run(std::string("QtXvfbWindowChild.") + child, {std::string(variable) + "=1"}), 0)
+        << "the window part failed on " << server.name();
+}
+
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
     qtest::XDisplay server("1024x768x24", false);
     if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
@@ -92,11 +105,7 @@ TEST(QtXvfbWindowChild, ShowsTheFormAndGrabsTheScreen) {
 // other hidden; and back, the other shown again the way a program brings its main window back) is
 // on the screen every time: the manager never sees a window withdrawn and asked for again at once.
 TEST(QtXvfb, AFormThatReplacesAnotherIsShownEveryTimeUnderAWindowManager) {
-    qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(server.run("QtXvfbWindowChild.ReplacesTheFormTwentyTimes", {std::string(kManagedVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1280x1024x24", true, "ReplacesTheFormTwentyTimes", kManagedVariable);
 }
 
 // Whether the X server has the window mapped and viewable, as another client sees it.
@@ -157,12 +166,7 @@ QPoint on_screen(const QWidget* window) {
 // then brought to the front by its flags, as the sheet programs' return from their printing dialog
 // does), comes back where it stood every time.
 TEST(QtXvfb, AWindowHiddenAndShownAgainComesBackWhereItStood) {
-    qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(server.run("QtXvfbWindowChild.GivesTheMainWindowBackFiveTimes", {std::string(kManagedVariable) + "=1"}),
-              0)
-        << "the window part failed on " << server.name();
+    run_window_part("1280x1024x24", true, "GivesTheMainWindowBackFiveTimes", kManagedVariable);
 }
 
 TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
@@ -215,11 +219,7 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
 // stands at the form's place and size with no title bar, so with no close box that would do nothing;
 // its own raised frame is the dialog frame around the client area. A form with a title bar keeps it.
 TEST(QtXvfb, APopUpWithoutATitleBarHasNoneUnderAWindowManager) {
-    qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsAPopUpWithoutATitleBar", {std::string(kManagedVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1280x1024x24", true, "ShowsAPopUpWithoutATitleBar", kManagedVariable);
 }
 
 TEST(QtXvfbWindowChild, ShowsAPopUpWithoutATitleBar) {
@@ -261,10 +261,7 @@ TEST(QtXvfbWindowChild, ShowsAPopUpWithoutATitleBar) {
 // through a multi-selection list select nothing, and a key or click that the program gives no meaning
 // (Ctrl+A, type-ahead, a right click) changes neither.
 TEST(QtXvfb, AListShowsSelectedTheRowsTheProgramHolds) {
-    qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    EXPECT_EQ(server.run("QtXvfbWindowChild.ActsOnBothLists", {std::string(kListsVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1024x768x24", false, "ActsOnBothLists", kListsVariable);
 }
 
 // Whether each row of a list is painted selected on the screen: most of its pixels in the highlight.
@@ -405,10 +402,7 @@ TEST(QtXvfbWindowChild, ActsOnBothLists) {
 // every key the box shows the caret the program holds, so each line follows the one before it, also
 // where the program's handler set the box's text.
 TEST(QtXvfb, AMultiLineBoxKeepsItsLinesInTheOrderTyped) {
-    qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    EXPECT_EQ(server.run("QtXvfbWindowChild.TypesLinesIntoAMultiLineBox", {std::string(kMemoVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1024x768x24", false, "TypesLinesIntoAMultiLineBox", kMemoVariable);
 }
 
 TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
@@ -469,10 +463,7 @@ TEST(QtXvfbWindowChild, TypesLinesIntoAMultiLineBox) {
 // A list that a person scrolled down, its rows then replaced by the program, shows the top row the
 // program holds (the first after the rows are replaced), in a single- and a multi-selection list.
 TEST(QtXvfb, AListFilledAgainShowsTheProgramsTopRow) {
-    qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    EXPECT_EQ(server.run("QtXvfbWindowChild.FillsScrolledListsAgain", {std::string(kRefillVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1024x768x24", false, "FillsScrolledListsAgain", kRefillVariable);
 }
 
 // What a list's rows look like on the screen.
@@ -560,10 +551,7 @@ TEST(QtXvfbWindowChild, FillsScrolledListsAgain) {
 // without them wraps its lines and shows no bar. And a text longer than a box, set by the program while
 // another control has the focus, shows from its first line, with or without bars.
 TEST(QtXvfb, MultiLineBoxesShowTheScrollBarsTheirFormGivesAndATextSetFromItsFirstLine) {
-    qtest::XDisplay server("1024x768x24", false);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsNoteBoxes", {std::string(kNotesVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1024x768x24", false, "ShowsNoteBoxes", kNotesVariable);
 }
 
 TEST(QtXvfbWindowChild, ShowsNoteBoxes) {
@@ -630,12 +618,7 @@ TEST(QtXvfbWindowChild, ShowsNoteBoxes) {
 // sub-menu comes back after a failed print), or owned by another window that the stay-on-top one covers.
 // Hidden under it, the message would hold the keyboard of a program that seems frozen.
 TEST(QtXvfb, AMessageIsTheTopmostWindowOfItsProgram) {
-    qtest::XDisplay server("1280x1024x24", true);
-    if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(
-        server.run("QtXvfbWindowChild.OpensMessagesBesideAStayOnTopForm", {std::string(kStackingVariable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    run_window_part("1280x1024x24", true, "OpensMessagesBesideAStayOnTopForm", kStackingVariable);
 }
 
 // The program's windows from the bottom up, as the window manager stacks them.
