@@ -40,8 +40,11 @@ struct Child {
     }
 };
 
-// quiet: the program's complaints go nowhere (Xvfb is talkative).
-inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, bool quiet) {
+// What a started program prints (its complaints included) goes to the file `output`; where it is null,
+// to this program's own output.
+inline constexpr const char* kNowhere = "/dev/null";  // for the talkative ones (Xvfb)
+
+inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const char* output) {
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -49,9 +52,10 @@ inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::
     envp.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        if (quiet) {
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
+        if (output) {
+            const int file = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(file, 1);
+            dup2(file, 2);
         }
         execve(argv[0], argv.data(), envp.data());
         _exit(127);

@@ -1,5 +1,7 @@
 #include "testsupport/qt/x_display.h"
 
+#include "testsupport/qt/test_part.h"
+
 #include <poll.h>
 #include <unistd.h>
 #include <cstdio>
@@ -18,7 +20,7 @@ std::string start_xvfb(Child& xvfb, const char* screen) {
     int ready[2];
     if (pipe(ready) != 0) return {};
     xvfb.pid = spawn({kXvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-                     environment_with({}), true);
+                     environment_with({}), kNowhere);
     close(ready[1]);
     std::string display;
     pollfd p{ready[0], POLLIN, 0};
@@ -60,7 +62,7 @@ XDisplay::XDisplay(const char* screen, bool managed) {
         return;
     }
     if (!managed) return;
-    manager_.pid = spawn({kOpenbox}, environment_with({"DISPLAY=" + name_}), true);
+    manager_.pid = spawn({kOpenbox}, environment_with({"DISPLAY=" + name_}), kNowhere);
     const auto running = [&] {
         return output_of("xprop -display " + name_ + " -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
                std::string::npos;
@@ -69,12 +71,11 @@ XDisplay::XDisplay(const char* screen, bool managed) {
     managed_ = running();
 }
 
-int XDisplay::run(const std::string& filter, const std::vector<std::string>& extra, int bound_s) const {
+::testing::AssertionResult XDisplay::run(const std::string& filter, const std::vector<std::string>& extra,
+                                         std::chrono::seconds bound) const {
     std::vector<std::string> env = {"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"};
     env.insert(env.end(), extra.begin(), extra.end());
-    Child part;
-    part.pid = spawn({"/proc/self/exe", "--gtest_filter=" + filter}, environment_with(env), false);
-    return part.wait(std::chrono::seconds(bound_s));
+    return run_part(filter, env, bound);
 }
 
 }  // namespace qtest

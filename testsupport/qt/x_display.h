@@ -4,6 +4,9 @@
 // display in its environment. Everything started is ended by its id when the display goes.
 #include "testsupport/qt/processes.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,9 @@ public:
     const std::string& name() const { return name_; }
 
     // Runs the tests of this program that `filter` names on the display, with `extra` in the
-    // environment; their exit status, or -1 when they did not end within `bound_s` seconds.
-    int run(const std::string& filter, const std::vector<std::string>& extra, int bound_s = 120) const;
+    // environment, as run_part runs them.
+    ::testing::AssertionResult run(const std::string& filter, const std::vector<std::string>& extra,
+                                   std::chrono::seconds bound = std::chrono::seconds(120)) const;
 
 private:
     Child server_, manager_;

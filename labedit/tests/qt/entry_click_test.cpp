@@ -30,8 +30,8 @@ TEST(EntryClick, AClickAndEnterKeepTheValueWhereverTheClickFalls) {
     qtest::XDisplay server("1600x1200x24", true);
     if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
     ASSERT_TRUE(server.managed()) << "openbox did not start";
-    EXPECT_EQ(server.run("EntryClickChild.*", {std::string(kPartVariable) + "=1"}, 300), 0)
-        << "the part on the X server failed (" << server.name() << ")";
+    EXPECT_TRUE(server.run("EntryClickChild.*", {std::string(kPartVariable) + "=1"}, std::chrono::seconds(300)))
+        << "on " << server.name();
 }
 
 const qv::Layout* const kVisitLayouts[] = {&qv::data_file::LAYOUT, &qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT,

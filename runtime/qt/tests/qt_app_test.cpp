@@ -4,7 +4,7 @@
 #include "common/runtime_error.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
-#include "testsupport/qt/processes.h"
+#include "testsupport/qt/test_part.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -13,19 +13,16 @@ namespace {
 
 constexpr const char* kModeVariable = "QV_RUN_WITH_QT_MODE";
 
-int run_mode(const char* mode) {
-    qtest::Child child;
-    child.pid =
-        qtest::spawn({"/proc/self/exe", "--gtest_filter=RunWithQtChild.*"},
-                     qtest::environment_with({"QT_QPA_PLATFORM=offscreen", std::string(kModeVariable) + "=" + mode,
-                                              std::string(qtest::AppEnvironment::kOwnApplication) + "=1"}),
-                     false);
-    return child.wait(std::chrono::seconds(60));
+::testing::AssertionResult run_mode(const char* mode) {
+    return qtest::run_part("RunWithQtChild.*",
+                           {"QT_QPA_PLATFORM=offscreen", std::string(kModeVariable) + "=" + mode,
+                            std::string(qtest::AppEnvironment::kOwnApplication) + "=1"},
+                           std::chrono::seconds(60));
 }
 
-TEST(RunWithQt, RunsTheProgramUntilItsLastFormCloses) { EXPECT_EQ(run_mode("close"), 0); }
+TEST(RunWithQt, RunsTheProgramUntilItsLastFormCloses) { EXPECT_TRUE(run_mode("close")); }
 
-TEST(RunWithQt, AnErrorNoHandlerTakesIsReportedAndFailsTheRun) { EXPECT_EQ(run_mode("error"), 0); }
+TEST(RunWithQt, AnErrorNoHandlerTakesIsReportedAndFailsTheRun) { EXPECT_TRUE(run_mode("error")); }
 
 // A program whose timer, started by the main form's _START, looks at its window and closes the form.
 class Closer : public qtest::Sample {

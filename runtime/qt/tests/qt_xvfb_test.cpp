@@ -47,8 +47,8 @@ void run_window_part(const char* screen, bool managed, const char* child, const 
     if (managed) {
         ASSERT_TRUE(server.managed()) << "openbox did not start";
     }
-    EXPECT_EQ(server.run(std::string("QtXvfbWindowChild.") + child, {std::string(variable) + "=1"}), 0)
-        << "the window part failed on " << server.name();
+    EXPECT_TRUE(server.run(std::string("QtXvfbWindowChild.") + child, {std::string(variable) + "=1"}))
+        << "on " << server.name();
 }
 
 TEST(QtXvfb, ARealWindowIsOnTheScreen) {
@@ -57,10 +57,9 @@ TEST(QtXvfb, ARealWindowIsOnTheScreen) {
 
     std::filesystem::path shot = std::filesystem::current_path() / "qt_front_screenshot.png";
     std::filesystem::remove(shot);
-    EXPECT_EQ(server.run("QtXvfbWindowChild.ShowsTheFormAndGrabsTheScreen",
-                         {std::string(kShotVariable) + "=" + shot.string()}),
-              0)
-        << "the window part failed on " << server.name();
+    EXPECT_TRUE(server.run("QtXvfbWindowChild.ShowsTheFormAndGrabsTheScreen",
+                           {std::string(kShotVariable) + "=" + shot.string()}))
+        << "on " << server.name();
 
     QImage image(QString::fromStdString(shot.string()));
     ASSERT_FALSE(image.isNull()) << "no screenshot";

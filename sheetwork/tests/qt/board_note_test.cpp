@@ -22,8 +22,7 @@ constexpr const char* kPartVariable = "QV_SHEETWORK_BOARD_PART";
 TEST(BoardNote, LinesTypedWithEnterAreStoredInTheOrderTyped) {
     qtest::XDisplay server("1280x1024x24", false);
     if (!server.missing().empty()) QV_SKIP_MISSING_ENVIRONMENT(server.missing());
-    EXPECT_EQ(server.run("BoardNoteChild.*", {std::string(kPartVariable) + "=1"}), 0)
-        << "the part on the X server failed (" << server.name() << ")";
+    EXPECT_TRUE(server.run("BoardNoteChild.*", {std::string(kPartVariable) + "=1"})) << "on " << server.name();
 }
 
 // A person's click at `point` of a widget, through the window system's path.
