@@ -17,7 +17,7 @@ TEST(TestPart, PassesOnlyWhenEveryTestItsFilterMatchesRanThrough) {
     const struct {
         const char* what;
         const char* filter;
-        const char* mode;  // none: the variable that lets the part run is missing
+        const char* mode;   // none: the variable that lets the part run is missing
         const char* fault;  // none: the part passes
     } cases[] = {
         {"the part as its test names it", "TestPartChild.Runs", "pass", nullptr},
