@@ -260,14 +260,32 @@ TEST(GeneralColumns, HbA1cBeforeApril2012TakesTheFixedLimitsAndItsNote) {
         EXPECT_EQ(any_old_hba1c(columns), fixed);
     }
 
-    // The note follows any column graded by the fixed limits, not only the oldest one.
-    GradingSettings s = all_items();
-    VisitColumns columns;
-    StoredVisit old = visit_on("2011/06/01");
-    old.items[28] = "5.6";
-    grade_visit(columns[1], old, s);
-    grade_visit(columns[2], visit_on("2010/06/01"), s);
-    EXPECT_TRUE(any_old_hba1c(columns));
+    // The note follows any column graded by the fixed limits, not only the last one graded (the oldest
+    // shown): a value printed with its star needs the note beside it, whichever column holds it.
+    const struct {
+        const char* what;
+        const char* dates[3];   // the visit printed, then the earlier ones; none: no visit
+        const char* values[3];  // their HbA1c
+        std::size_t starred;    // the column that prints the star
+    } sheets[] = {
+        {"only the oldest starred", {"2024/05/10", "2023/05/10", "2011/06/01"}, {"5.6", "5.6", "5.6"}, 3},
+        // The older visits, graded last, have no HbA1c: the star of the visit printed still gets its note.
+        {"printed visit starred, older ones blank", {"2011/06/01", "2010/06/01", "2009/06/01"}, {"5.6", "", ""}, 1},
+        {"printed visit starred, one older visit", {"2011/06/01", "2010/06/01", nullptr}, {"5.6", "", ""}, 1},
+    };
+    for (const auto& sheet : sheets) {
+        GradingSettings s = all_items();
+        VisitColumns columns;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!sheet.dates[k]) continue;
+            StoredVisit v = visit_on(sheet.dates[k]);
+            v.items[28] = sheet.values[k];
+            grade_visit(columns[k + 1], v, s);
+        }
+        finish_columns(columns, s.criteria);
+        EXPECT_EQ(columns[sheet.starred].cells[HBA1C].value, "   5.6*") << sheet.what;
+        EXPECT_TRUE(any_old_hba1c(columns)) << sheet.what;
+    }
 }
 
 TEST(GeneralColumns, FinishingKeepsLongValuesWholeAndShapesTheWaist) {
