@@ -1,16 +1,16 @@
 #pragma once
-// A sheet program's print run on the demonstration folder with one file of the data folder taken away:
-// the run's one closing message names each file that a sheet read as blank because it was missing or
-// ended inside a record it read, and none that was there but empty or too short; each visit printed with
-// a file that ended inside a record its sheet read, with that file; and each visit printed whose mark a
-// file could not take, with that file. Of the answers written into the visit's records before, the sheet
-// prints those that the files left still give; the program's marks go into every mark file that can take
-// them.
+// A sheet program's print run on the demonstration folder with one file of the data folder damaged
+// (missing, emptied, shortened or cut inside a record): the run's one closing message names each file
+// that a sheet could not read whole, as it was missing or ended inside a record it read, and none that
+// was there but empty or too short; each visit printed with a file that ended inside a record its sheet
+// read, with that file; and each visit printed whose mark a file could not take, with that file. Of the
+// answers written into the visit's records before, the sheet prints those that the files left still
+// give; the program's marks go into every mark file that can take them.
 //
 //     const WrittenAnswer answers[] = {{&kaigo_dat::LAYOUT, &kaigo_dat::ANSWER, 34, "1", "糖尿病治療中"}, ...};
 //     const ProgramMark marks[] = {{&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, "2"}, ...};
-//     const DroppedFile cases[] = {{&toku::LAYOUT, Dropped::Missing, true, {"糖尿病治療中"}}, ...};
-//     expect_dropped_files<sheetwork::Sheetwork>(cases, {}, answers, marks);
+//     const DamagedFile cases[] = {{&toku::LAYOUT, Dropped::Missing, true, {"糖尿病治療中"}}, ...};
+//     expect_damaged_files<sheetwork::Sheetwork>(cases, {}, answers, marks);
 #include "common/layout.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
@@ -41,7 +41,7 @@
 
 namespace qv::testsupport {
 
-// How a case takes a file away before the run.
+// How a case damages a file before the run.
 enum class Dropped {
     Missing,      // no such file
     Empty,        // the file is there and holds nothing
@@ -50,7 +50,7 @@ enum class Dropped {
     CutInColumn,  // the file ends inside the record of the sheet's last column, an earlier visit
 };
 
-struct DroppedFile {
+struct DamagedFile {
     const Layout* file;
     Dropped how;
     bool named;                             // the run's closing message names it
@@ -58,7 +58,7 @@ struct DroppedFile {
     std::vector<const Layout*> unmarked{};  // the mark files that cannot take the visit's mark, left as they were
 };
 
-// An answer written into the record of the visit printed before the file is taken away, and a text that
+// An answer written into the record of the visit printed before the file is damaged, and a text that
 // it prints on the sheet.
 struct WrittenAnswer {
     const Layout* file;
@@ -113,8 +113,8 @@ inline long record_read(const std::filesystem::path& labfiles, const Layout& lay
 
 // The closing message of a run that named `files`, printed visit `record` without what `cut_short` held,
 // and could not mark it in `unmarked`.
-inline std::string dropped_files_message(std::set<std::string> files, const std::set<std::string>& cut_short,
-                                         const std::vector<const Layout*>& unmarked, long record) {
+inline std::string run_closing_message(std::set<std::string> files, const std::set<std::string>& cut_short,
+                                       const std::vector<const Layout*>& unmarked, long record) {
     std::set<std::string> unmarked_names;
     for (const Layout* mark_file : unmarked) unmarked_names.insert(std::string(mark_file->name));
     files.insert(cut_short.begin(), cut_short.end());
@@ -133,11 +133,11 @@ inline std::string dropped_files_message(std::set<std::string> files, const std:
 
 // One case, on a fresh demonstration folder: the program's multiple-printing dialog prints its first
 // visit (for a cut in a column, its first visit with a third column, or else with a second) with the
-// case's file taken away after the dialog has listed it; the visit's marks are cleared before.
+// case's file damaged after the dialog has listed it; the visit's marks are cleared before.
 template <class Program>
-void expect_dropped_file(const DroppedFile& c, const BeforePrintDialog& before, std::span<const WrittenAnswer> answers,
+void expect_damaged_file(const DamagedFile& c, const BeforePrintDialog& before, std::span<const WrittenAnswer> answers,
                          std::span<const ProgramMark> marks) {
-    ScratchFolder tmp{"qv-dropped-file"};
+    ScratchFolder tmp{"qv-damaged-file"};
     build_demo_folder(tmp);
     TestDriver d;
     d.install_program("menuhub");
@@ -196,7 +196,7 @@ void expect_dropped_file(const DroppedFile& c, const BeforePrintDialog& before, 
     if (c.named) named.insert(std::string(c.file->name));
     if (c.named && cut > 0) cut_short.insert(std::string(c.file->name));
     if (!named.empty() || !c.unmarked.empty())
-        d.expect_message("印刷", dropped_files_message(named, cut_short, c.unmarked, record));
+        d.expect_message("印刷", run_closing_message(named, cut_short, c.unmarked, record));
     d.click("FORM4.BUTTON32");
     ASSERT_EQ(printer->document().pages.size(), 1u) << "the sheet is printed all the same";
     for (const WrittenAnswer& a : answers) {
@@ -221,15 +221,15 @@ void expect_dropped_file(const DroppedFile& c, const BeforePrintDialog& before, 
     }
 }
 
-// Each case as expect_dropped_file runs it; a case that fails does not stop the next.
+// Each case as expect_damaged_file runs it; a case that fails does not stop the next.
 template <class Program>
-void expect_dropped_files(std::span<const DroppedFile> cases, const BeforePrintDialog& before = {},
+void expect_damaged_files(std::span<const DamagedFile> cases, const BeforePrintDialog& before = {},
                           std::span<const WrittenAnswer> answers = {}, std::span<const ProgramMark> marks = {}) {
     static constexpr const char* kHow[] = {"missing", "empty", "short", "cut inside the visit's record",
                                            "cut inside the last column's record"};
-    for (const DroppedFile& c : cases) {
+    for (const DamagedFile& c : cases) {
         SCOPED_TRACE(std::string(c.file->name) + " " + kHow[static_cast<int>(c.how)]);
-        expect_dropped_file<Program>(c, before, answers, marks);
+        expect_damaged_file<Program>(c, before, answers, marks);
     }
 }
 

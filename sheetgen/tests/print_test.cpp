@@ -121,10 +121,10 @@ TEST(PrintRun, OnePagePerSelectedVisitOneSoundAtTheEndAndAMissingStatusFileIsMad
 // The files that the comprehensive sheet reads beside DATA: neither TOKU_2 nor the examinee index, as its
 // visits come from the chain of the visit printed. One that ends inside a record the sheet reads is named
 // with the visit printed without it, and SIND2 so cut takes no mark.
-TEST(PrintRun, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+TEST(PrintRun, EveryFileASheetCannotReadWholeIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const qv::Layout* sind2 = &qv::sind2::LAYOUT;
-    const qv::testsupport::DroppedFile cases[] = {
+    const qv::testsupport::DamagedFile cases[] = {
         {&qv::tuketa::LAYOUT, Dropped::Missing, true},
         {&qv::tuketa_2::LAYOUT, Dropped::Missing, true},
         {&qv::kens::LAYOUT, Dropped::Missing, true},
@@ -153,7 +153,7 @@ TEST(PrintRun, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) 
         {&qv::sind2::LAYOUT, Dropped::CutInColumn, true, {}, {sind2}},
         {&qv::kaigo_dat::LAYOUT, Dropped::CutInColumn, true},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetgen::Sheetgen>(
+    qv::testsupport::expect_damaged_files<qv::sheetgen::Sheetgen>(
         cases, [](qv::TestDriver& d) { d.expect_message(kModeTitle, qv::piece("最終報告用印刷"), qv::Answer::Yes); });
 }
 

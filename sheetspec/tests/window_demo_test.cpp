@@ -60,7 +60,7 @@ TEST(SheetspecDemo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 // missing one is not made, and one that ends in part of a record is left as it is: each named with the
 // visit. Any file that ends inside a record the sheet reads, the examinee index and the name tails
 // included, is named with the visit printed without it.
-TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+TEST(SheetspecDemo, EveryFileASheetCannotReadWholeIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ",
                       sleepless = "よく眠れない      ", sleep = "●睡眠",
@@ -80,7 +80,7 @@ TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterThe
     const qv::Layout* toku = &qv::toku::LAYOUT;
     const qv::Layout* sind2 = &qv::sind2::LAYOUT;
     const std::vector<std::string> every = {diabetes, gout, stride, tired, sleepless, sleep};
-    const qv::testsupport::DroppedFile cases[] = {
+    const qv::testsupport::DamagedFile cases[] = {
         {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
         {&qv::tuketa_2::LAYOUT, Dropped::Missing, true, every},
         {&qv::kens::LAYOUT, Dropped::Missing, true, {}},
@@ -116,7 +116,7 @@ TEST(SheetspecDemo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterThe
         {&qv::reco::LAYOUT, Dropped::CutInVisit, true, every},
         {&qv::tuke_2021::LAYOUT, Dropped::CutInVisit, true, every},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetspec::Sheetspec>(cases, {}, answers, marks);
+    qv::testsupport::expect_damaged_files<qv::sheetspec::Sheetspec>(cases, {}, answers, marks);
 }
 
 }  // namespace

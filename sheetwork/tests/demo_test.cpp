@@ -81,7 +81,7 @@ TEST(Demo, NoLineOfAFramePictureCrossesATextOfAnyListedSheet) {
 // sheet reads only loses its own, and the sheet is marked in TOKU_2 and SIND2 unless the file ends in part
 // of a record, which is left as it is and named with the visit. Any file that ends inside a record the
 // sheet reads, the examinee index's included, is named with the visit printed without it.
-TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
+TEST(Demo, EveryFileASheetCannotReadWholeIsNamedAfterTheRun) {
     using qv::testsupport::Dropped;
     const std::string diabetes = "糖尿病治療中", gout = "痛風経過観察中", tired = "疲れやすい ", pulse = "脈のみだれ　";
     const qv::testsupport::WrittenAnswer answers[] = {
@@ -97,7 +97,7 @@ TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
     const qv::Layout* toku_2 = &qv::toku::LAYOUT_2;
     const qv::Layout* sind2 = &qv::sind2::LAYOUT;
     const std::vector<std::string> every = {diabetes, gout, tired, pulse};
-    const qv::testsupport::DroppedFile cases[] = {
+    const qv::testsupport::DamagedFile cases[] = {
         {&qv::tuketa::LAYOUT, Dropped::Missing, true, every},
         {&qv::tuketa_2::LAYOUT, Dropped::Missing, true, every},
         {&qv::kens::LAYOUT, Dropped::Missing, true, {}},
@@ -133,7 +133,7 @@ TEST(Demo, EveryFileASheetReadsAsBlankBecauseItIsMissingIsNamedAfterTheRun) {
         {&qv::sind::LAYOUT, Dropped::CutInColumn, true, every},
         {&qv::reco::LAYOUT, Dropped::CutInVisit, true, every},
     };
-    qv::testsupport::expect_dropped_files<qv::sheetwork::Sheetwork>(cases, {}, answers, marks);
+    qv::testsupport::expect_damaged_files<qv::sheetwork::Sheetwork>(cases, {}, answers, marks);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST(Startup, ErrorClassesKeepOrReleaseTheLock) {
         {75, "エラー", true},  // a record another workstation holds for the length of its write
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
         Folder f;
         f.workplace({visit("2024/05/01")});
         f.write_bytes("PSLOCK_5", "");
@@ -86,8 +87,8 @@ TEST(Startup, ErrorClassesKeepOrReleaseTheLock) {
         s.start(f);
         s.d.expect_message(c.title, qv::piece("確認して下さい。"));
         EXPECT_THROW(s.module->on_error(qv::RuntimeError(c.code, "test")), qv::ProgramEnd);
-        EXPECT_EQ(f.bytes("PSLOCK_5"), c.released ? kFree : kHeld) << c.code;
-        EXPECT_EQ(s.d.started().back().requested, "menuhub.EXE") << c.code;
+        EXPECT_EQ(f.bytes("PSLOCK_5"), c.released ? kFree : kHeld);
+        EXPECT_EQ(s.d.started().back().requested, "menuhub.EXE");
     }
 }
 
