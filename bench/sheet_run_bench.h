@@ -23,6 +23,7 @@
 #include "programbase/print_run.h"
 #include "runtime/qt/pdf_printer.h"
 #include "runtime/recording_printer.h"
+#include "testsupport/run_window.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -93,7 +94,8 @@ struct SheetRunBench {
         void print(std::function<std::shared_ptr<qv::Printer>()> make) {
             qv::PrintRun run(rt, *sheet,
                              {folder() / "LABFILES", folder(), Setup::program,
-                              [make](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return make(); }});
+                              [make](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return make(); },
+                              qv::RunStop::OnEsc, qv::testsupport::run_window(rt)});
             qv::RunProblems problems;
             run.print(records(), problems);
         }

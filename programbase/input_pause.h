@@ -20,13 +20,19 @@ public:
         }
         for (const MenuItemSpec& item : form.menu()) pause_menu(item);
     }
-    ~InputPause() {
-        for (Control* c : paused_) c->set_enabled(true);
-        for (const std::string& item : paused_menu_) form_.set_menu_enabled(item, true);
-        form_.runtime().resume_input(form_);
-    }
+    // Only gives the window back: it also runs while an error unwinds, when no event may be delivered.
+    ~InputPause() { restore(); }
     InputPause(const InputPause&) = delete;
     InputPause& operator=(const InputPause&) = delete;
+
+    // The end of the work: what the person did since the events last ran (while a document was delivered or
+    // a mark written) is delivered now, while the window still takes none of it, and only then does the
+    // window take input again; so nothing pressed during the work is run after it.
+    void end() {
+        if (ended_) return;
+        form_.runtime().clock().process_pending();
+        restore();
+    }
 
 private:
     void pause_menu(const MenuItemSpec& item) {
@@ -35,9 +41,17 @@ private:
         paused_menu_.push_back(item.name);
         form_.set_menu_enabled(item.name, false);
     }
+    void restore() {
+        if (ended_) return;
+        ended_ = true;
+        for (Control* c : paused_) c->set_enabled(true);
+        for (const std::string& item : paused_menu_) form_.set_menu_enabled(item, true);
+        form_.runtime().resume_input(form_);
+    }
     Form& form_;
     std::vector<Control*> paused_;
     std::vector<std::string> paused_menu_;
+    bool ended_ = false;
 };
 
 }  // namespace qv

@@ -80,12 +80,19 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     PrintDialogAnswer answer;
     const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
-    // The run lets the window's events run between visits: what the person clicks meanwhile is not run.
-    std::optional<InputPause> pause;
-    if (setup_.window) pause.emplace(*setup_.window);
+    // The run lets the window's events run between visits: what the person clicks meanwhile is not run,
+    // nor what was clicked while the document was delivered and the marks written.
+    InputPause pause(setup_.window);
+    const bool stopped = run(*printer, answer, records, problems);
+    pause.end();
+    return stopped;
+}
+
+bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
+                   RunProblems& problems) {
     VisitReader reader(setup_.database_folder, busy_retry(rt_));
     // Every file the run opens in the data folder is opened beneath one descriptor of it.
-    const DataFolderHeld held(data);
+    const DataFolderHeld held(setup_.database_folder / data_file::FILE_NAME);
     try {
         sheet_.begin_run(reader, problems);
     } catch (const RuntimeError& e) {
@@ -109,7 +116,7 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     try {
         // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
         // job) is this run's failure, told with the rest: the program and its files stay as they were.
-        printer_step([&] { printer->begin_document(sheet_.document()); });
+        printer_step([&] { printer.begin_document(sheet_.document()); });
         const StopKeys keys(rt_);
         for (auto at = records.begin(); at != records.end(); ++at) {
             rt_.do_events();
@@ -118,16 +125,16 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
                 stopped = true;
                 break;
             }
-            if (!print_visit(*printer, reader, *at, problems, marks)) {
+            if (!print_visit(printer, reader, *at, problems, marks)) {
                 // The document ends here: this visit and every one after it are told as not printed.
                 for (; at != records.end(); ++at) problems.add_visit(*at);
                 break;
             }
         }
-        printer_step([&] { printer->end_document(); });
+        printer_step([&] { printer.end_document(); });
     } catch (const PrintFailure& failure) {
         // A document that was not delivered printed nothing: no visit of it is marked.
-        printer->abort_document();
+        printer.abort_document();
         problems.printer_failed(failure);
         return stopped;
     }

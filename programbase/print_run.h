@@ -123,7 +123,7 @@ struct PrintRunSetup {
     std::string_view program;
     ReportPrinterFactory make_printer;
     RunStop stop = RunStop::OnEsc;
-    Form* window = nullptr;  // the program's window, which takes no input but the stop keys while the run prints
+    Form& window;  // the program's window, which takes no input but the stop keys while the run prints
 };
 
 class PrintRun {
@@ -136,6 +136,9 @@ public:
 
 private:
     std::shared_ptr<Printer> choose_printer(RunProblems& problems, PrintDialogAnswer& answer);
+    // The run on the printer chosen: the visits, the document's end, the sound and the marks.
+    bool run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
+             RunProblems& problems);
     // False: the document ends with this visit (a page of it left half drawn, or the visit file emptied).
     bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
                      std::vector<MarkWrite>& marks);

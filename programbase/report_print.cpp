@@ -65,7 +65,7 @@ void ReportPrint::run() {
     RunProblems problems;
     const bool stopped = PrintRun(m_.rt(), sheet_,
                                   {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_,
-                                   RunStop::OnEsc, &m_.mainform()})
+                                   RunStop::OnEsc, m_.mainform()})
                              .print(records, problems);
     refresh_list(problems);
     if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);

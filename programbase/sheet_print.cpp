@@ -310,7 +310,7 @@ void SheetPrint::BUTTON32_ON() {
         // No key stops the run: every visit chosen is printed.
         PrintRun(rt, *sheet,
                  {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_, RunStop::None,
-                  &m_.mainform()})
+                  m_.mainform()})
             .print(records, problems);
     } catch (...) {
         running_ = false;

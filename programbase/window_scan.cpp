@@ -8,7 +8,7 @@ namespace qv {
 ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder, const ScanSpec& spec,
                           double row_limit, ScanStop stop, std::function<void(long k, long total)> show_progress) {
     Runtime& rt = window.runtime();
-    const InputPause pause(window);
+    InputPause pause(window);
     ScanHooks hooks;
     hooks.let_scan_events_run = [&rt] { rt.do_events_in_scan(); };
     hooks.cancelled = [keys = StopKeys(rt), stop] {
@@ -16,9 +16,8 @@ ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder
     };
     hooks.show_progress = std::move(show_progress);
     ScanResult result = scan_visits(data_folder, spec, row_limit, hooks);
-    // The scan lets the events run at its own pace: what the person did since they last ran is delivered
-    // now, while the window still takes none of it, so that it is not run once the scan has ended either.
-    rt.clock().process_pending();
+    // The scan lets the events run at its own pace: what the person did since they last ran is refused too.
+    pause.end();
     return result;
 }
 

@@ -224,7 +224,8 @@ bool Form::user_mouse_move(int x, int y) {
 }
 
 bool Form::user_resize(int width, int height) {
-    if (!s_.open || !s_.visible) return false;
+    // A window whose scan or run lets events run keeps the size it had: no _RESIZE redraws it meanwhile.
+    if (!s_.open || !s_.visible || runtime_.input_paused(*this)) return false;
     s_.width = width;
     s_.height = height;
     notify(FormProperty::Geometry);

@@ -59,6 +59,7 @@ void RecordingPrinter::device_start_page() {
 }
 
 void RecordingPrinter::device_end() {
+    if (while_delivering_) while_delivering_();
     fail_at(PrinterFault::AtEnd);
     documents_.back().ended = true;
 }

@@ -4,6 +4,7 @@
 #include "runtime/page_model_base.h"
 #include "runtime/print_failure.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -75,6 +76,8 @@ public:
 
     // From now on the printer fails `at` with `failure`.
     void refuse(PrinterFault at, PrintFailure failure) { fault_.emplace(at, std::move(failure)); }
+    // Runs while a document is delivered (flushed and synced, which takes a while on a busy disk).
+    void while_delivering(std::function<void()> what) { while_delivering_ = std::move(what); }
 
     const std::vector<RecordedDocument>& documents() const { return documents_; }
     // The last document begun; throws when none was.
@@ -119,6 +122,7 @@ private:
     RecordingDevice device_;
     std::vector<RecordedDocument> documents_;
     std::optional<std::pair<PrinterFault, PrintFailure>> fault_;
+    std::function<void()> while_delivering_;
 };
 
 }  // namespace qv

@@ -40,6 +40,8 @@ template <class F>
 void TestDriver::act(const std::string& what, F&& action) {
     try {
         if (!action()) fail("the user cannot " + what);
+        // Back in the event loop, the front delivers what it still holds.
+        platform_.clock.deliver_held_input();
     } catch (const ScriptFailure&) {
         script_failed("the user tried to " + what);
     } catch (const ProgramEnd&) {}

@@ -76,6 +76,10 @@ public:
     void press_esc_at_pending(int n) { press_at_pending(n, &Runtime::set_esc_held); }
     // The same for the space bar.
     void press_space_at_pending(int n) { press_at_pending(n, &Runtime::set_space_held); }
+    // A user call made while the program lets no events run (a printer delivering its document, a write
+    // waiting for another workstation's record): the front holds it and delivers it the next time the
+    // program lets events run, or else once the handler that the driver's action ran has returned.
+    void act_while_busy(std::function<void()> user_call) { platform_.clock.hold_input(std::move(user_call)); }
 
     // --- the dialog script -------------------------------------------------------------------
     void expect_message(const std::string& title, const std::string& text, Answer answer = Answer::Ok);

@@ -52,7 +52,16 @@ void FixedClock::sleep(double seconds) {
 
 void FixedClock::process_pending() {
     ++pending_calls_;
+    deliver_held_input();
     if (on_pending_) on_pending_(pending_calls_);
+}
+
+void FixedClock::deliver_held_input() {
+    while (!held_input_.empty()) {
+        const std::function<void()> input = std::move(held_input_.front());
+        held_input_.pop_front();
+        input();
+    }
 }
 
 // --- dialogs --------------------------------------------------------------------------------------

@@ -32,6 +32,10 @@ public:
     void set_on_pending(std::function<void(int call)> hook) { on_pending_ = std::move(hook); }
     // Runs after every sleep (another workstation acting while the program waits).
     void set_on_sleep(std::function<void(int sleep)> hook) { on_sleep_ = std::move(hook); }
+    // What the person did while the program let no events run: held, as a front holds the window's
+    // events, until the next process_pending or deliver_held_input, and delivered then in order.
+    void hold_input(std::function<void()> input) { held_input_.push_back(std::move(input)); }
+    void deliver_held_input();
 
 private:
     DateTime now_{2024, 4, 1, 9, 0, 0};
@@ -41,6 +45,7 @@ private:
     int pending_calls_ = 0;
     std::function<void(int)> on_pending_;
     std::function<void(int)> on_sleep_;
+    std::deque<std::function<void()>> held_input_;
 };
 
 enum class DialogKind { Message, Input, OpenFile, SaveFile, Print };

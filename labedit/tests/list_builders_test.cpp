@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace labedit_test {
 namespace {
@@ -300,6 +301,7 @@ struct WindowShown {
     std::vector<std::string> texts;  // of every control, in resource order
     std::vector<int> values;         // of every control (the paper radios)
     std::vector<std::string> open_forms;
+    std::pair<int, int> size;  // of the window
     std::size_t dialogs = 0;
     std::size_t started = 0;
     bool ended = false;
@@ -307,14 +309,16 @@ struct WindowShown {
     friend void PrintTo(const WindowShown& w, std::ostream* out) {
         *out << "records " << ::testing::PrintToString(w.records) << ", texts " << ::testing::PrintToString(w.texts)
              << ", values " << ::testing::PrintToString(w.values) << ", open " << ::testing::PrintToString(w.open_forms)
-             << ", " << w.dialogs << " dialogs, " << w.started << " started" << (w.ended ? ", ended" : "");
+             << ", size " << ::testing::PrintToString(w.size) << ", " << w.dialogs << " dialogs, " << w.started
+             << " started" << (w.ended ? ", ended" : "");
     }
 };
 
 WindowShown shown(Session& s) {
-    WindowShown w{{}, {}, {}, {}, s.d.dialogs_shown().size(), s.d.started().size(), s.d.ended()};
+    WindowShown w{{}, {}, {}, {}, {}, s.d.dialogs_shown().size(), s.d.started().size(), s.d.ended()};
     if (w.ended) return w;
     w.records = s.records();
+    w.size = {s.d.form("MAINFORM").width(), s.d.form("MAINFORM").height()};
     for (const auto& c : s.d.form("MAINFORM").controls()) {
         w.texts.push_back(c->text());
         w.values.push_back(c->value());
@@ -324,7 +328,7 @@ WindowShown shown(Session& s) {
 }
 
 // Whatever a person does on the list window while a scan lets its events run (a kanji-name search that finds
-// nobody), but Esc, the window takes none of it: no click, key or double-click runs then or once the scan
+// nobody), but Esc, the window takes none of it: no click, key, double-click or resize runs then or once the scan
 // has ended, and the window ends as the search alone leaves it. Alone, the same action is taken (and the
 // searches and filters list their visits).
 TEST(ListActions, AnActionRaisedDuringAScanIsNotRun) {
@@ -384,6 +388,7 @@ TEST(ListActions, AnActionRaisedDuringAScanIsNotRun) {
         {"window click", [](Session& s) { return s.d.form("MAINFORM").user_click(300, 20); }, {}},
         {"close box", [](Session& s) { return s.d.form("MAINFORM").user_close(); }, {}},
         {"Tab", [](Session& s) { return s.d.form("MAINFORM").user_tab(); }, {}},
+        {"resize", [](Session& s) { return s.d.form("MAINFORM").user_resize(1200, 1000); }, {}},
     };
     const auto search_nobody = [](
                                    Session& s, std::function<void()> when_told = [] {}) {

@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
+#include "testsupport/run_window.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
@@ -242,7 +243,9 @@ TEST(CheckupSheetRun, ADataFileEmptiedDuringTheRunEndsTheDocumentWithThePagesPri
         std::filesystem::resize_file(w.folder / "DATA", 0);
     };
     RunProblems problems;
-    PrintRun(d.rt(), sheet, {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; }})
+    PrintRun(d.rt(), sheet,
+             {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; }, RunStop::OnEsc,
+              testsupport::run_window(d.rt())})
         .print({41, 30, 12}, problems);
     EXPECT_EQ(sheets, 1);
     EXPECT_TRUE(printer->document().ended);
@@ -285,7 +288,8 @@ TEST(CheckupSheetRun, AVisitPrintedWithAFileCutInsideARecordItReadsIsNamedWithTh
         d.expect_print_dialog({true, "", 1, ""});
         RunProblems problems;
         PrintRun(d.rt(), sheet,
-                 {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; }})
+                 {w.folder.path, w.folder.path, "test", [&](const auto&, const auto&) { return printer; },
+                  RunStop::OnEsc, testsupport::run_window(d.rt())})
             .print({41, 13, 30, 12}, problems);
         EXPECT_EQ(problems.printed_cut_short(), c.named);
         EXPECT_TRUE(problems.names().contains("KENS"));

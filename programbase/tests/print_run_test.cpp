@@ -6,6 +6,7 @@
 #include "common/sjis_text.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
+#include "testsupport/run_window.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/visit_writer.h"
 
@@ -63,7 +64,8 @@ struct RunFixture {
         d.expect_print_dialog({true, "", 1, ""});
         PrintRun(d.rt(), sheet,
                  {folder.path, folder.path, "test",
-                  [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }})
+                  [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }, RunStop::OnEsc,
+                  testsupport::run_window(d.rt())})
             .print(records, problems);
     }
     Record tuketa_2(long n) {

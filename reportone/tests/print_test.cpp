@@ -2,6 +2,7 @@
 // its header, the printed mark, FIB-4 completion, the list refresh, Esc and the files named after it.
 #include "a4_printed.h"
 #include "programbase/esc_stop.h"
+#include "testsupport/run_moments.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -266,6 +267,48 @@ TEST(Print, AClickOnTheWindowWhileTheRunPrintsIsNotRun) {
     EXPECT_EQ(s.printer->document().pages.size(), 3u);
     for (const long record : {1, 2, 3}) EXPECT_EQ(mark(f, record), "1") << record;
     EXPECT_TRUE(s.d.control("BUTTON16").enabled()) << "the window takes input again once the run has ended";
+}
+
+// A key or a click made while the document is delivered or while a mark waits for another workstation's
+// record reaches the program once the run lets events run again: still the run's, it is refused. 終了 would
+// leave for the menu, and the list count chosen from the menu with the keys (Alt, then the item) would ask for it.
+TEST(Print, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
+    using qv::testsupport::RunMoment;
+    struct Input {
+        const char* name;
+        std::function<bool(qv::TestDriver&)> act;
+    };
+    const Input inputs[] = {
+        {"the list count from the keys",
+         [](qv::TestDriver& d) { return d.form("MAINFORM").user_choose_menu("KENSUU"); }},
+        {"a click on 終了", [](qv::TestDriver& d) { return d.control("BUTTON56").user_click(); }},
+    };
+    const std::pair<RunMoment, const char*> moments[] = {{RunMoment::Delivery, "while the document is delivered"},
+                                                         {RunMoment::MarkWait, "while a mark waits"}};
+    for (const auto& [moment, when] : moments) {
+        for (const Input& input : inputs) {
+            SCOPED_TRACE(std::string(input.name) + " " + when);
+            Folder f;
+            f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02")}));
+            PrintSession s;
+            s.d.install_program("menuhub");
+            s.start(f);
+            s.d.click("BUTTON58");
+            std::optional<bool> taken;
+            qv::testsupport::act_during_run(
+                s.d, *s.printer, moment, {f.file(qv::tuketa_2::FILE_NAME), 1, qv::companion::RECORD_LENGTH},
+                [&] { return input.act(s.d); }, taken);
+            s.print();
+            EXPECT_EQ(taken, false);
+            EXPECT_FALSE(s.d.ended());
+            EXPECT_TRUE(s.d.started().empty()) << "no menu";
+            const qv::Form* window = s.d.rt().find_form("MAINFORM");
+            EXPECT_TRUE(window && window->visible()) << "the window";
+            EXPECT_EQ(s.printer->documents().size(), 1u) << "no second run";
+            EXPECT_EQ(s.pages(), 2);
+            for (const long record : {1, 2}) EXPECT_EQ(mark(f, record), "1") << record;
+        }
+    }
 }
 
 // Another workstation's locking read of record n, released when the test says so.

@@ -288,7 +288,12 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     const QSize outer = outer_size();
     if (outer == QSize(form_.width(), form_.height())) return;
     applied_.setSize(outer);
-    front_.act([&] { form_.user_resize(outer.width(), outer.height()); });
+    bool taken = false;
+    front_.act([&] { taken = form_.user_resize(outer.width(), outer.height()); });
+    if (taken || model_closed_ || !form_.is_window()) return;
+    // A window that takes no input now (its scan or run lets events run) goes back to the size it has.
+    QtFront::Sync sync(front_);
+    apply_geometry();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {

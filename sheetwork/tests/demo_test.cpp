@@ -45,7 +45,8 @@ std::shared_ptr<qv::RecordingPrinter> print_listed(const qv::testsupport::Scratc
     qv::RunProblems problems;
     qv::PrintRun(d.rt(), sheet,
                  {tmp.path / "LABFILES", tmp.path, "sheetwork",
-                  [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; }})
+                  [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; },
+                  qv::RunStop::OnEsc, d.form("MAINFORM")})
         .print(records, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(printer->document().pages.size(), records.size());

@@ -11,6 +11,7 @@
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
 #include "testsupport/program_folder.h"
+#include "testsupport/run_window.h"
 #include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
@@ -82,7 +83,8 @@ struct SheetRun {
         sheet.set_checkup_choices(testsupport::names_on_lines(123));
         PrintRun(d.rt(), sheet,
                  {folder.labfiles(), folder.program(), "sheetwork",
-                  [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }})
+                  [this](const PrintDialogAnswer&, const PrintSettings&) { return printer; }, RunStop::OnEsc,
+                  testsupport::run_window(d.rt())})
             .print(records, problems);
     }
     std::string at(int page, double x, double y) const { return printer->text_at(page, x, y); }

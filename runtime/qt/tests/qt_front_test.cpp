@@ -792,6 +792,25 @@ TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
     EXPECT_TRUE(resized_to.empty());
 }
 
+// While its scan or run lets events run, a window takes no resize: no _RESIZE, and the window goes back to the
+// size the program holds.
+TEST_F(QtFrontTest, APausedWindowRefusesAPersonsResizeAndKeepsItsSize) {
+    app->hooks["MAINFORM_RESIZE"] = [this](qv::Event&) {
+        qv::Form& form = d.form("MAINFORM");
+        resized_to.emplace_back(form.width(), form.height());
+    };
+    const QMargins frame = main->windowHandle()->frameMargins();
+    const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
+    qv::Form& form = d.form("MAINFORM");
+    d.rt().pause_input(form);
+    main->windowHandle()->resize(700 - across, 500 - down);
+    qtest::settle();
+    d.rt().resume_input(form);
+    EXPECT_EQ(main->frameGeometry().size(), QSize(640, 480));
+    EXPECT_TRUE(resized_to.empty());
+    EXPECT_EQ(std::pair(form.width(), form.height()), (std::pair{640, 480}));
+}
+
 // A list's rows are painted as Qt's own list paints them, cut at the box's edge: latin, kana and kanji
 // rows, the selected one too.
 TEST_F(QtFrontTest, ListRowsAreCutAtTheBoxsEdgeNotShortened) {

@@ -6,6 +6,7 @@
 #include "common/record_file.h"
 #include "sheetwork/workplace_sheet.h"
 #include "testsupport/qt/pdf_test.h"
+#include "testsupport/run_window.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +22,8 @@ protected:
         qv::RunProblems problems;
         qv::PrintRun(d.rt(), sheet,
                      {tmp.path / "LABFILES", tmp.path, "sheetwork",
-                      [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; }})
+                      [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; },
+                      qv::RunStop::OnEsc, qv::testsupport::run_window(d.rt())})
             .print({record}, problems);
     }
 
