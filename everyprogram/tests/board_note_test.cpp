@@ -76,9 +76,8 @@ void written_elsewhere(const fs::path& sind2, long record,
 }
 
 Lines memo_of(const fs::path& sind2, long record) {
-    const qv::Record r =
-        qv::RecordFile(sind2, qv::sind2::LAYOUT, qv::OpenMode::read_only).read(static_cast<std::size_t>(record),
-                                                                                qv::sind2::LAYOUT);
+    const qv::Record r = qv::RecordFile(sind2, qv::sind2::LAYOUT, qv::OpenMode::read_only)
+                             .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
     Lines lines;
     for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k) lines.push_back(r.get(qv::sind2::MEMO_LINE, k));
     return lines;
@@ -121,7 +120,7 @@ struct Opened {
         if (!open()) ADD_FAILURE() << "the board opens";
     }
     bool open() { return d.rt().find_form(board.form) != nullptr; }
-    std::string note() { return d.text(board.note); }
+    std::string note() { return open() ? d.text(board.note) : "(no board)"; }
     // Keys typed at the end of the note, where Ctrl+End puts the caret.
     void type_at_end(const std::string& keys) {
         d.focus(board.note);
@@ -154,7 +153,8 @@ TEST(EveryBoard, ALineAfterTheFifthIsRefusedAndAnEmptyOneIsNot) {
             o.type_at_end(c.keys);
             const std::string typed = o.note();
             const std::string before = qv::testsupport::get_bytes(o.sind2);
-            if (c.refused) o.d.expect_message("行数オーバー！", "掲示板は５行までです。　６行目以降を消して下さい。   ");
+            if (c.refused)
+                o.d.expect_message("行数オーバー！", "掲示板は５行までです。　６行目以降を消して下さい。   ");
             o.d.click(board.ok);
             if (c.refused) {
                 EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing stored";
@@ -177,7 +177,7 @@ TEST(EveryBoard, ALineAfterTheFifthIsRefusedAndAnEmptyOneIsNot) {
 TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
     struct Case {
         const char* what;
-        Lines stored;  // when the board opens
+        Lines stored;                                                // when the board opens
         std::vector<std::pair<std::size_t, std::string>> elsewhere;  // memo lines written meanwhile
         bool told;
         Lines kept;  // memo lines 1 to 5 after ＯＫ
@@ -203,9 +203,8 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
             if (c.told) {
                 o.d.expect_message(
                     "掲示板", "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
-                o.d.meanwhile([&] {
-                    const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH);
-                });
+                o.d.meanwhile(
+                    [&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
             }
             o.d.click(board.ok);
             EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);

@@ -389,8 +389,8 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
             EXPECT_EQ(other.get(*c.written->field, c.written->index), c.written->value)
                 << "the other file keeps the mark written into it";
         }
-        ASSERT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
-        EXPECT_EQ(d.text("FORM3.EDIT26"), "伝言") << "with the note typed";
+        EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
+        EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", "伝言") << "with the note typed";
         EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
         EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
         EXPECT_FALSE(d.ended());
