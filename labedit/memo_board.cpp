@@ -153,8 +153,7 @@ void MemoBoard::show_memo(long record) {
 void MemoBoard::EDIT374_CHANGE() {
     Control& buffer = ctl("LIST4");
     buffer.clear_items();
-    for (const std::string& line : note_lines(right_trimmed(ctl("EDIT374").text()) + "\r\n"))
-        buffer.add_item(right_trimmed(line));
+    for (const std::string& line : note_lines(right_trimmed(ctl("EDIT374").text()) + "\r\n")) buffer.add_item(line);
     // The text ends with a line break, after which no line begins.
     buffer.remove_item(buffer.item_count() - 1);
 }
@@ -168,22 +167,23 @@ void MemoBoard::EDIT374_SETFOCUS() {
 void MemoBoard::EDIT375_SETFOCUS() { board().set_focus(); }
 
 bool MemoBoard::store(const std::vector<std::string>& lines) {
-    try {
-        if (const auto path = find_existing(cx_.labfile(sind2::FILE_NAME))) {
-            VisitReader reader(path->parent_path(), busy_retry(rt()));
-            // Records are added by the programs that make the visits, never here.
-            return store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
-        }
-    } catch (const UnreadableRecord& e) {
-        if (e.code() == err::access_refused) {
-            // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
-            tell_network_busy(rt());
-            return false;
-        }
-        if (e.code() != err::record_past_end && e.code() != err::record_cut_short) throw;
+    const auto path = find_existing(cx_.labfile(sind2::FILE_NAME));
+    // Records are added by the programs that make the visits, never here: a visit the file does not hold
+    // whole has no place for its note.
+    if (!path || RecordFile(*path, sind2::LAYOUT, OpenMode::read_only).whole_record_count() <
+                     static_cast<std::size_t>(record_)) {
+        rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
+        return true;
     }
-    rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
-    return true;
+    VisitReader reader(path->parent_path(), busy_retry(rt()));
+    try {
+        return store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
+    } catch (const UnreadableRecord& e) {
+        if (e.code() != err::access_refused) throw;
+        // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
+        tell_network_busy(rt());
+        return false;
+    }
 }
 
 void MemoBoard::BUTTON71_ON() {
