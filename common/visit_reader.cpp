@@ -127,22 +127,41 @@ std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const M
 
 bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when,
                         Record* written, WriteFiles& files) {
-    const Layout& layout = *mark.file;
+    return change(
+        *mark.file, mark.record, mark.missing,
+        [&](Record& r) {
+            if (when && !when(trimmed(r.get(*mark.field, mark.index)))) return false;
+            r.set(*mark.field, mark.value, mark.index);
+            return true;
+        },
+        written, files);
+}
+
+bool VisitReader::change(const Layout& layout, long n, MissingRecord missing,
+                         const std::function<bool(Record&)>& edit) {
+    WriteFiles files;
+    return change(layout, n, missing, edit, nullptr, files);
+}
+
+bool VisitReader::change(const Layout& layout, long record, MissingRecord missing,
+                         const std::function<bool(Record&)>& edit, Record* written, WriteFiles& files) {
     auto open = files.find(layout.name);
     bool done = false;
     try {
-        if (mark.record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(mark.record));
-        const auto n = static_cast<std::size_t>(mark.record);
-        if (mark.missing != MissingRecord::Fails) {
+        if (record < 1) throw RuntimeError(err::illegal_call, "record " + std::to_string(record));
+        const auto n = static_cast<std::size_t>(record);
+        if (missing != MissingRecord::Fails) {
             // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
-            // ends in part of a record is left as it is and the write below fails.
+            // ends in part of a record is left as it is, and the write fails for that cause.
+            std::size_t whole = 0;
             if (open != files.end()) {
-                append_blank_records(open->second, n, Record(layout).bytes());
+                whole = append_blank_records(open->second, n, Record(layout).bytes());
             } else {
                 RecordFile grown(path(layout.name), layout,
-                                 mark.missing == MissingRecord::Added ? OpenMode::create : OpenMode::read_write);
-                append_blank_records(grown, n, Record(layout).bytes());
+                                 missing == MissingRecord::Added ? OpenMode::create : OpenMode::read_write);
+                whole = append_blank_records(grown, n, Record(layout).bytes());
             }
+            if (whole < n) throw RuntimeError(err::record_cut_short, "the file ends inside a record");
         }
         run([&] {
             done = false;
@@ -152,11 +171,10 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
             RecordFile& f = open->second;
             Record r(layout);
             f.read(n, r);
-            if (when && !when(trimmed(r.get(*mark.field, mark.index)))) {
+            if (!edit(r)) {
                 f.unlock(n);
                 return;
             }
-            r.set(*mark.field, mark.value, mark.index);
             f.write(n, r);
             done = true;
             if (written) *written = std::move(r);

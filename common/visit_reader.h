@@ -93,9 +93,16 @@ public:
     // Puts the mark's value into its field of its record, as the record is on disk at the write (read and
     // written under the record's lock), when `when` holds for the field's stored text (trimmed); the file
     // must exist and hold the record unless the mark adds it. The record as written goes to `written`.
-    // True when written.
+    // True when written. A file that ends inside a record at or before the mark's fails with 54, the
+    // cause carried by the failure itself.
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when = {},
                Record* written = nullptr);
+    // Record n of the file of `layout` changed by `edit`, which is handed the record as it is on disk and
+    // says whether to write it: read, edited and written in one write under one hold of the record's lock,
+    // inside the busy retry, so that no other write comes between. Where `edit` declines, nothing is
+    // written and the lock is released before the call returns. Missing records and failures as for a
+    // mark. True when written.
+    bool change(const Layout& layout, long n, MissingRecord missing, const std::function<bool(Record&)>& edit);
     // What a mark that could not be written is told with: the failure, naming its file, and the mark.
     using MarkFailed = std::function<void(const UnreadableRecord&, const MarkWrite&)>;
     // The marks of a finished run, each written as `write` writes it, in order; the files they go to are
@@ -110,6 +117,8 @@ private:
     using WriteFiles = std::map<std::string, RecordFile, std::less<>>;
     bool write(const MarkWrite& mark, const std::function<bool(std::string_view stored)>& when, Record* written,
                WriteFiles& files);
+    bool change(const Layout& layout, long n, MissingRecord missing, const std::function<bool(Record&)>& edit,
+                Record* written, WriteFiles& files);
     // Writes the marks through files opened once; gives back those written into a file that is no longer
     // the one at its path.
     std::vector<const MarkWrite*> write_batch(const std::vector<const MarkWrite*>& marks, const MarkFailed& failed);

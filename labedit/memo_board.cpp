@@ -11,6 +11,7 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
+#include "programbase/board_note.h"
 #include "programbase/busy_retry.h"
 #include "programbase/storable_text.h"
 
@@ -29,17 +30,6 @@ constexpr const char* kHint = " * 掲示板に入力した際には、      必�
 std::string era_name(std::string_view birth_date) {
     const Era* era = era_of_upper_letter(birth_date.substr(0, 1));
     return era ? std::string(era->name) : "　　";
-}
-
-// The lines of a text box, split at its line breaks.
-std::vector<std::string> lines_of(std::string_view text) {
-    std::vector<std::string> lines;
-    for (;;) {
-        const std::size_t end = text.find("\r\n");
-        lines.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos) return lines;
-        text.remove_prefix(end + 2);
-    }
 }
 
 // Record r of a visit file that is only read, when the file holds it whole; nothing otherwise (a
@@ -150,13 +140,12 @@ void MemoBoard::draw_header(long record) {
 }
 
 void MemoBoard::show_memo(long record) {
+    opened_ = MemoLines{};
     const std::optional<Record> memo = held_record(cx_.labfile(sind2::FILE_NAME), sind2::LAYOUT, record);
-    std::string text;
-    for (std::size_t k = 1; memo && k <= sind2::MEMO_LINES; ++k) {
-        const std::string line = memo->get(sind2::MEMO_LINE, k);
-        if (!line.empty() && line != "0") text += right_trimmed(memo->view().raw(sind2::MEMO_LINE, k)) + "\r\n";
-    }
-    ctl("EDIT374").set_text(text);
+    // A visit without its record counts as five blank lines, so that OK never writes over a note it did
+    // not show.
+    if (memo) opened_ = memo_lines_of(*memo);
+    ctl("EDIT374").set_text(note_text(opened_));
     EDIT374_CHANGE();
 }
 
@@ -164,8 +153,7 @@ void MemoBoard::show_memo(long record) {
 void MemoBoard::EDIT374_CHANGE() {
     Control& buffer = ctl("LIST4");
     buffer.clear_items();
-    for (const std::string& line : lines_of(right_trimmed(ctl("EDIT374").text()) + "\r\n"))
-        buffer.add_item(right_trimmed(line));
+    for (const std::string& line : note_lines(right_trimmed(ctl("EDIT374").text()) + "\r\n")) buffer.add_item(line);
     // The text ends with a line break, after which no line begins.
     buffer.remove_item(buffer.item_count() - 1);
 }
@@ -178,58 +166,34 @@ void MemoBoard::EDIT374_SETFOCUS() {
 
 void MemoBoard::EDIT375_SETFOCUS() { board().set_focus(); }
 
-bool MemoBoard::lines_storable(const std::vector<std::string>& lines) {
-    if (!storable_or_told(rt(), ctl("EDIT374").text())) return false;
-    for (const std::string& line : lines) {
-        if (sjis_width(right_trimmed(line)) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
-            rt().msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");
-            return false;
-        }
-    }
-    for (std::size_t n = sind2::MEMO_LINES; n < lines.size(); ++n) {
-        if (!trimmed(lines[n]).empty()) {
-            rt().msgbox("掲示板は５行までです。　６行目以降を消して下さい。   ", "行数オーバー！");
-            return false;
-        }
-    }
-    return true;
-}
-
 bool MemoBoard::store(const std::vector<std::string>& lines) {
     const auto path = find_existing(cx_.labfile(sind2::FILE_NAME));
-    if (!path) return false;
-    bool stored = false;
-    retry_while_busy(rt(), [&] {
-        RecordFile file(*path, sind2::LAYOUT, OpenMode::locking);
-        // Records are added by the programs that make the visits, never here.
-        if (file.size() < static_cast<std::uint64_t>(record_) * sind2::RECORD_LENGTH) return;
-        Record memo(sind2::LAYOUT);
-        file.read(static_cast<std::size_t>(record_), memo);
-        for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k)
-            memo.set(sind2::MEMO_LINE, k <= lines.size() ? lines[k - 1] : std::string(), k);
-        file.write(static_cast<std::size_t>(record_), memo);
-        stored = true;
-    });
-    return stored;
+    // Records are added by the programs that make the visits, never here: a visit the file does not hold
+    // whole has no place for its note.
+    if (!path || RecordFile(*path, sind2::LAYOUT, OpenMode::read_only).whole_record_count() <
+                     static_cast<std::size_t>(record_)) {
+        rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
+        return true;
+    }
+    VisitReader reader(path->parent_path(), busy_retry(rt()));
+    try {
+        return store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
+    } catch (const UnreadableRecord& e) {
+        if (e.code() != err::access_refused) throw;
+        // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
+        tell_network_busy(rt());
+        return false;
+    }
 }
 
 void MemoBoard::BUTTON71_ON() {
-    const std::vector<std::string> lines = lines_of(ctl("EDIT374").text());
-    if (!lines_storable(lines)) return;
+    const std::string& text = ctl("EDIT374").text();
+    if (!storable_or_told(rt(), text) || !note_fits(rt(), note_lines(text))) return;
     std::vector<std::string> memo_lines;
     const Control& buffer = ctl("LIST4");
     for (int j = 0; j < static_cast<int>(sind2::MEMO_LINES) && j < buffer.item_count(); ++j)
         memo_lines.push_back(buffer.item(j));
-    try {
-        if (!store(memo_lines)) {
-            rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
-        }
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::access_refused) throw;
-        // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
-        tell_network_busy(rt());
-        return;
-    }
+    if (!store(memo_lines)) return;
     board().close();
     list_.after_memo_stored();
 }

@@ -2,6 +2,7 @@
 // The memo board (FORM8): five lines of notes per visit, kept in SIND2, opened by a click on a row of
 // the examinee list and stored by its ＯＫ button, after which the list window starts afresh.
 #include "labedit/labedit_context.h"
+#include "programbase/board_note.h"
 #include "runtime/module.h"
 
 #include <string>
@@ -30,14 +31,15 @@ private:
     void draw_header_panel();
     void draw_header(long record);
     void show_memo(long record);
-    // The lines refused at ＯＫ: false after telling the user why.
-    bool lines_storable(const std::vector<std::string>& lines);
-    // Stores lines 1 to 5 into the visit's SIND2 record; false when the file holds no record for it.
+    // Stores lines 1 to 5 into the visit's SIND2 record, or tells that the file holds no record for it;
+    // false where the board stays with its text (another workstation changed the note or holds the
+    // record: the person was told).
     bool store(const std::vector<std::string>& lines);
 
     LabeditContext& cx_;
     ListWindow& list_;
-    long record_ = 0;  // the visit the board shows
+    long record_ = 0;   // the visit the board shows
+    MemoLines opened_;  // its memo lines as stored when the board opened
 };
 
 }  // namespace qv::labedit

@@ -5,6 +5,9 @@
 #include "common/visit_reader.h"
 #include "runtime/runtime.h"
 
+#include <span>
+#include <string>
+
 namespace qv {
 
 // A held file is tried this many times in all, kBusyWait seconds apart.
@@ -31,8 +34,9 @@ inline BusyRetry busy_retry(Runtime& rt) {
     return [&rt](const std::function<void()>& step) { retry_while_busy(rt, step); };
 }
 
-// The message of a file that another workstation holds: the network is busy.
-void tell_network_busy(Runtime& rt);
+// The message of a file that another workstation holds: the network is busy. The files named, each on a
+// line of its own, are those a click could not reach.
+void tell_network_busy(Runtime& rt, std::span<const std::string> files = {});
 
 // Runs `step` and passes over a file or platform failure. Ending the program passes through.
 template <class F>

@@ -6,11 +6,12 @@
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
+#include "programbase/board_note.h"
 #include "programbase/busy_retry.h"
 #include "programbase/sheet_module.h"
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 #include <ranges>
 
 namespace qv {
@@ -18,18 +19,6 @@ namespace qv {
 namespace {
 
 constexpr int kNameFrom = 20;
-
-// The lines of a note as the box holds them.
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find("\r\n", from);
-        lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return lines;
-        from = at + 2;
-    }
-}
 
 // The record number of the list's chosen row (0: no row chosen), kept as PICKED_RECORD.
 long picked(SheetModule& m) {
@@ -57,41 +46,39 @@ bool holds(VisitReader& reader, const Layout& layout, long record) {
     return read_whole(reader, layout, record, probe);
 }
 
-// True when the file at `path` ends inside a record: nothing can be added after it without every record
-// beyond lying out of line, so a write that needed it is refused.
-bool ends_in_part(const std::filesystem::path& path, const Layout& layout) {
-    try {
-        const std::optional<RecordFile> file = open_existing(path, layout.record_length);
-        return file && file->whole_record_count() != file->record_count();
-    } catch (const RuntimeError&) {
-        return false;  // not to be looked at: the write's own failure stands
-    }
-}
-
 // The files of a click that the board shows but could not store, by the reason told.
 struct NotStored {
     std::vector<std::string> missing;  // no such file, and the mark's rule does not make it
     std::vector<std::string> cut;      // the file ends inside a record at or before the visit's
+    std::vector<std::string> held;     // another workstation still held the record after the busy retry
+    bool empty() const { return missing.empty() && cut.empty() && held.empty(); }
 };
+
+// Runs a write of the board into `file`. A refusal the board tells goes to `not_stored`, by the cause the
+// write failed with; what was written before it stays. Any other failure goes to the error handler.
+void refused_into(NotStored& not_stored, const Layout& file, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const UnreadableRecord& e) {
+        if (e.code() == err::record_cut_short) not_stored.cut.emplace_back(file.name);
+        else if (e.code() == err::access_refused) not_stored.held.emplace_back(file.name);
+        else throw;
+    }
+}
 
 // SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
 // reaches the visit's record, blank records added up to it where the file ends before it, as the print
 // runs' marks do, so that what the board shows is what is stored. Another file's mark goes by the rule of
 // the program's print run for that file; a missing file that the rule does not make is left out, and a
-// file that cannot take the mark because it ends inside a record is left as it is; both are named in
-// `not_stored`. Any other failure goes to the error handler.
+// file that cannot take the mark because it ends inside a record or another workstation holds the record
+// is left as it is; each is named in `not_stored`.
 void store(VisitReader& reader, MarkWrite write, NotStored& not_stored) {
     if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
     if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) {
         not_stored.missing.emplace_back(write.file->name);
         return;
     }
-    try {
-        reader.write(write);
-    } catch (const UnreadableRecord& e) {
-        if (!ends_in_part(e.file(), *write.file)) throw;
-        not_stored.cut.emplace_back(write.file->name);
-    }
+    refused_into(not_stored, *write.file, [&] { reader.write(write); });
 }
 
 // A click the board shows but could not store is told at once, naming its files.
@@ -103,6 +90,7 @@ void tell_not_stored(Runtime& rt, const NotStored& not_stored) {
     };
     tell("次のファイルがないため、この印を記録できませんでした。", not_stored.missing);
     tell("次のファイルが途中で切れているため、記録できませんでした。", not_stored.cut);
+    if (!not_stored.held.empty()) tell_network_busy(rt, not_stored.held);
 }
 
 }  // namespace
@@ -163,15 +151,14 @@ void SheetBoard::FORM3_START(Event&) {
     }
     create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
+    // A record the board cannot read whole counts as five blank lines, so that OK never writes over a note
+    // it did not show.
+    opened_ = MemoLines{};
     Record memo(sind2::LAYOUT);
-    if (read_whole(reader, sind2::LAYOUT, record, memo)) {
-        std::string note;
-        for (std::size_t k = 1; k <= sind2::MEMO_LINES; ++k) {
-            const std::string line = memo.raw(sind2::MEMO_LINE, k);
-            const std::string t = trimmed(line);
-            if (!t.empty() && t != "0") note += right_trimmed(line) + "\r\n";
-        }
-        board["EDIT26"].set_text(note);
+    const bool read = read_whole(reader, sind2::LAYOUT, record, memo);
+    opened_ = memo_lines_of(memo);
+    if (read) {
+        board["EDIT26"].set_text(note_text(opened_));
         EDIT26_CHANGE();
     }
     const StatusMark& shown = m_.config().reported_marks.front();
@@ -197,15 +184,10 @@ void SheetBoard::EDIT26_SETFOCUS() {
     board["TEXT2"].set_visible(true);
 }
 
-std::vector<std::string> SheetBoard::note_lines() const {
-    std::vector<std::string> lines = split_lines(m_.rt().form("FORM3")["EDIT26"].text());
-    for (std::string& line : lines) line = right_trimmed(line);
-    return lines;
-}
-
 void SheetBoard::EDIT26_CHANGE() {
     std::vector<ListItem> items;
-    for (const std::string& line : note_lines()) items.push_back({line, 0, false});
+    for (const std::string& line : note_lines(m_.rt().form("FORM3")["EDIT26"].text()))
+        items.push_back({line, 0, false});
     m_.rt().form("FORM3")["LIST5"].set_items(std::move(items));
 }
 
@@ -258,14 +240,9 @@ void SheetBoard::CHECK_ON(Event& event) {
 
 void SheetBoard::BUTTON16_ON() {
     Runtime& rt = m_.rt();
-    const std::vector<std::string> lines = note_lines();
-    for (const std::string& line : lines) {
-        if (sjis_width(line) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
-            rt.msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");
-            return;
-        }
-    }
     Control& note = rt.form("FORM3")["EDIT26"];
+    const std::vector<std::string> lines = note_lines(note.text());
+    if (!note_fits(rt, lines)) return;
     if (!m_.storable(note)) return;
     const int row = m_.ctl("LIST1").list_index();
     if (const long record = picked(m_); record > 0) {
@@ -273,14 +250,15 @@ void SheetBoard::BUTTON16_ON() {
         // An empty note adds no record to a file that ends before the visit: there is nothing to keep.
         const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
                                                [](const std::string& line) { return !line.empty(); });
-        const bool kept = typed || holds(reader, sind2::LAYOUT, record);
+        bool stored = true;
         NotStored not_stored;
-        for (std::size_t k = 1; kept && not_stored.cut.empty() && k <= sind2::MEMO_LINES; ++k) {
-            const std::string line = k <= lines.size() ? lines[k - 1] : std::string();
-            store(reader, {&sind2::LAYOUT, &sind2::MEMO_LINE, k, line, record}, not_stored);
-        }
+        refused_into(not_stored, sind2::LAYOUT, [&] {
+            if (typed || holds(reader, sind2::LAYOUT, record))
+                stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
+        });
         // A note that could not be stored stays on the board, where the person still sees what was typed.
-        if (!not_stored.cut.empty()) {
+        if (!stored) return;
+        if (!not_stored.empty()) {
             tell_not_stored(rt, not_stored);
             return;
         }

@@ -9,6 +9,7 @@
 #include "common/sheet_files.h"
 #include "common/sheet_grading.h"
 #include "common/visit_scan.h"
+#include "programbase/board_note.h"
 #include "programbase/list_module.h"
 #include "programbase/report_row.h"
 #include "programbase/sheet_config.h"
@@ -227,8 +228,8 @@ private:
     void status_changed();
     void mark(bool reported);
     void back_to_main(int row, bool select_row);
-    std::vector<std::string> note_lines() const;
     SheetModule& m_;
+    MemoLines opened_;  // the note's memo lines as stored when the board opened
 };
 
 // The judging doctors dialog FORM7 and its file HAN_ISI.

@@ -77,5 +77,36 @@ TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
     }
 }
 
+// A mark that adds records, into a file that ends inside a record at or before its own (a crash or the
+// other suite's unfinished append left it so): the write fails with 54 whatever record the cut lies in,
+// the cause carried by the failure itself, and the file keeps every byte.
+TEST(VisitReaderMarks, AMarkThatMeetsAFileEndingInsideARecordFailsForThatCause) {
+    struct Case {
+        const char* name;
+        std::size_t whole;  // records before the cut, of 16 bytes each; then 5 bytes
+    };
+    const Case cases[] = {{"in the mark's record", 3}, {"in an earlier record", 2}, {"in the first record", 0}};
+    for (const Case& c : cases) {
+        for (const MissingRecord missing : {MissingRecord::Added, MissingRecord::AddedInExistingFile}) {
+            SCOPED_TRACE(std::string("cut ") + c.name + (missing == MissingRecord::Added ? "" : ", existing file"));
+            testsupport::ScratchFolder tmp;
+            std::string bytes;
+            for (std::size_t n = 0; n < c.whole; ++n) bytes += Record(layout).bytes();
+            bytes += "12345";
+            testsupport::put_bytes(tmp / layout.name, bytes);
+            VisitReader reader(tmp.path);
+            int code = 0;
+            try {
+                reader.write({&layout, &MARK, 1, "1", 4, missing});
+            } catch (const UnreadableRecord& e) {
+                code = e.code();
+                EXPECT_EQ(e.file().filename(), layout.name);
+            }
+            EXPECT_EQ(code, err::record_cut_short);
+            EXPECT_EQ(testsupport::get_bytes(tmp / layout.name), bytes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,8 +3,9 @@
 // the file given blank records up to it in the blank form the print runs write, and the board opened
 // again shows it; sheetspec's reported flag reaches an empty or short TOKU as its print run's mark does.
 // A file that cannot take the click is told, never passed over: one cut inside a record shows blank and
-// the board refuses the click with its own message; a record held by another workstation or a share that
-// refuses writes goes to the error handler, which frees the list's lock where it can and leaves for the menu.
+// the board refuses the click with its own message; a record another workstation still holds after the
+// busy retry is told busy, the board staying with what was typed; a share that refuses writes goes to the
+// error handler, which frees the list's lock where it can and leaves for the menu.
 #include "common/layout.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
@@ -19,12 +20,14 @@
 #include "testsupport/read_only_share.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_dropped_files.h"
+#include "testsupport/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -310,40 +313,88 @@ TEST(SheetBoardFile, AStatusFileCutInsideARecordIsShownBlankAndTheClickRefused) 
                 EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
                 EXPECT_FALSE(d.ended());
                 EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
+                EXPECT_NE(qv::testsupport::get_bytes(labfiles / std::string(c.program->lock)),
+                          qv::lock_record::record(false))
+                    << "the list's lock stays with the program";
             }
         }
     }
 }
 
-// A status click on a record that another workstation holds, still held after the bounded retry: the
-// error handler's "エラー", the list's lock released (a record held for one write must not shut every
-// workstation out until someone frees the lock by hand), the menu, the end; the held record unchanged.
-// The three boards share the handler, so one stands for them.
-TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsReleasesTheListsLock) {
-    const Program& program = programs()[0];
-    qv::testsupport::ScratchFolder tmp{"qv-board-files"};
-    qv::testsupport::build_demo_folder(tmp, 3);
-    const fs::path labfiles = tmp.path / "LABFILES";
-    const fs::path file = labfiles / std::string(program.shown_status->name);
-    const fs::path lock = labfiles / std::string(program.lock);
-    TestDriver d;
-    program.start(d, tmp.path);
-    ASSERT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock taken";
-    const int row = row_of_later_visit(d);
-    ASSERT_GE(row, 0);
-    const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
-    d.choose("LIST1", row);
-    const std::string before = qv::testsupport::get_bytes(file);
-    ASSERT_GE(before.size(), static_cast<std::size_t>(record) * program.shown_status->record_length);
-    const qv::testsupport::HeldRecord held(file, record, program.shown_status->record_length);
+// A click or OK on a record that another workstation holds, still held after the bounded retry: the busy
+// message naming the held file, and nothing ends: the board stays open with the note typed, the list's
+// lock stays with the program, the held record is unchanged, and a mark that goes to two files keeps what
+// it wrote into the other.
+TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoardStays) {
+    // The other file of a two-file mark, and the mark it takes there.
+    struct Written {
+        const qv::Layout* file;
+        const qv::Field* field;
+        std::size_t index;
+        std::string_view value;
+    };
+    struct Case {
+        const Program* program;
+        const char* control;     // clicked after the note is typed
+        const qv::Layout* held;  // the file whose record is held
+        std::optional<Written> written;
+    };
+    const Program& work = programs()[0];
+    const Program& spec = programs()[1];
+    const Program& gen = programs()[2];
+    const Written work_toku{&qv::toku::LAYOUT_2, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"};
+    const Written spec_toku{&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"};
+    const Case cases[] = {
+        {&work, "RADIO1", &qv::toku::LAYOUT_2,
+         Written{&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETWORK}},
+        {&work, "RADIO1", &qv::sind2::LAYOUT, work_toku},
+        {&work, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
+        {&spec, "RADIO1", &qv::toku::LAYOUT,
+         Written{&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETSPEC}},
+        {&spec, "RADIO1", &qv::sind2::LAYOUT, spec_toku},
+        {&spec, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
+        {&gen, "RADIO1", &qv::sind2::LAYOUT, std::nullopt},
+        {&gen, "CHECK1", &qv::sind2::LAYOUT, std::nullopt},
+        {&gen, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program->name) + " " + c.control + ", " + std::string(c.held->name) + " held");
+        qv::testsupport::ScratchFolder tmp{"qv-board-files"};
+        qv::testsupport::build_demo_folder(tmp, 3);
+        const fs::path labfiles = tmp.path / "LABFILES";
+        const fs::path file = labfiles / std::string(c.held->name);
+        const fs::path lock = labfiles / std::string(c.program->lock);
+        TestDriver d;
+        c.program->start(d, tmp.path);
+        ASSERT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock taken";
+        const int row = row_of_later_visit(d);
+        ASSERT_GE(row, 0);
+        const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
+        if (c.written)
+            qv::testsupport::put_fields(labfiles, *c.written->file, record, {{c.written->field, c.written->index, ""}});
+        d.choose("LIST1", row);
+        d.type("FORM3.EDIT26", "伝言");
+        const std::string before = qv::testsupport::get_bytes(file);
+        ASSERT_GE(before.size(), static_cast<std::size_t>(record) * c.held->record_length);
+        const qv::testsupport::HeldRecord held(file, record, c.held->record_length);
 
-    d.expect_message("エラー", qv::piece("発生原因を確認して下さい。"));
-    d.click("FORM3.RADIO1");
-    EXPECT_EQ(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock released";
-    EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
-    ASSERT_FALSE(d.started().empty());
-    EXPECT_EQ(d.started().back().program, "menuhub");
-    EXPECT_TRUE(d.ended());
+        d.expect_message("ＢＵＳＹ",
+                         "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n" +
+                             std::string(c.held->name));
+        d.click(std::string("FORM3.") + c.control);
+        EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
+        if (c.written) {
+            const qv::Record other = qv::RecordFile(labfiles / std::string(c.written->file->name), *c.written->file)
+                                         .read(static_cast<std::size_t>(record), *c.written->file);
+            EXPECT_EQ(other.get(*c.written->field, c.written->index), c.written->value)
+                << "the other file keeps the mark written into it";
+        }
+        EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
+        EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", "伝言") << "with the note typed";
+        EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
+        EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
+        EXPECT_FALSE(d.ended());
+    }
 }
 
 // A status click on a share that refuses every write (mounted read-only): the error handler's "エラー",

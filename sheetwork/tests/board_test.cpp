@@ -65,7 +65,7 @@ TEST(Board, NoteLinesOfSixtyBytesAtMost) {
     EXPECT_TRUE(b.s.d.rt().find_form("FORM3")) << "the board stays, nothing stored";
     EXPECT_EQ(b.sind2().get(qv::sind2::MEMO_LINE, 1), "");
     b.s.d.control("FORM3.EDIT26").set_text("");
-    b.s.d.type("FORM3.EDIT26", "一行目   \n\n" + sixty + "\n4\n5\n6\n7");
+    b.s.d.type("FORM3.EDIT26", "一行目   \n\n" + sixty + "\n4\n5\n");
     b.s.d.click("FORM3.BUTTON16");
     qv::Record n = b.sind2();
     EXPECT_EQ(n.get(qv::sind2::MEMO_LINE, 1), "一行目");

@@ -1,0 +1,268 @@
+// The note of a visit's board, alike on labedit's memo board and the three sheet boards, on the
+// demonstration folder: five lines at most (a sixth is refused, nothing stored, the board keeps its text;
+// the empty line after the fifth is no sixth), and at ＯＫ the five lines written in one write only where
+// the record still holds what the board read when it opened: another workstation's note is kept byte for
+// byte and the person told, with the record's lock free while the message stands.
+#include "common/layout.h"
+#include "common/record_file.h"
+#include "common/roster_files.h"
+#include "labedit/labedit_module.h"
+#include "runtime/test_driver.h"
+#include "runtime/text_metrics.h"
+#include "sheetgen/sheetgen_module.h"
+#include "sheetspec/sheetspec_module.h"
+#include "sheetwork/sheetwork_module.h"
+#include "testsupport/demo_folder.h"
+#include "testsupport/held_record.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv::TestDriver;
+
+struct Board {
+    const char* name;
+    std::function<void(TestDriver&, const fs::path&)> start;
+    std::string form, note, ok;
+    bool radios;  // the board marks the visit reported with its radio buttons
+};
+
+template <class M>
+void start(TestDriver& d, const fs::path& folder) {
+    d.install_program("menuhub");
+    d.start<M>(folder);
+}
+
+const std::vector<Board>& boards() {
+    static const std::vector<Board> list = {
+        {"labedit", start<qv::labedit::Labedit>, "FORM8", "FORM8.EDIT374", "FORM8.BUTTON71", false},
+        {"sheetwork", start<qv::sheetwork::Sheetwork>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
+        {"sheetspec", start<qv::sheetspec::Sheetspec>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
+        {"sheetgen", start<qv::sheetgen::Sheetgen>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
+    };
+    return list;
+}
+
+using Lines = std::vector<std::string>;
+
+// Record `record` of SIND2 with memo lines 1 to 5 as given (blank after them), every other byte kept.
+void put_memo(const fs::path& sind2, long record, const Lines& lines) {
+    qv::RecordFile file(sind2, qv::sind2::LAYOUT);
+    qv::Record r = file.read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
+    for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k)
+        r.set(qv::sind2::MEMO_LINE, k <= lines.size() ? lines[k - 1] : std::string(), k);
+    file.write(static_cast<std::size_t>(record), r);
+}
+
+// Fields of record `record` of SIND2 set as another workstation's program sets them: read and written back
+// under the record's lock.
+void written_elsewhere(const fs::path& sind2, long record,
+                       const std::vector<std::pair<std::size_t, std::string>>& memo_lines) {
+    qv::RecordFile other(sind2, qv::sind2::LAYOUT, qv::OpenMode::locking);
+    qv::Record r(qv::sind2::LAYOUT);
+    other.read(static_cast<std::size_t>(record), r);
+    for (const auto& [k, line] : memo_lines) r.set(qv::sind2::MEMO_LINE, line, k);
+    other.write(static_cast<std::size_t>(record), r);
+}
+
+Lines memo_of(const fs::path& sind2, long record) {
+    const qv::Record r = qv::RecordFile(sind2, qv::sind2::LAYOUT, qv::OpenMode::read_only)
+                             .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
+    Lines lines;
+    for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k) lines.push_back(r.get(qv::sind2::MEMO_LINE, k));
+    return lines;
+}
+
+// The write calls this thread has made so far.
+long writes_so_far() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscw:") return value;
+    ADD_FAILURE() << "no write count in /proc/thread-self/io";
+    return 0;
+}
+
+// A board opened on a later visit of the demonstration folder, its memo lines first set as given.
+struct Opened {
+    qv::testsupport::ScratchFolder tmp{"qv-board-note"};
+    fs::path sind2;
+    TestDriver d;
+    const Board& board;
+    long record = 0;
+
+    Opened(const Board& b, const Lines& stored) : board(b) {
+        qv::testsupport::build_demo_folder(tmp, 3);
+        sind2 = tmp.path / "LABFILES" / "SIND2";
+        board.start(d, tmp.path);
+        const auto& items = d.control("MAINFORM.LIST1").items();
+        int row = -1;
+        for (std::size_t k = 0; k < items.size() && row < 0; ++k)
+            if (items[k].data > 1) row = static_cast<int>(k);
+        if (row < 0) {
+            ADD_FAILURE() << "no later visit";
+            return;
+        }
+        record = items[static_cast<std::size_t>(row)].data;
+        put_memo(sind2, record, stored);
+        d.choose("MAINFORM.LIST1", row);
+        if (!open()) ADD_FAILURE() << "the board opens";
+    }
+    bool open() { return d.rt().find_form(board.form) != nullptr; }
+    std::string note() { return open() ? d.text(board.note) : "(no board)"; }
+    // Keys typed at the end of the note, where Ctrl+End puts the caret.
+    void type_at_end(const std::string& keys) {
+        d.focus(board.note);
+        const int end = qv::utf8_length(note());
+        ASSERT_TRUE(d.control(board.note).user_select(end, end));
+        d.type(board.note, keys);
+    }
+};
+
+const Lines kFive = {"一行目", "二行目", "三行目", "四行目", "五行目"};
+
+TEST(EveryBoard, ALineAfterTheFifthIsRefusedAndAnEmptyOneIsNot) {
+    struct Case {
+        const char* what;
+        Lines stored;      // when the board opens
+        std::string keys;  // typed at the end of the note
+        bool refused;
+    };
+    const Case cases[] = {
+        {"six lines typed", {}, "一\n二\n三\n四\n五\n六", true},
+        {"five lines stored, a word typed after Ctrl+End", kFive, "六行目", true},
+        {"five lines stored, Enter and a word", kFive, "\n六行目", true},
+        {"five lines and an empty sixth", {}, "一\n二\n三\n四\n五\n", false},
+        {"five lines stored, nothing typed after them", kFive, "", false},
+    };
+    for (const Board& board : boards()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(board.name) + ": " + c.what);
+            Opened o(board, c.stored);
+            o.type_at_end(c.keys);
+            const std::string typed = o.note();
+            const std::string before = qv::testsupport::get_bytes(o.sind2);
+            if (c.refused)
+                o.d.expect_message("行数オーバー！", "掲示板は５行までです。　６行目以降を消して下さい。   ");
+            o.d.click(board.ok);
+            if (c.refused) {
+                EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing stored";
+                EXPECT_TRUE(o.open()) << "the board stays";
+                EXPECT_EQ(o.note(), typed) << "with what was typed";
+            } else {
+                EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+                EXPECT_FALSE(o.open());
+                EXPECT_EQ(memo_of(o.sind2, o.record),
+                          c.stored.empty() ? Lines({"一", "二", "三", "四", "五"}) : c.stored);
+            }
+            EXPECT_FALSE(o.d.ended());
+        }
+    }
+}
+
+// Between the opening and ＯＫ another workstation writes the record: where it changed the memo lines,
+// nothing is written and the person is told, the lock free meanwhile; where it changed other bytes, the
+// note is stored with those bytes as it left them.
+TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
+    struct Case {
+        const char* what;
+        Lines stored;                                                // when the board opens
+        std::vector<std::pair<std::size_t, std::string>> elsewhere;  // memo lines written meanwhile
+        bool told;
+        Lines kept;  // memo lines 1 to 5 after ＯＫ
+    };
+    const Case cases[] = {
+        {"line 1 changed", {"元の行"}, {{1, "他の端末の行"}}, true, {"他の端末の行", "", "", "", ""}},
+        {"line 5 filled", {"元の行"}, {{5, "他の端末の行"}}, true, {"元の行", "", "", "", "他の端末の行"}},
+        {"a blank line and a line of 0 shown as nothing, line 6 changed",
+         {"元の行", "", "0", "  字下げ"},
+         {{6, "六"}},
+         false,
+         {"元の行", "字下げ", "追加", "", ""}},
+        {"nothing changed", {}, {}, false, {"追加", "", "", "", ""}},
+    };
+    for (const Board& board : boards()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(board.name) + ": " + c.what);
+            Opened o(board, c.stored);
+            o.type_at_end("追加");
+            const std::string typed = o.note();
+            if (!c.elsewhere.empty()) written_elsewhere(o.sind2, o.record, c.elsewhere);
+            const std::string before = qv::testsupport::get_bytes(o.sind2);
+            if (c.told) {
+                o.d.expect_message(
+                    "掲示板", "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
+                o.d.meanwhile(
+                    [&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
+            }
+            o.d.click(board.ok);
+            EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
+            if (c.told) {
+                EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "the other workstation's bytes kept";
+                EXPECT_TRUE(o.open()) << "the board stays";
+                EXPECT_EQ(o.note(), typed) << "with what was typed";
+            } else {
+                EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+                EXPECT_FALSE(o.open());
+                const qv::Record r = qv::RecordFile(o.sind2, qv::sind2::LAYOUT)
+                                         .read(static_cast<std::size_t>(o.record), qv::sind2::LAYOUT);
+                for (const auto& [k, line] : c.elsewhere)
+                    EXPECT_EQ(r.get(qv::sind2::MEMO_LINE, k), line) << "the other workstation's line " << k << " kept";
+            }
+            EXPECT_FALSE(o.d.ended());
+        }
+    }
+}
+
+// A visit that SIND2 ends before is read as five blank lines; the board's own radio click adds its record
+// meanwhile, and ＯＫ then stores the note.
+TEST(EveryBoard, ANoteIsStoredAfterTheBoardsOwnClickAddedTheRecord) {
+    for (const Board& board : boards()) {
+        if (!board.radios) continue;
+        SCOPED_TRACE(board.name);
+        qv::testsupport::ScratchFolder tmp{"qv-board-note"};
+        qv::testsupport::build_demo_folder(tmp, 3);
+        const fs::path sind2 = tmp.path / "LABFILES" / "SIND2";
+        TestDriver d;
+        board.start(d, tmp.path);
+        const auto& items = d.control("MAINFORM.LIST1").items();
+        ASSERT_FALSE(items.empty());
+        const long record = items.front().data;
+        fs::resize_file(sind2, static_cast<std::uintmax_t>(record - 1) * qv::sind2::RECORD_LENGTH);
+        d.choose("MAINFORM.LIST1", 0);
+        d.click("FORM3.RADIO1");
+        d.type(board.note, "伝言");
+        d.click(board.ok);
+        EXPECT_TRUE(d.dialogs_shown().empty()) << "no message";
+        EXPECT_FALSE(d.rt().find_form(board.form));
+        EXPECT_EQ(memo_of(sind2, record), Lines({"伝言", "", "", "", ""}));
+    }
+}
+
+// Five lines typed are stored by one write of the record, so that another workstation's ＯＫ cannot come
+// between its lines.
+TEST(EveryBoard, FiveLinesAreStoredInOneWrite) {
+    for (const Board& board : boards()) {
+        SCOPED_TRACE(board.name);
+        Opened o(board, {});
+        o.type_at_end("一\n二\n三\n四\n五");
+        const long before = writes_so_far();
+        o.d.click(board.ok);
+        EXPECT_EQ(writes_so_far() - before, 1) << "the writes of ＯＫ";
+        EXPECT_FALSE(o.open());
+        EXPECT_EQ(memo_of(o.sind2, o.record), Lines({"一", "二", "三", "四", "五"}));
+    }
+}
+
+}  // namespace
