@@ -135,7 +135,8 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
         const auto n = static_cast<std::size_t>(mark.record);
         if (mark.missing != MissingRecord::Fails) {
             // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
-            // ends in part of a record is left as it is and the write below fails.
+            // ends in part of a record (other than the start of a blank one, which is completed) is left as
+            // it is and the write below fails.
             if (open != files.end()) {
                 append_blank_records(open->second, n, Record(layout).bytes());
             } else {
