@@ -379,7 +379,7 @@ TEST(FileSafety, TwoWorkstationsExtendingOneFileToAVisitAddItsRecordsOnce) {
 TEST(FileSafety, AWorkstationAppendsWhileAnotherFillsAGapLongerThanItWouldWait) {
     testsupport::ScratchFolder dir;
     put_bytes(dir / "SIND2", "");
-    const std::size_t gap = 6 * kBlankBlockBytes / small.record_length, beyond = gap + 3;
+    const std::size_t gap = 12 * kBlankBlockBytes / small.record_length, beyond = gap + 3;
     const Record blank(small);
     int started[2];
     ASSERT_EQ(::pipe(started), 0);
@@ -392,7 +392,7 @@ TEST(FileSafety, AWorkstationAppendsWhileAnotherFillsAGapLongerThanItWouldWait) 
                 if (::write(started[1], &c, 1) != 1) std::_Exit(255);
                 ::close(std::exchange(started[1], -1));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
         };
         RecordFile file(dir / "SIND2", small);
         return append_blank_records(file, gap, blank.bytes(), hooks) >= gap ? 0 : 1;
