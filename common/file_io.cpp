@@ -66,7 +66,7 @@ void lock_end(int fd, const std::filesystem::path& path) {
         if (std::chrono::steady_clock::now() >= deadline)
             throw RuntimeError(err::access_refused, path.string() + ": another program is appending to it");
         std::this_thread::sleep_for(pause);
-        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(1));
+        pause = std::min<std::chrono::microseconds>(pause * 2, kEndLockPoll);
     }
 }
 

@@ -45,7 +45,9 @@ std::uint64_t file_size(int fd, const std::filesystem::path& path);
 // The appends of one file are serialised by an exclusive lock from the file's end onwards, taken on `fd`, a
 // description of the appender's own opened with O_APPEND, before the size is looked at and held until `fd`
 // closes, across the write and any cut-back: a failed append (a full disk) removes only its own bytes, never
-// what another appender wrote. The lock is waited for a bounded time; then 75.
+// what another appender wrote. The lock is waited for a bounded time, asked for again at least every
+// kEndLockPoll; then 75.
+inline constexpr auto kEndLockPoll = std::chrono::milliseconds(1);
 void lock_end(int fd, const std::filesystem::path& path);
 
 // Appends `bytes` to the file of `fd` under the lock on its end (lock_end) and returns the offset they start

@@ -131,17 +131,18 @@ std::uint64_t settled_size(int appender, std::size_t length, const std::filesyst
     return file_size(appender, path);
 }
 
-// Appends whole records under the appenders' lock, the file being `size` long, and returns the offset
-// they start at. A writer that takes no lock (the other suite) may have left a partial record meanwhile:
-// records after it would never line up again, so ours are removed and the append fails (54).
-std::uint64_t append_records(int appender, std::string_view records, std::uint64_t size, std::size_t length,
-                             const std::filesystem::path& path) {
-    write_whole(appender, records, WriteAt::end, 0, size, path);
+// Appends `bytes` under the appenders' lock, the file being `size` long, and returns the offset they start
+// at. A writer that takes no lock (the other suite) may have written meanwhile: where `lands(start)` refuses
+// the place they went to, ours are removed again and the append fails (54).
+template <class Lands>
+std::uint64_t append_landing(int appender, std::string_view bytes, std::uint64_t size,
+                             const std::filesystem::path& path, Lands lands) {
+    write_whole(appender, bytes, WriteAt::end, 0, size, path);
     const off_t end = ::lseek(appender, 0, SEEK_CUR);
-    const std::uint64_t start = end >= 0 ? static_cast<std::uint64_t>(end) - records.size() : size;
-    if (start % length != 0) {
+    const std::uint64_t start = end >= 0 ? static_cast<std::uint64_t>(end) - bytes.size() : size;
+    if (!lands(start)) {
         struct stat st {};
-        if (::fstat(appender, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == start + records.size()) {
+        if (::fstat(appender, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == start + bytes.size()) {
             [[maybe_unused]] const int ignored = ::ftruncate(appender, static_cast<off_t>(start));
         }
         fail(err::record_cut_short, path, "the file ends in a partial record");
@@ -149,13 +150,46 @@ std::uint64_t append_records(int appender, std::string_view records, std::uint64
     return start;
 }
 
-// Blank records are appended in blocks of this many bytes at most, so that a file far short of its visit
-// needs no buffer of the whole gap.
-constexpr std::size_t kBlankBlockBytes = std::size_t{1} << 20;
+// Appends whole records: after a partial record another left meanwhile they would never line up again.
+std::uint64_t append_records(int appender, std::string_view records, std::uint64_t size, std::size_t length,
+                             const std::filesystem::path& path) {
+    return append_landing(appender, records, size, path, [length](std::uint64_t start) { return start % length == 0; });
+}
+
+std::string bytes_at(int fd, std::uint64_t offset, std::size_t len, const std::filesystem::path& path) {
+    std::string bytes(len, '\0');
+    std::size_t got = 0;
+    pread_all(fd, bytes.data(), len, offset, got, path);
+    bytes.resize(got);
+    return bytes;
+}
+
+// The size of the file under the appenders' lock, for an append of blank records `blank`. A partial record
+// at the end that holds the first bytes of `blank` and stays so through the settling wait is what an append
+// of ours left when its process was killed: the rest of `blank` is appended after it. It is never cut off
+// (the other suite may have finished its record meanwhile) nor written over. Any other partial record is
+// left as it is: it may be another program's record being written, and blanks after its bytes would make a
+// half-blank record that reads as real.
+std::uint64_t completed_blank_size(const RecordFile& file, int appender, std::string_view blank) {
+    const std::size_t length = file.record_length();
+    const std::filesystem::path& path = file.path();
+    const std::uint64_t size = file_size(appender, path);
+    const auto part = static_cast<std::size_t>(size % length);
+    if (part == 0) return size;
+    const std::string_view begun = blank.substr(0, part);
+    const std::uint64_t at = size - part;
+    const bool blank_before = bytes_at(file.fd(), at, part, path) == begun;
+    const std::uint64_t settled = settled_size(appender, length, path);
+    if (!blank_before || settled != size || bytes_at(file.fd(), at, part, path) != begun) return settled;
+    append_landing(appender, blank.substr(part), size, path, [size](std::uint64_t start) { return start == size; });
+    return size + (length - part);
+}
+
+// The end lock is let go for this long between blocks of blank records, several of lock_end's polls, so that
+// another workstation waiting for it gets in.
+constexpr auto kPauseBetweenBlocks = 3 * kEndLockPoll;
 
 }  // namespace
-
-std::function<void()> blank_records_after_size_look_for_tests;
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
     : path_(path), length_(record_length), mode_(mode) {
@@ -373,39 +407,41 @@ std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std
     return RecordFile(RecordFile::Adopted{}, path, record_length, fd);
 }
 
-std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank) {
+std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank,
+                                 const BlankAppendHooks& hooks) {
     const std::size_t length = file.record_length();
     // Records are only ever added to: a file that holds the visit's record already needs no lock.
-    if (const std::size_t whole = file.whole_record_count(); whole >= count) return whole;
-    if (blank_records_after_size_look_for_tests) blank_records_after_size_look_for_tests();
-    // Counted again under the lock on the end: another workstation's records appended meanwhile count, and
-    // theirs are never half written while it is held.
-    const FileDescriptor appender = open_appender(file);
-    const int fd = appender.get();
-    lock_end(fd, file.path());
-    const std::uint64_t size = settled_size(fd, length, file.path());
-    std::size_t whole = static_cast<std::size_t>(size / length);
-    if (size % length != 0 || whole >= count) return whole;
+    const std::size_t seen = file.whole_record_count();
+    if (seen >= count) return seen;
+    if (hooks.after_size_look) hooks.after_size_look();
     std::string record(blank.substr(0, length));
     record.resize(length, '\0');
-    const std::size_t block_records = std::min(count - whole, std::max<std::size_t>(1, kBlankBlockBytes / length));
+    const std::size_t block_records = std::min(count - seen, std::max<std::size_t>(1, kBlankBlockBytes / length));
     std::string block;
     block.reserve(block_records * length);
     for (std::size_t k = 0; k < block_records; ++k) block += record;
-    while (whole < count) {
-        const std::size_t records = std::min(count - whole, block_records);
-        const std::string_view bytes = std::string_view(block).substr(0, records * length);
+    for (bool first = true;; first = false) {
+        if (!first) std::this_thread::sleep_for(kPauseBetweenBlocks);
+        // Counted again under each hold: another workstation's records appended meanwhile count, and theirs
+        // are never half written while it is held. The appender's close ends the hold.
+        const FileDescriptor appender = open_appender(file);
+        const int fd = appender.get();
+        lock_end(fd, file.path());
         try {
-            whole = static_cast<std::size_t>(
-                        append_records(fd, bytes, static_cast<std::uint64_t>(whole) * length, length, file.path()) /
-                        length) +
-                    records;
+            const std::uint64_t size = completed_blank_size(file, fd, record);
+            const auto whole = static_cast<std::size_t>(size / length);
+            if (size % length != 0 || whole >= count) return whole;
+            const std::size_t records = std::min(count - whole, block_records);
+            const std::string_view bytes = std::string_view(block).substr(0, records * length);
+            if (hooks.before_block_write) hooks.before_block_write(fd, bytes);
+            const std::size_t end =
+                static_cast<std::size_t>(append_records(fd, bytes, size, length, file.path()) / length) + records;
+            if (end >= count) return end;
         } catch (const RuntimeError& e) {
             if (e.code() != err::record_cut_short) throw;
             return file.whole_record_count();
         }
     }
-    return whole;
 }
 
 RecordScanner::RecordScanner(const RecordFile& file, const Layout& layout, Order order, std::size_t low,

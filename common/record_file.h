@@ -7,8 +7,9 @@
 // another writer of ours is writing. A transfer lock lasts microseconds and is waited for briefly; a
 // record that stays locked (another program's locking read) is refused (75) as the original refused it.
 // Records are appended whole with O_APPEND, one append of a file at a time; a trailing partial record is an append in
-// progress or the remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry. Files
-// under a data folder (data_path.h, open_beneath) are opened beneath it.
+// progress or the remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry, and the
+// next append of blank records completes one that is the start of its blank record. Files under a data folder
+// (data_path.h, open_beneath) are opened beneath it.
 #include "common/layout.h"
 
 #include <cstdint>
@@ -121,15 +122,31 @@ std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::
 // missing one as empty. Any other failure to open is an error as for RecordFile.
 std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length);
 
-// Appends blank records until the file holds `count` whole records. The records are counted and appended
-// under one hold of the lock on the file's end (O_APPEND writes), so that two workstations extending one
-// file to the same visit add its records once between them, and a record another appends meanwhile is
-// kept. A file that still ends in part of a record after a short wait (the other suite's append in
-// progress, or a remnant) is not extended. Returns the whole records the file holds at the end.
-std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank);
-// Runs in append_blank_records between its first look at the file's size and the lock on its end, where
-// another workstation's append can come: a test appends there.
-extern std::function<void()> blank_records_after_size_look_for_tests;
+// Blank records are appended in blocks of this many bytes at most: a file far short of its visit needs no
+// buffer of the whole gap, and another workstation's append waits for one block. The pause between blocks
+// costs a few percent of a long gap's time.
+inline constexpr std::size_t kBlankBlockBytes = std::size_t{4} << 20;
+
+// What a test does inside append_blank_records, where another workstation or a crash can come.
+struct BlankAppendHooks {
+    // Between the first look at the file's size and the first lock on its end: another workstation appends.
+    std::function<void()> after_size_look;
+    // Under each hold of the lock on the end, before a block of blank records is written to `appender`: a
+    // test writes part of the block itself and throws, as a process killed inside the write leaves the file,
+    // or waits, as a slow share makes the block last.
+    std::function<void(int appender, std::string_view block)> before_block_write;
+};
+
+// Appends blank records until the file holds `count` whole records. They go in blocks (O_APPEND writes),
+// each counted and written under a hold of its own of the lock on the file's end, with a pause between
+// blocks: two workstations extending one file to the same visit add its records once between them, a
+// record another appends meanwhile is kept, and another workstation's append waits for one block, not for
+// the whole gap. A file that ends in the first bytes of `blank` (what an append of ours killed in its write
+// left) has that record completed first. A file that still ends in any other part of a record after a short
+// wait (the other suite's append in progress) is not extended. Returns the whole records the file holds at
+// the end.
+std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank,
+                                 const BlankAppendHooks& hooks = {});
 
 // The bytes a scan reads a block into. A block starts on a cache line, where the kernel copies into it
 // fastest.

@@ -152,7 +152,8 @@ bool VisitReader::change(const Layout& layout, long record, MissingRecord missin
         const auto n = static_cast<std::size_t>(record);
         if (missing != MissingRecord::Fails) {
             // Appended whole, so that a record another workstation appends meanwhile is kept; a file that
-            // ends in part of a record is left as it is, and the write fails for that cause.
+            // ends in part of a record (other than the start of a blank one, which is completed) is left as
+            // it is, and the write fails for that cause.
             std::size_t whole = 0;
             if (open != files.end()) {
                 whole = append_blank_records(open->second, n, Record(layout).bytes());

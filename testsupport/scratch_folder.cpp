@@ -39,4 +39,9 @@ std::string get_bytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+void end_in_part_record(const std::filesystem::path& file, std::uintmax_t size, std::size_t part) {
+    std::filesystem::resize_file(file, size);
+    std::ofstream(file, std::ios::binary | std::ios::app) << std::string(part, 'p');
+}
+
 }  // namespace qv::testsupport

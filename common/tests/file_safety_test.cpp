@@ -19,11 +19,15 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -366,6 +370,48 @@ TEST(FileSafety, TwoWorkstationsExtendingOneFileToAVisitAddItsRecordsOnce) {
         if (std::filesystem::file_size(file_of(round)) != kVisit * small.record_length) wrong.push_back(round);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " rounds did not end at record " << kVisit << ", the first "
                                << (wrong.empty() ? 0 : wrong.front());
+}
+
+// One workstation fills a long gap (a visit far past the file's end, on a slow share: each block lasts a
+// while), another appends beyond it meanwhile. The end is held a block at a time, so the other waits for
+// one block, not for the gap (which outlasts its patience): both succeed, and the file ends at the other's
+// record, each record once.
+TEST(FileSafety, AWorkstationAppendsWhileAnotherFillsAGapLongerThanItWouldWait) {
+    testsupport::ScratchFolder dir;
+    put_bytes(dir / "SIND2", "");
+    const std::size_t gap = 12 * kBlankBlockBytes / small.record_length, beyond = gap + 3;
+    const Record blank(small);
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ChildProcess filler([&] {
+        ::close(started[0]);
+        BlankAppendHooks hooks;
+        hooks.before_block_write = [&](int, std::string_view) {
+            if (started[1] >= 0) {
+                const char c = 0;
+                if (::write(started[1], &c, 1) != 1) std::_Exit(255);
+                ::close(std::exchange(started[1], -1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        };
+        RecordFile file(dir / "SIND2", small);
+        return append_blank_records(file, gap, blank.bytes(), hooks) >= gap ? 0 : 1;
+    });
+    ::close(started[1]);
+    char c = 0;
+    ASSERT_EQ(::read(started[0], &c, 1), 1) << "the filler holds the end";
+    ::close(started[0]);
+    RecordFile file(dir / "SIND2", small);
+    std::size_t whole = 0;
+    EXPECT_EQ(code_of([&] { whole = append_blank_records(file, beyond, blank.bytes()); }), 0);
+    EXPECT_EQ(whole, beyond);
+    EXPECT_EQ(filler.wait(), 0);
+    const std::string bytes = get_bytes(dir / "SIND2");
+    ASSERT_EQ(bytes.size(), beyond * small.record_length);
+    std::size_t not_blank = 0;
+    for (std::size_t n = 1; n <= beyond; ++n)
+        not_blank += bytes.compare((n - 1) * small.record_length, small.record_length, blank.bytes()) != 0;
+    EXPECT_EQ(not_blank, 0u);
 }
 
 TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -150,11 +153,9 @@ TEST(RecordFileTest, BlankRecordsUpToAVisitCountWhatAnotherWorkstationAppendedMe
         testsupport::ScratchFolder dir;
         make_numbered(dir / "TOKU", c.before);
         bool appended = false;
-        const struct Unhook {
-            ~Unhook() { blank_records_after_size_look_for_tests = nullptr; }
-        } unhook;
-        blank_records_after_size_look_for_tests = [&] {
-            if (std::exchange(appended, true)) return;
+        BlankAppendHooks hooks;
+        hooks.after_size_look = [&] {
+            appended = true;
             RecordFile other(dir / "TOKU", small);
             Record r(small);
             r.set("NAME", "other");
@@ -162,12 +163,73 @@ TEST(RecordFileTest, BlankRecordsUpToAVisitCountWhatAnotherWorkstationAppendedMe
             std::ofstream(dir / "TOKU", std::ios::binary | std::ios::app) << std::string(c.part, 'p');
         };
         RecordFile file(dir / "TOKU", small);
-        const std::size_t whole = append_blank_records(file, c.visit, Record(small).bytes());
+        const std::size_t whole = append_blank_records(file, c.visit, Record(small).bytes(), hooks);
         EXPECT_TRUE(appended);
         EXPECT_EQ(whole, c.whole);
         EXPECT_EQ(file.size(), c.whole * small.record_length + c.part) << "records appended once, in line";
         for (std::size_t n = c.before + 1; n <= c.before + c.others_records; ++n)
             EXPECT_EQ(file.read(n, small).get("NAME"), "other") << "record " << n << " the other appended is kept";
+    }
+}
+
+// A process killed inside a block of blank records leaves the file inside one of them. The next append of
+// blank records completes that record, after it, and gives exactly the records asked for; a tail of any other
+// bytes (another program's record being written) is left as it is and nothing is appended after it.
+TEST(RecordFileTest, BlankRecordsCompleteOnlyTheBlankRecordAKilledAppendLeftPartWritten) {
+    struct Killed {};
+    const std::string blank = Record(small).bytes();
+    struct Case {
+        const char* left;
+        std::size_t block;            // the block whose write is stopped
+        std::size_t cut;              // bytes of it written
+        std::optional<char> changed;  // the last byte written, changed after the kill
+    };
+    constexpr std::size_t kBefore = 3;
+    const std::size_t block_records = kBlankBlockBytes / small.record_length;
+    const std::size_t killed_at = 2 * block_records + 50, asked = killed_at + 100;
+    const Case cases[] = {
+        {"the first byte of a blank record", 1, 1, {}},
+        {"a page's worth into the second block", 2, 4096 * 3, {}},
+        {"all but the last byte of a blank record", 1, small.record_length * 7 - 1, {}},
+        {"the start of another program's record", 2, 4096, 'p'},
+        {"a zero byte where a blank record has a blank", 1, 20, '\0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        testsupport::ScratchFolder dir;
+        make_numbered(dir / "TOKU", kBefore);
+        BlankAppendHooks hooks;
+        std::size_t blocks = 0;
+        hooks.before_block_write = [&](int appender, std::string_view block) {
+            if (++blocks < c.block) return;
+            ASSERT_EQ(::write(appender, block.data(), c.cut), static_cast<ssize_t>(c.cut));
+            throw Killed{};
+        };
+        {
+            RecordFile killed(dir / "TOKU", small);
+            EXPECT_THROW(append_blank_records(killed, killed_at, blank, hooks), Killed);
+        }
+        std::string bytes = get_bytes(dir / "TOKU");
+        ASSERT_NE(bytes.size() % small.record_length, 0u) << "the kill left the file inside a record";
+        if (c.changed) {
+            bytes.back() = *c.changed;
+            put_bytes(dir / "TOKU", bytes);
+        }
+        RecordFile file(dir / "TOKU", small);
+        const std::size_t whole = append_blank_records(file, asked, blank);
+        const std::string after = get_bytes(dir / "TOKU");
+        if (c.changed) {
+            EXPECT_EQ(whole, bytes.size() / small.record_length);
+            EXPECT_EQ(after, bytes) << "the tail is left as it is";
+            continue;
+        }
+        EXPECT_EQ(whole, asked);
+        ASSERT_EQ(after.size(), asked * small.record_length);
+        for (std::size_t n = 1; n <= kBefore; ++n) EXPECT_EQ(file.read(n, small).get("NO"), std::to_string(n));
+        std::size_t not_blank = 0;
+        for (std::size_t n = kBefore + 1; n <= asked; ++n)
+            not_blank += after.compare((n - 1) * small.record_length, small.record_length, blank) != 0;
+        EXPECT_EQ(not_blank, 0u) << "records after the ones before are blank";
     }
 }
 

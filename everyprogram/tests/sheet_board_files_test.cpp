@@ -236,8 +236,8 @@ TEST(SheetBoardFile, SheetspecsReportedFlagReachesAnEmptyOrShortToku) {
     }
 }
 
-// A status file cut inside a record at or before the visit's (a crash or an unfinished append of the
-// other suite leaves it so), before the board opens or while it is open: the board opens and shows the
+// A status file cut inside a record at or before the visit's (an unfinished append of the other suite, or
+// its crash, leaves it so), before the board opens or while it is open: the board opens and shows the
 // record held only in part as blank, a click or OK that would write into it is refused with the board's
 // message naming the file, the cut file keeps every byte, another status file still takes the click, and
 // nothing ends: the board stays open, the list's lock stays with the program.
@@ -280,7 +280,8 @@ TEST(SheetBoardFile, AStatusFileCutInsideARecordIsShownBlankAndTheClickRefused) 
                 const long whole = cut == Cut::InVisitsRecord ? record - 1 : record - 2;
                 ASSERT_GE(whole, 0);
                 const auto take_part = [&] {
-                    fs::resize_file(file, static_cast<std::uintmax_t>(whole) * c.file->record_length + 100);
+                    qv::testsupport::end_in_part_record(
+                        file, static_cast<std::uintmax_t>(whole) * c.file->record_length, 100);
                 };
                 if (when == When::BeforeOpen) take_part();
                 d.choose("LIST1", row);

@@ -156,6 +156,21 @@ TEST_F(StartUp, ExtensionLeavesACompanionFileEndingInAPartRecordAsItIs) {
     EXPECT_EQ(bytes.substr(3 * 2010 + 10, 10), std::string(10, ' '));
 }
 
+// An extension killed inside its write (a crash, the power) leaves the file inside a blank record, on a page
+// boundary: the next start completes that record after it and extends the file to the visits.
+TEST_F(StartUp, ExtensionCompletesTheBlankRecordAKilledExtensionLeftPartWritten) {
+    make_records(lab / "DATA", 2000, 5);
+    const std::string blank = Record(tuke_2021::LAYOUT).bytes();
+    make_records(lab / "TUKE_2021", 2010, 2, 'k');
+    put_bytes(lab / "TUKE_2021", file(lab / "TUKE_2021") + blank.substr(0, 1530));
+    start();
+    EXPECT_TRUE(d->dialogs_shown().empty());
+    const std::string bytes = file(lab / "TUKE_2021");
+    ASSERT_EQ(bytes.size(), 5u * 2010);
+    EXPECT_EQ(bytes.substr(0, 2 * 2010), std::string(2 * 2010, 'k'));
+    for (std::size_t n = 3; n <= 5; ++n) EXPECT_EQ(bytes.substr((n - 1) * 2010, 2010), blank) << "record " << n;
+}
+
 TEST_F(StartUp, ScreenTooSmallEndsTheMenuAfterItsStart) {
     struct Case {
         int width, height;

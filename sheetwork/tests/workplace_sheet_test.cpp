@@ -12,6 +12,7 @@
 #include "runtime/test_driver.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/run_window.h"
+#include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_fixture.h"
 #include "testsupport/visit_writer.h"
 
@@ -173,7 +174,7 @@ TEST(WorkplaceSheet, AFolderWithoutSind2GetsItWithTheMarkAndAMarkThatCannotBeWri
     std::filesystem::remove(run.folder.file("SIND2"));
     // TOKU_2 ends in part of its second record, another workstation's append in progress, which is left
     // alone; visit 2, of another check-up, is not read.
-    std::filesystem::resize_file(run.folder.file("TOKU_2"), toku::RECORD_LENGTH + 100);
+    testsupport::end_in_part_record(run.folder.file("TOKU_2"), toku::RECORD_LENGTH, 100);
     run.put(data_file::LAYOUT, 2, data_file::CHECKUP_INDEX, 1, "7");
     run.print({3});
     ASSERT_EQ(std::filesystem::file_size(run.folder.file("SIND2")), 3 * sind2::RECORD_LENGTH);
