@@ -13,7 +13,6 @@
 #include "labedit/list_window.h"
 #include "programbase/board_note.h"
 #include "programbase/busy_retry.h"
-#include "programbase/storable_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -187,8 +186,7 @@ bool MemoBoard::store(const std::vector<std::string>& lines) {
 }
 
 void MemoBoard::BUTTON71_ON() {
-    const std::string& text = ctl("EDIT374").text();
-    if (!storable_or_told(rt(), text) || !note_fits(rt(), note_lines(text))) return;
+    if (!note_fits(rt(), ctl("EDIT374").text())) return;
     std::vector<std::string> memo_lines;
     const Control& buffer = ctl("LIST4");
     for (int j = 0; j < static_cast<int>(sind2::MEMO_LINES) && j < buffer.item_count(); ++j)

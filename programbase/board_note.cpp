@@ -1,6 +1,7 @@
 #include "programbase/board_note.h"
 
 #include "common/sjis_text.h"
+#include "programbase/storable_text.h"
 #include "runtime/runtime.h"
 
 namespace qv {
@@ -31,7 +32,9 @@ std::vector<std::string> note_lines(std::string_view text) {
     }
 }
 
-bool note_fits(Runtime& rt, const std::vector<std::string>& lines) {
+bool note_fits(Runtime& rt, std::string_view text) {
+    if (!storable_or_told(rt, text)) return false;
+    const std::vector<std::string> lines = note_lines(text);
     for (const std::string& line : lines) {
         if (sjis_width(line) > static_cast<int>(sind2::MEMO_LINE_BYTES)) {
             rt.msgbox("一行文字数が制限以上です。　改行して下さい。   ", "文字数オーバー！");

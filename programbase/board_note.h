@@ -28,9 +28,10 @@ std::string note_text(const MemoLines& lines);
 // The lines of a note as typed, split at its line breaks, each without its trailing blanks.
 std::vector<std::string> note_lines(std::string_view text);
 
-// True when the lines fit the memo lines; else the person is told why not, and false. Empty lines after
-// the fifth (the line break after the last line) are no sixth line.
-bool note_fits(Runtime& rt, const std::vector<std::string>& lines);
+// True when the note as typed fits the memo lines: every character has a CP932 form, no line is longer than
+// a memo line, and no line after the fifth holds anything (the line break after the last line makes no
+// sixth line). Else the person is told why not, and false: the board keeps the note as typed.
+bool note_fits(Runtime& rt, std::string_view text);
 
 // Stores the first five of `lines` as the memo lines of SIND2 record `record`, read, compared and written
 // in one write under one hold of the record's lock, every other byte as that read found it, where the

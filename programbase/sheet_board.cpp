@@ -241,9 +241,8 @@ void SheetBoard::CHECK_ON(Event& event) {
 void SheetBoard::BUTTON16_ON() {
     Runtime& rt = m_.rt();
     Control& note = rt.form("FORM3")["EDIT26"];
+    if (!note_fits(rt, note.text())) return;
     const std::vector<std::string> lines = note_lines(note.text());
-    if (!note_fits(rt, lines)) return;
-    if (!m_.storable(note)) return;
     const int row = m_.ctl("LIST1").list_index();
     if (const long record = picked(m_); record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));

@@ -1,8 +1,8 @@
 // The note of a visit's board, alike on labedit's memo board and the three sheet boards, on the
-// demonstration folder: five lines at most (a sixth is refused, nothing stored, the board keeps its text;
-// the empty line after the fifth is no sixth), and at ＯＫ the five lines written in one write only where
-// the record still holds what the board read when it opened: another workstation's note is kept byte for
-// byte and the person told, with the record's lock free while the message stands.
+// demonstration folder: five lines at most and CP932 text only (a sixth line or a character without a CP932 form is
+// refused, nothing stored, the board keeps its text; the empty line after the fifth is no sixth), and at ＯＫ the five
+// lines written in one write only where the record still holds what the board read when it opened: another
+// workstation's note is kept byte for byte and the person told, with the record's lock free while the message stands.
 #include "common/layout.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
@@ -132,19 +132,28 @@ struct Opened {
 
 const Lines kFive = {"一行目", "二行目", "三行目", "四行目", "五行目"};
 
-TEST(EveryBoard, ALineAfterTheFifthIsRefusedAndAnEmptyOneIsNot) {
+// A note the memo lines cannot hold as typed (a sixth line, a character without a CP932 form) is refused
+// on every board: nothing stored, the board stays with what was typed.
+TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
+    struct Refusal {
+        const char* title;
+        const char* text;
+    };
+    const Refusal sixth{"行数オーバー！", "掲示板は５行までです。　６行目以降を消して下さい。   "};
+    const Refusal no_cp932{"BAD DATA", "入力できない文字が含まれています。\r\n(この文字はファイルに記録できません)"};
     struct Case {
         const char* what;
         Lines stored;      // when the board opens
         std::string keys;  // typed at the end of the note
-        bool refused;
+        const Refusal* refusal;
     };
     const Case cases[] = {
-        {"six lines typed", {}, "一\n二\n三\n四\n五\n六", true},
-        {"five lines stored, a word typed after Ctrl+End", kFive, "六行目", true},
-        {"five lines stored, Enter and a word", kFive, "\n六行目", true},
-        {"five lines and an empty sixth", {}, "一\n二\n三\n四\n五\n", false},
-        {"five lines stored, nothing typed after them", kFive, "", false},
+        {"six lines typed", {}, "一\n二\n三\n四\n五\n六", &sixth},
+        {"five lines stored, a word typed after Ctrl+End", kFive, "六行目", &sixth},
+        {"five lines stored, Enter and a word", kFive, "\n六行目", &sixth},
+        {"a character the files cannot hold", {}, "絵文字\U0001F600", &no_cp932},
+        {"five lines and an empty sixth", {}, "一\n二\n三\n四\n五\n", nullptr},
+        {"five lines stored, nothing typed after them", kFive, "", nullptr},
     };
     for (const Board& board : boards()) {
         for (const Case& c : cases) {
@@ -153,10 +162,9 @@ TEST(EveryBoard, ALineAfterTheFifthIsRefusedAndAnEmptyOneIsNot) {
             o.type_at_end(c.keys);
             const std::string typed = o.note();
             const std::string before = qv::testsupport::get_bytes(o.sind2);
-            if (c.refused)
-                o.d.expect_message("行数オーバー！", "掲示板は５行までです。　６行目以降を消して下さい。   ");
+            if (c.refusal) o.d.expect_message(c.refusal->title, c.refusal->text);
             o.d.click(board.ok);
-            if (c.refused) {
+            if (c.refusal) {
                 EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing stored";
                 EXPECT_TRUE(o.open()) << "the board stays";
                 EXPECT_EQ(o.note(), typed) << "with what was typed";
