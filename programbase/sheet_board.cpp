@@ -151,9 +151,8 @@ void SheetBoard::FORM3_START(Event&) {
     }
     create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
     VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
-    // A record the board cannot read whole counts as five blank lines, so that OK never writes over a note
-    // it did not show.
-    opened_ = MemoLines{};
+    // A record the board cannot read whole reads blank, five blank lines, so that OK never writes over a
+    // note it did not show.
     Record memo(sind2::LAYOUT);
     const bool read = read_whole(reader, sind2::LAYOUT, record, memo);
     opened_ = memo_lines_of(memo);
