@@ -120,6 +120,12 @@ struct Opened {
         if (!open()) ADD_FAILURE() << "the board opens";
     }
     bool open() { return d.rt().find_form(board.form) != nullptr; }
+    // After an ＯＫ refused or told: SIND2 byte for byte as it was, the board open with what was typed.
+    void expect_kept(const std::string& sind2_before, const std::string& typed) {
+        EXPECT_TRUE(qv::testsupport::get_bytes(sind2) == sind2_before) << "SIND2 as it was";
+        EXPECT_TRUE(open()) << "the board stays";
+        EXPECT_EQ(note(), typed) << "with what was typed";
+    }
     std::string note() { return open() ? d.text(board.note) : "(no board)"; }
     // Keys typed at the end of the note, where Ctrl+End puts the caret.
     void type_at_end(const std::string& keys) {
@@ -165,9 +171,7 @@ TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
             if (c.refusal) o.d.expect_message(c.refusal->title, c.refusal->text);
             o.d.click(board.ok);
             if (c.refusal) {
-                EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing stored";
-                EXPECT_TRUE(o.open()) << "the board stays";
-                EXPECT_EQ(o.note(), typed) << "with what was typed";
+                o.expect_kept(before, typed);
             } else {
                 EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
                 EXPECT_FALSE(o.open());
@@ -217,9 +221,7 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
             o.d.click(board.ok);
             EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
             if (c.told) {
-                EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "the other workstation's bytes kept";
-                EXPECT_TRUE(o.open()) << "the board stays";
-                EXPECT_EQ(o.note(), typed) << "with what was typed";
+                o.expect_kept(before, typed);
             } else {
                 EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
                 EXPECT_FALSE(o.open());
