@@ -68,11 +68,20 @@ struct SheetRun {
         return {folder.path / "LABFILES" / qv::sind2::FILE_NAME, d.control("FORM4.LIST4").items()[0].data,
                 qv::sind2::RECORD_LENGTH};
     }
+    // The run goes without its status file, which it names in the message it ends with.
+    void remove_status_file() {
+        fs::remove(folder.path / "LABFILES" / qv::sind2::FILE_NAME);
+        closing = true;
+    }
     void print() {
         program.ask(d);
         d.expect_print_dialog({true, "", 1, ""});
+        if (closing)
+            d.expect_message("印刷",
+                             qv::piece("次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2"));
         d.click("FORM4.BUTTON32");
     }
+    bool closing = false;
     // Every chosen visit printed, with the run's one sound, and the program still in its dialog.
     void expect_run_ended_in_the_dialog() {
         EXPECT_EQ(printer->document().pages.size(), 3u);
@@ -95,9 +104,11 @@ TEST(SheetRun, EscPressedDuringTheRunPrintsEveryChosenVisit) {
     }
 }
 
-// A key or a click made while the document is delivered or while a mark waits for another workstation's
-// record reaches the program once the run lets events run again: still the run's, it is refused. Enter on
-// the print button would ask the run's questions again, 戻る would close the dialog, and Esc stops nothing.
+// A key or a click made between two visits, or while the document is delivered or a mark waits for another
+// workstation's record (it reaches the program once the run lets events run again), is the run's: it is
+// refused. Enter on the print button would ask the run's questions again, 戻る would close the dialog, and
+// Esc stops nothing. Between two visits the run goes without its status file, so that it ends with its message,
+// which the key does not answer.
 TEST(SheetRun, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
     struct Input {
         const char* name;
@@ -116,8 +127,15 @@ TEST(SheetRun, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
              d.rt().set_esc_held(false);
              return false;  // the stop key reaches the work whatever the window takes
          }},
+        {"the space bar",
+         [](TestDriver& d) {
+             d.rt().set_space_held(true);
+             d.rt().set_space_held(false);
+             return false;
+         }},
     };
-    const std::pair<RunMoment, const char*> moments[] = {{RunMoment::Delivery, "while the document is delivered"},
+    const std::pair<RunMoment, const char*> moments[] = {{RunMoment::BetweenVisits, "between two visits"},
+                                                         {RunMoment::Delivery, "while the document is delivered"},
                                                          {RunMoment::MarkWait, "while a mark waits"}};
     for (const Program& program : kPrograms) {
         for (const auto& [moment, when] : moments) {
@@ -127,6 +145,7 @@ TEST(SheetRun, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
                 std::optional<bool> taken;
                 qv::testsupport::act_during_run(
                     run.d, *run.printer, moment, run.first_mark(), [&] { return input.act(run.d); }, taken);
+                if (moment == RunMoment::BetweenVisits) run.remove_status_file();
                 run.print();
                 EXPECT_EQ(taken, false);
                 run.expect_run_ended_in_the_dialog();

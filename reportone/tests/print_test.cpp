@@ -269,9 +269,10 @@ TEST(Print, AClickOnTheWindowWhileTheRunPrintsIsNotRun) {
     EXPECT_TRUE(s.d.control("BUTTON16").enabled()) << "the window takes input again once the run has ended";
 }
 
-// A key or a click made while the document is delivered or while a mark waits for another workstation's
-// record reaches the program once the run lets events run again: still the run's, it is refused. 終了 would
-// leave for the menu, and the list count chosen from the menu with the keys (Alt, then the item) would ask for it.
+// A key or a click made between two visits, or while the document is delivered or a mark waits for another
+// workstation's record (it reaches the program once the run lets events run again), is the run's: it is
+// refused, then and after the run. 終了 and the close box would leave for the menu, the list count chosen from
+// the menu (with the mouse or with Alt, then the item) would ask for it, and a menu title would open its menu.
 TEST(Print, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
     using qv::testsupport::RunMoment;
     struct Input {
@@ -279,11 +280,14 @@ TEST(Print, WhatIsPressedWhileTheRunLetsNoEventsRunIsNotRunAfterIt) {
         std::function<bool(qv::TestDriver&)> act;
     };
     const Input inputs[] = {
-        {"the list count from the keys",
+        {"the list count from the menu",
          [](qv::TestDriver& d) { return d.form("MAINFORM").user_choose_menu("KENSUU"); }},
+        {"the menu's title", [](qv::TestDriver& d) { return d.form("MAINFORM").user_choose_menu("SYOKI"); }},
         {"a click on 終了", [](qv::TestDriver& d) { return d.control("BUTTON56").user_click(); }},
+        {"the close box", [](qv::TestDriver& d) { return d.form("MAINFORM").user_close(); }},
     };
-    const std::pair<RunMoment, const char*> moments[] = {{RunMoment::Delivery, "while the document is delivered"},
+    const std::pair<RunMoment, const char*> moments[] = {{RunMoment::BetweenVisits, "between two visits"},
+                                                         {RunMoment::Delivery, "while the document is delivered"},
                                                          {RunMoment::MarkWait, "while a mark waits"}};
     for (const auto& [moment, when] : moments) {
         for (const Input& input : inputs) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSessionManager>
 #include <QToolTip>
 #include <QWidget>
@@ -149,8 +150,16 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat()) break;
         if (key->key() == Qt::Key_Escape) runtime_.set_esc_held(event->type() == QEvent::KeyPress);
         if (key->key() == Qt::Key_Space) runtime_.set_space_held(event->type() == QEvent::KeyPress);
+        if (refuses_input(watched)) return true;
         break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        if (refuses_input(watched)) return true;
+        break;
     case QEvent::ApplicationStateChange:
         // A release while another program has the keyboard never reaches us.
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
@@ -176,6 +185,21 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+FormWindow* QtFront::form_window_of(QObject* watched) const {
+    auto* w = qobject_cast<QWidget*>(watched);
+    // A menu that opens from a window's menu bar is a window of its own: it belongs to the window of its bar.
+    while (w && qobject_cast<QMenu*>(w->window())) w = w->window()->parentWidget();
+    if (!w) return nullptr;
+    for (const auto& [form, window] : windows_)
+        if (window == w->window()) return window;
+    return nullptr;
+}
+
+bool QtFront::refuses_input(QObject* watched) const {
+    const FormWindow* window = form_window_of(watched);
+    return window && !window->closed() && !window->form().takes_input();
 }
 
 bool QtFront::tab_key(QObject* watched, const QKeyEvent& key) {

@@ -107,6 +107,12 @@ private:
     // Paints what the surfaces drew while their paints were held, and paints each drawing at once again.
     void release_surfaces();
     void paint_held_surfaces();
+    // The form's window that a widget belongs to (a menu opened from its menu bar too); none for a dialog.
+    FormWindow* form_window_of(QObject* watched) const;
+    // A click, key or wheel turn reaches a form's window only while its form takes input (Form::takes_input),
+    // decided here for every widget of it, so that no part of the window answers one while its scan or run
+    // lets events run: not its menu bar opening a menu, which asks the model nothing, nor a list scrolling.
+    bool refuses_input(QObject* watched) const;
     // Tab and Shift+Tab on a form's window move the focus as the model orders it; true when taken.
     bool tab_key(QObject* watched, const QKeyEvent& key);
 

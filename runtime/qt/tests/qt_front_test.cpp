@@ -828,6 +828,27 @@ TEST_F(QtFrontTest, AWindowThatTakesNoInputRefusesAPersonsResizeOrMoveAndKeepsIt
     }
 }
 
+// While its scan or run lets events run, no part of a window answers a click: its menu bar, which opens a menu
+// without asking the program, opens none (a menu left open would stay open after the work); given back, it does.
+TEST_F(QtFrontTest, APausedWindowsMenuBarOpensNoMenu) {
+    QMenuBar* bar = main->menuBar();
+    const QPoint title = bar->actionGeometry(bar->actions().front()).center();
+    qv::Form& form = d.form("MAINFORM");
+    const auto menu_opened_by_a_click = [&] {
+        qtest::click(bar, title);
+        qtest::settle();
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu) menu->close();
+        qtest::settle();
+        return menu != nullptr;
+    };
+    d.rt().pause_input(form);
+    EXPECT_FALSE(menu_opened_by_a_click());
+    d.rt().resume_input(form);
+    EXPECT_TRUE(menu_opened_by_a_click());
+    EXPECT_TRUE(app->take_log().empty());
+}
+
 // A list's rows are painted as Qt's own list paints them, cut at the box's edge: latin, kana and kanji
 // rows, the selected one too.
 TEST_F(QtFrontTest, ListRowsAreCutAtTheBoxsEdgeNotShortened) {
