@@ -160,6 +160,7 @@ TEST(MemoBoard, VisitWithoutARecordSaysNothingWasStoredAndAddsNone) {
     Session s;
     s.start(f);
     open_board(s, 2);
+    s.d.control("FORM8.EDIT374").user_edit("メモ", 0);
     s.d.expect_message("掲示板", qv::piece("保存されませんでした"));
     s.d.click("FORM8.BUTTON71");
     EXPECT_FALSE(fs::exists(f.file("SIND2"))) << "neither the board nor its store creates SIND2";
