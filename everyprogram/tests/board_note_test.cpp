@@ -271,6 +271,20 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
     }
 }
 
+// A note emptied is stored empty: the lines it opened with are not kept.
+TEST(EveryBoard, ANoteEmptiedIsStoredEmpty) {
+    for (const Board& board : boards()) {
+        SCOPED_TRACE(board.name);
+        Opened o(board, {"元の行", "二行目"});
+        o.d.focus(board.note);
+        ASSERT_TRUE(o.d.control(board.note).user_edit("", 0));
+        o.d.click(board.ok);
+        EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+        EXPECT_FALSE(o.open());
+        EXPECT_EQ(memo_of(o.sind2, o.record), Lines({"", "", "", "", ""}));
+    }
+}
+
 // The window a board greys while its note is typed takes no resize from the person: the board stays with
 // the note, and ＯＫ stores it.
 TEST(EveryBoard, ANoteTypedOutlastsAResizeOfTheGreyedWindow) {
