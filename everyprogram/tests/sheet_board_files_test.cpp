@@ -392,8 +392,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
                 // Another row clicked while the opening waits for the record.
                 bool clicked = false;
                 d.platform().clock.set_on_sleep([&](int) {
-                    if (!std::exchange(clicked, true))
-                        d.act_while_busy([&] { d.control("LIST1").user_choose(other); });
+                    if (!std::exchange(clicked, true)) d.act_while_busy([&] { d.control("LIST1").user_choose(other); });
                 });
                 d.expect_message("ＢＵＳＹ", busy + std::string(c.held->name));
                 d.choose("LIST1", row);
@@ -412,11 +411,11 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         }
         // The visit not reported, so that radios showing a mark that was never stored show it.
         const bool sind2_shown = c.program->shown_status == &qv::sind2::LAYOUT;
-        qv::testsupport::put_fields(
-            labfiles, *c.program->shown_status, record,
-            {{sind2_shown ? &qv::sind2::NOTE_B : &qv::toku::TOKU_FLAG,
-              sind2_shown ? qv::sind2::REPORT_MARK : qv::toku::REPORTED_MARK, ""}});
+        qv::testsupport::put_fields(labfiles, *c.program->shown_status, record,
+                                    {{sind2_shown ? &qv::sind2::NOTE_B : &qv::toku::TOKU_FLAG,
+                                      sind2_shown ? qv::sind2::REPORT_MARK : qv::toku::REPORTED_MARK, ""}});
         d.choose("LIST1", row);
+        const bool ticked_before = std::string_view(c.control) == "CHECK1" && chosen(d, "CHECK1");
         d.type("FORM3.EDIT26", "伝言");
         const std::string before = qv::testsupport::get_bytes(file);
         ASSERT_GE(before.size(), static_cast<std::size_t>(record) * c.held->record_length);
@@ -429,6 +428,9 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
             const bool shown_held = c.held == c.program->shown_status;
             EXPECT_EQ(chosen(d, "RADIO1"), !shown_held) << "the radios show the mark as the file they show holds it";
             EXPECT_EQ(chosen(d, "RADIO2"), shown_held);
+        }
+        if (std::string_view(c.control) == "CHECK1") {
+            EXPECT_EQ(chosen(d, "CHECK1"), ticked_before) << "the box shows what is stored";
         }
         if (c.written) {
             const qv::Record other = qv::RecordFile(labfiles / std::string(c.written->file->name), *c.written->file)

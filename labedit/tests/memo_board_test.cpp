@@ -212,8 +212,9 @@ TEST(MemoBoard, ARecordHeldElsewhereAtTheOpeningIsToldBusyAndTheListStays) {
                 if (!std::exchange(clicked, true))
                     s.d.act_while_busy([&] { s.d.control("MAINFORM.LIST1").user_choose(row_of(s, 1)); });
             });
-            s.d.expect_message("ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n" +
-                                              std::string(file));
+            s.d.expect_message("ＢＵＳＹ",
+                               "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n" +
+                                   std::string(file));
             open_board(s, 2);
             s.d.platform().clock.set_on_sleep({});
             EXPECT_TRUE(clicked) << "the opening waited";
