@@ -224,8 +224,9 @@ bool Form::user_mouse_move(int x, int y) {
 }
 
 bool Form::user_resize(int width, int height) {
-    // A window whose scan or run lets events run keeps the size it had: no _RESIZE redraws it meanwhile.
-    if (!s_.open || !s_.visible || runtime_.input_paused(*this)) return false;
+    // A window that takes no input now (its scan or run lets events run, or it is disabled while a board's
+    // note is typed) keeps the size it had: no _RESIZE redraws or closes anything meanwhile.
+    if (!takes_input()) return false;
     s_.width = width;
     s_.height = height;
     notify(FormProperty::Geometry);
@@ -235,7 +236,7 @@ bool Form::user_resize(int width, int height) {
 }
 
 bool Form::user_move(int x, int y) {
-    if (!s_.open || !s_.visible) return false;
+    if (!takes_input()) return false;
     if (x == s_.x && y == s_.y) return true;
     s_.x = x;
     s_.y = y;

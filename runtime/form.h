@@ -139,7 +139,8 @@ public:
     bool user_choose_menu(const std::string& item);
     bool user_click(int x, int y);  // on the surface: _MOUSEDOWN then _CLICK
     bool user_mouse_move(int x, int y);
-    bool user_resize(int width, int height);  // _RESIZE; a paused window refuses it and keeps its size
+    // A window that takes no input refuses both and keeps its size and place.
+    bool user_resize(int width, int height);  // _RESIZE
     bool user_move(int x, int y);             // the window dragged: its new place, no event
     bool user_tab(bool backwards = false);    // the focus to the next control in resource order
 

@@ -291,7 +291,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     bool taken = false;
     front_.act([&] { taken = form_.user_resize(outer.width(), outer.height()); });
     if (taken || model_closed_ || !form_.is_window()) return;
-    // A window that takes no input now (its scan or run lets events run) goes back to the size it has.
+    // A window that takes no input now (paused or disabled) goes back to the size it has.
     QtFront::Sync sync(front_);
     apply_geometry();
 }
@@ -305,7 +305,12 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     frame_known();
     if (at == QPoint(form_.x(), form_.y())) return;
     applied_.moveTopLeft(at);
-    front_.act([&] { form_.user_move(at.x(), at.y()); });
+    bool taken = false;
+    front_.act([&] { taken = form_.user_move(at.x(), at.y()); });
+    if (taken || model_closed_ || !form_.is_window()) return;
+    // A window that takes no input now goes back to the place it has, as it keeps its size.
+    QtFront::Sync sync(front_);
+    apply_geometry();
 }
 
 void FormWindow::paintEvent(QPaintEvent* e) {

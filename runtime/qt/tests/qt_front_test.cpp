@@ -792,9 +792,10 @@ TEST_F(QtFrontTest, APersonsResizeOrMaximiseReachesTheResizeHandler) {
     EXPECT_TRUE(resized_to.empty());
 }
 
-// While its scan or run lets events run, a window takes no resize: no _RESIZE, and the window goes back to the
-// size the program holds.
-TEST_F(QtFrontTest, APausedWindowRefusesAPersonsResizeAndKeepsItsSize) {
+// A window that takes no input now, because its scan or run lets events run or because it is disabled (a
+// board's note being typed), takes no resize and no move: no _RESIZE, and the window goes back to the size
+// and place the program holds.
+TEST_F(QtFrontTest, AWindowThatTakesNoInputRefusesAPersonsResizeOrMoveAndKeepsItsSize) {
     app->hooks["MAINFORM_RESIZE"] = [this](qv::Event&) {
         qv::Form& form = d.form("MAINFORM");
         resized_to.emplace_back(form.width(), form.height());
@@ -802,13 +803,29 @@ TEST_F(QtFrontTest, APausedWindowRefusesAPersonsResizeAndKeepsItsSize) {
     const QMargins frame = main->windowHandle()->frameMargins();
     const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
     qv::Form& form = d.form("MAINFORM");
-    d.rt().pause_input(form);
-    main->windowHandle()->resize(700 - across, 500 - down);
-    qtest::settle();
-    d.rt().resume_input(form);
-    EXPECT_EQ(main->frameGeometry().size(), QSize(640, 480));
-    EXPECT_TRUE(resized_to.empty());
-    EXPECT_EQ(std::pair(form.width(), form.height()), (std::pair{640, 480}));
+    struct Case {
+        const char* why;
+        std::function<void()> take, give_back;
+    };
+    const Case cases[] = {
+        {"paused", [&] { d.rt().pause_input(form); }, [&] { d.rt().resume_input(form); }},
+        {"disabled", [&] { form.disable(); }, [&] { form.enable(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QPoint place = main->pos();
+        c.take();
+        main->windowHandle()->resize(700 - across, 500 - down);
+        qtest::settle();
+        main->move(place + QPoint(60, 40));
+        qtest::settle();
+        c.give_back();
+        EXPECT_EQ(main->frameGeometry().size(), QSize(640, 480));
+        EXPECT_EQ(main->pos(), place);
+        EXPECT_TRUE(resized_to.empty());
+        EXPECT_EQ(std::pair(form.width(), form.height()), (std::pair{640, 480}));
+        EXPECT_EQ(QPoint(form.x(), form.y()), place);
+    }
 }
 
 // A list's rows are painted as Qt's own list paints them, cut at the box's edge: latin, kana and kanji
