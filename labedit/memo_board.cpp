@@ -31,16 +31,6 @@ std::string era_name(std::string_view birth_date) {
     return era ? std::string(era->name) : "　　";
 }
 
-// Record r of a visit file that is only read, when the file holds it whole; nothing otherwise (a
-// missing file, or one shorter than DATA).
-std::optional<Record> held_record(const std::filesystem::path& path, const Layout& layout, long r) {
-    const auto found = find_existing(path);
-    if (!found || r < 1) return std::nullopt;
-    RecordFile file(*found, layout, OpenMode::read_only);
-    if (file.size() < static_cast<std::uint64_t>(r) * layout.record_length) return std::nullopt;
-    return file.read(static_cast<std::size_t>(r), layout);
-}
-
 // An index stored as text into a table; blank outside it.
 template <class Table>
 std::string entry_of(const Table& table, std::string_view stored) {
@@ -76,7 +66,21 @@ void MemoBoard::FORM8_START() {
         return;
     }
     record_ = checked_long(std::round(val(cx_.s.CHOSEN_RECORD_TEXT)));
+    way_back_ = false;
     Form& form = board();
+    // Read before the board is shown: nothing pressed while a held record is waited for reaches it. A
+    // visit the files do not hold whole reads blank: an empty header and name, five blank lines, so that
+    // ＯＫ never writes over a note it did not show.
+    std::optional<Record> visit;
+    Record memo(sind2::LAYOUT);
+    const auto read = [&](VisitReader& reader) {
+        Record data(data_file::LAYOUT);
+        if (reader.read(data_file::LAYOUT, record_, data, PartRecord::Blank) == Found::Record) visit = std::move(data);
+        reader.read(sind2::LAYOUT, record_, memo, PartRecord::Blank);
+    };
+    if (record_ >= 1 &&
+        !read_for_opening(rt(), form, rt().main_form(), cx_.labfile(sind2::FILE_NAME).parent_path(), read))
+        return;
     form.bring_to_front();
     form.move(std::abs(mainform.x()) + 2, std::abs(mainform.y()), 1268, 250);
     form.set_back_colour(kBackground);
@@ -93,8 +97,8 @@ void MemoBoard::FORM8_START() {
     for (const char* box : {"EDIT374", "EDIT375"}) ctl(box).set_font(Font{kMincho, 28});
     form.surface().set_font(Font{kMincho, 12});
     draw_header_panel();
-    draw_header(record_);
-    show_memo(record_);
+    if (visit) draw_header(*visit);
+    show_memo(memo);
 }
 
 void MemoBoard::draw_header_panel() {
@@ -108,10 +112,7 @@ void MemoBoard::draw_header_panel() {
     }
 }
 
-void MemoBoard::draw_header(long record) {
-    const std::optional<Record> visit = held_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, record);
-    // A visit that DATA does not hold shows an empty header and name.
-    if (!visit) return;
+void MemoBoard::draw_header(const Record& visit) {
     Surface& s = board().surface();
     // Each piece in black over its white shadow, one dot to the right and below; the next piece
     // continues where the last one ended unless it has a place of its own.
@@ -124,26 +125,22 @@ void MemoBoard::draw_header(long record) {
         s.print_at(x, y, text, true);
     };
     s.set_font(Font{kMincho, 22});
-    const int sex = sex_code(visit->get(data_file::SEX));
+    const int sex = sex_code(visit.get(data_file::SEX));
     piece(std::pair{440, 14}, std::string(sex == kMan ? "男" : sex == kWoman ? "女" : "　") + " ・ ");
-    const std::string birth = visit->view().raw(data_file::BIRTH_DATE);
+    const std::string birth = visit.view().raw(data_file::BIRTH_DATE);
     piece(std::pair{505, 14}, era_name(trimmed(birth)) + trimmed(sjis_mid(trimmed(birth), 2)) + " ・ ");
-    piece(std::pair{675, 14}, visit->get(data_file::AGE) + " 歳");
-    piece(std::nullopt, " ・ " + entry_of(cx_.s.reference.COMBO4_ENTRIES, visit->view().cp932(data_file::SEL_COMBO4)));
-    const std::string_view comment = visit->view().cp932(data_file::SEL_COMBO8);
+    piece(std::pair{675, 14}, visit.get(data_file::AGE) + " 歳");
+    piece(std::nullopt, " ・ " + entry_of(cx_.s.reference.COMBO4_ENTRIES, visit.view().cp932(data_file::SEL_COMBO4)));
+    const std::string_view comment = visit.view().cp932(data_file::SEL_COMBO8);
     if (stored_val(trim_cp932(comment)) > 0) {
         s.set_font(Font{kMincho, 18});
         piece(std::pair{s.current_x(), s.current_y() + 3}, " ・ " + entry_of(cx_.s.request.MASTER_COL[1], comment));
     }
-    ctl("EDIT375").set_text(visit->get(data_file::KANJI_NAME_1) + "  様");
+    ctl("EDIT375").set_text(visit.get(data_file::KANJI_NAME_1) + "  様");
 }
 
-void MemoBoard::show_memo(long record) {
-    opened_ = MemoLines{};
-    const std::optional<Record> memo = held_record(cx_.labfile(sind2::FILE_NAME), sind2::LAYOUT, record);
-    // A visit without its record counts as five blank lines, so that OK never writes over a note it did
-    // not show.
-    if (memo) opened_ = memo_lines_of(*memo);
+void MemoBoard::show_memo(const Record& memo) {
+    opened_ = memo_lines_of(memo);
     ctl("EDIT374").set_text(note_text(opened_));
     EDIT374_CHANGE();
 }
@@ -159,7 +156,8 @@ void MemoBoard::EDIT374_CHANGE() {
 
 void MemoBoard::EDIT374_SETFOCUS() {
     board().set_ime_mode(ImeMode::Hiragana);
-    rt().main_form().disable();
+    // Once the person was sent back to the list, the list stays open to them while the board is open.
+    if (!way_back_) rt().main_form().disable();
     ctl("TEXT2").set_visible(true);
 }
 
@@ -176,22 +174,30 @@ bool MemoBoard::store(const std::vector<std::string>& lines) {
     }
     VisitReader reader(path->parent_path(), busy_retry(rt()));
     try {
-        return store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
+        if (store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines)) return true;
     } catch (const UnreadableRecord& e) {
         if (e.code() != err::access_refused) throw;
         // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
-        tell_network_busy(rt());
+        const std::string held[] = {std::string(sind2::FILE_NAME)};
+        tell_network_busy(rt(), held);
         return false;
     }
+    // Another workstation changed the note: the person is to open the board again, so the list takes
+    // clicks again, while the board still shows what was typed.
+    way_back_ = true;
+    rt().main_form().enable();
+    return false;
 }
 
 void MemoBoard::BUTTON71_ON() {
-    if (!note_fits(rt(), ctl("EDIT374").text())) return;
-    std::vector<std::string> memo_lines;
-    const Control& buffer = ctl("LIST4");
-    for (int j = 0; j < static_cast<int>(sind2::MEMO_LINES) && j < buffer.item_count(); ++j)
-        memo_lines.push_back(buffer.item(j));
-    if (!store(memo_lines)) return;
+    const auto store_buffer = [this] {
+        std::vector<std::string> memo_lines;
+        const Control& buffer = ctl("LIST4");
+        for (int j = 0; j < static_cast<int>(sind2::MEMO_LINES) && j < buffer.item_count(); ++j)
+            memo_lines.push_back(buffer.item(j));
+        return store(memo_lines);
+    };
+    if (!note_ok(rt(), ctl("EDIT374"), opened_, store_buffer)) return;
     board().close();
     list_.after_memo_stored();
 }

@@ -29,8 +29,8 @@ private:
     // The record number of the current row of the examinee list, as text; empty when none is chosen.
     std::string chosen_record_text() const;
     void draw_header_panel();
-    void draw_header(long record);
-    void show_memo(long record);
+    void draw_header(const Record& visit);
+    void show_memo(const Record& memo);
     // Stores lines 1 to 5 into the visit's SIND2 record, or tells that the file holds no record for it;
     // false where the board stays with its text (another workstation changed the note or holds the
     // record: the person was told).
@@ -38,8 +38,9 @@ private:
 
     LabeditContext& cx_;
     ListWindow& list_;
-    long record_ = 0;   // the visit the board shows
-    MemoLines opened_;  // its memo lines as stored when the board opened
+    long record_ = 0;        // the visit the board shows
+    MemoLines opened_;       // its memo lines as stored when the board opened
+    bool way_back_ = false;  // another workstation changed the note: the list takes clicks again
 };
 
 }  // namespace qv::labedit

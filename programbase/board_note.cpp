@@ -1,8 +1,12 @@
 #include "programbase/board_note.h"
 
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
+#include "programbase/input_pause.h"
 #include "programbase/storable_text.h"
 #include "runtime/runtime.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -65,6 +69,38 @@ bool store_note(Runtime& rt, VisitReader& reader, long record, MissingRecord mis
     if (changed_elsewhere)
         rt.msgbox("他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。", "掲示板");
     return !changed_elsewhere;
+}
+
+bool note_ok(Runtime& rt, Control& note, const MemoLines& opened, const std::function<bool()>& store) {
+    const std::string text = note.text();
+    if (note_fits(rt, text) && (text == note_text(opened) || store())) return true;
+    note.set_focus();
+    return false;
+}
+
+bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesystem::path& folder,
+                      const std::function<void(VisitReader&)>& reads) {
+    // Paused only once a wait begins: a record read at the first try leaves the window as it is.
+    std::optional<InputPause> paused;
+    VisitReader reader(folder, [&](const std::function<void()>& step) {
+        retry_while_busy(rt, step, [&] {
+            if (!paused) paused.emplace(main);
+        });
+    });
+    try {
+        reads(reader);
+    } catch (const UnreadableRecord& e) {
+        if (e.code() != err::access_refused) throw;
+        if (paused) paused->end();
+        const std::string held[] = {e.file().filename().string()};
+        tell_network_busy(rt, held);
+        board.close();
+        main.enable();
+        main.bring_to_front();
+        return false;
+    }
+    if (paused) paused->end();
+    return true;
 }
 
 }  // namespace qv

@@ -8,12 +8,16 @@
 #include "common/visit_reader.h"
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
 
+class Control;
+class Form;
 class Runtime;
 
 // The memo lines MEMO_LINE(1) to (5) of a SIND2 record as a board takes them: each without its trailing
@@ -40,5 +44,20 @@ bool note_fits(Runtime& rt, std::string_view text);
 // what was typed. Failures as VisitReader::change (UnreadableRecord).
 bool store_note(Runtime& rt, VisitReader& reader, long record, MissingRecord missing, const MemoLines& opened,
                 const std::vector<std::string>& lines);
+
+// The ＯＫ of a board whose note `note` opened on the memo lines `opened`: a note that does not fit is
+// refused (note_fits); a note left as it opened is no change and stores nothing, whatever another
+// workstation stored meanwhile; any other is stored by `store`, false where it refused and told why. True
+// where the board closes. Where it stays, the note has the keyboard focus again, so that what the person
+// types next goes on in the note, not to the button.
+bool note_ok(Runtime& rt, Control& note, const MemoLines& opened, const std::function<bool()>& store);
+
+// The reads of a board's opening, run with the busy retry before the board is shown: while the retry waits,
+// `main` takes no input, and what was pressed meanwhile is refused before anything is told, so that it
+// neither answers the message nor acts after it. A record another workstation still holds after the retry
+// is told busy, naming its file, and the board closes with `main` given back to the person (a close from
+// code runs no close handler): false.
+bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesystem::path& folder,
+                      const std::function<void(VisitReader&)>& reads);
 
 }  // namespace qv

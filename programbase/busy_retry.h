@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -15,9 +16,10 @@ inline constexpr int kBusyAttempts = 50;
 inline constexpr double kBusyWait = 0.1;
 
 // Runs `step`; while it fails with a refused access it runs again after kBusyWait, kBusyAttempts times
-// in all. The last refusal, and every other failure at once, pass to the caller.
-template <class F>
-void retry_while_busy(Runtime& rt, F&& step) {
+// in all, `before_wait` run before each wait. The last refusal, and every other failure at once, pass to
+// the caller.
+template <class F, class W>
+void retry_while_busy(Runtime& rt, F&& step, W&& before_wait) {
     for (int attempt = 1;; ++attempt) {
         try {
             step();
@@ -25,8 +27,14 @@ void retry_while_busy(Runtime& rt, F&& step) {
         } catch (const RuntimeError& e) {
             if (e.code() != err::access_refused || attempt >= kBusyAttempts) throw;
         }
+        before_wait();
         rt.sleep(kBusyWait);
     }
+}
+
+template <class F>
+void retry_while_busy(Runtime& rt, F&& step) {
+    retry_while_busy(rt, std::forward<F>(step), [] {});
 }
 
 // The same retry as the visit reader takes it.

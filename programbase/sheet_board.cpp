@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ranges>
 
 namespace qv {
@@ -52,6 +53,10 @@ struct NotStored {
     std::vector<std::string> cut;      // the file ends inside a record at or before the visit's
     std::vector<std::string> held;     // another workstation still held the record after the busy retry
     bool empty() const { return missing.empty() && cut.empty() && held.empty(); }
+    bool names(std::string_view file) const {
+        return std::ranges::find(missing, file) != missing.end() || std::ranges::find(cut, file) != cut.end() ||
+               std::ranges::find(held, file) != held.end();
+    }
 };
 
 // Runs a write of the board into `file`. A refusal the board tells goes to `not_stored`, by the cause the
@@ -81,8 +86,8 @@ void store(VisitReader& reader, MarkWrite write, NotStored& not_stored) {
     refused_into(not_stored, *write.file, [&] { reader.write(write); });
 }
 
-// A click the board shows but could not store is told at once, naming its files.
-void tell_not_stored(Runtime& rt, const NotStored& not_stored) {
+// A click the board shows but could not store is told at once, naming its files: true when told.
+bool tell_not_stored(Runtime& rt, const NotStored& not_stored) {
     const auto tell = [&rt](std::string text, const std::vector<std::string>& names) {
         if (names.empty()) return;
         for (const std::string& name : names) text += "\r\n" + name;
@@ -91,6 +96,14 @@ void tell_not_stored(Runtime& rt, const NotStored& not_stored) {
     tell("次のファイルがないため、この印を記録できませんでした。", not_stored.missing);
     tell("次のファイルが途中で切れているため、記録できませんでした。", not_stored.cut);
     if (!not_stored.held.empty()) tell_network_busy(rt, not_stored.held);
+    return !not_stored.empty();
+}
+
+// The radios as the file they show holds the mark: neither chosen where it holds no record whole.
+void show_reported(Form& board, std::optional<bool> reported) {
+    if (reported) board[*reported ? "RADIO1" : "RADIO2"].set_value(1);
+    else
+        for (const char* radio : {"RADIO1", "RADIO2"}) board[radio].set_value(0);
 }
 
 }  // namespace
@@ -123,6 +136,11 @@ void SheetBoard::FORM3_START(Event&) {
     Form& main = m_.mainform();
     const SheetBoardLook& look = m_.config().board;
     board["LIST5"].clear_items();
+    // Read before the board is shown: nothing pressed while a held record is waited for reaches it.
+    const long record = picked(m_);
+    if (record > 0 && !read_for_opening(rt, board, main, m_.state().DB_FOLDER,
+                                        [&](VisitReader& reader) { show_stored(reader, record); }))
+        return;
     board.move(main.x() + look.left, main.y());
     board.set_back_colour(kWindowColour);
     board.surface().clear();
@@ -143,14 +161,15 @@ void SheetBoard::FORM3_START(Event&) {
     const std::string text =
         row >= 0 && row < list.item_count() ? list.items()[static_cast<std::size_t>(row)].text : "";
     board["EDIT27"].set_text(trimmed(sjis_mid(text, kNameFrom, look.name_bytes)) + "  様");
-    const long record = picked(m_);
     if (record == 0) {
         close();
         back_to_main(row, false);
-        return;
     }
+}
+
+void SheetBoard::show_stored(VisitReader& reader, long record) {
+    Form& board = m_.rt().form("FORM3");
     create_if_missing(m_.lab_file(sind2::LAYOUT.name), sind2::LAYOUT);
-    VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
     // A record the board cannot read whole reads blank, five blank lines, so that OK never writes over a
     // note it did not show.
     Record memo(sind2::LAYOUT);
@@ -162,12 +181,13 @@ void SheetBoard::FORM3_START(Event&) {
     }
     const StatusMark& shown = m_.config().reported_marks.front();
     Record status(*shown.file);
+    reported_.reset();
     if (read_whole(reader, *shown.file, record, status)) {
         const double stored = stored_val(status.cp932(*shown.field, shown.index));
-        const bool reported = shown.shown_when == ReportedWhen::AboveZero ? stored > 0 : stored == 1;
-        board[reported ? "RADIO1" : "RADIO2"].set_value(1);
+        reported_ = shown.shown_when == ReportedWhen::AboveZero ? stored > 0 : stored == 1;
     }
-    for (const BoardCheck& check : look.checks) {
+    show_reported(board, reported_);
+    for (const BoardCheck& check : m_.config().board.checks) {
         Record stored(*check.file);
         if (read_whole(reader, *check.file, record, stored))
             board[std::string(check.control)].set_value(stored_val(stored.cp932(*check.field, check.index)) == 1 ? 1
@@ -213,7 +233,13 @@ void SheetBoard::mark(bool reported) {
                 reader,
                 {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing},
                 not_stored);
-        tell_not_stored(m_.rt(), not_stored);
+        // The radios show what the file they show holds, never a mark it did not take.
+        if (!not_stored.names(m_.config().reported_marks.front().file->name)) reported_ = reported;
+        show_reported(board, reported_);
+        if (tell_not_stored(m_.rt(), not_stored)) {
+            board["EDIT26"].set_focus();
+            return;
+        }
     }
     if (m_.config().board.status_returns_focus) board.set_focus();
 }
@@ -227,12 +253,17 @@ void SheetBoard::CHECK_ON(Event& event) {
     const long record = picked(m_);
     if (record > 0) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
-        const bool ticked = board[std::string(check.control)].value() == 1;
+        Control& box = board[std::string(check.control)];
+        const bool ticked = box.value() == 1;
         NotStored not_stored;
         store(reader,
               {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record},
               not_stored);
-        tell_not_stored(m_.rt(), not_stored);
+        if (tell_not_stored(m_.rt(), not_stored)) {
+            box.set_value(ticked ? 0 : 1);
+            board["EDIT26"].set_focus();
+            return;
+        }
     }
     board.set_focus();
 }
@@ -240,29 +271,28 @@ void SheetBoard::CHECK_ON(Event& event) {
 void SheetBoard::BUTTON16_ON() {
     Runtime& rt = m_.rt();
     Control& note = rt.form("FORM3")["EDIT26"];
-    if (!note_fits(rt, note.text())) return;
-    const std::vector<std::string> lines = note_lines(note.text());
     const int row = m_.ctl("LIST1").list_index();
-    if (const long record = picked(m_); record > 0) {
-        VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
-        // An empty note adds no record to a file that ends before the visit: there is nothing to keep.
-        const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
-                                               [](const std::string& line) { return !line.empty(); });
-        bool stored = true;
-        NotStored not_stored;
-        refused_into(not_stored, sind2::LAYOUT, [&] {
-            if (typed || holds(reader, sind2::LAYOUT, record))
-                stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
-        });
-        // A note that could not be stored stays on the board, where the person still sees what was typed.
-        if (!stored) return;
-        if (!not_stored.empty()) {
-            tell_not_stored(rt, not_stored);
-            return;
-        }
-    }
+    const long record = picked(m_);
+    if (!note_ok(rt, note, opened_, [&] { return record == 0 || store_note_of(record, note_lines(note.text())); }))
+        return;
     close();
     back_to_main(row, true);
+}
+
+bool SheetBoard::store_note_of(long record, const std::vector<std::string>& lines) {
+    Runtime& rt = m_.rt();
+    VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
+    // An empty note adds no record to a file that ends before the visit: there is nothing to keep.
+    const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
+                                           [](const std::string& line) { return !line.empty(); });
+    bool stored = true;
+    NotStored not_stored;
+    refused_into(not_stored, sind2::LAYOUT, [&] {
+        if (typed || holds(reader, sind2::LAYOUT, record))
+            stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
+    });
+    // A note that could not be stored stays on the board, where the person still sees what was typed.
+    return stored && !tell_not_stored(rt, not_stored);
 }
 
 // The board closed from its title bar gives the main window back as OK does, without storing.

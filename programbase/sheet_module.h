@@ -227,9 +227,14 @@ private:
     // The board takes the changes of a status control: the main window waits for OK.
     void status_changed();
     void mark(bool reported);
+    // The visit's note, marks and status boxes as stored, into the board being opened.
+    void show_stored(VisitReader& reader, long record);
+    // Stores the note's lines at ＯＫ; false where the board stays (the person was told why).
+    bool store_note_of(long record, const std::vector<std::string>& lines);
     void back_to_main(int row, bool select_row);
     SheetModule& m_;
-    MemoLines opened_;  // the note's memo lines as stored when the board opened
+    MemoLines opened_;              // the note's memo lines as stored when the board opened
+    std::optional<bool> reported_;  // the mark the radios show, as stored; none: the file holds no record
 };
 
 // The judging doctors dialog FORM7 and its file HAN_ISI.

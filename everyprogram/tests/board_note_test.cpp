@@ -6,6 +6,7 @@
 #include "common/layout.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
+#include "common/sjis_text.h"
 #include "labedit/labedit_module.h"
 #include "runtime/test_driver.h"
 #include "runtime/text_metrics.h"
@@ -35,6 +36,8 @@ struct Board {
     std::function<void(TestDriver&, const fs::path&)> start;
     std::string form, note, ok;
     bool radios;  // the board marks the visit reported with its radio buttons
+    // How the person gets back to the list after the board told them the note changed elsewhere.
+    std::function<void(TestDriver&)> back_to_list;
 };
 
 template <class M>
@@ -43,12 +46,15 @@ void start(TestDriver& d, const fs::path& folder) {
     d.start<M>(folder);
 }
 
+void close_box(TestDriver& d) { d.close("FORM3"); }
+
 const std::vector<Board>& boards() {
     static const std::vector<Board> list = {
-        {"labedit", start<qv::labedit::Labedit>, "FORM8", "FORM8.EDIT374", "FORM8.BUTTON71", false},
-        {"sheetwork", start<qv::sheetwork::Sheetwork>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
-        {"sheetspec", start<qv::sheetspec::Sheetspec>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
-        {"sheetgen", start<qv::sheetgen::Sheetgen>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true},
+        // labedit's list takes clicks again; the sheet boards have their close box.
+        {"labedit", start<qv::labedit::Labedit>, "FORM8", "FORM8.EDIT374", "FORM8.BUTTON71", false, [](TestDriver&) {}},
+        {"sheetwork", start<qv::sheetwork::Sheetwork>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true, close_box},
+        {"sheetspec", start<qv::sheetspec::Sheetspec>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true, close_box},
+        {"sheetgen", start<qv::sheetgen::Sheetgen>, "FORM3", "FORM3.EDIT26", "FORM3.BUTTON16", true, close_box},
     };
     return list;
 }
@@ -75,12 +81,22 @@ void written_elsewhere(const fs::path& sind2, long record,
     other.write(static_cast<std::size_t>(record), r);
 }
 
+// Memo lines 1 to 5 as stored, with their leading blanks.
 Lines memo_of(const fs::path& sind2, long record) {
     const qv::Record r = qv::RecordFile(sind2, qv::sind2::LAYOUT, qv::OpenMode::read_only)
                              .read(static_cast<std::size_t>(record), qv::sind2::LAYOUT);
     Lines lines;
-    for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k) lines.push_back(r.get(qv::sind2::MEMO_LINE, k));
+    for (std::size_t k = 1; k <= qv::sind2::MEMO_LINES; ++k)
+        lines.push_back(qv::right_trimmed(r.raw(qv::sind2::MEMO_LINE, k)));
     return lines;
+}
+
+// The note a board shows for memo lines as stored.
+std::string shown_note(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        if (!line.empty()) text += line + "\r\n";
+    return text;
 }
 
 // The write calls this thread has made so far.
@@ -102,12 +118,13 @@ struct Opened {
     const Board& board;
     long record = 0;
 
+    int row = -1;
+
     Opened(const Board& b, const Lines& stored) : board(b) {
         qv::testsupport::build_demo_folder(tmp, 3);
         sind2 = tmp.path / "LABFILES" / "SIND2";
         board.start(d, tmp.path);
         const auto& items = d.control("MAINFORM.LIST1").items();
-        int row = -1;
         for (std::size_t k = 0; k < items.size() && row < 0; ++k)
             if (items[k].data > 1) row = static_cast<int>(k);
         if (row < 0) {
@@ -120,11 +137,13 @@ struct Opened {
         if (!open()) ADD_FAILURE() << "the board opens";
     }
     bool open() { return d.rt().find_form(board.form) != nullptr; }
-    // After an ＯＫ refused or told: SIND2 byte for byte as it was, the board open with what was typed.
+    // After an ＯＫ refused or told: SIND2 byte for byte as it was, the board open with what was typed,
+    // and the keys typed next go on in the note.
     void expect_kept(const std::string& sind2_before, const std::string& typed) {
         EXPECT_TRUE(qv::testsupport::get_bytes(sind2) == sind2_before) << "SIND2 as it was";
         EXPECT_TRUE(open()) << "the board stays";
         EXPECT_EQ(note(), typed) << "with what was typed";
+        EXPECT_TRUE(open() && d.control(board.note).has_focus()) << "the note has the keyboard focus again";
     }
     std::string note() { return open() ? d.text(board.note) : "(no board)"; }
     // Keys typed at the end of the note, where Ctrl+End puts the caret.
@@ -184,31 +203,40 @@ TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
 }
 
 // Between the opening and ＯＫ another workstation writes the record: where it changed the memo lines,
-// nothing is written and the person is told, the lock free meanwhile; where it changed other bytes, the
-// note is stored with those bytes as it left them.
+// nothing is written and the person is told, the lock free meanwhile, and gets back to the list, where the
+// board opened again shows the note as stored; where it changed other bytes, the note is stored with those
+// bytes as it left them. A note left as it opened is no change: ＯＫ writes nothing and closes.
 TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
     struct Case {
         const char* what;
         Lines stored;                                                // when the board opens
+        std::string keys;                                            // typed at the end of the note
         std::vector<std::pair<std::size_t, std::string>> elsewhere;  // memo lines written meanwhile
         bool told;
         Lines kept;  // memo lines 1 to 5 after ＯＫ
     };
     const Case cases[] = {
-        {"line 1 changed", {"元の行"}, {{1, "他の端末の行"}}, true, {"他の端末の行", "", "", "", ""}},
-        {"line 5 filled", {"元の行"}, {{5, "他の端末の行"}}, true, {"元の行", "", "", "", "他の端末の行"}},
+        {"line 1 changed", {"元の行"}, "追加", {{1, "他の端末の行"}}, true, {"他の端末の行", "", "", "", ""}},
+        {"line 5 filled", {"元の行"}, "追加", {{5, "他の端末の行"}}, true, {"元の行", "", "", "", "他の端末の行"}},
         {"a blank line and a line of 0 shown as nothing, line 6 changed",
          {"元の行", "", "0", "  字下げ"},
+         "追加",
          {{6, "六"}},
          false,
-         {"元の行", "字下げ", "追加", "", ""}},
-        {"nothing changed", {}, {}, false, {"追加", "", "", "", ""}},
+         {"元の行", "  字下げ", "追加", "", ""}},
+        {"nothing changed", {}, "追加", {}, false, {"追加", "", "", "", ""}},
+        {"nothing typed, line 1 changed",
+         {"元の行"},
+         "",
+         {{1, "他の端末の行"}},
+         false,
+         {"他の端末の行", "", "", "", ""}},
     };
     for (const Board& board : boards()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(board.name) + ": " + c.what);
             Opened o(board, c.stored);
-            o.type_at_end("追加");
+            o.type_at_end(c.keys);
             const std::string typed = o.note();
             if (!c.elsewhere.empty()) written_elsewhere(o.sind2, o.record, c.elsewhere);
             const std::string before = qv::testsupport::get_bytes(o.sind2);
@@ -222,9 +250,17 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
             EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
             if (c.told) {
                 o.expect_kept(before, typed);
+                // A click into the note to copy it keeps the way back open.
+                o.d.focus(board.note);
+                board.back_to_list(o.d);
+                o.d.choose("MAINFORM.LIST1", o.row);
+                EXPECT_EQ(o.note(), shown_note(c.kept)) << "the board opened again shows the note as stored";
             } else {
                 EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
                 EXPECT_FALSE(o.open());
+                if (c.keys.empty()) {
+                    EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing written";
+                }
                 const qv::Record r = qv::RecordFile(o.sind2, qv::sind2::LAYOUT)
                                          .read(static_cast<std::size_t>(o.record), qv::sind2::LAYOUT);
                 for (const auto& [k, line] : c.elsewhere)
@@ -232,6 +268,37 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
             }
             EXPECT_FALSE(o.d.ended());
         }
+    }
+}
+
+// A note emptied is stored empty: the lines it opened with are not kept.
+TEST(EveryBoard, ANoteEmptiedIsStoredEmpty) {
+    for (const Board& board : boards()) {
+        SCOPED_TRACE(board.name);
+        Opened o(board, {"元の行", "二行目"});
+        o.d.focus(board.note);
+        ASSERT_TRUE(o.d.control(board.note).user_edit("", 0));
+        o.d.click(board.ok);
+        EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+        EXPECT_FALSE(o.open());
+        EXPECT_EQ(memo_of(o.sind2, o.record), Lines({"", "", "", "", ""}));
+    }
+}
+
+// The window a board greys while its note is typed takes no resize from the person: the board stays with
+// the note, and ＯＫ stores it.
+TEST(EveryBoard, ANoteTypedOutlastsAResizeOfTheGreyedWindow) {
+    for (const Board& board : boards()) {
+        SCOPED_TRACE(board.name);
+        Opened o(board, {});
+        o.type_at_end("伝言");
+        qv::Form& main = o.d.form("MAINFORM");
+        main.user_resize(main.width() - 100, main.height() - 100);
+        EXPECT_EQ(o.note(), "伝言") << "the board stays with the note";
+        if (!o.open()) continue;
+        o.d.click(board.ok);
+        EXPECT_FALSE(o.open());
+        EXPECT_EQ(memo_of(o.sind2, o.record), Lines({"伝言", "", "", "", ""}));
     }
 }
 

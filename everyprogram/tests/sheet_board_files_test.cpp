@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -323,9 +324,11 @@ TEST(SheetBoardFile, AStatusFileCutInsideARecordIsShownBlankAndTheClickRefused) 
 }
 
 // A click or OK on a record that another workstation holds, still held after the bounded retry: the busy
-// message naming the held file, and nothing ends: the board stays open with the note typed, the list's
-// lock stays with the program, the held record is unchanged, and a mark that goes to two files keeps what
-// it wrote into the other.
+// message naming the held file, and nothing ends: the board stays open with the note typed, which takes
+// the keys again, the radios show the mark as the file they show holds it, the list's lock stays with the
+// program, the held record is unchanged, and a mark that goes to two files keeps what it wrote into the
+// other. At the board's opening the board closes after the message, what was pressed while the retry waited
+// does nothing, and the list takes clicks.
 TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoardStays) {
     // The other file of a two-file mark, and the mark it takes there.
     struct Written {
@@ -336,7 +339,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
     };
     struct Case {
         const Program* program;
-        const char* control;     // clicked after the note is typed
+        const char* control;     // clicked after the note is typed; none: the board's opening
         const qv::Layout* held;  // the file whose record is held
         std::optional<Written> written;
     };
@@ -357,9 +360,16 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         {&gen, "RADIO1", &qv::sind2::LAYOUT, std::nullopt},
         {&gen, "CHECK1", &qv::sind2::LAYOUT, std::nullopt},
         {&gen, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
+        {&work, nullptr, &qv::sind2::LAYOUT, std::nullopt},
+        {&work, nullptr, &qv::toku::LAYOUT_2, std::nullopt},
+        {&spec, nullptr, &qv::sind2::LAYOUT, std::nullopt},
+        {&spec, nullptr, &qv::toku::LAYOUT, std::nullopt},
+        {&gen, nullptr, &qv::sind2::LAYOUT, std::nullopt},
     };
+    const std::string busy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program->name) + " " + c.control + ", " + std::string(c.held->name) + " held");
+        SCOPED_TRACE(std::string(c.program->name) + " " + (c.control ? c.control : "opening") + ", " +
+                     std::string(c.held->name) + " held");
         qv::testsupport::ScratchFolder tmp{"qv-board-files"};
         qv::testsupport::build_demo_folder(tmp, 3);
         const fs::path labfiles = tmp.path / "LABFILES";
@@ -373,17 +383,55 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
         if (c.written)
             qv::testsupport::put_fields(labfiles, *c.written->file, record, {{c.written->field, c.written->index, ""}});
+        if (!c.control) {
+            const int other = row == 0 ? 1 : 0;
+            ASSERT_LT(other, d.control("LIST1").item_count());
+            const std::string before = qv::testsupport::get_bytes(file);
+            {
+                const qv::testsupport::HeldRecord held(file, record, c.held->record_length);
+                // Another row clicked while the opening waits for the record.
+                bool clicked = false;
+                d.platform().clock.set_on_sleep([&](int) {
+                    if (!std::exchange(clicked, true)) d.act_while_busy([&] { d.control("LIST1").user_choose(other); });
+                });
+                d.expect_message("ＢＵＳＹ", busy + std::string(c.held->name));
+                d.choose("LIST1", row);
+                d.platform().clock.set_on_sleep({});
+                EXPECT_TRUE(clicked) << "the opening waited";
+            }
+            EXPECT_FALSE(d.rt().find_form("FORM3")) << "the board closes, and the click while it waited opened none";
+            EXPECT_EQ(d.dialogs_shown().size(), 1u) << "one message";
+            EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
+            d.choose("LIST1", row);
+            EXPECT_TRUE(d.rt().find_form("FORM3")) << "the list takes clicks: its board opens once the record is free";
+            EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
+            EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
+            EXPECT_FALSE(d.ended());
+            continue;
+        }
+        // The visit not reported, so that radios showing a mark that was never stored show it.
+        const bool sind2_shown = c.program->shown_status == &qv::sind2::LAYOUT;
+        qv::testsupport::put_fields(labfiles, *c.program->shown_status, record,
+                                    {{sind2_shown ? &qv::sind2::NOTE_B : &qv::toku::TOKU_FLAG,
+                                      sind2_shown ? qv::sind2::REPORT_MARK : qv::toku::REPORTED_MARK, ""}});
         d.choose("LIST1", row);
+        const bool ticked_before = std::string_view(c.control) == "CHECK1" && chosen(d, "CHECK1");
         d.type("FORM3.EDIT26", "伝言");
         const std::string before = qv::testsupport::get_bytes(file);
         ASSERT_GE(before.size(), static_cast<std::size_t>(record) * c.held->record_length);
         const qv::testsupport::HeldRecord held(file, record, c.held->record_length);
 
-        d.expect_message("ＢＵＳＹ",
-                         "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n" +
-                             std::string(c.held->name));
+        d.expect_message("ＢＵＳＹ", busy + std::string(c.held->name));
         d.click(std::string("FORM3.") + c.control);
         EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
+        if (std::string_view(c.control) == "RADIO1") {
+            const bool shown_held = c.held == c.program->shown_status;
+            EXPECT_EQ(chosen(d, "RADIO1"), !shown_held) << "the radios show the mark as the file they show holds it";
+            EXPECT_EQ(chosen(d, "RADIO2"), shown_held);
+        }
+        if (std::string_view(c.control) == "CHECK1") {
+            EXPECT_EQ(chosen(d, "CHECK1"), ticked_before) << "the box shows what is stored";
+        }
         if (c.written) {
             const qv::Record other = qv::RecordFile(labfiles / std::string(c.written->file->name), *c.written->file)
                                          .read(static_cast<std::size_t>(record), *c.written->file);
@@ -392,6 +440,8 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         }
         EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
         EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", "伝言") << "with the note typed";
+        EXPECT_TRUE(d.rt().find_form("FORM3") && d.control("FORM3.EDIT26").has_focus())
+            << "which has the keyboard focus again";
         EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
         EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
         EXPECT_FALSE(d.ended());

@@ -1,7 +1,11 @@
 // The memo board: opened by a click on a row, showing the visit's header and memo lines, storing
 // five lines into SIND2 with every other byte of the record as it was.
+#include "common/lock_records.h"
 #include "common/sjis_text.h"
+#include "testsupport/held_record.h"
 #include "visit_fields.h"
+
+#include <utility>
 
 namespace labedit_test {
 namespace {
@@ -160,6 +164,7 @@ TEST(MemoBoard, VisitWithoutARecordSaysNothingWasStoredAndAddsNone) {
     Session s;
     s.start(f);
     open_board(s, 2);
+    s.d.control("FORM8.EDIT374").user_edit("メモ", 0);
     s.d.expect_message("掲示板", qv::piece("保存されませんでした"));
     s.d.click("FORM8.BUTTON71");
     EXPECT_FALSE(fs::exists(f.file("SIND2"))) << "neither the board nor its store creates SIND2";
@@ -186,6 +191,41 @@ TEST(MemoBoard, RecordHeldElsewhereKeepsTheBoardUntilItIsFree) {
     EXPECT_FALSE(board_open(s));
     qv::RecordFile sind2(f.file("SIND2"), qv::sind2::LAYOUT);
     EXPECT_EQ(sind2.read(2, qv::sind2::LAYOUT).get(qv::sind2::MEMO_LINE, 1), "新しいメモ");
+}
+
+// A record another workstation still holds when the board opens, after the busy retry: ＢＵＳＹ naming its
+// file, the board closed, a row clicked while the opening waited opens nothing, and the list takes clicks;
+// the program and its list lock stay.
+TEST(MemoBoard, ARecordHeldElsewhereAtTheOpeningIsToldBusyAndTheListStays) {
+    for (const std::string_view file : {qv::data_file::FILE_NAME, qv::sind2::FILE_NAME}) {
+        SCOPED_TRACE(file);
+        Folder f;
+        fill(f);
+        Session s;
+        s.start(f);
+        const std::string lock = f.bytes("LBQ_CHE");
+        ASSERT_NE(lock, qv::lock_record::record(false)) << "the list's lock taken";
+        {
+            const qv::testsupport::HeldRecord held(f.file(file), 2, 2000);
+            bool clicked = false;
+            s.d.platform().clock.set_on_sleep([&](int) {
+                if (!std::exchange(clicked, true))
+                    s.d.act_while_busy([&] { s.d.control("MAINFORM.LIST1").user_choose(row_of(s, 1)); });
+            });
+            s.d.expect_message("ＢＵＳＹ",
+                               "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n" +
+                                   std::string(file));
+            open_board(s, 2);
+            s.d.platform().clock.set_on_sleep({});
+            EXPECT_TRUE(clicked) << "the opening waited";
+        }
+        EXPECT_FALSE(board_open(s)) << "the board closes, and the click while it waited opened none";
+        EXPECT_EQ(s.d.dialogs_shown().size(), 1u) << "one message";
+        open_board(s, 2);
+        EXPECT_TRUE(board_open(s)) << "the list takes clicks: the board opens once the record is free";
+        EXPECT_EQ(f.bytes("LBQ_CHE"), lock) << "the list's lock kept";
+        EXPECT_FALSE(s.d.ended());
+    }
 }
 
 TEST(MemoBoard, TheListWindowClosesTheBoardWithoutStoring) {
