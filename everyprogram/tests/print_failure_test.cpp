@@ -2,7 +2,8 @@
 // print folder that cannot be written, one that cannot be made, no room when the document begins or ends,
 // a queue that refuses the job): the message names the print folder or the printer and the cause; no
 // visit is marked and no PDF or partial file is left; the program stays open with its list, and every
-// file of the program and data folders (its lock, its settings) is as it was.
+// file of the program and data folders (its lock, its settings) is as it was. And every report and sheet
+// program printing a visit whose own link is damaged: a page and a mark for that visit only.
 #include "common/derived_results.h"
 #include "common/layouts_index.h"
 #include "common/layouts_visit.h"
