@@ -161,6 +161,7 @@ public:
 
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
+    long shown_visit() const override { return reading_.columns.empty() ? 0 : reading_.columns.front().record; }
     std::string_view end_sound() const override { return "DP.wav"; }
 
 protected:

@@ -164,6 +164,11 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         problems.add_visit(record);
         return true;
     }
+    // A page and a mark only for the visit asked for, whatever its links hold.
+    if (const long shown = sheet_.shown_visit(); shown != 0 && shown != record) {
+        problems.add_visit(record);
+        return true;
+    }
     std::vector<MarkWrite> drawn;
     const int pages = printer.page_count();
     try {

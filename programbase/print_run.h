@@ -105,6 +105,10 @@ public:
     // be read whole fails (UnreadableRecord names its file): it is neither printed nor marked; RunEnded
     // ends the run there.
     virtual void load(VisitReader& reader, long record, RunProblems& problems) = 0;
+    // The DATA record of the visit whose values the sheet loaded last shows as the current one, its first
+    // column; 0: it shows no visit's. A sheet that would show another visit than the one asked for (the
+    // visit's links in DATA did not lead back to it) is neither printed nor marked.
+    virtual long shown_visit() const = 0;
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
     // marks that its printing sets.
     virtual std::vector<MarkWrite> draw(Printer& printer) = 0;

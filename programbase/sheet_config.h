@@ -98,6 +98,7 @@ struct SheetTexts {
     std::string_view caption;        // the main window's caption
     std::string_view print_caption;  // the multiple-printing dialog's caption
     std::string_view print_caution;  // the box before the dialog opens
+    Icon print_caution_icon = Icon::Information;
     // What the list says when it lists nothing (empty: nothing) and when the check-up name list finds no
     // visit.
     std::string_view nothing_listed = "指定した健診受診者はいません。   ";

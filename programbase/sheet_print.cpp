@@ -80,7 +80,10 @@ void SheetPrint::BUTTON58_ON() {
     Form& main = m_.mainform();
     main.set_ime_mode(ImeMode::Off);
     m_.board().close();
-    if (rt.msgbox(std::string(m_.config().texts.print_caution), "caution", Buttons::OkCancel) != Answer::Ok) return;
+    const SheetTexts& texts = m_.config().texts;
+    if (rt.msgbox(std::string(texts.print_caution), "caution", Buttons::OkCancel, texts.print_caution_icon) !=
+        Answer::Ok)
+        return;
     Form& form = rt.load_form("form4");
     form.show();
     form.set_always_on_top(true);

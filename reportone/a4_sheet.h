@@ -46,6 +46,7 @@ public:
     DocumentSetup document() const override;
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
+    long shown_visit() const override { return visit_.columns[1].record; }
     std::vector<MarkWrite> draw(Printer& printer) override;
 
     // The run's output time, "YYYY/MM/DD HH:MM".

@@ -40,6 +40,7 @@ public:
     DocumentSetup document() const override;
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
+    long shown_visit() const override { return visit_.column.record; }
     std::vector<MarkWrite> draw(Printer& printer) override;
 
 private:

@@ -55,6 +55,7 @@ void SaltSheet::load_columns(VisitRecords& records, const std::vector<long>& cha
         if (!has_salt_value(results.view().cp932(kSaltSlot))) continue;
         if (visit_.COLUMN_COUNT == 3) break;
         SaltColumn& c = visit_.columns[static_cast<std::size_t>(visit_.COLUMN_COUNT++)];
+        c.record = v;
         // A missing KENS (or a record past its end) has no time after the meal; nothing is created.
         c.VISIT_MEAL_TIMING = records.record(kens::LAYOUT, v).get(kens::MEAL_TIMING);
         c.VISIT_AGE = data.raw(data_file::AGE);

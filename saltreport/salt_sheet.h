@@ -35,6 +35,7 @@ inline constexpr std::size_t kResultRows = std::size(kSaltResultRows);
 
 // A column of the page: one of the first three salt visits of the printed visit's chain.
 struct SaltColumn {
+    long record = 0;  // the visit's DATA record
     std::string VISIT_AGE, VISIT_EXAM_DATE, VISIT_CHART_ID, VISIT_MEAL_TIMING;
     std::array<std::string, kResultRows> results;  // by result row, trimmed; empty for none
 };
@@ -58,6 +59,7 @@ public:
     DocumentSetup document() const override;
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
+    long shown_visit() const override { return visit_.columns[0].record; }
     std::vector<MarkWrite> draw(Printer& printer) override;
 
     const SaltVisit& visit() const { return visit_; }

@@ -262,6 +262,7 @@ constexpr SheetConfig kConfig{
               .print_caution =
                   "複数印刷では、「印刷可」の受診者のみ印刷して下さい。　　　　\r\n"
                   "( この印刷はＢ４単票用紙専用です。Ａ４に印刷する場合は80％縮小印刷で印刷して下さい。)   ",
+              .print_caution_icon = Icon::Exclamation,
               .nothing_listed = "",
               .roster_never_examined = "この受診者は今まで当施設において健診を受けたことがありません。",
               .id_never_examined = "このＩＤの受診者は健診を受診したことがありません。　　  "},

@@ -2,9 +2,13 @@
 // print folder that cannot be written, one that cannot be made, no room when the document begins or ends,
 // a queue that refuses the job): the message names the print folder or the printer and the cause; no
 // visit is marked and no PDF or partial file is left; the program stays open with its list, and every
-// file of the program and data folders (its lock, its settings) is as it was.
+// file of the program and data folders (its lock, its settings) is as it was. And every report and sheet
+// program printing a visit whose own link is damaged: a page and a mark for that visit only.
 #include "common/derived_results.h"
+#include "common/layouts_index.h"
 #include "common/layouts_visit.h"
+#include "common/record_file.h"
+#include "common/roster_files.h"
 #include "common/runtime_support.h"
 #include "menuhub/menuhub_module.h"
 #include "reportone/a4_sheet.h"
@@ -22,6 +26,7 @@
 #include "testsupport/demo_folder.h"
 #include "testsupport/qt/pdf_test.h"
 #include "testsupport/required_environment.h"
+#include "testsupport/sheet_fixture.h"
 #include "testsupport/test_mounts.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +55,9 @@ enum class Fault { ReadOnlyFolder, MissingUnderReadOnly, NoRoomAtStart, NoRoomAt
 
 struct Program {
     const char* name;
-    // Starts the program on the folder and opens what its print is made from.
+    // Starts the program on the folder and opens the list that its print is chosen from.
     std::function<void(TestDriver&, const fs::path&, const Factory&)> open;
+    const char* visit_list;  // that list (none: the print is made from the window alone)
     // What the print asks before the print dialog.
     std::function<void(TestDriver&)> ask;
     std::vector<qv::Piece> shown_while_drawn;  // when the document began
@@ -62,7 +69,6 @@ struct Program {
 template <class M>
 void open_report(TestDriver& d, const fs::path& folder, const Factory& make) {
     d.start<M>(folder, make);
-    d.choose("LIST1", 0);
 }
 
 template <class M>
@@ -70,7 +76,6 @@ void open_sheets(TestDriver& d, const fs::path& folder, const Factory& make) {
     d.start<M>(folder, make);
     d.expect_message("caution", qv::piece("Ｂ４"));
     d.click("BUTTON58");
-    d.choose("FORM4.LIST4", 0);
 }
 
 std::function<void(TestDriver&)> confirm(std::string_view text) {
@@ -80,6 +85,7 @@ std::function<void(TestDriver&)> confirm(std::string_view text) {
 const Program kPrograms[] = {
     {"reportone",
      open_report<qv::reportone::Reportone>,
+     "LIST1",
      confirm(qv::reportone::A4Sheet::kConfirmation),
      {},
      "BUTTON57",
@@ -87,6 +93,7 @@ const Program kPrograms[] = {
      "MAINFORM"},
     {"reportwide",
      open_report<qv::reportwide::Reportwide>,
+     "LIST1",
      confirm(qv::reportwide::B4Sheet::kConfirmation),
      {qv::piece("(生化学検査報告書)"), qv::piece("(血液･凝固･免疫検査報告書)")},
      "BUTTON57",
@@ -94,6 +101,7 @@ const Program kPrograms[] = {
      "MAINFORM"},
     {"saltreport",
      open_report<qv::saltreport::Saltreport>,
+     "LIST1",
      confirm(qv::saltreport::SaltSheet::kConfirmation),
      {},
      "BUTTON57",
@@ -101,6 +109,7 @@ const Program kPrograms[] = {
      "MAINFORM"},
     {"sheetwork",
      open_sheets<qv::sheetwork::Sheetwork>,
+     "FORM4.LIST4",
      [](TestDriver&) {},
      {},
      "FORM4.BUTTON32",
@@ -108,6 +117,7 @@ const Program kPrograms[] = {
      "FORM4"},
     {"sheetspec",
      open_sheets<qv::sheetspec::Sheetspec>,
+     "FORM4.LIST4",
      [](TestDriver&) {},
      {},
      "FORM4.BUTTON32",
@@ -115,6 +125,7 @@ const Program kPrograms[] = {
      "FORM4"},
     {"sheetgen",
      open_sheets<qv::sheetgen::Sheetgen>,
+     "FORM4.LIST4",
      [](TestDriver& d) {
          d.expect_message("最終報告用印刷? or 判定入力用印刷?", qv::piece("最終報告用印刷"), Answer::Yes);
      },
@@ -133,6 +144,7 @@ const Program kPrograms[] = {
          d.start<qv::menuhub::MenuModule>(qv::menuhub::MenuEnvironment{folder, make, folder / "system"});
          d.click("BUTTON72");
      },
+     nullptr,
      [](TestDriver& d) { d.expect_message("健診結果の見方", qv::piece("印刷します。"), Answer::Yes); },
      {},
      "BUTTON105",
@@ -230,6 +242,7 @@ TEST_P(PrintThatFails, IsToldWithTheFolderOrPrinterAndNothingElseChanges) {
     TestDriver d;
     d.now({2024, 6, 3, 10, 15, 0});
     program.open(d, folder, make);
+    if (program.visit_list) d.choose(program.visit_list, 0);
     std::map<std::string, std::vector<std::string>> lists;
     for (const std::string& list : program.lists) lists[list] = d.rows(list);
     auto files = files_of(folder);
@@ -276,5 +289,92 @@ INSTANTIATE_TEST_SUITE_P(EveryPrintingProgram, PrintThatFails,
                                                               Fault::NoRoomAtStart, Fault::NoRoomAtEnd,
                                                               Fault::QueueRefuses)),
                          case_name);
+
+// A visit whose own link in DATA (its last VISIT_LINK entry, itself) is damaged: every printing program
+// pages and marks only that visit. A program whose sheet would show another visit in its place prints
+// nothing for it, marks nothing and names it; one that never reads the visit's links prints it as itself,
+// and a sheet that finds no visit of the check-up at all stays blank, marking no other visit.
+TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOtherIsMarked) {
+    struct Damaged {
+        std::string_view program;
+        long visit;
+        std::size_t entry;   // its own link
+        bool examinee_head;  // the examinee index leads to this visit, not to the examinee's later one
+        bool printed;
+    };
+    // Visit 41's examinee has a later visit 42; 35 and 37 are their examinees' newest; 37 and 14 have no
+    // earlier visit of their check-up.
+    const Damaged cases[] = {
+        {"reportone", 41, 5, false, false}, {"reportwide", 41, 5, false, true}, {"saltreport", 35, 6, false, false},
+        {"sheetgen", 41, 5, false, false},  {"sheetgen", 35, 6, false, false},  {"sheetgen", 37, 3, false, true},
+        {"sheetwork", 41, 5, false, true},  {"sheetwork", 41, 5, true, false},  {"sheetwork", 37, 3, false, true},
+        {"sheetspec", 19, 2, false, true},  {"sheetspec", 14, 1, false, true},
+    };
+    const char* const links[] = {"2900000", "-1", "ﾃｽﾄ"};  // past the end of DATA, below 1, a text
+    // The files that a run marks, compared record by record; every other file stays as it was.
+    const qv::Layout* const mark_files[] = {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT, &qv::tuke_2021::LAYOUT,
+                                            &qv::sind2::LAYOUT,  &qv::toku::LAYOUT,     &qv::toku::LAYOUT_2};
+    const auto changed_records = [](const std::string& before, const std::string& after, std::size_t length) {
+        std::set<long> changed;
+        for (std::size_t at = 0; at < std::max(before.size(), after.size()); at += length) {
+            if (before.substr(std::min(at, before.size()), length) != after.substr(std::min(at, after.size()), length))
+                changed.insert(static_cast<long>(at / length) + 1);
+        }
+        return changed;
+    };
+    for (const Damaged& c : cases) {
+        const Program& program = *std::ranges::find(kPrograms, c.program, &Program::name);
+        for (const char* link : links) {
+            SCOPED_TRACE(std::string(c.program) + ", visit " + std::to_string(c.visit) +
+                         (c.examinee_head ? " (the examinee's head)" : "") + " linked to " + link);
+            qv::testsupport::ScratchFolder tmp{"qv-own-visit"};
+            qv::testsupport::build_demo_folder(tmp, 12);
+            const fs::path labfiles = tmp.path / "LABFILES";
+            auto printer = std::make_shared<qv::RecordingPrinter>();
+            TestDriver d;
+            d.now({2024, 6, 3, 10, 15, 0});
+            program.open(d, tmp.path, [printer](const PrintDialogAnswer&, const PrintSettings&) { return printer; });
+            const auto& rows = d.control(program.visit_list).items();
+            const auto row = std::ranges::find(rows, c.visit, &qv::ListItem::data);
+            ASSERT_NE(row, rows.end()) << "the visit is listed";
+            qv::testsupport::put_fields(labfiles, qv::data_file::LAYOUT, c.visit,
+                                        {{&qv::data_file::VISIT_LINK, c.entry, link}});
+            if (c.examinee_head) {
+                const qv::reco::Position at = qv::reco::position(1);  // the examinee of visit 41
+                qv::testsupport::put_fields(labfiles, qv::reco::LAYOUT, at.record,
+                                            {{&qv::reco::VISIT_RECNO, at.slot, std::to_string(c.visit)}});
+            }
+            auto files = files_of(tmp.path);
+            d.choose(program.visit_list, static_cast<int>(row - rows.begin()));
+            program.ask(d);
+            d.expect_print_dialog({true, "", 1, ""});
+            if (c.printed) {
+                for (const qv::Piece& shown : program.shown_while_drawn) d.expect_message("CAUTION!", shown);
+            } else {
+                d.expect_message("印刷",
+                                 qv::piece("次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
+                                           std::to_string(c.visit)));
+            }
+            d.click(program.print_button);
+
+            EXPECT_EQ(printer->document().pages.empty(), !c.printed);
+            const auto after = files_of(tmp.path);
+            take_completed_fib4(files[fs::path("LABFILES") / "TUKETA_2"], after.at(fs::path("LABFILES") / "TUKETA_2"));
+            for (const auto& [file, bytes] : files) {
+                const auto now = after.find(file);
+                ASSERT_NE(now, after.end()) << file;
+                const auto mark_file = std::ranges::find(mark_files, file.filename().string(),
+                                                         [](const qv::Layout* l) { return std::string(l->name); });
+                if (file.parent_path() != "LABFILES" || mark_file == std::end(mark_files)) {
+                    EXPECT_EQ(now->second, bytes) << file << " changed";
+                    continue;
+                }
+                const std::set<long> changed = changed_records(bytes, now->second, (*mark_file)->record_length);
+                EXPECT_TRUE(changed.empty() || (c.printed && changed == std::set<long>{c.visit}))
+                    << file << ": " << changed.size() << " records changed, the first " << *changed.begin();
+            }
+        }
+    }
+}
 
 }  // namespace

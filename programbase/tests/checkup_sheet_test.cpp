@@ -273,7 +273,7 @@ TEST(CheckupSheetRun, AVisitPrintedWithAFileCutInsideARecordItReadsIsNamedWithTh
         Walk w;
         w.read(41, {12, 30, 41, 57});
         // KENS ends inside record 30: the sheets of 41 (a column) and 30 (its own) read it cut short, those
-        // of 13 and 12 (whose only column is 12) read it whole.
+        // of 13 and 12 (whose only column is 12) read it whole. 13, whose sheet would be 12's, is not printed.
         std::filesystem::resize_file(w.folder / "KENS", 29 * kens::LAYOUT.record_length + 100);
         class FailingOn30 : public ColumnSheet {
         public:
@@ -294,7 +294,7 @@ TEST(CheckupSheetRun, AVisitPrintedWithAFileCutInsideARecordItReadsIsNamedWithTh
         EXPECT_EQ(problems.printed_cut_short(), c.named);
         EXPECT_TRUE(problems.names().contains("KENS"));
         if (c.delivered) {
-            EXPECT_EQ(problems.visits(), (std::set<long>{30})) << "told as not printed instead";
+            EXPECT_EQ(problems.visits(), (std::set<long>{13, 30})) << "30 told as not printed instead";
         }
     }
 }

@@ -32,6 +32,7 @@ public:
         record_ = record;
         date_ = trimmed(records.data(record).get(data_file::EXAM_DATE));
     }
+    long shown_visit() const override { return record_; }
     std::vector<MarkWrite> draw(Printer& p) override {
         const auto fail = [&] {
             if (record_ == fails_drawn) throw RuntimeError(err::overflow, "a number no field holds");

@@ -336,10 +336,9 @@ bool printed(const qv::RecordingPrinter& printer, const std::string& value) {
     return false;
 }
 
-// One examinee's two visits, record 2 the newer; record 1, the older, is chosen: the run prints record 2
-// with record 1 beside it. A value of each visit file in record 2, held by another workstation while the
-// run reads it: for three waits (read whole and printed), or past the retry (neither printed nor marked,
-// and named; no older visit in its place).
+// One examinee's two visits, record 2 the newer, chosen: the run prints it with record 1 beside it. A value of each
+// visit file in record 2, held by another workstation while the run reads it: for three waits (read whole and printed),
+// or past the retry (neither printed nor marked, and named; no older visit in its place).
 TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
     struct Case {
         const Layout* file;
@@ -358,7 +357,7 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
             put_item(f, 2, c.item, c.value);  // into the file of the case
             PrintSession s;
             s.start(f);
-            s.d.choose("LIST1", 1);  // record 1
+            s.d.choose("LIST1", 0);  // record 2
             Holder holder(f.file(c.file->name), *c.file, 2);
             s.d.platform().clock.set_on_sleep([&](int sleep) {
                 if (briefly && sleep == 3) holder.release();
@@ -378,7 +377,7 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
                 EXPECT_TRUE(s.printer->document().pages.empty()) << "no older visit printed as the current one";
                 EXPECT_EQ(mark(f, 2), "");
                 EXPECT_EQ(mark(f, 1), "");
-                EXPECT_NE(s.d.last_dialog()->text.find("REC.No. 1"), std::string::npos) << "the visit is named";
+                EXPECT_NE(s.d.last_dialog()->text.find("REC.No. 2"), std::string::npos) << "the visit is named";
             }
         }
     }

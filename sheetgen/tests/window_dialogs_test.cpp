@@ -67,6 +67,7 @@ TEST(PrintDialog, ListsEveryCheckupNumberButZero) {
     EXPECT_EQ(s.records(), (std::vector<long>{1})) << "the main list takes the numbers from 1";
     s.d.expect_message("caution", qv::piece("Ｂ４単票用紙専用"));
     s.d.click("BUTTON58");
+    EXPECT_EQ(s.d.last_dialog()->icon, qv::Icon::Exclamation) << "the caution, unlike the other sheets'";
     EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{2, 1}));
 }
 

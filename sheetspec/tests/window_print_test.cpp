@@ -30,6 +30,7 @@ TEST(SheetspecPrintDialog, TheYearListSoundsAndResetIsSilent) {
     s.d.now({2024, 6, 1});
     s.start(f);
     open_dialog(s);
+    EXPECT_EQ(s.d.last_dialog()->icon, qv::Icon::Information) << "the caution";
     qv::Form& dialog = s.d.form("FORM4");
     EXPECT_EQ(dialog.caption(), "複数印刷_特定健康診査結果個人票");
     EXPECT_EQ(dialog.x(), 146);

@@ -26,6 +26,7 @@ TEST(PrintDialog, ListsTheChosenCheckupsNewestFirst) {
     s.d.click("BUTTON58");
     EXPECT_FALSE(s.d.rt().find_form("FORM4")) << "cancelled";
     open_dialog(s);
+    EXPECT_EQ(s.d.last_dialog()->icon, qv::Icon::Information) << "the caution";
     EXPECT_FALSE(s.d.form("MAINFORM").visible());
     EXPECT_EQ(s.records("FORM4.LIST4"), (std::vector<long>{4, 3, 1}));
     const std::string row = s.d.rows("FORM4.LIST4")[0];
