@@ -39,7 +39,9 @@ struct Extended {
 };
 const Extended kFiles[] = {{"TUKE_2021", &qv::tuke_2021::LAYOUT}, {"TOKU_2", &qv::toku::LAYOUT_2}};
 
-fs::path bench_file(const char* what) { return fs::temp_directory_path() / (std::string("qv_bench_extension.") + what); }
+fs::path bench_file(const char* what) {
+    return fs::temp_directory_path() / (std::string("qv_bench_extension.") + what);
+}
 
 struct Waits {
     double longest_ms = 0;
@@ -107,7 +109,8 @@ void extension_beside_plain_loop(benchmark::State& state) {
     };
     // The plain loop twice: three sides take the first turn in rotation, and the two loops' ratios show the
     // run's own spread.
-    for (const char* name : {"plain loop", "plain loop again"}) sides.push_back({name, plain_loop, [&] { fs::remove(plain); }});
+    for (const char* name : {"plain loop", "plain loop again"})
+        sides.push_back({name, plain_loop, [&] { fs::remove(plain); }});
     bench_support::run_in_turns(state, sides);
 
     Waits waits;
