@@ -164,30 +164,55 @@ std::string bytes_at(int fd, std::uint64_t offset, std::size_t len, const std::f
     return bytes;
 }
 
-// The size of the file under the appenders' lock, for an append of blank records `blank`. A partial record
-// at the end that holds the first bytes of `blank` and stays so through the settling wait is what an append
-// of ours left when its process was killed: the rest of `blank` is appended after it. It is never cut off
-// (the other suite may have finished its record meanwhile) nor written over. Any other partial record is
-// left as it is: it may be another program's record being written, and blanks after its bytes would make a
-// half-blank record that reads as real.
-std::uint64_t completed_blank_size(const RecordFile& file, int appender, std::string_view blank) {
+// A partial blank tail is looked at again this often, the end lock let go between looks (so that another
+// workstation's append is not shut out), and taken for a killed append's only when it stays unchanged
+// through kTailLooks of them: far longer than a writer pauses between two pieces of one record, as long as
+// lock_end waits.
+constexpr auto kTailLookInterval = std::chrono::milliseconds(50);
+constexpr int kTailLooks = 40;
+
+// The size of the file under the appenders' lock held by `appender`, for an append of blank records `blank`.
+// A partial record at the end that holds the first bytes of `blank` and stays so, bytes and size, through
+// every look (each under a new hold in `appender`) is what an append of ours left when its process was killed:
+// the rest of `blank` is appended after it. It is never cut off (the other suite may finish its record at any
+// time) nor written over. A tail that changes between looks is another program's record on its way: the size
+// it has then is returned, to be built on where the record is whole. Any other partial record is left as it
+// is after a short wait: blanks after its bytes would make a half-blank record that reads as real.
+std::uint64_t completed_blank_size(const RecordFile& file, FileDescriptor& appender, std::string_view blank,
+                                   const std::function<void(std::chrono::milliseconds)>& wait) {
     const std::size_t length = file.record_length();
     const std::filesystem::path& path = file.path();
-    const std::uint64_t size = file_size(appender, path);
+    const std::uint64_t size = file_size(appender.get(), path);
     const auto part = static_cast<std::size_t>(size % length);
     if (part == 0) return size;
-    const std::string_view begun = blank.substr(0, part);
     const std::uint64_t at = size - part;
-    const bool blank_before = bytes_at(file.fd(), at, part, path) == begun;
-    const std::uint64_t settled = settled_size(appender, length, path);
-    if (!blank_before || settled != size || bytes_at(file.fd(), at, part, path) != begun) return settled;
-    append_landing(appender, blank.substr(part), size, path, [size](std::uint64_t start) { return start == size; });
+    const std::string tail = bytes_at(file.fd(), at, part, path);
+    if (tail != blank.substr(0, part)) return settled_size(appender.get(), length, path);
+    for (int look = 0; look < kTailLooks; ++look) {
+        appender = FileDescriptor();
+        if (wait) {
+            wait(kTailLookInterval);
+        } else {
+            std::this_thread::sleep_for(kTailLookInterval);
+        }
+        appender = open_appender(file);
+        lock_end(appender.get(), path);
+        const std::uint64_t now = file_size(appender.get(), path);
+        if (now != size || bytes_at(file.fd(), at, part, path) != tail) return now;
+    }
+    append_landing(appender.get(), blank.substr(part), size, path,
+                   [size](std::uint64_t start) { return start == size; });
     return size + (length - part);
 }
 
-// The end lock is let go for this long between blocks of blank records, several of lock_end's polls, so that
-// another workstation waiting for it gets in.
-constexpr auto kPauseBetweenBlocks = 3 * kEndLockPoll;
+// Blocks of blank records go under one hold of the end lock for this long (one block at least; a block that
+// would end past it, going by the last one, waits for the next hold), so that a large extension pauses a few
+// percent of its time and another workstation's append waits for about one stretch.
+constexpr auto kEndHoldStretch = std::chrono::milliseconds(60);
+
+// The end lock is let go for this long between holds, several of lock_end's polls, so that another
+// workstation waiting for it gets in.
+constexpr auto kPauseBetweenHolds = 3 * kEndLockPoll;
 
 }  // namespace
 
@@ -421,22 +446,31 @@ std::size_t append_blank_records(RecordFile& file, std::size_t count, std::strin
     block.reserve(block_records * length);
     for (std::size_t k = 0; k < block_records; ++k) block += record;
     for (bool first = true;; first = false) {
-        if (!first) std::this_thread::sleep_for(kPauseBetweenBlocks);
+        if (!first) std::this_thread::sleep_for(kPauseBetweenHolds);
         // Counted again under each hold: another workstation's records appended meanwhile count, and theirs
         // are never half written while it is held. The appender's close ends the hold.
-        const FileDescriptor appender = open_appender(file);
-        const int fd = appender.get();
-        lock_end(fd, file.path());
+        FileDescriptor appender = open_appender(file);
+        lock_end(appender.get(), file.path());
         try {
-            const std::uint64_t size = completed_blank_size(file, fd, record);
-            const auto whole = static_cast<std::size_t>(size / length);
-            if (size % length != 0 || whole >= count) return whole;
-            const std::size_t records = std::min(count - whole, block_records);
-            const std::string_view bytes = std::string_view(block).substr(0, records * length);
-            if (hooks.before_block_write) hooks.before_block_write(fd, bytes);
-            const std::size_t end =
-                static_cast<std::size_t>(append_records(fd, bytes, size, length, file.path()) / length) + records;
-            if (end >= count) return end;
+            std::uint64_t size = completed_blank_size(file, appender, record, hooks.tail_wait);
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point held_since = Clock::now();
+            Clock::time_point block_start = held_since, now = held_since;
+            do {
+                block_start = now;
+                const auto whole = static_cast<std::size_t>(size / length);
+                if (size % length != 0 || whole >= count) return whole;
+                const std::size_t records = std::min(count - whole, block_records);
+                const std::string_view bytes = std::string_view(block).substr(0, records * length);
+                if (hooks.before_block_write) hooks.before_block_write(appender.get(), bytes);
+                const std::size_t end = static_cast<std::size_t>(
+                                            append_records(appender.get(), bytes, size, length, file.path()) / length) +
+                                        records;
+                if (end >= count) return end;
+                size = file_size(appender.get(), file.path());
+                now = Clock::now();
+                // A partial record another appended meanwhile is looked at under the next hold.
+            } while (size % length == 0 && (now - held_since) + (now - block_start) < kEndHoldStretch);
         } catch (const RuntimeError& e) {
             if (e.code() != err::record_cut_short) throw;
             return file.whole_record_count();

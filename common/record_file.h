@@ -8,10 +8,11 @@
 // record that stays locked (another program's locking read) is refused (75) as the original refused it.
 // Records are appended whole with O_APPEND, one append of a file at a time; a trailing partial record is an append in
 // progress or the remnant of a crash: scans stop before it, a direct read of it is 54 after one short retry, and the
-// next append of blank records completes one that is the start of its blank record. Files under a data folder
-// (data_path.h, open_beneath) are opened beneath it.
+// next append of blank records completes one that is the start of its blank record and stays so for a while. Files
+// under a data folder (data_path.h, open_beneath) are opened beneath it.
 #include "common/layout.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -123,28 +124,32 @@ std::optional<RecordFile> open_existing(const std::filesystem::path& path, std::
 std::optional<RecordFile> open_if_present(const std::filesystem::path& path, std::size_t record_length);
 
 // Blank records are appended in blocks of this many bytes at most: a file far short of its visit needs no
-// buffer of the whole gap, and another workstation's append waits for one block. The pause between blocks
-// costs a few percent of a long gap's time.
+// buffer of the whole gap. The end is held for a stretch of blocks (tens of milliseconds) at a time, so that
+// another workstation's append waits for one stretch and the pauses between them cost a few percent.
 inline constexpr std::size_t kBlankBlockBytes = std::size_t{4} << 20;
 
 // What a test does inside append_blank_records, where another workstation or a crash can come.
 struct BlankAppendHooks {
     // Between the first look at the file's size and the first lock on its end: another workstation appends.
     std::function<void()> after_size_look;
-    // Under each hold of the lock on the end, before a block of blank records is written to `appender`: a
-    // test writes part of the block itself and throws, as a process killed inside the write leaves the file,
-    // or waits, as a slow share makes the block last.
+    // Under a hold of the lock on the end, before each block of blank records is written to `appender`: a test
+    // writes part of the block itself and throws, as a process killed inside the write leaves the file, or
+    // waits, as a slow share makes the block last.
     std::function<void(int appender, std::string_view block)> before_block_write;
+    // In place of each wait between two looks at a partial tail that may be a killed append's, the end lock
+    // let go: a test does what the tail's writer would meanwhile, or nothing, instead of waiting.
+    std::function<void(std::chrono::milliseconds)> tail_wait;
 };
 
-// Appends blank records until the file holds `count` whole records. They go in blocks (O_APPEND writes),
-// each counted and written under a hold of its own of the lock on the file's end, with a pause between
-// blocks: two workstations extending one file to the same visit add its records once between them, a
-// record another appends meanwhile is kept, and another workstation's append waits for one block, not for
-// the whole gap. A file that ends in the first bytes of `blank` (what an append of ours killed in its write
-// left) has that record completed first. A file that still ends in any other part of a record after a short
-// wait (the other suite's append in progress) is not extended. Returns the whole records the file holds at
-// the end.
+// Appends blank records until the file holds `count` whole records. They go in blocks (O_APPEND writes)
+// under holds of the lock on the file's end, each hold counting the records again and lasting a stretch of
+// blocks, with a pause between holds: two workstations extending one file to the same visit add its records
+// once between them, a record another appends meanwhile is kept, and another workstation's append waits for
+// one stretch, not for the whole gap. A file that ends in the first bytes of `blank` that stay unchanged far
+// longer than a writer pauses inside a record (what an append of ours killed in its write left) has that
+// record completed first; one whose tail changes meanwhile is built on only once its record is whole. A file
+// that still ends in any other part of a record after a short wait (the other suite's append in progress) is
+// not extended. Returns the whole records the file holds at the end.
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank,
                                  const BlankAppendHooks& hooks = {});
 

@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
-
 #include <functional>
 #include <optional>
 #include <utility>
@@ -216,7 +217,9 @@ TEST(RecordFileTest, BlankRecordsCompleteOnlyTheBlankRecordAKilledAppendLeftPart
             put_bytes(dir / "TOKU", bytes);
         }
         RecordFile file(dir / "TOKU", small);
-        const std::size_t whole = append_blank_records(file, asked, blank);
+        BlankAppendHooks no_wait;
+        no_wait.tail_wait = [](std::chrono::milliseconds) {};
+        const std::size_t whole = append_blank_records(file, asked, blank, no_wait);
         const std::string after = get_bytes(dir / "TOKU");
         if (c.changed) {
             EXPECT_EQ(whole, bytes.size() / small.record_length);
@@ -230,6 +233,70 @@ TEST(RecordFileTest, BlankRecordsCompleteOnlyTheBlankRecordAKilledAppendLeftPart
         for (std::size_t n = kBefore + 1; n <= asked; ++n)
             not_blank += after.compare((n - 1) * small.record_length, small.record_length, blank) != 0;
         EXPECT_EQ(not_blank, 0u) << "records after the ones before are blank";
+    }
+}
+
+// A tail that starts like the blank record may be another writer's record between two of its pieces. It is
+// looked at again and again, the end let go between looks, and completed only when it stayed unchanged
+// through all of them; where its writer goes on meanwhile it is left to it.
+TEST(RecordFileTest, ABlankTailIsCompletedOnlyWhenNoWriterChangesItWhileItIsWatched) {
+    const std::string blank = Record(small).bytes();
+    constexpr std::size_t kBefore = 3, kPart = 50, kAsked = 10;
+    const std::string rest(small.record_length - kPart, 'w');  // the writer's second piece
+    struct Case {
+        const char* meanwhile;
+        int at_wait;                              // the wait in which the writer acts (0: none)
+        std::function<void(std::string&)> write;  // what it does to the file's bytes
+        std::string tail_record;                  // record kBefore + 1 at the end ("" where the tail is left)
+    };
+    const Case cases[] = {
+        {"its writer completes the record", 3, [&](std::string& bytes) { bytes += rest; },
+         blank.substr(0, kPart) + rest},
+        {"its writer adds a piece, the record still partial", 3, [](std::string& bytes) { bytes += "wwwww"; }, ""},
+        {"its writer writes over the tail in place, before the last look", 40,
+         [](std::string& bytes) { bytes.back() = 'p'; }, ""},
+        {"nobody (a killed append's tail)", 0, {}, blank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        testsupport::ScratchFolder dir;
+        make_numbered(dir / "TOKU", kBefore);
+        std::ofstream(dir / "TOKU", std::ios::binary | std::ios::app) << blank.substr(0, kPart);
+        int waits = 0;
+        std::chrono::milliseconds waited{0};
+        std::string changed;
+        BlankAppendHooks hooks;
+        hooks.tail_wait = [&](std::chrono::milliseconds wait) {
+            waited += wait;
+            const int fd = ::open((dir / "TOKU").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            struct flock end {};
+            end.l_type = F_WRLCK;
+            end.l_whence = SEEK_END;
+            EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &end), 0) << "the end is let go between looks";
+            ::close(fd);
+            if (++waits == c.at_wait) {
+                changed = get_bytes(dir / "TOKU");
+                c.write(changed);
+                put_bytes(dir / "TOKU", changed);
+            }
+        };
+        RecordFile file(dir / "TOKU", small);
+        const std::size_t whole = append_blank_records(file, kAsked, blank, hooks);
+        const std::string after = get_bytes(dir / "TOKU");
+        for (std::size_t n = 1; n <= kBefore; ++n) EXPECT_EQ(file.read(n, small).get("NO"), std::to_string(n));
+        if (c.tail_record.empty()) {
+            EXPECT_EQ(whole, kBefore);
+            EXPECT_EQ(after, changed) << "the tail is left to its writer, nothing after it";
+            continue;
+        }
+        EXPECT_EQ(whole, kAsked);
+        ASSERT_EQ(after.size(), kAsked * small.record_length);
+        EXPECT_EQ(file.read_bytes(kBefore + 1), c.tail_record);
+        for (std::size_t n = kBefore + 2; n <= kAsked; ++n) EXPECT_EQ(file.read_bytes(n), blank) << n;
+        if (c.at_wait == 0) {
+            EXPECT_GE(waited, std::chrono::seconds(1)) << "watched far longer than a writer pauses";
+        }
     }
 }
 
