@@ -146,10 +146,11 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress && tab_key(watched, *key)) return true;
         // Esc (and the space bar) is down from its press until its release; the work it stops counts the
         // presses made while it runs (StopKeys), so a dialog cancelled or a search stopped with Esc leaves
-        // no stop for the next run. A key's repeats are no presses.
-        if (key->isAutoRepeat()) break;
-        if (key->key() == Qt::Key_Escape) runtime_.set_esc_held(event->type() == QEvent::KeyPress);
-        if (key->key() == Qt::Key_Space) runtime_.set_space_held(event->type() == QEvent::KeyPress);
+        // no stop for the next run. A key's repeats are no presses, and are refused as its press is.
+        if (!key->isAutoRepeat() && key->key() == Qt::Key_Escape)
+            runtime_.set_esc_held(event->type() == QEvent::KeyPress);
+        if (!key->isAutoRepeat() && key->key() == Qt::Key_Space)
+            runtime_.set_space_held(event->type() == QEvent::KeyPress);
         if (refuses_input(watched)) return true;
         break;
     }
