@@ -157,6 +157,20 @@ struct Opened {
 
 const Lines kFive = {"一行目", "二行目", "三行目", "四行目", "五行目"};
 
+// Every case on every board: the board opened on the case's stored lines, its keys typed at the end of the
+// note, then `then`.
+template <class Case, std::size_t N, class Then>
+void typed_on_every_board(const Case (&cases)[N], const Then& then) {
+    for (const Board& board : boards()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(board.name) + ": " + c.what);
+            Opened o(board, c.stored);
+            o.type_at_end(c.keys);
+            then(board, c, o);
+        }
+    }
+}
+
 // A note the memo lines cannot hold as typed (a sixth line, a character without a CP932 form) is refused
 // on every board: nothing stored, the board stays with what was typed.
 TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
@@ -180,26 +194,20 @@ TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
         {"five lines and an empty sixth", {}, "一\n二\n三\n四\n五\n", nullptr},
         {"five lines stored, nothing typed after them", kFive, "", nullptr},
     };
-    for (const Board& board : boards()) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(board.name) + ": " + c.what);
-            Opened o(board, c.stored);
-            o.type_at_end(c.keys);
-            const std::string typed = o.note();
-            const std::string before = qv::testsupport::get_bytes(o.sind2);
-            if (c.refusal) o.d.expect_message(c.refusal->title, c.refusal->text);
-            o.d.click(board.ok);
-            if (c.refusal) {
-                o.expect_kept(before, typed);
-            } else {
-                EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
-                EXPECT_FALSE(o.open());
-                EXPECT_EQ(memo_of(o.sind2, o.record),
-                          c.stored.empty() ? Lines({"一", "二", "三", "四", "五"}) : c.stored);
-            }
-            EXPECT_FALSE(o.d.ended());
+    typed_on_every_board(cases, [](const Board& board, const auto& c, Opened& o) {
+        const std::string typed = o.note();
+        const std::string before = qv::testsupport::get_bytes(o.sind2);
+        if (c.refusal) o.d.expect_message(c.refusal->title, c.refusal->text);
+        o.d.click(board.ok);
+        if (c.refusal) {
+            o.expect_kept(before, typed);
+        } else {
+            EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+            EXPECT_FALSE(o.open());
+            EXPECT_EQ(memo_of(o.sind2, o.record), c.stored.empty() ? Lines({"一", "二", "三", "四", "五"}) : c.stored);
         }
-    }
+        EXPECT_FALSE(o.d.ended());
+    });
 }
 
 // Between the opening and ＯＫ another workstation writes the record: where it changed the memo lines,
@@ -232,43 +240,37 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
          false,
          {"他の端末の行", "", "", "", ""}},
     };
-    for (const Board& board : boards()) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(board.name) + ": " + c.what);
-            Opened o(board, c.stored);
-            o.type_at_end(c.keys);
-            const std::string typed = o.note();
-            if (!c.elsewhere.empty()) written_elsewhere(o.sind2, o.record, c.elsewhere);
-            const std::string before = qv::testsupport::get_bytes(o.sind2);
-            if (c.told) {
-                o.d.expect_message(
-                    "掲示板", "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
-                o.d.meanwhile(
-                    [&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
-            }
-            o.d.click(board.ok);
-            EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
-            if (c.told) {
-                o.expect_kept(before, typed);
-                // A click into the note to copy it keeps the way back open.
-                o.d.focus(board.note);
-                board.back_to_list(o.d);
-                o.d.choose("MAINFORM.LIST1", o.row);
-                EXPECT_EQ(o.note(), shown_note(c.kept)) << "the board opened again shows the note as stored";
-            } else {
-                EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
-                EXPECT_FALSE(o.open());
-                if (c.keys.empty()) {
-                    EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing written";
-                }
-                const qv::Record r = qv::RecordFile(o.sind2, qv::sind2::LAYOUT)
-                                         .read(static_cast<std::size_t>(o.record), qv::sind2::LAYOUT);
-                for (const auto& [k, line] : c.elsewhere)
-                    EXPECT_EQ(r.get(qv::sind2::MEMO_LINE, k), line) << "the other workstation's line " << k << " kept";
-            }
-            EXPECT_FALSE(o.d.ended());
+    typed_on_every_board(cases, [](const Board& board, const auto& c, Opened& o) {
+        const std::string typed = o.note();
+        if (!c.elsewhere.empty()) written_elsewhere(o.sind2, o.record, c.elsewhere);
+        const std::string before = qv::testsupport::get_bytes(o.sind2);
+        if (c.told) {
+            o.d.expect_message("掲示板",
+                               "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
+            o.d.meanwhile([&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
         }
-    }
+        o.d.click(board.ok);
+        EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
+        if (c.told) {
+            o.expect_kept(before, typed);
+            // A click into the note to copy it keeps the way back open.
+            o.d.focus(board.note);
+            board.back_to_list(o.d);
+            o.d.choose("MAINFORM.LIST1", o.row);
+            EXPECT_EQ(o.note(), shown_note(c.kept)) << "the board opened again shows the note as stored";
+        } else {
+            EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+            EXPECT_FALSE(o.open());
+            if (c.keys.empty()) {
+                EXPECT_TRUE(qv::testsupport::get_bytes(o.sind2) == before) << "nothing written";
+            }
+            const qv::Record r =
+                qv::RecordFile(o.sind2, qv::sind2::LAYOUT).read(static_cast<std::size_t>(o.record), qv::sind2::LAYOUT);
+            for (const auto& [k, line] : c.elsewhere)
+                EXPECT_EQ(r.get(qv::sind2::MEMO_LINE, k), line) << "the other workstation's line " << k << " kept";
+        }
+        EXPECT_FALSE(o.d.ended());
+    });
 }
 
 // A note emptied is stored empty: the lines it opened with are not kept.
