@@ -177,13 +177,12 @@ bool MemoBoard::store(const std::vector<std::string>& lines) {
         if (store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines)) return true;
     } catch (const UnreadableRecord& e) {
         if (e.code() != err::access_refused) throw;
-        // Another workstation keeps the record: the board stays, with its text, for another ＯＫ.
         const std::string held[] = {std::string(sind2::FILE_NAME)};
         tell_network_busy(rt(), held);
-        return false;
     }
-    // Another workstation changed the note: the person is to open the board again, so the list takes
-    // clicks again, while the board still shows what was typed.
+    // Another workstation changed the note or still keeps the record: the board stays with what was typed,
+    // for another ＯＫ once the record is free, and the list takes clicks again, so that the person is never
+    // held here and can open the board afresh on what is stored.
     way_back_ = true;
     rt().main_form().enable();
     return false;

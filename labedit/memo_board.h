@@ -40,7 +40,7 @@ private:
     ListWindow& list_;
     long record_ = 0;        // the visit the board shows
     MemoLines opened_;       // its memo lines as stored when the board opened
-    bool way_back_ = false;  // another workstation changed the note: the list takes clicks again
+    bool way_back_ = false;  // ＯＫ could not store the note: the list takes clicks again
 };
 
 }  // namespace qv::labedit

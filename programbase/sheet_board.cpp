@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <span>
+#include <utility>
 
 namespace qv {
 
@@ -60,7 +62,7 @@ struct NotStored {
 };
 
 // Runs a write of the board into `file`. A refusal the board tells goes to `not_stored`, by the cause the
-// write failed with; what was written before it stays. Any other failure goes to the error handler.
+// write failed with. Any other failure goes to the error handler.
 void refused_into(NotStored& not_stored, const Layout& file, const std::function<void()>& write) {
     try {
         write();
@@ -71,19 +73,36 @@ void refused_into(NotStored& not_stored, const Layout& file, const std::function
     }
 }
 
+// Writes the fields of one click, every record taken before any is written: each record is read under its
+// lock, the writes after it go while it is held, and its own write comes last. So a record another
+// workstation still holds after the busy retry leaves every file as it was, the held one named in
+// `not_stored`. A file that cannot take its field is named and passed over, and the others are still
+// written: one the field's rule does not make where it is missing, or one that ends inside a record.
 // SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
 // reaches the visit's record, blank records added up to it where the file ends before it, as the print
-// runs' marks do, so that what the board shows is what is stored. Another file's mark goes by the rule of
-// the program's print run for that file; a missing file that the rule does not make is left out, and a
-// file that cannot take the mark because it ends inside a record or another workstation holds the record
-// is left as it is; each is named in `not_stored`.
-void store(VisitReader& reader, MarkWrite write, NotStored& not_stored) {
+// runs' marks do, so that what the board shows is what is stored. Another file goes by the rule of the
+// program's print run for its mark.
+void store_together(VisitReader& reader, std::span<const MarkWrite> writes, NotStored& not_stored) {
+    if (writes.empty()) return;
+    MarkWrite write = writes.front();
+    const std::span<const MarkWrite> rest = writes.subspan(1);
     if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
     if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) {
         not_stored.missing.emplace_back(write.file->name);
+        store_together(reader, rest, not_stored);
         return;
     }
-    refused_into(not_stored, *write.file, [&] { reader.write(write); });
+    bool rest_done = false;
+    refused_into(not_stored, *write.file, [&] {
+        reader.change(*write.file, write.record, write.missing, [&](Record& taken) {
+            if (!std::exchange(rest_done, true)) store_together(reader, rest, not_stored);
+            if (!not_stored.held.empty()) return false;
+            taken.set(*write.field, write.value, write.index);
+            return true;
+        });
+    });
+    // A file passed over leaves the others to be written without it.
+    if (!rest_done && not_stored.held.empty()) store_together(reader, rest, not_stored);
 }
 
 // A click the board shows but could not store is told at once, naming its files: true when told.
@@ -220,21 +239,21 @@ void SheetBoard::status_changed() {
     board["TEXT2"].set_visible(true);
 }
 
-// The mark is written at once into each status field, as the record is on disk.
+// The mark is written at once into each status field, as the record is on disk, into all of them or none.
 void SheetBoard::mark(bool reported) {
     Form& board = m_.rt().form("FORM3");
     status_changed();
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
-        NotStored not_stored;
+        std::vector<MarkWrite> writes;
         for (const StatusMark& mark : m_.config().reported_marks)
-            store(
-                reader,
-                {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing},
-                not_stored);
+            writes.push_back(
+                {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing});
+        NotStored not_stored;
+        store_together(reader, writes, not_stored);
         // The radios show what the file they show holds, never a mark it did not take.
-        if (!not_stored.names(m_.config().reported_marks.front().file->name)) reported_ = reported;
+        if (not_stored.held.empty() && !not_stored.names(writes.front().file->name)) reported_ = reported;
         show_reported(board, reported_);
         if (tell_not_stored(m_.rt(), not_stored)) {
             board["EDIT26"].set_focus();
@@ -255,10 +274,10 @@ void SheetBoard::CHECK_ON(Event& event) {
         VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         Control& box = board[std::string(check.control)];
         const bool ticked = box.value() == 1;
+        const MarkWrite write{check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked),
+                              record};
         NotStored not_stored;
-        store(reader,
-              {check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked), record},
-              not_stored);
+        store_together(reader, std::span(&write, 1), not_stored);
         if (tell_not_stored(m_.rt(), not_stored)) {
             box.set_value(ticked ? 0 : 1);
             board["EDIT26"].set_focus();

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,9 @@ struct Opened {
 
     int row = -1;
 
-    Opened(const Board& b, const Lines& stored) : board(b) {
+    // Where the test clicks the row itself.
+    enum class Open { Now, ByTest };
+    Opened(const Board& b, const Lines& stored, Open when = Open::Now) : board(b) {
         qv::testsupport::build_demo_folder(tmp, 3);
         sind2 = tmp.path / "LABFILES" / "SIND2";
         board.start(d, tmp.path);
@@ -133,6 +136,7 @@ struct Opened {
         }
         record = items[static_cast<std::size_t>(row)].data;
         put_memo(sind2, record, stored);
+        if (when == Open::ByTest) return;
         d.choose("MAINFORM.LIST1", row);
         if (!open()) ADD_FAILURE() << "the board opens";
     }
@@ -213,7 +217,9 @@ TEST(EveryBoard, ANoteTheMemoLinesCannotHoldIsRefusedAndTheBoardKeepsIt) {
 // Between the opening and ＯＫ another workstation writes the record: where it changed the memo lines,
 // nothing is written and the person is told, the lock free meanwhile, and gets back to the list, where the
 // board opened again shows the note as stored; where it changed other bytes, the note is stored with those
-// bytes as it left them. A note left as it opened is no change: ＯＫ writes nothing and closes.
+// bytes as it left them. Where it still holds the record at ＯＫ, after the busy retry, the person is told
+// so, nothing is written, and the way back to the list is the same. A note left as it opened is no change:
+// ＯＫ writes nothing and closes.
 TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
     struct Case {
         const char* what;
@@ -221,7 +227,8 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
         std::string keys;                                            // typed at the end of the note
         std::vector<std::pair<std::size_t, std::string>> elsewhere;  // memo lines written meanwhile
         bool told;
-        Lines kept;  // memo lines 1 to 5 after ＯＫ
+        Lines kept;               // memo lines 1 to 5 after ＯＫ
+        bool held_at_ok = false;  // another workstation holds the record while ＯＫ is clicked
     };
     const Case cases[] = {
         {"line 1 changed", {"元の行"}, "追加", {{1, "他の端末の行"}}, true, {"他の端末の行", "", "", "", ""}},
@@ -239,17 +246,27 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
          {{1, "他の端末の行"}},
          false,
          {"他の端末の行", "", "", "", ""}},
+        {"held at ＯＫ", {"元の行"}, "追加", {}, true, {"元の行", "", "", "", ""}, true},
     };
     typed_on_every_board(cases, [](const Board& board, const auto& c, Opened& o) {
         const std::string typed = o.note();
         if (!c.elsewhere.empty()) written_elsewhere(o.sind2, o.record, c.elsewhere);
         const std::string before = qv::testsupport::get_bytes(o.sind2);
-        if (c.told) {
-            o.d.expect_message("掲示板",
-                               "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
-            o.d.meanwhile([&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
+        if (c.held_at_ok) {
+            o.d.expect_message(
+                "ＢＵＳＹ",
+                "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nSIND2");
+            const qv::testsupport::HeldRecord held(o.sind2, o.record, qv::sind2::RECORD_LENGTH);
+            o.d.click(board.ok);
+        } else {
+            if (c.told) {
+                o.d.expect_message(
+                    "掲示板", "他の端末でこの掲示板が書き換えられました。\r\n掲示板を開き直してから入力して下さい。");
+                o.d.meanwhile(
+                    [&] { const qv::testsupport::HeldRecord free(o.sind2, o.record, qv::sind2::RECORD_LENGTH); });
+            }
+            o.d.click(board.ok);
         }
-        o.d.click(board.ok);
         EXPECT_EQ(memo_of(o.sind2, o.record), c.kept);
         if (c.told) {
             o.expect_kept(before, typed);
@@ -271,6 +288,33 @@ TEST(EveryBoard, ANoteAnotherWorkstationChangedIsNotWrittenOver) {
         }
         EXPECT_FALSE(o.d.ended());
     });
+}
+
+// A record another workstation holds for a moment when a board opens: the opening waits, and once it is
+// free the board opens on the note as stored; a row clicked while it waited does nothing, neither then
+// nor after: the list keeps the row first clicked, and no message stands.
+TEST(EveryBoard, ARowClickedWhileTheOpeningWaitsDoesNothingAfterIt) {
+    for (const Board& board : boards()) {
+        SCOPED_TRACE(board.name);
+        Opened o(board, {"元の行"}, Opened::Open::ByTest);
+        ASSERT_GE(o.row, 0);
+        const int other = o.row == 0 ? 1 : 0;
+        ASSERT_LT(other, o.d.control("MAINFORM.LIST1").item_count());
+        std::optional<qv::testsupport::HeldRecord> held(std::in_place, o.sind2, o.record, qv::sind2::RECORD_LENGTH);
+        int waits = 0;
+        o.d.platform().clock.set_on_sleep([&](int) {
+            if (++waits == 1) o.d.act_while_busy([&] { o.d.control("MAINFORM.LIST1").user_choose(other); });
+            if (waits == 3) held.reset();
+        });
+        o.d.choose("MAINFORM.LIST1", o.row);
+        o.d.platform().clock.set_on_sleep({});
+        EXPECT_GE(waits, 3) << "the opening waited";
+        EXPECT_TRUE(o.open()) << "the board opens once the record is free";
+        EXPECT_EQ(o.note(), "元の行\r\n") << "on the note as stored";
+        EXPECT_EQ(o.d.control("MAINFORM.LIST1").list_index(), o.row) << "the row clicked while it waited is not chosen";
+        EXPECT_TRUE(o.d.dialogs_shown().empty()) << "no message";
+        EXPECT_FALSE(o.d.ended());
+    }
 }
 
 // A note emptied is stored empty: the lines it opened with are not kept.

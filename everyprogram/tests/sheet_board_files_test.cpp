@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -325,46 +326,49 @@ TEST(SheetBoardFile, AStatusFileCutInsideARecordIsShownBlankAndTheClickRefused) 
 
 // A click or OK on a record that another workstation holds, still held after the bounded retry: the busy
 // message naming the held file, and nothing ends: the board stays open with the note typed, which takes
-// the keys again, the radios show the mark as the file they show holds it, the list's lock stays with the
-// program, the held record is unchanged, and a mark that goes to two files keeps what it wrote into the
-// other. At the board's opening the board closes after the message, what was pressed while the retry waited
-// does nothing, and the list takes clicks.
+// the keys again, the radios show the mark as stored, the list's lock stays with the program, and the held
+// record is unchanged. A mark that goes to two files is written into neither, whichever of them is held,
+// and once the record is free the click stores it in both. At the board's opening the board closes after
+// the message, what was pressed while the retry waited does nothing, and the list takes clicks.
 TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoardStays) {
-    // The other file of a two-file mark, and the mark it takes there.
-    struct Written {
+    // A report mark that goes to two files: each file's field and the value it takes.
+    struct Mark {
         const qv::Layout* file;
         const qv::Field* field;
         std::size_t index;
         std::string_view value;
     };
+    using Marks = std::array<Mark, 2>;
     struct Case {
         const Program* program;
         const char* control;     // clicked after the note is typed; none: the board's opening
         const qv::Layout* held;  // the file whose record is held
-        std::optional<Written> written;
+        const Marks* marks = nullptr;
     };
     const Program& work = programs()[0];
     const Program& spec = programs()[1];
     const Program& gen = programs()[2];
-    const Written work_toku{&qv::toku::LAYOUT_2, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"};
-    const Written spec_toku{&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"};
+    const Marks work_marks{
+        {{&qv::toku::LAYOUT_2, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"},
+         {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETWORK}}};
+    const Marks spec_marks{
+        {{&qv::toku::LAYOUT, &qv::toku::TOKU_FLAG, qv::toku::REPORTED_MARK, "1"},
+         {&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETSPEC}}};
     const Case cases[] = {
-        {&work, "RADIO1", &qv::toku::LAYOUT_2,
-         Written{&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETWORK}},
-        {&work, "RADIO1", &qv::sind2::LAYOUT, work_toku},
-        {&work, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
-        {&spec, "RADIO1", &qv::toku::LAYOUT,
-         Written{&qv::sind2::LAYOUT, &qv::sind2::NOTE_B, qv::sind2::REPORT_MARK, qv::sind2::REPORTED_BY_SHEETSPEC}},
-        {&spec, "RADIO1", &qv::sind2::LAYOUT, spec_toku},
-        {&spec, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
-        {&gen, "RADIO1", &qv::sind2::LAYOUT, std::nullopt},
-        {&gen, "CHECK1", &qv::sind2::LAYOUT, std::nullopt},
-        {&gen, "BUTTON16", &qv::sind2::LAYOUT, std::nullopt},
-        {&work, nullptr, &qv::sind2::LAYOUT, std::nullopt},
-        {&work, nullptr, &qv::toku::LAYOUT_2, std::nullopt},
-        {&spec, nullptr, &qv::sind2::LAYOUT, std::nullopt},
-        {&spec, nullptr, &qv::toku::LAYOUT, std::nullopt},
-        {&gen, nullptr, &qv::sind2::LAYOUT, std::nullopt},
+        {&work, "RADIO1", &qv::toku::LAYOUT_2, &work_marks},
+        {&work, "RADIO1", &qv::sind2::LAYOUT, &work_marks},
+        {&work, "BUTTON16", &qv::sind2::LAYOUT},
+        {&spec, "RADIO1", &qv::toku::LAYOUT, &spec_marks},
+        {&spec, "RADIO1", &qv::sind2::LAYOUT, &spec_marks},
+        {&spec, "BUTTON16", &qv::sind2::LAYOUT},
+        {&gen, "RADIO1", &qv::sind2::LAYOUT},
+        {&gen, "CHECK1", &qv::sind2::LAYOUT},
+        {&gen, "BUTTON16", &qv::sind2::LAYOUT},
+        {&work, nullptr, &qv::sind2::LAYOUT},
+        {&work, nullptr, &qv::toku::LAYOUT_2},
+        {&spec, nullptr, &qv::sind2::LAYOUT},
+        {&spec, nullptr, &qv::toku::LAYOUT},
+        {&gen, nullptr, &qv::sind2::LAYOUT},
     };
     const std::string busy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
     for (const Case& c : cases) {
@@ -381,8 +385,9 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         const int row = row_of_later_visit(d);
         ASSERT_GE(row, 0);
         const long record = d.control("LIST1").items()[static_cast<std::size_t>(row)].data;
-        if (c.written)
-            qv::testsupport::put_fields(labfiles, *c.written->file, record, {{c.written->field, c.written->index, ""}});
+        if (c.marks)
+            for (const Mark& mark : *c.marks)
+                qv::testsupport::put_fields(labfiles, *mark.file, record, {{mark.field, mark.index, ""}});
         if (!c.control) {
             const int other = row == 0 ? 1 : 0;
             ASSERT_LT(other, d.control("LIST1").item_count());
@@ -419,24 +424,28 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         d.type("FORM3.EDIT26", "伝言");
         const std::string before = qv::testsupport::get_bytes(file);
         ASSERT_GE(before.size(), static_cast<std::size_t>(record) * c.held->record_length);
-        const qv::testsupport::HeldRecord held(file, record, c.held->record_length);
+        std::vector<std::string> marks_before;
+        if (c.marks)
+            for (const Mark& mark : *c.marks)
+                marks_before.push_back(qv::testsupport::get_bytes(labfiles / std::string(mark.file->name)));
+        std::optional<qv::testsupport::HeldRecord> held(std::in_place, file, record, c.held->record_length);
 
         d.expect_message("ＢＵＳＹ", busy + std::string(c.held->name));
         d.click(std::string("FORM3.") + c.control);
         EXPECT_TRUE(qv::testsupport::get_bytes(file) == before) << "the held record unchanged";
         if (std::string_view(c.control) == "RADIO1") {
-            const bool shown_held = c.held == c.program->shown_status;
-            EXPECT_EQ(chosen(d, "RADIO1"), !shown_held) << "the radios show the mark as the file they show holds it";
-            EXPECT_EQ(chosen(d, "RADIO2"), shown_held);
+            EXPECT_FALSE(chosen(d, "RADIO1")) << "the radios show the mark as stored: not reported";
+            EXPECT_TRUE(chosen(d, "RADIO2"));
         }
         if (std::string_view(c.control) == "CHECK1") {
             EXPECT_EQ(chosen(d, "CHECK1"), ticked_before) << "the box shows what is stored";
         }
-        if (c.written) {
-            const qv::Record other = qv::RecordFile(labfiles / std::string(c.written->file->name), *c.written->file)
-                                         .read(static_cast<std::size_t>(record), *c.written->file);
-            EXPECT_EQ(other.get(*c.written->field, c.written->index), c.written->value)
-                << "the other file keeps the mark written into it";
+        if (c.marks) {
+            for (std::size_t k = 0; k < c.marks->size(); ++k) {
+                const Mark& mark = (*c.marks)[k];
+                EXPECT_TRUE(qv::testsupport::get_bytes(labfiles / std::string(mark.file->name)) == marks_before[k])
+                    << mark.file->name << " unchanged: the mark is written in neither file";
+            }
         }
         EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
         EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", "伝言") << "with the note typed";
@@ -445,6 +454,15 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
         EXPECT_TRUE(d.started().empty()) << "nothing leaves for the menu";
         EXPECT_FALSE(d.ended());
+        if (!c.marks) continue;
+        held.reset();
+        d.click("FORM3.RADIO1");
+        EXPECT_TRUE(chosen(d, "RADIO1")) << "once the record is free, the click stores the mark";
+        for (const Mark& mark : *c.marks) {
+            const qv::Record stored = qv::RecordFile(labfiles / std::string(mark.file->name), *mark.file)
+                                          .read(static_cast<std::size_t>(record), *mark.file);
+            EXPECT_EQ(stored.get(*mark.field, mark.index), mark.value) << "in both files: " << mark.file->name;
+        }
     }
 }
 
