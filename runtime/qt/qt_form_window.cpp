@@ -111,6 +111,9 @@ bool FormWindow::apply_visibility() {
         // Made afresh here, the native window is made where the window stands (see apply_flags).
         destroy();
         remake_ = false;
+        // While withdrawn, X told of the window's client standing where its frame stood; made at that
+        // place it would stand a title bar higher. It is placed as when first made: frame included.
+        move(form_.x(), form_.y());
     }
     if (showing) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.window_state() == WindowState::Minimized) showMinimized();
