@@ -216,7 +216,8 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
 
 // Under a window manager, a dialog shown above the hidden main window, hidden while a run works and
 // given back after it (brought to the front by its flags while still hidden, then shown, as the sheet
-// programs' multiple-printing dialog is) stands again where it stood, frame and all, every time.
+// programs' multiple-printing dialog is) stands again where it stood, frame and all, every time; one
+// that the program moved meanwhile stands at its new place.
 TEST(QtXvfb, ADialogHiddenForARunComesBackWhereItStood) {
     run_window_part("1280x1024x24", true, "GivesTheDialogBackAfterFiveRuns", kManagedVariable);
 }
@@ -241,12 +242,14 @@ TEST(QtXvfbWindowChild, GivesTheDialogBackAfterFiveRuns) {
         main.disable();
         main.hide();
     };
+    QPoint moved;  // where the program puts the form while it is hidden
     app.hooks["BUTTON5_ON"] = [&](qv::Event&) {
         sub->hide();
         sub->disable();
         // The run: its print dialog and its document, events running meanwhile.
         EXPECT_TRUE(qtest::wait_until([&] { return !viewable(front.window(*sub)); }, 3000));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        if (!moved.isNull()) sub->move(moved.x(), moved.y());
         to_front();
         sub->show();
         sub->enable();
@@ -270,6 +273,13 @@ TEST(QtXvfbWindowChild, GivesTheDialogBackAfterFiveRuns) {
             << stood.x() << "," << stood.y();
         EXPECT_EQ(QPoint(sub->x(), sub->y()), place) << "round " << round;
     }
+    moved = place + QPoint(60, 40);
+    front.act([&] { d.control("FORM3.BUTTON5").user_click(); });
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(dialog); }, 3000));
+    qtest::settle();
+    EXPECT_TRUE(qtest::wait_until([&] { return on_screen(dialog) == stood + QPoint(60, 40); }, 1000))
+        << "moved: at " << on_screen(dialog).x() << "," << on_screen(dialog).y();
+    EXPECT_EQ(QPoint(sub->x(), sub->y()), moved);
 }
 
 // Under a window manager, a pop-up whose form gives it no title bar (a board laid over the list window)
