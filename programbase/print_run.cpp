@@ -165,7 +165,7 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         return true;
     }
     // A page and a mark only for the visit asked for, whatever its links hold.
-    if (const long shown = sheet_.shown_visit(); shown != 0 && shown != record) {
+    if (!sheet_.reports(record)) {
         problems.add_visit(record);
         return true;
     }

@@ -106,9 +106,15 @@ public:
     // ends the run there.
     virtual void load(VisitReader& reader, long record, RunProblems& problems) = 0;
     // The DATA record of the visit whose values the sheet loaded last shows as the current one, its first
-    // column; 0: it shows no visit's. A sheet that would show another visit than the one asked for (the
-    // visit's links in DATA did not lead back to it) is neither printed nor marked.
+    // column; 0: it shows no visit's.
     virtual long shown_visit() const = 0;
+    // Whether the sheet loaded last reports the visit asked for. One that would show another visit in its
+    // place (the visit's links in DATA did not lead back to it) is neither printed nor marked. Most sheets
+    // report the visit their first column shows; a sheet that shows no visit's values reports nothing else.
+    virtual bool reports(long record) const {
+        const long shown = shown_visit();
+        return shown == 0 || shown == record;
+    }
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
     // marks that its printing sets.
     virtual std::vector<MarkWrite> draw(Printer& printer) = 0;

@@ -8,6 +8,8 @@
 #include "common/sjis_text.h"
 #include "programbase/report_visit.h"
 
+#include <algorithm>
+
 namespace qv::saltreport {
 
 bool has_salt_value(std::string_view slot_92) {
@@ -42,7 +44,9 @@ void SaltSheet::load(VisitReader& reader, long record, RunProblems& problems) {
     const Record& data = records.data(record);
     visit_.header = read_visit_header(records, record, data, problems);
     complete_fib4(records, record, data, problems);
-    load_columns(records, visit_chain(data.view(), ChainStop::DownSkippingZeros), problems);
+    const std::vector<long> chain = visit_chain(data.view(), ChainStop::DownSkippingZeros);
+    visit_.in_own_chain = std::ranges::find(chain, record) != chain.end();
+    load_columns(records, chain, problems);
 }
 
 // Deleted visits and visits without a salt value take no column. A chain visit that cannot be read

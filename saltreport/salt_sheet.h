@@ -43,6 +43,7 @@ struct SaltColumn {
 // The printed visit: its header from its own record, its columns from its chain.
 struct SaltVisit {
     long record = 0;
+    bool in_own_chain = false;  // its chain lists it, wherever later visits stand before it
     VisitHeader header;
     std::array<SaltColumn, 3> columns;
     int COLUMN_COUNT = 0;
@@ -60,6 +61,11 @@ public:
     void begin_run(VisitReader& reader, RunProblems& problems) override;
     void load(VisitReader& reader, long record, RunProblems& problems) override;
     long shown_visit() const override { return visit_.columns[0].record; }
+    // The page is the visit's own where its chain lists it, even when later visits take its columns; a
+    // chain that leaves it out shows other visits' values, unless it shows none.
+    bool reports(long record) const override {
+        return visit_.record == record && (visit_.COLUMN_COUNT == 0 || visit_.in_own_chain);
+    }
     std::vector<MarkWrite> draw(Printer& printer) override;
 
     const SaltVisit& visit() const { return visit_; }

@@ -10,6 +10,7 @@
 #include "common/record_file.h"
 #include "common/roster_files.h"
 #include "common/runtime_support.h"
+#include "common/sjis_text.h"
 #include "menuhub/menuhub_module.h"
 #include "reportone/a4_sheet.h"
 #include "reportone/reportone_module.h"
@@ -293,24 +294,43 @@ INSTANTIATE_TEST_SUITE_P(EveryPrintingProgram, PrintThatFails,
 // A visit whose own link in DATA (its last VISIT_LINK entry, itself) is damaged: every printing program
 // pages and marks only that visit. A program whose sheet would show another visit in its place prints
 // nothing for it, marks nothing and names it; one that never reads the visit's links prints it as itself,
-// and a sheet that finds no visit of the check-up at all stays blank, marking no other visit.
+// and a sheet that finds no visit of the check-up at all stays blank, marking no other visit. The salt
+// report's chain may list later visits before the visit: its page is still the visit's own (its header,
+// the chain's first three salt visits) and marks it; a chain without a salt visit gives the header alone.
 TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOtherIsMarked) {
     struct Damaged {
         std::string_view program;
         long visit;
-        std::size_t entry;   // its own link
+        std::size_t entry;   // its own link, damaged (0: none)
         bool examinee_head;  // the examinee index leads to this visit, not to the examinee's later one
         bool printed;
+        // saltreport: the visit's links, oldest first (empty: as they are), and the chain's visits that
+        // carry a salt value (the others none); the visits whose values the page's columns show, in order.
+        std::vector<long> chain = {};
+        std::vector<long> salt = {};
+        std::vector<long> columns = {};
     };
     // Visit 41's examinee has a later visit 42; 35 and 37 are their examinees' newest; 37 and 14 have no
-    // earlier visit of their check-up.
+    // earlier visit of their check-up. Visits 9, 16, 23, 29, 34 and 35 are one examinee's.
     const Damaged cases[] = {
-        {"reportone", 41, 5, false, false}, {"reportwide", 41, 5, false, true}, {"saltreport", 35, 6, false, false},
-        {"sheetgen", 41, 5, false, false},  {"sheetgen", 35, 6, false, false},  {"sheetgen", 37, 3, false, true},
-        {"sheetwork", 41, 5, false, true},  {"sheetwork", 41, 5, true, false},  {"sheetwork", 37, 3, false, true},
-        {"sheetspec", 19, 2, false, true},  {"sheetspec", 14, 1, false, true},
+        {"reportone", 41, 5, false, false},
+        {"reportwide", 41, 5, false, true},
+        {"saltreport", 35, 6, false, false},
+        {"saltreport", 23, 0, false, true, {9, 16, 23, 29}, {9, 16, 23, 29}, {29, 23, 16}},  // a later visit first
+        {"saltreport", 16, 0, false, true, {9, 16, 23, 29, 34}, {9, 16, 23, 29, 34}, {34, 29, 23}},  // pushed out
+        {"saltreport", 23, 0, false, true, {9, 16, 23}, {}, {}},  // no salt visit: the header alone
+        {"saltreport", 35, 0, false, false, {9, 16, 23, 29, 34}, {9, 16, 23, 29, 34}},  // a chain without it
+        {"saltreport", 35, 0, false, true, {9, 16, 23, 29, 34}, {}, {}},  // and no salt visit: the header alone
+        {"sheetgen", 41, 5, false, false},
+        {"sheetgen", 35, 6, false, false},
+        {"sheetgen", 37, 3, false, true},
+        {"sheetwork", 41, 5, false, true},
+        {"sheetwork", 41, 5, true, false},
+        {"sheetwork", 37, 3, false, true},
+        {"sheetspec", 19, 2, false, true},
+        {"sheetspec", 14, 1, false, true},
     };
-    const char* const links[] = {"2900000", "-1", "ﾃｽﾄ"};  // past the end of DATA, below 1, a text
+    const std::vector<const char*> links = {"2900000", "-1", "ﾃｽﾄ"};  // past the end of DATA, below 1, a text
     // The files that a run marks, compared record by record; every other file stays as it was.
     const qv::Layout* const mark_files[] = {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT, &qv::tuke_2021::LAYOUT,
                                             &qv::sind2::LAYOUT,  &qv::toku::LAYOUT,     &qv::toku::LAYOUT_2};
@@ -322,14 +342,26 @@ TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOthe
         }
         return changed;
     };
+    // A salt visit's value tells it on the page.
+    const auto salt_of = [](long visit) { return std::to_string(visit) + ".5"; };
     for (const Damaged& c : cases) {
         const Program& program = *std::ranges::find(kPrograms, c.program, &Program::name);
-        for (const char* link : links) {
+        for (const char* link : c.entry != 0 ? links : std::vector<const char*>{nullptr}) {
             SCOPED_TRACE(std::string(c.program) + ", visit " + std::to_string(c.visit) +
-                         (c.examinee_head ? " (the examinee's head)" : "") + " linked to " + link);
+                         (c.examinee_head ? " (the examinee's head)" : "") +
+                         (link ? std::string(" linked to ") + link : " with its chain as given"));
             qv::testsupport::ScratchFolder tmp{"qv-own-visit"};
             qv::testsupport::build_demo_folder(tmp, 12);
             const fs::path labfiles = tmp.path / "LABFILES";
+            const auto put_salt = [&](long visit, std::string value) {
+                qv::testsupport::put_fields(labfiles, qv::tuketa_2::LAYOUT, visit,
+                                            {{&qv::saltreport::kSaltSlot, 1, std::move(value)}});
+            };
+            if (!c.chain.empty()) {
+                put_salt(c.visit, salt_of(c.visit));  // listed
+                qv::testsupport::put_fields(labfiles, qv::tuke_2021::LAYOUT, c.visit,
+                                            {{&qv::tuke_2021::SALT_REPORTED, 1, ""}});
+            }
             auto printer = std::make_shared<qv::RecordingPrinter>();
             TestDriver d;
             d.now({2024, 6, 3, 10, 15, 0});
@@ -337,8 +369,17 @@ TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOthe
             const auto& rows = d.control(program.visit_list).items();
             const auto row = std::ranges::find(rows, c.visit, &qv::ListItem::data);
             ASSERT_NE(row, rows.end()) << "the visit is listed";
-            qv::testsupport::put_fields(labfiles, qv::data_file::LAYOUT, c.visit,
-                                        {{&qv::data_file::VISIT_LINK, c.entry, link}});
+            if (link) {
+                qv::testsupport::put_fields(labfiles, qv::data_file::LAYOUT, c.visit,
+                                            {{&qv::data_file::VISIT_LINK, c.entry, link}});
+            }
+            for (std::size_t entry = 1; entry <= (c.chain.empty() ? 0 : qv::data_file::VISIT_LINK.count); ++entry) {
+                const std::string chained = entry <= c.chain.size() ? std::to_string(c.chain[entry - 1]) : "";
+                qv::testsupport::put_fields(labfiles, qv::data_file::LAYOUT, c.visit,
+                                            {{&qv::data_file::VISIT_LINK, entry, chained}});
+            }
+            for (const long visit : c.chain)
+                put_salt(visit, std::ranges::find(c.salt, visit) != c.salt.end() ? salt_of(visit) : "");
             if (c.examinee_head) {
                 const qv::reco::Position at = qv::reco::position(1);  // the examinee of visit 41
                 qv::testsupport::put_fields(labfiles, qv::reco::LAYOUT, at.record,
@@ -360,6 +401,8 @@ TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOthe
             EXPECT_EQ(printer->document().pages.empty(), !c.printed);
             const auto after = files_of(tmp.path);
             take_completed_fib4(files[fs::path("LABFILES") / "TUKETA_2"], after.at(fs::path("LABFILES") / "TUKETA_2"));
+            // The salt report marks the visit asked for once a column shows a visit, and nothing else.
+            const bool salt_page = c.program == "saltreport" && c.printed;
             for (const auto& [file, bytes] : files) {
                 const auto now = after.find(file);
                 ASSERT_NE(now, after.end()) << file;
@@ -370,8 +413,26 @@ TEST(PrintOwnVisit, AVisitWhoseOwnLinkIsDamagedIsPrintedAsItselfOrNamedAndNoOthe
                     continue;
                 }
                 const std::set<long> changed = changed_records(bytes, now->second, (*mark_file)->record_length);
+                if (salt_page && *mark_file == &qv::tuke_2021::LAYOUT) {
+                    EXPECT_EQ(changed, c.columns.empty() ? std::set<long>{} : std::set<long>{c.visit})
+                        << "the visit asked for is marked, and only once a column shows a salt visit";
+                    continue;
+                }
                 EXPECT_TRUE(changed.empty() || (c.printed && changed == std::set<long>{c.visit}))
                     << file << ": " << changed.size() << " records changed, the first " << *changed.begin();
+            }
+            if (!salt_page || printer->document().pages.empty()) continue;
+            // The header is the visit's own; each column shows its visit's value.
+            const qv::Record data = qv::RecordFile(labfiles / "DATA", qv::data_file::LAYOUT)
+                                        .read(static_cast<std::size_t>(c.visit), qv::data_file::LAYOUT);
+            EXPECT_EQ(printer->text_at(1, 170, 115), qv::trimmed(data.get(qv::data_file::KANJI_NAME_1)));
+            EXPECT_EQ(printer->text_at(1, 170, 140), qv::trimmed(data.get(qv::data_file::PATIENT_ID)));
+            const double column_x[] = {318, 480, 620};
+            for (std::size_t column = 0; column < std::size(column_x); ++column) {
+                const std::string shown = qv::trimmed(printer->text_at(1, column_x[column], 331));
+                const std::string value = column < c.columns.size() ? salt_of(c.columns[column]) : "";
+                EXPECT_TRUE(value.empty() ? shown.empty() : shown.starts_with(value))
+                    << "column " << column + 1 << " shows " << shown << ", not " << value;
             }
         }
     }

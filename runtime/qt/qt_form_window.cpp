@@ -103,6 +103,7 @@ void FormWindow::build_menu(QMenu* into, const std::vector<MenuItemSpec>& items)
 bool FormWindow::apply_visibility() {
     QtFront::Sync sync(front_);
     if (model_closed_ || !form_.visible()) {
+        if (isVisible()) stood_ = geometry().topLeft();
         hide();
         return false;
     }
@@ -111,6 +112,11 @@ bool FormWindow::apply_visibility() {
         // Made afresh here, the native window is made where the window stands (see apply_flags).
         destroy();
         remake_ = false;
+        // While withdrawn, X told of the window's client standing where its frame stood: made there, it
+        // would stand a title bar higher. Its client goes back where it stood, or where the frame at the
+        // form's place has it when the program moved the form meanwhile.
+        const QMargins f = frame();
+        setGeometry(QRect(stood_.value_or(QPoint(form_.x() + f.left(), form_.y() + f.top())), size()));
     }
     if (showing) setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     if (form_.window_state() == WindowState::Minimized) showMinimized();
@@ -206,7 +212,10 @@ void FormWindow::apply_geometry() {
     // what the program changed is applied, so a window the person moved stays where it was put.
     QRect now(form_.x(), form_.y(), form_.width(), form_.height());
     const QMargins f = sized_frame();
-    if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) move(now.topLeft());
+    if (!applied_.isValid() || now.topLeft() != applied_.topLeft()) {
+        move(now.topLeft());
+        stood_.reset();
+    }
     if (!applied_.isValid() || now.size() != applied_.size() || f != applied_frame_) {
         const QSize client(std::max(1, now.width() - f.left() - f.right()),
                            std::max(1, now.height() - f.top() - f.bottom()));

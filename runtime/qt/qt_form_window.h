@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -98,9 +99,10 @@ private:
     std::map<const Control*, std::unique_ptr<ControlView>> views_;
     std::map<std::string, QAction*> actions_;  // key: upper-case item name
     bool model_closed_ = false;
-    QRect applied_;           // the form's geometry as last given to the window
-    QMargins applied_frame_;  // the frame it was sized for
-    bool remake_ = false;     // its native window is made afresh before it is shown again
+    QRect applied_;                // the form's geometry as last given to the window
+    QMargins applied_frame_;       // the frame it was sized for
+    bool remake_ = false;          // its native window is made afresh before it is shown again
+    std::optional<QPoint> stood_;  // where its client stood when it was hidden, unless the program moved it since
 };
 
 }  // namespace qv

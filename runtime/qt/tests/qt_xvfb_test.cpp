@@ -214,6 +214,74 @@ TEST(QtXvfbWindowChild, GivesTheMainWindowBackFiveTimes) {
     }
 }
 
+// Under a window manager, a dialog shown above the hidden main window, hidden while a run works and
+// given back after it (brought to the front by its flags while still hidden, then shown, as the sheet
+// programs' multiple-printing dialog is) stands again where it stood, frame and all, every time; one
+// that the program moved meanwhile stands at its new place.
+TEST(QtXvfb, ADialogHiddenForARunComesBackWhereItStood) {
+    run_window_part("1280x1024x24", true, "GivesTheDialogBackAfterFiveRuns", kManagedVariable);
+}
+
+TEST(QtXvfbWindowChild, GivesTheDialogBackAfterFiveRuns) {
+    if (!std::getenv(kManagedVariable)) GTEST_SKIP() << "runs inside the window manager test";
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qtest::Sample& app = d.start<qtest::Sample>();
+    qv::Form& main = d.form("MAINFORM");
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(front.window(main)); }));
+    qv::Form* sub = nullptr;
+    const auto to_front = [&] {
+        sub->set_always_on_top(true);
+        d.rt().sleep(0.02);
+        sub->set_always_on_top(false);
+    };
+    app.hooks["LIST1_DBLCLICK"] = [&](qv::Event&) {
+        sub = &d.rt().load_form("form3");
+        sub->show();
+        to_front();
+        main.disable();
+        main.hide();
+    };
+    QPoint moved;  // where the program puts the form while it is hidden
+    app.hooks["BUTTON5_ON"] = [&](qv::Event&) {
+        sub->hide();
+        sub->disable();
+        // The run: its print dialog and its document, events running meanwhile.
+        EXPECT_TRUE(qtest::wait_until([&] { return !viewable(front.window(*sub)); }, 3000));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        if (!moved.isNull()) sub->move(moved.x(), moved.y());
+        to_front();
+        sub->show();
+        sub->enable();
+    };
+    front.act([&] { d.control("LIST1").user_double_click_row(0); });
+    qv::FormWindow* dialog = front.window(*sub);
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(dialog); }, 3000));
+    QPoint stood;
+    ASSERT_TRUE(qtest::wait_until([&] {  // where the manager has framed it, once it stays there
+        const QPoint at = on_screen(dialog);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        return std::exchange(stood, at) == at;
+    }));
+    const QPoint place(sub->x(), sub->y());
+    for (int round = 1; round <= 5; ++round) {
+        front.act([&] { d.control("FORM3.BUTTON5").user_click(); });
+        ASSERT_TRUE(qtest::wait_until([&] { return viewable(dialog); }, 3000)) << "round " << round;
+        qtest::settle();
+        EXPECT_TRUE(qtest::wait_until([&] { return on_screen(dialog) == stood; }, 1000))
+            << "round " << round << ": at " << on_screen(dialog).x() << "," << on_screen(dialog).y() << ", not "
+            << stood.x() << "," << stood.y();
+        EXPECT_EQ(QPoint(sub->x(), sub->y()), place) << "round " << round;
+    }
+    moved = place + QPoint(60, 40);
+    front.act([&] { d.control("FORM3.BUTTON5").user_click(); });
+    ASSERT_TRUE(qtest::wait_until([&] { return viewable(dialog); }, 3000));
+    qtest::settle();
+    EXPECT_TRUE(qtest::wait_until([&] { return on_screen(dialog) == stood + QPoint(60, 40); }, 1000))
+        << "moved: at " << on_screen(dialog).x() << "," << on_screen(dialog).y();
+    EXPECT_EQ(QPoint(sub->x(), sub->y()), moved);
+}
+
 // Under a window manager, a pop-up whose form gives it no title bar (a board laid over the list window)
 // stands at the form's place and size with no title bar, so with no close box that would do nothing;
 // its own raised frame is the dialog frame around the client area. A form with a title bar keeps it.
