@@ -99,7 +99,9 @@ struct Running {
         return std::make_unique<HeldRecord>(file(program.row_file->name), record_of_row(row),
                                             program.row_file->record_length);
     }
-    void expect_busy(std::string_view held_file) { d.expect_message("ＢＵＳＹ", kBusy + "\r\n" + std::string(held_file)); }
+    void expect_busy(std::string_view held_file) {
+        d.expect_message("ＢＵＳＹ", kBusy + "\r\n" + std::string(held_file));
+    }
     // The program runs on: not ended, no menu started, the window taking clicks with the arrow pointer.
     void expect_running() {
         EXPECT_FALSE(d.ended()) << "the program runs";
@@ -156,8 +158,9 @@ TEST(EveryListProgram, TheRebuildAfterASheetBoardsOkMeetingAHeldRecordKeepsThePr
         r.expect_running();
         EXPECT_EQ(r.d.rt().find_form("FORM3"), nullptr) << "the board closed";
         EXPECT_EQ(r.rows(), rows) << "the list as it was";
-        const qv::Record stored = qv::RecordFile(r.file(qv::sind2::FILE_NAME), qv::sind2::LAYOUT, qv::OpenMode::read_only)
-                                      .read(static_cast<std::size_t>(r.record_of_row(0)), qv::sind2::LAYOUT);
+        const qv::Record stored =
+            qv::RecordFile(r.file(qv::sind2::FILE_NAME), qv::sind2::LAYOUT, qv::OpenMode::read_only)
+                .read(static_cast<std::size_t>(r.record_of_row(0)), qv::sind2::LAYOUT);
         EXPECT_EQ(qv::right_trimmed(stored.raw(qv::sind2::MEMO_LINE, 1)), "N") << "the note stored";
     }
 }
@@ -168,9 +171,9 @@ TEST(EveryListProgram, AHoldPastTheRetryAtStartUpLeavesTheWindowRunningWithAnEmp
     for (const ListProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
         std::unique_ptr<HeldRecord> held;
-        Running r(program, [&held](Running& r) {
-            held = r.hold_data();
-            r.expect_busy(qv::data_file::FILE_NAME);
+        Running r(program, [&held](Running& starting) {
+            held = starting.hold_data();
+            starting.expect_busy(qv::data_file::FILE_NAME);
         });
         r.expect_running();
         EXPECT_TRUE(r.rows().empty()) << "an empty list";
@@ -189,7 +192,8 @@ TEST(EveryListProgram, AHoldPastTheRetryAtStartUpLeavesTheWindowRunningWithAnEmp
 TEST(EveryListProgram, AHoldGivenUpDuringTheRetryIsWaitedForAndTheListBuiltWhole) {
     for (const ListProgram& program : kPrograms) {
         for (const bool data_held : {true, false}) {
-            SCOPED_TRACE(std::string(program.name) + ", held in " + std::string(data_held ? "DATA" : program.row_file->name));
+            SCOPED_TRACE(std::string(program.name) + ", held in " +
+                         std::string(data_held ? "DATA" : program.row_file->name));
             Running r(program);
             const std::vector<std::string> rows = r.rows();
             ASSERT_GT(rows.size(), 2u);
