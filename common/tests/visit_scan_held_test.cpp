@@ -33,7 +33,7 @@ TEST(VisitScanHeld, AHeldRecordIsReadAgainAloneAndTheScanGoesOnFromIt) {
     struct Case {
         const char* what;
         const Layout* file;  // of the held record
-        bool chain;        // the scan follows a visit chain (else DATA from its last record down)
+        bool chain;          // the scan follows a visit chain (else DATA from its last record down)
     };
     const Case cases[] = {
         {"DATA read down", &data_file::LAYOUT, false},
