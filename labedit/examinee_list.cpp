@@ -160,7 +160,6 @@ void ListWindow::run_list_stages() {
 
 void ListWindow::after_held_scan() {
     strip().erase();
-    for (Form* form : rt().open_forms()) form->set_pointer(Pointer::Arrow);
     // Rows a look-up prepared for the rebuild it could not finish are not shown by a later one.
     if (s_.PERSON_LIST_READY > 0) {
         s_.PERSON_LIST_READY = 0;

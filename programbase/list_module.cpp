@@ -35,7 +35,6 @@ void ListModule::on_error(const RuntimeError& error) {
 // prepared for the rebuild it could not finish are not shown by a later one.
 void ListModule::after_held_scan() {
     strip().erase();
-    for (Form* form : rt().open_forms()) form->set_pointer(Pointer::Arrow);
     if (list_state_.LIST_PREPARED > 0) {
         list_state_.LIST_PREPARED = 0;
         list_state_.ROW_COUNT = ctl("LIST1").item_count();

@@ -28,8 +28,8 @@ ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder
 ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folder, const ScanSpec& spec,
                            double row_limit);
 
-// Where `error` is a scan's held record (HeldInScan), tells ＢＵＳＹ naming its file and gives true: the
-// program goes on.
+// Where `error` is a scan's held record (HeldInScan), tells ＢＵＳＹ naming its file, every window's pointer
+// the arrow again, and gives true: the program goes on.
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error);
 
 }  // namespace qv

@@ -32,6 +32,8 @@ ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folde
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error) {
     const auto* held = dynamic_cast<const HeldInScan*>(&error);
     if (!held) return false;
+    // The work has ended: no window shows the busy pointer over the message or after it.
+    for (Form* form : rt.open_forms()) form->set_pointer(Pointer::Arrow);
     const std::string file[] = {held->file().filename().string()};
     tell_network_busy(rt, file);
     return true;
