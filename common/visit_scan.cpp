@@ -91,10 +91,45 @@ bool NameKeyStart::joined_may_hold(std::string_view head, const Look& in_head, c
 
 namespace {
 
+// The reads of one scan. A read refused because another workstation holds its record is made again by
+// the busy retry, so that the scan goes on from that record; a record still held ends the scan, naming
+// its file.
+class HeldRecordReads {
+public:
+    HeldRecordReads(const std::filesystem::path& folder, const BusyRetry& retry) : folder_(folder), retry_(retry) {}
+
+    template <class Read>
+    auto operator()(const Layout& file, Read&& read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::access_refused) throw;
+            return again(file, read, e);
+        }
+    }
+
+private:
+    template <class Read>
+    auto again(const Layout& file, Read& read, const RuntimeError& refused) const -> decltype(read()) {
+        if (!retry_) throw HeldInScan(refused, folder_ / file.name);
+        std::optional<decltype(read())> got;
+        try {
+            retry_([&] { got.emplace(read()); });
+        } catch (const RuntimeError& e) {
+            if (e.code() == err::access_refused) throw HeldInScan(e, folder_ / file.name);
+            throw;
+        }
+        return std::move(*got);
+    }
+
+    const std::filesystem::path& folder_;
+    const BusyRetry& retry_;
+};
+
 // The visit files beside DATA that a scan reads, each opened once; a missing file reads blank.
 class BesideFiles {
 public:
-    explicit BesideFiles(const std::filesystem::path& folder) : folder_(folder) {}
+    BesideFiles(const std::filesystem::path& folder, const HeldRecordReads& reads) : folder_(folder), reads_(reads) {}
 
     // `lowest`: the lowest record that the scan may read.
     void add(const Layout& layout, std::size_t block_records, std::size_t lowest) {
@@ -108,7 +143,8 @@ public:
     // Record r of the file (DATA's own record for DATA).
     RecordView at(const Layout* layout, long r, const RecordView& data) {
         if (layout == nullptr || layout == &data_file::LAYOUT) return data;
-        return find(*layout)->reader->at(r);
+        Entry& e = *find(*layout);
+        return reads_(*layout, [&] { return e.reader->at(r); });
     }
 
 private:
@@ -123,6 +159,7 @@ private:
         return nullptr;
     }
     std::filesystem::path folder_;
+    const HeldRecordReads& reads_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 
@@ -293,7 +330,7 @@ public:
     VisitScan(const std::filesystem::path& data_folder, const RecordFile& data, const ScanSpec& spec, double row_limit,
               const ScanHooks& hooks)
         : spec_(spec), hooks_(hooks), row_limit_(row_limit), data_(data), whole_(data.whole_record_count()),
-          low_(lowest_record()), files_(data_folder) {
+          low_(lowest_record()), reads_(data_folder, hooks.retry), files_(data_folder, reads_) {
         open_beside_files();
         result_.total = static_cast<long>(whole_);
         result_.visits.reserve(expected_);
@@ -330,14 +367,14 @@ private:
         VisitFileReader data(data_, data_file::LAYOUT);
         for (long r : *spec_.records) {
             // A chain entry beyond the end of DATA names no visit.
-            const std::optional<RecordView> view = data.find(r);
+            const std::optional<RecordView> view = reads_(data_file::LAYOUT, [&] { return data.find(r); });
             if (view && !examine(r, *view)) return;
         }
     }
 
     void read_down() {
         RecordScanner scanner(data_, data_file::LAYOUT, RecordScanner::Order::down, low_, whole_);
-        while (scanner.next())
+        while (reads_(data_file::LAYOUT, [&] { return scanner.next(); }))
             if (!examine(static_cast<long>(scanner.number()), scanner.view())) return;
         // Records lie below the bound: the scan ends there as it would on meeting the next of them.
         if (low_ > 1 && result_.examined >= spec_.max_examined) result_.bounded = !visits_done_;
@@ -420,6 +457,7 @@ private:
     const RecordFile& data_;
     const std::size_t whole_;  // whole records of DATA
     const std::size_t low_;    // the lowest record that the scan reads
+    HeldRecordReads reads_;
     BesideFiles files_;
     std::size_t expected_ = 0;  // the visits that the scan will most likely list
     ScanResult result_;

@@ -3,11 +3,13 @@
 // how far it reads, whether it lets the window run and can be cancelled with a stop key, and whether it shows
 // its progress (the window's part comes in as hooks). The scan reads DATA in large blocks from its last record down
 // (or follows an examinee's visit chain), decodes only the fields it tests, and reads the companion
-// files only for the visits it lists.
+// files only for the visits it lists. A record that another workstation holds is read again by the
+// program's busy retry, that record alone; one still held after it ends the scan (HeldInScan).
 #include "common/layout.h"
 #include "common/list_row.h"
 #include "common/record_file.h"
 #include "common/visit_file_reader.h"
+#include "common/visit_reader.h"
 
 #include <array>
 #include <cstdint>
@@ -81,13 +83,23 @@ struct ScanSpec {
     std::optional<EarlierStop> earlier_stop;
 };
 
-// What the window does for a scan (programbase's scan_in_window gives a window's scan all three).
+// What the window does for a scan (programbase's scan_in_window gives a window's scan all of it).
 struct ScanHooks {
     // Lets the window's pending events run at the scan's pace (Runtime::do_events_in_scan), not at every call.
     std::function<void()> let_scan_events_run;
     // A stop key pressed since the scan began, released or not (StopKeys); one held down from before is none.
     std::function<bool()> cancelled;
     std::function<void(long k, long total)> show_progress;
+    // Reads a record again while another workstation holds it, for a bounded time (the program's busy
+    // retry); empty: a held record ends the scan at once.
+    BusyRetry retry;
+};
+
+// A record of a visit file that another workstation still held after the scan's busy retry: the scan
+// ends with it and gives no result, so that no list is built on what it could not read.
+class HeldInScan : public UnreadableRecord {
+public:
+    using UnreadableRecord::UnreadableRecord;
 };
 
 // One listed visit: its record number and the values of the row layout's columns as its record files
@@ -126,7 +138,8 @@ inline constexpr std::size_t MAX_LISTED = 2000;
 
 // Runs the scan over the visit files of `data_folder` (LABFILES). row_limit is the numeric value of
 // the list count. It only reads: a missing file is not created (without DATA there is no visit, and a
-// missing companion file reads as blank records); file errors pass to the caller.
+// missing companion file reads as blank records); file errors pass to the caller, a record still held
+// after the hooks' retry as HeldInScan.
 ScanResult scan_visits(const std::filesystem::path& data_folder, const ScanSpec& spec, double row_limit,
                        const ScanHooks& hooks = {});
 

@@ -13,6 +13,7 @@
 #include "programbase/busy_retry.h"
 #include "programbase/exam_dates.h"
 #include "programbase/leaving.h"
+#include "programbase/window_scan.h"
 
 #include <algorithm>
 
@@ -73,26 +74,22 @@ ScanSpec ListWindow::ordinary_list_scan() const {
     return spec;
 }
 
-int ListWindow::collect_exam_dates(std::optional<ScanResult>& rows) {
+int ListWindow::collect_exam_dates(ScanResult& rows) {
     Control& combo = ctl("COMBO1");
     combo.clear_items();
-    rows.reset();
     // One pass from the newest visit down serves both the date choices and, when the list will be
     // scanned, its rows, so that DATA is read once.
     ExamDates dates(DateListVisits::Every);
     ScanSpec spec = ordinary_list_scan();
     spec.lists_visits = s_.PERSON_LIST_READY == 0;
     spec.also_each_undeleted = dates.taker();
-    ScanResult result = scan_visits(cx_.data_folder(), spec, row_limit());
-    if (spec.lists_visits) rows = std::move(result);
+    rows = scan_for_window(mainform(), cx_.data_folder(), spec, row_limit());
     dates.show(combo, EmptyDateList::TwoBlankEntries);
     return static_cast<int>(dates.dates().size());
 }
 
-void ListWindow::build_ordinary_list(std::optional<ScanResult>& scanned) {
+void ListWindow::build_ordinary_list(ScanResult result) {
     const ScanSpec spec = ordinary_list_scan();
-    const ScanResult result = scanned ? std::move(*scanned) : scan_visits(cx_.data_folder(), spec, row_limit());
-    scanned.reset();  // a retry of the stage reads the files again
     if (result.total > 0) {
         s_.EXAMINEE_ROWS = rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = true});
         s_.EXAMINEE_ROW_COUNT = static_cast<int>(s_.EXAMINEE_ROWS.size());
@@ -125,7 +122,7 @@ void ListWindow::SHOW_PREPARED_ROWS(bool rows_prepared) {
 
 void ListWindow::run_list_stages() {
     int dates = 0;
-    std::optional<ScanResult> scanned;
+    ScanResult scanned;
     auto list_stage = [&] {
         Control& list = ctl("LIST1");
         list.clear_items();
@@ -133,28 +130,41 @@ void ListWindow::run_list_stages() {
         if (s_.PERSON_LIST_READY > 0 || dates == 0) {
             SHOW_PREPARED_ROWS(s_.PERSON_LIST_READY > 0);
         } else {
-            build_ordinary_list(scanned);
+            build_ordinary_list(std::move(scanned));
         }
     };
-    // Each stage is redone from its start while a file is held by another program, for a bounded time;
-    // any other failure takes the failure path, which ends this run.
+    // A failure takes the failure path, which ends this run. The comment master is read again while another
+    // program holds it, for a bounded time; the scan reads a held record again itself, and one still held
+    // goes to the error handler, which tells it and leaves the list as it was.
     auto run_stage = [&](auto&& stage) {
         try {
-            retry_while_busy(rt(), stage);
+            stage();
             return true;
+        } catch (const HeldInScan&) {
+            throw;
         } catch (const RuntimeError& e) {
             if (e.code() != err::access_refused) {
                 LIST_BUILD_FAILED(e.code());
                 return false;
             }
             busy(false);
-            tell_network_busy(rt());
+            const std::string held[] = {std::string(kome_da::FILE_NAME)};
+            tell_network_busy(rt(), held);
             return false;
         }
     };
-    if (!run_stage([&] { read_comment_master(); })) return;
+    if (!run_stage([&] { retry_while_busy(rt(), [&] { read_comment_master(); }); })) return;
     if (!run_stage([&] { dates = collect_exam_dates(scanned); })) return;
     run_stage(list_stage);
+}
+
+void ListWindow::after_held_scan() {
+    strip().erase();
+    // Rows a look-up prepared for the rebuild it could not finish are not shown by a later one.
+    if (s_.PERSON_LIST_READY > 0) {
+        s_.PERSON_LIST_READY = 0;
+        s_.EXAMINEE_ROW_COUNT = 0;
+    }
 }
 
 void ListWindow::LIST_BUILD_FAILED(int code) {

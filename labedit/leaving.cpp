@@ -5,6 +5,7 @@
 #include "labedit/labedit_module.h"
 #include "labedit/reference_popup.h"
 #include "programbase/busy_retry.h"
+#include "programbase/window_scan.h"
 
 namespace qv::labedit {
 
@@ -20,6 +21,10 @@ bool is_system_error(int code) {
 
 void Labedit::on_error(const RuntimeError& error) {
     cx_.drop_always_on_top();
+    if (told_held_in_scan(rt(), error)) {
+        list_.after_held_scan();
+        return;
+    }
     const int code = error.code();
     if (code == err::access_refused) {
         tell_network_busy(rt());

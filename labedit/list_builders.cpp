@@ -121,9 +121,6 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     strip().erase();
     mainform().set_focus();
     busy(true);
-    Control& list = ctl("LIST1");
-    list.clear_items();
-    list.set_underline(true);
 
     // The requesting sources of the wanted kind, by line of the master.
     const auto& requesters = s_.request.MASTER_COL[2];
@@ -148,6 +145,10 @@ void ListWindow::FILTER_BY_VISIT_KIND(VisitKind kind) {
     spec.row = examinee_row(report_b4());
     strip().start(spec.progress->caption, spec.progress->caption_y);
     const ScanResult result = scan_in_turn(spec);
+    // Emptied once the scan has read every record: a scan that meets a held record leaves the list as it was.
+    Control& list = ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
     if (!result.visits.empty()) {
         strip().show_end(result);
         show_rows(rows_of(result, spec.row, s_.request, {.blanks_repeated_dates = false}));

@@ -71,6 +71,11 @@ public:
     // cleared and the kana, date and ID fields emptied.
     void after_memo_without_visit();
 
+    // --- what the error handler asks of the window (examinee_list.cpp) -------------------------------
+    // A list scan met a record another workstation still holds (told by the handler): the action ends
+    // there, the list and the lock as they were.
+    void after_held_scan();
+
     // --- what the module's start-up draws and fills (main_window.cpp, master_loading.cpp) -------
     void attach();  // the main form is built: from here the window draws on it
     void DRAW_MAIN_WINDOW_FIRST();
@@ -101,8 +106,8 @@ private:
     void read_paper_choice();
     void read_comment_master();
     ScanSpec ordinary_list_scan() const;
-    int collect_exam_dates(std::optional<ScanResult>& rows);
-    void build_ordinary_list(std::optional<ScanResult>& scanned);
+    int collect_exam_dates(ScanResult& rows);
+    void build_ordinary_list(ScanResult scanned);
     void SHOW_PREPARED_ROWS(bool rows_prepared);
     void LIST_BUILD_FAILED(int code);
     // List builders (list_builders.cpp).

@@ -17,6 +17,10 @@ ListModule::~ListModule() = default;
 
 void ListModule::on_error(const RuntimeError& error) {
     if (in_error_) rt().end();
+    if (told_held_in_scan(rt(), error)) {
+        after_held_scan();
+        return;
+    }
     in_error_ = true;
     try {
         handle_error(error.code());
@@ -25,6 +29,16 @@ void ListModule::on_error(const RuntimeError& error) {
     }
     if (after_error_ == AfterError::Ends) rt().end();
     in_error_ = false;
+}
+
+// The action that met the held record ends here; the list and the lock stay as they were. Rows a look-up
+// prepared for the rebuild it could not finish are not shown by a later one.
+void ListModule::after_held_scan() {
+    strip().erase();
+    if (list_state_.LIST_PREPARED > 0) {
+        list_state_.LIST_PREPARED = 0;
+        list_state_.ROW_COUNT = ctl("LIST1").item_count();
+    }
 }
 
 void ListModule::busy(bool on) { mainform().set_pointer(on ? Pointer::Busy : Pointer::Arrow); }
@@ -69,6 +83,10 @@ ProgressStrip ListModule::strip() const { return ProgressStrip(mainform().surfac
 ScanResult ListModule::scan(const ScanSpec& spec) {
     return scan_in_window(mainform(), list_state_.DB_FOLDER, spec, row_limit(), ScanStop::Esc,
                           [this](long k, long total) { strip().show(k, total); });
+}
+
+ScanResult ListModule::scan_without_events(const ScanSpec& spec) {
+    return scan_for_window(mainform(), list_state_.DB_FOLDER, spec, row_limit());
 }
 
 const ListSearch& ListModule::search_of(const Event& event) const {

@@ -33,7 +33,7 @@ public:
     ProgramEnvironment& env() { return env_; }
 
     // ON_ERROR_HANDLER: a failure inside the handler itself ends the program (it was ending, or cannot
-    // tell the user).
+    // tell the user). A list scan's held record is told and the program goes on (told_held_in_scan).
     void on_error(const RuntimeError& error) final;
 
     Form& mainform() const { return rt().main_form(); }
@@ -60,6 +60,8 @@ public:
     // A scan of the database folder with the window's part (events, Esc, progress); the other controls
     // take no input meanwhile.
     ScanResult scan(const ScanSpec& spec);
+    // A scan that lets no window events run; the window is paused only while it waits for a held record.
+    ScanResult scan_without_events(const ScanSpec& spec);
     // The search whose box names the event's handler (EDIT3_CHANGE: EDIT3).
     const ListSearch& search_of(const Event& event) const;
     // The rows of a scan's visits, and LIST1 and EXAMINEE_ROWS given them.
@@ -89,6 +91,8 @@ protected:
     bool in_error_ = false;
 
 private:
+    void after_held_scan();
+
     const ListConfig& list_config_;
     ListState& list_state_;
     ProgramEnvironment env_;

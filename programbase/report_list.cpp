@@ -112,7 +112,7 @@ ScanSpec ReportList::list_spec() const {
 }
 
 ScanResult ReportList::list_scan(ScanSpec spec, ScanEvents events) {
-    if (!m_.config().list.esc_stops_list_scans) return scan_visits(m_.state().DB_FOLDER, spec, m_.row_limit());
+    if (!m_.config().list.esc_stops_list_scans) return m_.scan_without_events(spec);
     spec.events = events;
     spec.esc_cancels = true;
     return m_.scan(spec);
@@ -122,9 +122,6 @@ void ReportList::COMBO1_CHANGE() {
     m_.strip().erase();
     m_.empty_search_boxes();
     m_.busy(true);
-    Control& list = m_.ctl("LIST1");
-    list.clear_items();
-    list.set_underline(true);
     const std::string filter = trimmed(m_.ctl("COMBO1").text());
     ScanSpec spec = list_spec();
     if (filter.empty()) {
@@ -134,7 +131,12 @@ void ReportList::COMBO1_CHANGE() {
         spec.window = ScanWindow::AfterFirstMatch;
         spec.matches = [key](const VisitView& v) { return trim_cp932(v.data.cp932(data_file::EXAM_DATE)) == key; };
     }
-    m_.show_rows(m_.rows_of(list_scan(spec, ScanEvents::EveryRecord).visits, m_.config().list.search_rows));
+    const ScanResult result = list_scan(spec, ScanEvents::EveryRecord);
+    // Emptied once the scan has read every record: a scan that meets a held record leaves the list as it was.
+    Control& list = m_.ctl("LIST1");
+    list.clear_items();
+    list.set_underline(true);
+    m_.show_rows(m_.rows_of(result.visits, m_.config().list.search_rows));
     m_.busy(false);
 }
 
@@ -161,8 +163,6 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     }
     m_.mainform().set_focus();
     m_.busy(true);
-    list.clear_items();
-    list.set_underline(true);
     const int caption_y = m_.config().list.progress_strip.count_y;
     m_.strip().start(search.progress_caption, caption_y);
     ScanSpec spec = list_spec();
@@ -175,6 +175,8 @@ void ReportList::SEARCH_CHANGE(Event& event) {
     spec.progress = ScanProgress{search.progress_caption, caption_y, 888};
     spec.matches = search_match(search.key, *key);
     const ScanResult result = m_.scan(spec);
+    list.clear_items();  // once the scan has read every record, as the date choice empties it
+    list.set_underline(true);
     if (search.empties_list_at_once) m_.rt().sleep(0.02);
     if (result.visits.empty()) {
         if (search.empties_list_at_once) {

@@ -67,7 +67,7 @@ std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
     if (!chain || chain->empty()) return {};
     ScanSpec spec = m_.list().list_spec();
     spec.records = *chain;
-    return scan_visits(db, spec, m_.row_limit()).visits;
+    return m_.scan_without_events(spec).visits;
 }
 
 void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {

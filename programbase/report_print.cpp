@@ -95,12 +95,12 @@ void ReportPrint::show_done(RunProblems& problems) {
     m_.show_rows(std::move(rows));
 }
 
-// Then the window is rebuilt from the record files. A record held past the retry leaves the list as
-// the run showed it; the run goes on.
+// Then the window is rebuilt from the record files. A record held past the retry (the scan's own) leaves
+// the list as the run showed it; the run goes on.
 void ReportPrint::refresh_list(RunProblems& problems) {
     show_done(problems);
     try {
-        retry_while_busy(m_.rt(), [&] { m_.list().MAINFORM_START(); });
+        m_.list().MAINFORM_START();
     } catch (const RuntimeError& e) {
         problems.add(failed_file(e, m_.db_file(data_file::FILE_NAME)));
     }

@@ -214,7 +214,7 @@ void SheetList::COMBO1_CHANGE() {
         MAINFORM_START();
         return;
     }
-    const ScanResult result = scan_visits(s.DB_FOLDER, date_scan(date), m_.row_limit());
+    const ScanResult result = m_.scan_without_events(date_scan(date));
     m_.busy(false);
     if (result.visits.empty()) {
         m_.rt().msgbox(std::string(m_.config().date_nothing_found), kNoDataTitle);

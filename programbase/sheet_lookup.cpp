@@ -41,7 +41,7 @@ std::optional<SheetLookup::Found> SheetLookup::visits_of(double id) {
         found.last_name = cp932_to_utf8(trim_cp932(data.cp932(data_file::KANJI_NAME_1)));
         return true;
     };
-    found.visits = scan_visits(folder, spec, m_.row_limit()).visits;
+    found.visits = m_.scan_without_events(spec).visits;
     return found;
 }
 

@@ -169,7 +169,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
                 ScanSpec::EarlierStop{[year](const RecordView& d) { return year_of(d) < year; }, kOlderVisits};
         result = scan_in_window(form, s.DB_FOLDER, spec, m_.row_limit(), ScanStop::EscOrSpace);
     } else {
-        result = scan_visits(s.DB_FOLDER, spec, m_.row_limit());
+        result = scan_for_window(form, s.DB_FOLDER, spec, m_.row_limit());
     }
     const list_row::NameTable names[] = {{s.CHECKUP_NAME}};
     const list_row::RowLayout layout =

@@ -1,5 +1,6 @@
 #include "programbase/window_scan.h"
 
+#include "programbase/busy_retry.h"
 #include "programbase/input_pause.h"
 #include "runtime/runtime.h"
 
@@ -15,7 +16,14 @@ ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder
         return stop == ScanStop::EscOrSpace ? keys.esc_or_space() : keys.esc();
     };
     hooks.show_progress = std::move(show_progress);
-    ScanResult result = scan_visits(data_folder, spec, row_limit, hooks);
+    hooks.retry = busy_retry(rt);
+    ScanResult result;
+    try {
+        result = scan_visits(data_folder, spec, row_limit, hooks);
+    } catch (const HeldInScan&) {
+        pause.end();  // told once the window takes input again
+        throw;
+    }
     // The scan lets the events run at its own pace: what the person did since they last ran is refused too.
     pause.end();
     return result;

@@ -45,7 +45,13 @@ void SaltStatus::BUTTON33_ON() {
         rt.sleep(0.02);
     }
     deselect();
-    m_.list().MAINFORM_START();
+    try {
+        m_.list().MAINFORM_START();
+    } catch (const HeldInScan&) {
+        // The rebuild ends at a record held elsewhere: the marks it could not write are still told first.
+        tell_problems(rt, problems, &m_.mainform());
+        throw;
+    }
     tell_problems(rt, problems, &m_.mainform());
 }
 

@@ -119,19 +119,16 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     Running r;
     {
         qv::testsupport::HeldRecord held(r.f.file("DATA"), 1, 2000);
-        // The list rebuild waits a bounded time, then says the network is busy and goes on.
-        r.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー状態"));
-        // The filter itself fails on the held record: the program-wide handler ends the program.
-        r.s.d.expect_message("ＢＵＳＹ",
-                             "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。");
+        // The filter's rebuild waits a bounded time, then says the network is busy, naming the file; the
+        // filter ends there, and the program goes on.
+        r.s.d.expect_message(
+            "ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nDATA");
         r.s.d.click("BUTTON76");
     }
-    EXPECT_TRUE(r.s.d.ended());
+    EXPECT_FALSE(r.s.d.ended());
     EXPECT_FALSE(r.f.lock_is_free());
-    EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
-    EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
+    EXPECT_TRUE(r.s.d.started().empty()) << "no menu started";
     const auto& sleeps = r.s.d.platform().clock.sleeps();
-    EXPECT_EQ(sleeps.back(), 0.3);
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 49) << "retries 0.1 s apart, bounded";
 }
 
