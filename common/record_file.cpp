@@ -460,6 +460,9 @@ std::size_t append_blank_records(RecordFile& file, std::size_t count, std::strin
                 block_start = now;
                 const auto whole = static_cast<std::size_t>(size / length);
                 if (size % length != 0 || whole >= count) return whole;
+                // Only what is still to come stays under the hold: a record finished before it (a completed
+                // tail, the blocks of this hold) is had by another workstation's record lock at once.
+                keep_end_from(appender.get(), size, file.path());
                 const std::size_t records = std::min(count - whole, block_records);
                 const std::string_view bytes = std::string_view(block).substr(0, records * length);
                 if (hooks.before_block_write) hooks.before_block_write(appender.get(), bytes);

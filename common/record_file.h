@@ -145,7 +145,8 @@ struct BlankAppendHooks {
 // under holds of the lock on the file's end, each hold counting the records again and lasting a stretch of
 // blocks, with a pause between holds: two workstations extending one file to the same visit add its records
 // once between them, a record another appends meanwhile is kept, and another workstation's append waits for
-// one stretch, not for the whole gap. A file that ends in the first bytes of `blank` that stay unchanged far
+// one stretch, not for the whole gap. Each hold covers only the end still to come: a record appended is let
+// go as its block ends, so that another workstation's lock on it is had at once. A file that ends in the first bytes of `blank` that stay unchanged far
 // longer than a writer pauses inside a record (what an append of ours killed in its write left) has that
 // record completed first; one whose tail changes meanwhile is built on only once its record is whole. A file
 // that still ends in any other part of a record after a short wait (the other suite's append in progress) is
