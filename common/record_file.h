@@ -39,6 +39,10 @@ enum class OpenMode {
 
 inline constexpr std::size_t default_record_length = 256;
 
+// How long a record lock is asked for again before the record counts as held by another program (75): far
+// longer than another reader's or writer's transfer lasts.
+inline constexpr std::chrono::milliseconds kRecordLockPatience{30};
+
 class RecordFile {
 public:
     // The path is looked up case-insensitively when its exact name is missing (data_path.h).
