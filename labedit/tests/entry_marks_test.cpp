@@ -97,8 +97,7 @@ TEST(EntryMarks, AHeldRecordIsTriedAgainThenToldNamingItsFileWithNothingWritten)
             const std::vector<std::string> before = f.all_bytes(1);
             Open o(f, 1);
             paper(o.m) = c.paper;
-            auto held = std::make_unique<qv::testsupport::HeldRecord>(f.file(c.held->name), 1,
-                                                                      c.held->record_length);
+            auto held = std::make_unique<qv::testsupport::HeldRecord>(f.file(c.held->name), 1, c.held->record_length);
             o.s.d.platform().clock.set_on_sleep([&](int sleep) {
                 if (let_go && sleep == 3) held.reset();
             });
