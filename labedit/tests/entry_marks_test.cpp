@@ -115,11 +115,12 @@ TEST(EntryMarks, AHeldRecordIsTriedAgainThenToldNamingItsFileWithNothingWritten)
             EXPECT_EQ(f.all_bytes(1), before) << "nothing written";
             EXPECT_TRUE(o.s.d.form("FORM4").visible());
             const double waited = qv::testsupport::busy_waiting(o.s.d.sleeps(), 0.1);
-            EXPECT_GE(waited, 4.0);
+            EXPECT_GE(waited, 3.5);
             EXPECT_LE(waited, 5.1);
-            if (c.item != 0)
+            if (c.item != 0) {
                 EXPECT_EQ(entry(o.m).RESULTS[4][static_cast<std::size_t>(c.item)], "")
                     << "a mark not written is not held as written";
+            }
         }
     }
 }

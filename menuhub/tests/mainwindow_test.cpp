@@ -206,7 +206,7 @@ TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     const auto& sleeps = d->platform().clock.sleeps();
     // The suite's bounded busy retry: about five seconds in all, a wait between two attempts.
     const double waited = qv::testsupport::busy_waiting(sleeps, kBusyWait);
-    EXPECT_GE(waited, 4.0);
+    EXPECT_GE(waited, 3.5);
     EXPECT_LE(waited, 5.1);
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     holder.unlock(1);

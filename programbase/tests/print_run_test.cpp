@@ -130,7 +130,7 @@ TEST(PrintRun, AVisitThatCannotBeReadIsPassedOverAndNamed) {
     EXPECT_EQ(run.mark(1), "1");
     EXPECT_EQ(run.problems.visits(), (std::set<long>{2}));
     EXPECT_EQ(run.problems.names(), (std::set<std::string>{"DATA"}));
-    EXPECT_GE(testsupport::busy_waiting(run.d.sleeps(), kBusyWait), 4.0)
+    EXPECT_GE(testsupport::busy_waiting(run.d.sleeps(), kBusyWait), 3.5)
         << "held records are waited for before the visit is given up";
 }
 

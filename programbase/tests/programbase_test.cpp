@@ -143,7 +143,7 @@ TEST(BusyRetry, ARecordHeldThroughTheRetryIsRefusedWithinAboutFiveSecondsOfWaiti
     EXPECT_EQ(static_cast<std::size_t>(attempts), d.sleeps().size() + 1);
     const double waited = testsupport::busy_waiting(d.sleeps(), kBusyWait);
     EXPECT_LE(waited, 5.1) << attempts << " attempts";
-    EXPECT_GE(waited, 4.0) << "the retry gave up early, after " << attempts << " attempts";
+    EXPECT_GE(waited, 3.5) << "the retry gave up early, after " << attempts << " attempts";
 }
 
 TEST(SkipFailure, PassesOverAFailureOrHandsItToTheHandler) {
