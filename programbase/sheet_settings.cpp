@@ -104,8 +104,10 @@ void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
-    else store();
+    retry_while_busy(m_.rt(), [&] {
+        if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
+        else store();
+    });
 }
 
 void SheetDefaults::DEFAULT_SETFOCUS(Event&) {
@@ -120,7 +122,7 @@ void SheetDefaults::BUTTON44_ON() {
     if (answer != Answer::Yes) return;
     for (const DefaultText& row : m_.config().defaults)
         if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");
-    store();
+    retry_while_busy(m_.rt(), [&] { store(); });
 }
 
 }  // namespace qv
