@@ -70,6 +70,16 @@ void lock_end(int fd, const std::filesystem::path& path) {
     }
 }
 
+void keep_end_from(int fd, std::uint64_t offset, const std::filesystem::path& path) {
+    if (offset == 0) return;
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = static_cast<off_t>(offset);
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) throw_errno(errno, "unlock the records of " + path.string());
+}
+
 std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,
                            const std::function<void(std::uint64_t size)>& check) {
     lock_end(fd, path);

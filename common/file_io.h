@@ -50,6 +50,11 @@ std::uint64_t file_size(int fd, const std::filesystem::path& path);
 inline constexpr auto kEndLockPoll = std::chrono::milliseconds(1);
 void lock_end(int fd, const std::filesystem::path& path);
 
+// Moves the lock on the end that `fd` holds (lock_end) on to `offset`, the bytes before it being whole
+// records its appends have finished: they are let go, so that another workstation's lock on one of them is
+// had at once, while the end from `offset` on stays held.
+void keep_end_from(int fd, std::uint64_t offset, const std::filesystem::path& path);
+
 // Appends `bytes` to the file of `fd` under the lock on its end (lock_end) and returns the offset they start
 // at. `check(size)` runs under that lock before the write.
 std::uint64_t append_whole(int fd, std::string_view bytes, const std::filesystem::path& path,

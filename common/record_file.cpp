@@ -42,12 +42,11 @@ bool set_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const 
 }
 
 // Takes a shared (F_RDLCK) or exclusive (F_WRLCK) lock on [start, start + len). Another reader's or
-// writer's transfer lock lasts microseconds, so a refusal is tried again for a few milliseconds; false
+// writer's transfer lock lasts microseconds, so a refusal is tried again for kRecordLockPatience; false
 // when the bytes stay locked (another program's locking read holds the record).
 bool take_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
-    constexpr auto kPatience = std::chrono::milliseconds(30);
     auto pause = std::chrono::microseconds(20);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kRecordLockPatience;
     for (;;) {
         if (set_lock(fd, type, start, len, path)) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -460,6 +459,9 @@ std::size_t append_blank_records(RecordFile& file, std::size_t count, std::strin
                 block_start = now;
                 const auto whole = static_cast<std::size_t>(size / length);
                 if (size % length != 0 || whole >= count) return whole;
+                // Only what is still to come stays under the hold: a record finished before it (a completed
+                // tail, the blocks of this hold) is had by another workstation's record lock at once.
+                keep_end_from(appender.get(), size, file.path());
                 const std::size_t records = std::min(count - whole, block_records);
                 const std::string_view bytes = std::string_view(block).substr(0, records * length);
                 if (hooks.before_block_write) hooks.before_block_write(appender.get(), bytes);

@@ -39,6 +39,10 @@ enum class OpenMode {
 
 inline constexpr std::size_t default_record_length = 256;
 
+// How long a record lock is asked for again before the record counts as held by another program (75): far
+// longer than another reader's or writer's transfer lasts.
+inline constexpr std::chrono::milliseconds kRecordLockPatience{30};
+
 class RecordFile {
 public:
     // The path is looked up case-insensitively when its exact name is missing (data_path.h).
@@ -145,11 +149,13 @@ struct BlankAppendHooks {
 // under holds of the lock on the file's end, each hold counting the records again and lasting a stretch of
 // blocks, with a pause between holds: two workstations extending one file to the same visit add its records
 // once between them, a record another appends meanwhile is kept, and another workstation's append waits for
-// one stretch, not for the whole gap. A file that ends in the first bytes of `blank` that stay unchanged far
-// longer than a writer pauses inside a record (what an append of ours killed in its write left) has that
-// record completed first; one whose tail changes meanwhile is built on only once its record is whole. A file
-// that still ends in any other part of a record after a short wait (the other suite's append in progress) is
-// not extended. Returns the whole records the file holds at the end.
+// one stretch, not for the whole gap. Each hold covers only the end still to come: a record appended is let
+// go as its block ends, so that another workstation's lock on it is had at once. A file that ends in the
+// first bytes of `blank` that stay unchanged far longer than a writer pauses inside a record (what an append
+// of ours killed in its write left) has that record completed first; one whose tail changes meanwhile is
+// built on only once its record is whole. A file that still ends in any other part of a record after a short
+// wait (the other suite's append in progress) is not extended. Returns the whole records the file holds at
+// the end.
 std::size_t append_blank_records(RecordFile& file, std::size_t count, std::string_view blank,
                                  const BlankAppendHooks& hooks = {});
 

@@ -6,6 +6,7 @@
 #include "labedit/entry_row_sections.h"
 #include "labedit/entry_rows.h"
 #include "labedit/reference_popup.h"
+#include "programbase/busy_retry.h"
 #include "runtime/runtime.h"
 
 #include <array>
@@ -106,7 +107,7 @@ void EntryButtons::PAGE_ON(Event& event) {
 std::string EntryButtons::store_option(const char* check, const SettingsFile& file) {
     close_reference_popup(rt());
     const std::string flag = form().control(check).value() == 1 ? "1" : "0";
-    cx_.env.write_setting(file, flag);
+    retry_while_busy(rt(), [&] { cx_.env.write_setting(file, flag); });
     return flag;
 }
 

@@ -128,7 +128,7 @@ private:
     void draw_year_box();
     // The marks (entry_marks.cpp).
     void draw_print_plan();
-    void write_mark(const std::function<void()>& write);
+    bool write_mark(std::string_view file, const std::function<void()>& write);
     void set_report_mark(const std::string& mark);
     int undeleted_visits(int enough);
     // Registration (entry_register.cpp).

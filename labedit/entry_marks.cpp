@@ -64,15 +64,20 @@ void EntryForm::draw_print_plan() {
     if (plan == 0) s.set_text_colour(kBlack);
 }
 
-// A mark written at once. A record that another program holds leaves the form as it is with the busy
-// message; the file keeps its mark, which the next opening of the visit shows.
-void EntryForm::write_mark(const std::function<void()>& write) {
+// A mark written at once, into the one record of `file`. A record that another program holds is tried again
+// for as long as the busy retry lasts; still held, the busy message names the file, nothing is written and the
+// form stays as it is (the click shown, the file keeping its mark, which the next opening of the visit shows).
+// Any other failure goes to the program's error handler. True when written.
+bool EntryForm::write_mark(std::string_view file, const std::function<void()>& write) {
     try {
-        write();
+        retry_while_busy(rt(), write);
+        return true;
     } catch (const RuntimeError& error) {
         if (error.code() != err::access_refused) throw;
-        tell_network_busy(rt());
     }
+    const std::string held[] = {std::string(file)};
+    tell_network_busy(rt(), held);
+    return false;
 }
 
 void EntryForm::CHECK1_ON() {
@@ -80,7 +85,7 @@ void EntryForm::CHECK1_ON() {
     close_reference_popup(rt());
     draw_print_plan();
     const std::string plan = std::to_string(ctl("CHECK1").value());
-    write_mark([&] {
+    write_mark(tuketa::FILE_NAME, [&] {
         update_record(cx_.labfile(tuketa::FILE_NAME), tuketa::LAYOUT, s_.CURRENT_RECORD,
                       [&](Record& t) { t.set(tuketa::PRINT_STATUS, plan); });
     });
@@ -108,7 +113,7 @@ void EntryForm::set_report_mark(const std::string& mark) {
     const bool b4 = val(s_.PAPER_CHOICE) == 1;
     const Layout& layout = b4 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
     const Field& field = b4 ? tuketa::REPORTED_B4 : tuketa_2::REPORTED_A4;
-    write_mark([&] {
+    write_mark(layout.name, [&] {
         update_record(cx_.labfile(layout.name), layout, s_.CURRENT_RECORD, [&](Record& t) { t.set(field, mark); });
         st.RESULTS[kCurrent][b4 ? 200 : 297] = mark;
         // Written now: the registration leaves the mark as the record then holds it, so that a report
@@ -151,21 +156,23 @@ void EntryForm::BUTTON72_ON() {
     };
     for (const std::string& question : questions)
         if (rt().msgbox(question, "削 除", Buttons::YesNo, Icon::Exclamation, FORM4) != Answer::Yes) return;
-    bool marked = false;
-    write_mark([&] {
-        if (undeleted_visits(2) <= 1) {
-            rt().msgbox(
-                "このレコードは削除できません。\r\n\r\nこのレコードを削除する場合は、メニューの「データベースの\r\n"
-                "消去」を実行して下さい。",
-                "caution!", Buttons::Ok, Icon::Information, FORM4);
-            return;
-        }
+    // The count and the mark are tried again together: a visit deleted elsewhere meanwhile is counted.
+    bool last_visit = false;
+    const bool marked = write_mark(data_file::FILE_NAME, [&] {
+        last_visit = undeleted_visits(2) <= 1;
+        if (last_visit) return;
         update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, s_.CURRENT_RECORD, [](Record& d) {
             d.set(data_file::KANA_NAME_1, sjis_left("del" + trimmed(d.get(data_file::KANA_NAME_1)), 20));
         });
-        marked = true;
     });
     if (!marked) return;
+    if (last_visit) {
+        rt().msgbox(
+            "このレコードは削除できません。\r\n\r\nこのレコードを削除する場合は、メニューの「データベースの\r\n"
+            "消去」を実行して下さい。",
+            "caution!", Buttons::Ok, Icon::Information, FORM4);
+        return;
+    }
     back_to_list();
 }
 

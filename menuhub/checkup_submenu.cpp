@@ -8,6 +8,7 @@
 #include "menuhub/forms.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 
 namespace qv::menuhub {
 
@@ -102,8 +103,10 @@ void CheckupSubmenu::FORM3_START() {
 
 void CheckupSubmenu::FORM3_END() {
     Form& form = this->form();
-    RecordFile file(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT);
-    file.write_bytes(1, vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text())));
+    const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
+    retry_while_busy(cx_.rt, [&] {
+        RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
+    });
 }
 
 void CheckupSubmenu::salt_box_change(const char* box, const char* other) {
@@ -131,7 +134,8 @@ void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 void CheckupSubmenu::CHECK1_ON() {
     Form& form = this->form();
     cx_.state.GUIDE_FACILITY_OPTION = std::string(1, form["CHECK1"].value() == 1 ? '1' : '0');
-    cx_.program.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
+    retry_while_busy(cx_.rt,
+                     [&] { cx_.program.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION); });
     form.set_focus();
 }
 

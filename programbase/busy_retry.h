@@ -5,30 +5,52 @@
 #include "common/visit_reader.h"
 #include "runtime/runtime.h"
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <utility>
 
 namespace qv {
 
-// A held file is tried this many times in all, kBusyWait seconds apart.
-inline constexpr int kBusyAttempts = 50;
-inline constexpr double kBusyWait = 0.1;
+// A held file is tried again kBusyPause apart for about kBusyDeadline in all, the steps' own time counted
+// with the waits: a record held through it is told after about five seconds, whatever else the step reads.
+inline constexpr std::chrono::milliseconds kBusyPause{100};
+inline constexpr double kBusyWait = static_cast<double>(kBusyPause.count()) / 1000;  // in seconds
+inline constexpr std::chrono::milliseconds kBusyDeadline{5000};
 
-// Runs `step`; while it fails with a refused access it runs again after kBusyWait, kBusyAttempts times
-// in all, `before_wait` run before each wait. The last refusal, and every other failure at once, pass to
-// the caller.
+// The time a retry has taken: its waits as asked of the runtime's clock (a test's clock passes them at once),
+// and the rest, its steps, measured on a steady clock.
+class BusyTime {
+public:
+    BusyTime();
+    // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
+    // the deadline.
+    bool spent();
+    void wait(Runtime& rt);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point since_;
+    Clock::time_point attempt_since_;
+    Clock::duration slept_{};  // the waits as they passed
+    int waits_ = 0;
+};
+
+// Runs `step`; while it fails with a refused access it runs again after kBusyPause, until the next try would
+// end past kBusyDeadline, `before_wait` run before each wait. The last refusal, and every other failure at
+// once, pass to the caller.
 template <class F, class W>
 void retry_while_busy(Runtime& rt, F&& step, W&& before_wait) {
-    for (int attempt = 1;; ++attempt) {
+    BusyTime time;
+    for (;;) {
         try {
             step();
             return;
         } catch (const RuntimeError& e) {
-            if (e.code() != err::access_refused || attempt >= kBusyAttempts) throw;
+            if (e.code() != err::access_refused || time.spent()) throw;
         }
         before_wait();
-        rt.sleep(kBusyWait);
+        time.wait(rt);
     }
 }
 

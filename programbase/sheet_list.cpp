@@ -8,6 +8,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -374,7 +375,7 @@ void SheetList::SEARCH_SETFOCUS(Event& event) {
 void SheetList::CHECKUP_LIST_CHANGE() {
     Form& main = m_.mainform();
     main.set_ime_mode(ImeMode::Off);
-    store_checkup_choice();
+    retry_while_busy(m_.rt(), [&] { store_checkup_choice(); });
     main.set_focus();
     rebuild_afresh();
 }

@@ -5,6 +5,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -36,7 +37,7 @@ void SheetOptions::CHECK_ON(Event& event) {
     const std::string value = box.value() == 1 ? "1" : "0";
     if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
     m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())] = value;
-    m_.env().write_setting(option.file, value);
+    retry_while_busy(m_.rt(), [&] { m_.env().write_setting(option.file, value); });
     if (option.focus_back == FocusBack::Yes) m_.mainform().set_focus();
 }
 
@@ -103,8 +104,10 @@ void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
-    else store();
+    retry_while_busy(m_.rt(), [&] {
+        if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
+        else store();
+    });
 }
 
 void SheetDefaults::DEFAULT_SETFOCUS(Event&) {
@@ -119,7 +122,7 @@ void SheetDefaults::BUTTON44_ON() {
     if (answer != Answer::Yes) return;
     for (const DefaultText& row : m_.config().defaults)
         if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");
-    store();
+    retry_while_busy(m_.rt(), [&] { store(); });
 }
 
 }  // namespace qv

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "common/record_file.h"
+
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 namespace qv::testsupport {
 
@@ -28,5 +33,13 @@ public:
 private:
     int fd_;
 };
+
+// What a person waited through a busy retry on a record held all along, in seconds: its waits of `pause` as
+// the test clock recorded them, and the record lock's patience at each attempt (one more than the waits).
+inline double busy_waiting(const std::vector<double>& sleeps, double pause) {
+    const auto waits = std::count(sleeps.begin(), sleeps.end(), pause);
+    return static_cast<double>(waits) * pause +
+           static_cast<double>(waits + 1) * std::chrono::duration<double>(kRecordLockPatience).count();
+}
 
 }  // namespace qv::testsupport

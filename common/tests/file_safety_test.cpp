@@ -414,6 +414,71 @@ TEST(FileSafety, AWorkstationAppendsWhileAnotherFillsAGapLongerThanItWouldWait) 
     EXPECT_EQ(not_blank, 0u);
 }
 
+// One workstation extends a file by several blocks under one hold of its end (the second block on a slow
+// share), another locks records of the first block meanwhile, as a board or a mark on a visit just added
+// would: the records finished are let go while the end stays held, so the lock is had within its patience,
+// and the extension goes on around what the other wrote.
+TEST(FileSafety, ARecordAnExtensionHasAppendedIsHadWithinTheLocksPatienceWhileItHoldsTheEnd) {
+    testsupport::ScratchFolder dir;
+    put_bytes(dir / "TOKU_2", "");
+    const std::size_t block = kBlankBlockBytes / small.record_length, count = 3 * block;
+    const Record blank(small);
+    int second_block[2], go_on[2];
+    ASSERT_EQ(::pipe(second_block), 0);
+    ASSERT_EQ(::pipe(go_on), 0);
+    ChildProcess extender([&] {
+        ::close(second_block[0]);
+        ::close(go_on[1]);
+        int blocks = 0;
+        BlankAppendHooks hooks;
+        hooks.before_block_write = [&](int, std::string_view) {
+            // The first block went fast, so the second comes under the same hold; it waits for the other.
+            char c = 0;
+            if (++blocks == 2 && (::write(second_block[1], &c, 1) != 1 || ::read(go_on[0], &c, 1) != 1))
+                std::_Exit(255);
+        };
+        RecordFile file(dir / "TOKU_2", small);
+        return append_blank_records(file, count, blank.bytes(), hooks) == count ? 0 : 1;
+    });
+    ::close(second_block[1]);
+    ::close(go_on[0]);
+    char c = 0;
+    ASSERT_EQ(::read(second_block[0], &c, 1), 1) << "the extender is before its second block";
+    RecordFile file(dir / "TOKU_2", small, OpenMode::locking);
+    {
+        // The end is still held: another append waits.
+        const int fd = ::open((dir / "TOKU_2").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_END;
+        EXPECT_NE(::fcntl(fd, F_OFD_SETLK, &fl), 0) << "the extension holds the end";
+        ::close(fd);
+    }
+    for (const std::size_t n : {std::size_t{1}, block}) {
+        Record r(small);
+        EXPECT_EQ(code_of([&] { file.read(n, r); }), 0)
+            << "record " << n << ", appended by the extension, is had within the record lock's patience";
+        r.set("NAME", "other " + std::to_string(n));
+        EXPECT_EQ(code_of([&] { file.write(n, r); }), 0);
+    }
+    ASSERT_EQ(::write(go_on[1], &c, 1), 1);
+    EXPECT_EQ(extender.wait(), 0);
+    ::close(second_block[0]);
+    ::close(go_on[1]);
+    const std::string bytes = get_bytes(dir / "TOKU_2");
+    ASSERT_EQ(bytes.size(), count * small.record_length) << "the extension ends at its visit";
+    std::size_t not_blank = 0;
+    for (std::size_t n = 1; n <= count; ++n) {
+        const Record r(small, std::string_view(bytes).substr((n - 1) * small.record_length, small.record_length));
+        if (n == 1 || n == block) {
+            EXPECT_EQ(r.get("NAME"), "other " + std::to_string(n)) << "the other's write stays";
+        } else {
+            not_blank += r.bytes() != blank.bytes();
+        }
+    }
+    EXPECT_EQ(not_blank, 0u);
+}
+
 TEST(FileSafety, ALinkInTheDataFolderLeadsNoWriteOutsideIt) {
     testsupport::ScratchFolder dir;
     std::filesystem::create_directories(dir / "LABFILES" / "GAZO");

@@ -2,6 +2,9 @@
 // option check boxes and their files, and the serum boxes that take a grade on Enter.
 #include "common/sjis_text.h"
 #include "entry_fixture.h"
+#include "testsupport/held_record.h"
+
+#include <memory>
 
 namespace labedit_test {
 namespace {
@@ -89,6 +92,15 @@ TEST(EntryButtons, OptionBoxesWriteTheirFileAtOnceAndGiveTheFocusToTheForm) {
         if (std::string(c.check) == "CHECK3") {
             EXPECT_EQ(entry(o.m).LIPID_EDIT_FLAG, "0");
         }
+        // Held a moment by another workstation: written once free, through the busy retry, nothing told.
+        auto held = std::make_unique<qv::testsupport::HeldRecord>(f.labfiles() / c.file, 1, 256);
+        o.s.d.platform().clock.set_on_sleep([&](int sleep) {
+            if (sleep == 2) held.reset();
+        });
+        o.s.d.click(c.check);
+        EXPECT_EQ(f.bytes(c.file), option_record("1") + "second record") << c.file;
+        EXPECT_EQ(o.s.d.sleeps().size(), 2u);
+        EXPECT_TRUE(o.s.d.dialogs_shown().empty());
     }
 }
 

@@ -1,5 +1,8 @@
 // What the data-entry form writes at once: the print plan, the report-done mark and the deletion of a visit.
 #include "entry_fixture.h"
+#include "testsupport/held_record.h"
+
+#include <memory>
 
 namespace labedit_test {
 namespace {
@@ -65,23 +68,62 @@ TEST(EntryMarks, AMarkPrintedElsewhereAfterTheClickSurvivesTheRegistration) {
     EXPECT_EQ(f.get(qv::tuketa::LAYOUT, 1, qv::tuketa::REPORTED_B4), "1");
 }
 
-TEST(EntryMarks, AHeldRecordShowsTheBusyMessageAndKeepsTheForm) {
-    Registrable f;
-    Open o(f, 1);
-    qv::RecordFile holder(f.file("TUKETA"), qv::tuketa::LAYOUT, qv::OpenMode::locking);
-    qv::Record held(qv::tuketa::LAYOUT);
-    holder.read(1, held);
-    paper(o.m) = "1";
-    o.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー"));
-    o.s.d.click("CHECK1");
-    o.s.d.expect_message("ＢＵＳＹ", qv::piece("ビジー"));
-    o.s.d.click("RADIO3");
-    EXPECT_FALSE(o.s.d.ended());
-    EXPECT_TRUE(o.s.d.form("FORM4").visible());
-    EXPECT_EQ(entry(o.m).RESULTS[4][200], "") << "a mark not written is not held as written";
-}
-
 constexpr const char* kFirst = "削 除";
+
+// A mark's record that another workstation holds: tried again through the busy retry; still held after about
+// five seconds of waiting, ＢＵＳＹ names its file, nothing is written and the form stays; let go during the
+// retry, the mark is written and nothing told.
+TEST(EntryMarks, AHeldRecordIsTriedAgainThenToldNamingItsFileWithNothingWritten) {
+    struct Case {
+        const char* what;
+        const qv::Layout* held;
+        const char* paper;
+        const char* button;
+        const qv::Field* field;
+        const char* stored;
+        int item;  // the result item that holds the mark in memory, 0 none
+    };
+    const Case cases[] = {
+        {"print plan", &qv::tuketa::LAYOUT, "1", "CHECK1", &qv::tuketa::PRINT_STATUS, "1", 0},
+        {"report mark on B4", &qv::tuketa::LAYOUT, "1", "RADIO3", &qv::tuketa::REPORTED_B4, "1", 200},
+        {"report mark on A4", &qv::tuketa_2::LAYOUT, "0", "RADIO3", &qv::tuketa_2::REPORTED_A4, "1", 297},
+        {"deletion", &qv::data_file::LAYOUT, "1", "BUTTON72", &qv::data_file::KANA_NAME_1, "delﾔﾏﾀﾞ ﾀﾛｳ1", 0},
+    };
+    const std::string busy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+    for (const Case& c : cases) {
+        for (const bool let_go : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (let_go ? ", let go during the retry" : ", held through it"));
+            Registrable f(2);
+            const std::vector<std::string> before = f.all_bytes(1);
+            Open o(f, 1);
+            paper(o.m) = c.paper;
+            auto held = std::make_unique<qv::testsupport::HeldRecord>(f.file(c.held->name), 1, c.held->record_length);
+            o.s.d.platform().clock.set_on_sleep([&](int sleep) {
+                if (let_go && sleep == 3) held.reset();
+            });
+            if (std::string_view(c.button) == "BUTTON72")
+                for (int q = 1; q <= 3; ++q) o.s.d.expect_message(kFirst, qv::piece("よろしいですか"), Answer::Yes);
+            if (!let_go) o.s.d.expect_message("ＢＵＳＹ", busy + std::string(c.held->name));
+            o.s.d.click(c.button);
+            held.reset();
+            EXPECT_FALSE(o.s.d.ended());
+            if (let_go) {
+                EXPECT_EQ(o.s.d.sleeps().size(), 3u);
+                EXPECT_EQ(f.get(*c.held, 1, *c.field), c.stored);
+                continue;
+            }
+            EXPECT_EQ(f.all_bytes(1), before) << "nothing written";
+            EXPECT_TRUE(o.s.d.form("FORM4").visible());
+            const double waited = qv::testsupport::busy_waiting(o.s.d.sleeps(), 0.1);
+            EXPECT_GE(waited, 3.5);
+            EXPECT_LE(waited, 5.1);
+            if (c.item != 0) {
+                EXPECT_EQ(entry(o.m).RESULTS[4][static_cast<std::size_t>(c.item)], "")
+                    << "a mark not written is not held as written";
+            }
+        }
+    }
+}
 
 TEST(EntryDelete, AVisitIsMarkedAfterThreeYesAndLeavesTheList) {
     struct Case {

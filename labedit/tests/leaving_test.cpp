@@ -129,7 +129,9 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     EXPECT_FALSE(r.f.lock_is_free());
     EXPECT_TRUE(r.s.d.started().empty()) << "no menu started";
     const auto& sleeps = r.s.d.platform().clock.sleeps();
-    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 0.1), 49) << "retries 0.1 s apart, bounded";
+    const double waited = qv::testsupport::busy_waiting(sleeps, 0.1);
+    EXPECT_GE(waited, 3.0) << "retries 0.1 s apart, for seconds";
+    EXPECT_LE(waited, 5.1) << "bounded";
 }
 
 TEST(Leaving, ListRebuildGivesUpOnAHeldFileWithoutEndingAndRebuildsOnceFree) {

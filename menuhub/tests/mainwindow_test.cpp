@@ -2,6 +2,7 @@
 #include "common/settings_files.h"
 #include "menuhub/tests/menu_fixture.h"
 #include "programbase/busy_retry.h"
+#include "testsupport/held_record.h"
 #include "testsupport/read_only_share.h"
 #include "testsupport/visit_writer.h"
 
@@ -203,8 +204,10 @@ TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
     d->expect_message("ERROR", piece("ネットワ－クを確認して下さい！"));
     d->click("BUTTON15");
     const auto& sleeps = d->platform().clock.sleeps();
-    // The suite's bounded busy retry: its attempts in all, a wait between two.
-    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), kBusyWait), kBusyAttempts - 1);
+    // The suite's bounded busy retry: about five seconds in all, a wait between two attempts.
+    const double waited = qv::testsupport::busy_waiting(sleeps, kBusyWait);
+    EXPECT_GE(waited, 3.5);
+    EXPECT_LE(waited, 5.1);
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
     holder.unlock(1);
     d->click("BUTTON15");

@@ -4,8 +4,10 @@
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
+#include "testsupport/held_record.h"
 #include "testsupport/run_window.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/visit_writer.h"
@@ -128,7 +130,8 @@ TEST(PrintRun, AVisitThatCannotBeReadIsPassedOverAndNamed) {
     EXPECT_EQ(run.mark(1), "1");
     EXPECT_EQ(run.problems.visits(), (std::set<long>{2}));
     EXPECT_EQ(run.problems.names(), (std::set<std::string>{"DATA"}));
-    EXPECT_GE(run.d.sleeps().size(), 49u) << "held records are waited for before the visit is given up";
+    EXPECT_GE(testsupport::busy_waiting(run.d.sleeps(), kBusyWait), 3.5)
+        << "held records are waited for before the visit is given up";
 }
 
 // The mark goes as its one field into the record as it is on disk when the visit's pages have ended:

@@ -2,6 +2,7 @@
 // second-instance refusal, the bounded busy retry, the roster pick and the list count.
 #include "common/clipboard_messages.h"
 #include "common/data_drive.h"
+#include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
@@ -9,6 +10,7 @@
 #include "programbase/program_environment.h"
 #include "programbase/roster_pick.h"
 #include "runtime/test_driver.h"
+#include "testsupport/held_record.h"
 #include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
@@ -85,7 +87,8 @@ TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {
     EXPECT_EQ(d.last_dialog()->icon, Icon::Information);
 }
 
-TEST(BusyRetry, AHeldFileIsTriedFiftyTimesATenthOfASecondApartAndOtherFailuresPassAtOnce) {
+// Steps refused at once: tried a tenth of a second apart for five seconds, 50 attempts.
+TEST(BusyRetry, AHeldFileIsTriedATenthOfASecondApartForFiveSecondsAndOtherFailuresPassAtOnce) {
     struct Case {
         int refusals;    // how often the step is refused before it succeeds
         int other_code;  // 0: none; else the step fails with it after the refusals
@@ -117,6 +120,30 @@ TEST(BusyRetry, AHeldFileIsTriedFiftyTimesATenthOfASecondApartAndOtherFailuresPa
         EXPECT_EQ(thrown, c.thrown);
         EXPECT_EQ(d.sleeps(), std::vector<double>(static_cast<std::size_t>(c.attempts - 1), 0.1));
     }
+}
+
+// A record held all through: each attempt waits the record lock's patience, and that time counts with the
+// waits, so the refusal reaches the caller after about five seconds in all, not after fifty attempts.
+TEST(BusyRetry, ARecordHeldThroughTheRetryIsRefusedWithinAboutFiveSecondsOfWaiting) {
+    Scratch dir;
+    testsupport::put_bytes(dir / "TOKU_2", std::string(3 * 100, ' '));
+    const testsupport::HeldRecord held(dir / "TOKU_2", 2, 100);
+    TestDriver d;
+    int attempts = 0;
+    int thrown = 0;
+    try {
+        retry_while_busy(d.rt(), [&] {
+            ++attempts;
+            RecordFile(dir / "TOKU_2", 100, OpenMode::locking).read_bytes(2);
+        });
+    } catch (const RuntimeError& e) {
+        thrown = e.code();
+    }
+    EXPECT_EQ(thrown, err::access_refused);
+    EXPECT_EQ(static_cast<std::size_t>(attempts), d.sleeps().size() + 1);
+    const double waited = testsupport::busy_waiting(d.sleeps(), kBusyWait);
+    EXPECT_LE(waited, 5.1) << attempts << " attempts";
+    EXPECT_GE(waited, 3.5) << "the retry gave up early, after " << attempts << " attempts";
 }
 
 TEST(SkipFailure, PassesOverAFailureOrHandsItToTheHandler) {
