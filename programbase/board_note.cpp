@@ -6,8 +6,6 @@
 #include "programbase/storable_text.h"
 #include "runtime/runtime.h"
 
-#include <optional>
-
 namespace qv {
 
 MemoLines memo_lines_of(const RecordView& record) {
@@ -81,17 +79,13 @@ bool note_ok(Runtime& rt, Control& note, const MemoLines& opened, const std::fun
 bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesystem::path& folder,
                       const std::function<void(VisitReader&)>& reads) {
     // Paused only once a wait begins: a record read at the first try leaves the window as it is.
-    std::optional<InputPause> paused;
-    VisitReader reader(folder, [&](const std::function<void()>& step) {
-        retry_while_busy(rt, step, [&] {
-            if (!paused) paused.emplace(main);
-        });
-    });
+    InputPause paused(main, InputPause::later);
+    VisitReader reader(folder,
+                       [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { paused.begin(); }); });
     try {
         reads(reader);
     } catch (const UnreadableRecord& e) {
         if (e.code() != err::access_refused) throw;
-        if (paused) paused->end();
         const std::string held[] = {e.file().filename().string()};
         tell_network_busy(rt, held);
         board.close();
@@ -99,7 +93,6 @@ bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesyste
         main.bring_to_front();
         return false;
     }
-    if (paused) paused->end();
     return true;
 }
 

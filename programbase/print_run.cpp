@@ -81,11 +81,9 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
     // The run lets the window's events run between visits: what the person clicks meanwhile is not run,
-    // nor what was clicked while the document was delivered and the marks written.
-    InputPause pause(setup_.window);
-    const bool stopped = run(*printer, answer, records, problems);
-    pause.end();
-    return stopped;
+    // nor what was clicked while the document was delivered and the marks written (the pause's end).
+    const InputPause pause(setup_.window);
+    return run(*printer, answer, records, problems);
 }
 
 bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
@@ -119,7 +117,8 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
         printer_step([&] { printer.begin_document(sheet_.document()); });
         const StopKeys keys(rt_);
         for (auto at = records.begin(); at != records.end(); ++at) {
-            rt_.do_events();
+            // Everything pressed until now is seen here, a stop key too, however busy the desk.
+            rt_.do_events_synced();
             // Esc ends the job here: the visits printed so far are delivered and marked, this one is not.
             if (setup_.stop == RunStop::OnEsc && keys.esc()) {
                 stopped = true;

@@ -39,4 +39,9 @@ void SystemClock::process_pending_in_scan() {
     else process_pending();
 }
 
+void SystemClock::process_pending_synced() {
+    if (synced_hook_) synced_hook_();
+    else process_pending();
+}
+
 }  // namespace qv

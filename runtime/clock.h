@@ -23,6 +23,10 @@ public:
     // The same, asked by a scan before every record it reads: the front may let the events run less
     // often there, at a pace no person notices. As process_pending where a clock does not tell them apart.
     virtual void process_pending_in_scan() { process_pending(); }
+    // The same where what the person pressed until now must all be seen (a pause's end, a run's look between
+    // visits): what the window system has already sent but the program not read yet is read first. As
+    // process_pending where a clock does not tell them apart.
+    virtual void process_pending_synced() { process_pending(); }
 };
 
 // The real clock: local time, real sleeps, and the hooks the front sets to process its events.
@@ -32,13 +36,17 @@ public:
     void sleep(double seconds) override;
     void process_pending() override;
     void process_pending_in_scan() override;
+    void process_pending_synced() override;
     void set_pending_hook(std::function<void()> hook) { hook_ = std::move(hook); }
     // The hook of a scan's asks (none: the pending hook).
     void set_scan_pending_hook(std::function<void()> hook) { scan_hook_ = std::move(hook); }
+    // The hook of the synced asks (none: the pending hook).
+    void set_synced_pending_hook(std::function<void()> hook) { synced_hook_ = std::move(hook); }
 
 private:
     std::function<void()> hook_;
     std::function<void()> scan_hook_;
+    std::function<void()> synced_hook_;
 };
 
 }  // namespace qv

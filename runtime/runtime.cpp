@@ -139,6 +139,11 @@ void Runtime::do_events_in_scan() {
     run_queue();
 }
 
+void Runtime::do_events_synced() {
+    platform_.clock.process_pending_synced();
+    run_queue();
+}
+
 void Runtime::run_queue() {
     while (!queue_.empty() && !ended_) {
         Event e = std::move(queue_.front());

@@ -20,7 +20,8 @@
 // - turn what the person does into the user_* calls of Control and Form, never the program calls;
 // - tick running timers through timer_tick(), report the Esc key through set_esc_held();
 // - give SystemClock a pending hook that processes its events (do_events and waits for programs) each
-//   time, and a scan's hook that may process them at its own pace (do_events_in_scan),
+//   time, a scan's hook that may process them at its own pace (do_events_in_scan), and a hook that first
+//   reads what the window system has sent so far (do_events_synced, a pause's end),
 //   SystemDesktop the screen size, and mirror FileClipboard changes to the desktop clipboard;
 // - catch what a user call lets through (an error the module's handler rethrew): that is the
 //   runtime's own error report, after which the program ends.
@@ -94,6 +95,9 @@ public:
     // The same, from a scan that asks before every record it reads: the front lets the window's events
     // run at its own pace there (Clock::process_pending_in_scan); queued events run each time.
     void do_events_in_scan();
+    // The same where everything pressed until now must be seen, what the window system has not handed
+    // to the program yet too (Clock::process_pending_synced): a run's look between visits.
+    void do_events_synced();
     bool in_handler() const { return depth_ > 0; }
     // Runs one event's handler at once, inside the running one (load, close, close queries).
     // Errors pass to the caller's boundary; at top level they go to the error handler.

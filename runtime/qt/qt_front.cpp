@@ -5,7 +5,10 @@
 #include "runtime/qt/qt_controls.h"
 #include "runtime/qt/qt_form_window.h"
 
+#include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,8 +16,80 @@
 #include <QToolTip>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace qv {
+
+// Reads from the X server everything it has sent so far. Qt reads the connection in a thread of its own and
+// hands the events over when they next run: an input event the server sent a moment ago may still be unread,
+// or read and not yet handed over, when they run, and then reaches its window only at the next run. A plain
+// round trip (QGuiApplication::sync) does not wait for that thread either. So a message is sent to a window of
+// our own through the server, which sends it after everything it sent before; once it has come back through
+// Qt's reader, the events before it have too.
+class DisplaySync : public QAbstractNativeEventFilter {
+public:
+    explicit DisplaySync(xcb_connection_t* connection) : connection_(connection) {
+        static constexpr char kName[] = "_QV_EVENTS_READ";
+        const xcb_intern_atom_cookie_t asked = xcb_intern_atom(connection_, 0, sizeof kName - 1, kName);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked, nullptr)) {
+            type_ = reply->atom;
+            std::free(reply);
+        }
+        // An input-only window that is never mapped: it takes no input and nothing draws on it.
+        window_ = xcb_generate_id(connection_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        qApp->installNativeEventFilter(this);
+    }
+    ~DisplaySync() override {
+        qApp->removeNativeEventFilter(this);
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    DisplaySync(const DisplaySync&) = delete;
+    DisplaySync& operator=(const DisplaySync&) = delete;
+
+    // Runs the events until the message sent now has come back (a second at most: a server that does not
+    // answer holds no program up).
+    void read_what_was_sent() {
+        if (type_ == XCB_ATOM_NONE) return;
+        xcb_client_message_event_t message;
+        std::memset(&message, 0, sizeof message);
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window_;
+        message.type = type_;
+        message.data.data32[0] = ++sent_;
+        xcb_send_event(connection_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(connection_);
+        constexpr int kBoundMs = 1000;
+        const QDeadlineTimer bound(kBoundMs);
+        QTimer wake;  // the wait for the message ends at the bound, whatever else comes
+        wake.setSingleShot(true);
+        wake.start(kBoundMs);
+        while (back_ != sent_ && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->window != window_ || client->type != type_) return false;
+        back_ = client->data.data32[0];
+        return true;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_atom_t type_ = XCB_ATOM_NONE;
+    xcb_window_t window_ = 0;
+    std::uint32_t sent_ = 0, back_ = 0;
+};
 
 QtFront::QtFront(Runtime& runtime, std::string image_folder)
     : runtime_(runtime), image_folder_(std::move(image_folder)) {
@@ -133,9 +208,24 @@ void QtFront::let_scan_events_run() {
     run_events(QEventLoop::AllEvents);
 }
 
+void QtFront::let_events_run_synced() {
+    release_surfaces();
+    if (!display_sync_) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 && x11->connection()) display_sync_ = std::make_unique<DisplaySync>(x11->connection());
+    }
+    // What changed is painted first, so the message goes to the server after it: whatever the server sends
+    // after the message was pressed on the window as it is drawn now.
+    run_events(QEventLoop::AllEvents);
+    if (display_sync_) display_sync_->read_what_was_sent();
+    // What came before the message is handed to the windows now (Qt may hold the last of it for one more run).
+    run_events(QEventLoop::AllEvents);
+}
+
 void QtFront::drive_events_of(SystemClock& clock) {
     clock.set_pending_hook([this] { let_events_run_now(); });
     clock.set_scan_pending_hook([this] { let_scan_events_run(); });
+    clock.set_synced_pending_hook([this] { let_events_run_synced(); });
 }
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {

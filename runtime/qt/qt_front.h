@@ -23,6 +23,7 @@ class QWidget;
 namespace qv {
 
 class FormWindow;
+class DisplaySync;
 
 class QtFront : public QObject, public RuntimeObserver {
 public:
@@ -64,8 +65,13 @@ public:
     void let_scan_events_run();
     // 25 paints a second: a count and a bar moving at that pace read as moving continuously, as film does.
     static constexpr std::chrono::milliseconds kSurfaceFrame{40};
-    // Makes `clock`'s "let pending events run" run this front's events (let_events_run_now, and
-    // let_scan_events_run in a scan), as the programs and the benches that time them through the window do.
+    // The clock's hook for the same where everything the person pressed until now must be seen (a pause's end,
+    // a run's look between visits): what the display server has already sent is read first, so that nothing
+    // pressed before this call reaches a window after it. A round trip: paid there, never at a scan's looks.
+    void let_events_run_synced();
+    // Makes `clock`'s "let pending events run" run this front's events (let_events_run_now, let_scan_events_run
+    // in a scan, let_events_run_synced where it must all be seen), as the programs and the benches that time
+    // them through the window do.
     void drive_events_of(SystemClock& clock);
 
     // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
@@ -138,6 +144,7 @@ private:
     QTimer surface_frame_;
     std::function<void(int)> on_end_;
     std::function<void(const std::string&)> on_fatal_;
+    std::unique_ptr<DisplaySync> display_sync_;  // made at the first synced run (none without an X display)
 };
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -847,6 +848,53 @@ TEST_F(QtFrontTest, APausedWindowsMenuBarOpensNoMenu) {
     d.rt().resume_input(form);
     EXPECT_TRUE(menu_opened_by_a_click());
     EXPECT_TRUE(app->take_log().empty());
+}
+
+// A paused window takes no key either: not its press, nor its repeats while it is held down (no new presses, but
+// they act all the same). F4 on a combo box opens its list without asking the program: none opens, and no handler
+// runs.
+TEST_F(QtFrontTest, APausedWindowTakesNoKeyNorItsRepeats) {
+    auto* combo = as<QComboBox>("COMBO1");
+    d.control("COMBO1").set_focus();
+    qtest::settle();
+    app->take_log();
+    qv::Form& form = d.form("MAINFORM");
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "a repeat" : "a press");
+        d.rt().pause_input(form);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(combo, &press);
+        qtest::settle();
+        d.rt().resume_input(form);
+        QWidget* opened = QApplication::activePopupWidget();
+        EXPECT_EQ(opened, nullptr) << "the combo's list opened";
+        if (opened) opened->close();
+        qtest::settle();
+        EXPECT_TRUE(app->take_log().empty());
+    }
+}
+
+// A menu the person opened before the work began is a window of its own, and belongs to the window of its bar:
+// while that window is paused, a click on one of its items runs nothing.
+TEST_F(QtFrontTest, AMenuOpenWhenThePauseBeginsTakesNoClick) {
+    QMenuBar* bar = main->menuBar();
+    qtest::click(bar, bar->actionGeometry(bar->actions().front()).center());
+    qtest::settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->actions().front();
+    bool triggered = false;
+    QObject::connect(item, &QAction::triggered, menu, [&triggered] { triggered = true; });
+    app->take_log();
+    qv::Form& form = d.form("MAINFORM");
+    d.rt().pause_input(form);
+    qtest::click(menu, menu->actionGeometry(item).center());
+    qtest::settle();
+    d.rt().resume_input(form);
+    EXPECT_FALSE(triggered);
+    EXPECT_TRUE(app->take_log().empty());
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    qtest::settle();
 }
 
 // A list's rows are painted as Qt's own list paints them, cut at the box's edge: latin, kana and kanji

@@ -7,11 +7,13 @@
 #include "runtime/qt/tests/qt_test_support.h"
 #include "runtime/text_metrics.h"
 #include "testsupport/qt/x_display.h"
+#include "testsupport/qt/x_input.h"
 #include "testsupport/required_environment.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -36,6 +38,7 @@ constexpr const char* kStackingVariable = "QV_XVFB_STACKING";
 constexpr const char* kMemoVariable = "QV_XVFB_MEMO";
 constexpr const char* kRefillVariable = "QV_XVFB_REFILL";
 constexpr const char* kNotesVariable = "QV_XVFB_NOTES";
+constexpr const char* kPauseVariable = "QV_XVFB_PAUSE";
 const QColor kBoxColour(255, 0, 0);
 
 // The window part `child` of a test, run in a child process of this program on a fresh X server of
@@ -737,6 +740,104 @@ TEST(QtXvfbWindowChild, OpensMessagesBesideAStayOnTopForm) {
         dialogs.message_box({.text = "印刷できませんでした。", .title = "印刷", .owner = c.owner});
         EXPECT_NE(box, 0UL) << c.name;
         EXPECT_EQ(topmost, box) << c.name << ": the message is not the topmost window";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a person presses on a window while its scan or run lets no events run (the program busy with a visit,
+// or delivering its document) comes through the X server, and the program may not have read it yet when the
+// work ends: the pause's end reads everything the server has sent and refuses it before the window takes input
+// again. So none of it acts after the work: not a click on a button, nor one on the menu bar's title (which opens
+// a menu without asking the program), nor a key typed into a box; and Esc pressed so during a run stops it at
+// the run's next look between visits. What the program has not read yet by then is a matter of moments: each is
+// tried a number of times.
+TEST(QtXvfb, WhatIsPressedDuringAPauseActsNotAfterItAndEscStopsTheRun) {
+    run_window_part("1024x768x24", false, "PressesWhileTheProgramIsBusy", kPauseVariable);
+}
+
+TEST(QtXvfbWindowChild, PressesWhileTheProgramIsBusy) {
+    if (!std::getenv(kPauseVariable)) GTEST_SKIP() << "runs inside the pause test";
+    qtest::ServerInput person;
+    ASSERT_EQ(person.missing(), "");
+    // The real clock, its events run by the front as in the programs; the other services are the tests'.
+    qv::TestPlatform services;
+    qv::SystemClock clock;
+    qv::Runtime rt(qv::Platform{clock, services.dialogs, services.programs, services.clipboard, services.sound,
+                                services.instance, services.desktop});
+    qv::QtFront front(rt);
+    front.drive_events_of(clock);
+    qtest::Sample app(rt);
+    rt.start(app);
+    qv::Form& form = rt.form("MAINFORM");
+    qv::FormWindow* window = front.window(form);
+    ASSERT_TRUE(qtest::wait_until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto point_at = [&](QWidget* widget, QPoint at) {
+        const QPoint global = widget->mapToGlobal(at);
+        person.move_to(global.x(), global.y());
+    };
+    QMenuBar* bar = window->menuBar();
+    QWidget* button = front.widget(form["BUTTON1"]);
+    qv::Control& box = form["EDIT2"];
+    constexpr int kTries = 40;
+    struct Case {
+        const char* what;
+        std::function<void()> aim, press;
+    };
+    const Case cases[] = {
+        {"a click on a button", [&] { point_at(button, button->rect().center()); }, [&] { person.click(); }},
+        {"a click on the menu bar's title",
+         [&] { point_at(bar, bar->actionGeometry(bar->actions().front()).center()); }, [&] { person.click(); }},
+        {"a key typed into a box",
+         [&] {
+             point_at(window, QPoint(600, 400));
+             box.set_focus();
+         },
+         [&] { person.key("a"); }},
+    };
+    for (const Case& c : cases) {
+        c.aim();
+        QTest::qWait(50);  // the pointer's way there, the focus
+        for (int n = 1; n <= kTries; ++n) {
+            SCOPED_TRACE(std::string(c.what) + ", try " + std::to_string(n));
+            app.take_log();
+            const std::string text = box.text();
+            rt.pause_input(form);            // the work begins
+            c.press();                       // while the program lets no events run
+            clock.process_pending_synced();  // the pause's end
+            rt.resume_input(form);
+            QTest::qWait(20);  // what the program had not read by then would act now
+            EXPECT_EQ(app.take_log(), std::vector<std::string>{});
+            QWidget* menu = QApplication::activePopupWidget();
+            EXPECT_EQ(menu, nullptr) << "a menu opened";
+            if (menu) menu->close();
+            EXPECT_EQ(box.text(), text);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+
+    // A run: a look between visits, then a visit's work, during which the person presses Esc.
+    box.set_focus();
+    QTest::qWait(50);
+    for (int n = 1; n <= kTries; ++n) {
+        rt.pause_input(form);
+        const qv::StopKeys keys(rt);
+        int stopped_at = 0;
+        for (int visit = 1; visit <= 3; ++visit) {
+            rt.do_events_synced();
+            if (keys.esc()) {
+                stopped_at = visit;
+                break;
+            }
+            if (visit == 1) person.key("Escape");
+        }
+        clock.process_pending_synced();
+        rt.resume_input(form);
+        ASSERT_EQ(stopped_at, 2) << "Esc pressed during the first visit stops the run before the second, try " << n;
     }
 }
 
