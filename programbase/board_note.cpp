@@ -6,6 +6,9 @@
 #include "programbase/storable_text.h"
 #include "runtime/runtime.h"
 
+#include <span>
+#include <string>
+
 namespace qv {
 
 MemoLines memo_lines_of(const RecordView& record) {
@@ -78,22 +81,26 @@ bool note_ok(Runtime& rt, Control& note, const MemoLines& opened, const std::fun
 
 bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesystem::path& folder,
                       const std::function<void(VisitReader&)>& reads) {
-    // Paused only once a wait begins: a record read at the first try leaves the window as it is.
-    InputPause paused(main, InputPause::later);
-    VisitReader reader(folder,
-                       [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { paused.begin(); }); });
-    try {
-        reads(reader);
-    } catch (const UnreadableRecord& e) {
-        if (e.code() != err::access_refused) throw;
-        const std::string held[] = {e.file().filename().string()};
-        tell_network_busy(rt, held);
-        board.close();
-        main.enable();
-        main.bring_to_front();
-        return false;
+    std::string held;
+    {
+        // Paused only once a wait begins: a record read at the first try leaves the window as it is. The pause
+        // ends, what was pressed meanwhile refused, before a record still held is told.
+        InputPause paused(main, InputPause::later);
+        VisitReader reader(
+            folder, [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { paused.begin(); }); });
+        try {
+            reads(reader);
+        } catch (const UnreadableRecord& e) {
+            if (e.code() != err::access_refused) throw;
+            held = e.file().filename().string();
+        }
     }
-    return true;
+    if (held.empty()) return true;
+    tell_network_busy(rt, std::span(&held, 1));
+    board.close();
+    main.enable();
+    main.bring_to_front();
+    return false;
 }
 
 }  // namespace qv
