@@ -6,7 +6,6 @@
 #include "labedit/entry_row_sections.h"
 #include "labedit/entry_rows.h"
 #include "labedit/reference_popup.h"
-#include "programbase/busy_retry.h"
 #include "runtime/runtime.h"
 
 #include <array>
@@ -107,7 +106,7 @@ void EntryButtons::PAGE_ON(Event& event) {
 std::string EntryButtons::store_option(const char* check, const SettingsFile& file) {
     close_reference_popup(rt());
     const std::string flag = form().control(check).value() == 1 ? "1" : "0";
-    retry_while_busy(rt(), [&] { cx_.env.write_setting(file, flag); });
+    cx_.env.write_setting(rt(), file, flag);
     return flag;
 }
 

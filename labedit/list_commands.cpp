@@ -4,7 +4,6 @@
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
-#include "programbase/busy_retry.h"
 #include "programbase/list_count.h"
 
 #include <cmath>
@@ -43,7 +42,7 @@ void ListWindow::after_memo_without_visit() {
 
 void ListWindow::KENSUU_ON() {
     s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
-    retry_while_busy(rt(), [&] { cx_.env.write_setting(settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT); });
+    cx_.env.write_setting(rt(), settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
 }
 
 void ListWindow::BUTTON57_ON() {
@@ -112,7 +111,7 @@ void ListWindow::RADIO6_ON() { choose_paper(Paper::A4); }
 
 void ListWindow::choose_paper(Paper paper) {
     const bool b4 = paper == Paper::B4;
-    retry_while_busy(rt(), [&] { cx_.env.write_setting(settings::INSATU_MAIN, b4 ? "1" : "2"); });
+    cx_.env.write_setting(rt(), settings::INSATU_MAIN, b4 ? "1" : "2");
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();

@@ -134,8 +134,7 @@ void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 void CheckupSubmenu::CHECK1_ON() {
     Form& form = this->form();
     cx_.state.GUIDE_FACILITY_OPTION = std::string(1, form["CHECK1"].value() == 1 ? '1' : '0');
-    retry_while_busy(cx_.rt,
-                     [&] { cx_.program.write_setting(settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION); });
+    cx_.program.write_setting(cx_.rt, settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
     form.set_focus();
 }
 

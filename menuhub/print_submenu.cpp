@@ -5,7 +5,6 @@
 #include "common/settings_files.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
-#include "programbase/busy_retry.h"
 
 namespace qv::menuhub {
 
@@ -42,7 +41,7 @@ void PrintSubmenu::write_paper_choice(Paper paper) {
     const bool b4 = paper == Paper::B4;
     form["BUTTON46"].set_bold(b4);
     form["BUTTON47"].set_bold(!b4);
-    retry_while_busy(cx_.rt, [&] { cx_.program.write_setting(settings::INSATU_MAIN, b4 ? "1" : "2"); });
+    cx_.program.write_setting(cx_.rt, settings::INSATU_MAIN, b4 ? "1" : "2");
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form.set_focus();

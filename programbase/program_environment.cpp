@@ -2,6 +2,7 @@
 
 #include "common/data_drive.h"
 #include "common/data_path.h"
+#include "programbase/busy_retry.h"
 #include "runtime/system_platform.h"
 
 namespace qv {
@@ -52,6 +53,10 @@ std::string ProgramEnvironment::read_setting(const SettingsFile& file) const {
 
 void ProgramEnvironment::write_setting(const SettingsFile& file, std::string_view value) const {
     qv::write_setting(folder_of(file), file, value);
+}
+
+void ProgramEnvironment::write_setting(Runtime& rt, const SettingsFile& file, std::string_view value) const {
+    retry_while_busy(rt, [&] { write_setting(file, value); });
 }
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class Runtime;
+
 class ProgramEnvironment {
 public:
     // The environment of the running executable (program_folder() of the platform).
@@ -36,6 +38,8 @@ public:
     std::filesystem::path folder_of(const SettingsFile& file) const;
     std::string read_setting(const SettingsFile& file) const;
     void write_setting(const SettingsFile& file, std::string_view value) const;
+    // The same on a person's action: a record another workstation holds is tried again (retry_while_busy).
+    void write_setting(Runtime& rt, const SettingsFile& file, std::string_view value) const;
 
 private:
     std::filesystem::path program_folder_;

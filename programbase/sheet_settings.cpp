@@ -37,7 +37,7 @@ void SheetOptions::CHECK_ON(Event& event) {
     const std::string value = box.value() == 1 ? "1" : "0";
     if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
     m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())] = value;
-    retry_while_busy(m_.rt(), [&] { m_.env().write_setting(option.file, value); });
+    m_.env().write_setting(m_.rt(), option.file, value);
     if (option.focus_back == FocusBack::Yes) m_.mainform().set_focus();
 }
 
