@@ -106,7 +106,7 @@ void EntryButtons::PAGE_ON(Event& event) {
 std::string EntryButtons::store_option(const char* check, const SettingsFile& file) {
     close_reference_popup(rt());
     const std::string flag = form().control(check).value() == 1 ? "1" : "0";
-    cx_.env.write_setting(rt(), file, flag);
+    cx_.env.write_setting(form(), file, flag);
     return flag;
 }
 

@@ -81,7 +81,7 @@ void EntryForm::choose_visit(VisitData& data) {
     }
     std::vector<long> chain;
     skip_failure([&] {
-        retry_while_busy(rt(), [&] {
+        retry_in(form(), [&] {
             chain.clear();
             data.reopen();
             const long count = static_cast<long>(data.count());
@@ -121,7 +121,7 @@ void EntryForm::choose_visit(VisitData& data) {
     std::vector<std::string> kept;
     bool again = false;
     skip_failure([&] {
-        retry_while_busy(rt(), [&] {
+        retry_in(form(), [&] {
             kept.clear();
             if (again) data.reopen();
             again = true;
@@ -158,7 +158,7 @@ bool EntryForm::read_columns(VisitData& data) {
     bool busy_out = false;
     bool again = false;
     try {
-        retry_while_busy(rt(), [&] {
+        retry_in(form(), [&] {
             clear_visit_state();
             if (again) data.close();
             again = true;
@@ -228,7 +228,7 @@ void EntryForm::read_exam_day() {
     st.MEAL_TIMING.clear();
     st.KENS_TEXT_15.clear();
     skip_failure([&] {
-        retry_while_busy(rt(), [&] {
+        retry_in(form(), [&] {
             auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
             Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
             const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;

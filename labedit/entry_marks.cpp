@@ -70,7 +70,7 @@ void EntryForm::draw_print_plan() {
 // Any other failure goes to the program's error handler. True when written.
 bool EntryForm::write_mark(std::string_view file, const std::function<void()>& write) {
     try {
-        retry_while_busy(rt(), write);
+        retry_in(form(), write);
         return true;
     } catch (const RuntimeError& error) {
         if (error.code() != err::access_refused) throw;

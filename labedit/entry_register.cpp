@@ -175,7 +175,7 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
     };
     const auto section = [&](std::string_view name, const Layout* records, const std::function<void()>& step) {
         try {
-            retry_while_busy(rt(), step);
+            retry_in(form(), step);
         } catch (const RuntimeError&) {
             (records && lacks_record(*records) ? unwritten.without_record : unwritten.failed).emplace_back(name);
         }
@@ -278,7 +278,7 @@ void EntryForm::tell_unwritten(const Unwritten& files) {
 long EntryForm::data_record_count() {
     long count = 0;
     skip_failure([&] {
-        retry_while_busy(rt(), [&] {
+        retry_in(form(), [&] {
             const std::filesystem::path path = cx_.labfile(data_file::FILE_NAME);
             if (!std::filesystem::exists(path)) return;
             count = static_cast<long>(RecordFile(path, data_file::LAYOUT, OpenMode::read_only).record_count());

@@ -153,7 +153,7 @@ void ListWindow::run_list_stages() {
             return false;
         }
     };
-    if (!run_stage([&] { retry_while_busy(rt(), [&] { read_comment_master(); }); })) return;
+    if (!run_stage([&] { retry_in(mainform(), [&] { read_comment_master(); }); })) return;
     if (!run_stage([&] { dates = collect_exam_dates(scanned); })) return;
     run_stage(list_stage);
 }

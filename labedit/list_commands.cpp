@@ -42,7 +42,7 @@ void ListWindow::after_memo_without_visit() {
 
 void ListWindow::KENSUU_ON() {
     s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
-    cx_.env.write_setting(rt(), settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
+    cx_.env.write_setting(mainform(), settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
 }
 
 void ListWindow::BUTTON57_ON() {
@@ -111,7 +111,7 @@ void ListWindow::RADIO6_ON() { choose_paper(Paper::A4); }
 
 void ListWindow::choose_paper(Paper paper) {
     const bool b4 = paper == Paper::B4;
-    cx_.env.write_setting(rt(), settings::INSATU_MAIN, b4 ? "1" : "2");
+    cx_.env.write_setting(mainform(), settings::INSATU_MAIN, b4 ? "1" : "2");
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();

@@ -172,9 +172,13 @@ bool MemoBoard::store(const std::vector<std::string>& lines) {
         rt().msgbox("この受診者の掲示板の記録場所がありませんので、\r\n入力内容は保存されませんでした。", "掲示板");
         return true;
     }
-    VisitReader reader(path->parent_path(), busy_retry(rt()));
+    bool stored = false;
     try {
-        if (store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines)) return true;
+        BusyAction::run({&board(), &rt().main_form()}, [&](BusyAction& action) {
+            VisitReader reader(path->parent_path(), action.retry_hook());
+            stored = store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
+        });
+        if (stored) return true;
     } catch (const UnreadableRecord& e) {
         if (e.code() != err::access_refused) throw;
         const std::string held[] = {std::string(sind2::FILE_NAME)};

@@ -104,7 +104,7 @@ void CheckupSubmenu::FORM3_START() {
 void CheckupSubmenu::FORM3_END() {
     Form& form = this->form();
     const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
-    retry_while_busy(cx_.rt, [&] {
+    retry_in(form, [&] {
         RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
     });
 }
@@ -134,7 +134,7 @@ void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 void CheckupSubmenu::CHECK1_ON() {
     Form& form = this->form();
     cx_.state.GUIDE_FACILITY_OPTION = std::string(1, form["CHECK1"].value() == 1 ? '1' : '0');
-    cx_.program.write_setting(cx_.rt, settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
+    cx_.program.write_setting(form, settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
     form.set_focus();
 }
 

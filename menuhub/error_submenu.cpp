@@ -126,7 +126,7 @@ void ErrorSubmenu::BUTTON17_ON() {
     request.owner = &form;
     const std::string chosen = cx_.rt.dialogs().open_file(request);
     if (!is_cancelled(chosen)) {
-        cx_.program.write_setting(cx_.rt, settings::DATA_T, folder_of(chosen));
+        cx_.program.write_setting(form, settings::DATA_T, folder_of(chosen));
         form.set_pointer(Pointer::Arrow);
         cx_.rt.msgbox("転送先が再設定されました。      ", kRoutineDialogTitle, Buttons::Ok, Icon::Information, &form);
     }
@@ -145,7 +145,7 @@ void ErrorSubmenu::BUTTON66_ON() {
         "実行してよろしいですか？     ",
         "ルーティン運用ファイルの転送先の初期化", Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    cx_.program.write_setting(cx_.rt, settings::DATA_T, "");
+    cx_.program.write_setting(form, settings::DATA_T, "");
     cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }

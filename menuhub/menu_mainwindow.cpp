@@ -159,7 +159,7 @@ void MainWindow::BUTTON15_ON() {
         }
     };
     try {
-        retry_while_busy(cx_.rt, [&] {
+        retry_in(window, [&] {
             RECORD_COUNT = 0;
             LAST_ID = 0;
             step([&] {
@@ -205,7 +205,7 @@ void MainWindow::EDIT2_SETFOCUS() {
 void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
 void MainWindow::SAVE_FACILITY_NAME() {
-    cx_.program.write_setting(cx_.rt, settings::SISETUMEI, cx_.state.FACILITY_NAME);
+    cx_.program.write_setting(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
 }
 
 void MainWindow::BUTTON5_ON() {
@@ -228,7 +228,9 @@ void MainWindow::MAINFORM_RESIZE() {
     if (window.width() != 1024 || window.height() != 768) window.move(window.x(), window.y(), 1024, 768);
 }
 
-void MainWindow::write_entry_mode(std::string_view mode) { cx_.program.write_setting(cx_.rt, settings::IN_DATA, mode); }
+void MainWindow::write_entry_mode(std::string_view mode) {
+    cx_.program.write_setting(window(), settings::IN_DATA, mode);
+}
 
 void MainWindow::RADIO1_ON() {
     Form& window = this->window();

@@ -41,7 +41,7 @@ void PrintSubmenu::write_paper_choice(Paper paper) {
     const bool b4 = paper == Paper::B4;
     form["BUTTON46"].set_bold(b4);
     form["BUTTON47"].set_bold(!b4);
-    cx_.program.write_setting(cx_.rt, settings::INSATU_MAIN, b4 ? "1" : "2");
+    cx_.program.write_setting(form, settings::INSATU_MAIN, b4 ? "1" : "2");
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form.set_focus();

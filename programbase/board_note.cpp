@@ -82,18 +82,16 @@ bool note_ok(Runtime& rt, Control& note, const MemoLines& opened, const std::fun
 bool read_for_opening(Runtime& rt, Form& board, Form& main, const std::filesystem::path& folder,
                       const std::function<void(VisitReader&)>& reads) {
     std::string held;
-    {
-        // Paused only once a wait begins: a record read at the first try leaves the window as it is. The pause
-        // ends, what was pressed meanwhile refused, before a record still held is told.
-        InputPause paused(main, InputPause::later);
-        VisitReader reader(
-            folder, [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { paused.begin(); }); });
-        try {
+    // Paused only once a wait begins: a record read at the first try leaves the windows as they are. The pause
+    // ends, what was pressed meanwhile refused, before a record still held is told.
+    try {
+        BusyAction::run({&board, &main}, [&](BusyAction& action) {
+            VisitReader reader(folder, action.retry_hook());
             reads(reader);
-        } catch (const UnreadableRecord& e) {
-            if (e.code() != err::access_refused) throw;
-            held = e.file().filename().string();
-        }
+        });
+    } catch (const UnreadableRecord& e) {
+        if (e.code() != err::access_refused) throw;
+        held = e.file().filename().string();
     }
     if (held.empty()) return true;
     tell_network_busy(rt, std::span(&held, 1));

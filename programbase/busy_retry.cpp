@@ -2,21 +2,41 @@
 
 namespace qv {
 
-BusyTime::BusyTime() : since_(Clock::now()), attempt_since_(since_) {}
+BusyTime::BusyTime(Clock& clock) : clock_(clock), since_(clock.steady()), attempt_since_(since_) {}
 
-bool BusyTime::spent() {
-    const Clock::time_point now = Clock::now();
-    const Clock::duration attempt = now - attempt_since_;
-    const Clock::duration taken = (now - since_) - slept_ + waits_ * kBusyPause;
-    return taken + kBusyPause + attempt >= kBusyDeadline;
+bool BusyTime::spent() const {
+    const std::chrono::nanoseconds now = clock_.steady();
+    return (now - since_) + kBusyPause + (now - attempt_since_) >= kBusyDeadline;
 }
 
 void BusyTime::wait(Runtime& rt) {
-    const Clock::time_point before = Clock::now();
     rt.sleep(kBusyWait);
-    attempt_since_ = Clock::now();
-    slept_ += attempt_since_ - before;
-    ++waits_;
+    attempt_since_ = clock_.steady();
+}
+
+BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)
+    : rt_(windows.begin()[0]->runtime()), pause_(pause), time_(rt_.clock()) {
+    for (Form* window : windows) pointers_.emplace_back(window, window->pointer());
+}
+
+void BusyAction::waiting() {
+    if (waited_) return;
+    waited_ = true;
+    pause_.begin();
+    for (const auto& [window, pointer] : pointers_) window->set_pointer(Pointer::Busy);
+}
+
+void BusyAction::give_pointers_back() {
+    if (!waited_) return;
+    for (const auto& [window, pointer] : pointers_)
+        if (window->is_window()) window->set_pointer(pointer);
+}
+
+BusyRetry run_busy_retry(Runtime& rt) {
+    return [&rt](const std::function<void()>& step) {
+        BusyTime time(rt.clock());
+        retry_on(time, rt, step, [] {});
+    };
 }
 
 void tell_network_busy(Runtime& rt, std::span<const std::string> files) {

@@ -3,12 +3,17 @@
 // again for a bounded time, and the steps that their program passes over are skipped one by one.
 #include "common/runtime_error.h"
 #include "common/visit_reader.h"
+#include "programbase/input_pause.h"
 #include "runtime/runtime.h"
 
 #include <chrono>
+#include <exception>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -18,30 +23,27 @@ inline constexpr std::chrono::milliseconds kBusyPause{100};
 inline constexpr double kBusyWait = static_cast<double>(kBusyPause.count()) / 1000;  // in seconds
 inline constexpr std::chrono::milliseconds kBusyDeadline{5000};
 
-// The time a retry has taken: its waits as asked of the runtime's clock (a test's clock passes them at once),
-// and the rest, its steps, measured on a steady clock.
+// The time a retry has taken, its waits and its steps alike, read on the runtime's clock (which a test
+// drives).
 class BusyTime {
 public:
-    BusyTime();
+    explicit BusyTime(Clock& clock);
     // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
     // the deadline.
-    bool spent();
+    bool spent() const;
     void wait(Runtime& rt);
 
 private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point since_;
-    Clock::time_point attempt_since_;
-    Clock::duration slept_{};  // the waits as they passed
-    int waits_ = 0;
+    Clock& clock_;
+    std::chrono::nanoseconds since_;
+    std::chrono::nanoseconds attempt_since_;
 };
 
 // Runs `step`; while it fails with a refused access it runs again after kBusyPause, until the next try would
-// end past kBusyDeadline, `before_wait` run before each wait. The last refusal, and every other failure at
-// once, pass to the caller.
+// end past the deadline of `time`, `before_wait` run before each wait. The last refusal, and every other failure
+// at once, pass to the caller.
 template <class F, class W>
-void retry_while_busy(Runtime& rt, F&& step, W&& before_wait) {
-    BusyTime time;
+void retry_on(BusyTime& time, Runtime& rt, F&& step, W&& before_wait) {
     for (;;) {
         try {
             step();
@@ -54,15 +56,81 @@ void retry_while_busy(Runtime& rt, F&& step, W&& before_wait) {
     }
 }
 
+// Where an action's pause begins: at its first wait for a held record, or with the action (a scan that lets
+// its events run).
+enum class BusyPause { AtFirstWait, FromStart };
+
+// One person's action (a click, a key, a window's opening) or one list scan, as it meets records that another
+// workstation holds. Every record it takes is tried again on one deadline, about five seconds in all however many
+// records it takes; while it waits, its windows (the action's own and every window it greys) are paused as during
+// a scan: drawn, the wait pointer, nothing pressed meanwhile acting after it. A record still held at the deadline
+// ends the action only after the pause has delivered, and refused, what was pressed: the refusal passes on to the
+// caller, who tells ＢＵＳＹ over windows that take input again.
+// The only way to retry a held record on a person's action; made only by run, so no action can keep it.
+class BusyAction {
+public:
+    // Runs work(action) for `windows`, the first the action's own.
+    template <class F>
+    static void run(std::initializer_list<Form*> windows, F&& work) {
+        run(windows, BusyPause::AtFirstWait, std::forward<F>(work));
+    }
+    template <class F>
+    static void run(std::initializer_list<Form*> windows, BusyPause from, F&& work) {
+        std::exception_ptr refused;
+        InputPause::run_later(windows, [&](InputPause& pause) {
+            BusyAction action(pause, windows);
+            if (from == BusyPause::FromStart) pause.begin();
+            try {
+                work(action);
+            } catch (const RuntimeError& e) {
+                action.give_pointers_back();
+                if (e.code() != err::access_refused) throw;
+                refused = std::current_exception();
+                return;
+            } catch (...) {
+                action.give_pointers_back();
+                throw;
+            }
+            action.give_pointers_back();
+        });
+        if (refused) std::rethrow_exception(refused);
+    }
+
+    // Runs `step`, again while a record it takes is refused, on the action's deadline.
+    template <class F>
+    void retry(F&& step) {
+        retry_on(time_, rt_, std::forward<F>(step), [this] { waiting(); });
+    }
+    // The same retry as a visit reader or a scan takes it; valid while the action runs.
+    BusyRetry retry_hook() {
+        return [this](const std::function<void()>& step) { retry(step); };
+    }
+    Runtime& rt() const { return rt_; }
+
+    BusyAction(const BusyAction&) = delete;
+    BusyAction& operator=(const BusyAction&) = delete;
+
+private:
+    BusyAction(InputPause& pause, std::initializer_list<Form*> windows);
+    void waiting();  // the first wait pauses the windows and shows the wait pointer
+    void give_pointers_back();
+
+    Runtime& rt_;
+    InputPause& pause_;
+    BusyTime time_;
+    std::vector<std::pair<Form*, Pointer>> pointers_;  // each window and the pointer it showed before the wait
+    bool waited_ = false;
+};
+
+// One step of a person's action in `window`: BusyAction with that step alone.
 template <class F>
-void retry_while_busy(Runtime& rt, F&& step) {
-    retry_while_busy(rt, std::forward<F>(step), [] {});
+void retry_in(Form& window, F&& step) {
+    BusyAction::run({&window}, [&](BusyAction& action) { action.retry(step); });
 }
 
-// The same retry as the visit reader takes it.
-inline BusyRetry busy_retry(Runtime& rt) {
-    return [&rt](const std::function<void()>& step) { retry_while_busy(rt, step); };
-}
+// The retry of a print run, whose window is paused for the whole run: every record it takes is tried again on a
+// deadline of its own, and one still held fails that visit alone.
+BusyRetry run_busy_retry(Runtime& rt);
 
 // The message of a file that another workstation holds: the network is busy. The files named, each on a
 // line of its own, are those a click could not reach.

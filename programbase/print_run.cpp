@@ -82,13 +82,12 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     if (!printer) return false;
     // The run lets the window's events run between visits: what the person clicks meanwhile is not run,
     // nor what was clicked while the document was delivered and the marks written (the pause's end).
-    const InputPause pause(setup_.window);
-    return run(*printer, answer, records, problems);
+    return InputPause::run(setup_.window, [&] { return run(*printer, answer, records, problems); });
 }
 
 bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
                    RunProblems& problems) {
-    VisitReader reader(setup_.database_folder, busy_retry(rt_));
+    VisitReader reader(setup_.database_folder, run_busy_retry(rt_));
     // Every file the run opens in the data folder is opened beneath one descriptor of it.
     const DataFolderHeld held(setup_.database_folder / data_file::FILE_NAME);
     try {

@@ -55,8 +55,8 @@ void ProgramEnvironment::write_setting(const SettingsFile& file, std::string_vie
     qv::write_setting(folder_of(file), file, value);
 }
 
-void ProgramEnvironment::write_setting(Runtime& rt, const SettingsFile& file, std::string_view value) const {
-    retry_while_busy(rt, [&] { write_setting(file, value); });
+void ProgramEnvironment::write_setting(Form& window, const SettingsFile& file, std::string_view value) const {
+    retry_in(window, [&] { write_setting(file, value); });
 }
 
 }  // namespace qv

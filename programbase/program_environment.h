@@ -9,7 +9,7 @@
 
 namespace qv {
 
-class Runtime;
+class Form;
 
 class ProgramEnvironment {
 public:
@@ -38,8 +38,9 @@ public:
     std::filesystem::path folder_of(const SettingsFile& file) const;
     std::string read_setting(const SettingsFile& file) const;
     void write_setting(const SettingsFile& file, std::string_view value) const;
-    // The same on a person's action: a record another workstation holds is tried again (retry_while_busy).
-    void write_setting(Runtime& rt, const SettingsFile& file, std::string_view value) const;
+    // The same on a person's action in `window`: a record another workstation holds is tried again, the window
+    // paused while it waits (retry_in).
+    void write_setting(Form& window, const SettingsFile& file, std::string_view value) const;
 
 private:
     std::filesystem::path program_folder_;

@@ -156,8 +156,10 @@ void ReportCarried::mark_b4(Event& event, const char* chosen, const char* other,
     // No visit open: there is no record to mark.
     const long record = m_.s().CURRENT_RECORD;
     if (record < 1) return;
-    VisitReader(m_.state().DB_FOLDER, busy_retry(m_.rt()))
-        .write({&tuketa::LAYOUT, &tuketa::REPORTED_B4, 1, value, record});
+    BusyAction::run({event.form}, [&](BusyAction& action) {
+        VisitReader(m_.state().DB_FOLDER, action.retry_hook())
+            .write({&tuketa::LAYOUT, &tuketa::REPORTED_B4, 1, value, record});
+    });
 }
 
 void ReportCarried::RADIO3_ON(Event& event) { mark_b4(event, "RADIO3", "RADIO4", "1"); }

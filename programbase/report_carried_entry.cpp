@@ -150,33 +150,36 @@ void ReportCarried::fill_option_lists(Form& window) {
 void ReportCarried::load_visits(long record) {
     ReportState& s = m_.s();
     ColumnRecords columns;
-    retry_while_busy(m_.rt(), [&] {
-        columns = {};
-        auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        Record d(data_file::LAYOUT);
-        if (!read_or_blank(data, record, d)) return;
-        std::vector<std::string> chain;
-        for (const long link : visit_chain(d.view(), ChainStop::FirstZero)) chain.push_back(std::to_string(link));
-        columns = chain_columns(chain);
-    });
-    retry_while_busy(m_.rt(), [&] {
-        s.ENTRY_VISITS = VisitColumns{};
-        s.ENTRY_LAST_COLUMN = 0;
-        auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        auto t1f = open_visit_file(m_.db_file(tuketa::FILE_NAME), companion::RECORD_LENGTH);
-        auto t2f = open_visit_file(m_.db_file(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
-        auto t3f = open_visit_file(m_.db_file(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
-        if (!data) return;
-        Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
-        for (int c = 1; c <= kVisitColumns; ++c) {
-            const long n = record_of(columns[static_cast<std::size_t>(c)], data->record_count());
-            if (!read_or_blank(data, n, d)) continue;
-            read_or_blank(t1f, n, t1);
-            read_or_blank(t2f, n, t2);
-            read_or_blank(t3f, n, t3);
-            load_visit_column(s.ENTRY_VISITS, c, d, t1, t2, t3, BlankItem::TenBlanks);
-            s.ENTRY_LAST_COLUMN = c;
-        }
+    // The two reads are one action: held records wait one retry in all.
+    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+        action.retry([&] {
+            columns = {};
+            auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            Record d(data_file::LAYOUT);
+            if (!read_or_blank(data, record, d)) return;
+            std::vector<std::string> chain;
+            for (const long link : visit_chain(d.view(), ChainStop::FirstZero)) chain.push_back(std::to_string(link));
+            columns = chain_columns(chain);
+        });
+        action.retry([&] {
+            s.ENTRY_VISITS = VisitColumns{};
+            s.ENTRY_LAST_COLUMN = 0;
+            auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+            auto t1f = open_visit_file(m_.db_file(tuketa::FILE_NAME), companion::RECORD_LENGTH);
+            auto t2f = open_visit_file(m_.db_file(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
+            auto t3f = open_visit_file(m_.db_file(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
+            if (!data) return;
+            Record d(data_file::LAYOUT), t1(tuketa::LAYOUT), t2(tuketa_2::LAYOUT), t3(tuke_2021::LAYOUT);
+            for (int c = 1; c <= kVisitColumns; ++c) {
+                const long n = record_of(columns[static_cast<std::size_t>(c)], data->record_count());
+                if (!read_or_blank(data, n, d)) continue;
+                read_or_blank(t1f, n, t1);
+                read_or_blank(t2f, n, t2);
+                read_or_blank(t3f, n, t3);
+                load_visit_column(s.ENTRY_VISITS, c, d, t1, t2, t3, BlankItem::TenBlanks);
+                s.ENTRY_LAST_COLUMN = c;
+            }
+        });
     });
 }
 

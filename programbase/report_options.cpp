@@ -36,8 +36,8 @@ void ReportOptions::store(std::string_view check) {
         if (o.check != check) continue;
         *o.value = std::string(1, m_.ctl(std::string(check)).value() == 1 ? '1' : '0');
         const SettingsFile file = report_option_file(o.file, SettingsPlace::ProgramFolder);
-        retry_while_busy(
-            m_.rt(), [&] { write_setting(o.in_database ? s.DB_FOLDER : m_.env().program_folder(), file, *o.value); });
+        retry_in(m_.mainform(),
+                 [&] { write_setting(o.in_database ? s.DB_FOLDER : m_.env().program_folder(), file, *o.value); });
     }
     m_.mainform().set_focus();
 }

@@ -80,7 +80,7 @@ void ReportPrint::show_done(RunProblems& problems) {
     if (!done) return;
     const Layout& layout = *done->file;
     const Field& status = *done->field;
-    VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
+    VisitReader reader(m_.state().DB_FOLDER, run_busy_retry(m_.rt()));
     std::vector<ReportRow> rows;
     Record r(layout);
     for (const ListItem& item : m_.ctl("LIST1").items()) {

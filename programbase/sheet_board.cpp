@@ -239,19 +239,26 @@ void SheetBoard::status_changed() {
     board["TEXT2"].set_visible(true);
 }
 
+// One action on the board: the board and the main window behind it are paused while it waits for a held record.
+void SheetBoard::board_action(const std::function<void(VisitReader&)>& work) {
+    BusyAction::run({&m_.rt().form("FORM3"), &m_.mainform()}, [&](BusyAction& action) {
+        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+        work(reader);
+    });
+}
+
 // The mark is written at once into each status field, as the record is on disk, into all of them or none.
 void SheetBoard::mark(bool reported) {
     Form& board = m_.rt().form("FORM3");
     status_changed();
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
-        VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         std::vector<MarkWrite> writes;
         for (const StatusMark& mark : m_.config().reported_marks)
             writes.push_back(
                 {mark.file, mark.field, mark.index, std::string(reported ? mark.reported : " "), record, mark.missing});
         NotStored not_stored;
-        store_together(reader, writes, not_stored);
+        board_action([&](VisitReader& reader) { store_together(reader, writes, not_stored); });
         // The radios show what the file they show holds, never a mark it did not take.
         if (not_stored.held.empty() && !not_stored.names(writes.front().file->name)) reported_ = reported;
         show_reported(board, reported_);
@@ -271,13 +278,12 @@ void SheetBoard::CHECK_ON(Event& event) {
     status_changed();
     const long record = picked(m_);
     if (record > 0) {
-        VisitReader reader(m_.state().DB_FOLDER, busy_retry(m_.rt()));
         Control& box = board[std::string(check.control)];
         const bool ticked = box.value() == 1;
         const MarkWrite write{check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked),
                               record};
         NotStored not_stored;
-        store_together(reader, std::span(&write, 1), not_stored);
+        board_action([&](VisitReader& reader) { store_together(reader, std::span(&write, 1), not_stored); });
         if (tell_not_stored(m_.rt(), not_stored)) {
             box.set_value(ticked ? 0 : 1);
             board["EDIT26"].set_focus();
@@ -300,15 +306,16 @@ void SheetBoard::BUTTON16_ON() {
 
 bool SheetBoard::store_note_of(long record, const std::vector<std::string>& lines) {
     Runtime& rt = m_.rt();
-    VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
     // An empty note adds no record to a file that ends before the visit: there is nothing to keep.
     const bool typed = std::ranges::any_of(lines | std::views::take(sind2::MEMO_LINES),
                                            [](const std::string& line) { return !line.empty(); });
     bool stored = true;
     NotStored not_stored;
-    refused_into(not_stored, sind2::LAYOUT, [&] {
-        if (typed || holds(reader, sind2::LAYOUT, record))
-            stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
+    board_action([&](VisitReader& reader) {
+        refused_into(not_stored, sind2::LAYOUT, [&] {
+            if (typed || holds(reader, sind2::LAYOUT, record))
+                stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
+        });
     });
     // A note that could not be stored stays on the board, where the person still sees what was typed.
     return stored && !tell_not_stored(rt, not_stored);

@@ -375,7 +375,7 @@ void SheetList::SEARCH_SETFOCUS(Event& event) {
 void SheetList::CHECKUP_LIST_CHANGE() {
     Form& main = m_.mainform();
     main.set_ime_mode(ImeMode::Off);
-    retry_while_busy(m_.rt(), [&] { store_checkup_choice(); });
+    retry_in(main, [&] { store_checkup_choice(); });
     main.set_focus();
     rebuild_afresh();
 }

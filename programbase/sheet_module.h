@@ -227,6 +227,8 @@ private:
     // The board takes the changes of a status control: the main window waits for OK.
     void status_changed();
     void mark(bool reported);
+    // One action on the board: the board and the main window behind it are paused while it waits.
+    void board_action(const std::function<void(VisitReader&)>& work);
     // The visit's note, marks and status boxes as stored, into the board being opened.
     void show_stored(VisitReader& reader, long record);
     // Stores the note's lines at ＯＫ; false where the board stays (the person was told why).

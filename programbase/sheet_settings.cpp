@@ -37,7 +37,7 @@ void SheetOptions::CHECK_ON(Event& event) {
     const std::string value = box.value() == 1 ? "1" : "0";
     if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
     m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())] = value;
-    m_.env().write_setting(m_.rt(), option.file, value);
+    m_.env().write_setting(m_.mainform(), option.file, value);
     if (option.focus_back == FocusBack::Yes) m_.mainform().set_focus();
 }
 
@@ -104,7 +104,7 @@ void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    retry_while_busy(m_.rt(), [&] {
+    retry_in(m_.mainform(), [&] {
         if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
         else store();
     });
@@ -122,7 +122,7 @@ void SheetDefaults::BUTTON44_ON() {
     if (answer != Answer::Yes) return;
     for (const DefaultText& row : m_.config().defaults)
         if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");
-    retry_while_busy(m_.rt(), [&] { store(); });
+    retry_in(m_.mainform(), [&] { store(); });
 }
 
 }  // namespace qv

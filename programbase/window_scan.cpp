@@ -1,37 +1,22 @@
 #include "programbase/window_scan.h"
 
 #include "programbase/busy_retry.h"
-#include "programbase/input_pause.h"
 #include "runtime/runtime.h"
-
-#include <exception>
 
 namespace qv {
 
 namespace {
 
-// When the window's pause begins: with the scan, or with its first wait for a held record.
-enum class PauseFrom { Start, FirstWait };
-
 // Runs the scan under the window's pause. A record still held ends the scan only after the pause has ended
 // with its delivery: what the person pressed meanwhile is refused, and the record is told over a window that
 // takes input again.
-ScanResult scan_paused(Form& window, PauseFrom from, const std::filesystem::path& data_folder, const ScanSpec& spec,
+ScanResult scan_paused(Form& window, BusyPause from, const std::filesystem::path& data_folder, const ScanSpec& spec,
                        double row_limit, ScanHooks hooks) {
-    Runtime& rt = window.runtime();
-    std::exception_ptr held;
     ScanResult result;
-    {
-        InputPause pause(window, InputPause::later);
-        if (from == PauseFrom::Start) pause.begin();
-        hooks.retry = [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { pause.begin(); }); };
-        try {
-            result = scan_visits(data_folder, spec, row_limit, hooks);
-        } catch (const HeldInScan&) {
-            held = std::current_exception();
-        }
-    }
-    if (held) std::rethrow_exception(held);
+    BusyAction::run({&window}, from, [&](BusyAction& action) {
+        hooks.retry = action.retry_hook();
+        result = scan_visits(data_folder, spec, row_limit, hooks);
+    });
     return result;
 }
 
@@ -48,13 +33,13 @@ ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder
         return stop == ScanStop::EscOrSpace ? keys.esc_or_space() : keys.esc();
     };
     hooks.show_progress = std::move(show_progress);
-    return scan_paused(window, PauseFrom::Start, data_folder, spec, row_limit, std::move(hooks));
+    return scan_paused(window, BusyPause::FromStart, data_folder, spec, row_limit, std::move(hooks));
 }
 
 ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folder, const ScanSpec& spec,
                            double row_limit) {
     // A scan that reads every record at the first try leaves the window as it is.
-    return scan_paused(window, PauseFrom::FirstWait, data_folder, spec, row_limit, {});
+    return scan_paused(window, BusyPause::AtFirstWait, data_folder, spec, row_limit, {});
 }
 
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error) {

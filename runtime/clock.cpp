@@ -30,6 +30,10 @@ void SystemClock::sleep(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+std::chrono::nanoseconds SystemClock::steady() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 void SystemClock::process_pending() {
     if (hook_) hook_();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Time and waits. Tests fix the clock and run waits at once; the front runs them for real.
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     virtual ~Clock() = default;
     virtual DateTime now() = 0;              // local date and time
     virtual void sleep(double seconds) = 0;  // a plain wait: no events are handled meanwhile
+    // A reading that only ever moves on, for measuring how long work takes (a wait's deadline): a test's clock
+    // moves it by the waits it passes and by what the test says the work took.
+    virtual std::chrono::nanoseconds steady() = 0;
     // Lets the window system deliver what is pending (the front's event processing). The runtime
     // then runs the events that came in.
     virtual void process_pending() = 0;
@@ -34,6 +38,7 @@ class SystemClock : public Clock {
 public:
     DateTime now() override;
     void sleep(double seconds) override;
+    std::chrono::nanoseconds steady() override;
     void process_pending() override;
     void process_pending_in_scan() override;
     void process_pending_synced() override;

@@ -43,6 +43,7 @@ void FixedClock::sleep(double seconds) {
     if (seconds <= 0) return;
     sleeps_.push_back(seconds);
     slept_ += seconds;
+    steady_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
     fraction_ += seconds;
     long whole = static_cast<long>(std::floor(fraction_));
     fraction_ -= static_cast<double>(whole);

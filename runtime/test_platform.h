@@ -3,6 +3,7 @@
 // clipboard, sounds, instance guard and desktop. Used through TestDriver (test_driver.h).
 #include "runtime/platform.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -24,6 +25,9 @@ public:
     void set_now(const DateTime& now) { now_ = now; }
     // Sleeps pass at once: the clock moves on and the wait is recorded.
     void sleep(double seconds) override;
+    // Moves by the waits and by advance(): work takes no time here unless a test says it does.
+    std::chrono::nanoseconds steady() override { return steady_; }
+    void advance(std::chrono::nanoseconds taken) { steady_ += taken; }
     void process_pending() override;
     double slept() const { return slept_; }  // seconds of all waits so far
     const std::vector<double>& sleeps() const { return sleeps_; }
@@ -41,6 +45,7 @@ private:
     DateTime now_{2024, 4, 1, 9, 0, 0};
     double slept_ = 0;
     double fraction_ = 0;
+    std::chrono::nanoseconds steady_{};
     std::vector<double> sleeps_;
     int pending_calls_ = 0;
     std::function<void(int)> on_pending_;

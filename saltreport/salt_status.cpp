@@ -35,15 +35,19 @@ void SaltStatus::BUTTON33_ON() {
     const std::filesystem::path file = m_.db_file(tuke_2021::FILE_NAME);
     if (!std::filesystem::exists(file)) throw RuntimeError(err::file_not_found, file.string());
     RunProblems problems;
-    VisitReader reader(m_.state().DB_FOLDER, busy_retry(rt));
-    for (const long record : records) {
-        try {
-            reader.write({&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1, answer == Answer::Yes ? "1" : "", record});
-        } catch (const UnreadableRecord& e) {
-            problems.add(e.file());
+    // One action: the records held elsewhere wait one retry in all.
+    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+        for (const long record : records) {
+            try {
+                reader.write(
+                    {&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1, answer == Answer::Yes ? "1" : "", record});
+            } catch (const UnreadableRecord& e) {
+                problems.add(e.file());
+            }
+            rt.sleep(0.02);
         }
-        rt.sleep(0.02);
-    }
+    });
     deselect();
     try {
         m_.list().MAINFORM_START();

@@ -34,12 +34,10 @@ private:
     int fd_;
 };
 
-// What a person waited through a busy retry on a record held all along, in seconds: its waits of `pause` as
-// the test clock recorded them, and the record lock's patience at each attempt (one more than the waits).
+// What a busy retry on a record held all along waited, in seconds: its waits of `pause` as the test clock
+// recorded them. The test clock measures the retry's deadline, and the attempts take no time on it.
 inline double busy_waiting(const std::vector<double>& sleeps, double pause) {
-    const auto waits = std::count(sleeps.begin(), sleeps.end(), pause);
-    return static_cast<double>(waits) * pause +
-           static_cast<double>(waits + 1) * std::chrono::duration<double>(kRecordLockPatience).count();
+    return static_cast<double>(std::count(sleeps.begin(), sleeps.end(), pause)) * pause;
 }
 
 }  // namespace qv::testsupport

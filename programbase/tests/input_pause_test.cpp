@@ -1,5 +1,6 @@
 // The pause of a window's scan or run ends by itself when the work's scope ends.
 #include "programbase/input_pause.h"
+#include "programbase/busy_retry.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
 
@@ -10,8 +11,19 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
+
+// A pause lives only in the scope of its work: no owner can make, keep or move one, so none can end it where an
+// error of its delivery could not pass (an optional's reset, a destructor).
+static_assert(!std::is_constructible_v<qv::InputPause, qv::Form&>);
+static_assert(!std::is_constructible_v<qv::InputPause, std::initializer_list<qv::Form*>>);
+static_assert(!std::is_constructible_v<std::optional<qv::InputPause>, std::in_place_t, qv::Form&>);
+static_assert(!std::is_move_constructible_v<qv::InputPause> && !std::is_copy_constructible_v<qv::InputPause>);
+static_assert(!std::is_constructible_v<qv::BusyAction, qv::InputPause&, std::initializer_list<qv::Form*>>);
+static_assert(!std::is_move_constructible_v<qv::BusyAction>);
 
 // What was pressed during the work is delivered, and refused, when the pause goes out of scope: after the window is
 // drawn taking input again, before it takes any. While an error unwinds the work nothing is delivered; an error of
@@ -43,11 +55,12 @@ TEST(InputPause, EndsWithItsScopeDeliveringOnlyWhenNoErrorUnwindsAndGivesTheWind
         const int runs = d.platform().clock.pending_calls();
         std::string passed;
         try {
-            const qv::InputPause pause(form);
-            EXPECT_FALSE(form.takes_input());
-            EXPECT_FALSE(form["BUTTON1"].enabled());
-            EXPECT_FALSE(form.menu_enabled("KENSUU"));
-            if (c.work_fails) throw std::runtime_error("the work");
+            qv::InputPause::run(form, [&] {
+                EXPECT_FALSE(form.takes_input());
+                EXPECT_FALSE(form["BUTTON1"].enabled());
+                EXPECT_FALSE(form.menu_enabled("KENSUU"));
+                if (c.work_fails) throw std::runtime_error("the work");
+            });
         } catch (const std::runtime_error& e) {
             passed = e.what();
         }
