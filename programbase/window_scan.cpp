@@ -13,25 +13,34 @@ namespace {
 // When the window's pause begins: with the scan, or with its first wait for a held record.
 enum class PauseFrom { Start, FirstWait };
 
-// Runs the scan under the window's pause. A record still held ends the scan only after the pause has ended
-// with its delivery: what the person pressed meanwhile is refused, and the record is told over a window that
-// takes input again.
-ScanResult scan_paused(Form& window, PauseFrom from, const std::filesystem::path& data_folder, const ScanSpec& spec,
-                       double row_limit, ScanHooks hooks) {
+// Runs `reads` under the window's pause, with the busy retry for its held records. A record still held ends
+// the reads only after the pause has ended with its delivery: what the person pressed meanwhile is refused,
+// and the record is told over a window that takes input again.
+void reads_paused(Form& window, PauseFrom from, const std::function<void(const BusyRetry&)>& reads) {
     Runtime& rt = window.runtime();
     std::exception_ptr held;
-    ScanResult result;
     {
         InputPause pause(window, InputPause::later);
         if (from == PauseFrom::Start) pause.begin();
-        hooks.retry = [&](const std::function<void()>& step) { retry_while_busy(rt, step, [&] { pause.begin(); }); };
+        const BusyRetry retry = [&](const std::function<void()>& step) {
+            retry_while_busy(rt, step, [&] { pause.begin(); });
+        };
         try {
-            result = scan_visits(data_folder, spec, row_limit, hooks);
+            reads(retry);
         } catch (const HeldInScan&) {
             held = std::current_exception();
         }
     }
     if (held) std::rethrow_exception(held);
+}
+
+ScanResult scan_paused(Form& window, PauseFrom from, const std::filesystem::path& data_folder, const ScanSpec& spec,
+                       double row_limit, ScanHooks hooks) {
+    ScanResult result;
+    reads_paused(window, from, [&](const BusyRetry& retry) {
+        hooks.retry = retry;
+        result = scan_visits(data_folder, spec, row_limit, hooks);
+    });
     return result;
 }
 
@@ -55,6 +64,10 @@ ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folde
                            double row_limit) {
     // A scan that reads every record at the first try leaves the window as it is.
     return scan_paused(window, PauseFrom::FirstWait, data_folder, spec, row_limit, {});
+}
+
+void reads_for_window(Form& window, const std::function<void(const BusyRetry&)>& reads) {
+    reads_paused(window, PauseFrom::FirstWait, reads);
 }
 
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error) {
