@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/held_reads.h"
 #include "common/numbers.h"
 #include "common/record_file.h"
 #include "common/runtime_error.h"
@@ -50,10 +51,12 @@ long highest_issued_id(const std::vector<RecordView>& idno_records) {
     });
 }
 
-long highest_issued_id(const RecordFile& idno_file) {
+long highest_issued_id(const RecordFile& idno_file, const BusyRetry& retry) {
+    const std::filesystem::path folder = idno_file.path().parent_path();
+    const HeldRecordReads reads(folder, retry);
     RecordScanner scan(idno_file, idno::LAYOUT);
     return highest_of([&]() -> std::optional<RecordView> {
-        if (!scan.next()) return std::nullopt;
+        if (!reads(idno::LAYOUT, [&] { return scan.next(); })) return std::nullopt;
         return scan.view();
     });
 }

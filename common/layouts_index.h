@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/layout.h"
+#include "common/visit_reader.h"
 
 namespace qv {
 
@@ -42,8 +43,9 @@ Position position(long examinee_number);
 // The highest issued examinee number from the INDEX_ID fields of IDNO in record order: the scan
 // stops at a blank or zero record, so a blank record ends the issued numbers. 0 for an empty file.
 long highest_issued_id(const std::vector<RecordView>& idno_records);
-// The same, read from IDNO itself up to that record.
+// The same, read from IDNO itself up to that record. A record another workstation holds is read again by
+// `retry`; one still held after it is HeldInScan naming IDNO.
 class RecordFile;
-long highest_issued_id(const RecordFile& idno_file);
+long highest_issued_id(const RecordFile& idno_file, const BusyRetry& retry);
 
 }  // namespace qv

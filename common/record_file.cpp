@@ -41,17 +41,22 @@ bool set_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const 
     throw_errno(e, (type == F_UNLCK ? "unlock " : "lock ") + path.string());
 }
 
+// The patiences this thread has begun, while a LockPatienceCount counts them.
+thread_local int* patiences_begun = nullptr;
+
 // Takes a shared (F_RDLCK) or exclusive (F_WRLCK) lock on [start, start + len). Another reader's or
 // writer's transfer lock lasts microseconds, so a refusal is tried again for kRecordLockPatience; false
 // when the bytes stay locked (another program's locking read holds the record).
 bool take_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
+    if (set_lock(fd, type, start, len, path)) return true;
+    if (patiences_begun) ++*patiences_begun;
     auto pause = std::chrono::microseconds(20);
     const auto deadline = std::chrono::steady_clock::now() + kRecordLockPatience;
     for (;;) {
-        if (set_lock(fd, type, start, len, path)) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
+        if (set_lock(fd, type, start, len, path)) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
     }
 }
 
@@ -214,6 +219,10 @@ constexpr auto kEndHoldStretch = std::chrono::milliseconds(60);
 constexpr auto kPauseBetweenHolds = 3 * kEndLockPoll;
 
 }  // namespace
+
+LockPatienceCount::LockPatienceCount() : outer_(std::exchange(patiences_begun, &waits_)) {}
+
+LockPatienceCount::~LockPatienceCount() { patiences_begun = outer_; }
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
     : path_(path), length_(record_length), mode_(mode) {
@@ -508,14 +517,16 @@ void RecordScanner::read_block(std::size_t n, std::size_t first, std::size_t las
     const std::size_t len = file_->record_length();
     const std::filesystem::path& path = file_->path();
     const int fd = file_->fd();
-    // The block is read under one shared lock. Where that is refused (another program holds a record of
-    // it) or this file holds records itself (a lock of ours must not be changed), records go one by one.
     auto at_of = [len](std::size_t k) { return static_cast<std::uint64_t>(k - 1) * len; };
-    bool locked = false;
-    if (!file_->holds_any() && first != last) {
-        locked = take_lock(fd, F_RDLCK, at_of(first), (last - first + 1) * len, path);
-    }
+    // The block is read under one shared lock, asked for once. Where it is refused (another program holds a
+    // record of it) or this file holds records itself (a lock of ours must not be changed), the records from n
+    // on are locked one by one, each asked for once, up to the first that is refused or ours: that free part is
+    // read, and only record n itself, which the scan needs now, waits the record lock's patience. So a held
+    // record costs its patience only when the scan reaches it, and nothing to a scan that ends before it.
+    bool locked =
+        !file_->holds_any() && first != last && set_lock(fd, F_RDLCK, at_of(first), (last - first + 1) * len, path);
     if (!locked) {
+        const std::size_t from = first, to = last;
         first = last = n;
         if (!file_->holds(n)) {
             if (!take_lock(fd, F_RDLCK, at_of(n), len, path)) {
@@ -524,6 +535,18 @@ void RecordScanner::read_block(std::size_t n, std::size_t first, std::size_t las
                 fail_held(path, n);
             }
             locked = true;
+            // Locks of neighbouring records merge into one lock over the part.
+            auto free = [&](std::size_t k) { return !file_->holds(k) && set_lock(fd, F_RDLCK, at_of(k), len, path); };
+            try {
+                if (order_ == Order::up) {
+                    while (last < to && free(last + 1)) ++last;
+                } else {
+                    while (first > from && free(first - 1)) --first;
+                }
+            } catch (...) {
+                release_lock(fd, at_of(first), (last - first + 1) * len, path);
+                throw;
+            }
         }
     }
     const std::size_t records = last - first + 1;

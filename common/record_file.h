@@ -43,6 +43,21 @@ inline constexpr std::size_t default_record_length = 256;
 // longer than another reader's or writer's transfer lasts.
 inline constexpr std::chrono::milliseconds kRecordLockPatience{30};
 
+// Counts, while it lives, the record lock patiences that this thread begins (a lock refused at once and asked
+// for again): what a held record costs a reader, as a test sees it.
+class LockPatienceCount {
+public:
+    LockPatienceCount();
+    ~LockPatienceCount();
+    LockPatienceCount(const LockPatienceCount&) = delete;
+    LockPatienceCount& operator=(const LockPatienceCount&) = delete;
+    int waits() const { return waits_; }
+
+private:
+    int* outer_;
+    int waits_ = 0;
+};
+
 class RecordFile {
 public:
     // The path is looked up case-insensitively when its exact name is missing (data_path.h).
@@ -167,7 +182,9 @@ struct ScanBlockDelete {
 using ScanBlock = std::unique_ptr<char[], ScanBlockDelete>;
 
 // Hands out the records of a file in order, reading large blocks so that a scan is not a system call per
-// record. Each block is read under one shared lock.
+// record. Each block is read under one shared lock; where another program holds a record of it, the free
+// records before the held one are read under a lock of theirs, and the held one is waited for only when
+// reached.
 class RecordScanner {
 public:
     enum class Order { up, down };
@@ -194,8 +211,8 @@ private:
     // The records of the block that the scan reads to reach record n.
     Block block_of(std::size_t n) const;
     void load_block(std::size_t n);
-    // Reads the block [first, last] that holds record n itself (record n alone where the block's lock is
-    // refused).
+    // Reads the block [first, last] that holds record n itself (where the block's lock is refused, the part
+    // of it from record n on that is free).
     void read_block(std::size_t n, std::size_t first, std::size_t last);
 
     const RecordFile* file_;

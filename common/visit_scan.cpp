@@ -91,41 +91,6 @@ bool NameKeyStart::joined_may_hold(std::string_view head, const Look& in_head, c
 
 namespace {
 
-// The reads of one scan. A read refused because another workstation holds its record is made again by
-// the busy retry, so that the scan goes on from that record; a record still held ends the scan, naming
-// its file.
-class HeldRecordReads {
-public:
-    HeldRecordReads(const std::filesystem::path& folder, const BusyRetry& retry) : folder_(folder), retry_(retry) {}
-
-    template <class Read>
-    auto operator()(const Layout& file, Read&& read) const -> decltype(read()) {
-        try {
-            return read();
-        } catch (const RuntimeError& e) {
-            if (e.code() != err::access_refused) throw;
-            return again(file, read, e);
-        }
-    }
-
-private:
-    template <class Read>
-    auto again(const Layout& file, Read& read, const RuntimeError& refused) const -> decltype(read()) {
-        if (!retry_) throw HeldInScan(refused, folder_ / file.name);
-        std::optional<decltype(read())> got;
-        try {
-            retry_([&] { got.emplace(read()); });
-        } catch (const RuntimeError& e) {
-            if (e.code() == err::access_refused) throw HeldInScan(e, folder_ / file.name);
-            throw;
-        }
-        return std::move(*got);
-    }
-
-    const std::filesystem::path& folder_;
-    const BusyRetry& retry_;
-};
-
 // The visit files beside DATA that a scan reads, each opened once; a missing file reads blank.
 class BesideFiles {
 public:

@@ -5,6 +5,7 @@
 // (or follows an examinee's visit chain), decodes only the fields it tests, and reads the companion
 // files only for the visits it lists. A record that another workstation holds is read again by the
 // program's busy retry, that record alone; one still held after it ends the scan (HeldInScan).
+#include "common/held_reads.h"
 #include "common/layout.h"
 #include "common/list_row.h"
 #include "common/record_file.h"
@@ -93,13 +94,6 @@ struct ScanHooks {
     // Reads a record again while another workstation holds it, for a bounded time (the program's busy
     // retry); empty: a held record ends the scan at once.
     BusyRetry retry;
-};
-
-// A record of a visit file that another workstation still held after the scan's busy retry: the scan
-// ends with it and gives no result, so that no list is built on what it could not read.
-class HeldInScan : public UnreadableRecord {
-public:
-    using UnreadableRecord::UnreadableRecord;
 };
 
 // One listed visit: its record number and the values of the row layout's columns as its record files

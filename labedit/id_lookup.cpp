@@ -9,6 +9,7 @@
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
 #include "programbase/roster_pick.h"
+#include "programbase/window_scan.h"
 
 #include <cmath>
 
@@ -28,7 +29,9 @@ ListWindow::Lookup ListWindow::LOOKUP_BY_ID(double number, ReportMark mark, Scan
         // A number that no integer holds is beyond every issued ID: no examinee, as any unknown number.
         if (e.code() != err::overflow) throw;
     }
-    std::optional<std::vector<long>> chain = visits_of_examinee(cx_.data_folder(), id);
+    std::optional<std::vector<long>> chain;
+    reads_for_window(mainform(),
+                     [&](const BusyRetry& retry) { chain = visits_of_examinee(cx_.data_folder(), id, retry); });
     if (!chain) return Lookup::Refused;
     ScanSpec spec;
     spec.records = std::move(*chain);

@@ -14,6 +14,7 @@
 #include "menuhub/menuhub_module.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
+#include "programbase/window_scan.h"
 #include "runtime/program_start.h"
 
 #include <cstdio>
@@ -149,23 +150,17 @@ void MainWindow::BUTTON15_ON() {
     window.set_pointer(Pointer::Busy);
     std::size_t RECORD_COUNT = 0;
     long LAST_ID = 0;
-    // A refused access (another workstation holds the file) starts the count again, for a while;
-    // anything else leaves the value at 0.
-    auto step = [](auto&& body) {
-        try {
-            body();
-        } catch (const RuntimeError& e) {
-            if (e.code() == err::access_refused) throw;
-        }
-    };
+    // A failure leaves its value at 0, but for a record of IDNO that another workstation holds: that is read
+    // again by the busy retry, and one still held is told by the error handler, the counter as it was.
+    skip_failure(
+        [&] { RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH); });
     try {
-        retry_in(window, [&] {
-            RECORD_COUNT = 0;
-            LAST_ID = 0;
-            step([&] {
-                RECORD_COUNT = record_count_of(cx_.program.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-            });
-            step([&] { LAST_ID = read_highest_issued_id(cx_.program.data_folder()); });
+        reads_for_window(window, [&](const BusyRetry& retry) {
+            try {
+                LAST_ID = read_highest_issued_id(cx_.program.data_folder(), retry);
+            } catch (const HeldInScan&) {
+                throw;
+            } catch (const RuntimeError&) {}
         });
     } catch (const RuntimeError&) {
         window.set_pointer(Pointer::Arrow);

@@ -11,6 +11,7 @@
 #include "menuhub/menu_maintenance.h"
 #include "menuhub/menu_shortcuts.h"
 #include "menuhub/print_submenu.h"
+#include "programbase/window_scan.h"
 
 namespace qv::menuhub {
 
@@ -32,7 +33,8 @@ MenuModule::~MenuModule() = default;
 void MenuModule::main() { main_window_->MODULE_MAIN(); }
 
 void MenuModule::on_error(const RuntimeError& error) {
-    cx_.report_error(error.code(), nullptr, ClosingLine::With);
+    // A record still held after the busy retry is told as every program tells it; the menu goes on.
+    if (!told_held_in_scan(rt(), error)) cx_.report_error(error.code(), nullptr, ClosingLine::With);
     // Files are closed as the failed handler unwinds; the menu waits for the user again.
     cx_.MENU_EVENT_LOOP();
 }

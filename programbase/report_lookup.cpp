@@ -5,6 +5,7 @@
 #include "common/runtime_error.h"
 #include "programbase/report_module.h"
 #include "programbase/storable_text.h"
+#include "programbase/window_scan.h"
 
 #include <cmath>
 
@@ -63,7 +64,8 @@ void ReportLookup::EDIT316_SETFOCUS() {
 
 std::vector<CollectedVisit> ReportLookup::chain_visits(long id) {
     const std::filesystem::path& db = m_.state().DB_FOLDER;
-    const auto chain = visits_of_examinee(db, id);
+    std::optional<std::vector<long>> chain;
+    reads_for_window(m_.mainform(), [&](const BusyRetry& retry) { chain = visits_of_examinee(db, id, retry); });
     if (!chain || chain->empty()) return {};
     ScanSpec spec = m_.list().list_spec();
     spec.records = *chain;
@@ -74,10 +76,12 @@ void ReportLookup::LOOKUP_BY_ID(double number, Caller caller) {
     const std::filesystem::path& db = m_.state().DB_FOLDER;
     const Refusals& refusals = m_.config().list.refusals;
     // IDs are whole numbers from 1 up; a fraction names no examinee.
-    bool issued =
-        number >= 1 && number == std::floor(number) && number <= static_cast<double>(read_highest_issued_id(db));
-    if (issued && m_.config().list.id_without_head_refused)
-        issued = visits_of_examinee(db, static_cast<long>(number)).has_value();
+    bool issued = number >= 1 && number == std::floor(number);
+    reads_for_window(m_.mainform(), [&](const BusyRetry& retry) {
+        issued = issued && number <= static_cast<double>(read_highest_issued_id(db, retry));
+        if (issued && m_.config().list.id_without_head_refused)
+            issued = visits_of_examinee(db, static_cast<long>(number), retry).has_value();
+    });
     if (!issued) {
         m_.busy(false);
         m_.refuse(caller == Caller::RosterPick ? refusals.roster_reply : refusals.bad_id);

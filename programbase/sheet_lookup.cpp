@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
+#include "programbase/window_scan.h"
 
 #include <cmath>
 
@@ -31,7 +32,9 @@ std::optional<SheetLookup::Found> SheetLookup::visits_of(double id) {
     if (!names_an_examinee(id)) return std::nullopt;
     const std::filesystem::path& folder = m_.state().DB_FOLDER;
     Found found;
-    const auto chain = visits_of_examinee(folder, static_cast<long>(id));
+    std::optional<std::vector<long>> chain;
+    reads_for_window(m_.mainform(),
+                     [&](const BusyRetry& retry) { chain = visits_of_examinee(folder, static_cast<long>(id), retry); });
     if (!chain || chain->empty()) return found;
     ScanSpec spec;
     spec.row = m_.config().list.rows;
@@ -95,7 +98,10 @@ void SheetLookup::EDIT316_CHANGE() {
     // A number above the last issued one, and one that no examinee can have (below 1, a fraction), is
     // not registered; an issued number without visits of the chosen check-ups has none.
     std::optional<Found> found;
-    if (id <= static_cast<double>(read_highest_issued_id(s.DB_FOLDER))) found = visits_of(id);
+    long highest = 0;
+    reads_for_window(m_.mainform(),
+                     [&](const BusyRetry& retry) { highest = read_highest_issued_id(s.DB_FOLDER, retry); });
+    if (id <= static_cast<double>(highest)) found = visits_of(id);
     if (found && !found->visits.empty()) {
         show_examinee(found->visits);
         return;

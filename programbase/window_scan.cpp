@@ -42,6 +42,10 @@ ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folde
     return scan_paused(window, BusyPause::AtFirstWait, data_folder, spec, row_limit, {});
 }
 
+void reads_for_window(Form& window, const std::function<void(const BusyRetry&)>& reads) {
+    BusyAction::run({&window}, [&](BusyAction& action) { reads(action.retry_hook()); });
+}
+
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error) {
     const auto* held = dynamic_cast<const HeldInScan*>(&error);
     if (!held) return false;

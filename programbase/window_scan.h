@@ -28,6 +28,11 @@ ScanResult scan_in_window(Form& window, const std::filesystem::path& data_folder
 ScanResult scan_for_window(Form& window, const std::filesystem::path& data_folder, const ScanSpec& spec,
                            double row_limit);
 
+// Runs reads of the data folder's files for `window` (an ID look-up over the index files), handing them the
+// busy retry that a scan for the window takes: the window is paused only while it waits for a held record,
+// and one still held (HeldInScan) passes on after the pause has ended.
+void reads_for_window(Form& window, const std::function<void(const BusyRetry&)>& reads);
+
 // Where `error` is a scan's held record (HeldInScan), tells ＢＵＳＹ naming its file, every window's pointer
 // the arrow again, and gives true: the program goes on.
 bool told_held_in_scan(Runtime& rt, const RuntimeError& error);

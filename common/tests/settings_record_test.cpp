@@ -101,7 +101,7 @@ TEST(SettingsRecord, AChangeMadeBetweenTwoReadsIsSeen) {
 
 TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {
     testsupport::ScratchFolder dir;
-    EXPECT_EQ(read_highest_issued_id(dir.path), 0) << "a missing IDNO is no examinee";
+    EXPECT_EQ(read_highest_issued_id(dir.path, {}), 0) << "a missing IDNO is no examinee";
     EXPECT_FALSE(std::filesystem::exists(dir / "IDNO")) << "reading never creates the file";
     {
         RecordFile idno_file(dir / "IDNO", idno::LAYOUT);
@@ -115,7 +115,7 @@ TEST(HighestIssuedId, IsReadFromTheDataFoldersIdnoUpToItsFirstBlankRecord) {
         stray.set(idno::INDEX_ID, "999");
         idno_file.write(302, stray);
     }
-    EXPECT_EQ(read_highest_issued_id(dir.path), 300) << "the last issued number, not record 1's";
+    EXPECT_EQ(read_highest_issued_id(dir.path, {}), 300) << "the last issued number, not record 1's";
 }
 
 }  // namespace

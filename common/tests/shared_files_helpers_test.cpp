@@ -102,11 +102,11 @@ TEST(ExamineeIndex, PositionsInRecoAndTheHighestIssuedNumber) {
     const auto path = scratch / "IDNO";
     {
         RecordFile file(path, idno::LAYOUT);
-        EXPECT_EQ(highest_issued_id(file), 0);
+        EXPECT_EQ(highest_issued_id(file, {}), 0);
         for (std::size_t n = 1; n <= records.size(); ++n) file.write(n, records[n - 1]);
-        EXPECT_EQ(highest_issued_id(file), 100);
+        EXPECT_EQ(highest_issued_id(file, {}), 100);
         file.write(101, records[0]);
-        EXPECT_EQ(highest_issued_id(file), 250);
+        EXPECT_EQ(highest_issued_id(file, {}), 250);
     }
 }
 

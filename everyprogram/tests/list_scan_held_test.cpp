@@ -5,11 +5,13 @@
 // an empty list that a later rebuild fills. A hold given up during the retry is waited for: the list is built
 // whole and nothing is told.
 #include "common/layout.h"
+#include "common/layouts_index.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
 #include "labedit/labedit_module.h"
+#include "programbase/busy_retry.h"
 #include "reportone/reportone_module.h"
 #include "reportwide/reportwide_module.h"
 #include "runtime/test_driver.h"
@@ -23,10 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +81,9 @@ struct Running {
     TestDriver d;
     const ListProgram& program;
 
-    explicit Running(const ListProgram& p, const std::function<void(Running&)>& before_start = {}) : program(p) {
-        qv::testsupport::build_demo_folder(tmp, 12);
+    explicit Running(const ListProgram& p, const std::function<void(Running&)>& before_start = {}, long examinees = 12)
+        : program(p) {
+        qv::testsupport::build_demo_folder(tmp, examinees);
         labfiles = tmp.path / "LABFILES";
         if (before_start) before_start(*this);
         program.start(d, tmp.path);
@@ -207,6 +212,66 @@ TEST(EveryListProgram, AHoldGivenUpDuringTheRetryIsWaitedForAndTheListBuiltWhole
             EXPECT_EQ(r.rows(), rows) << "the list whole";
             r.expect_running();
         }
+    }
+}
+
+// The demonstration folder as it is shipped (1,060 visits), DATA record 700 held by another workstation: a start-up
+// list that ends before it (labedit's hundred rows) waits for nothing and tells nothing; one that reaches it
+// waits its patience at each read of that record alone and tells ＢＵＳＹ after the one retry.
+TEST(EveryListProgram, AHeldRecordBelowWhereTheStartUpListBeginsCostsOnlyTheRetryWhereTheListReachesIt) {
+    constexpr long kHeld = 700;
+    const std::map<std::string_view, bool> reaches = {
+        {"labedit", false},  {"reportone", false}, {"reportwide", false}, {"saltreport", false},
+        {"sheetwork", true}, {"sheetspec", true},  {"sheetgen", true}};
+    for (const ListProgram& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        const bool reached = reaches.at(program.name);
+        std::unique_ptr<HeldRecord> held;
+        std::optional<qv::LockPatienceCount> patiences;
+        Running r(
+            program,
+            [&](Running& starting) {
+                ASSERT_EQ(starting.newest_data_record(), 1060);
+                held = std::make_unique<HeldRecord>(starting.file(qv::data_file::FILE_NAME), kHeld,
+                                                    qv::data_file::RECORD_LENGTH);
+                if (reached) starting.expect_busy(qv::data_file::FILE_NAME);
+                patiences.emplace();
+            },
+            qv::demo::Options{}.examinees);
+        const std::vector<double>& sleeps = r.d.platform().clock.sleeps();
+        const auto waits = std::count(sleeps.begin(), sleeps.end(), qv::kBusyWait);
+        EXPECT_EQ(patiences->waits(), reached ? waits + 2 : 0) << "a patience at each read of the held record alone";
+        if (!reached) {
+            EXPECT_EQ(waits, 0) << "no retry";
+            EXPECT_FALSE(r.rows().empty()) << "the list shown";
+        }
+        r.expect_running();
+    }
+}
+
+// An ID typed into the search box while another workstation holds a record of IDNO that its look-up reads: told
+// ＢＵＳＹ naming IDNO after the one retry, the program running with its list.
+TEST(EveryListProgram, AnIdLookUpMeetingAHeldRecordOfIdnoTellsItAndKeepsTheList) {
+    for (const ListProgram& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        Running r(program);
+        const std::vector<std::string> rows = r.rows();
+        ASSERT_GT(rows.size(), 2u);
+        const long issued = static_cast<long>(fs::file_size(r.file(qv::idno::FILE_NAME)) / qv::idno::RECORD_LENGTH);
+        ASSERT_GT(issued, 2);
+        const HeldRecord held(r.file(qv::idno::FILE_NAME), issued - 1, qv::idno::RECORD_LENGTH);
+        const std::size_t slept = r.d.sleeps().size();
+        const qv::LockPatienceCount patiences;
+        r.expect_busy(qv::idno::FILE_NAME);
+        r.d.type_line("MAINFORM.EDIT316", "1");
+        const std::vector<double>& sleeps = r.d.platform().clock.sleeps();
+        const auto waits = std::count(sleeps.begin() + static_cast<long>(slept), sleeps.end(), qv::kBusyWait);
+        EXPECT_GT(waits, 0) << "the retry";
+        EXPECT_EQ(patiences.waits(), waits + 2) << "a patience at each read of the held record alone";
+        r.expect_running();
+        // saltreport's ID box empties the list as an ID is typed into it.
+        EXPECT_EQ(r.rows(), std::string_view(program.name) == "saltreport" ? std::vector<std::string>{} : rows)
+            << "the list as it was";
     }
 }
 

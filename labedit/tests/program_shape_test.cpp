@@ -49,7 +49,7 @@ TEST(IdLookup, AgreesWithTheHighestIssuedNumberThatTheMenuShows) {
     // A blank IDNO record ends the issued numbers: what follows it was never issued.
     qv::RecordFile idno_file(f.file("IDNO"), qv::idno::LAYOUT);
     idno_file.write(4, qv::Record(qv::idno::LAYOUT));
-    ASSERT_EQ(qv::read_highest_issued_id(f.labfiles()), 3);
+    ASSERT_EQ(qv::read_highest_issued_id(f.labfiles(), {}), 3);
 
     Session s;
     s.start(f);

@@ -1,10 +1,14 @@
 // The main window: entry mode, facility name, counter, clock, leaving the menu.
+#include "common/record_file.h"
 #include "common/settings_files.h"
 #include "menuhub/tests/menu_fixture.h"
 #include "programbase/busy_retry.h"
 #include "testsupport/held_record.h"
 #include "testsupport/read_only_share.h"
 #include "testsupport/visit_writer.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace qv::menuhub::test {
 namespace {
@@ -195,21 +199,36 @@ TEST_F(MainWindow, CounterShowsTheHighestIssuedIdOfAFilledIndex) {
     }
 }
 
-TEST_F(MainWindow, CounterRetriesALockedFileForAWhileThenReports) {
+// A record of IDNO held elsewhere is read again by the one busy retry, that record alone, and one still held is
+// told ＢＵＳＹ naming IDNO: the menu goes on, the counter as it was.
+TEST_F(MainWindow, CounterRetriesAHeldRecordForAWhileThenTellsItBusy) {
     fs::create_directories(lab);
-    put_bytes(lab / "IDNO", "0000000042" + std::string(790, ' '));
+    qv::testsupport::write_index(lab, 3, {});
     start();
-    RecordFile holder(lab / "IDNO", 800, OpenMode::locking);  // another workstation reads it for update
-    holder.read_bytes(1);
-    d->expect_message("ERROR", piece("ネットワ－クを確認して下さい！"));
     d->click("BUTTON15");
-    const auto& sleeps = d->platform().clock.sleeps();
+    ASSERT_EQ(d->text("EDIT6"), "3");
+    qv::testsupport::write_index(lab, 42, {});
+    RecordFile holder(lab / "IDNO", 800, OpenMode::locking);  // another workstation reads it for update
+    holder.read_bytes(40);
+    d->expect_message("ＢＵＳＹ",
+                      "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nIDNO");
+    const std::size_t slept = d->platform().clock.sleeps().size();
+    const qv::LockPatienceCount patiences;
+    d->click("BUTTON15");
+    const std::vector<double> sleeps(d->platform().clock.sleeps().begin() + static_cast<long>(slept),
+                                     d->platform().clock.sleeps().end());
     // The suite's bounded busy retry: about five seconds in all, a wait between two attempts.
     const double waited = qv::testsupport::busy_waiting(sleeps, kBusyWait);
     EXPECT_GE(waited, 3.5);
     EXPECT_LE(waited, 5.1);
+    // The first read and each attempt of the retry, one more than its waits.
+    EXPECT_EQ(patiences.waits(), std::count(sleeps.begin(), sleeps.end(), kBusyWait) + 2)
+        << "a patience at each read of the held record, none for the records before it";
+    EXPECT_EQ(d->text("EDIT6"), "3") << "the counter as it was";
     EXPECT_EQ(d->form("MAINFORM").pointer(), Pointer::Arrow);
-    holder.unlock(1);
+    EXPECT_TRUE(d->form("MAINFORM").enabled());
+    EXPECT_FALSE(d->ended());
+    holder.unlock(40);
     d->click("BUTTON15");
     EXPECT_EQ(d->text("EDIT6"), "42");
 }
