@@ -95,6 +95,12 @@ struct MarkRun {
         d.click("FORM4.BUTTON32");
         EXPECT_EQ(printer->document().pages.size(), 1u) << "the visit printed";
     }
+    void print(const qv::Piece& closing) {
+        d.expect_print_dialog({true, "", 1, ""});
+        d.expect_message("印刷", closing);
+        d.click("FORM4.BUTTON32");
+        EXPECT_EQ(printer->document().pages.size(), 1u) << "the visit printed";
+    }
 };
 
 // Another workstation's board clicks 未報告 on the visit while the run marks it, let in at the run's wait
@@ -137,7 +143,8 @@ TEST(SheetRunMarks, ABoardLetInBetweenTheRunsTwoRecordsWaitsForBoth) {
 }
 
 // A record of either file held by another workstation past the busy retry: neither file is written, and the
-// run's message names the held file and the visit with each file it did not mark.
+// run's message names the held file and the visit with each file it did not mark. Printed again once the
+// record is free, the visit is marked in both.
 TEST(SheetRunMarks, ARecordHeldPastTheRetryLeavesBothFilesAsTheyWere) {
     for (const Program& program : kPrograms) {
         for (const qv::Layout* held_file : {program.status, &qv::sind2::LAYOUT}) {
@@ -157,6 +164,51 @@ TEST(SheetRunMarks, ARecordHeldPastTheRetryLeavesBothFilesAsTheyWere) {
             EXPECT_TRUE(qv::testsupport::get_bytes(run.file(*program.status)) == status_before)
                 << "the status file as it was";
             EXPECT_TRUE(qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT)) == sind2_before) << "SIND2 as it was";
+
+            run.printer->while_delivering({});
+            run.print();
+            EXPECT_EQ(run.stored(run.status_half("")), "1") << "once the record is free, the run marks both files";
+            EXPECT_EQ(run.stored(run.sind2_half("")), program.sind2_value);
+        }
+    }
+}
+
+// A file that cannot take its half of the mark, missing where the run does not make it or ending inside the
+// visit's record: it keeps every byte (a missing one is not made), the other file is still marked, and the
+// run names the visit with the file that did not take its mark.
+TEST(SheetRunMarks, AFileThatCannotTakeItsMarkLeavesTheOtherFileMarked) {
+    enum class How { Missing, Cut };
+    struct Case {
+        const Program* program;
+        const qv::Layout* file;
+        How how;
+    };
+    const Program& work = kPrograms[0];
+    const Program& spec = kPrograms[1];
+    // sheetwork's run makes a missing file of either kind.
+    const Case cases[] = {
+        {&work, &qv::toku::LAYOUT_2, How::Cut},   {&work, &qv::sind2::LAYOUT, How::Cut},
+        {&spec, &qv::toku::LAYOUT, How::Cut},     {&spec, &qv::sind2::LAYOUT, How::Cut},
+        {&spec, &qv::toku::LAYOUT, How::Missing}, {&spec, &qv::sind2::LAYOUT, How::Missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program->name) + ", " + std::string(c.file->name) +
+                     (c.how == How::Missing ? " missing" : " cut inside the visit's record"));
+        MarkRun run(*c.program);
+        const fs::path file = run.file(*c.file);
+        if (c.how == How::Missing) fs::remove(file);
+        else
+            qv::testsupport::end_in_part_record(
+                file, static_cast<std::uintmax_t>(run.record - 1) * c.file->record_length, 100);
+        const std::string kept = c.how == How::Missing ? "" : qv::testsupport::get_bytes(file);
+        run.print(qv::piece("次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。\r\n" +
+                            std::string(c.file->name) + "：REC.No. " + std::to_string(run.record)));
+        if (c.how == How::Missing) EXPECT_FALSE(fs::exists(file)) << "a missing file is not made";
+        else EXPECT_TRUE(qv::testsupport::get_bytes(file) == kept) << "the cut file keeps every byte";
+        if (c.file == &qv::sind2::LAYOUT) {
+            EXPECT_EQ(run.stored(run.status_half("")), "1") << "the status file marked";
+        } else {
+            EXPECT_EQ(run.stored(run.sind2_half("")), c.program->sind2_value) << "SIND2 marked";
         }
     }
 }
