@@ -1,10 +1,14 @@
 #include "common/visit_reader.h"
 
+#include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -81,19 +85,91 @@ bool VisitReader::write(const MarkWrite& mark, const std::function<bool(std::str
     return write(mark, when, written, files);
 }
 
-void VisitReader::write_all(const std::vector<MarkWrite>& marks, const MarkFailed& failed) {
-    std::vector<const MarkWrite*> pending;
-    for (const MarkWrite& mark : marks) pending.push_back(&mark);
-    // A backup restored or a folder synced over a mark file during the run leaves the marks written into
-    // the old file unlinked: they go again, all of them (the new file may predate the first), once.
-    pending = write_batch(pending, failed);
-    if (!pending.empty()) pending = write_batch(pending, failed);
-    for (const MarkWrite* mark : pending)
-        failed(UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)),
-               *mark);
+struct VisitReader::Together {
+    std::vector<const MarkWrite*> written;
+    std::vector<std::pair<const MarkWrite*, UnreadableRecord>> passed;  // each with its own failure
+    std::optional<UnreadableRecord> refused;                            // keeps every file as it was
+};
+
+void VisitReader::take(std::span<const MarkWrite> marks, Together& done, WriteFiles& files) {
+    if (marks.empty() || done.refused) return;
+    const MarkWrite& mark = marks.front();
+    const std::span<const MarkWrite> rest = marks.subspan(1);
+    if (mark.missing != MissingRecord::Added && !find_existing(path(mark.file->name))) {
+        done.passed.emplace_back(&mark, UnreadableRecord({err::file_not_found, "no file"}, path(mark.file->name)));
+        take(rest, done, files);
+        return;
+    }
+    bool rest_taken = false;
+    try {
+        const bool written = change(
+            *mark.file, mark.record, mark.missing,
+            [&](Record& taken) {
+                // The rest are taken, and written, while this record is held: its own write comes last.
+                if (!std::exchange(rest_taken, true)) take(rest, done, files);
+                if (done.refused) return false;
+                taken.set(*mark.field, mark.value, mark.index);
+                return true;
+            },
+            nullptr, files);
+        if (written) done.written.push_back(&mark);
+    } catch (const UnreadableRecord& e) {
+        if (e.code() == err::record_cut_short) done.passed.emplace_back(&mark, e);
+        else if (!done.refused) done.refused.emplace(e);
+    }
+    // A file passed over leaves the others to be written without it.
+    if (!rest_taken) take(rest, done, files);
 }
 
-std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const MarkWrite*>& marks,
+std::vector<const MarkWrite*> VisitReader::write_together(std::span<const MarkWrite> marks, const MarkFailed& failed,
+                                                          WriteFiles& files) {
+    Together done;
+    take(marks, done, files);
+    for (const MarkWrite& mark : marks) {
+        if (std::ranges::find(done.written, &mark) != done.written.end()) continue;
+        const auto passed = std::ranges::find(done.passed, &mark, [](const auto& p) { return p.first; });
+        if (passed != done.passed.end()) failed(passed->second, mark);
+        else if (done.refused) failed(*done.refused, mark);
+    }
+    return done.written;
+}
+
+void VisitReader::write_together(std::span<const MarkWrite> marks, const MarkFailed& failed) {
+    WriteFiles files;
+    write_together(marks, failed, files);
+}
+
+void VisitReader::write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed) {
+    // What each mark not written met, told at the end: a visit written again is told as it went then.
+    std::map<const MarkWrite*, UnreadableRecord> failures;
+    const MarkFailed keep = [&](const UnreadableRecord& e, const MarkWrite& mark) {
+        failures.insert_or_assign(&mark, e);
+    };
+    // A backup restored or a folder synced over a mark file during the run leaves the marks written into
+    // the old file unlinked: their visits go again, whole, so that the two halves of a mark still agree.
+    std::vector<const std::vector<MarkWrite>*> pending;
+    for (const std::vector<MarkWrite>& visit : visits) pending.push_back(&visit);
+    std::vector<const MarkWrite*> replaced = write_batch(pending, keep);
+    if (!replaced.empty()) {
+        std::erase_if(pending, [&](const std::vector<MarkWrite>* visit) {
+            return std::ranges::none_of(
+                *visit, [&](const MarkWrite& mark) { return std::ranges::find(replaced, &mark) != replaced.end(); });
+        });
+        for (const std::vector<MarkWrite>* visit : pending)
+            for (const MarkWrite& mark : *visit) failures.erase(&mark);
+        replaced = write_batch(pending, keep);
+    }
+    for (const MarkWrite* mark : replaced)
+        keep(UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)),
+             *mark);
+    for (const std::vector<MarkWrite>& visit : visits) {
+        for (const MarkWrite& mark : visit) {
+            if (const auto at = failures.find(&mark); at != failures.end()) failed(at->second, mark);
+        }
+    }
+}
+
+std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const std::vector<MarkWrite>*>& visits,
                                                        const MarkFailed& failed) {
     struct Written {
         const MarkWrite* mark;
@@ -104,16 +180,13 @@ std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const M
     std::vector<Written> written;
     {
         WriteFiles files;
-        for (const MarkWrite* mark : marks) {
-            try {
-                write(*mark, {}, nullptr, files);
-            } catch (const UnreadableRecord& e) {
-                failed(e, *mark);
-                continue;
+        for (const std::vector<MarkWrite>* visit : visits) {
+            for (const MarkWrite* mark : write_together(*visit, failed, files)) {
+                const auto f = files.find(mark->file->name);
+                struct stat st {};
+                if (f != files.end() && ::fstat(f->second.fd(), &st) == 0)
+                    written.push_back({mark, st.st_dev, st.st_ino, f->second.path()});
             }
-            const RecordFile& f = files.find(mark->file->name)->second;
-            struct stat st {};
-            if (::fstat(f.fd(), &st) == 0) written.push_back({mark, st.st_dev, st.st_ino, f.path()});
         }
     }
     std::vector<const MarkWrite*> replaced;

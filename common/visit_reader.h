@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,12 +106,22 @@ public:
     bool change(const Layout& layout, long n, MissingRecord missing, const std::function<bool(Record&)>& edit);
     // What a mark that could not be written is told with: the failure, naming its file, and the mark.
     using MarkFailed = std::function<void(const UnreadableRecord&, const MarkWrite&)>;
-    // The marks of a finished run, each written as `write` writes it, in order; the files they go to are
-    // opened once for all of them. A mark that cannot be written goes to `failed`, and the rest are still
-    // written. A file replaced at its path meanwhile (renamed over, or removed) would keep the marks written
-    // into it unlinked: they are written again into the file now at the path, and each mark of a file
-    // replaced once more during that goes to `failed`.
-    void write_all(const std::vector<MarkWrite>& marks, const MarkFailed& failed);
+    // The marks of one visit kept in several files (one mark a file), as `write` writes each, written
+    // together: every record is taken (read under its lock) in the order given before any is written, the
+    // last taken written first, so that another writer that takes them in the same order waits for all of
+    // them or for none. Every writer of such a mark gives its files in one order, the status file (TOKU_2,
+    // TOKU) before SIND2. A record still held after the retry, or one that cannot be read or written, leaves
+    // every file as it was: each mark goes to `failed` with that failure, which names the file refused. A
+    // file that cannot take its mark, missing where its rule does not make it (53) or ending inside a
+    // record (54), goes to `failed` with its own failure, and the others are still written. Marks are told
+    // in order once every record is let go.
+    void write_together(std::span<const MarkWrite> marks, const MarkFailed& failed);
+    // The marks of a finished run, one visit's marks after another's, each visit's written together; the
+    // files they go to are opened once for all of them. A mark that cannot be written goes to `failed`, and
+    // the rest are still written. A file replaced at its path meanwhile (renamed over, or removed) would keep
+    // the marks written into it unlinked: the visits of those marks are written again into the files now at
+    // the paths, and each mark of a file replaced once more during that goes to `failed`. A mark is told once.
+    void write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed);
 
 private:
     // The files of a run of writes, opened for locking at their first write.
@@ -119,9 +130,17 @@ private:
                WriteFiles& files);
     bool change(const Layout& layout, long n, MissingRecord missing, const std::function<bool(Record&)>& edit,
                 Record* written, WriteFiles& files);
-    // Writes the marks through files opened once; gives back those written into a file that is no longer
-    // the one at its path.
-    std::vector<const MarkWrite*> write_batch(const std::vector<const MarkWrite*>& marks, const MarkFailed& failed);
+    // What a write together has done so far.
+    struct Together;
+    // Takes the record of the first mark and, while holding it, the rest; then writes its own.
+    void take(std::span<const MarkWrite> marks, Together& done, WriteFiles& files);
+    // Writes the marks together through `files`; gives back those written.
+    std::vector<const MarkWrite*> write_together(std::span<const MarkWrite> marks, const MarkFailed& failed,
+                                                 WriteFiles& files);
+    // Writes the visits' marks through files opened once; gives back those written into a file that is no
+    // longer the one at its path.
+    std::vector<const MarkWrite*> write_batch(const std::vector<const std::vector<MarkWrite>*>& visits,
+                                              const MarkFailed& failed);
     std::optional<RecordFile>& file(const Layout& layout);
     void run(const std::function<void()>& step) const;
 

@@ -9,6 +9,7 @@
 #include "runtime/runtime.h"
 
 #include <exception>
+#include <utility>
 
 namespace qv {
 
@@ -109,7 +110,7 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
         }
     };
     bool stopped = false;
-    std::vector<MarkWrite> marks;
+    std::vector<std::vector<MarkWrite>> marks;  // each visit's
     try {
         // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
         // job) is this run's failure, told with the rest: the program and its files stay as they were.
@@ -140,14 +141,17 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
     const std::string sound(sheet_.end_sound());
     if (!stopped && sound.empty()) rt_.sound().beep();
     if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    reader.write_all(marks, [&problems](const UnreadableRecord& e, const MarkWrite& mark) {
-        problems.add_unmarked(e.file(), mark.record);
+    // A mark left unwritten because another file's record was refused names that file, and its own file
+    // with the visit.
+    reader.write_all(marks, [&problems, &reader](const UnreadableRecord& e, const MarkWrite& mark) {
+        problems.add(e.file());
+        problems.add_unmarked(reader.path(mark.file->name), mark.record);
     });
     return stopped;
 }
 
 bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
-                           std::vector<MarkWrite>& marks) {
+                           std::vector<std::vector<MarkWrite>>& marks) {
     try {
         sheet_.load(reader, record, problems);
     } catch (const RunEnded& e) {
@@ -189,7 +193,7 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         return false;
     }
     problems.visit_printed(record);
-    marks.insert(marks.end(), drawn.begin(), drawn.end());
+    if (!drawn.empty()) marks.push_back(std::move(drawn));
     return true;
 }
 

@@ -55,9 +55,8 @@ public:
         for (const std::string& file : cut_short_) printed_cut_short_[file].insert(record);
         cut_short_.clear();
     }
-    // The file is named as well.
+    // A visit printed whose mark `file` did not take; the file that failed is named with add.
     void add_unmarked(const std::filesystem::path& file, long record) {
-        add(file);
         unmarked_[file.filename().string()].insert(record);
     }
     void printer_failed(PrintFailure failure) {
@@ -116,7 +115,8 @@ public:
         return shown == 0 || shown == record;
     }
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
-    // marks that its printing sets.
+    // marks that its printing sets, written together, a mark kept in two files in the order its boards
+    // take them (VisitReader::write_together).
     virtual std::vector<MarkWrite> draw(Printer& printer) = 0;
     // The sound file of the program folder played once the document is delivered; none: a beep. A run
     // stopped with Esc makes no sound.
@@ -151,7 +151,7 @@ private:
              RunProblems& problems);
     // False: the document ends with this visit (a page of it left half drawn, or the visit file emptied).
     bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
-                     std::vector<MarkWrite>& marks);
+                     std::vector<std::vector<MarkWrite>>& marks);
 
     Runtime& rt_;
     ReportSheet& sheet_;

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <ranges>
-#include <span>
 #include <utility>
 
 namespace qv {
@@ -61,48 +60,39 @@ struct NotStored {
     }
 };
 
-// Runs a write of the board into `file`. A refusal the board tells goes to `not_stored`, by the cause the
-// write failed with. Any other failure goes to the error handler.
-void refused_into(NotStored& not_stored, const Layout& file, const std::function<void()>& write) {
+// A write of the board that failed goes to `not_stored`, once a file, by the cause the write failed with.
+// Any other failure goes to the error handler.
+void refused_into(NotStored& not_stored, const UnreadableRecord& e) {
+    std::vector<std::string>* names = e.code() == err::file_not_found     ? &not_stored.missing
+                                      : e.code() == err::record_cut_short ? &not_stored.cut
+                                      : e.code() == err::access_refused   ? &not_stored.held
+                                                                          : nullptr;
+    if (!names) throw e;
+    const std::string name = e.file().filename().string();
+    if (std::ranges::find(*names, name) == names->end()) names->push_back(name);
+}
+
+// Runs a write of the board, its failure as above.
+void refused_into(NotStored& not_stored, const std::function<void()>& write) {
     try {
         write();
     } catch (const UnreadableRecord& e) {
-        if (e.code() == err::record_cut_short) not_stored.cut.emplace_back(file.name);
-        else if (e.code() == err::access_refused) not_stored.held.emplace_back(file.name);
-        else throw;
+        refused_into(not_stored, e);
     }
 }
 
-// Writes the fields of one click, every record taken before any is written: each record is read under its
-// lock, the writes after it go while it is held, and its own write comes last. So a record another
-// workstation still holds after the busy retry leaves every file as it was, the held one named in
-// `not_stored`. A file that cannot take its field is named and passed over, and the others are still
-// written: one the field's rule does not make where it is missing, or one that ends inside a record.
-// SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a write
-// reaches the visit's record, blank records added up to it where the file ends before it, as the print
-// runs' marks do, so that what the board shows is what is stored. Another file goes by the rule of the
-// program's print run for its mark.
-void store_together(VisitReader& reader, std::span<const MarkWrite> writes, NotStored& not_stored) {
-    if (writes.empty()) return;
-    MarkWrite write = writes.front();
-    const std::span<const MarkWrite> rest = writes.subspan(1);
-    if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
-    if (write.missing != MissingRecord::Added && !find_existing(reader.path(write.file->name))) {
-        not_stored.missing.emplace_back(write.file->name);
-        store_together(reader, rest, not_stored);
-        return;
-    }
-    bool rest_done = false;
-    refused_into(not_stored, *write.file, [&] {
-        reader.change(*write.file, write.record, write.missing, [&](Record& taken) {
-            if (!std::exchange(rest_done, true)) store_together(reader, rest, not_stored);
-            if (!not_stored.held.empty()) return false;
-            taken.set(*write.field, write.value, write.index);
-            return true;
-        });
-    });
-    // A file passed over leaves the others to be written without it.
-    if (!rest_done && not_stored.held.empty()) store_together(reader, rest, not_stored);
+// Writes the fields of one click, every record taken before any is written (VisitReader::write_together),
+// so a record another workstation still holds after the busy retry leaves every file as it was, the held
+// one named in `not_stored`. A file that cannot take its field is named and passed over, and the others
+// are still written: one the field's rule does not make where it is missing, or one that ends inside a
+// record. SIND2 keeps the board's note and marks: opening creates it where the folder has none, and a
+// write reaches the visit's record, blank records added up to it where the file ends before it, as the
+// print runs' marks do, so that what the board shows is what is stored. Another file goes by the rule of
+// the program's print run for its mark.
+void store_together(VisitReader& reader, std::vector<MarkWrite> writes, NotStored& not_stored) {
+    for (MarkWrite& write : writes)
+        if (write.file == &sind2::LAYOUT) write.missing = MissingRecord::Added;
+    reader.write_together(writes, [&](const UnreadableRecord& e, const MarkWrite&) { refused_into(not_stored, e); });
 }
 
 // A click the board shows but could not store is told at once, naming its files: true when told.
@@ -283,7 +273,7 @@ void SheetBoard::CHECK_ON(Event& event) {
         const MarkWrite write{check.file, check.field, check.index, std::string(ticked ? check.ticked : check.unticked),
                               record};
         NotStored not_stored;
-        board_action([&](VisitReader& reader) { store_together(reader, std::span(&write, 1), not_stored); });
+        board_action([&](VisitReader& reader) { store_together(reader, {write}, not_stored); });
         if (tell_not_stored(m_.rt(), not_stored)) {
             box.set_value(ticked ? 0 : 1);
             board["EDIT26"].set_focus();
@@ -312,7 +302,7 @@ bool SheetBoard::store_note_of(long record, const std::vector<std::string>& line
     bool stored = true;
     NotStored not_stored;
     board_action([&](VisitReader& reader) {
-        refused_into(not_stored, sind2::LAYOUT, [&] {
+        refused_into(not_stored, [&] {
             if (typed || holds(reader, sind2::LAYOUT, record))
                 stored = store_note(rt, reader, record, MissingRecord::Added, opened_, lines);
         });

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include "common/record_file.h"
+#include "common/runtime_error.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace qv::testsupport {
@@ -38,6 +41,47 @@ private:
 // recorded them. The test clock measures the retry's deadline, and the attempts take no time on it.
 inline double busy_waiting(const std::vector<double>& sleeps, double pause) {
     return static_cast<double>(std::count(sleeps.begin(), sleeps.end(), pause)) * pause;
+}
+
+// One half of a visit's report mark kept in two files: the field of the visit's record in `file`.
+struct MarkHalf {
+    std::filesystem::path file;
+    const Layout* layout;
+    const Field* field;
+    std::size_t index;
+    std::string value;
+};
+
+// Another workstation's board writing a visit's mark, on the thread that calls it, as the boards write it:
+// the record of `first` taken (read under its lock), then that of `second`, `second` written and then
+// `first`. A record held meanwhile is asked for again until it is had, `refused` told each time; false when
+// it never was (the test gives up rather than hang).
+inline bool mark_as_another_board(long record, const MarkHalf& first, const MarkHalf& second,
+                                  const std::function<void()>& refused) {
+    constexpr int kAttempts = 1000;  // each waits out the record lock's patience
+    const auto n = static_cast<std::size_t>(record);
+    const auto take = [&](RecordFile& file, Record& into) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            try {
+                file.read(n, into);
+                return true;
+            } catch (const RuntimeError& e) {
+                if (e.code() != err::access_refused) throw;
+                refused();
+            }
+        }
+        return false;
+    };
+    RecordFile first_file(first.file, *first.layout, OpenMode::locking);
+    RecordFile second_file(second.file, *second.layout, OpenMode::locking);
+    Record first_record(*first.layout);
+    Record second_record(*second.layout);
+    if (!take(first_file, first_record) || !take(second_file, second_record)) return false;
+    second_record.set(*second.field, second.value, second.index);
+    second_file.write(n, second_record);
+    first_record.set(*first.field, first.value, first.index);
+    first_file.write(n, first_record);
+    return true;
 }
 
 }  // namespace qv::testsupport

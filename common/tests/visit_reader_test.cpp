@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -57,8 +58,8 @@ TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
             if (steps == 2 || (c.every_write && steps > 2)) replace_file(tmp, c.replacement);
             step();
         });
-        std::vector<MarkWrite> marks;
-        for (long n = 1; n <= 4; ++n) marks.push_back({&layout, &MARK, 1, "1", n});
+        std::vector<std::vector<MarkWrite>> marks;  // four visits, each marked in the one file
+        for (long n = 1; n <= 4; ++n) marks.push_back({{&layout, &MARK, 1, "1", n}});
         std::set<std::string> named;
         std::set<long> failed;
         reader.write_all(marks, [&](const UnreadableRecord& e, const MarkWrite& mark) {
@@ -75,6 +76,34 @@ TEST(VisitReaderMarks, AFileReplacedWhileTheMarksGoInGetsThemOrIsNamed) {
             EXPECT_EQ(trimmed(now.read(static_cast<std::size_t>(n), layout).get(MARK)), c.marked.contains(n) ? "1" : "")
                 << "record " << n;
     }
+}
+
+// A visit marked in two files, its first file replaced by a blank copy once both records are written, and
+// the second then blanked by another writer: the visit goes again whole, both records taken together, so
+// that the two files agree.
+TEST(VisitReaderMarks, AVisitWrittenAgainAfterAFileWasReplacedIsWrittenInBothFiles) {
+    constexpr Layout other{"OTHER", 16, FIELDS};
+    testsupport::ScratchFolder tmp;
+    replace_file(tmp, 2);
+    testsupport::put_bytes(tmp / other.name, Record(other).bytes() + Record(other).bytes());
+    int depth = 0;
+    bool replaced = false;
+    VisitReader reader(tmp.path, [&](const std::function<void()>& step) {
+        ++depth;
+        step();
+        if (--depth == 0 && !std::exchange(replaced, true)) {
+            replace_file(tmp, 2);
+            RecordFile(tmp / other.name, other, OpenMode::read_write).write(2, Record(other));
+        }
+    });
+    const std::vector<std::vector<MarkWrite>> visits{{{&layout, &MARK, 1, "1", 2}, {&other, &MARK, 1, "2", 2}}};
+    bool failed = false;
+    reader.write_all(visits, [&](const UnreadableRecord&, const MarkWrite&) { failed = true; });
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(trimmed(RecordFile(tmp / layout.name, layout, OpenMode::read_only).read(2, layout).get(MARK)), "1");
+    EXPECT_EQ(trimmed(RecordFile(tmp / other.name, other, OpenMode::read_only).read(2, other).get(MARK)), "2")
+        << "the file that was not replaced is written again with the other";
 }
 
 // A mark that adds records, into a file that ends inside a record at or before its own (a crash or the
