@@ -2,16 +2,15 @@
 
 namespace qv {
 
-BusyTime::BusyTime(Clock& clock) : clock_(clock), since_(clock.steady()), attempt_since_(since_) {}
-
-bool BusyTime::spent() const {
-    const std::chrono::nanoseconds now = clock_.steady();
-    return (now - since_) + kBusyPause + (now - attempt_since_) >= kBusyDeadline;
+bool BusyTime::Step::spent() {
+    refused_ = true;
+    const std::chrono::nanoseconds now = time_.clock_.steady();
+    return time_.taken_ + (now - since_) + kBusyPause + (now - attempt_since_) >= kBusyDeadline;
 }
 
-void BusyTime::wait(Runtime& rt) {
+void BusyTime::Step::wait(Runtime& rt) {
     rt.sleep(kBusyWait);
-    attempt_since_ = clock_.steady();
+    attempt_since_ = time_.clock_.steady();
 }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)
