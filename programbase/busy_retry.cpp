@@ -2,15 +2,22 @@
 
 namespace qv {
 
+void BusyTime::Step::count() {
+    const std::chrono::nanoseconds now = time_.clock_.steady();
+    time_.taken_ += now - counted_to_;
+    counted_to_ = now;
+}
+
 bool BusyTime::Step::spent() {
     refused_ = true;
-    const std::chrono::nanoseconds now = time_.clock_.steady();
-    return time_.taken_ + (now - since_) + kBusyPause + (now - attempt_since_) >= kBusyDeadline;
+    count();
+    return time_.taken_ + kBusyPause + (counted_to_ - attempt_since_) >= kBusyDeadline;
 }
 
 void BusyTime::Step::wait(Runtime& rt) {
     rt.sleep(kBusyWait);
-    attempt_since_ = time_.clock_.steady();
+    count();
+    attempt_since_ = counted_to_;
 }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)

@@ -33,10 +33,11 @@ public:
     // One step tried again while its record is held, from its first attempt on.
     class Step {
     public:
-        explicit Step(BusyTime& time) : time_(time), since_(time.clock_.steady()), attempt_since_(since_) {}
-        // A step that was refused adds its time to the action's, taken or refused for good.
+        explicit Step(BusyTime& time) : time_(time), counted_to_(time.clock_.steady()), attempt_since_(counted_to_) {}
+        // A step that was refused adds its time to the action's as it goes (so a step retried inside it counts it
+        // too), and the rest when it ends, taken or refused for good.
         ~Step() {
-            if (refused_) time_.taken_ += time_.clock_.steady() - since_;
+            if (refused_) count();
         }
         // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
         // the deadline, the time of the action's earlier refused steps counted with this one's.
@@ -46,8 +47,9 @@ public:
         Step& operator=(const Step&) = delete;
 
     private:
+        void count();  // the time since it was last counted, to the action's
         BusyTime& time_;
-        std::chrono::nanoseconds since_;
+        std::chrono::nanoseconds counted_to_;
         std::chrono::nanoseconds attempt_since_;
         bool refused_ = false;
     };
