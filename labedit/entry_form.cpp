@@ -97,22 +97,34 @@ void EntryForm::FORM4_START() {
     e().ALP_NOTE_FLAG.clear();
     draw_frame_first();
     check_screen();
-    read_option_flags();
-    e().EXAM_DATE_CURRENT.clear();
-    draw_frame_rest();
-    show_mode_title();
-    draw_header_labels();
-    format_controls();
-    fill_option_lists();
-    write_page0_captions();
     form().set_pointer(Pointer::Busy);
-    e().loaded = false;
-    if (const Opening opening = load_visit(); opening != Opening::Whole) {
+    // The opening is one action: the records it reads wait one retry in all, the form and the list behind it
+    // paused meanwhile. A record of the columns still held is told once the pause has ended.
+    Opening opening = Opening::Busy;
+    try {
+        BusyAction::run({&form(), &rt().main_form()}, [&](BusyAction& action) {
+            read_option_flags(action);
+            e().EXAM_DATE_CURRENT.clear();
+            draw_frame_rest();
+            show_mode_title(action);
+            draw_header_labels();
+            format_controls();
+            fill_option_lists();
+            write_page0_captions();
+            e().loaded = false;
+            opening = load_visit(action);
+            if (opening == Opening::Whole) read_exam_day(action);
+        });
+    } catch (const RuntimeError& error) {
+        if (error.code() != err::access_refused) throw;
+        tell_network_busy(rt());
+    }
+    if (opening == Opening::Refused) rt().msgbox(kCannotOpen, "CAUTION!", Buttons::Ok, Icon::Information, FORM4);
+    if (opening != Opening::Whole) {
         form().set_pointer(Pointer::Arrow);
         back_to_list(opening == Opening::Busy ? ListShown::AsItStands : ListShown::Rebuilt);
         return;
     }
-    read_exam_day();
     place_result_lines();
     derive_results(Recalc::All);
     show_report_status();

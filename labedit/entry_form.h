@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+class BusyAction;
+}
+
 namespace qv::labedit {
 
 class VisitData;
@@ -83,23 +87,24 @@ private:
     // Frame and controls (entry_frame.cpp).
     void draw_frame_first();
     void check_screen();
-    void read_option_flags();
+    void read_option_flags(BusyAction& opening);
     void draw_frame_rest();
-    void show_mode_title();
+    void show_mode_title(BusyAction& opening);
     void draw_header_labels();
     void format_controls();
     void fill_option_lists();
     void write_page0_captions();
     void draw_birth_year();
-    // Opening a visit (entry_loading.cpp): the record chosen, its columns read.
+    // Opening a visit (entry_loading.cpp): the record chosen, its columns read, all in the one action of the
+    // opening, whose records wait one retry in all. A record of the columns still held after it passes on.
     enum class Opening { Whole, Refused, Busy };
-    Opening load_visit();
-    void choose_visit(VisitData& data);
+    Opening load_visit(BusyAction& opening);
+    void choose_visit(VisitData& data, BusyAction& opening);
     void clear_visit_state();
-    bool read_columns(VisitData& data);
+    void read_columns(VisitData& data, BusyAction& opening);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
-    void read_exam_day();
+    void read_exam_day(BusyAction& opening);
     void place_result_lines();
     // What the loaded visit shows (entry_show.cpp).
     void show_report_status();
@@ -141,7 +146,8 @@ private:
         std::vector<std::string> failed, without_record;
         bool empty() const { return failed.empty() && without_record.empty(); }
     };
-    Unwritten write_visit_files(long record);
+    // In the one action of the registration: its files wait one retry in all.
+    Unwritten write_visit_files(long record, BusyAction& registration);
     void tell_unwritten(const Unwritten& files);
     void move(After after);
     long data_record_count();

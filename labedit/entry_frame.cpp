@@ -194,23 +194,23 @@ void EntryForm::check_screen() {
     }
 }
 
-void EntryForm::read_option_flags() {
+void EntryForm::read_option_flags(BusyAction& opening) {
     ctl("CHECK2").set_font(Font{kMincho, 12});
     ctl("CHECK3").set_font(Font{kMincho, 12});
     // A flag that cannot be read counts as 0: its box stays without a tick.
     std::string confirm = "0";
-    skip_failure([&] { retry_in(form(), [&] { confirm = cx_.env.read_setting(LBQ_F_DIA); }); });
+    skip_failure([&] { opening.retry([&] { confirm = cx_.env.read_setting(LBQ_F_DIA); }); });
     ctl("CHECK2").set_value(val(confirm) > 0 ? 1 : 0);
     e().LIPID_EDIT_FLAG = "0";
-    skip_failure([&] { retry_in(form(), [&] { e().LIPID_EDIT_FLAG = cx_.env.read_setting(MESSE_OT); }); });
+    skip_failure([&] { opening.retry([&] { e().LIPID_EDIT_FLAG = cx_.env.read_setting(MESSE_OT); }); });
     ctl("CHECK3").set_value(val(e().LIPID_EDIT_FLAG) > 0 ? 1 : 0);
 }
 
 void EntryForm::draw_frame_rest() { draw_fixed<kFrameRest>(form().surface()); }
 
-void EntryForm::show_mode_title() {
+void EntryForm::show_mode_title(BusyAction& opening) {
     std::string mode;
-    skip_failure([&] { retry_in(form(), [&] { mode = cx_.env.read_setting(settings::IN_DATA); }); });
+    skip_failure([&] { opening.retry([&] { mode = cx_.env.read_setting(settings::IN_DATA); }); });
     // A mode that cannot be read leaves the title as it was.
     const double m = trimmed(mode).empty() ? 0 : val(mode);
     if (m == 1) s_.MODE_CAPTION = "Quorvale_検査データ編集";

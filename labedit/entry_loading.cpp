@@ -59,18 +59,16 @@ private:
     std::map<long, Record> read_;
 };
 
-// The visit opened whole, or the person told why not (held elsewhere for long, or refused). A visit whose chain ends in
-// another record would show that examinee under this record's number and register it here: it is never opened.
-EntryForm::Opening EntryForm::load_visit() {
+// The visit opened whole, or refused; a record still held after the opening's retry passes on. A visit whose chain ends
+// in another record would show that examinee under this record's number and register it here: it is never opened.
+EntryForm::Opening EntryForm::load_visit(BusyAction& opening) {
     VisitData data(cx_.labfile(data_file::FILE_NAME));
-    choose_visit(data);
-    if (!read_columns(data)) return Opening::Busy;
-    if (e().loaded) return Opening::Whole;
-    rt().msgbox(kCannotOpen, "CAUTION!", Buttons::Ok, Icon::Information, FORM4);
-    return Opening::Refused;
+    choose_visit(data, opening);
+    read_columns(data, opening);
+    return e().loaded ? Opening::Whole : Opening::Refused;
 }
 
-void EntryForm::choose_visit(VisitData& data) {
+void EntryForm::choose_visit(VisitData& data, BusyAction& opening) {
     long r = s_.CURRENT_RECORD;
     if (s_.NAV_DIRECTION <= 0) {
         std::string text = s_.CHOSEN_RECORD_TEXT;
@@ -81,7 +79,7 @@ void EntryForm::choose_visit(VisitData& data) {
     }
     std::vector<long> chain;
     skip_failure([&] {
-        retry_in(form(), [&] {
+        opening.retry([&] {
             chain.clear();
             data.reopen();
             const long count = static_cast<long>(data.count());
@@ -121,7 +119,7 @@ void EntryForm::choose_visit(VisitData& data) {
     std::vector<std::string> kept;
     bool again = false;
     skip_failure([&] {
-        retry_in(form(), [&] {
+        opening.retry([&] {
             kept.clear();
             if (again) data.reopen();
             again = true;
@@ -154,11 +152,10 @@ void EntryForm::clear_visit_state() {
     st.LIPID_EDIT_FLAG = lipid;
 }
 
-bool EntryForm::read_columns(VisitData& data) {
-    bool busy_out = false;
+void EntryForm::read_columns(VisitData& data, BusyAction& opening) {
     bool again = false;
     try {
-        retry_in(form(), [&] {
+        opening.retry([&] {
             clear_visit_state();
             if (again) data.close();
             again = true;
@@ -187,16 +184,10 @@ bool EntryForm::read_columns(VisitData& data) {
             }
         });
     } catch (const RuntimeError& error) {
-        if (error.code() != err::access_refused) throw;
-        busy_out = true;
+        // Held elsewhere for longer than the retry lasts: the form shows no visit and cannot register.
+        if (error.code() == err::access_refused) clear_visit_state();
+        throw;
     }
-    if (busy_out) {
-        // Held elsewhere for longer than the retries last: the form shows no visit and cannot register.
-        clear_visit_state();
-        tell_network_busy(rt());
-        return false;
-    }
-    return true;
 }
 
 void EntryForm::fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
@@ -223,12 +214,12 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
     }
 }
 
-void EntryForm::read_exam_day() {
+void EntryForm::read_exam_day(BusyAction& opening) {
     EntryState& st = e();
     st.MEAL_TIMING.clear();
     st.KENS_TEXT_15.clear();
     skip_failure([&] {
-        retry_in(form(), [&] {
+        opening.retry([&] {
             auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
             Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
             const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;

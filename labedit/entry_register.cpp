@@ -148,9 +148,9 @@ bool EntryForm::header_accepted() {
 }
 
 // The visit's files, one after the other, each read with its record lock and written back whole. A file
-// held elsewhere is tried again for a bounded time; a file that cannot be read is not written. The
-// names of the files left unwritten are returned.
-EntryForm::Unwritten EntryForm::write_visit_files(long record) {
+// held elsewhere is tried again, on the registration's one retry; a file that cannot be read is not written.
+// The names of the files left unwritten are returned.
+EntryForm::Unwritten EntryForm::write_visit_files(long record, BusyAction& registration) {
     EntryState& st = e();
     const auto& r4 = st.RESULTS[kCurrent];
     Unwritten unwritten;
@@ -175,7 +175,7 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record) {
     };
     const auto section = [&](std::string_view name, const Layout* records, const std::function<void()>& step) {
         try {
-            retry_in(form(), step);
+            registration.retry(step);
         } catch (const RuntimeError&) {
             (records && lacks_record(*records) ? unwritten.without_record : unwritten.failed).emplace_back(name);
         }
@@ -313,7 +313,10 @@ void EntryForm::register_visit(After after) {
             ctl("EDIT317").set_visible(false);
         }
         e().FORM4_LOAD_COUNT = 0;
-        const Unwritten unwritten = write_visit_files(s_.CURRENT_RECORD);
+        Unwritten unwritten;
+        BusyAction::run({&form()}, [&](BusyAction& registration) {
+            unwritten = write_visit_files(s_.CURRENT_RECORD, registration);
+        });
         if (!unwritten.empty()) {
             tell_unwritten(unwritten);
             return;

@@ -2,16 +2,22 @@
 
 namespace qv {
 
-BusyTime::BusyTime(Clock& clock) : clock_(clock), since_(clock.steady()), attempt_since_(since_) {}
-
-bool BusyTime::spent() const {
-    const std::chrono::nanoseconds now = clock_.steady();
-    return (now - since_) + kBusyPause + (now - attempt_since_) >= kBusyDeadline;
+void BusyTime::Step::count() {
+    const std::chrono::nanoseconds now = time_.clock_.steady();
+    time_.taken_ += now - counted_to_;
+    counted_to_ = now;
 }
 
-void BusyTime::wait(Runtime& rt) {
+bool BusyTime::Step::spent() {
+    refused_ = true;
+    count();
+    return time_.taken_ + kBusyPause + (counted_to_ - attempt_since_) >= kBusyDeadline;
+}
+
+void BusyTime::Step::wait(Runtime& rt) {
     rt.sleep(kBusyWait);
-    attempt_since_ = clock_.steady();
+    count();
+    attempt_since_ = counted_to_;
 }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)

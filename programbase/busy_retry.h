@@ -23,20 +23,40 @@ inline constexpr std::chrono::milliseconds kBusyPause{100};
 inline constexpr double kBusyWait = static_cast<double>(kBusyPause.count()) / 1000;  // in seconds
 inline constexpr std::chrono::milliseconds kBusyDeadline{5000};
 
-// The time a retry has taken, its waits and its steps alike, read on the runtime's clock (which a test
-// drives).
+// The time the retries of one action have taken, their waits and their steps alike, read on the runtime's clock
+// (which a test drives). Only a step that met a held record counts, from its first attempt on: the action's other
+// work (a long scan, the steps that got their records at once) costs none of the retry's time.
 class BusyTime {
 public:
-    explicit BusyTime(Clock& clock);
-    // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
-    // the deadline.
-    bool spent() const;
-    void wait(Runtime& rt);
+    explicit BusyTime(Clock& clock) : clock_(clock) {}
+
+    // One step tried again while its record is held, from its first attempt on.
+    class Step {
+    public:
+        explicit Step(BusyTime& time) : time_(time), counted_to_(time.clock_.steady()), attempt_since_(counted_to_) {}
+        // A step that was refused adds its time to the action's as it goes (so a step retried inside it counts it
+        // too), and the rest when it ends, taken or refused for good.
+        ~Step() {
+            if (refused_) count();
+        }
+        // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
+        // the deadline, the time of the action's earlier refused steps counted with this one's.
+        bool spent();
+        void wait(Runtime& rt);
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        void count();  // the time since it was last counted, to the action's
+        BusyTime& time_;
+        std::chrono::nanoseconds counted_to_;
+        std::chrono::nanoseconds attempt_since_;
+        bool refused_ = false;
+    };
 
 private:
     Clock& clock_;
-    std::chrono::nanoseconds since_;
-    std::chrono::nanoseconds attempt_since_;
+    std::chrono::nanoseconds taken_{};  // by the steps of the action that met a held record
 };
 
 // Runs `step`; while it fails with a refused access it runs again after kBusyPause, until the next try would
@@ -44,15 +64,16 @@ private:
 // at once, pass to the caller.
 template <class F, class W>
 void retry_on(BusyTime& time, Runtime& rt, F&& step, W&& before_wait) {
+    BusyTime::Step tried(time);
     for (;;) {
         try {
             step();
             return;
         } catch (const RuntimeError& e) {
-            if (e.code() != err::access_refused || time.spent()) throw;
+            if (e.code() != err::access_refused || tried.spent()) throw;
         }
         before_wait();
-        time.wait(rt);
+        tried.wait(rt);
     }
 }
 

@@ -45,7 +45,7 @@ private:
     // The data-entry window's start (report_carried_entry.cpp).
     long chosen_record();
     void fill_option_lists(Form& window);
-    void load_visits(long record);
+    void load_visits(Form& window, long record);
     void show_print_status(Form& window);
     void show_header(Form& window);
     void show_grid_page(Form& window);

@@ -109,7 +109,7 @@ void ReportCarried::FORM4_START(Event& event) {
     fill_option_lists(window);
     for (int r = 1; r <= kGridRows; ++r)
         window.control(grid_cell(kCaptionBase, r)).set_text(kPage0[static_cast<std::size_t>(r - 1)].caption);
-    load_visits(record);
+    load_visits(window, record);
     window.control("EDIT321").set_text("   REQUEST");
     show_print_status(window);
     show_header(window);
@@ -147,11 +147,12 @@ void ReportCarried::fill_option_lists(Form& window) {
 // The columns of the chosen visit's chain, read as the data-entry form reads them. A record that DATA
 // does not hold (none chosen, an empty or missing file) and a visit without a chain give empty columns;
 // a companion file that is missing or short leaves its items blank.
-void ReportCarried::load_visits(long record) {
+void ReportCarried::load_visits(Form& window, long record) {
     ReportState& s = m_.s();
     ColumnRecords columns;
-    // The two reads are one action: held records wait one retry in all.
-    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+    // The two reads are one action of the form's opening: held records wait one retry in all, the form and the
+    // list behind it paused meanwhile.
+    BusyAction::run({&window, &m_.mainform()}, [&](BusyAction& action) {
         action.retry([&] {
             columns = {};
             auto data = open_visit_file(m_.db_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
