@@ -364,7 +364,10 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
             });
             s.d.expect_message("印刷", kConfirm, Answer::Yes);
             s.d.expect_print_dialog({true, "", 1, ""});
-            if (!briefly) s.d.expect_message("印刷", qv::piece(std::string(c.file->name)));
+            if (!briefly) {
+                s.d.expect_message("印刷", qv::piece(std::string(c.file->name)));
+                s.d.expect_message("ＢＵＳＹ", qv::piece(std::string(c.file->name)));  // the rebuild after the run
+            }
             s.d.click("BUTTON57");
             holder.release();
             EXPECT_FALSE(s.d.ended());
@@ -377,15 +380,17 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
                 EXPECT_TRUE(s.printer->document().pages.empty()) << "no older visit printed as the current one";
                 EXPECT_EQ(mark(f, 2), "");
                 EXPECT_EQ(mark(f, 1), "");
-                EXPECT_NE(s.d.last_dialog()->text.find("REC.No. 2"), std::string::npos) << "the visit is named";
+                const std::vector<qv::DialogRecord>& shown = s.d.dialogs_shown();
+                ASSERT_GE(shown.size(), 2u);
+                EXPECT_NE(shown[shown.size() - 2].text.find("REC.No. 2"), std::string::npos) << "the visit is named";
             }
         }
     }
 }
 
-// The rebuild after a run meets a DATA record that another workstation holds: the run goes on, the list
-// keeps the rows the run showed, and the file is named in the run's one message.
-TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
+// The rebuild after a run meets a DATA record that another workstation holds: the run has nothing to tell, the
+// record is told ＢＵＳＹ as a rebuild's, and the list keeps the rows the run showed.
+TEST(Print, AHeldRecordAtTheListRebuildIsToldAsTheRebuildsAndTheListKept) {
     Folder f;
     f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
     PrintSession s;
@@ -397,7 +402,7 @@ TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
     });
     s.d.expect_message("印刷", kConfirm, Answer::Yes);
     s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("印刷", qv::piece("DATA"));
+    s.d.expect_message("ＢＵＳＹ", qv::piece("DATA"));
     s.d.click("BUTTON57");
     EXPECT_FALSE(s.d.ended()) << "no error ends the program";
     EXPECT_EQ(s.printer->document().pages.size(), 1u);
@@ -408,7 +413,8 @@ TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
 }
 
 // A listed row whose status record TUKETA_2 does not hold keeps its row, the other rows show as done,
-// and no run names a file for it; a status record held past the retry keeps its row too and is named once.
+// and no run names a file for it; a status record held past the retry keeps its row too and is told ＢＵＳＹ
+// after the run, not as the run's failure.
 TEST(Print, ARowWithoutAStatusRecordKeepsItsRowAndStopsNothing) {
     Folder f;
     f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
@@ -426,10 +432,8 @@ TEST(Print, ARowWithoutAStatusRecordKeepsItsRowAndStopsNothing) {
     Holder holder(f.file("TUKETA_2"), qv::tuketa_2::LAYOUT, 2);
     s.d.expect_message("印刷", kConfirm, Answer::Yes);
     s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("印刷", qv::piece("TUKETA_2"));
+    s.d.expect_message("ＢＵＳＹ", qv::piece("\r\nTUKETA_2"));
     s.d.click("BUTTON57");
-    EXPECT_EQ(std::count(s.d.last_dialog()->text.begin(), s.d.last_dialog()->text.end(), '\n'), 1)
-        << "named once: " << s.d.last_dialog()->text;
     EXPECT_EQ(s.rows().size(), 3u);
 }
 
