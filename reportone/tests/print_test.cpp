@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace reportone_test {
 namespace {
@@ -177,6 +178,36 @@ TEST(Print, EscOnTheSecondVisitEndsTheJobWithTheFirstPrintedAndMarked) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the run was stopped";
     EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
+}
+
+// Esc that the display has sent once the first visit is on paper is seen at the run's next look, which reads what
+// the display has sent before the events run: the run stops there. The test clock hands the key over only at such
+// a look, as the display would before the program has read it.
+TEST(Print, EscSentByTheDisplayIsSeenAtTheRunsNextLook) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
+    PrintSession s;
+    s.start(f);
+    s.d.click("BUTTON58");
+    qv::FixedClock& clock = s.d.platform().clock;
+    int synced_seen = clock.synced_calls();
+    bool read = false;
+    clock.set_on_pending([&](int) {
+        const bool synced = std::exchange(synced_seen, clock.synced_calls()) != clock.synced_calls();
+        if (read) {
+            s.d.hold_esc(false);
+            return;
+        }
+        const auto& documents = s.printer->documents();
+        if (!synced || documents.empty() || documents.back().pages.empty() || documents.back().ended) return;
+        read = true;
+        s.d.hold_esc();
+    });
+    s.print();
+    EXPECT_TRUE(read) << "a look between two visits read the key";
+    EXPECT_EQ(s.printer->document().pages.size(), 1u);
+    EXPECT_EQ(mark(f, 3), "1");
+    EXPECT_EQ(mark(f, 2), "") << "the run stopped at the look after the first visit";
 }
 
 TEST(Print, AnEscThatStoppedASearchIsOverBeforeTheNextRun) {
