@@ -4,9 +4,12 @@
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
 #include "common/sjis_text.h"
+#include "common/visit_scan.h"
 #include "programbase/busy_retry.h"
 #include "programbase/esc_stop.h"
 #include "programbase/report_module.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -67,14 +70,17 @@ void ReportPrint::run() {
                                   {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_,
                                    RunStop::OnEsc, m_.mainform()})
                              .print(records, problems);
-    refresh_list(problems);
+    const std::exception_ptr held = refresh_list(problems);
     if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);
     m_.busy(false);
     tell_problems(m_.rt(), problems, &m_.mainform());
+    // A record held after the run is no failure of the run: it is told after the run's message, as every
+    // rebuild's is, and the list stays as the run showed it.
+    if (held) std::rethrow_exception(held);
 }
 
 // Printed rows show as done. A row whose status record the file does not hold keeps its text; one that
-// stays held keeps it too, and its file is named once.
+// stays held keeps it too, and the first such record is given as a rebuild's held record.
 void ReportPrint::show_done(RunProblems& problems) {
     const list_row::Source* done = list_row::report_done_source(m_.config().list.rows);
     if (!done) return;
@@ -83,29 +89,40 @@ void ReportPrint::show_done(RunProblems& problems) {
     VisitReader reader(m_.state().DB_FOLDER, run_busy_retry(m_.rt()));
     std::vector<ReportRow> rows;
     Record r(layout);
+    std::optional<HeldInScan> held;
     for (const ListItem& item : m_.ctl("LIST1").items()) {
         ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
         try {
             if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record && stored_val(r.get(status)) > 0)
                 row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
         } catch (const UnreadableRecord& e) {
-            problems.add(e.file());
+            if (e.code() != err::access_refused) {
+                problems.add(e.file());
+            } else if (!held) {
+                held.emplace(e, e.file());
+            }
         }
     }
     m_.show_rows(std::move(rows));
+    if (held) throw *held;
 }
 
-// Then the window is rebuilt from the record files. A record held past the retry (the scan's own) leaves
-// the list as the run showed it; the run goes on.
-void ReportPrint::refresh_list(RunProblems& problems) {
-    show_done(problems);
+// Then the window is rebuilt from the record files. A record still held after the retry, in the status
+// step or the rebuild, ends the refresh there and is given back to be told after the run's message: the
+// list stays as far as it was shown.
+std::exception_ptr ReportPrint::refresh_list(RunProblems& problems) {
+    std::exception_ptr held;
     try {
+        show_done(problems);
         m_.list().MAINFORM_START();
+    } catch (const HeldInScan&) {
+        held = std::current_exception();
     } catch (const RuntimeError& e) {
         problems.add(failed_file(e, m_.db_file(data_file::FILE_NAME)));
     }
     m_.mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour);
     m_.empty_search_boxes();
+    return held;
 }
 
 }  // namespace qv

@@ -1,9 +1,10 @@
 #pragma once
 // The list window's print button over the print run: the selection, the confirmation, the run, then
-// the list refresh (printed rows shown as done, the window rebuilt from the record files) and the run's
-// one message.
+// the list refresh (printed rows shown as done, the window rebuilt from the record files), the run's
+// one message, and then a record the refresh found held, told as a rebuild's.
 #include "programbase/print_run.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,8 @@ public:
 private:
     void run();
     void show_done(RunProblems& problems);
-    void refresh_list(RunProblems& problems);
+    // A record held past the retry after the run: none, or the held record to tell (HeldInScan).
+    std::exception_ptr refresh_list(RunProblems& problems);
 
     ReportModule& m_;
     ReportSheet& sheet_;

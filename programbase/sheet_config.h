@@ -150,6 +150,9 @@ enum class PrintListSound { AfterReset, AfterYearRows, AfterEveryYear };
 // What the ID box does when the examinee has no visit that the list takes: empty the list and rebuild
 // it on the picker's road, or keep the list and the direct road.
 enum class IdWithoutVisits { RebuildsList, KeepsList };
+// The road of a double-click on the visits that the roster pick lists: straight to the entry program, or
+// the road that the rebuild before the pick left (the picker's after a full rebuild).
+enum class RosterRoad { Direct, AsRebuildLeft };
 // The inks of the option labels: grey over a white copy, or palette 0 over a palette 7 copy.
 enum class OptionLabelInk { GreyOverWhite, DarkOverPaletteGrey };
 
@@ -386,6 +389,7 @@ struct SheetConfig {
     std::string_view print_reset_button = "BUTTON35";
     std::string_view print_unselect_button = "BUTTON36";
     IdWithoutVisits id_without_visits = IdWithoutVisits::RebuildsList;
+    RosterRoad roster_road = RosterRoad::Direct;
     SheetBoardLook board{};
 };
 

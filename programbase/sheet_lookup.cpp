@@ -48,11 +48,10 @@ std::optional<SheetLookup::Found> SheetLookup::visits_of(double id) {
     return found;
 }
 
-// The next rebuild shows these visits, and a double-click hands one over directly.
+// The next rebuild shows these visits; a double-click hands one over by the road the caller set.
 void SheetLookup::show_examinee(const std::vector<CollectedVisit>& visits) {
     m_.mainform().set_focus();
     m_.prepare_rows(visits);
-    m_.s().PERSON_LIST_MODE = 1;
     m_.show_prepared();
 }
 
@@ -73,6 +72,7 @@ void SheetLookup::BUTTON17_ON() {
         return;
     }
     if (!found->visits.empty()) {
+        if (m_.config().roster_road == RosterRoad::Direct) s.PERSON_LIST_MODE = 1;
         show_examinee(found->visits);
         return;
     }

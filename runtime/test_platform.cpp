@@ -57,6 +57,11 @@ void FixedClock::process_pending() {
     if (on_pending_) on_pending_(pending_calls_);
 }
 
+void FixedClock::process_pending_synced() {
+    ++synced_calls_;
+    process_pending();
+}
+
 void FixedClock::deliver_held_input() {
     while (!held_input_.empty()) {
         const std::function<void()> input = std::move(held_input_.front());

@@ -29,9 +29,14 @@ public:
     std::chrono::nanoseconds steady() override { return steady_; }
     void advance(std::chrono::nanoseconds taken) { steady_ += taken; }
     void process_pending() override;
+    // Counted apart, then as process_pending: the test clock holds no input that only a synced call reads.
+    void process_pending_synced() override;
     double slept() const { return slept_; }  // seconds of all waits so far
     const std::vector<double>& sleeps() const { return sleeps_; }
     int pending_calls() const { return pending_calls_; }
+    // Of the pending calls, those that asked to read what the display has sent first (counted before the
+    // call runs, so an on-pending hook tells a synced call by the count having moved).
+    int synced_calls() const { return synced_calls_; }
     // Runs at every process_pending (the driver acts "while the program lets events run").
     void set_on_pending(std::function<void(int call)> hook) { on_pending_ = std::move(hook); }
     // Runs after every sleep (another workstation acting while the program waits).
@@ -48,6 +53,7 @@ private:
     std::chrono::nanoseconds steady_{};
     std::vector<double> sleeps_;
     int pending_calls_ = 0;
+    int synced_calls_ = 0;
     std::function<void(int)> on_pending_;
     std::function<void(int)> on_sleep_;
     std::deque<std::function<void()>> held_input_;

@@ -148,6 +148,7 @@ constexpr SheetConfig kConfig{
     .option_label_ink = OptionLabelInk::DarkOverPaletteGrey,
     .shared_form_places = kSharedPlaces,
     .make_sheet = make_personal_sheet,
+    .roster_road = RosterRoad::AsRebuildLeft,
 };
 
 }  // namespace

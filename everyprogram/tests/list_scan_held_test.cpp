@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +105,21 @@ struct Running {
         return std::make_unique<HeldRecord>(file(program.row_file->name), record_of_row(row),
                                             program.row_file->record_length);
     }
+    // The examinee number of a visit, as DATA holds it.
+    std::string examinee_of(long record) const {
+        return qv::trimmed(
+            qv::RecordFile(file(qv::data_file::FILE_NAME), qv::data_file::LAYOUT, qv::OpenMode::read_only)
+                .read(static_cast<std::size_t>(record), qv::data_file::LAYOUT)
+                .get(qv::data_file::PATIENT_ID));
+    }
+    // A listed examinee who has no visit in DATA's newest record.
+    std::string examinee_apart_from_the_newest() {
+        const std::string newest = examinee_of(newest_data_record());
+        for (const qv::ListItem& item : d.control("MAINFORM.LIST1").items())
+            if (const std::string id = examinee_of(item.data); !id.empty() && id != newest) return id;
+        ADD_FAILURE() << "no other examinee listed";
+        return {};
+    }
     void expect_busy(std::string_view held_file) {
         d.expect_message("ＢＵＳＹ", kBusy + "\r\n" + std::string(held_file));
     }
@@ -143,6 +159,52 @@ TEST(EveryListProgram, AListScanMeetingARecordHeldPastTheRetryTellsItAndKeepsThe
             EXPECT_EQ(r.rows(), rows) << "the list as it was";
             EXPECT_TRUE(files_of(r.labfiles) == files) << "nothing written, the lock as it was";
         }
+    }
+}
+
+// What the person pressed while the scan waited for the held record (the rebuild's button again) is delivered
+// and refused before ＢＵＳＹ is told, and nothing acts after it: one ＢＵＳＹ, the program running with its list.
+TEST(EveryListProgram, APressDuringAScansWaitIsRefusedBeforeTheBusyMessage) {
+    for (const ListProgram& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        Running r(program);
+        const std::vector<std::string> rows = r.rows();
+        const auto held = r.hold_data();
+        bool pressed = false;
+        std::optional<bool> taken;
+        std::optional<std::size_t> told_when_delivered;
+        r.d.platform().clock.set_on_sleep([&](int) {
+            if (std::exchange(pressed, true)) return;
+            r.d.act_while_busy([&] {
+                told_when_delivered = r.d.dialogs_shown().size();
+                taken = r.d.control(std::string("MAINFORM.") + program.rebuild).user_click();
+            });
+        });
+        r.expect_busy(qv::data_file::FILE_NAME);
+        r.d.click(program.rebuild);
+        r.d.platform().clock.set_on_sleep({});
+        EXPECT_EQ(taken, false) << "delivered and refused";
+        EXPECT_EQ(told_when_delivered, 0u) << "delivered before ＢＵＳＹ";
+        r.expect_running();
+        EXPECT_EQ(r.rows(), rows);
+    }
+}
+
+// An ID look-up prepares the examinee's rows for the rebuild that shows them; that rebuild meets a record held
+// past the retry. The rows are dropped with it: the next rebuild, once the record is free, lists every visit again.
+TEST(EveryListProgram, RowsALookUpPreparedForARebuildThatMetAHeldRecordAreNotShownLater) {
+    for (const ListProgram& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        Running r(program);
+        const std::vector<std::string> rows = r.rows();
+        const std::string id = r.examinee_apart_from_the_newest();
+        auto held = r.hold_data();
+        r.expect_busy(qv::data_file::FILE_NAME);
+        r.d.type_line("MAINFORM.EDIT316", id);
+        r.expect_running();
+        held.reset();
+        r.d.click(program.rebuild);
+        EXPECT_EQ(r.rows(), rows) << "the full list, not the rows prepared before the hold";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace reportone_test {
 namespace {
@@ -177,6 +178,36 @@ TEST(Print, EscOnTheSecondVisitEndsTheJobWithTheFirstPrintedAndMarked) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text, qv::kEscStopText) << "the strip says the run was stopped";
     EXPECT_EQ(s.d.beeps(), 0) << "a run stopped with Esc ends quietly";
+}
+
+// Esc that the display has sent once the first visit is on paper is seen at the run's next look, which reads what
+// the display has sent before the events run: the run stops there. The test clock hands the key over only at such
+// a look, as the display would before the program has read it.
+TEST(Print, EscSentByTheDisplayIsSeenAtTheRunsNextLook) {
+    Folder f;
+    f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
+    PrintSession s;
+    s.start(f);
+    s.d.click("BUTTON58");
+    qv::FixedClock& clock = s.d.platform().clock;
+    int synced_seen = clock.synced_calls();
+    bool read = false;
+    clock.set_on_pending([&](int) {
+        const bool synced = std::exchange(synced_seen, clock.synced_calls()) != clock.synced_calls();
+        if (read) {
+            s.d.hold_esc(false);
+            return;
+        }
+        const auto& documents = s.printer->documents();
+        if (!synced || documents.empty() || documents.back().pages.empty() || documents.back().ended) return;
+        read = true;
+        s.d.hold_esc();
+    });
+    s.print();
+    EXPECT_TRUE(read) << "a look between two visits read the key";
+    EXPECT_EQ(s.printer->document().pages.size(), 1u);
+    EXPECT_EQ(mark(f, 3), "1");
+    EXPECT_EQ(mark(f, 2), "") << "the run stopped at the look after the first visit";
 }
 
 TEST(Print, AnEscThatStoppedASearchIsOverBeforeTheNextRun) {
@@ -364,7 +395,10 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
             });
             s.d.expect_message("印刷", kConfirm, Answer::Yes);
             s.d.expect_print_dialog({true, "", 1, ""});
-            if (!briefly) s.d.expect_message("印刷", qv::piece(std::string(c.file->name)));
+            if (!briefly) {
+                s.d.expect_message("印刷", qv::piece(std::string(c.file->name)));
+                s.d.expect_message("ＢＵＳＹ", qv::piece(std::string(c.file->name)));  // the rebuild after the run
+            }
             s.d.click("BUTTON57");
             holder.release();
             EXPECT_FALSE(s.d.ended());
@@ -377,15 +411,17 @@ TEST(Print, AHeldVisitRecordIsWaitedForOrTheVisitIsNotPrinted) {
                 EXPECT_TRUE(s.printer->document().pages.empty()) << "no older visit printed as the current one";
                 EXPECT_EQ(mark(f, 2), "");
                 EXPECT_EQ(mark(f, 1), "");
-                EXPECT_NE(s.d.last_dialog()->text.find("REC.No. 2"), std::string::npos) << "the visit is named";
+                const std::vector<qv::DialogRecord>& shown = s.d.dialogs_shown();
+                ASSERT_GE(shown.size(), 2u);
+                EXPECT_NE(shown[shown.size() - 2].text.find("REC.No. 2"), std::string::npos) << "the visit is named";
             }
         }
     }
 }
 
-// The rebuild after a run meets a DATA record that another workstation holds: the run goes on, the list
-// keeps the rows the run showed, and the file is named in the run's one message.
-TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
+// The rebuild after a run meets a DATA record that another workstation holds: the run has nothing to tell, the
+// record is told ＢＵＳＹ as a rebuild's, and the list keeps the rows the run showed.
+TEST(Print, AHeldRecordAtTheListRebuildIsToldAsTheRebuildsAndTheListKept) {
     Folder f;
     f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
     PrintSession s;
@@ -397,7 +433,7 @@ TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
     });
     s.d.expect_message("印刷", kConfirm, Answer::Yes);
     s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("印刷", qv::piece("DATA"));
+    s.d.expect_message("ＢＵＳＹ", qv::piece("DATA"));
     s.d.click("BUTTON57");
     EXPECT_FALSE(s.d.ended()) << "no error ends the program";
     EXPECT_EQ(s.printer->document().pages.size(), 1u);
@@ -408,7 +444,8 @@ TEST(Print, AHeldRecordAtTheListRebuildIsPassedOver) {
 }
 
 // A listed row whose status record TUKETA_2 does not hold keeps its row, the other rows show as done,
-// and no run names a file for it; a status record held past the retry keeps its row too and is named once.
+// and no run names a file for it; a status record held past the retry keeps its row too and is told ＢＵＳＹ
+// after the run, not as the run's failure.
 TEST(Print, ARowWithoutAStatusRecordKeepsItsRowAndStopsNothing) {
     Folder f;
     f.visits(own_visits({visit_on("2024/05/01"), visit_on("2024/05/02"), visit_on("2024/05/03")}));
@@ -426,10 +463,8 @@ TEST(Print, ARowWithoutAStatusRecordKeepsItsRowAndStopsNothing) {
     Holder holder(f.file("TUKETA_2"), qv::tuketa_2::LAYOUT, 2);
     s.d.expect_message("印刷", kConfirm, Answer::Yes);
     s.d.expect_print_dialog({true, "", 1, ""});
-    s.d.expect_message("印刷", qv::piece("TUKETA_2"));
+    s.d.expect_message("ＢＵＳＹ", qv::piece("\r\nTUKETA_2"));
     s.d.click("BUTTON57");
-    EXPECT_EQ(std::count(s.d.last_dialog()->text.begin(), s.d.last_dialog()->text.end(), '\n'), 1)
-        << "named once: " << s.d.last_dialog()->text;
     EXPECT_EQ(s.rows().size(), 3u);
 }
 

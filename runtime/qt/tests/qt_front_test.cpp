@@ -852,30 +852,36 @@ TEST_F(QtFrontTest, APausedWindowsMenuBarOpensNoMenu) {
 
 // A paused window takes no key either: not its press, nor its repeats while it is held down (no new presses, but
 // they act all the same). F4 on a combo box opens its list without asking the program: none opens, and no handler
-// runs.
+// runs. Given back, the window takes the same key, press or repeat, and the list opens.
 TEST_F(QtFrontTest, APausedWindowTakesNoKeyNorItsRepeats) {
     auto* combo = as<QComboBox>("COMBO1");
     d.control("COMBO1").set_focus();
     qtest::settle();
     app->take_log();
     qv::Form& form = d.form("MAINFORM");
-    for (const bool repeat : {false, true}) {
-        SCOPED_TRACE(repeat ? "a repeat" : "a press");
-        d.rt().pause_input(form);
+    // Whether F4 (or its repeat) opened the combo's list; the list is closed again.
+    const auto f4_opens_the_list = [&](bool repeat) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier, QString(), repeat);
         QCoreApplication::sendEvent(combo, &press);
         qtest::settle();
-        d.rt().resume_input(form);
         QWidget* opened = QApplication::activePopupWidget();
-        EXPECT_EQ(opened, nullptr) << "the combo's list opened";
         if (opened) opened->close();
         qtest::settle();
+        return opened != nullptr;
+    };
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "a repeat" : "a press");
+        d.rt().pause_input(form);
+        const bool opened_while_paused = f4_opens_the_list(repeat);
+        d.rt().resume_input(form);
+        EXPECT_FALSE(opened_while_paused) << "the combo's list opened";
         EXPECT_TRUE(app->take_log().empty());
+        EXPECT_TRUE(f4_opens_the_list(repeat)) << "given back, the window takes the key";
     }
 }
 
 // A menu the person opened before the work began is a window of its own, and belongs to the window of its bar:
-// while that window is paused, a click on one of its items runs nothing.
+// while that window is paused, a click on one of its items runs nothing; given back, the same click runs it.
 TEST_F(QtFrontTest, AMenuOpenWhenThePauseBeginsTakesNoClick) {
     QMenuBar* bar = main->menuBar();
     qtest::click(bar, bar->actionGeometry(bar->actions().front()).center());
@@ -893,6 +899,15 @@ TEST_F(QtFrontTest, AMenuOpenWhenThePauseBeginsTakesNoClick) {
     d.rt().resume_input(form);
     EXPECT_FALSE(triggered);
     EXPECT_TRUE(app->take_log().empty());
+    if (QApplication::activePopupWidget() != menu) {
+        qtest::click(bar, bar->actionGeometry(bar->actions().front()).center());
+        qtest::settle();
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu open again";
+    qtest::click(menu, menu->actionGeometry(item).center());
+    qtest::settle();
+    EXPECT_TRUE(triggered) << "given back, the menu takes the click";
+    EXPECT_FALSE(app->take_log().empty()) << "and its item's handler runs";
     if (QWidget* open = QApplication::activePopupWidget()) open->close();
     qtest::settle();
 }

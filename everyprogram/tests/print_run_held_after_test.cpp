@@ -1,0 +1,171 @@
+// Every report program's print run on the demonstration folder, while another workstation holds a record that
+// only the steps after the run read (the list's status step, or its rebuild): the run prints and marks its visit,
+// its closing message is the one it gives without the hold, and then the held record is told ＢＵＳＹ naming its
+// file, as every rebuild tells it; the program goes on with the list the run showed.
+#include "common/layouts_visit.h"
+#include "common/record_file.h"
+#include "reportone/a4_sheet.h"
+#include "reportone/reportone_module.h"
+#include "reportwide/b4_sheet.h"
+#include "reportwide/reportwide_module.h"
+#include "runtime/print_failure.h"
+#include "runtime/recording_printer.h"
+#include "runtime/test_driver.h"
+#include "saltreport/salt_sheet.h"
+#include "saltreport/saltreport_module.h"
+#include "testsupport/demo_folder.h"
+#include "testsupport/held_record.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv::TestDriver;
+using Factory = std::function<std::shared_ptr<qv::Printer>(const qv::PrintDialogAnswer&, const qv::PrintSettings&)>;
+
+struct ReportProgram {
+    const char* name;
+    std::function<void(TestDriver&, const fs::path&, const Factory&)> start;
+    std::string_view confirmation;
+    const qv::Layout* status_file;             // where the list's rows find a visit reported
+    std::vector<qv::Piece> shown_while_drawn;  // the sheet's own notices as it draws
+};
+
+template <class M>
+void start(TestDriver& d, const fs::path& folder, const Factory& make) {
+    d.install_program("menuhub");
+    d.start<M>(folder, make);
+}
+
+const ReportProgram kPrograms[] = {
+    {"reportone", start<qv::reportone::Reportone>, qv::reportone::A4Sheet::kConfirmation, &qv::tuketa_2::LAYOUT, {}},
+    {"reportwide",
+     start<qv::reportwide::Reportwide>,
+     qv::reportwide::B4Sheet::kConfirmation,
+     &qv::tuketa::LAYOUT,
+     {qv::piece("(生化学検査報告書)"), qv::piece("(血液･凝固･免疫検査報告書)")}},
+    {"saltreport",
+     start<qv::saltreport::Saltreport>,
+     qv::saltreport::SaltSheet::kConfirmation,
+     &qv::tuke_2021::LAYOUT,
+     {}},
+};
+
+const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。";
+
+// What a dialog showed, as the person read it.
+struct Shown {
+    std::string title;
+    std::string text;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+// How the run's printer takes the document: whole, or refused at its first page (the run's own failure,
+// which its closing message tells).
+enum class Printer { Takes, Refuses };
+
+// A report program on a demonstration folder of its own, the newest listed visit printed on a recording printer.
+struct Printing {
+    qv::testsupport::ScratchFolder tmp{"qv-print-held"};
+    fs::path labfiles;
+    TestDriver d;
+    std::shared_ptr<qv::RecordingPrinter> printer = std::make_shared<qv::RecordingPrinter>();
+
+    Printing(const ReportProgram& program, Printer how) {
+        qv::testsupport::build_demo_folder(tmp, 12);
+        labfiles = tmp.path / "LABFILES";
+        if (how == Printer::Refuses) {
+            printer->refuse(qv::PrinterFault::AtFirstPage,
+                            qv::PrintFailure(qv::err::system_call, "Desk", qv::kPrinterRefusedCause));
+        }
+        program.start(d, tmp.path, [p = printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return p; });
+    }
+    const std::vector<qv::ListItem>& items() { return d.control("MAINFORM.LIST1").items(); }
+    long printed() { return items().at(0).data; }
+    // A listed visit that the printed visit's chain does not hold: the run reads none of its records.
+    long unread_visit() {
+        const qv::Record data =
+            qv::RecordFile(labfiles / qv::data_file::FILE_NAME, qv::data_file::LAYOUT, qv::OpenMode::read_only)
+                .read(static_cast<std::size_t>(printed()), qv::data_file::LAYOUT);
+        std::set<long> chain = {printed()};
+        for (std::size_t entry = 1; entry <= qv::data_file::VISIT_LINK.count; ++entry)
+            chain.insert(std::atol(data.get(qv::data_file::VISIT_LINK, entry).c_str()));
+        const auto other =
+            std::ranges::find_if(items(), [&](const qv::ListItem& i) { return !chain.contains(i.data); });
+        EXPECT_NE(other, items().end()) << "a listed visit outside the printed one's chain";
+        return other == items().end() ? 0 : other->data;
+    }
+    // The newest visit chosen and its run confirmed, the print dialog answered.
+    void ask(const ReportProgram& program) {
+        d.choose("MAINFORM.LIST1", 0);
+        d.expect_message("印刷", std::string(program.confirmation), qv::Answer::Yes);
+        d.expect_print_dialog({true, "Desk", 1, ""});
+    }
+    // The dialogs shown since the first `from`.
+    std::vector<Shown> shown(std::size_t from) const {
+        std::vector<Shown> all;
+        for (std::size_t k = from; k < d.dialogs_shown().size(); ++k)
+            all.push_back({d.dialogs_shown()[k].title, d.dialogs_shown()[k].text});
+        return all;
+    }
+};
+
+TEST(EveryReportProgram, ARecordHeldAfterThePrintRunIsToldBusyAfterTheRunsOwnMessage) {
+    struct Hold {
+        const char* step;
+        bool in_status_file;  // else in DATA
+    };
+    const Hold holds[] = {{"the status step", true}, {"the rebuild", false}};
+    for (const ReportProgram& program : kPrograms) {
+        for (const Printer how : {Printer::Takes, Printer::Refuses}) {
+            // The run without a hold: what it tells once the print dialog is answered, and the list it leaves.
+            Printing free(program, how);
+            free.ask(program);
+            if (how == Printer::Takes) {
+                for (const qv::Piece& caution : program.shown_while_drawn) free.d.expect_message("CAUTION!", caution);
+            } else {
+                free.d.expect_message("印刷", qv::piece("印刷できませんでした。"));
+            }
+            const std::size_t asked = free.d.dialogs_shown().size() + 2;
+            free.d.click("MAINFORM.BUTTON57");
+            const std::vector<Shown> told = free.shown(asked);
+            const std::vector<std::string> rows = free.d.rows("MAINFORM.LIST1");
+
+            for (const Hold& hold : holds) {
+                SCOPED_TRACE(std::string(program.name) + (how == Printer::Takes ? ", printed" : ", refused") +
+                             ", held in " + hold.step);
+                Printing p(program, how);
+                ASSERT_EQ(p.printed(), free.printed());
+                const qv::Layout& file = hold.in_status_file ? *program.status_file : qv::data_file::LAYOUT;
+                const qv::testsupport::HeldRecord held(p.labfiles / file.name, p.unread_visit(), file.record_length);
+                p.ask(program);
+                std::vector<Shown> expected = told;
+                expected.push_back({"ＢＵＳＹ", kBusy + "\r\n" + std::string(file.name)});
+                for (const Shown& s : expected) p.d.expect_message(s.title, s.text);
+                const std::size_t asked_here = p.d.dialogs_shown().size() + 2;
+                p.d.click("MAINFORM.BUTTON57");
+                EXPECT_EQ(p.shown(asked_here), expected) << "the run's own messages, then ＢＵＳＹ";
+                EXPECT_EQ(p.printer->document().pages.size(), free.printer->document().pages.size());
+                EXPECT_EQ(p.d.rows("MAINFORM.LIST1"), rows) << "the list the run showed, the printed visit done";
+                EXPECT_FALSE(p.d.ended());
+                EXPECT_TRUE(p.d.started().empty()) << "no menu started";
+                EXPECT_TRUE(p.d.form("MAINFORM").enabled());
+                EXPECT_EQ(p.d.form("MAINFORM").pointer(), qv::Pointer::Arrow);
+            }
+        }
+    }
+}
+
+}  // namespace
