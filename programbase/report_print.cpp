@@ -86,23 +86,27 @@ void ReportPrint::show_done(RunProblems& problems) {
     if (!done) return;
     const Layout& layout = *done->file;
     const Field& status = *done->field;
-    VisitReader reader(m_.state().DB_FOLDER, run_busy_retry(m_.rt()));
     std::vector<ReportRow> rows;
     Record r(layout);
     std::optional<HeldInScan> held;
-    for (const ListItem& item : m_.ctl("LIST1").items()) {
-        ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
-        try {
-            if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record && stored_val(r.get(status)) > 0)
-                row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
-        } catch (const UnreadableRecord& e) {
-            if (e.code() != err::access_refused) {
-                problems.add(e.file());
-            } else if (!held) {
-                held.emplace(e, e.file());
+    // One action over the rows: the window paused while it waits for a held record, one retry in all.
+    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+        for (const ListItem& item : m_.ctl("LIST1").items()) {
+            ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
+            try {
+                if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record &&
+                    stored_val(r.get(status)) > 0)
+                    row.text = sjis_left(item.text, kKeptRowBytes) + kDoneText;
+            } catch (const UnreadableRecord& e) {
+                if (e.code() != err::access_refused) {
+                    problems.add(e.file());
+                } else if (!held) {
+                    held.emplace(e, e.file());
+                }
             }
         }
-    }
+    });
     m_.show_rows(std::move(rows));
     if (held) throw *held;
 }

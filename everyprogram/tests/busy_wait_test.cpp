@@ -2,12 +2,12 @@
 // caller: while it waits its windows are paused (no input, the wait pointer), a click made meanwhile is refused
 // and does nothing after it, and the action waits one retry in all on the driven clock, however many records it
 // takes: 49 waits of 0.1 s for a record held all through (50 attempts, which take no time on the test's clock).
+#include "testsupport/busy_wait.h"
 #include "common/layout.h"
 #include "common/layouts_visit.h"
 #include "runtime/test_driver.h"
 #include "sheetgen/sheetgen_module.h"
 #include "sheetwork/sheetwork_module.h"
-#include "testsupport/busy_wait.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/scratch_folder.h"
 
@@ -48,7 +48,7 @@ std::string other_radio(TestDriver& d) { return chosen(d, "RADIO1") ? "FORM3.RAD
 
 struct HeldFile {
     const qv::Layout* file;
-    int given_up_at;  // 0: held all through
+    int given_up_at;      // 0: held all through
     bool newest = false;  // DATA's newest record, else the visit's
 };
 
@@ -64,29 +64,59 @@ TEST(EverySheetWait, TheActionsWindowsArePausedAClickMeanwhileDoesNothingAndOneR
         int waits;
         const char* busy_file;  // told ＢＵＳＹ, naming it
     };
-    const auto list_click = [](TestDriver& d, const Rows& r) { return d.control("MAINFORM.LIST1").user_choose(r.other); };
+    const auto list_click = [](TestDriver& d, const Rows& r) {
+        return d.control("MAINFORM.LIST1").user_choose(r.other);
+    };
     const Case cases[] = {
-        {"a scan (the rebuild)", start<qv::sheetwork::Sheetwork>, false, {{&qv::data_file::LAYOUT, 0, true}},
-         {"MAINFORM"}, [](TestDriver& d, const Rows&) { return d.control("MAINFORM.BUTTON57").user_click(); },
-         [](TestDriver& d, const Rows&) { d.click("MAINFORM.BUTTON57"); }, 49, "DATA"},
-        {"a board's opening", start<qv::sheetwork::Sheetwork>, false, {{&qv::sind2::LAYOUT, 0}},
-         {"MAINFORM", "FORM3"}, list_click,
-         [](TestDriver& d, const Rows& r) { d.choose("MAINFORM.LIST1", r.row); }, 49, "SIND2"},
-        {"a board's radio", start<qv::sheetgen::Sheetgen>, true, {{&qv::sind2::LAYOUT, 0}}, {"FORM3", "MAINFORM"},
+        {"a scan (the rebuild)",
+         start<qv::sheetwork::Sheetwork>,
+         false,
+         {{&qv::data_file::LAYOUT, 0, true}},
+         {"MAINFORM"},
+         [](TestDriver& d, const Rows&) { return d.control("MAINFORM.BUTTON57").user_click(); },
+         [](TestDriver& d, const Rows&) { d.click("MAINFORM.BUTTON57"); },
+         49,
+         "DATA"},
+        {"a board's opening",
+         start<qv::sheetwork::Sheetwork>,
+         false,
+         {{&qv::sind2::LAYOUT, 0}},
+         {"MAINFORM", "FORM3"},
+         list_click,
+         [](TestDriver& d, const Rows& r) { d.choose("MAINFORM.LIST1", r.row); },
+         49,
+         "SIND2"},
+        {"a board's radio",
+         start<qv::sheetgen::Sheetgen>,
+         true,
+         {{&qv::sind2::LAYOUT, 0}},
+         {"FORM3", "MAINFORM"},
          [](TestDriver& d, const Rows&) { return d.control("FORM3.BUTTON16").user_click(); },
-         [](TestDriver& d, const Rows&) { d.click(other_radio(d)); }, 49, "SIND2"},
-        {"a board's ＯＫ", start<qv::sheetgen::Sheetgen>, true, {{&qv::sind2::LAYOUT, 0}}, {"FORM3", "MAINFORM"},
+         [](TestDriver& d, const Rows&) { d.click(other_radio(d)); },
+         49,
+         "SIND2"},
+        {"a board's ＯＫ",
+         start<qv::sheetgen::Sheetgen>,
+         true,
+         {{&qv::sind2::LAYOUT, 0}},
+         {"FORM3", "MAINFORM"},
          [](TestDriver& d, const Rows&) { return d.control("FORM3.RADIO1").user_click(); },
          [](TestDriver& d, const Rows&) {
              d.type("FORM3.EDIT26", "伝言");
              d.click("FORM3.BUTTON16");
          },
-         49, "SIND2"},
+         49,
+         "SIND2"},
         // The mark goes to TOKU_2 and SIND2: the first given up at the 20th wait, the second held all through.
-        {"a two-file mark, both held", start<qv::sheetwork::Sheetwork>, true,
-         {{&qv::toku::LAYOUT_2, 20}, {&qv::sind2::LAYOUT, 0}}, {"FORM3", "MAINFORM"},
+        {"a two-file mark, both held",
+         start<qv::sheetwork::Sheetwork>,
+         true,
+         {{&qv::toku::LAYOUT_2, 20}, {&qv::sind2::LAYOUT, 0}},
+         {"FORM3", "MAINFORM"},
          [](TestDriver& d, const Rows&) { return d.control("FORM3.BUTTON16").user_click(); },
-         [](TestDriver& d, const Rows&) { d.click(other_radio(d)); }, 49, "SIND2"},
+         [](TestDriver& d, const Rows&) { d.click(other_radio(d)); },
+         49,
+         "SIND2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,8 +131,7 @@ TEST(EverySheetWait, TheActionsWindowsArePausedAClickMeanwhileDoesNothingAndOneR
         std::vector<qv::testsupport::Hold> holds;
         for (const HeldFile& h : c.held) {
             const fs::path file = labfiles / std::string(h.file->name);
-            const long record =
-                h.newest ? static_cast<long>(fs::file_size(file) / h.file->record_length) : r.record;
+            const long record = h.newest ? static_cast<long>(fs::file_size(file) / h.file->record_length) : r.record;
             holds.push_back({file, record, h.file->record_length, h.given_up_at});
         }
         qv::testsupport::WaitWatch watch(d, holds, c.windows, [&] { return c.click(d, r); });

@@ -35,22 +35,46 @@ TEST(EntryWait, TheActionsWindowsArePausedAClickMeanwhileDoesNothingAndOneRetryI
     const auto rebuild_click = [](Session& s) { return s.d.control("MAINFORM.BUTTON57").user_click(); };
     const auto form_click = [](Session& s) { return s.d.control("FORM4.RADIO3").user_click(); };
     const Case cases[] = {
-        {"a setting (the main paper)", false, {{qv::settings::INSATU_MAIN.name, qv::settings::INSATU_MAIN.record_length, 20}},
-         {"MAINFORM"}, rebuild_click, [](Session& s) { s.d.click("MAINFORM.RADIO6"); }, 20, nullptr, nullptr},
-        {"a mark", true, {{"TUKETA", qv::tuketa::LAYOUT.record_length, 0}}, {"FORM4"}, form_click,
-         [](Session& s) { s.d.click("FORM4.CHECK1"); }, 49, "ＢＵＳＹ", "\r\nTUKETA"},
+        {"a setting (the main paper)",
+         false,
+         {{qv::settings::INSATU_MAIN.name, qv::settings::INSATU_MAIN.record_length, 20}},
+         {"MAINFORM"},
+         rebuild_click,
+         [](Session& s) { s.d.click("MAINFORM.RADIO6"); },
+         20,
+         nullptr,
+         nullptr},
+        {"a mark",
+         true,
+         {{"TUKETA", qv::tuketa::LAYOUT.record_length, 0}},
+         {"FORM4"},
+         form_click,
+         [](Session& s) { s.d.click("FORM4.CHECK1"); },
+         49,
+         "ＢＵＳＹ",
+         "\r\nTUKETA"},
         // The columns' TUKETA given up at the 20th wait, the exam day's KENS held all through.
-        {"the form's opening, two files held", false,
+        {"the form's opening, two files held",
+         false,
          {{"TUKETA", qv::tuketa::LAYOUT.record_length, 20}, {"KENS", qv::kens::LAYOUT.record_length, 0}},
-         {"FORM4", "MAINFORM"}, rebuild_click, [](Session& s) { open_visit(s, 1); }, 49, nullptr, nullptr},
-        {"the registration, two files held", true,
+         {"FORM4", "MAINFORM"},
+         rebuild_click,
+         [](Session& s) { open_visit(s, 1); },
+         49,
+         nullptr,
+         nullptr},
+        {"the registration, two files held",
+         true,
          {{"KENS", qv::kens::LAYOUT.record_length, 0}, {"KAIGO_DAT", qv::kaigo_dat::LAYOUT.record_length, 0}},
-         {"FORM4"}, form_click,
+         {"FORM4"},
+         form_click,
          [](Session& s) {
              s.d.control("CHECK2").set_value(1);
              s.d.click("FORM4.BUTTON15");
          },
-         49, "登録できません", "  KENS\r\n  KAIGO_DAT\r\n"},
+         49,
+         "登録できません",
+         "  KENS\r\n  KAIGO_DAT\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

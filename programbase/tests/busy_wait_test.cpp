@@ -68,8 +68,8 @@ TEST(BusyAction, WaitsOneRetryInAllOnTheDrivenClockItsWindowPausedOnlyWhileItWai
                             throw qv::RuntimeError(qv::err::access_refused, "held");
                     });
                     if (c.waits == 0)
-                        untouched_at_first_try = form.takes_input() && form["BUTTON1"].enabled() &&
-                                                 form.pointer() == qv::Pointer::Arrow;
+                        untouched_at_first_try =
+                            form.takes_input() && form["BUTTON1"].enabled() && form.pointer() == qv::Pointer::Arrow;
                 }
             });
         } catch (const qv::RuntimeError& e) {
