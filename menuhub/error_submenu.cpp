@@ -1,6 +1,5 @@
 #include "menuhub/error_submenu.h"
 
-#include "common/data_drive.h"
 #include "common/data_path.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
@@ -125,8 +124,7 @@ void ErrorSubmenu::BUTTON17_ON() {
     request.filter_pattern = "chemlink";
     request.owner = &form;
     const std::string chosen = cx_.rt.dialogs().open_file(request);
-    if (!is_cancelled(chosen)) {
-        cx_.program.write_setting(form, settings::DATA_T, folder_of(chosen));
+    if (!is_cancelled(chosen) && cx_.program.write_setting(form, settings::DATA_T, folder_of(chosen))) {
         form.set_pointer(Pointer::Arrow);
         cx_.rt.msgbox("転送先が再設定されました。      ", kRoutineDialogTitle, Buttons::Ok, Icon::Information, &form);
     }
@@ -145,8 +143,9 @@ void ErrorSubmenu::BUTTON66_ON() {
         "実行してよろしいですか？     ",
         "ルーティン運用ファイルの転送先の初期化", Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    cx_.program.write_setting(form, settings::DATA_T, "");
-    cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information, &form);
+    if (cx_.program.write_setting(form, settings::DATA_T, ""))
+        cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information,
+                      &form);
     form["BUTTON70"].set_focus();
 }
 
@@ -161,12 +160,12 @@ void ErrorSubmenu::BUTTON89_ON() {
         "実行してよろしいですか？",
         kResetTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    write_data_drive(cx_.program.program_folder(), "");
-    for (const SettingsFile* pointer : {&settings::DATA_P, &settings::DATA_C, &settings::DATA_B})
-        cx_.program.write_setting(*pointer, "");
+    const bool reset = cx_.program.write_settings(
+        form, {{settings::DDRR, ""}, {settings::DATA_P, ""}, {settings::DATA_C, ""}, {settings::DATA_B, ""}});
     form.set_pointer(Pointer::Arrow);
-    cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
-                  Icon::Information, &form);
+    if (reset)
+        cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
+                      Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
 
