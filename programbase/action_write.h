@@ -33,7 +33,8 @@ bool written_or_told(std::initializer_list<Form*> windows, const std::vector<std
 // One write of `file` on a person's action of `windows`: `step` tried again while its record is held.
 template <class F>
 bool written_or_told(std::initializer_list<Form*> windows, std::string_view file, F&& step) {
-    return written_or_told(windows, std::vector<std::string>{std::string(file)}, [&](BusyAction& action) { action.retry(step); });
+    return written_or_told(windows, std::vector<std::string>{std::string(file)},
+                           [&](BusyAction& action) { action.retry(step); });
 }
 template <class F>
 bool written_or_told(Form& window, std::string_view file, F&& step) {

@@ -218,6 +218,7 @@ void SheetBoard::EDIT26_SETFOCUS() {
     Form& board = m_.rt().form("FORM3");
     board.set_ime_mode(ImeMode::Hiragana);
     m_.mainform().disable();
+    if (std::exchange(hint_kept_, false)) return;
     board["TEXT1"].set_visible(false);
     board["TEXT2"].set_visible(true);
 }
@@ -240,6 +241,14 @@ void SheetBoard::status_changed(bool stored) {
     Form& board = m_.rt().form("FORM3");
     board["TEXT1"].set_visible(false);
     board["TEXT2"].set_visible(true);
+}
+
+// After a click the board could not store, the note takes the keyboard again, and the hint stays as it was: the
+// focus asks for ＯＫ only as the person comes to the note.
+void SheetBoard::refocus_note() {
+    Control& note = m_.rt().form("FORM3")["EDIT26"];
+    hint_kept_ = !note.has_focus();
+    note.set_focus();
 }
 
 // One action on the board: the board and the main window behind it are paused while it waits for a held record.
@@ -266,7 +275,7 @@ void SheetBoard::mark(bool reported) {
         show_reported(board, reported_);
         status_changed(not_stored.held.empty() && not_stored.missing.size() + not_stored.cut.size() < writes.size());
         if (tell_not_stored(m_.rt(), not_stored)) {
-            board["EDIT26"].set_focus();
+            refocus_note();
             return;
         }
     } else {
@@ -292,7 +301,7 @@ void SheetBoard::CHECK_ON(Event& event) {
         status_changed(not_stored.empty());
         if (tell_not_stored(m_.rt(), not_stored)) {
             box.set_value(ticked ? 0 : 1);
-            board["EDIT26"].set_focus();
+            refocus_note();
             return;
         }
     }

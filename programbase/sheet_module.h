@@ -232,6 +232,7 @@ public:
 private:
     // A status control clicked: the main window waits for OK, and the hint asks for it where a change was stored.
     void status_changed(bool stored);
+    void refocus_note();
     void mark(bool reported);
     // One action on the board: the board and the main window behind it are paused while it waits.
     void board_action(const std::function<void(VisitReader&)>& work);
@@ -243,6 +244,7 @@ private:
     SheetModule& m_;
     MemoLines opened_;              // the note's memo lines as stored when the board opened
     std::optional<bool> reported_;  // the mark the radios show, as stored; none: the file holds no record
+    bool hint_kept_ = false;        // the note's next focus is given back after a refusal: the hint stays
 };
 
 // The judging doctors dialog FORM7 and its file HAN_ISI.
