@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 
 #include <string>
 #include <vector>
@@ -73,23 +74,28 @@ void ErrorSubmenu::BUTTON8_ON() {
     form.set_pointer(Pointer::Busy);
     const std::string blank_lock = lock_record::record(false);
     // Each lock is released on its own: one that cannot be reached is passed over, and named at the
-    // end, so that the user knows which program may still refuse to start.
+    // end, so that the user knows which program may still refuse to start. A lock record that another
+    // workstation holds a moment (a program starting) is tried again, on the action's one deadline.
     std::vector<std::string> held;
-    for (const SuiteLock& lock : RELEASE_LOCKS) {
-        std::string where(lock.name);
-        try {
-            if (lock.place == LockPlace::DataFolder) {
-                where = cx_.program.lab_file(lock.name).string();
-                RecordFile file(cx_.program.lab_file(lock.name), lock_record::RECORD_LENGTH);
-                if (file.size() > 0) file.write_bytes(1, blank_lock);
-            } else if (const auto path = pointed_lock_file(lock)) {
-                where = path->string();
-                RecordFile(*path, lock_record::RECORD_LENGTH).write_bytes(1, blank_lock);
+    BusyAction::run({&form}, [&](BusyAction& action) {
+        for (const SuiteLock& lock : RELEASE_LOCKS) {
+            std::string where(lock.name);
+            try {
+                action.retry([&] {
+                    if (lock.place == LockPlace::DataFolder) {
+                        where = cx_.program.lab_file(lock.name).string();
+                        RecordFile file(cx_.program.lab_file(lock.name), lock_record::RECORD_LENGTH);
+                        if (file.size() > 0) file.write_bytes(1, blank_lock);
+                    } else if (const auto path = pointed_lock_file(lock)) {
+                        where = path->string();
+                        RecordFile(*path, lock_record::RECORD_LENGTH).write_bytes(1, blank_lock);
+                    }
+                });
+            } catch (const RuntimeError&) {
+                held.push_back(where);
             }
-        } catch (const RuntimeError&) {
-            held.push_back(where);
         }
-    }
+    });
     form.set_pointer(Pointer::Arrow);
     if (held.empty()) {
         cx_.rt.msgbox("ロックは解除されました。      ", kLockTitle, Buttons::Ok, Icon::Information, &form);

@@ -134,10 +134,10 @@ void SheetStartup::BUTTON56_ON() { leave(); }
 
 void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(); }
 
-// Leaving stores the default texts and the check-up choice, in one action, and frees the lock. A record that
-// another workstation still holds is told and the program stays as it was, its lock kept, so that what the
-// window holds can be stored at another try; any other failing step is passed over, so that the menu starts
-// and the program ends. False when the program stays.
+// Leaving stores the default texts and the check-up choice and frees the lock, in one action. A record that
+// another workstation still holds is told and the program stays, its lock kept, so that what the window holds
+// can be stored at another try; any other failing step is passed over, so that the menu starts and the program
+// ends. False when the program stays.
 bool SheetStartup::leave() {
     const auto pass_over = [](auto&& step) {
         try {
@@ -149,9 +149,10 @@ bool SheetStartup::leave() {
     if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
             pass_over([&] { m_.defaults().store(writes); });
             pass_over([&] { m_.list().store_checkup_choice(writes); });
+            if (const std::optional<UseLock>& lock = m_.config().list.lock)
+                pass_over([&] { writes.write(lock->file, [&] { RELEASE_USE_LOCK(); }); });
         }))
         return false;
-    skip_failure([&] { RELEASE_USE_LOCK(); });
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});
     return true;
 }

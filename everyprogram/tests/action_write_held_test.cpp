@@ -82,10 +82,13 @@ struct Write {
     std::string control;
     std::string file;  // "LABFILES/KENSUU_JIG", or a file of the program folder
     long record = 1;
-    std::size_t length = 4096;               // bytes of the hold from the record's start
-    std::function<void(Running&)> open;      // the window the write is made in, before the hold
-    std::function<void(Running&, Held)> act;  // the action, its dialogs expected
+    std::size_t length = 4096;                        // bytes of the hold from the record's start
+    std::function<void(Running&)> open;               // the window the write is made in, before the hold
+    std::function<void(Running&, Held)> act;          // the action, its dialogs expected
     std::function<std::string(Running&)> shown = {};  // what the window shows, and the program uses, of the value
+    // The action writes other files before this one (leaving stores the texts, then frees the lock): those stay
+    // stored where this one is held.
+    bool after_other_writes = false;
     std::string told() const { return fs::path(file).filename().string(); }
 };
 
@@ -149,7 +152,12 @@ std::string setting(const qv::SettingsFile& file) {
 
 // The list count typed into the input box: 3 rows of the 12 visits.
 Write list_count(const Program& p, std::string file, const char* rebuild) {
-    return {&p, "KENSUU", std::move(file), 1, 4096, {},
+    return {&p,
+            "KENSUU",
+            std::move(file),
+            1,
+            4096,
+            {},
             [](Running& r, Held held) {
                 r.d.expect_input("リスト表示件数", "3");
                 r.busy(held);
@@ -169,7 +177,12 @@ std::string box_look(Running& r, const std::string& control) {
 // A click on a check box or a radio that writes its file at once.
 Write click(const Program& p, std::string control, std::string file, std::vector<std::string> shown_controls,
             std::function<void(Running&)> open = {}) {
-    return {&p, control, std::move(file), 1, 4096, std::move(open),
+    return {&p,
+            control,
+            std::move(file),
+            1,
+            4096,
+            std::move(open),
             [control](Running& r, Held held) {
                 r.busy(held);
                 r.d.click(control);
@@ -192,7 +205,11 @@ Write default_text(const Program& p, std::string box, std::string file) {
 }
 
 Write default_clear(const Program& p, std::string file, std::vector<std::string> boxes) {
-    return {&p, "BUTTON44", std::move(file), 1, 4096,
+    return {&p,
+            "BUTTON44",
+            std::move(file),
+            1,
+            4096,
             [boxes](Running& r) {
                 for (const std::string& box : boxes) r.d.control(box).set_text("TEXT OF " + box);
             },
@@ -210,7 +227,12 @@ Write default_clear(const Program& p, std::string file, std::vector<std::string>
 
 // The first check-up list set to another check-up.
 Write checkup_list(const Program& p, std::string file) {
-    return {&p, "COMBO4", std::move(file), 1, 4096, {},
+    return {&p,
+            "COMBO4",
+            std::move(file),
+            1,
+            4096,
+            {},
             [](Running& r, Held held) {
                 r.busy(held);
                 const int now = r.d.control("COMBO4").list_index();
@@ -225,18 +247,30 @@ Write checkup_list(const Program& p, std::string file) {
             }};
 }
 
-// Leaving stores the default texts first.
-Write leaving(const Program& p, std::string file) {
-    return {&p, "BUTTON56", std::move(file), 1, 4096,
+// Leaving stores the default texts first, then frees the lock.
+enum class Written { First, AfterTheTexts };
+Write leaving(const Program& p, std::string file, Written written = Written::First) {
+    return {&p,
+            "BUTTON56",
+            std::move(file),
+            1,
+            4096,
             [](Running& r) { r.d.control(r.write.program == &kSheetgen ? "EDIT32" : "EDIT29").set_text("LEFT"); },
             [](Running& r, Held held) {
                 r.busy(held);
                 r.d.click("BUTTON56");
-            }};
+            },
+            {},
+            written == Written::AfterTheTexts};
 }
 
 Write criteria(const Program& p) {
-    return {&p, "FORM6.BUTTON40", "LABFILES/METABO_H", 1, 4096, [](Running& r) { r.d.click("BUTTON38"); },
+    return {&p,
+            "FORM6.BUTTON40",
+            "LABFILES/METABO_H",
+            1,
+            4096,
+            [](Running& r) { r.d.click("BUTTON38"); },
             [](Running& r, Held held) {
                 r.d.control("FORM6.EDIT38").set_text("91");
                 r.busy(held);
@@ -253,7 +287,11 @@ Write criteria(const Program& p) {
 // The B4 report mark of the visit open in the data-entry window that a report program carries, on a window made
 // with its radios: the newest listed visit, its stored mark blank (not reported).
 Write report_mark(const Program& p) {
-    return {&p, "FORM7.RADIO3", "LABFILES/TUKETA", 0, qv::companion::RECORD_LENGTH,
+    return {&p,
+            "FORM7.RADIO3",
+            "LABFILES/TUKETA",
+            0,
+            qv::companion::RECORD_LENGTH,
             [](Running& r) {
                 qv::FormSpec spec{.resource = "carried", .name = "FORM7", .caption = "carried", .width = 400};
                 for (const char* radio : {"RADIO3", "RADIO4"})
@@ -278,8 +316,7 @@ void open_entry(Running& r) { r.d.double_click_row("LIST1", 0); }
 
 Write menu_action(std::string control, std::string file, std::function<void(Running&)> open,
                   std::function<void(Running&, Held)> act, std::function<std::string(Running&)> shown = {}) {
-    return {&kMenuhub, std::move(control), std::move(file), 1, 4096, std::move(open), std::move(act),
-            std::move(shown)};
+    return {&kMenuhub, std::move(control), std::move(file), 1, 4096, std::move(open), std::move(act), std::move(shown)};
 }
 
 std::vector<Write> writes() {
@@ -288,6 +325,8 @@ std::vector<Write> writes() {
         click(kLabedit, "RADIO5", setting(qv::settings::INSATU_MAIN), {"RADIO5", "RADIO6"}),
         click(kLabedit, "FORM4.CHECK2", "LABFILES/LBQ_F_DIA", {"FORM4.CHECK2"}, open_entry),
         click(kLabedit, "FORM4.CHECK3", "LABFILES/MESSE_OT", {"FORM4.CHECK3"}, open_entry),
+        // Leaving frees the lock.
+        click(kLabedit, "BUTTON56", "LABFILES/" + std::string(qv::lock_files::LABEDIT), {}),
     };
     for (const Program* p : {&kReportone, &kReportwide}) {
         rows.push_back(list_count(*p, setting(qv::settings::REPORT_KENSUU), "BUTTON16"));
@@ -308,9 +347,14 @@ std::vector<Write> writes() {
         rows.push_back(default_clear(*p, labfiles + std::string(texts), {"EDIT29", "EDIT49", "EDIT37"}));
         rows.push_back(checkup_list(*p, labfiles + std::string(choice)));
         rows.push_back(leaving(*p, labfiles + std::string(texts)));
+        rows.push_back(leaving(
+            *p, labfiles + std::string(p == &kSheetwork ? qv::lock_files::SHEETWORK : qv::lock_files::SHEETSPEC),
+            Written::AfterTheTexts));
     }
-    for (const auto& [check, file] : {std::pair{"CHECK1", "LABFILES/ZENKAI_JIG"}, {"CHECK2", "HANDA_ISI_JIG"},
-                                      {"CHECK3", "SOUGOU_INS_JIG"}, {"CHECK4", "HANDA_SAN_JIG"},
+    for (const auto& [check, file] : {std::pair{"CHECK1", "LABFILES/ZENKAI_JIG"},
+                                      {"CHECK2", "HANDA_ISI_JIG"},
+                                      {"CHECK3", "SOUGOU_INS_JIG"},
+                                      {"CHECK4", "HANDA_SAN_JIG"},
                                       {"CHECK5", "HANTEIKIJUN_JIG"}})
         rows.push_back(click(kSheetwork, check, file, {check}));
     for (const auto& [check, file] :
@@ -325,6 +369,7 @@ std::vector<Write> writes() {
     rows.push_back(default_text(kSheetgen, "EDIT32", "LABFILES/KIKANMEI_1"));
     rows.push_back(default_text(kSheetgen, "EDIT29", "LABFILES/DANTAIMEI"));
     rows.push_back(leaving(kSheetgen, "LABFILES/KIKANMEI_1"));
+    rows.push_back(leaving(kSheetgen, "LABFILES/" + std::string(qv::lock_files::SHEETGEN), Written::AfterTheTexts));
     rows.push_back(criteria(kSheetgen));
 
     // The menu: the facility name, the entry mode, and its sub-menus' settings.
@@ -351,6 +396,22 @@ std::vector<Write> writes() {
             r.d.click("FORM3.BUTTON71");
         }));
     const auto errors = [](Running& r) { r.d.click("BUTTON69"); };
+    // The lock release names the locks it could not free, in its own message; it frees the others.
+    Write release = menu_action(
+        "FORM5.BUTTON8", "LABFILES/" + std::string(qv::lock_files::LABEDIT),
+        [errors](Running& r) {
+            qv::testsupport::put_bytes(r.path(), qv::lock_record::record(true));
+            errors(r);
+        },
+        [](Running& r, Held held) {
+            const char* title = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
+            r.d.expect_message(title, qv::piece("実行してよろしいですか？"), Answer::Yes);
+            if (held == Held::No) r.d.expect_message(title, "ロックは解除されました。      ");
+            else r.d.expect_message(title, qv::piece(r.path().string()));
+            r.d.click("FORM5.BUTTON8");
+        });
+    release.after_other_writes = true;
+    rows.push_back(release);
     rows.push_back(menu_action("FORM5.BUTTON17", setting(qv::settings::DATA_T), errors, [](Running& r, Held held) {
         r.d.expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の再設定", qv::piece("実行してよろしいですか？"), Answer::Yes);
         r.d.expect_open_file("ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定", "/srv/qc/chemlink");
@@ -359,7 +420,8 @@ std::vector<Write> writes() {
         r.d.click("FORM5.BUTTON17");
     }));
     rows.push_back(menu_action("FORM5.BUTTON66", setting(qv::settings::DATA_T), errors, [](Running& r, Held held) {
-        r.d.expect_message("ルーティン運用ファイルの転送先の初期化", qv::piece("実行してよろしいですか？"), Answer::Yes);
+        r.d.expect_message("ルーティン運用ファイルの転送先の初期化", qv::piece("実行してよろしいですか？"),
+                           Answer::Yes);
         r.busy(held);
         if (held == Held::No) r.d.expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", "初期化されました。      ");
         r.d.click("FORM5.BUTTON66");
@@ -413,12 +475,19 @@ TEST(EveryPersonsWrite, AHoldPastTheRetryIsToldAndNothingIsWrittenNorShown) {
         const auto dialogs = r.d.dialogs_shown().size();
         std::unique_ptr<HeldRecord> held = r.hold();
         w.act(r, Held::PastTheRetry);
-        EXPECT_TRUE(changes(before, r.files()).empty()) << "nothing written, the lock as it was";
+        const auto changed = changes(before, r.files());
+        if (w.after_other_writes) {
+            EXPECT_FALSE(changed.contains(w.file)) << "the held file as it was";
+        } else {
+            EXPECT_TRUE(changed.empty()) << "nothing written, the lock as it was";
+        }
         held.reset();
         EXPECT_FALSE(r.d.ended()) << "the program runs";
         EXPECT_TRUE(r.d.started().empty()) << "no program started";
         EXPECT_EQ(r.d.form(w.program->main).pointer(), qv::Pointer::Arrow);
-        if (w.shown) EXPECT_EQ(w.shown(r), shown) << "the value shown and used is the one stored";
+        if (w.shown) {
+            EXPECT_EQ(w.shown(r), shown) << "the value shown and used is the one stored";
+        }
         EXPECT_GT(r.d.dialogs_shown().size(), dialogs);
     }
 }
