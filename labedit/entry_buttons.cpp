@@ -105,9 +105,11 @@ void EntryButtons::PAGE_ON(Event& event) {
 
 std::string EntryButtons::store_option(const char* check, const SettingsFile& file) {
     close_reference_popup(rt());
-    const std::string flag = form().control(check).value() == 1 ? "1" : "0";
-    cx_.env.write_setting(form(), file, flag);
-    return flag;
+    Control& box = form().control(check);
+    const bool ticked = box.value() == 1;
+    // A refused click turns the box back: it shows, and the form goes by, the flag the file holds.
+    if (!cx_.env.write_setting(form(), file, ticked ? "1" : "0")) box.set_value(ticked ? 0 : 1);
+    return box.value() == 1 ? "1" : "0";
 }
 
 void EntryButtons::CHECK2_ON() {

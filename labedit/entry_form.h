@@ -108,6 +108,8 @@ private:
     void place_result_lines();
     // What the loaded visit shows (entry_show.cpp).
     void show_report_status();
+    void show_print_plan();   // CHECK1 and its box as the plan last read or written
+    void show_report_mark();  // the radios as the report mark last read or written
     void show_header();
     void show_comment_block();
     void show_requester_row();
@@ -133,7 +135,6 @@ private:
     void draw_year_box();
     // The marks (entry_marks.cpp).
     void draw_print_plan();
-    bool write_mark(std::string_view file, const std::function<void()>& write);
     void set_report_mark(const std::string& mark);
     int undeleted_visits(int enough);
     // Registration (entry_register.cpp).

@@ -7,7 +7,7 @@
 #include "common/sjis_text.h"
 #include "labedit/entry_form.h"
 #include "labedit/reference_popup.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 
 #include <cstdio>
 
@@ -64,31 +64,18 @@ void EntryForm::draw_print_plan() {
     if (plan == 0) s.set_text_colour(kBlack);
 }
 
-// A mark written at once, into the one record of `file`. A record that another program holds is tried again
-// for as long as the busy retry lasts; still held, the busy message names the file, nothing is written and the
-// form stays as it is (the click shown, the file keeping its mark, which the next opening of the visit shows).
-// Any other failure goes to the program's error handler. True when written.
-bool EntryForm::write_mark(std::string_view file, const std::function<void()>& write) {
-    try {
-        retry_in(form(), write);
-        return true;
-    } catch (const RuntimeError& error) {
-        if (error.code() != err::access_refused) throw;
-    }
-    const std::string held[] = {std::string(file)};
-    tell_network_busy(rt(), held);
-    return false;
-}
-
+// The marks are written at once, each into the one record of its file (written_or_told): a record still held
+// after the busy retry is told naming the file, nothing is written, and the form shows the mark as it was last
+// read or written, never the click. Any other failure goes to the program's error handler.
 void EntryForm::CHECK1_ON() {
-    form().surface().set_font_size(16);
     close_reference_popup(rt());
-    draw_print_plan();
     const std::string plan = std::to_string(ctl("CHECK1").value());
-    write_mark(tuketa::FILE_NAME, [&] {
-        update_record(cx_.labfile(tuketa::FILE_NAME), tuketa::LAYOUT, s_.CURRENT_RECORD,
-                      [&](Record& t) { t.set(tuketa::PRINT_STATUS, plan); });
-    });
+    if (written_or_told(form(), tuketa::FILE_NAME, [&] {
+            update_record(cx_.labfile(tuketa::FILE_NAME), tuketa::LAYOUT, s_.CURRENT_RECORD,
+                          [&](Record& t) { t.set(tuketa::PRINT_STATUS, plan); });
+        }))
+        e().stored_plan = plan;
+    show_print_plan();
 }
 
 // A click inside the print-plan box steps the plan as a click on CHECK1 does.
@@ -106,20 +93,18 @@ void EntryForm::RADIO4_ON() { set_report_mark("-1"); }
 // The report-done mark of the main paper set by hand: "1" done, "-1" set back.
 void EntryForm::set_report_mark(const std::string& mark) {
     close_reference_popup(rt());
-    const bool done = mark == "1";
-    ctl("RADIO3").set_bold(done);
-    ctl("RADIO4").set_bold(!done);
     EntryState& st = e();
     const bool b4 = val(s_.PAPER_CHOICE) == 1;
     const Layout& layout = b4 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
     const Field& field = b4 ? tuketa::REPORTED_B4 : tuketa_2::REPORTED_A4;
-    write_mark(layout.name, [&] {
+    written_or_told(form(), layout.name, [&] {
         update_record(cx_.labfile(layout.name), layout, s_.CURRENT_RECORD, [&](Record& t) { t.set(field, mark); });
         st.RESULTS[kCurrent][b4 ? 200 : 297] = mark;
         // Written now: the registration leaves the mark as the record then holds it, so that a report
         // printed elsewhere after this click stays marked.
         (b4 ? st.loaded_reported_b4 : st.loaded_reported_a4) = mark;
     });
+    show_report_mark();
     form().set_focus();
 }
 
@@ -158,7 +143,7 @@ void EntryForm::BUTTON72_ON() {
         if (rt().msgbox(question, "削 除", Buttons::YesNo, Icon::Exclamation, FORM4) != Answer::Yes) return;
     // The count and the mark are tried again together: a visit deleted elsewhere meanwhile is counted.
     bool last_visit = false;
-    const bool marked = write_mark(data_file::FILE_NAME, [&] {
+    const bool marked = written_or_told(form(), data_file::FILE_NAME, [&] {
         last_visit = undeleted_visits(2) <= 1;
         if (last_visit) return;
         update_record(cx_.labfile(data_file::FILE_NAME), data_file::LAYOUT, s_.CURRENT_RECORD, [](Record& d) {

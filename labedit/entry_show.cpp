@@ -32,16 +32,25 @@ std::string shown_name(const std::string& name) {
 
 // The print plan and the report-done mark of the chosen main paper.
 void EntryForm::show_report_status() {
-    EntryState& st = e();
-    const double plan = stored_val(st.RESULTS[kCurrent][199]);
+    e().stored_plan = e().RESULTS[kCurrent][199];
+    show_print_plan();
+    ctl("TEXT108").set_caption("報告：");
+    ctl("RADIO3").set_caption("済");
+    ctl("RADIO4").set_caption("未");
+    show_report_mark();
+}
+
+void EntryForm::show_print_plan() {
+    const double plan = stored_val(e().stored_plan);
     // A plan of no known value leaves the box without a tick and its indicator undrawn.
     const bool known = plan == 0 || plan == 1 || plan == 2;
     ctl("CHECK1").set_value(known ? static_cast<int>(plan) : 0);
     form().surface().set_font_size(16);
     if (known) draw_print_plan();
-    ctl("TEXT108").set_caption("報告：");
-    ctl("RADIO3").set_caption("済");
-    ctl("RADIO4").set_caption("未");
+}
+
+void EntryForm::show_report_mark() {
+    const EntryState& st = e();
     const int mark_item = stored_val(s_.PAPER_CHOICE) == 1 ? 200 : 297;
     const bool done = stored_val(st.RESULTS[kCurrent][static_cast<std::size_t>(mark_item)]) > 0;
     Control& on = ctl(done ? "RADIO3" : "RADIO4");

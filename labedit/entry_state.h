@@ -68,6 +68,8 @@ struct EntryState : VisitColumns {
     // The report marks as they were loaded: a mark that the form did not change is written back as the
     // record holds it when registering, so that a report printed meanwhile elsewhere stays marked.
     std::string loaded_reported_b4, loaded_reported_a4;
+    // The print plan as last read or written: the form shows it, never a click the record did not take.
+    std::string stored_plan;
     // True once the visit of column 4 was read whole; a visit whose loading failed is never registered,
     // which would write blanks over its stored results.
     bool loaded = false;

@@ -1,7 +1,9 @@
 #include "labedit/labedit_context.h"
 
 #include "common/cp932.h"
+#include "common/lock_records.h"
 #include "common/numbers.h"
+#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 #include "programbase/storable_text.h"
 
@@ -27,8 +29,10 @@ void LabeditContext::drop_always_on_top() const {
         if (Form* form = rt_.find_form(name)) form->set_always_on_top(false);
 }
 
+// The lock is freed first, on the one busy retry: a lock record still held elsewhere is told, and labedit stays
+// with its lock, for another try.
 void LabeditContext::leave_to_menu() {
-    RELEASE_USE_LOCK();
+    if (!written_or_told(rt_.main_form(), lock_files::LABEDIT, [&] { RELEASE_USE_LOCK(); })) return;
     qv::leave_to_menu(rt_, {.file = kMenuFileBlank});
 }
 

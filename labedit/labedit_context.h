@@ -39,7 +39,7 @@ public:
     void USE_LOCK_CHECK();
     void RELEASE_USE_LOCK();
     // The lock released, the menu started, the program ended: the main window's close and end button.
-    [[noreturn]] void leave_to_menu();
+    void leave_to_menu();  // returns only where the lock could not be freed
 
 private:
     Runtime& rt_;

@@ -41,8 +41,8 @@ void ListWindow::after_memo_without_visit() {
 }
 
 void ListWindow::KENSUU_ON() {
-    s_.settings.ROW_LIMIT = ask_list_count(rt(), s_.settings.ROW_LIMIT);
-    cx_.env.write_setting(mainform(), settings::LABEDIT_KENSUU, s_.settings.ROW_LIMIT);
+    const std::string count = ask_list_count(rt(), s_.settings.ROW_LIMIT);
+    if (cx_.env.write_setting(mainform(), settings::LABEDIT_KENSUU, count)) s_.settings.ROW_LIMIT = count;
 }
 
 void ListWindow::BUTTON57_ON() {
@@ -111,7 +111,14 @@ void ListWindow::RADIO6_ON() { choose_paper(Paper::A4); }
 
 void ListWindow::choose_paper(Paper paper) {
     const bool b4 = paper == Paper::B4;
-    cx_.env.write_setting(mainform(), settings::INSATU_MAIN, b4 ? "1" : "2");
+    if (!cx_.env.write_setting(mainform(), settings::INSATU_MAIN, b4 ? "1" : "2")) {
+        // The list stays with the paper it was built for, and the radios show it.
+        const bool stored_b4 = val(s_.PAPER_CHOICE) == 1;
+        ctl("RADIO5").set_value(stored_b4 ? 1 : 0);
+        ctl("RADIO6").set_value(stored_b4 ? 0 : 1);
+        mainform().set_focus();
+        return;
+    }
     ctl(b4 ? "RADIO5" : "RADIO6").set_bold(true);
     ctl(b4 ? "RADIO6" : "RADIO5").set_bold(false);
     mainform().set_focus();

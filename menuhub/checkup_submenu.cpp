@@ -8,7 +8,7 @@
 #include "menuhub/forms.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 
 namespace qv::menuhub {
 
@@ -104,7 +104,7 @@ void CheckupSubmenu::FORM3_START() {
 void CheckupSubmenu::FORM3_END() {
     Form& form = this->form();
     const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
-    retry_in(form, [&] {
+    written_or_told(form, vorer_mokuhyo::FILE_NAME, [&] {
         RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
     });
 }
@@ -133,8 +133,10 @@ void CheckupSubmenu::EDIT10_SETFOCUS() { salt_box_focus("EDIT10"); }
 
 void CheckupSubmenu::CHECK1_ON() {
     Form& form = this->form();
-    cx_.state.GUIDE_FACILITY_OPTION = std::string(1, form["CHECK1"].value() == 1 ? '1' : '0');
-    cx_.program.write_setting(form, settings::KENSIN_MIKA, cx_.state.GUIDE_FACILITY_OPTION);
+    const std::string option(1, form["CHECK1"].value() == 1 ? '1' : '0');
+    // The guide prints by the option stored; a refused click shows it again.
+    if (cx_.program.write_setting(form, settings::KENSIN_MIKA, option)) cx_.state.GUIDE_FACILITY_OPTION = option;
+    else form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
     form.set_focus();
 }
 

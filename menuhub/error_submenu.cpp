@@ -1,6 +1,5 @@
 #include "menuhub/error_submenu.h"
 
-#include "common/data_drive.h"
 #include "common/data_path.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
@@ -9,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 
 #include <string>
 #include <vector>
@@ -74,23 +74,28 @@ void ErrorSubmenu::BUTTON8_ON() {
     form.set_pointer(Pointer::Busy);
     const std::string blank_lock = lock_record::record(false);
     // Each lock is released on its own: one that cannot be reached is passed over, and named at the
-    // end, so that the user knows which program may still refuse to start.
+    // end, so that the user knows which program may still refuse to start. A lock record that another
+    // workstation holds a moment (a program starting) is tried again, on the action's one deadline.
     std::vector<std::string> held;
-    for (const SuiteLock& lock : RELEASE_LOCKS) {
-        std::string where(lock.name);
-        try {
-            if (lock.place == LockPlace::DataFolder) {
-                where = cx_.program.lab_file(lock.name).string();
-                RecordFile file(cx_.program.lab_file(lock.name), lock_record::RECORD_LENGTH);
-                if (file.size() > 0) file.write_bytes(1, blank_lock);
-            } else if (const auto path = pointed_lock_file(lock)) {
-                where = path->string();
-                RecordFile(*path, lock_record::RECORD_LENGTH).write_bytes(1, blank_lock);
+    BusyAction::run({&form}, [&](BusyAction& action) {
+        for (const SuiteLock& lock : RELEASE_LOCKS) {
+            std::string where(lock.name);
+            try {
+                action.retry([&] {
+                    if (lock.place == LockPlace::DataFolder) {
+                        where = cx_.program.lab_file(lock.name).string();
+                        RecordFile file(cx_.program.lab_file(lock.name), lock_record::RECORD_LENGTH);
+                        if (file.size() > 0) file.write_bytes(1, blank_lock);
+                    } else if (const auto path = pointed_lock_file(lock)) {
+                        where = path->string();
+                        RecordFile(*path, lock_record::RECORD_LENGTH).write_bytes(1, blank_lock);
+                    }
+                });
+            } catch (const RuntimeError&) {
+                held.push_back(where);
             }
-        } catch (const RuntimeError&) {
-            held.push_back(where);
         }
-    }
+    });
     form.set_pointer(Pointer::Arrow);
     if (held.empty()) {
         cx_.rt.msgbox("ロックは解除されました。      ", kLockTitle, Buttons::Ok, Icon::Information, &form);
@@ -125,8 +130,7 @@ void ErrorSubmenu::BUTTON17_ON() {
     request.filter_pattern = "chemlink";
     request.owner = &form;
     const std::string chosen = cx_.rt.dialogs().open_file(request);
-    if (!is_cancelled(chosen)) {
-        cx_.program.write_setting(form, settings::DATA_T, folder_of(chosen));
+    if (!is_cancelled(chosen) && cx_.program.write_setting(form, settings::DATA_T, folder_of(chosen))) {
         form.set_pointer(Pointer::Arrow);
         cx_.rt.msgbox("転送先が再設定されました。      ", kRoutineDialogTitle, Buttons::Ok, Icon::Information, &form);
     }
@@ -145,8 +149,9 @@ void ErrorSubmenu::BUTTON66_ON() {
         "実行してよろしいですか？     ",
         "ルーティン運用ファイルの転送先の初期化", Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    cx_.program.write_setting(form, settings::DATA_T, "");
-    cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information, &form);
+    if (cx_.program.write_setting(form, settings::DATA_T, ""))
+        cx_.rt.msgbox("初期化されました。      ", "ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", Buttons::Ok, Icon::Information,
+                      &form);
     form["BUTTON70"].set_focus();
 }
 
@@ -161,12 +166,12 @@ void ErrorSubmenu::BUTTON89_ON() {
         "実行してよろしいですか？",
         kResetTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
-    write_data_drive(cx_.program.program_folder(), "");
-    for (const SettingsFile* pointer : {&settings::DATA_P, &settings::DATA_C, &settings::DATA_B})
-        cx_.program.write_setting(*pointer, "");
+    const bool reset = cx_.program.write_settings(
+        form, {{settings::DDRR, ""}, {settings::DATA_P, ""}, {settings::DATA_C, ""}, {settings::DATA_B, ""}});
     form.set_pointer(Pointer::Arrow);
-    cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
-                  Icon::Information, &form);
+    if (reset)
+        cx_.rt.msgbox("デ－タ・ドライブは初期化されました。      \r\n ", "デ－タ・ドライブの初期化", Buttons::Ok,
+                      Icon::Information, &form);
     form["BUTTON70"].set_focus();
 }
 

@@ -3,6 +3,7 @@
 // handlers (start, counter, clock, facility name, entry mode, leaving the menu).
 #include "runtime/event.h"
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -48,15 +49,17 @@ private:
 
     // Steps of the window's handlers.
     void read_entry_mode();
+    void show_entry_mode();
     void write_entry_mode(std::string_view mode);
     void read_facility_name();
     void CHECK_RUNTIME_DLLS();
     void EXTEND_TUKE_2021();
-    void SAVE_FACILITY_NAME();
+    bool SAVE_FACILITY_NAME();
 
     Form& window() const;
 
     MenuContext& cx_;
+    std::string entry_mode_;  // IN_DATA as last read or written
 };
 
 }  // namespace qv::menuhub

@@ -100,14 +100,17 @@ void MainWindow::MAINFORM_START() {
 }
 
 void MainWindow::read_entry_mode() {
-    const std::string ENTRY_MODE = cx_.program.read_setting(settings::IN_DATA);
+    entry_mode_ = cx_.program.read_setting(settings::IN_DATA);
+    show_entry_mode();
+}
+
+// The radios show the mode stored: neither chosen for a mode of no known value.
+void MainWindow::show_entry_mode() {
     Form& window = this->window();
-    const double value = val(ENTRY_MODE);
-    if (value == 1 || value == 2) {
-        window["RADIO1"].set_value(value == 1 ? 1 : 0);
-        window["RADIO2"].set_value(value == 2 ? 1 : 0);
-        window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
-    }
+    const double value = val(entry_mode_);
+    window["RADIO1"].set_value(value == 1 ? 1 : 0);
+    window["RADIO2"].set_value(value == 2 ? 1 : 0);
+    if (value == 1 || value == 2) window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
 }
 
 void MainWindow::read_facility_name() {
@@ -199,19 +202,21 @@ void MainWindow::EDIT2_SETFOCUS() {
 
 void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
-void MainWindow::SAVE_FACILITY_NAME() {
-    cx_.program.write_setting(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
+// A name still held elsewhere is told and stays in the box as typed, for another try.
+bool MainWindow::SAVE_FACILITY_NAME() {
+    return cx_.program.write_setting(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
 }
 
+// The menu ends once the name is stored; a name that could not be stored keeps the menu open.
 void MainWindow::BUTTON5_ON() {
     cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
-    SAVE_FACILITY_NAME();
+    if (!SAVE_FACILITY_NAME()) return;
     cx_.rt.sleep(0.02);
     cx_.end_menu();
 }
 
 void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
-    // The window stays when saving the name fails; the error handler reports it.
+    // The window stays when saving the name fails: the name is told, or the error handler reports it.
     event.cancel = true;
     BUTTON5_ON();
 }
@@ -224,7 +229,8 @@ void MainWindow::MAINFORM_RESIZE() {
 }
 
 void MainWindow::write_entry_mode(std::string_view mode) {
-    cx_.program.write_setting(window(), settings::IN_DATA, mode);
+    if (cx_.program.write_setting(window(), settings::IN_DATA, mode)) entry_mode_ = mode;
+    else show_entry_mode();
 }
 
 void MainWindow::RADIO1_ON() {

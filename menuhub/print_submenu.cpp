@@ -29,19 +29,23 @@ void PrintSubmenu::FORM2_START() {
         cx_.CLOSE_SUBMENU("FORM2");
         return;
     }
-    const bool b4 = val(paper) == 1;
+    stored_ = val(paper) == 1 ? Paper::B4 : Paper::A4;
+    const bool b4 = stored_ == Paper::B4;
     form[b4 ? "RADIO3" : "RADIO4"].set_value(1);
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form[b4 ? "BUTTON46" : "BUTTON47"].set_bold(true);
 }
 
+// The radios and the report buttons show the paper stored: a refused click shows the one the file holds.
 void PrintSubmenu::write_paper_choice(Paper paper) {
     Form& form = this->form();
-    const bool b4 = paper == Paper::B4;
+    if (cx_.program.write_setting(form, settings::INSATU_MAIN, paper == Paper::B4 ? "1" : "2")) stored_ = paper;
+    const bool b4 = stored_ == Paper::B4;
+    form["RADIO3"].set_value(b4 ? 1 : 0);
+    form["RADIO4"].set_value(b4 ? 0 : 1);
     form["BUTTON46"].set_bold(b4);
     form["BUTTON47"].set_bold(!b4);
-    cx_.program.write_setting(form, settings::INSATU_MAIN, b4 ? "1" : "2");
     form["RADIO3"].set_bold(b4);
     form["RADIO4"].set_bold(!b4);
     form.set_focus();

@@ -25,6 +25,7 @@ private:
     Form& form() const;
 
     MenuContext& cx_;
+    Paper stored_ = Paper::B4;  // the paper INSATU_MAIN holds, as last read or written
 };
 
 }  // namespace qv::menuhub

@@ -2,7 +2,7 @@
 
 #include "common/data_drive.h"
 #include "common/data_path.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "runtime/system_platform.h"
 
 namespace qv {
@@ -51,12 +51,15 @@ std::string ProgramEnvironment::read_setting(const SettingsFile& file) const {
     return qv::read_setting(folder_of(file), file);
 }
 
-void ProgramEnvironment::write_setting(const SettingsFile& file, std::string_view value) const {
-    qv::write_setting(folder_of(file), file, value);
+bool ProgramEnvironment::write_setting(Form& window, const SettingsFile& file, std::string_view value) const {
+    return write_settings(window, {{file, value}});
 }
 
-void ProgramEnvironment::write_setting(Form& window, const SettingsFile& file, std::string_view value) const {
-    retry_in(window, [&] { write_setting(file, value); });
+bool ProgramEnvironment::write_settings(Form& window, std::initializer_list<SettingValue> values) const {
+    return files_written_or_told({&window}, [&](FileWrites& writes) {
+        for (const SettingValue& v : values)
+            writes.write(v.file.name, [&] { qv::write_setting(folder_of(v.file), v.file, v.value); });
+    });
 }
 
 }  // namespace qv

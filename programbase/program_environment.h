@@ -4,6 +4,7 @@
 #include "common/settings_files.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,17 @@ public:
     // The one-record settings files, in the program folder or the data folder as each lies.
     std::filesystem::path folder_of(const SettingsFile& file) const;
     std::string read_setting(const SettingsFile& file) const;
-    void write_setting(const SettingsFile& file, std::string_view value) const;
-    // The same on a person's action in `window`: a record another workstation holds is tried again, the window
-    // paused while it waits (retry_in).
-    void write_setting(Form& window, const SettingsFile& file, std::string_view value) const;
+    // The only writes of a setting a program makes, each on a person's action in `window` (action_write.h): a
+    // record another workstation holds is tried again, the window paused while it waits; still held, ＢＵＳＹ names
+    // its file and it is not written. True when stored: the caller takes the value only then. (Start-up, the
+    // demonstration folder and the tests write a setting through qv::write_setting.)
+    bool write_setting(Form& window, const SettingsFile& file, std::string_view value) const;
+    // Several settings in one action, in order, on the one deadline; the first still held stops it.
+    struct SettingValue {
+        const SettingsFile& file;
+        std::string_view value;
+    };
+    bool write_settings(Form& window, std::initializer_list<SettingValue> values) const;
 
 private:
     std::filesystem::path program_folder_;

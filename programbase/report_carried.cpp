@@ -3,9 +3,10 @@
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/masters.h"
+#include "common/result_marks.h"
 #include "common/sjis_text.h"
 #include "common/visit_reader.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 #include "programbase/report_module.h"
 
@@ -145,25 +146,25 @@ void ReportCarried::BUTTON5_ON() {
     show_main_again(m_.mainform());
 }
 
-void ReportCarried::mark_b4(Event& event, const char* chosen, const char* other, const char* value) {
-    for (const auto& [name, on] : {std::pair{chosen, true}, std::pair{other, false}}) {
-        Control& option = event.form->control(name);
-        Font font = option.font();
-        font.bold = on;
-        font.underline = on;
-        option.set_font(font);
-    }
-    // No visit open: there is no record to mark.
+// The radios show the mark the record holds: the one written, or, where a record held elsewhere refused it, the
+// one last read or written. No visit open: there is no record to mark, and the click stands.
+void ReportCarried::mark_b4(Event& event, const char* value) {
     const long record = m_.s().CURRENT_RECORD;
-    if (record < 1) return;
-    BusyAction::run({event.form}, [&](BusyAction& action) {
-        VisitReader(m_.state().DB_FOLDER, action.retry_hook())
-            .write({&tuketa::LAYOUT, &tuketa::REPORTED_B4, 1, value, record});
-    });
+    if (record < 1) {
+        show_report_mark(*event.form, val_unbounded(value) > 0);
+        return;
+    }
+    if (written_or_told({event.form}, std::vector<std::string>{std::string(tuketa::FILE_NAME)},
+                        [&](BusyAction& action) {
+                            VisitReader(m_.state().DB_FOLDER, action.retry_hook())
+                                .write({&tuketa::LAYOUT, &tuketa::REPORTED_B4, 1, value, record});
+                        }))
+        stored_mark() = value;
+    show_report_mark(*event.form, val_unbounded(stored_mark()) > 0);
 }
 
-void ReportCarried::RADIO3_ON(Event& event) { mark_b4(event, "RADIO3", "RADIO4", "1"); }
-void ReportCarried::RADIO4_ON(Event& event) { mark_b4(event, "RADIO4", "RADIO3", "-1"); }
+void ReportCarried::RADIO3_ON(Event& event) { mark_b4(event, "1"); }
+void ReportCarried::RADIO4_ON(Event& event) { mark_b4(event, "-1"); }
 
 void ReportCarried::BUTTON60_ON() {
     m_.s().GRID_PAGE = 0;

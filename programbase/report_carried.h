@@ -5,6 +5,7 @@
 #include "runtime/event.h"
 
 #include <filesystem>
+#include <string>
 
 namespace qv {
 
@@ -41,12 +42,15 @@ private:
     void change_comment(Control& box, Control& list, Form& window);
     void end_registration(Control& box);
     void refuse_empty(Form& window);
-    void mark_b4(Event& event, const char* chosen, const char* other, const char* value);
+    void mark_b4(Event& event, const char* value);
     // The data-entry window's start (report_carried_entry.cpp).
     long chosen_record();
     void fill_option_lists(Form& window);
     void load_visits(Form& window, long record);
     void show_print_status(Form& window);
+    // The B4 report mark of the newest visit, as last read or written, and the radios showing a mark.
+    std::string& stored_mark();
+    void show_report_mark(Form& window, bool reported);
     void show_header(Form& window);
     void show_grid_page(Form& window);
 

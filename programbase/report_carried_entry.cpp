@@ -184,16 +184,21 @@ void ReportCarried::load_visits(Form& window, long record) {
     });
 }
 
-// The report mark and the print plan of the newest visit.
-void ReportCarried::show_print_status(Form& window) {
-    const auto& newest = m_.s().ENTRY_VISITS.RESULTS[kNewest];
-    const bool reported = val_unbounded(newest[200]) > 0;
+std::string& ReportCarried::stored_mark() { return m_.s().ENTRY_VISITS.RESULTS[kNewest][200]; }
+
+void ReportCarried::show_report_mark(Form& window, bool reported) {
     for (const auto& [name, on] : {std::pair{"radio3", reported}, std::pair{"radio4", !reported}}) {
         Control& option = window.control(name);
         option.set_value(on ? 1 : 0);
         option.set_underline(on);
         option.set_bold(on);
     }
+}
+
+// The report mark and the print plan of the newest visit.
+void ReportCarried::show_print_status(Form& window) {
+    const auto& newest = m_.s().ENTRY_VISITS.RESULTS[kNewest];
+    show_report_mark(window, val_unbounded(stored_mark()) > 0);
     Control& plan_box = window.control("CHECK1");
     plan_box.set_value(0);
     const double plan = val_unbounded(newest[199]);

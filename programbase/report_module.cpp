@@ -60,7 +60,8 @@ void ReportModule::handle_error(int code) {
                         Buttons::Ok, Icon::Exclamation);
             rt().msgbox("ネットワークシステムを調査した後、「DB用ファイル(DATA)の選択」を\r\n再度実行して下さい。",
                         "システムエラー", Buttons::Ok, Icon::Exclamation);
-            env().write_setting(settings::DATA_P, "");
+            // The program ends after it: no window waits for this write.
+            write_setting(env().folder_of(settings::DATA_P), settings::DATA_P, "");
             start_menu(rt(), MenuStart{ShowMode::NoActivate, kMenuFile, 0});
             rt().end();
         case ErrorClass::Other:

@@ -167,6 +167,8 @@ private:
     void drop_choice();
     bool refused_beyond_capacity(std::size_t entries, std::size_t lines, bool change);
     ReportModule& m_;
+    // The section choices as last read or written, by list.
+    std::array<int, 4> doctor_choices_{}, examiner_choices_{};
 };
 
 // The print options and the focus guards.

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/action_write.h"
 #include "programbase/report_module.h"
 #include "programbase/report_names_file.h"
 
@@ -33,6 +34,23 @@ std::array<std::string, 4> chosen_names(const ReportModule& m, const ChoiceRow& 
             chosen[k] = file->names[static_cast<std::size_t>(choice) - 1];
     }
     return chosen;
+}
+
+// The section choices of `row`'s lists stored on a change of one of them. A change that could not be stored
+// gives the lists back the choices stored, `stored` (as last read or written).
+void store_choices(ReportModule& m, const ChoiceRow& row, std::array<int, 4>& stored) {
+    std::array<int, 4> chosen{};
+    Record record(*row.saved);
+    for (std::size_t k = 0; k < 4; ++k) {
+        chosen[k] = m.ctl(row.combos[k]).list_index();
+        record.set(section_choice::SECTION_CHOICE, std::to_string(chosen[k]), k + 1);
+    }
+    if (written_or_told(m.mainform(), row.saved->name,
+                        [&] { write_first_record(m.env().program_file(row.saved->name), record); })) {
+        stored = chosen;
+        return;
+    }
+    for (std::size_t k = 0; k < 4; ++k) m.ctl(row.combos[k]).set_list_index(stored[k]);
 }
 
 std::string names_row(std::size_t k, const std::string& name) { return sjis_pad(std::to_string(k), 4) + " " + name; }
@@ -76,6 +94,7 @@ void ReportNames::fill_choice_lists() {
                 choice <= static_cast<double>(names.size())) {
                 combo.set_list_index(static_cast<int>(choice));
             }
+            (row == &kDoctors ? doctor_choices_ : examiner_choices_)[k] = combo.list_index();
         }
     }
 }
@@ -83,19 +102,8 @@ void ReportNames::fill_choice_lists() {
 std::array<std::string, 4> ReportNames::chosen_doctors() const { return chosen_names(m_, kDoctors); }
 std::array<std::string, 4> ReportNames::chosen_examiners() const { return chosen_names(m_, kExaminers); }
 
-void ReportNames::EXAMINER_CHOICE_CHANGE() {
-    Record record(section_choice::KENSAS_B);
-    for (std::size_t k = 0; k < 4; ++k)
-        record.set(section_choice::SECTION_CHOICE, std::to_string(m_.ctl(kExaminers.combos[k]).list_index()), k + 1);
-    write_first_record(m_.env().program_file(section_choice::KENSAS_B.name), record);
-}
-
-void ReportNames::DOCTOR_CHOICE_CHANGE() {
-    Record record(section_choice::TANTOU_B);
-    for (std::size_t k = 0; k < 4; ++k)
-        record.set(section_choice::SECTION_CHOICE, std::to_string(m_.ctl(kDoctors.combos[k]).list_index()), k + 1);
-    write_first_record(m_.env().program_file(section_choice::TANTOU_B.name), record);
-}
+void ReportNames::EXAMINER_CHOICE_CHANGE() { store_choices(m_, kExaminers, examiner_choices_); }
+void ReportNames::DOCTOR_CHOICE_CHANGE() { store_choices(m_, kDoctors, doctor_choices_); }
 
 std::filesystem::path ReportNames::file() const {
     return m_.db_file(m_.state().NAMES_MODE == 1 ? kDoctors.names_file : kExaminers.names_file);

@@ -1,6 +1,7 @@
 // The print options of the main window and the focus guards of its display-only fields.
+#include "common/numbers.h"
 #include "common/settings_files.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "programbase/report_module.h"
 
 namespace qv {
@@ -34,10 +35,13 @@ void ReportOptions::store(std::string_view check) {
     };
     for (const Option& o : options) {
         if (o.check != check) continue;
-        *o.value = std::string(1, m_.ctl(std::string(check)).value() == 1 ? '1' : '0');
+        Control& box = m_.ctl(std::string(check));
+        const std::string value(1, box.value() == 1 ? '1' : '0');
         const SettingsFile file = report_option_file(o.file, SettingsPlace::ProgramFolder);
-        retry_in(m_.mainform(),
-                 [&] { write_setting(o.in_database ? s.DB_FOLDER : m_.env().program_folder(), file, *o.value); });
+        const std::filesystem::path folder = o.in_database ? s.DB_FOLDER : m_.env().program_folder();
+        // The print reads the value held, which is the one stored; a refused click shows it again.
+        if (written_or_told(m_.mainform(), file.name, [&] { write_setting(folder, file, value); })) *o.value = value;
+        else box.set_value(val(*o.value) > 0 ? 1 : 0);
     }
     m_.mainform().set_focus();
 }

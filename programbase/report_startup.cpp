@@ -123,9 +123,9 @@ void ReportStartup::MAINFORM_QUERYCLOSE() { leave_to_menu(m_.rt(), MenuStart{Sho
 void ReportStartup::KENSUU_ON() {
     ReportState& s = m_.s();
     const ListConfig& list = m_.config().list;
-    s.ROW_LIMIT =
+    const std::string count =
         ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count, list.list_count_prompt);
-    m_.env().write_setting(list.list_count, s.ROW_LIMIT);
+    if (m_.env().write_setting(m_.mainform(), list.list_count, count)) s.ROW_LIMIT = count;
 }
 
 void ReportStartup::DBFILE_ON() {
@@ -140,10 +140,12 @@ void ReportStartup::DBFILE_ON() {
     const std::string chosen = rt.dialogs().open_file(
         FileOpenRequest{"ＤＢ用ファイルの選択", s.DB_FOLDER.string(), "DATA", "(DATA)", "DATA", &m_.mainform()});
     if (!is_cancelled(chosen) && !chosen.empty()) {
-        s.DB_FOLDER = std::filesystem::path(chosen).parent_path();
-        // The pointer keeps what fits of the folder, cut where a whole character ends.
-        m_.env().write_setting(settings::DATA_P,
-                               sjis_cut((s.DB_FOLDER / "").string(), static_cast<int>(settings::POINTER_WIDTH)));
+        const std::filesystem::path folder = std::filesystem::path(chosen).parent_path();
+        // The pointer keeps what fits of the folder, cut where a whole character ends. The list reads the
+        // folder the pointer holds.
+        if (m_.env().write_setting(m_.mainform(), settings::DATA_P,
+                                   sjis_cut((folder / "").string(), static_cast<int>(settings::POINTER_WIDTH))))
+            s.DB_FOLDER = folder;
     }
     m_.bring_to_front();
     m_.busy(true);

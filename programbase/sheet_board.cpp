@@ -208,6 +208,7 @@ void SheetBoard::EDIT26_SETFOCUS() {
     Form& board = m_.rt().form("FORM3");
     board.set_ime_mode(ImeMode::Hiragana);
     m_.mainform().disable();
+    if (std::exchange(hint_kept_, false)) return;
     board["TEXT1"].set_visible(false);
     board["TEXT2"].set_visible(true);
 }
@@ -222,11 +223,22 @@ void SheetBoard::EDIT26_CHANGE() {
 void SheetBoard::RADIO1_ON() { mark(true); }
 void SheetBoard::RADIO2_ON() { mark(false); }
 
-void SheetBoard::status_changed() {
-    Form& board = m_.rt().form("FORM3");
+// A click on the board keeps the main window disabled while the board is open; the hint asks for ＯＫ only where
+// the click stored a change.
+void SheetBoard::status_changed(bool stored) {
     m_.mainform().disable();
+    if (!stored) return;
+    Form& board = m_.rt().form("FORM3");
     board["TEXT1"].set_visible(false);
     board["TEXT2"].set_visible(true);
+}
+
+// After a click the board could not store, the note takes the keyboard again, and the hint stays as it was: the
+// focus asks for ＯＫ only as the person comes to the note.
+void SheetBoard::refocus_note() {
+    Control& note = m_.rt().form("FORM3")["EDIT26"];
+    hint_kept_ = !note.has_focus();
+    note.set_focus();
 }
 
 // One action on the board: the board and the main window behind it are paused while it waits for a held record.
@@ -240,7 +252,6 @@ void SheetBoard::board_action(const std::function<void(VisitReader&)>& work) {
 // The mark is written at once into each status field, as the record is on disk, into all of them or none.
 void SheetBoard::mark(bool reported) {
     Form& board = m_.rt().form("FORM3");
-    status_changed();
     const long record = picked(m_);
     if (record > 0 && board[reported ? "RADIO1" : "RADIO2"].value() == 1) {
         std::vector<MarkWrite> writes;
@@ -252,10 +263,13 @@ void SheetBoard::mark(bool reported) {
         // The radios show what the file they show holds, never a mark it did not take.
         if (not_stored.held.empty() && !not_stored.names(writes.front().file->name)) reported_ = reported;
         show_reported(board, reported_);
+        status_changed(not_stored.held.empty() && not_stored.missing.size() + not_stored.cut.size() < writes.size());
         if (tell_not_stored(m_.rt(), not_stored)) {
-            board["EDIT26"].set_focus();
+            refocus_note();
             return;
         }
+    } else {
+        status_changed(false);
     }
     if (m_.config().board.status_returns_focus) board.set_focus();
 }
@@ -265,8 +279,8 @@ void SheetBoard::CHECK_ON(Event& event) {
     const BoardCheck& check =
         row_of_event(m_.config().board.checks, event, [](const BoardCheck& c) { return c.control; });
     Form& board = m_.rt().form("FORM3");
-    status_changed();
     const long record = picked(m_);
+    status_changed(false);
     if (record > 0) {
         Control& box = board[std::string(check.control)];
         const bool ticked = box.value() == 1;
@@ -274,9 +288,10 @@ void SheetBoard::CHECK_ON(Event& event) {
                               record};
         NotStored not_stored;
         board_action([&](VisitReader& reader) { store_together(reader, {write}, not_stored); });
+        status_changed(not_stored.empty());
         if (tell_not_stored(m_.rt(), not_stored)) {
             box.set_value(ticked ? 0 : 1);
-            board["EDIT26"].set_focus();
+            refocus_note();
             return;
         }
     }

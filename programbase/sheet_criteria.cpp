@@ -4,6 +4,7 @@
 #include "common/layouts_sheet.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/action_write.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 #include "runtime/form_resource.h"
@@ -142,7 +143,10 @@ void SheetMetabolicCriteria::BUTTON40_ON() {
         }
         limits.set(metabo_h::LIMIT, trimmed(box.text()), k + 1);
     }
-    write_first_record(m_.lab_file(metabo_h::FILE_NAME), limits);
+    // Still held elsewhere: told, and the dialog stays with what was typed, for another ＯＫ.
+    if (!written_or_told({&dialog, &m_.mainform()}, metabo_h::FILE_NAME,
+                         [&] { write_first_record(m_.lab_file(metabo_h::FILE_NAME), limits); }))
+        return;
     back_to_main();
 }
 

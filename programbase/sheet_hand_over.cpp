@@ -50,7 +50,8 @@ void SheetHandOver::LIST1_DBLCLICK() {
         play_refusal(rt);
         return;
     }
-    if (config.hand_over_stores_defaults) m_.defaults().store();
+    // Texts still held elsewhere are told, and the visit is not handed over: the window stays as it was.
+    if (config.hand_over_stores_defaults && !m_.defaults().store()) return;
     std::string patient_id, checkup;
     if (auto data = open_existing(m_.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
         data && static_cast<std::size_t>(record) <= data->record_count()) {

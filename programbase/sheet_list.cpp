@@ -8,7 +8,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -65,6 +65,11 @@ bool SheetList::read_checkup_choice() {
         for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
             s.CHECKUP_CHOICE[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
     }
+    return show_checkup_choice();
+}
+
+bool SheetList::show_checkup_choice() {
+    SheetState& s = m_.s();
     bool any = false;
     for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n) {
         const double k = val(s.CHECKUP_CHOICE[n]);
@@ -78,14 +83,14 @@ bool SheetList::read_checkup_choice() {
     return any;
 }
 
-void SheetList::store_checkup_choice() {
+void SheetList::store_checkup_choice(FileWrites& writes) {
     if (!m_.config().checkup_choice) return;
     const Layout& file = *m_.config().checkup_choice;
     Record record(file);
     for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
         record.set(checkup_choice::CHECKUP_CHOICE,
                    std::to_string(m_.ctl(m_.config().checkup_lists[n - 1]).list_index()), n);
-    write_first_record(m_.lab_file(file.name), record);
+    writes.write(file.name, [&] { write_first_record(m_.lab_file(file.name), record); });
 }
 
 void SheetList::draw_option_labels() {
@@ -375,9 +380,11 @@ void SheetList::SEARCH_SETFOCUS(Event& event) {
 void SheetList::CHECKUP_LIST_CHANGE() {
     Form& main = m_.mainform();
     main.set_ime_mode(ImeMode::Off);
-    retry_in(main, [&] { store_checkup_choice(); });
+    // A choice that could not be stored: the lists show, and the list keeps, the check-ups stored.
+    const bool stored = files_written_or_told({&main}, [&](FileWrites& writes) { store_checkup_choice(writes); });
+    if (!stored) show_checkup_choice();
     main.set_focus();
-    rebuild_afresh();
+    if (stored) rebuild_afresh();
 }
 
 void SheetList::CLOSE_BOARD_ONLY() { m_.board().close(); }

@@ -81,6 +81,7 @@ struct SheetState : ListState {
 };
 
 class SheetModule;
+class FileWrites;
 
 // The row of a family's table whose box names the event's handler ("EDIT29_CHANGE": EDIT29).
 template <class Row, class Box>
@@ -99,10 +100,11 @@ public:
     void main_line();
     void KENSUU_ON();
     void BUTTON56_ON();
-    void MAINFORM_QUERYCLOSE();
+    void MAINFORM_QUERYCLOSE(Event& event);
     void RELEASE_USE_LOCK();
 
 private:
+    bool leave();
     void draw_fixed_texts();
     void USE_LOCK_CHECK();
     void read_masters();
@@ -130,8 +132,9 @@ public:
 
     // Reads the chosen check-ups and sets the six lists; false when none is chosen.
     bool read_checkup_choice();
-    // Stores the positions of the six lists as the chosen check-ups.
-    void store_checkup_choice();
+    bool show_checkup_choice();  // the lists as CHECKUP_CHOICE holds them
+    // Stores the positions of the six lists as the chosen check-ups, among the writes of an action.
+    void store_checkup_choice(FileWrites& writes);
     // The rows of a scan's visits in the main list's format.
 
 private:
@@ -163,7 +166,10 @@ class SheetDefaults {
 public:
     explicit SheetDefaults(SheetModule& m);
     void load();
-    void store();
+    // Stores every text on a person's action: false when a record held elsewhere was told. The writes of a
+    // larger action go into its `writes`.
+    bool store();
+    void store(FileWrites& writes);
     void DEFAULT_CHANGE(Event& event);    // EDIT29_CHANGE, ...
     void DEFAULT_SETFOCUS(Event& event);  // EDIT29_SETFOCUS, ...
     void BUTTON44_ON();
@@ -172,7 +178,7 @@ private:
     enum class CreateFile { No, Yes };
     const DefaultText& row_of(const Event& event) const;
     const Layout& file_of(const DefaultText& row) const;
-    void store_one(const DefaultText& row, CreateFile create);
+    void store_one(FileWrites& writes, const DefaultText& row, CreateFile create);
     SheetModule& m_;
 };
 
@@ -224,8 +230,9 @@ public:
     void close();
 
 private:
-    // The board takes the changes of a status control: the main window waits for OK.
-    void status_changed();
+    // A status control clicked: the main window waits for OK, and the hint asks for it where a change was stored.
+    void status_changed(bool stored);
+    void refocus_note();
     void mark(bool reported);
     // One action on the board: the board and the main window behind it are paused while it waits.
     void board_action(const std::function<void(VisitReader&)>& work);
@@ -237,6 +244,7 @@ private:
     SheetModule& m_;
     MemoLines opened_;              // the note's memo lines as stored when the board opened
     std::optional<bool> reported_;  // the mark the radios show, as stored; none: the file holds no record
+    bool hint_kept_ = false;        // the note's next focus is given back after a refusal: the hint stays
 };
 
 // The judging doctors dialog FORM7 and its file HAN_ISI.

@@ -5,7 +5,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "programbase/sheet_module.h"
 #include "programbase/storable_text.h"
 
@@ -35,9 +35,11 @@ void SheetOptions::CHECK_ON(Event& event) {
     const SheetOption& option = row_of_event(options, event, [](const SheetOption& o) { return o.check; });
     Control& box = m_.ctl(option.check);
     const std::string value = box.value() == 1 ? "1" : "0";
+    std::string& held = m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())];
+    // The value the print reads, and the box's look, are those stored: a refused click shows the stored one.
+    if (m_.env().write_setting(m_.mainform(), option.file, value)) held = value;
+    else box.set_value(val(held) > 0 ? 1 : 0);
     if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
-    m_.s().OPTION_VALUES[static_cast<std::size_t>(&option - options.data())] = value;
-    m_.env().write_setting(m_.mainform(), option.file, value);
     if (option.focus_back == FocusBack::Yes) m_.mainform().set_focus();
 }
 
@@ -69,25 +71,27 @@ void SheetDefaults::load() {
 
 // The text of one box into its field, the rest of its file's record kept; a missing file is created
 // only when `create` says so.
-void SheetDefaults::store_one(const DefaultText& row, CreateFile create) {
+void SheetDefaults::store_one(FileWrites& writes, const DefaultText& row, CreateFile create) {
     Control& box = m_.ctl(row.box);
     if (!m_.storable(box)) return;
     const Layout& file = file_of(row);
     const std::filesystem::path path = m_.lab_file(file.name);
-    std::optional<Record> record = read_first_record(path, file);
-    if (!record) {
-        if (create == CreateFile::No && !find_existing(path)) return;
-        record.emplace(file);
-    }
-    record->set(*row.field, trimmed(box.text()));
-    write_first_record(path, *record);
+    writes.write(file.name, [&] {
+        std::optional<Record> record = read_first_record(path, file);
+        if (!record) {
+            if (create == CreateFile::No && !find_existing(path)) return;
+            record.emplace(file);
+        }
+        record->set(*row.field, trimmed(box.text()));
+        write_first_record(path, *record);
+    });
 }
 
 // Every store writes all the texts, as the boxes hold them: into a fresh record, or each into its
 // own field.
-void SheetDefaults::store() {
+void SheetDefaults::store(FileWrites& writes) {
     if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) {
-        for (const DefaultText& row : m_.config().defaults) store_one(row, CreateFile::Yes);
+        for (const DefaultText& row : m_.config().defaults) store_one(writes, row, CreateFile::Yes);
         return;
     }
     const Layout& file = *m_.config().default_texts;
@@ -96,17 +100,22 @@ void SheetDefaults::store() {
         Control& box = m_.ctl(row.box);
         if (m_.storable(box)) record.set(*row.field, trimmed(box.text()));
     }
-    write_first_record(m_.lab_file(file.name), record);
+    writes.write(file.name, [&] { write_first_record(m_.lab_file(file.name), record); });
 }
 
+bool SheetDefaults::store() {
+    return files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) { store(writes); });
+}
+
+// A text that could not be stored stays in its box as typed, told, for another Enter.
 void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     const DefaultText& row = row_of(event);
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    retry_in(m_.mainform(), [&] {
-        if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(row, CreateFile::No);
-        else store();
+    files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
+        if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(writes, row, CreateFile::No);
+        else store(writes);
     });
 }
 
@@ -120,9 +129,14 @@ void SheetDefaults::BUTTON44_ON() {
         m_.rt().msgbox("デフォルトの「団体名」、及び「住所」を消去します。　　\r\n\r\nよろしいですか？",
                        "DEFAULT CLEAR", Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) return;
-    for (const DefaultText& row : m_.config().defaults)
+    // A clear that could not be stored gives the boxes back the texts they held.
+    std::vector<std::string> held;
+    for (const DefaultText& row : m_.config().defaults) {
+        held.push_back(m_.ctl(row.box).text());
         if (row.cleared == ClearedByDefaultClear::Yes) m_.ctl(row.box).set_text("");
-    retry_in(m_.mainform(), [&] { store(); });
+    }
+    if (store()) return;
+    for (std::size_t k = 0; k < held.size(); ++k) m_.ctl(m_.config().defaults[k].box).set_text(held[k]);
 }
 
 }  // namespace qv

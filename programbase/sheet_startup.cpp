@@ -5,6 +5,7 @@
 #include "common/lock_records.h"
 #include "common/masters.h"
 #include "common/sjis_text.h"
+#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 #include "programbase/list_count.h"
 #include "programbase/sheet_module.h"
@@ -124,25 +125,36 @@ void SheetStartup::KENSUU_ON() {
     SheetState& s = m_.s();
     const ListConfig& list = m_.config().list;
     m_.mainform().set_ime_mode(ImeMode::Off);
-    s.ROW_LIMIT =
+    const std::string count =
         ask_list_count(m_.rt(), s.ROW_LIMIT, list.list_count_form, list.refusals.empty_count, list.list_count_prompt);
-    m_.env().write_setting(list.list_count, s.ROW_LIMIT);
+    if (m_.env().write_setting(m_.mainform(), list.list_count, count)) s.ROW_LIMIT = count;
 }
 
-// Leaving stores the default texts and the check-up choice and frees the lock; a step that fails is
-// passed over, so that the menu starts and the program ends whatever happened.
-void SheetStartup::BUTTON56_ON() {
-    const auto skip = [](auto&& step) {
+void SheetStartup::BUTTON56_ON() { leave(); }
+
+void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(); }
+
+// Leaving stores the default texts and the check-up choice and frees the lock, in one action. A record that
+// another workstation still holds is told and the program stays, its lock kept, so that what the window holds
+// can be stored at another try; any other failing step is passed over, so that the menu starts and the program
+// ends. False when the program stays.
+bool SheetStartup::leave() {
+    const auto pass_over = [](auto&& step) {
         try {
             step();
-        } catch (const RuntimeError&) {}
+        } catch (const RuntimeError& e) {
+            if (e.code() == err::access_refused) throw;
+        }
     };
-    skip([&] { m_.defaults().store(); });
-    skip([&] { m_.list().store_checkup_choice(); });
-    skip([&] { RELEASE_USE_LOCK(); });
+    if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
+            pass_over([&] { m_.defaults().store(writes); });
+            pass_over([&] { m_.list().store_checkup_choice(writes); });
+            if (const std::optional<UseLock>& lock = m_.config().list.lock)
+                pass_over([&] { writes.write(lock->file, [&] { RELEASE_USE_LOCK(); }); });
+        }))
+        return false;
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});
+    return true;
 }
-
-void SheetStartup::MAINFORM_QUERYCLOSE() { BUTTON56_ON(); }
 
 }  // namespace qv

@@ -344,6 +344,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         const char* control;     // clicked after the note is typed; none: the board's opening
         const qv::Layout* held;  // the file whose record is held
         const Marks* marks = nullptr;
+        bool note = true;  // a note typed before the click (its box's focus asks for ＯＫ already)
     };
     const Program& work = programs()[0];
     const Program& spec = programs()[1];
@@ -364,6 +365,9 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         {&gen, "RADIO1", &qv::sind2::LAYOUT},
         {&gen, "CHECK1", &qv::sind2::LAYOUT},
         {&gen, "BUTTON16", &qv::sind2::LAYOUT},
+        {&work, "RADIO1", &qv::toku::LAYOUT_2, &work_marks, false},
+        {&spec, "RADIO1", &qv::sind2::LAYOUT, &spec_marks, false},
+        {&gen, "CHECK1", &qv::sind2::LAYOUT, nullptr, false},
         {&work, nullptr, &qv::sind2::LAYOUT},
         {&work, nullptr, &qv::toku::LAYOUT_2},
         {&spec, nullptr, &qv::sind2::LAYOUT},
@@ -373,7 +377,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
     const std::string busy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program->name) + " " + (c.control ? c.control : "opening") + ", " +
-                     std::string(c.held->name) + " held");
+                     std::string(c.held->name) + " held" + (c.note ? "" : ", no note typed"));
         qv::testsupport::ScratchFolder tmp{"qv-board-files"};
         qv::testsupport::build_demo_folder(tmp, 3);
         const fs::path labfiles = tmp.path / "LABFILES";
@@ -421,7 +425,11 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
                                       sind2_shown ? qv::sind2::REPORT_MARK : qv::toku::REPORTED_MARK, ""}});
         d.choose("LIST1", row);
         const bool ticked_before = std::string_view(c.control) == "CHECK1" && chosen(d, "CHECK1");
-        d.type("FORM3.EDIT26", "伝言");
+        if (c.note) d.type("FORM3.EDIT26", "伝言");
+        const std::string note = c.note ? "伝言" : "";
+        // The hint: ＊ ＯＫボタンをどうぞ！！ in place of the board's first line, once a change asks for ＯＫ.
+        const bool asks_for_ok = d.control("FORM3.TEXT2").visible();
+        EXPECT_EQ(asks_for_ok, c.note);
         const std::string before = qv::testsupport::get_bytes(file);
         ASSERT_GE(before.size(), static_cast<std::size_t>(record) * c.held->record_length);
         std::vector<std::string> marks_before;
@@ -448,7 +456,12 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
             }
         }
         EXPECT_TRUE(d.rt().find_form("FORM3")) << "the board stays open";
-        EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", "伝言") << "with the note typed";
+        EXPECT_EQ(d.rt().find_form("FORM3") ? d.text("FORM3.EDIT26") : "", note) << "with the note typed";
+        if (std::string_view(c.control) != "BUTTON16") {
+            EXPECT_EQ(d.control("FORM3.TEXT2").visible(), asks_for_ok) << "the hint as it was: nothing changed";
+            EXPECT_EQ(d.control("FORM3.TEXT1").visible(), !asks_for_ok);
+        }
+        EXPECT_FALSE(d.form("MAINFORM").enabled()) << "the main window waits while the board is open";
         EXPECT_TRUE(d.rt().find_form("FORM3") && d.control("FORM3.EDIT26").has_focus())
             << "which has the keyboard focus again";
         EXPECT_NE(qv::testsupport::get_bytes(lock), qv::lock_record::record(false)) << "the list's lock kept";
@@ -458,6 +471,7 @@ TEST(SheetBoardFile, AClickOnARecordAnotherWorkstationHoldsIsToldBusyAndTheBoard
         held.reset();
         d.click("FORM3.RADIO1");
         EXPECT_TRUE(chosen(d, "RADIO1")) << "once the record is free, the click stores the mark";
+        EXPECT_TRUE(d.control("FORM3.TEXT2").visible()) << "and the hint asks for ＯＫ";
         for (const Mark& mark : *c.marks) {
             const qv::Record stored = qv::RecordFile(labfiles / std::string(mark.file->name), *mark.file)
                                           .read(static_cast<std::size_t>(record), *mark.file);

@@ -71,8 +71,9 @@ TEST(EntryMarks, AMarkPrintedElsewhereAfterTheClickSurvivesTheRegistration) {
 constexpr const char* kFirst = "削 除";
 
 // A mark's record that another workstation holds: tried again through the busy retry; still held after about
-// five seconds of waiting, ＢＵＳＹ names its file, nothing is written and the form stays; let go during the
-// retry, the mark is written and nothing told.
+// five seconds of waiting, ＢＵＳＹ names its file, nothing is written and the form stays, showing the mark as it was
+// read (never the click), and the next click goes from it; let go during the retry, the mark is written and nothing
+// told.
 TEST(EntryMarks, AHeldRecordIsTriedAgainThenToldNamingItsFileWithNothingWritten) {
     struct Case {
         const char* what;
@@ -120,6 +121,18 @@ TEST(EntryMarks, AHeldRecordIsTriedAgainThenToldNamingItsFileWithNothingWritten)
             if (c.item != 0) {
                 EXPECT_EQ(entry(o.m).RESULTS[4][static_cast<std::size_t>(c.item)], "")
                     << "a mark not written is not held as written";
+                EXPECT_EQ(o.s.d.control("RADIO3").value(), 0) << "the radios show the mark read";
+                EXPECT_EQ(o.s.d.control("RADIO4").value(), 1);
+                EXPECT_FALSE(o.s.d.control("RADIO3").font().bold);
+                EXPECT_TRUE(o.s.d.control("RADIO4").font().bold);
+            }
+            if (std::string_view(c.button) == "CHECK1") {
+                EXPECT_EQ(o.s.d.control("CHECK1").value(), 0) << "the box shows the plan read";
+                EXPECT_EQ(plan_text(o.s), "印刷未定") << "the plan drawn is the plan read";
+                o.s.d.click("CHECK1");
+                EXPECT_EQ(f.get(qv::tuketa::LAYOUT, 1, qv::tuketa::PRINT_STATUS), "1")
+                    << "the next click steps from it";
+                EXPECT_EQ(plan_text(o.s), "印刷可能");
             }
         }
     }

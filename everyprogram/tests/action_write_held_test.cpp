@@ -1,0 +1,513 @@
+// Every write that a person's action makes (a setting, an option box, a default text, a table, a mark, the writes of
+// leaving), in every program, on the demonstration folder while another workstation holds the record it writes. A
+// hold given up during the busy retry is waited for: the files end as without the hold, nothing told. A hold past the
+// retry is told ＢＵＳＹ naming the file, nothing is written, the window shows (and the program uses) the value
+// stored, and the program runs on where it was, its lock kept.
+#include "common/layouts_sheet.h"
+#include "common/layouts_visit.h"
+#include "common/lock_records.h"
+#include "common/runtime_support.h"
+#include "common/settings_files.h"
+#include "labedit/labedit_module.h"
+#include "menuhub/menuhub_module.h"
+#include "programbase/report_module.h"
+#include "reportone/reportone_module.h"
+#include "reportwide/reportwide_module.h"
+#include "runtime/form_resource.h"
+#include "runtime/test_driver.h"
+#include "saltreport/saltreport_module.h"
+#include "sheetgen/sheetgen_module.h"
+#include "sheetspec/sheetspec_module.h"
+#include "sheetwork/sheetwork_module.h"
+#include "testsupport/demo_folder.h"
+#include "testsupport/held_record.h"
+#include "testsupport/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv::Answer;
+using qv::TestDriver;
+using qv::testsupport::HeldRecord;
+
+const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+
+struct Running;
+
+struct Program {
+    const char* name;
+    std::function<qv::Module&(TestDriver&, const fs::path&)> start;
+    const char* main;  // the main window
+};
+
+template <class M>
+qv::Module& start(TestDriver& d, const fs::path& folder) {
+    d.install_program("menuhub");
+    return d.start<M>(folder);
+}
+
+qv::Module& start_menu(TestDriver& d, const fs::path& folder) {
+    for (const auto& support : qv::runtime_support::files()) {
+        const fs::path file = qv::runtime_support::candidates(support, folder / "system").front();
+        fs::create_directories(file.parent_path());
+        qv::testsupport::put_bytes(file, "");
+    }
+    return d.start<qv::menuhub::MenuModule>(qv::menuhub::MenuEnvironment{folder, {}, folder / "system"});
+}
+
+const Program kLabedit{"labedit", start<qv::labedit::Labedit>, "MAINFORM"};
+const Program kReportone{"reportone", start<qv::reportone::Reportone>, "MAINFORM"};
+const Program kReportwide{"reportwide", start<qv::reportwide::Reportwide>, "MAINFORM"};
+const Program kSaltreport{"saltreport", start<qv::saltreport::Saltreport>, "MAINFORM"};
+const Program kSheetwork{"sheetwork", start<qv::sheetwork::Sheetwork>, "MAINFORM"};
+const Program kSheetspec{"sheetspec", start<qv::sheetspec::Sheetspec>, "MAINFORM"};
+const Program kSheetgen{"sheetgen", start<qv::sheetgen::Sheetgen>, "MAINFORM"};
+const Program kMenuhub{"menuhub", start_menu, "MAINFORM"};
+
+// Whether the action's record is held past the retry: the action then expects ＢＵＳＹ where its write comes.
+enum class Held { No, PastTheRetry };
+
+// One write: the program, the control, the file (from the program folder) and the record it takes.
+struct Write {
+    const Program* program;
+    std::string control;
+    std::string file;  // "LABFILES/KENSUU_JIG", or a file of the program folder
+    long record = 1;
+    std::size_t length = 4096;                        // bytes of the hold from the record's start
+    std::function<void(Running&)> open;               // the window the write is made in, before the hold
+    std::function<void(Running&, Held)> act;          // the action, its dialogs expected
+    std::function<std::string(Running&)> shown = {};  // what the window shows, and the program uses, of the value
+    // The action writes other files before this one (leaving stores the texts, then frees the lock): those stay
+    // stored where this one is held.
+    bool after_other_writes = false;
+    std::string told() const { return fs::path(file).filename().string(); }
+};
+
+struct Running {
+    qv::testsupport::ScratchFolder tmp{"qv-action-held"};
+    TestDriver d;
+    qv::Module* module = nullptr;
+    const Write& write;
+    long record = 0;  // the record held, where the window chose it (else the write's)
+
+    explicit Running(const Write& w) : write(w) {
+        qv::testsupport::build_demo_folder(tmp, 12);
+        // The file the action writes is there to be held (a missing setting file reads as its default all the same).
+        if (!fs::exists(path())) qv::testsupport::put_bytes(path(), "");
+        module = &w.program->start(d, tmp.path);
+        if (w.open) w.open(*this);
+    }
+    fs::path path() const { return tmp.path / write.file; }
+    std::unique_ptr<HeldRecord> hold() {
+        return std::make_unique<HeldRecord>(path(), record > 0 ? record : write.record, write.length);
+    }
+    void busy(Held held) {
+        if (held == Held::PastTheRetry) d.expect_message("ＢＵＳＹ", kBusy + write.told());
+    }
+    template <class M>
+    M& as() {
+        return dynamic_cast<M&>(*module);
+    }
+    // Every file of the folder, the folder's own path in them written as "<folder>", so that two runs compare.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> files;
+        const std::string folder = tmp.path.string();
+        for (const auto& entry : fs::recursive_directory_iterator(tmp.path)) {
+            if (!entry.is_regular_file()) continue;
+            std::string bytes = qv::testsupport::get_bytes(entry.path());
+            for (std::size_t at = bytes.find(folder); at != std::string::npos; at = bytes.find(folder, at))
+                bytes.replace(at, folder.size(), "<folder>");
+            files[fs::relative(entry.path(), tmp.path).string()] = std::move(bytes);
+        }
+        return files;
+    }
+};
+
+// The files an action changed, and what they hold after it.
+std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
+                                           const std::map<std::string, std::string>& after) {
+    std::map<std::string, std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != bytes) changed[name] = bytes;
+    }
+    return changed;
+}
+
+// Where a settings file lies, from the program folder.
+std::string setting(const qv::SettingsFile& file) {
+    return (file.place == qv::SettingsPlace::DataFolder ? "LABFILES/" : "") + std::string(file.name);
+}
+
+// --- the actions -------------------------------------------------------------------------------------------------
+
+// The list count typed into the input box: 3 rows of the 12 visits.
+Write list_count(const Program& p, std::string file, const char* rebuild) {
+    return {&p,
+            "KENSUU",
+            std::move(file),
+            1,
+            4096,
+            {},
+            [](Running& r, Held held) {
+                r.d.expect_input("リスト表示件数", "3");
+                r.busy(held);
+                r.d.menu("KENSUU");
+            },
+            [rebuild](Running& r) {
+                r.d.click(rebuild);
+                return std::to_string(r.d.rows("MAINFORM.LIST1").size()) + " rows";
+            }};
+}
+
+std::string box_look(Running& r, const std::string& control) {
+    const qv::Control& box = r.d.control(control);
+    return std::to_string(box.value()) + (box.font().bold ? " bold" : "");
+}
+
+// A click on a check box or a radio that writes its file at once.
+Write click(const Program& p, std::string control, std::string file, std::vector<std::string> shown_controls,
+            std::function<void(Running&)> open = {}) {
+    return {&p,
+            control,
+            std::move(file),
+            1,
+            4096,
+            std::move(open),
+            [control](Running& r, Held held) {
+                r.busy(held);
+                r.d.click(control);
+            },
+            [shown_controls](Running& r) {
+                std::string look;
+                for (const std::string& c : shown_controls) look += c + ": " + box_look(r, c) + "; ";
+                return look;
+            }};
+}
+
+// A default text typed and entered: told where it cannot be stored, and kept in its box as typed.
+Write default_text(const Program& p, std::string box, std::string file) {
+    return {&p, box, std::move(file), 1, 4096, {}, [box](Running& r, Held held) {
+                r.d.focus(box);
+                r.d.control(box).user_edit("", 0);
+                r.busy(held);
+                r.d.type_line(box, "ABC");
+            }};
+}
+
+Write default_clear(const Program& p, std::string file, std::vector<std::string> boxes) {
+    return {&p,
+            "BUTTON44",
+            std::move(file),
+            1,
+            4096,
+            [boxes](Running& r) {
+                for (const std::string& box : boxes) r.d.control(box).set_text("TEXT OF " + box);
+            },
+            [](Running& r, Held held) {
+                r.d.expect_message("DEFAULT CLEAR", qv::piece("よろしいですか？"), Answer::Yes);
+                r.busy(held);
+                r.d.click("BUTTON44");
+            },
+            [boxes](Running& r) {
+                std::string texts;
+                for (const std::string& box : boxes) texts += r.d.text(box) + "; ";
+                return texts;
+            }};
+}
+
+// The first check-up list set to another check-up.
+Write checkup_list(const Program& p, std::string file) {
+    return {&p,
+            "COMBO4",
+            std::move(file),
+            1,
+            4096,
+            {},
+            [](Running& r, Held held) {
+                r.busy(held);
+                const int now = r.d.control("COMBO4").list_index();
+                r.d.choose("COMBO4", now == 1 ? 2 : 1);
+            },
+            [](Running& r) {
+                std::string look;
+                for (const char* combo : {"COMBO4", "COMBO5"})
+                    look += std::to_string(r.d.control(combo).list_index()) + " ";
+                r.d.click("BUTTON57");
+                return look + std::to_string(r.d.rows("MAINFORM.LIST1").size()) + " rows";
+            }};
+}
+
+// Leaving stores the default texts first, then frees the lock.
+enum class Written { First, AfterTheTexts };
+Write leaving(const Program& p, std::string file, Written written = Written::First) {
+    return {&p,
+            "BUTTON56",
+            std::move(file),
+            1,
+            4096,
+            [](Running& r) { r.d.control(r.write.program == &kSheetgen ? "EDIT32" : "EDIT29").set_text("LEFT"); },
+            [](Running& r, Held held) {
+                r.busy(held);
+                r.d.click("BUTTON56");
+            },
+            {},
+            written == Written::AfterTheTexts};
+}
+
+Write criteria(const Program& p) {
+    return {&p,
+            "FORM6.BUTTON40",
+            "LABFILES/METABO_H",
+            1,
+            4096,
+            [](Running& r) { r.d.click("BUTTON38"); },
+            [](Running& r, Held held) {
+                r.d.control("FORM6.EDIT38").set_text("91");
+                r.busy(held);
+                r.d.click("FORM6.BUTTON40");
+            },
+            [](Running& r) {
+                // What was typed stays in the dialog, for another ＯＫ; the main window waits behind it.
+                const qv::Form* dialog = r.d.rt().find_form("FORM6");
+                return std::string(dialog ? "the dialog open" : "the dialog closed") +
+                       (r.d.form("MAINFORM").enabled() ? ", the main window enabled" : "");
+            }};
+}
+
+// The B4 report mark of the visit open in the data-entry window that a report program carries, on a window made
+// with its radios: the newest listed visit, its stored mark blank (not reported).
+Write report_mark(const Program& p) {
+    return {&p,
+            "FORM7.RADIO3",
+            "LABFILES/TUKETA",
+            0,
+            qv::companion::RECORD_LENGTH,
+            [](Running& r) {
+                qv::FormSpec spec{.resource = "carried", .name = "FORM7", .caption = "carried", .width = 400};
+                for (const char* radio : {"RADIO3", "RADIO4"})
+                    spec.controls.push_back(qv::control_spec({qv::ControlKind::Radio, radio, 8, 8, 80, 24}));
+                spec.controls.push_back(qv::control_spec({qv::ControlKind::Check, "CHECK1", 8, 40, 80, 24}));
+                r.d.rt().resources().add(std::move(spec));
+                r.d.rt().load_form("carried").show();
+                qv::ReportState& s = r.as<qv::ReportModule>().s();
+                s.CURRENT_RECORD = r.record = r.d.control("MAINFORM.LIST1").items().at(0).data;
+                r.d.control("FORM7.RADIO4").set_value(1);
+                r.d.control("FORM7.RADIO4").set_bold(true);
+            },
+            [](Running& r, Held held) {
+                r.busy(held);
+                r.d.click("FORM7.RADIO3");
+            },
+            [](Running& r) { return box_look(r, "FORM7.RADIO3") + " " + box_look(r, "FORM7.RADIO4"); }};
+}
+
+// labedit's data-entry window on the newest listed visit.
+void open_entry(Running& r) { r.d.double_click_row("LIST1", 0); }
+
+Write menu_action(std::string control, std::string file, std::function<void(Running&)> open,
+                  std::function<void(Running&, Held)> act, std::function<std::string(Running&)> shown = {}) {
+    return {&kMenuhub, std::move(control), std::move(file), 1, 4096, std::move(open), std::move(act), std::move(shown)};
+}
+
+std::vector<Write> writes() {
+    std::vector<Write> rows = {
+        list_count(kLabedit, setting(qv::settings::LABEDIT_KENSUU), "BUTTON57"),
+        click(kLabedit, "RADIO5", setting(qv::settings::INSATU_MAIN), {"RADIO5", "RADIO6"}),
+        click(kLabedit, "FORM4.CHECK2", "LABFILES/LBQ_F_DIA", {"FORM4.CHECK2"}, open_entry),
+        click(kLabedit, "FORM4.CHECK3", "LABFILES/MESSE_OT", {"FORM4.CHECK3"}, open_entry),
+        // Leaving frees the lock.
+        click(kLabedit, "BUTTON56", "LABFILES/" + std::string(qv::lock_files::LABEDIT), {}),
+    };
+    for (const Program* p : {&kReportone, &kReportwide}) {
+        rows.push_back(list_count(*p, setting(qv::settings::REPORT_KENSUU), "BUTTON16"));
+        rows.push_back(click(*p, "CHECK1", "LDH_INS", {"CHECK1"}));
+        rows.push_back(click(*p, "CHECK2", "LABFILES/SAIK_MK", {"CHECK2"}));
+        rows.push_back(click(*p, "CHECK3", "ZERO_INS", {"CHECK3"}));
+        rows.push_back(report_mark(*p));
+    }
+    rows.push_back(list_count(kSaltreport, setting(qv::settings::KENSUU_EN), "BUTTON16"));
+    for (const auto& [p, count, choice, texts] :
+         {std::tuple{&kSheetwork, &qv::settings::KENSUU_JIG, qv::checkup_choice::KENSIN_JIG.name,
+                     qv::dantaimei_5::FILE_NAME},
+          std::tuple{&kSheetspec, &qv::settings::KENSUU_KEN, qv::checkup_choice::KENSIN_TOK.name,
+                     qv::dantaimei_4::FILE_NAME}}) {
+        const std::string labfiles = "LABFILES/";
+        rows.push_back(list_count(*p, setting(*count), "BUTTON57"));
+        rows.push_back(default_text(*p, "EDIT29", labfiles + std::string(texts)));
+        rows.push_back(default_clear(*p, labfiles + std::string(texts), {"EDIT29", "EDIT49", "EDIT37"}));
+        rows.push_back(checkup_list(*p, labfiles + std::string(choice)));
+        rows.push_back(leaving(*p, labfiles + std::string(texts)));
+        rows.push_back(leaving(
+            *p, labfiles + std::string(p == &kSheetwork ? qv::lock_files::SHEETWORK : qv::lock_files::SHEETSPEC),
+            Written::AfterTheTexts));
+    }
+    for (const auto& [check, file] : {std::pair{"CHECK1", "LABFILES/ZENKAI_JIG"},
+                                      {"CHECK2", "HANDA_ISI_JIG"},
+                                      {"CHECK3", "SOUGOU_INS_JIG"},
+                                      {"CHECK4", "HANDA_SAN_JIG"},
+                                      {"CHECK5", "HANTEIKIJUN_JIG"}})
+        rows.push_back(click(kSheetwork, check, file, {check}));
+    for (const auto& [check, file] :
+         {std::pair{"CHECK1", "LABFILES/ZENKAI_TOKU"}, {"CHECK2", "HANDA_ISI"}, {"CHECK3", "SOUGOU_INS"}})
+        rows.push_back(click(kSheetspec, check, file, {check}));
+    rows.push_back(criteria(kSheetspec));
+    rows.push_back(list_count(kSheetgen, setting(qv::settings::KENSUU_KEN), "BUTTON57"));
+    for (const auto& check : {"CHECK2", "CHECK3", "CHECK4", "CHECK5", "CHECK6"}) {
+        const char* files[] = {"ZENKAI_JUU", "SIND_KAI_H", "INSATU_SAIKATU", "RIST_HYO_POI", "HYO_HIMA"};
+        rows.push_back(click(kSheetgen, check, "LABFILES/" + std::string(files[check[5] - '2']), {check}));
+    }
+    rows.push_back(default_text(kSheetgen, "EDIT32", "LABFILES/KIKANMEI_1"));
+    rows.push_back(default_text(kSheetgen, "EDIT29", "LABFILES/DANTAIMEI"));
+    rows.push_back(leaving(kSheetgen, "LABFILES/KIKANMEI_1"));
+    rows.push_back(leaving(kSheetgen, "LABFILES/" + std::string(qv::lock_files::SHEETGEN), Written::AfterTheTexts));
+    rows.push_back(criteria(kSheetgen));
+
+    // The menu: the facility name, the entry mode, and its sub-menus' settings.
+    const auto facility = [](std::string control) {
+        return menu_action(control, setting(qv::settings::SISETUMEI), {}, [control](Running& r, Held held) {
+            r.d.control("EDIT2").set_text("新しい施設");
+            r.busy(held);
+            if (control == "EDIT2") r.d.enter("EDIT2");
+            else r.d.click(control);
+        });
+    };
+    rows.push_back(facility("EDIT2"));
+    rows.push_back(facility("BUTTON5"));
+    rows.push_back(click(kMenuhub, "RADIO2", setting(qv::settings::IN_DATA), {"RADIO1", "RADIO2"}));
+    rows.push_back(click(kMenuhub, "FORM2.RADIO3", setting(qv::settings::INSATU_MAIN), {"FORM2.RADIO3", "FORM2.RADIO4"},
+                         [](Running& r) { r.d.click("BUTTON42"); }));
+    rows.push_back(click(kMenuhub, "FORM3.CHECK1", setting(qv::settings::KENSIN_MIKA), {"FORM3.CHECK1"},
+                         [](Running& r) { r.d.click("BUTTON72"); }));
+    rows.push_back(menu_action(
+        "FORM3.BUTTON71", "LABFILES/VORER_MOKUHYO", [](Running& r) { r.d.click("BUTTON72"); },
+        [](Running& r, Held held) {
+            r.d.control("FORM3.EDIT9").set_text("8.5");
+            r.busy(held);
+            r.d.click("FORM3.BUTTON71");
+        }));
+    const auto errors = [](Running& r) { r.d.click("BUTTON69"); };
+    // The lock release names the locks it could not free, in its own message; it frees the others.
+    Write release = menu_action(
+        "FORM5.BUTTON8", "LABFILES/" + std::string(qv::lock_files::LABEDIT),
+        [errors](Running& r) {
+            qv::testsupport::put_bytes(r.path(), qv::lock_record::record(true));
+            errors(r);
+        },
+        [](Running& r, Held held) {
+            const char* title = "ﾁｪｯｸｲﾝ･ﾁｪｯｸｱｳﾄのﾛｯｸ解除";
+            r.d.expect_message(title, qv::piece("実行してよろしいですか？"), Answer::Yes);
+            if (held == Held::No) r.d.expect_message(title, "ロックは解除されました。      ");
+            else r.d.expect_message(title, qv::piece(r.path().string()));
+            r.d.click("FORM5.BUTTON8");
+        });
+    release.after_other_writes = true;
+    rows.push_back(release);
+    rows.push_back(menu_action("FORM5.BUTTON17", setting(qv::settings::DATA_T), errors, [](Running& r, Held held) {
+        r.d.expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の再設定", qv::piece("実行してよろしいですか？"), Answer::Yes);
+        r.d.expect_open_file("ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定", "/srv/qc/chemlink");
+        r.busy(held);
+        if (held == Held::No) r.d.expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定", "転送先が再設定されました。      ");
+        r.d.click("FORM5.BUTTON17");
+    }));
+    rows.push_back(menu_action("FORM5.BUTTON66", setting(qv::settings::DATA_T), errors, [](Running& r, Held held) {
+        r.d.expect_message("ルーティン運用ファイルの転送先の初期化", qv::piece("実行してよろしいですか？"),
+                           Answer::Yes);
+        r.busy(held);
+        if (held == Held::No) r.d.expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の初期化", "初期化されました。      ");
+        r.d.click("FORM5.BUTTON66");
+    }));
+    rows.push_back(menu_action("FORM5.BUTTON89", setting(qv::settings::DDRR), errors, [](Running& r, Held held) {
+        r.d.expect_message("データ・ドライブの初期化", qv::piece("実行してよろしいですか？"), Answer::Yes);
+        r.busy(held);
+        if (held == Held::No)
+            r.d.expect_message("デ－タ・ドライブの初期化", "デ－タ・ドライブは初期化されました。      \r\n ");
+        r.d.click("FORM5.BUTTON89");
+    }));
+    return rows;
+}
+
+std::string trace(const Write& w) { return std::string(w.program->name) + ", " + w.control + ", " + w.file; }
+
+// Each program's rows apart, so that the programs' holds run side by side.
+class EveryPersonsWrite : public ::testing::TestWithParam<std::string_view> {
+protected:
+    static std::vector<Write> rows() {
+        std::vector<Write> mine;
+        for (Write& w : writes())
+            if (w.program->name == GetParam()) mine.push_back(std::move(w));
+        if (mine.empty()) ADD_FAILURE() << "no write of " << GetParam() << " in the table";
+        return mine;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryPersonsWrite,
+                         ::testing::Values("labedit", "reportone", "reportwide", "saltreport", "sheetwork", "sheetspec",
+                                           "sheetgen", "menuhub"),
+                         [](const ::testing::TestParamInfo<std::string_view>& row) { return std::string(row.param); });
+
+// A hold given up at the retry's first wait: the action waits for it and stores what it stores without a hold.
+TEST_P(EveryPersonsWrite, AHoldGivenUpDuringTheRetryIsWaitedForAndTheWriteStored) {
+    for (const Write& w : rows()) {
+        SCOPED_TRACE(trace(w));
+        Running plain(w);
+        const auto plain_before = plain.files();
+        w.act(plain, Held::No);
+        const auto stored = changes(plain_before, plain.files());
+        EXPECT_TRUE(stored.contains(w.file)) << "the action writes its file";
+
+        Running r(w);
+        const auto before = r.files();
+        std::unique_ptr<HeldRecord> held = r.hold();
+        int waits = 0;
+        r.d.platform().clock.set_on_sleep([&](int) {
+            ++waits;
+            held.reset();
+        });
+        w.act(r, Held::No);
+        r.d.platform().clock.set_on_sleep({});
+        EXPECT_GE(waits, 1) << "the action met the hold";
+        EXPECT_EQ(changes(before, r.files()), stored) << "stored as without the hold";
+        EXPECT_EQ(r.d.ended(), plain.d.ended());
+    }
+}
+
+// A hold past the retry: ＢＵＳＹ naming the file, nothing written, the value shown and used as stored, and the
+// program runs on, its windows as they were.
+TEST_P(EveryPersonsWrite, AHoldPastTheRetryIsToldAndNothingIsWrittenNorShown) {
+    for (const Write& w : rows()) {
+        SCOPED_TRACE(trace(w));
+        Running r(w);
+        const auto before = r.files();
+        const std::string shown = w.shown ? w.shown(r) : std::string();
+        const auto dialogs = r.d.dialogs_shown().size();
+        std::unique_ptr<HeldRecord> held = r.hold();
+        w.act(r, Held::PastTheRetry);
+        const auto changed = changes(before, r.files());
+        if (w.after_other_writes) {
+            EXPECT_FALSE(changed.contains(w.file)) << "the held file as it was";
+        } else {
+            EXPECT_TRUE(changed.empty()) << "nothing written, the lock as it was";
+        }
+        held.reset();
+        EXPECT_FALSE(r.d.ended()) << "the program runs";
+        EXPECT_TRUE(r.d.started().empty()) << "no program started";
+        EXPECT_EQ(r.d.form(w.program->main).pointer(), qv::Pointer::Arrow);
+        if (w.shown) {
+            EXPECT_EQ(w.shown(r), shown) << "the value shown and used is the one stored";
+        }
+        EXPECT_GT(r.d.dialogs_shown().size(), dialogs);
+    }
+}
+
+}  // namespace

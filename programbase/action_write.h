@@ -1,0 +1,72 @@
+#pragma once
+// The one road of a write that a person's action makes (a setting, a table, a mark): the action's busy retry,
+// and a record still held at its deadline told ＢＵＳＹ naming the file, with nothing of it written. The caller
+// changes what it holds (a value, a box's look) only when the write is stored, so the program goes on with
+// what the files hold and the person can try again once the other workstation lets go.
+#include "programbase/busy_retry.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+// Runs write(action) as one action of `windows`, the first the action's own (every record it takes waits on the
+// action's deadline). A record still held there is told ＢＵＳＹ over `files` (those the action writes) once the
+// pause has delivered (`files` as the write left them: it may name the file it met); any other failure passes
+// on. True when written. `write` takes every record it needs before it writes any, or writes one: a refusal
+// leaves the files as they were.
+template <class F>
+bool written_or_told(std::initializer_list<Form*> windows, const std::vector<std::string>& files, F&& write) {
+    Runtime& rt = windows.begin()[0]->runtime();
+    try {
+        BusyAction::run(windows, [&](BusyAction& action) { write(action); });
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::access_refused) throw;
+    }
+    tell_network_busy(rt, files);
+    return false;
+}
+
+// One write of `file` on a person's action of `windows`: `step` tried again while its record is held.
+template <class F>
+bool written_or_told(std::initializer_list<Form*> windows, std::string_view file, F&& step) {
+    return written_or_told(windows, std::vector<std::string>{std::string(file)},
+                           [&](BusyAction& action) { action.retry(step); });
+}
+template <class F>
+bool written_or_told(Form& window, std::string_view file, F&& step) {
+    return written_or_told({&window}, file, std::forward<F>(step));
+}
+
+// The writes of one action into several files, one after the other on the action's deadline: a record still held
+// stops the action there, and ＢＵＳＹ names its file (those written before it stay written).
+class FileWrites {
+public:
+    template <class F>
+    void write(std::string_view file, F&& step) {
+        held_ = {std::string(file)};
+        action_.retry(std::forward<F>(step));
+    }
+
+private:
+    FileWrites(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
+    template <class F>
+    friend bool files_written_or_told(std::initializer_list<Form*> windows, F&& work);
+    BusyAction& action_;
+    std::vector<std::string>& held_;
+};
+
+// Runs work(writes) as one action of `windows`: true when every write was stored.
+template <class F>
+bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
+    std::vector<std::string> held;
+    return written_or_told(windows, held, [&](BusyAction& action) {
+        FileWrites writes(action, held);
+        work(writes);
+    });
+}
+
+}  // namespace qv
