@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -181,6 +183,15 @@ void expect_membership(const std::string& caution, const Layout& row_switches) {
             }
         }
     }
+}
+
+// Starts sheet program M on `folder`, printing into `printer`, past its paper caution, with its print window open.
+template <class M>
+void open_sheets(TestDriver& d, const std::filesystem::path& folder, const std::shared_ptr<RecordingPrinter>& printer) {
+    d.install_program("menuhub");
+    d.start<M>(folder, [printer](const PrintDialogAnswer&, const PrintSettings&) { return printer; });
+    d.expect_message("caution", piece("Ｂ４"));
+    d.click("BUTTON58");
 }
 
 }  // namespace qv::testsupport

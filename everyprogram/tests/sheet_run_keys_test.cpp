@@ -10,6 +10,7 @@
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/run_moments.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@ using qv::TestDriver;
 using qv::testsupport::RunMoment;
 using Open = std::function<void(TestDriver&, const fs::path&, const std::shared_ptr<qv::RecordingPrinter>&)>;
 
-template <class M>
-void open_sheets(TestDriver& d, const fs::path& folder, const std::shared_ptr<qv::RecordingPrinter>& printer) {
-    d.install_program("menuhub");
-    d.start<M>(folder, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
-    d.expect_message("caution", qv::piece("Ｂ４"));
-    d.click("BUTTON58");
-}
+using qv::testsupport::open_sheets;
 
 struct Program {
     const char* name;

@@ -14,6 +14,7 @@
 #include "testsupport/held_record.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/sheet_fixture.h"
+#include "testsupport/sheet_window.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using qv::TestDriver;
 
-template <class M>
-void open_sheets(TestDriver& d, const fs::path& folder, const std::shared_ptr<qv::RecordingPrinter>& printer) {
-    d.install_program("menuhub");
-    d.start<M>(folder, [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
-    d.expect_message("caution", qv::piece("Ｂ４"));
-    d.click("BUTTON58");
-}
+using qv::testsupport::open_sheets;
 
 struct Program {
     const char* name;
