@@ -11,8 +11,8 @@
 #include "common/runtime_error.h"
 #include "common/sjis_text.h"
 #include "labedit/list_window.h"
+#include "programbase/action_write.h"
 #include "programbase/board_note.h"
-#include "programbase/busy_retry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -173,17 +173,13 @@ bool MemoBoard::store(const std::vector<std::string>& lines) {
         return true;
     }
     bool stored = false;
-    try {
-        BusyAction::run({&board(), &rt().main_form()}, [&](BusyAction& action) {
-            VisitReader reader(path->parent_path(), action.retry_hook());
-            stored = store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
-        });
-        if (stored) return true;
-    } catch (const UnreadableRecord& e) {
-        if (e.code() != err::access_refused) throw;
-        const std::string held[] = {std::string(sind2::FILE_NAME)};
-        tell_network_busy(rt(), held);
-    }
+    if (written_or_told({&board(), &rt().main_form()}, std::vector<std::string>{std::string(sind2::FILE_NAME)},
+                        [&](BusyAction& action) {
+                            VisitReader reader(path->parent_path(), action.retry_hook());
+                            stored = store_note(rt(), reader, record_, MissingRecord::Fails, opened_, lines);
+                        }) &&
+        stored)
+        return true;
     // Another workstation changed the note or still keeps the record: the board stays with what was typed,
     // for another ＯＫ once the record is free, and the list takes clicks again, so that the person is never
     // held here and can open the board afresh on what is stored.

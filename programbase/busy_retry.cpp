@@ -32,7 +32,7 @@ void BusyAction::waiting() {
     for (const auto& [window, pointer] : pointers_) window->set_pointer(Pointer::Busy);
 }
 
-void BusyAction::give_pointers_back() {
+BusyAction::~BusyAction() {
     if (!waited_) return;
     for (const auto& [window, pointer] : pointers_)
         if (window->is_window()) window->set_pointer(pointer);

@@ -104,15 +104,9 @@ public:
             try {
                 work(action);
             } catch (const RuntimeError& e) {
-                action.give_pointers_back();
                 if (e.code() != err::access_refused) throw;
                 refused = std::current_exception();
-                return;
-            } catch (...) {
-                action.give_pointers_back();
-                throw;
             }
-            action.give_pointers_back();
         });
         if (refused) std::rethrow_exception(refused);
     }
@@ -130,11 +124,12 @@ public:
 
     BusyAction(const BusyAction&) = delete;
     BusyAction& operator=(const BusyAction&) = delete;
+    // The windows' pointers as before the first wait, whichever way the work ended, before the pause ends.
+    ~BusyAction();
 
 private:
     BusyAction(InputPause& pause, std::initializer_list<Form*> windows);
     void waiting();  // the first wait pauses the windows and shows the wait pointer
-    void give_pointers_back();
 
     Runtime& rt_;
     InputPause& pause_;

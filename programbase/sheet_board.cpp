@@ -280,7 +280,6 @@ void SheetBoard::CHECK_ON(Event& event) {
         row_of_event(m_.config().board.checks, event, [](const BoardCheck& c) { return c.control; });
     Form& board = m_.rt().form("FORM3");
     const long record = picked(m_);
-    status_changed(false);
     if (record > 0) {
         Control& box = board[std::string(check.control)];
         const bool ticked = box.value() == 1;
@@ -294,6 +293,8 @@ void SheetBoard::CHECK_ON(Event& event) {
             refocus_note();
             return;
         }
+    } else {
+        status_changed(false);
     }
     board.set_focus();
 }
