@@ -3,6 +3,7 @@
 #include "common/lock_records.h"
 #include "common/settings_files.h"
 #include "labedit/labedit_context.h"
+#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 
 namespace qv::labedit {
@@ -26,6 +27,10 @@ void LabeditContext::USE_LOCK_CHECK() {
 void LabeditContext::RELEASE_USE_LOCK() {
     write_first_record(labfile(lock_files::LABEDIT), Record(lock_record::LAYOUT, lock_record::record(false)));
     s.LOCK_TAKEN = false;
+}
+
+bool LabeditContext::RELEASE_USE_LOCK_AT_END() {
+    return written_on_the_way_out({&rt_.main_form()}, [&] { RELEASE_USE_LOCK(); });
 }
 
 }  // namespace qv::labedit

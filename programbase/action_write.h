@@ -41,6 +41,21 @@ bool written_or_told(Form& window, std::string_view file, F&& step) {
     return written_or_told({&window}, file, std::forward<F>(step));
 }
 
+// A write on a road that ends the program whatever it answers (a log-off, a start-up that cannot go on, an error
+// handler's way out): the same one busy retry, its windows paused while it waits, but a record still held there is
+// told to no one, since no one may be there to answer, and stays as it is (a lock for the menu's lock release).
+// True when written; any other failure passes on.
+template <class F>
+[[nodiscard]] bool written_on_the_way_out(std::initializer_list<Form*> windows, F&& step) {
+    try {
+        BusyAction::run(windows, [&](BusyAction& action) { action.retry(step); });
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::access_refused) throw;
+    }
+    return false;
+}
+
 // The writes of one action into several files, one after the other on the action's deadline: a record still held
 // stops the action there, and ＢＵＳＹ names its file (those written before it stay written).
 class FileWrites {

@@ -102,6 +102,10 @@ public:
     void BUTTON56_ON();
     void MAINFORM_QUERYCLOSE(Event& event);
     void RELEASE_USE_LOCK();
+    // The release on a road that ends the program whatever it answers (a log-off, a start that cannot go on): the
+    // one busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed
+    // (or when the program has no lock).
+    bool RELEASE_USE_LOCK_AT_END();
 
 private:
     bool leave();

@@ -91,6 +91,10 @@ void SheetStartup::RELEASE_USE_LOCK() {
     file.write_bytes(1, lock_record::record(false));
 }
 
+bool SheetStartup::RELEASE_USE_LOCK_AT_END() {
+    return written_on_the_way_out({&m_.mainform()}, [&] { RELEASE_USE_LOCK(); });
+}
+
 void SheetStartup::read_masters() {
     SheetState& s = m_.s();
     const std::vector<MasterLine> kijun = master_lines(s.DB_FOLDER, kijun_da::FORMAT);
