@@ -582,4 +582,27 @@ TEST(SaltTargets, ALogOffWritesTheTargetsOnTheOneRetryWithoutAMessageAndEnds) {
     }
 }
 
+// --- labedit's visit opening --------------------------------------------------------------------------------------
+
+// The opening meets the visit's records held past the retry: one retry in all, and ＢＵＳＹ names each file it waited
+// for (not the exam day's KENS, which it reads only once the columns are read).
+TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
+    const Write opening{&kLabedit, "LIST1", "LABFILES/TUKETA"};
+    Running r(opening);
+    const long visit = r.d.control("MAINFORM.LIST1").items().at(0).data;
+    std::vector<std::unique_ptr<HeldRecord>> held;
+    for (const qv::Layout* layout :
+         {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT, &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT})
+        held.push_back(
+            std::make_unique<HeldRecord>(r.tmp.path / "LABFILES" / layout->name, visit, layout->record_length));
+    const auto sleeps = r.d.sleeps().size();
+    r.d.expect_message("ＢＵＳＹ", kBusy + "TUKETA\r\nTUKETA_2\r\nTUKE_2021");
+    open_entry(r);
+    held.clear();
+    EXPECT_EQ(waits_since(r, sleeps), 49) << "one retry";
+    EXPECT_EQ(r.d.rt().find_form("FORM4"), nullptr) << "back to the list";
+    EXPECT_TRUE(r.d.form("MAINFORM").visible());
+    EXPECT_FALSE(r.d.ended());
+}
+
 }  // namespace
