@@ -101,6 +101,7 @@ void EntryForm::FORM4_START() {
     // The opening is one action: the records it reads wait one retry in all, the form and the list behind it
     // paused meanwhile. A record of the columns still held is told once the pause has ended.
     Opening opening = Opening::Busy;
+    std::vector<std::string> held;
     try {
         BusyAction::run({&form(), &rt().main_form()}, [&](BusyAction& action) {
             read_option_flags(action);
@@ -112,12 +113,12 @@ void EntryForm::FORM4_START() {
             fill_option_lists();
             write_page0_captions();
             e().loaded = false;
-            opening = load_visit(action);
+            opening = load_visit(action, held);
             if (opening == Opening::Whole) read_exam_day(action);
         });
     } catch (const RuntimeError& error) {
         if (error.code() != err::access_refused) throw;
-        tell_network_busy(rt());
+        tell_network_busy(rt(), held);
     }
     if (opening == Opening::Refused) rt().msgbox(kCannotOpen, "CAUTION!", Buttons::Ok, Icon::Information, FORM4);
     if (opening != Opening::Whole) {

@@ -96,12 +96,13 @@ private:
     void write_page0_captions();
     void draw_birth_year();
     // Opening a visit (entry_loading.cpp): the record chosen, its columns read, all in the one action of the
-    // opening, whose records wait one retry in all. A record of the columns still held after it passes on.
+    // opening, whose records wait one retry in all. A record of the columns still held after it passes on, `held`
+    // naming the files the last attempt met held.
     enum class Opening { Whole, Refused, Busy };
-    Opening load_visit(BusyAction& opening);
+    Opening load_visit(BusyAction& opening, std::vector<std::string>& held);
     void choose_visit(VisitData& data, BusyAction& opening);
     void clear_visit_state();
-    void read_columns(VisitData& data, BusyAction& opening);
+    void read_columns(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
     void read_exam_day(BusyAction& opening);

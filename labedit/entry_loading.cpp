@@ -16,9 +16,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv::labedit {
 
@@ -61,10 +66,10 @@ private:
 
 // The visit opened whole, or refused; a record still held after the opening's retry passes on. A visit whose chain ends
 // in another record would show that examinee under this record's number and register it here: it is never opened.
-EntryForm::Opening EntryForm::load_visit(BusyAction& opening) {
+EntryForm::Opening EntryForm::load_visit(BusyAction& opening, std::vector<std::string>& held) {
     VisitData data(cx_.labfile(data_file::FILE_NAME));
     choose_visit(data, opening);
-    read_columns(data, opening);
+    read_columns(data, opening, held);
     return e().loaded ? Opening::Whole : Opening::Refused;
 }
 
@@ -152,13 +157,29 @@ void EntryForm::clear_visit_state() {
     st.LIPID_EDIT_FLAG = lipid;
 }
 
-void EntryForm::read_columns(VisitData& data, BusyAction& opening) {
+// A record another workstation holds does not stop an attempt: the attempt reads on past it, noting its file and
+// reading that file no further, so that it meets every file still held and ＢＵＳＹ names them all; it then fails as
+// its first refusal did.
+void EntryForm::read_columns(VisitData& data, BusyAction& opening, std::vector<std::string>& held) {
     bool again = false;
     try {
         opening.retry([&] {
             clear_visit_state();
             if (again) data.close();
             again = true;
+            held.clear();
+            std::exception_ptr refused;
+            const auto unless_held = [&](std::string_view file, auto&& read) -> decltype(read()) {
+                if (std::ranges::find(held, file) != held.end()) return {};
+                try {
+                    return read();
+                } catch (const RuntimeError& e) {
+                    if (e.code() != err::access_refused) throw;
+                    held.emplace_back(file);
+                    if (!refused) refused = std::current_exception();
+                    return {};
+                }
+            };
             std::array<long, kColumns + 1> records{};
             for (int c = 1; c <= kColumns; ++c)
                 records[static_cast<std::size_t>(c)] = record_of(e().VREC[static_cast<std::size_t>(c)], data.count());
@@ -171,17 +192,18 @@ void EntryForm::read_columns(VisitData& data, BusyAction& opening) {
             for (int c = 1; c <= kColumns; ++c) {
                 const long n = records[static_cast<std::size_t>(c)];
                 // A column whose visit record cannot be read shows nothing.
-                const Record* d = data.record(n);
+                const Record* d = unless_held(data_file::FILE_NAME, [&] { return data.record(n); });
                 if (d == nullptr) continue;
-                read_or_blank(tuketa_f, n, t1);
-                read_or_blank(tuketa_2f, n, t2);
-                read_or_blank(tuke_2021f, n, t3);
+                for (auto [file, record] : {std::pair{&tuketa_f, &t1}, {&tuketa_2f, &t2}, {&tuke_2021f, &t3}})
+                    if (!unless_held(record->layout().name, [&] { return read_or_blank(*file, n, *record); }))
+                        record->clear();
                 std::vector<std::string> wbcc(wbcc::VALUE_COUNT);
                 const std::filesystem::path wbcc_path = cx_.labfile(wbcc::relative_path(n));
                 if (std::filesystem::exists(wbcc_path)) skip_failure([&] { wbcc = wbcc::read_values(wbcc_path); });
                 fill_column(c, *d, t1, t2, t3, wbcc);
                 if (c == kCurrent) e().loaded = n == s_.CURRENT_RECORD;
             }
+            if (refused) std::rethrow_exception(refused);
         });
     } catch (const RuntimeError& error) {
         // Held elsewhere for longer than the retry lasts: the form shows no visit and cannot register.

@@ -9,6 +9,8 @@
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
 #include "programbase/action_write.h"
+#include "programbase/busy_retry.h"
+#include "runtime/event.h"
 
 namespace qv::menuhub {
 
@@ -54,7 +56,8 @@ CheckupSubmenu::CheckupSubmenu(MenuModule& module, MenuContext& cx) : cx_(cx) {
     module.bind(*this, {
                            {"BUTTON72_ON", &CheckupSubmenu::BUTTON72_ON},
                            {"FORM3_START", &CheckupSubmenu::FORM3_START},
-                           {"FORM3_END", &CheckupSubmenu::FORM3_END},
+                           {"BUTTON71_ON", &CheckupSubmenu::BUTTON71_ON},
+                           {"FORM3_QUERYCLOSE", &CheckupSubmenu::FORM3_QUERYCLOSE},
                            {"EDIT9_CHANGE", &CheckupSubmenu::EDIT9_CHANGE},
                            {"EDIT10_CHANGE", &CheckupSubmenu::EDIT10_CHANGE},
                            {"EDIT9_SETFOCUS", &CheckupSubmenu::EDIT9_SETFOCUS},
@@ -101,12 +104,37 @@ void CheckupSubmenu::FORM3_START() {
     form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
 }
 
-void CheckupSubmenu::FORM3_END() {
+// The targets are written before the window closes, each time it closes: a record another workstation still holds
+// keeps the window open with what was typed, so that the next close stores it. Any other failure closes the window
+// all the same and goes to the menu's error handler.
+void CheckupSubmenu::close_once_stored() {
+    try {
+        if (!written_or_told(form(), vorer_mokuhyo::FILE_NAME, [&] { write_targets(); })) return;
+    } catch (const RuntimeError&) {
+        cx_.CLOSE_SUBMENU("FORM3");
+        throw;
+    }
+    cx_.CLOSE_SUBMENU("FORM3");
+}
+
+void CheckupSubmenu::write_targets() {
     Form& form = this->form();
     const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
-    written_or_told(form, vorer_mokuhyo::FILE_NAME, [&] {
-        RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
-    });
+    RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
+}
+
+void CheckupSubmenu::BUTTON71_ON() { close_once_stored(); }
+
+// The close box closes as キャンセル does. At a log-off no one is there to answer a message: the targets take the one
+// retry and, whatever it answers, the window goes (closed here, so that the session does not ask it again).
+void CheckupSubmenu::FORM3_QUERYCLOSE(Event& event) {
+    if (event.reason != CloseReason::LogOff) {
+        event.cancel = true;
+        close_once_stored();
+        return;
+    }
+    skip_failure([&] { static_cast<void>(written_on_the_way_out({&form()}, [&] { write_targets(); })); });
+    form().close();
 }
 
 void CheckupSubmenu::salt_box_change(const char* box, const char* other) {

@@ -3,7 +3,8 @@
 // shows and writes the salt-intake targets and the guide's facility option for the other programs.
 namespace qv {
 class Form;
-}
+struct Event;
+}  // namespace qv
 
 namespace qv::menuhub {
 
@@ -16,7 +17,8 @@ public:
 
     void BUTTON72_ON();
     void FORM3_START();
-    void FORM3_END();
+    void BUTTON71_ON();
+    void FORM3_QUERYCLOSE(Event& event);
     void EDIT9_CHANGE();
     void EDIT10_CHANGE();
     void EDIT9_SETFOCUS();
@@ -25,6 +27,8 @@ public:
     void CHECK1_ON();
 
 private:
+    void close_once_stored();
+    void write_targets();
     void salt_box_change(const char* box, const char* other);
     void salt_box_focus(const char* box);
     Form& form() const;

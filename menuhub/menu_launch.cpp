@@ -100,10 +100,11 @@ Launchers::Launchers(MenuModule& module, MenuContext& cx) : cx_(cx) {
     for (const auto& [control, file] : kTextFiles)
         module.add_entry_handler(std::string(control) + "_ON", [this, file = file](Event&) { OPEN_TEXT_FILE(file); });
     for (const SubmenuButton& submenu : kSubmenus) {
-        // BUTTON72 (the check-up work sub-menu) has its own handler: it takes the facility name first.
-        if (std::string_view(submenu.control) != "BUTTON72")
-            module.add_entry_handler(std::string(submenu.control) + "_ON",
-                                     [this, &submenu](Event&) { cx_.OPEN_SUBMENU(submenu.resource); });
+        // The check-up work sub-menu has its own handlers: its opening takes the facility name first, and its
+        // closing stores the salt targets before the window goes.
+        if (std::string_view(submenu.form) == "FORM3") continue;
+        module.add_entry_handler(std::string(submenu.control) + "_ON",
+                                 [this, &submenu](Event&) { cx_.OPEN_SUBMENU(submenu.resource); });
         module.add_entry_handler(std::string(submenu.cancel) + "_ON",
                                  [this, &submenu](Event&) { cx_.CLOSE_SUBMENU(submenu.form); });
         // A sub-menu closed by its title bar returns to the main window as its return button does.

@@ -216,6 +216,7 @@ void MainWindow::BUTTON5_ON() {
 }
 
 void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
+    if (event.reason == CloseReason::LogOff) cx_.log_off_submenus();
     // The window stays when saving the name fails: the name is told, or the error handler reports it.
     event.cancel = true;
     BUTTON5_ON();

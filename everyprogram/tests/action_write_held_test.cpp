@@ -10,6 +10,7 @@
 #include "common/settings_files.h"
 #include "labedit/labedit_module.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/busy_retry.h"
 #include "programbase/report_module.h"
 #include "reportone/reportone_module.h"
 #include "reportwide/reportwide_module.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -320,6 +322,27 @@ Write menu_action(std::string control, std::string file, std::function<void(Runn
     return {&kMenuhub, std::move(control), std::move(file), 1, 4096, std::move(open), std::move(act), std::move(shown)};
 }
 
+// The two ways a person closes the menu's check-up window, each storing the salt targets first.
+struct SaltClose {
+    const char* control;
+    void (*close)(TestDriver&);
+};
+const SaltClose kSaltCloses[] = {
+    {"FORM3.BUTTON71", [](TestDriver& d) { d.click("FORM3.BUTTON71"); }},
+    {"FORM3 close box", [](TestDriver& d) { d.close("FORM3"); }},
+};
+
+// The men's target changed from 7.5 to 8.0 in the check-up window, then the window closed.
+Write salt_targets(const SaltClose& way) {
+    return menu_action(
+        way.control, "LABFILES/" + std::string(qv::vorer_mokuhyo::FILE_NAME), [](Running& r) { r.d.click("BUTTON72"); },
+        [&way](Running& r, Held held) {
+            r.d.control("FORM3.EDIT9").set_text("8.0");
+            r.busy(held);
+            way.close(r.d);
+        });
+}
+
 std::vector<Write> writes() {
     std::vector<Write> rows = {
         list_count(kLabedit, setting(qv::settings::LABEDIT_KENSUU), "BUTTON57"),
@@ -389,13 +412,7 @@ std::vector<Write> writes() {
                          [](Running& r) { r.d.click("BUTTON42"); }));
     rows.push_back(click(kMenuhub, "FORM3.CHECK1", setting(qv::settings::KENSIN_MIKA), {"FORM3.CHECK1"},
                          [](Running& r) { r.d.click("BUTTON72"); }));
-    rows.push_back(menu_action(
-        "FORM3.BUTTON71", "LABFILES/VORER_MOKUHYO", [](Running& r) { r.d.click("BUTTON72"); },
-        [](Running& r, Held held) {
-            r.d.control("FORM3.EDIT9").set_text("8.5");
-            r.busy(held);
-            r.d.click("FORM3.BUTTON71");
-        }));
+    for (const SaltClose& way : kSaltCloses) rows.push_back(salt_targets(way));
     const auto errors = [](Running& r) { r.d.click("BUTTON69"); };
     // The lock release names the locks it could not free, in its own message; it frees the others.
     Write release = menu_action(
@@ -508,6 +525,84 @@ TEST_P(EveryPersonsWrite, AHoldPastTheRetryIsToldAndNothingIsWrittenNorShown) {
         }
         EXPECT_GT(r.d.dialogs_shown().size(), dialogs);
     }
+}
+
+// --- the menu's check-up window: its salt targets are stored before it closes --------------------------------------
+
+long waits_since(const Running& r, std::size_t from) {
+    const auto& sleeps = r.d.sleeps();
+    return std::count(sleeps.begin() + static_cast<std::ptrdiff_t>(from), sleeps.end(), qv::kBusyWait);
+}
+
+// A close refused by a hold past the retry keeps the window open with what was typed, over the menu it keeps
+// disabled; the next close, the hold gone, stores it and returns to the menu.
+TEST(SaltTargets, AClosePastTheRetryKeepsTheTypedTargetsOpenForTheNextClose) {
+    for (const SaltClose& way : kSaltCloses) {
+        const Write w = salt_targets(way);
+        SCOPED_TRACE(trace(w));
+        Running r(w);
+        {
+            const auto held = r.hold();
+            w.act(r, Held::PastTheRetry);
+        }
+        ASSERT_NE(r.d.rt().find_form("FORM3"), nullptr) << "the window stays";
+        EXPECT_EQ(r.d.text("FORM3.EDIT9"), "8.0") << "as typed";
+        EXPECT_FALSE(r.d.form("MAINFORM").enabled());
+        way.close(r.d);
+        EXPECT_EQ(r.d.rt().find_form("FORM3"), nullptr) << "closed once stored";
+        EXPECT_TRUE(r.d.form("MAINFORM").enabled());
+        r.d.click("BUTTON72");
+        EXPECT_EQ(r.d.text("FORM3.EDIT9"), "8.0") << "stored";
+    }
+}
+
+// A log-off with the window open: the targets take the one retry, and whatever it answers the window goes with no
+// message and the menu ends.
+TEST(SaltTargets, ALogOffWritesTheTargetsOnTheOneRetryWithoutAMessageAndEnds) {
+    for (const Held held_for : {Held::No, Held::PastTheRetry}) {
+        const bool past = held_for == Held::PastTheRetry;
+        SCOPED_TRACE(past ? "held past the retry" : "held until the first wait");
+        const Write w = salt_targets(kSaltCloses[0]);
+        Running r(w);
+        r.d.control("FORM3.EDIT9").set_text("8.0");
+        const std::string stored_before = qv::testsupport::get_bytes(r.path());
+        const std::string typed = qv::vorer_mokuhyo::record("8.0", r.d.text("FORM3.EDIT10"));
+        const auto dialogs = r.d.dialogs_shown().size();
+        const auto sleeps = r.d.sleeps().size();
+        std::unique_ptr<HeldRecord> held = r.hold();
+        if (!past) r.d.platform().clock.set_on_sleep([&](int) { held.reset(); });
+        r.d.log_off();
+        r.d.platform().clock.set_on_sleep({});
+        held.reset();
+        EXPECT_TRUE(r.d.ended());
+        EXPECT_EQ(r.d.rt().find_form("FORM3"), nullptr);
+        EXPECT_EQ(r.d.dialogs_shown().size(), dialogs) << "no message";
+        EXPECT_EQ(waits_since(r, sleeps), past ? 49 : 1) << "one retry";
+        EXPECT_EQ(qv::testsupport::get_bytes(r.path()), past ? stored_before : typed);
+    }
+}
+
+// --- labedit's visit opening --------------------------------------------------------------------------------------
+
+// The opening meets the visit's records held past the retry: one retry in all, and ＢＵＳＹ names each file it waited
+// for (not the exam day's KENS, which it reads only once the columns are read).
+TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
+    const Write opening{&kLabedit, "LIST1", "LABFILES/TUKETA"};
+    Running r(opening);
+    const long visit = r.d.control("MAINFORM.LIST1").items().at(0).data;
+    std::vector<std::unique_ptr<HeldRecord>> held;
+    for (const qv::Layout* layout :
+         {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT, &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT})
+        held.push_back(
+            std::make_unique<HeldRecord>(r.tmp.path / "LABFILES" / layout->name, visit, layout->record_length));
+    const auto sleeps = r.d.sleeps().size();
+    r.d.expect_message("ＢＵＳＹ", kBusy + "TUKETA\r\nTUKETA_2\r\nTUKE_2021");
+    open_entry(r);
+    held.clear();
+    EXPECT_EQ(waits_since(r, sleeps), 49) << "one retry";
+    EXPECT_EQ(r.d.rt().find_form("FORM4"), nullptr) << "back to the list";
+    EXPECT_TRUE(r.d.form("MAINFORM").visible());
+    EXPECT_FALSE(r.d.ended());
 }
 
 }  // namespace
