@@ -100,7 +100,7 @@ private:
     // naming the files the last attempt met held.
     enum class Opening { Whole, Refused, Busy };
     Opening load_visit(BusyAction& opening, std::vector<std::string>& held);
-    void choose_visit(VisitData& data, BusyAction& opening);
+    void choose_visit(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
     void clear_visit_state();
     void read_columns(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,

@@ -68,12 +68,23 @@ private:
 // in another record would show that examinee under this record's number and register it here: it is never opened.
 EntryForm::Opening EntryForm::load_visit(BusyAction& opening, std::vector<std::string>& held) {
     VisitData data(cx_.labfile(data_file::FILE_NAME));
-    choose_visit(data, opening);
+    choose_visit(data, opening, held);
     read_columns(data, opening, held);
     return e().loaded ? Opening::Whole : Opening::Refused;
 }
 
-void EntryForm::choose_visit(VisitData& data, BusyAction& opening) {
+void EntryForm::choose_visit(VisitData& data, BusyAction& opening, std::vector<std::string>& held) {
+    // A record that cannot be read leaves the visit unchosen; one still held after the opening's retry is the
+    // network's, told naming DATA, never a visit that cannot be opened.
+    const auto unless_held = [&](auto&& step) {
+        try {
+            step();
+        } catch (const RuntimeError& e) {
+            if (e.code() != err::access_refused) return;
+            held = {std::string(data_file::FILE_NAME)};
+            throw;
+        }
+    };
     long r = s_.CURRENT_RECORD;
     if (s_.NAV_DIRECTION <= 0) {
         std::string text = s_.CHOSEN_RECORD_TEXT;
@@ -83,7 +94,7 @@ void EntryForm::choose_visit(VisitData& data, BusyAction& opening) {
         s_.CURRENT_RECORD = r;
     }
     std::vector<long> chain;
-    skip_failure([&] {
+    unless_held([&] {
         opening.retry([&] {
             chain.clear();
             data.reopen();
@@ -123,7 +134,7 @@ void EntryForm::choose_visit(VisitData& data, BusyAction& opening) {
     // The chain's visits that are not deleted, in chain order; the last four become the columns.
     std::vector<std::string> kept;
     bool again = false;
-    skip_failure([&] {
+    unless_held([&] {
         opening.retry([&] {
             kept.clear();
             if (again) data.reopen();

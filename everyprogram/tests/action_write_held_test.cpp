@@ -587,22 +587,34 @@ TEST(SaltTargets, ALogOffWritesTheTargetsOnTheOneRetryWithoutAMessageAndEnds) {
 // The opening meets the visit's records held past the retry: one retry in all, and ＢＵＳＹ names each file it waited
 // for (not the exam day's KENS, which it reads only once the columns are read).
 TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
-    const Write opening{&kLabedit, "LIST1", "LABFILES/TUKETA"};
-    Running r(opening);
-    const long visit = r.d.control("MAINFORM.LIST1").items().at(0).data;
-    std::vector<std::unique_ptr<HeldRecord>> held;
-    for (const qv::Layout* layout :
-         {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT, &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT})
-        held.push_back(
-            std::make_unique<HeldRecord>(r.tmp.path / "LABFILES" / layout->name, visit, layout->record_length));
-    const auto sleeps = r.d.sleeps().size();
-    r.d.expect_message("ＢＵＳＹ", kBusy + "TUKETA\r\nTUKETA_2\r\nTUKE_2021");
-    open_entry(r);
-    held.clear();
-    EXPECT_EQ(waits_since(r, sleeps), 49) << "one retry";
-    EXPECT_EQ(r.d.rt().find_form("FORM4"), nullptr) << "back to the list";
-    EXPECT_TRUE(r.d.form("MAINFORM").visible());
-    EXPECT_FALSE(r.d.ended());
+    // The visit's companion records, and its DATA record, which the opening reads first to choose the visit (and
+    // which the double click's first click, opening the row's memo board, meets first as an action of its own).
+    const std::vector<const qv::Layout*> companions = {&qv::tuketa::LAYOUT, &qv::tuketa_2::LAYOUT,
+                                                       &qv::tuke_2021::LAYOUT, &qv::kens::LAYOUT};
+    struct Case {
+        std::vector<const qv::Layout*> files;
+        std::string told;
+        int actions;  // each told once after one retry
+    };
+    for (const auto& [files, told, actions] :
+         {Case{companions, "TUKETA\r\nTUKETA_2\r\nTUKE_2021", 1}, Case{{&qv::data_file::LAYOUT}, "DATA", 2}}) {
+        SCOPED_TRACE(told);
+        const Write opening{&kLabedit, "LIST1", "LABFILES/TUKETA"};
+        Running r(opening);
+        const long visit = r.d.control("MAINFORM.LIST1").items().at(0).data;
+        std::vector<std::unique_ptr<HeldRecord>> held;
+        for (const qv::Layout* layout : files)
+            held.push_back(
+                std::make_unique<HeldRecord>(r.tmp.path / "LABFILES" / layout->name, visit, layout->record_length));
+        const auto sleeps = r.d.sleeps().size();
+        for (int k = 0; k < actions; ++k) r.d.expect_message("ＢＵＳＹ", kBusy + told);
+        open_entry(r);
+        held.clear();
+        EXPECT_EQ(waits_since(r, sleeps), 49 * actions) << "one retry an action";
+        EXPECT_EQ(r.d.rt().find_form("FORM4"), nullptr) << "back to the list";
+        EXPECT_TRUE(r.d.form("MAINFORM").visible());
+        EXPECT_FALSE(r.d.ended());
+    }
 }
 
 }  // namespace
