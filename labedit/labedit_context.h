@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace qv {
+class StartSteps;
+}
+
 namespace qv::labedit {
 
 class LabeditContext {
@@ -35,8 +39,8 @@ public:
     // Every window of labedit leaves the always-on-top state before a message of a failure.
     void drop_always_on_top() const;
 
-    // The in-use lock (use_lock.cpp): checked in at start-up, released on the ways out.
-    void USE_LOCK_CHECK();
+    // The in-use lock (use_lock.cpp): checked in among the steps of the start, released on the ways out.
+    void USE_LOCK_CHECK(StartSteps& steps);
     void RELEASE_USE_LOCK();
     // The release on a road that ends labedit whatever it answers (a log-off, a start that cannot go on): the one
     // busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed.

@@ -39,11 +39,11 @@ private:
     // Start-up (startup.cpp).
     void SET_ERA_NAMES();
     void SET_HCV_TEXTS();
-    void READ_DATA_DRIVE();
-    void READ_EDIT_MODE();
+    void READ_DATA_DRIVE(StartSteps& steps);
+    void READ_EDIT_MODE(StartSteps& steps);
     void SECOND_INSTANCE_CHECK();
     // Master files (master_loading.cpp).
-    void LOAD_MASTER_TABLES();
+    void LOAD_MASTER_TABLES(StartSteps& steps);
 
     LabeditContext cx_;
     ListWindow list_;

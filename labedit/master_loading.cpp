@@ -1,6 +1,8 @@
 // Start-up loading of the settings and master files, and the two search lists filled from them.
+#include "common/settings_files.h"
 #include "labedit/labedit_module.h"
 #include "labedit/master_tables.h"
+#include "programbase/start_retry.h"
 
 namespace qv::labedit {
 
@@ -13,12 +15,13 @@ void fill_combo(Control& combo, const std::vector<std::string>& entries) {
 
 }  // namespace
 
-void Labedit::LOAD_MASTER_TABLES() {
-    read_list_count(cx_);
-    read_salt_targets(cx_);
+// The record files on the start's retry; the text masters are read whole, no record of them held.
+void Labedit::LOAD_MASTER_TABLES(StartSteps& steps) {
+    steps.take(settings::LABEDIT_KENSUU.name, [this] { read_list_count(cx_); });
+    steps.take(vorer_mokuhyo::FILE_NAME, [this] { read_salt_targets(cx_); });
     read_pick_list(cx_);
-    read_added_item_names(cx_);
-    read_added_item_limits(cx_);
+    steps.take(zou_tuketa::FILE_NAME, [this] { read_added_item_names(cx_); });
+    steps.take(zou_tuke_kijun::FILE_NAME, [this] { read_added_item_limits(cx_); });
     rt().main_form().set_always_on_top(false);
     read_ecg_masters(cx_);
     read_reference_master(cx_);

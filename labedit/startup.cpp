@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "labedit/labedit_module.h"
 #include "programbase/leaving.h"
+#include "programbase/start_retry.h"
 
 namespace qv::labedit {
 
@@ -15,11 +16,17 @@ void Labedit::main() {
     list_.DRAW_MAIN_WINDOW_SECOND();
     cx_.s.PERSON_LIST_READY = 0;
     cx_.s.EXAMINEE_ROW_COUNT = 0;
-    READ_DATA_DRIVE();
-    cx_.USE_LOCK_CHECK();
-    READ_EDIT_MODE();
-    list_.DRAW_MODE_TITLE();
-    LOAD_MASTER_TABLES();
+    // The files of the start on one retry; a record held past it sends the person back to the menu as the error
+    // handler's busy road does, the lock freed where this start took it.
+    start_or_leave(
+        rt().main_form(), {.pause = 0.3}, [this] { return !cx_.s.LOCK_TAKEN || cx_.RELEASE_USE_LOCK_AT_END(); },
+        [this](StartSteps& steps) {
+            READ_DATA_DRIVE(steps);
+            cx_.USE_LOCK_CHECK(steps);
+            READ_EDIT_MODE(steps);
+            list_.DRAW_MODE_TITLE();
+            LOAD_MASTER_TABLES(steps);
+        });
     list_.busy(false);
     SECOND_INSTANCE_CHECK();
 }
@@ -39,11 +46,13 @@ void Labedit::SET_HCV_TEXTS() {
         std::string(11, ' '), "① 高 力 価", "② RNA 陽性", "③ RNA 陰性", "④ 低 力 価", "⑤ 陰    性", "", "", "", "", ""};
 }
 
-void Labedit::READ_DATA_DRIVE() { cx_.env.read_data_drive(); }
+void Labedit::READ_DATA_DRIVE(StartSteps& steps) {
+    steps.take(settings::DDRR.name, [this] { cx_.env.read_data_drive(); });
+}
 
-void Labedit::READ_EDIT_MODE() {
+void Labedit::READ_EDIT_MODE(StartSteps& steps) {
     LabeditState& s = cx_.s;
-    s.EDIT_MODE = cx_.env.read_setting(settings::IN_DATA);
+    steps.take(settings::IN_DATA.name, [&] { s.EDIT_MODE = cx_.env.read_setting(settings::IN_DATA); });
     const double mode = val(s.EDIT_MODE);
     s.MODE_CAPTION = mode == 1 ? "検査データ編集" : mode == 2 ? "検査データ入力／編集" : "";
     s.MODE_WORD = mode == 1 ? "編集" : mode == 2 ? "入力／編集" : "";

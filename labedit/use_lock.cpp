@@ -5,16 +5,18 @@
 #include "labedit/labedit_context.h"
 #include "programbase/action_write.h"
 #include "programbase/leaving.h"
+#include "programbase/start_retry.h"
 
 namespace qv::labedit {
 
-void LabeditContext::USE_LOCK_CHECK() {
+void LabeditContext::USE_LOCK_CHECK(StartSteps& steps) {
     const auto path = labfile(lock_files::LABEDIT);
     // No lock file: labedit runs unlocked until the first release creates it.
     if (!find_existing(path)) return;
     // Tested and taken in one step, so that two workstations starting at the same instant cannot both
-    // get in.
-    const lock_record::TakeResult result = lock_record::take(path);
+    // get in: the one that waits for the other's take finds the lock held.
+    lock_record::TakeResult result;
+    steps.take(lock_files::LABEDIT, [&] { result = lock_record::take(path); });
     s.LOCK_TEXT = result.found;
     if (!result.taken) {
         rt_.msgbox("現在他のネットワークが使用中です。しばらくお待ち下さい。", "ネットワーク BUSY", Buttons::Ok,

@@ -9,6 +9,7 @@
 #include "menuhub/forms.h"
 #include "menuhub/main_window.h"
 #include "menuhub/menu_context.h"
+#include "programbase/start_retry.h"
 
 #include <cerrno>
 #include <fstream>
@@ -82,7 +83,13 @@ void MainWindow::MODULE_MAIN() {
     Surface& s = form.surface();
     for (const Panel& p : kPanels) DRAW_PANEL_HEADING(s, p);
     s.set_font(Font{kMincho, 36});
-    READ_DATA_DRIVE();
+    // A prefix held past the retry is told, and the menu waits with the rest of its start skipped, as after any
+    // failing step of it.
+    if (!started_or_told(
+            form, {}, [this](StartSteps& steps) { steps.take(settings::DDRR.name, [this] { READ_DATA_DRIVE(); }); })) {
+        cx_.MENU_EVENT_LOOP();
+        return;
+    }
     MAKE_DATA_FOLDERS();
     COPY_MISSING_MASTERS();
     upgrade_masters();

@@ -72,6 +72,7 @@ struct ReportState : ListState {
 };
 
 class ReportModule;
+class StartSteps;
 class ReportCarried;
 class ReportCarriedRows;
 
@@ -80,7 +81,7 @@ class ReportStartup {
 public:
     explicit ReportStartup(ReportModule& m);
     void main_line();
-    void READ_SETTINGS();
+    void READ_SETTINGS(StartSteps& steps);
     void MAINFORM_QUERYCLOSE();
     void KENSUU_ON();
     void DBFILE_ON();

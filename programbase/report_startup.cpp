@@ -9,6 +9,7 @@
 #include "programbase/list_count.h"
 #include "programbase/report_module.h"
 #include "programbase/report_window.h"
+#include "programbase/start_retry.h"
 
 #include <algorithm>
 
@@ -57,20 +58,23 @@ void ReportStartup::main_line() {
     main.set_back_colour(kWindowColour);
     main.surface().clear();
     ReportState& s = m_.s();
-    s.DATA_DRIVE = m_.env().read_data_drive();
-    s.DB_FOLDER = m_.env().data_folder();
-    ensure_data_folders(m_.env().program_folder());
-    draw_captions();
-    for (std::span<const ControlText> texts : {kListWindowTexts, m_.config().control_texts}) {
-        for (const ControlText& c : texts) {
-            Control& control = m_.ctl(std::string(c.control));
-            control.set_font(Font{kMincho, c.size});
-            if (!c.text.empty()) control.set_text(std::string(c.text));
+    // The program takes no lock; a settings record held past the retry leaves by the menu as the close does.
+    start_or_leave(main, {ShowMode::Normal, kMenuFileBlank, 0.3}, {}, [&](StartSteps& steps) {
+        steps.take(settings::DDRR.name, [&] { s.DATA_DRIVE = m_.env().read_data_drive(); });
+        s.DB_FOLDER = m_.env().data_folder();
+        ensure_data_folders(m_.env().program_folder());
+        draw_captions();
+        for (std::span<const ControlText> texts : {kListWindowTexts, m_.config().control_texts}) {
+            for (const ControlText& c : texts) {
+                Control& control = m_.ctl(std::string(c.control));
+                control.set_font(Font{kMincho, c.size});
+                if (!c.text.empty()) control.set_text(std::string(c.text));
+            }
         }
-    }
-    if (second_instance_refused(rt, m_.config().program)) rt.end();
-    m_.busy(true);
-    READ_SETTINGS();
+        if (second_instance_refused(rt, m_.config().program)) rt.end();
+        m_.busy(true);
+        READ_SETTINGS(steps);
+    });
     m_.busy(false);
 }
 
@@ -88,9 +92,10 @@ void ReportStartup::draw_captions() {
     }
 }
 
-void ReportStartup::READ_SETTINGS() {
+void ReportStartup::READ_SETTINGS(StartSteps& steps) {
     ReportState& s = m_.s();
-    s.ROW_LIMIT = m_.env().read_setting(m_.config().list.list_count);
+    const SettingsFile& count = m_.config().list.list_count;
+    steps.take(count.name, [&] { s.ROW_LIMIT = m_.env().read_setting(count); });
     std::fill(s.ECG_CODES.begin(), s.ECG_CODES.end(), std::string());
     std::fill(s.ECG_TEXTS.begin(), s.ECG_TEXTS.end(), std::string());
     s.ECG_COUNT = 0;

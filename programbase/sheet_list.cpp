@@ -54,14 +54,16 @@ SheetList::SheetList(SheetModule& m) : m_(m) {
         m.bind(*this, {{std::string(label) + "_SETFOCUS", &SheetList::LABEL_SETFOCUS}});
 }
 
-bool SheetList::read_checkup_choice() {
+bool SheetList::read_checkup_choice(const FileRead& read) {
     SheetState& s = m_.s();
     if (!m_.config().checkup_choice) {
         s.CHOSEN_CHECKUPS = CheckupChoices::every_checkup();
         return true;
     }
     const Layout& file = *m_.config().checkup_choice;
-    if (const auto record = read_first_record(m_.lab_file(file.name), file)) {
+    std::optional<Record> record;
+    read(file.name, [&] { record = read_first_record(m_.lab_file(file.name), file); });
+    if (record) {
         for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
             s.CHECKUP_CHOICE[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
     }
@@ -118,12 +120,16 @@ void SheetList::MAINFORM_START() {
     main.surface().line(2, 1, right, 1, 1);
     main.surface().line(3, 2, right + 1, 2, 15);
     ++s.LIST_START_COUNT;
-    m_.options().read();
-    main.set_focus();
-    m_.defaults().load();
-    draw_option_labels();
+    bool chosen = false;
+    m_.startup().window_settings([&](const FileRead& read) {
+        m_.options().read(read);
+        main.set_focus();
+        m_.defaults().load(read);
+        draw_option_labels();
+        chosen = read_checkup_choice(read);
+    });
     Control& list = m_.ctl("LIST1");
-    if (!read_checkup_choice()) {
+    if (!chosen) {
         if (warns()) m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");
         list.clear_items();
         return;

@@ -13,6 +13,7 @@
 #include "programbase/list_module.h"
 #include "programbase/report_row.h"
 #include "programbase/sheet_config.h"
+#include "programbase/start_retry.h"
 #include "runtime/form_resource.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -106,13 +107,20 @@ public:
     // one busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed
     // (or when the program has no lock).
     bool RELEASE_USE_LOCK_AT_END();
+    // The window's first build reads its settings (read(reads)) as the last steps of the start, on a retry of its
+    // own; a later build reads them at once.
+    void window_settings(const std::function<void(const FileRead&)>& read);
 
 private:
     bool leave();
     void draw_fixed_texts();
-    void USE_LOCK_CHECK();
+    void USE_LOCK_CHECK(StartSteps& steps);
     void read_masters();
+    // The steps of a start; one held past the retry frees the lock this start wrote and leaves by the menu.
+    void start(const std::function<void(StartSteps&)>& steps);
     SheetModule& m_;
+    bool lock_written_ = false;    // by this start, so that a start that cannot go on frees it
+    bool window_started_ = false;  // the window's first build has read its settings
 };
 
 // The list of the chosen check-ups, its date list and searches, the check-up lists and the window's
@@ -135,7 +143,7 @@ public:
     void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
 
     // Reads the chosen check-ups and sets the six lists; false when none is chosen.
-    bool read_checkup_choice();
+    bool read_checkup_choice(const FileRead& read = read_at_once());
     bool show_checkup_choice();  // the lists as CHECKUP_CHOICE holds them
     // Stores the positions of the six lists as the chosen check-ups, among the writes of an action.
     void store_checkup_choice(FileWrites& writes);
@@ -158,7 +166,7 @@ private:
 class SheetOptions {
 public:
     explicit SheetOptions(SheetModule& m);
-    void read();
+    void read(const FileRead& read);
     void CHECK_ON(Event& event);  // CHECK1_ON ... CHECK5_ON
 
 private:
@@ -169,7 +177,7 @@ private:
 class SheetDefaults {
 public:
     explicit SheetDefaults(SheetModule& m);
-    void load();
+    void load(const FileRead& read);
     // Stores every text on a person's action: false when a record held elsewhere was told. The writes of a
     // larger action go into its `writes`.
     bool store();

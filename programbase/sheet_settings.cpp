@@ -17,12 +17,12 @@ SheetOptions::SheetOptions(SheetModule& m) : m_(m) {
         m.bind(*this, {{std::string(option.check) + "_ON", &SheetOptions::CHECK_ON}});
 }
 
-void SheetOptions::read() {
+void SheetOptions::read(const FileRead& read) {
     const SheetConfig& config = m_.config();
     for (std::size_t i = 0; i < config.options.size(); ++i) {
         const SheetOption& option = config.options[i];
         std::string& value = m_.s().OPTION_VALUES[i];
-        value = m_.env().read_setting(option.file);
+        read(option.file.name, [&] { value = m_.env().read_setting(option.file); });
         Control& box = m_.ctl(option.check);
         box.set_value(val(value) > 0 ? 1 : 0);
         if (option.check == config.bold_caption_check) box.set_text(std::string(config.bold_caption));
@@ -61,10 +61,11 @@ const Layout& SheetDefaults::file_of(const DefaultText& row) const {
     return row.file ? *row.file : *m_.config().default_texts;
 }
 
-void SheetDefaults::load() {
+void SheetDefaults::load(const FileRead& read) {
     for (const DefaultText& row : m_.config().defaults) {
         const Layout& file = file_of(row);
-        const std::optional<Record> record = read_first_record(m_.lab_file(file.name), file);
+        std::optional<Record> record;
+        read(file.name, [&] { record = read_first_record(m_.lab_file(file.name), file); });
         m_.ctl(row.box).set_text(record ? trimmed(record->get(*row.field)) : std::string());
     }
 }

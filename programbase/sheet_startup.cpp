@@ -36,11 +36,14 @@ void SheetStartup::main_line() {
     s.PERSON_LIST_MODE = 0;
     s.LIST_PREPARED = 0;
     s.ROW_COUNT = 0;
-    s.DATA_DRIVE = m_.env().read_data_drive();
-    s.DB_FOLDER = m_.env().data_folder();
-    USE_LOCK_CHECK();
-    s.ROW_LIMIT = m_.env().read_setting(m_.config().list.list_count);
-    read_masters();
+    start([&](StartSteps& steps) {
+        steps.take(settings::DDRR.name, [&] { s.DATA_DRIVE = m_.env().read_data_drive(); });
+        s.DB_FOLDER = m_.env().data_folder();
+        USE_LOCK_CHECK(steps);
+        const SettingsFile& count = m_.config().list.list_count;
+        steps.take(count.name, [&] { s.ROW_LIMIT = m_.env().read_setting(count); });
+        read_masters();
+    });
     m_.busy(false);
     if (second_instance_refused(rt, m_.config().program))
         leave_to_menu(rt, {ShowMode::NoActivate, kMenuFileBlank, 0.1});
@@ -63,9 +66,24 @@ void SheetStartup::draw_fixed_texts() {
     }
 }
 
+void SheetStartup::start(const std::function<void(StartSteps&)>& steps) {
+    start_or_leave(
+        m_.mainform(), {ShowMode::NoActivate, kMenuFileBlank, 0.1},
+        [this] { return !lock_written_ || RELEASE_USE_LOCK_AT_END(); }, steps);
+}
+
+void SheetStartup::window_settings(const std::function<void(const FileRead&)>& read) {
+    if (window_started_) {
+        read(read_at_once());
+        return;
+    }
+    window_started_ = true;
+    start([&](StartSteps& steps) { read(steps.reads()); });
+}
+
 // The lock is checked and taken in one step under the record's lock, so that two starts at the same
-// instant cannot both get in.
-void SheetStartup::USE_LOCK_CHECK() {
+// instant cannot both get in: the one that waits for the other's take finds the lock held.
+void SheetStartup::USE_LOCK_CHECK(StartSteps& steps) {
     const std::optional<UseLock>& lock = m_.config().list.lock;
     if (!lock) return;
     const std::filesystem::path path = m_.lab_file(lock->file);
@@ -74,8 +92,10 @@ void SheetStartup::USE_LOCK_CHECK() {
         if (lock->taken == LockTaken::OnlyWhenPresent) return;
         existing = path;
     }
-    const lock_record::TakeResult result = lock_record::take(*existing, lock->text);
+    lock_record::TakeResult result;
+    steps.take(lock->file, [&] { result = lock_record::take(*existing, lock->text); });
     m_.s().LOCK_TEXT = result.found;
+    lock_written_ = result.taken;
     if (result.taken) return;
     m_.busy(false);
     m_.rt().msgbox("現在他のネットワークが使用中です。しばらくお待ち下さい。", "ネットワーク BUSY", Buttons::Ok,

@@ -1,0 +1,72 @@
+#pragma once
+// A program's start on the one busy retry: its reads and writes of settings, lock and master records wait for a
+// record that another workstation holds a moment, so that the program starts as without the hold. A record still
+// held at the deadline is told ＢＵＳＹ naming its file, and the start does not go on: the program leaves by the
+// menu with its lock as it found it.
+#include "programbase/action_write.h"
+#include "programbase/leaving.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+// How a step reads `file`: at once (a rebuild of the window), or on the start's retry (StartSteps::reads).
+using FileRead = std::function<void(std::string_view file, const std::function<void()>& read)>;
+inline FileRead read_at_once() {
+    return [](std::string_view, const std::function<void()>& read) { read(); };
+}
+
+// The steps of one start, on the start's one deadline.
+class StartSteps {
+public:
+    // Runs `step`, the start's read or write of `file`, again while its record is held.
+    template <class F>
+    void take(std::string_view file, F&& step) {
+        held_ = {std::string(file)};
+        action_.retry(std::forward<F>(step));
+    }
+    // The same for a step that also runs outside a start; valid while the start runs.
+    FileRead reads() {
+        return [this](std::string_view file, const std::function<void()>& read) { take(file, read); };
+    }
+
+private:
+    StartSteps(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
+    template <class F>
+    friend bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work);
+    BusyAction& action_;
+    std::vector<std::string>& held_;
+};
+
+// Runs work(steps) as one action of `window`, the program's main window, drawn or not yet. A record still held at
+// the deadline: `release_lock` frees the lock the start wrote (on a road that ends the program: still held, it stays
+// for the menu's lock release), ＢＵＳＹ names the file, and false. Any other failure passes on.
+template <class F>
+[[nodiscard]] bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work) {
+    std::vector<std::string> held;
+    try {
+        BusyAction::run({&window}, [&](BusyAction& action) {
+            StartSteps steps(action, held);
+            work(steps);
+        });
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::access_refused) throw;
+    }
+    // Freed before the message, so that no other workstation is kept out while it is read.
+    if (release_lock) static_cast<void>(release_lock());
+    tell_network_busy(window.runtime(), held);
+    return false;
+}
+
+// The same, and a start told ＢＵＳＹ leaves by the menu as the program's busy road does (`leave`).
+template <class F>
+void start_or_leave(Form& window, const MenuStart& leave, const std::function<bool()>& release_lock, F&& work) {
+    if (!started_or_told(window, release_lock, std::forward<F>(work))) leave_to_menu(window.runtime(), leave);
+}
+
+}  // namespace qv
