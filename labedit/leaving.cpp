@@ -7,6 +7,9 @@
 #include "programbase/busy_retry.h"
 #include "programbase/window_scan.h"
 
+#include <string>
+#include <vector>
+
 namespace qv::labedit {
 
 namespace {
@@ -27,7 +30,10 @@ void Labedit::on_error(const RuntimeError& error) {
     }
     const int code = error.code();
     if (code == err::access_refused) {
-        tell_network_busy(rt());
+        // The file the refusal met, where the failure knows it.
+        std::vector<std::string> held;
+        if (!error.file().empty()) held.push_back(error.file().filename().string());
+        tell_network_busy(rt(), held);
         start_menu(rt());
     } else if (is_system_error(code)) {
         rt().msgbox(
