@@ -83,7 +83,7 @@ void SheetStartup::USE_LOCK_CHECK() {
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFileBlank, 0.1});
 }
 
-void SheetStartup::RELEASE_USE_LOCK() {
+void SheetStartup::write_free_lock() {
     const std::optional<UseLock>& lock = m_.config().list.lock;
     if (!lock) return;
     const std::filesystem::path path = m_.lab_file(lock->file);
@@ -92,7 +92,7 @@ void SheetStartup::RELEASE_USE_LOCK() {
 }
 
 bool SheetStartup::RELEASE_USE_LOCK_AT_END() {
-    return written_on_the_way_out({&m_.mainform()}, [&] { RELEASE_USE_LOCK(); });
+    return written_on_the_way_out({&m_.mainform()}, [&] { write_free_lock(); });
 }
 
 void SheetStartup::read_masters() {
@@ -134,15 +134,17 @@ void SheetStartup::KENSUU_ON() {
     if (m_.env().write_setting(m_.mainform(), list.list_count, count)) s.ROW_LIMIT = count;
 }
 
-void SheetStartup::BUTTON56_ON() { leave(); }
+void SheetStartup::BUTTON56_ON() { leave(CloseReason::User); }
 
-void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(); }
+void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(event.reason); }
 
 // Leaving stores the default texts and the check-up choice and frees the lock, in one action. A record that
 // another workstation still holds is told and the program stays, its lock kept, so that what the window holds
 // can be stored at another try; any other failing step is passed over, so that the menu starts and the program
-// ends. False when the program stays.
-bool SheetStartup::leave() {
+// ends. A log-off cannot be answered and is never cancelled: a record still held there stops the writes, told to
+// no one, and the program leaves all the same (a lock left taken is for the menu's lock release). False when the
+// program stays.
+bool SheetStartup::leave(CloseReason reason) {
     const auto pass_over = [](auto&& step) {
         try {
             step();
@@ -150,13 +152,14 @@ bool SheetStartup::leave() {
             if (e.code() == err::access_refused) throw;
         }
     };
-    if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
-            pass_over([&] { m_.defaults().store(writes); });
-            pass_over([&] { m_.list().store_checkup_choice(writes); });
-            if (const std::optional<UseLock>& lock = m_.config().list.lock)
-                pass_over([&] { writes.write(lock->file, [&] { RELEASE_USE_LOCK(); }); });
-        }))
-        return false;
+    const auto store_all = [&](FileWrites& writes) {
+        pass_over([&] { m_.defaults().store(writes); });
+        pass_over([&] { m_.list().store_checkup_choice(writes); });
+        if (const std::optional<UseLock>& lock = m_.config().list.lock)
+            pass_over([&] { writes.write(lock->file, [&] { write_free_lock(); }); });
+    };
+    if (reason == CloseReason::LogOff) static_cast<void>(files_written_on_the_way_out({&m_.mainform()}, store_all));
+    else if (!files_written_or_told({&m_.mainform()}, store_all)) return false;
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});
     return true;
 }
