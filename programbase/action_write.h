@@ -77,8 +77,6 @@ private:
     FileWrites(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
     template <class F>
     friend bool files_written_or_told(std::initializer_list<Form*> windows, F&& work);
-    template <class F>
-    friend bool files_written_on_the_way_out(std::initializer_list<Form*> windows, F&& work);
     BusyAction& action_;
     std::vector<std::string>& held_;
 };
@@ -88,17 +86,6 @@ template <class F>
 [[nodiscard]] bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
     std::vector<std::string> held;
     return written_or_told(windows, held, [&](BusyAction& action) {
-        FileWrites writes(action, held);
-        work(writes);
-    });
-}
-
-// The same on a road that ends the program whatever it answers (a log-off): a record still held stops the writes
-// there, told to no one, as written_on_the_way_out does.
-template <class F>
-[[nodiscard]] bool files_written_on_the_way_out(std::initializer_list<Form*> windows, F&& work) {
-    std::vector<std::string> held;
-    return detail::written(windows, [&](BusyAction& action) {
         FileWrites writes(action, held);
         work(writes);
     });

@@ -141,25 +141,24 @@ void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(eve
 // Leaving stores the default texts and the check-up choice and frees the lock, in one action. A record that
 // another workstation still holds is told and the program stays, its lock kept, so that what the window holds
 // can be stored at another try; any other failing step is passed over, so that the menu starts and the program
-// ends. A log-off cannot be answered and is never cancelled: a record still held there stops the writes, told to
-// no one, and the program leaves all the same (a lock left taken is for the menu's lock release). False when the
-// program stays.
+// ends. A log-off cannot be answered and is never cancelled: there a record still held is passed over too, told to
+// no one, and the writes after it are made on what is left of the one retry, so that the lock is freed wherever
+// it can be (one left taken is for the menu's lock release). False when the program stays.
 bool SheetStartup::leave(CloseReason reason) {
-    const auto pass_over = [](auto&& step) {
+    const auto pass_over = [reason](auto&& step) {
         try {
             step();
         } catch (const RuntimeError& e) {
-            if (e.code() == err::access_refused) throw;
+            if (e.code() == err::access_refused && reason != CloseReason::LogOff) throw;
         }
     };
-    const auto store_all = [&](FileWrites& writes) {
-        pass_over([&] { m_.defaults().store(writes); });
-        pass_over([&] { m_.list().store_checkup_choice(writes); });
-        if (const std::optional<UseLock>& lock = m_.config().list.lock)
-            pass_over([&] { writes.write(lock->file, [&] { write_free_lock(); }); });
-    };
-    if (reason == CloseReason::LogOff) static_cast<void>(files_written_on_the_way_out({&m_.mainform()}, store_all));
-    else if (!files_written_or_told({&m_.mainform()}, store_all)) return false;
+    if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
+            pass_over([&] { m_.defaults().store(writes); });
+            pass_over([&] { m_.list().store_checkup_choice(writes); });
+            if (const std::optional<UseLock>& lock = m_.config().list.lock)
+                pass_over([&] { writes.write(lock->file, [&] { write_free_lock(); }); });
+        }))
+        return false;
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});
     return true;
 }
