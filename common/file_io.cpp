@@ -64,7 +64,7 @@ void lock_end(int fd, const std::filesystem::path& path) {
         if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return;
         if (errno != EAGAIN && errno != EACCES) throw_errno(errno, "lock the end of " + path.string());
         if (std::chrono::steady_clock::now() >= deadline)
-            throw RuntimeError(err::access_refused, path.string() + ": another program is appending to it");
+            throw RuntimeError(err::access_refused, path.string() + ": another program is appending to it", path);
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, kEndLockPoll);
     }

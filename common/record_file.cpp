@@ -22,7 +22,7 @@ namespace qv {
 namespace {
 
 [[noreturn]] void fail(int code, const std::filesystem::path& path, const std::string& what) {
-    throw RuntimeError(code, path.string() + ": " + what);
+    throw RuntimeError(code, path.string() + ": " + what, path);
 }
 
 [[noreturn]] void fail_held(const std::filesystem::path& path, std::size_t n) {

@@ -1,8 +1,10 @@
 #pragma once
 // Failures of file and platform calls carry the error number that the programs' error handlers
 // test for, as the original runtime reported them.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -21,10 +23,15 @@ inline constexpr int access_refused = 75;  // file access refused (held by anoth
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    // A failure of one file (a record another workstation holds), which the message that tells it can name.
+    RuntimeError(int code, const std::string& what, std::filesystem::path file)
+        : std::runtime_error(what), code_(code), file_(std::move(file)) {}
     int code() const noexcept { return code_; }
+    const std::filesystem::path& file() const noexcept { return file_; }  // empty where no one file failed
 
 private:
     int code_;
+    std::filesystem::path file_;
 };
 
 // The error number for an errno value (one mapping for the whole system).

@@ -39,11 +39,7 @@ using BusyRetry = std::function<void(const std::function<void()>& step)>;
 class UnreadableRecord : public RuntimeError {
 public:
     UnreadableRecord(const RuntimeError& cause, std::filesystem::path file)
-        : RuntimeError(cause.code(), cause.what()), file_(std::move(file)) {}
-    const std::filesystem::path& file() const { return file_; }
-
-private:
-    std::filesystem::path file_;
+        : RuntimeError(cause.code(), cause.what(), std::move(file)) {}
 };
 
 // What a read found.

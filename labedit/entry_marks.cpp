@@ -97,13 +97,14 @@ void EntryForm::set_report_mark(const std::string& mark) {
     const bool b4 = val(s_.PAPER_CHOICE) == 1;
     const Layout& layout = b4 ? tuketa::LAYOUT : tuketa_2::LAYOUT;
     const Field& field = b4 ? tuketa::REPORTED_B4 : tuketa_2::REPORTED_A4;
-    written_or_told(form(), layout.name, [&] {
+    // The form's mark changes inside the write, only once stored; told or stored, the form then shows it.
+    static_cast<void>(written_or_told(form(), layout.name, [&] {
         update_record(cx_.labfile(layout.name), layout, s_.CURRENT_RECORD, [&](Record& t) { t.set(field, mark); });
         st.RESULTS[kCurrent][b4 ? 200 : 297] = mark;
         // Written now: the registration leaves the mark as the record then holds it, so that a report
         // printed elsewhere after this click stays marked.
         (b4 ? st.loaded_reported_b4 : st.loaded_reported_a4) = mark;
-    });
+    }));
     show_report_mark();
     form().set_focus();
 }

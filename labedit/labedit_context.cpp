@@ -1,9 +1,7 @@
 #include "labedit/labedit_context.h"
 
 #include "common/cp932.h"
-#include "common/lock_records.h"
 #include "common/numbers.h"
-#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 #include "programbase/storable_text.h"
 
@@ -30,9 +28,11 @@ void LabeditContext::drop_always_on_top() const {
 }
 
 // The lock is freed first, on the one busy retry: a lock record still held elsewhere is told, and labedit stays
-// with its lock, for another try.
-void LabeditContext::leave_to_menu() {
-    if (!written_or_told(rt_.main_form(), lock_files::LABEDIT, [&] { RELEASE_USE_LOCK(); })) return;
+// with its lock, for another try. A log-off cannot be answered and is never cancelled: the lock still held is
+// told to no one and stays for the menu's lock release.
+void LabeditContext::leave_to_menu(CloseReason reason) {
+    if (reason == CloseReason::LogOff) static_cast<void>(RELEASE_USE_LOCK_AT_END());
+    else if (!RELEASE_USE_LOCK(rt_.main_form())) return;
     qv::leave_to_menu(rt_, {.file = kMenuFileBlank});
 }
 

@@ -7,6 +7,9 @@
 #include "programbase/busy_retry.h"
 #include "programbase/window_scan.h"
 
+#include <string>
+#include <vector>
+
 namespace qv::labedit {
 
 namespace {
@@ -27,7 +30,10 @@ void Labedit::on_error(const RuntimeError& error) {
     }
     const int code = error.code();
     if (code == err::access_refused) {
-        tell_network_busy(rt());
+        // The file the refusal met, where the failure knows it.
+        std::vector<std::string> held;
+        if (!error.file().empty()) held.push_back(error.file().filename().string());
+        tell_network_busy(rt(), held);
         start_menu(rt());
     } else if (is_system_error(code)) {
         rt().msgbox(
@@ -39,14 +45,9 @@ void Labedit::on_error(const RuntimeError& error) {
         rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ",
                     "エラー(ERR:" + std::to_string(code) + ")");
         // The lock record is blanked only when this labedit wrote it: a failure before the check-in
-        // (or in an unlocked run) must not free the lock of the labedit that holds it.
-        if (cx_.s.LOCK_TAKEN) {
-            try {
-                cx_.RELEASE_USE_LOCK();
-            } catch (const RuntimeError&) {
-                // The program ends either way; the menu's lock release can free the record.
-            }
-        }
+        // (or in an unlocked run) must not free the lock of the labedit that holds it. The program ends either
+        // way: a lock it could not free stays for the menu's lock release.
+        if (cx_.s.LOCK_TAKEN) skip_failure([&] { static_cast<void>(cx_.RELEASE_USE_LOCK_AT_END()); });
         start_menu(rt(), {.show = ShowMode::Normal});
     }
     rt().sleep(0.3);
@@ -58,11 +59,11 @@ void Labedit::FORM4_QUERYCLOSE(Event& event) {
     const Answer answer = rt().dialogs().message_box(MessageRequest{
         "終了しますか？　         \r\n(但し、データを変更した場合、このままではファイルに\r\n登録されません）",
         "CAUTION!", Buttons::YesNo, Icon::Question, 1, rt().find_form("FORM4")});
-    if (answer != Answer::Yes) {
+    // A lock record still held after the retry is told, and the form stays with the lock and what was typed.
+    if (answer != Answer::Yes || !cx_.RELEASE_USE_LOCK(*event.form)) {
         event.cancel = true;
         return;
     }
-    cx_.RELEASE_USE_LOCK();
     rt().end();
 }
 

@@ -56,7 +56,7 @@ void ListWindow::close_form(Form*& form) {
 
 // The main window's close and its end button leave for the menu.
 void ListWindow::MAINFORM_QUERYCLOSE(Event& event) {
-    cx_.leave_to_menu();
+    cx_.leave_to_menu(event.reason);
     event.cancel = true;  // the lock still taken: labedit stays
 }
 void ListWindow::BUTTON56_ON() { cx_.leave_to_menu(); }

@@ -26,13 +26,17 @@ void LabeditContext::USE_LOCK_CHECK(StartSteps& steps) {
     s.LOCK_TAKEN = true;
 }
 
-void LabeditContext::RELEASE_USE_LOCK() {
+void LabeditContext::write_free_lock() {
     write_first_record(labfile(lock_files::LABEDIT), Record(lock_record::LAYOUT, lock_record::record(false)));
     s.LOCK_TAKEN = false;
 }
 
+bool LabeditContext::RELEASE_USE_LOCK(Form& window) {
+    return written_or_told(window, lock_files::LABEDIT, [&] { write_free_lock(); });
+}
+
 bool LabeditContext::RELEASE_USE_LOCK_AT_END() {
-    return written_on_the_way_out({&rt_.main_form()}, [&] { RELEASE_USE_LOCK(); });
+    return written_on_the_way_out({&rt_.main_form()}, [&] { write_free_lock(); });
 }
 
 }  // namespace qv::labedit

@@ -3,7 +3,6 @@
 
 #include "common/runtime_error.h"
 #include "menuhub/forms.h"
-#include "runtime/event.h"
 
 namespace qv::menuhub {
 
@@ -40,15 +39,6 @@ void MenuContext::CLOSE_SUBMENU(const char* form_name) {
     } back{*this};
     // A sub-menu that its start already closed is not there to close.
     if (Form* form = rt.find_form(form_name)) form->close();
-}
-
-void MenuContext::log_off_submenus() {
-    for (Form* form : rt.open_forms()) {
-        if (form == &main_window() || !form->is_window()) continue;
-        Event query{form->name() + "_" + ev::queryclose, form};
-        query.reason = CloseReason::LogOff;
-        rt.call_now(query);
-    }
 }
 
 void MenuContext::DRAW_SUBMENU_TITLE(Form& form) const {

@@ -70,9 +70,6 @@ public:
     // The sub-menus: opened over the disabled main window, and closed back to it.
     void OPEN_SUBMENU(const char* resource);
     void CLOSE_SUBMENU(const char* form_name);
-    // A log-off asks the open sub-menus before the main window's leave ends the menu, as the session asks every
-    // window, so that each stores what it holds on its way out.
-    void log_off_submenus();
     // The common start of every sub-menu: background, always on top, banner, captions.
     void start_submenu(Form& form) const;
 

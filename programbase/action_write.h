@@ -12,32 +12,45 @@
 
 namespace qv {
 
-// Runs write(action) as one action of `windows`, the first the action's own (every record it takes waits on the
-// action's deadline). A record still held there is told ＢＵＳＹ over `files` (those the action writes) once the
-// pause has delivered (`files` as the write left them: it may name the file it met); any other failure passes
-// on. True when written. `write` takes every record it needs before it writes any, or writes one: a refusal
-// leaves the files as they were.
+namespace detail {
+
+// Runs write(action) as one action of `windows`: true when written, false when a record was still held at the
+// action's deadline; any other failure passes on.
 template <class F>
-bool written_or_told(std::initializer_list<Form*> windows, const std::vector<std::string>& files, F&& write) {
-    Runtime& rt = windows.begin()[0]->runtime();
+bool written(std::initializer_list<Form*> windows, F&& write) {
     try {
         BusyAction::run(windows, [&](BusyAction& action) { write(action); });
         return true;
     } catch (const RuntimeError& e) {
         if (e.code() != err::access_refused) throw;
     }
+    return false;
+}
+
+}  // namespace detail
+
+// Runs write(action) as one action of `windows`, the first the action's own (every record it takes waits on the
+// action's deadline). A record still held there is told ＢＵＳＹ over `files` (those the action writes) once the
+// pause has delivered (`files` as the write left them: it may name the file it met); any other failure passes
+// on. True when written. `write` takes every record it needs before it writes any, or writes one: a refusal
+// leaves the files as they were.
+template <class F>
+[[nodiscard]] bool written_or_told(std::initializer_list<Form*> windows, const std::vector<std::string>& files,
+                                   F&& write) {
+    Runtime& rt = windows.begin()[0]->runtime();
+    if (detail::written(windows, std::forward<F>(write))) return true;
     tell_network_busy(rt, files);
     return false;
 }
 
 // One write of `file` on a person's action of `windows`: `step` tried again while its record is held.
 template <class F>
-bool written_or_told(std::initializer_list<Form*> windows, std::string_view file, F&& step) {
+[[nodiscard]] bool written_or_told(std::initializer_list<Form*> windows, std::string_view file, F&& step) {
     return written_or_told(windows, std::vector<std::string>{std::string(file)},
                            [&](BusyAction& action) { action.retry(step); });
 }
 template <class F>
-bool written_or_told(Form& window, std::string_view file, F&& step) {
+[[nodiscard]] bool written_or_told(Form& window, std::string_view file, F&& step) {
     return written_or_told({&window}, file, std::forward<F>(step));
 }
 
@@ -47,13 +60,7 @@ bool written_or_told(Form& window, std::string_view file, F&& step) {
 // True when written; any other failure passes on.
 template <class F>
 [[nodiscard]] bool written_on_the_way_out(std::initializer_list<Form*> windows, F&& step) {
-    try {
-        BusyAction::run(windows, [&](BusyAction& action) { action.retry(step); });
-        return true;
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::access_refused) throw;
-    }
-    return false;
+    return detail::written(windows, [&](BusyAction& action) { action.retry(step); });
 }
 
 // The writes of one action into several files, one after the other on the action's deadline: a record still held
@@ -76,7 +83,7 @@ private:
 
 // Runs work(writes) as one action of `windows`: true when every write was stored.
 template <class F>
-bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
+[[nodiscard]] bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
     std::vector<std::string> held;
     return written_or_told(windows, held, [&](BusyAction& action) {
         FileWrites writes(action, held);

@@ -42,13 +42,13 @@ public:
     // record another workstation holds is tried again, the window paused while it waits; still held, ＢＵＳＹ names
     // its file and it is not written. True when stored: the caller takes the value only then. (Start-up, the
     // demonstration folder and the tests write a setting through qv::write_setting.)
-    bool write_setting(Form& window, const SettingsFile& file, std::string_view value) const;
+    [[nodiscard]] bool write_setting(Form& window, const SettingsFile& file, std::string_view value) const;
     // Several settings in one action, in order, on the one deadline; the first still held stops it.
     struct SettingValue {
         const SettingsFile& file;
         std::string_view value;
     };
-    bool write_settings(Form& window, std::initializer_list<SettingValue> values) const;
+    [[nodiscard]] bool write_settings(Form& window, std::initializer_list<SettingValue> values) const;
 
 private:
     std::filesystem::path program_folder_;

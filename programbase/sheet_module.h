@@ -102,17 +102,17 @@ public:
     void KENSUU_ON();
     void BUTTON56_ON();
     void MAINFORM_QUERYCLOSE(Event& event);
-    void RELEASE_USE_LOCK();
     // The release on a road that ends the program whatever it answers (a log-off, a start that cannot go on): the
     // one busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed
     // (or when the program has no lock).
-    bool RELEASE_USE_LOCK_AT_END();
+    [[nodiscard]] bool RELEASE_USE_LOCK_AT_END();
     // The window's first build reads its settings (read(reads)) as the last steps of the start, on a retry of its
     // own; a later build reads them at once.
     void window_settings(const std::function<void(const FileRead&)>& read);
 
 private:
-    bool leave();
+    bool leave(CloseReason reason);
+    void write_free_lock();  // the lock record blanked, on no retry: only among leaving's writes or at the end
     void draw_fixed_texts();
     void USE_LOCK_CHECK(StartSteps& steps);
     void read_masters();

@@ -114,10 +114,11 @@ void SheetDefaults::DEFAULT_CHANGE(Event& event) {
     Control& box = m_.ctl(row.box);
     if (!entered_key(box) || !m_.storable(box)) return;
     m_.ctl(row.next).set_focus();
-    files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
+    // Stored or told, the box keeps the text as typed: nothing here changes with the answer.
+    static_cast<void>(files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
         if (m_.config().defaults_record == DefaultsRecord::KeepsOtherFields) store_one(writes, row, CreateFile::No);
         else store(writes);
-    });
+    }));
 }
 
 void SheetDefaults::DEFAULT_SETFOCUS(Event&) {

@@ -103,7 +103,7 @@ void SheetStartup::USE_LOCK_CHECK(StartSteps& steps) {
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFileBlank, 0.1});
 }
 
-void SheetStartup::RELEASE_USE_LOCK() {
+void SheetStartup::write_free_lock() {
     const std::optional<UseLock>& lock = m_.config().list.lock;
     if (!lock) return;
     const std::filesystem::path path = m_.lab_file(lock->file);
@@ -112,7 +112,7 @@ void SheetStartup::RELEASE_USE_LOCK() {
 }
 
 bool SheetStartup::RELEASE_USE_LOCK_AT_END() {
-    return written_on_the_way_out({&m_.mainform()}, [&] { RELEASE_USE_LOCK(); });
+    return written_on_the_way_out({&m_.mainform()}, [&] { write_free_lock(); });
 }
 
 void SheetStartup::read_masters() {
@@ -154,27 +154,29 @@ void SheetStartup::KENSUU_ON() {
     if (m_.env().write_setting(m_.mainform(), list.list_count, count)) s.ROW_LIMIT = count;
 }
 
-void SheetStartup::BUTTON56_ON() { leave(); }
+void SheetStartup::BUTTON56_ON() { leave(CloseReason::User); }
 
-void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(); }
+void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(event.reason); }
 
 // Leaving stores the default texts and the check-up choice and frees the lock, in one action. A record that
 // another workstation still holds is told and the program stays, its lock kept, so that what the window holds
 // can be stored at another try; any other failing step is passed over, so that the menu starts and the program
-// ends. False when the program stays.
-bool SheetStartup::leave() {
-    const auto pass_over = [](auto&& step) {
+// ends. A log-off cannot be answered and is never cancelled: there a record still held is passed over too, told to
+// no one, and the writes after it are made on what is left of the one retry, so that the lock is freed wherever
+// it can be (one left taken is for the menu's lock release). False when the program stays.
+bool SheetStartup::leave(CloseReason reason) {
+    const auto pass_over = [reason](auto&& step) {
         try {
             step();
         } catch (const RuntimeError& e) {
-            if (e.code() == err::access_refused) throw;
+            if (e.code() == err::access_refused && reason != CloseReason::LogOff) throw;
         }
     };
     if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {
             pass_over([&] { m_.defaults().store(writes); });
             pass_over([&] { m_.list().store_checkup_choice(writes); });
             if (const std::optional<UseLock>& lock = m_.config().list.lock)
-                pass_over([&] { writes.write(lock->file, [&] { RELEASE_USE_LOCK(); }); });
+                pass_over([&] { writes.write(lock->file, [&] { write_free_lock(); }); });
         }))
         return false;
     leave_to_menu(m_.rt(), {ShowMode::NoActivate, kMenuFile, 0.1});

@@ -25,9 +25,9 @@ struct Hold {
 
 class WaitWatch {
 public:
-    // Watches `windows` (forms by name) at every wait; `click` is made during the first wait.
+    // Watches `windows` (forms by name) at every wait; `click`, where given, is made during the first wait.
     WaitWatch(TestDriver& d, const std::vector<Hold>& holds, std::vector<std::string> windows,
-              std::function<bool()> click)
+              std::function<bool()> click = {})
         : d_(d), windows_(std::move(windows)) {
         for (const Hold& h : holds)
             held_.push_back({std::make_unique<HeldRecord>(h.file, h.record, h.record_length), h.given_up_at});
@@ -39,7 +39,7 @@ public:
                 if (form.takes_input()) taking_input_ = true;
                 if (form.pointer() != Pointer::Busy) without_wait_pointer_ = true;
             }
-            if (waits_ == 1) d_.act_while_busy([this, click] { clicked_ = click(); });
+            if (waits_ == 1 && click) d_.act_while_busy([this, click] { clicked_ = click(); });
             for (auto& [record, given_up_at] : held_)
                 if (given_up_at == waits_) record.reset();
         });

@@ -15,18 +15,25 @@
 #include "reportone/reportone_module.h"
 #include "reportwide/reportwide_module.h"
 #include "runtime/form_resource.h"
+#include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_termination.h"
 #include "runtime/test_driver.h"
 #include "saltreport/saltreport_module.h"
 #include "sheetgen/sheetgen_module.h"
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
+#include "testsupport/busy_wait.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/held_record.h"
+#include "testsupport/qt/qt_application.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -529,6 +536,9 @@ TEST_P(EveryPersonsWrite, AHoldPastTheRetryIsToldAndNothingIsWrittenNorShown) {
 
 // --- the menu's check-up window: its salt targets are stored before it closes --------------------------------------
 
+// The one retry of a record held all through, on the test clock: 49 waits of 0.1 s (50 attempts).
+constexpr int kRetryWaits = 49;
+
 long waits_since(const Running& r, std::size_t from) {
     const auto& sleeps = r.d.sleeps();
     return std::count(sleeps.begin() + static_cast<std::ptrdiff_t>(from), sleeps.end(), qv::kBusyWait);
@@ -577,7 +587,7 @@ TEST(SaltTargets, ALogOffWritesTheTargetsOnTheOneRetryWithoutAMessageAndEnds) {
         EXPECT_TRUE(r.d.ended());
         EXPECT_EQ(r.d.rt().find_form("FORM3"), nullptr);
         EXPECT_EQ(r.d.dialogs_shown().size(), dialogs) << "no message";
-        EXPECT_EQ(waits_since(r, sleeps), past ? 49 : 1) << "one retry";
+        EXPECT_EQ(waits_since(r, sleeps), past ? kRetryWaits : 1) << "one retry";
         EXPECT_EQ(qv::testsupport::get_bytes(r.path()), past ? stored_before : typed);
     }
 }
@@ -610,10 +620,175 @@ TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
         for (int k = 0; k < actions; ++k) r.d.expect_message("ＢＵＳＹ", kBusy + told);
         open_entry(r);
         held.clear();
-        EXPECT_EQ(waits_since(r, sleeps), 49 * actions) << "one retry an action";
+        EXPECT_EQ(waits_since(r, sleeps), kRetryWaits * actions) << "one retry an action";
         EXPECT_EQ(r.d.rt().find_form("FORM4"), nullptr) << "back to the list";
         EXPECT_TRUE(r.d.form("MAINFORM").visible());
         EXPECT_FALSE(r.d.ended());
+    }
+}
+
+// --- leaving with the lock record held: the entry form's close, and the session's end ----------------------------
+
+// How long another workstation holds the record: given up at the retry's first wait, or past the retry.
+struct LockHold {
+    const char* what;
+    int given_up_at;  // 0: held all through
+    int waits;
+    bool past() const { return given_up_at == 0; }
+};
+constexpr LockHold kLockHolds[] = {{"held a moment", 1, 1}, {"held past the retry", 0, kRetryWaits}};
+
+std::string lock_text(const Running& r) { return qv::testsupport::get_bytes(r.path()).substr(0, 5); }
+
+// Every box of a form as it shows, by name.
+std::map<std::string, std::string> texts(const qv::Form& form) {
+    std::map<std::string, std::string> shown;
+    for (const auto& control : form.controls()) shown[control->name()] = control->text();
+    return shown;
+}
+
+// The entry form's close box on a screen lower than the form (the form keeps its close box there), a value typed
+// into it, and はい to 終了しますか.
+TEST(LeavingWithTheLockHeld, TheEntryFormsCloseFreesTheLockOnTheRetryOrStaysWithItAndTheFormAsTyped) {
+    const Write entry_close{&kLabedit,
+                            "FORM4 close",
+                            "LABFILES/" + std::string(qv::lock_files::LABEDIT),
+                            1,
+                            4096,
+                            [](Running& r) {
+                                r.d.set_screen_size(1366, 768);
+                                r.d.expect_message("Bad PC-system for this program", qv::piece("1280×1024"));
+                                open_entry(r);
+                                r.d.control("FORM4.EDIT251").set_text("");
+                                r.d.type("FORM4.EDIT251", "123");
+                            },
+                            {}};
+    for (const LockHold& hold : kLockHolds) {
+        SCOPED_TRACE(hold.what);
+        Running r(entry_close);
+        ASSERT_EQ(lock_text(r), "CHECH") << "labedit took its lock";
+        const auto before = r.files();
+        const auto typed = texts(r.d.form("FORM4"));
+        ASSERT_EQ(typed.at("EDIT251"), "123");
+        const auto dialogs = r.d.dialogs_shown().size();
+        r.d.expect_message("CAUTION!", qv::piece("終了しますか？"), Answer::Yes);
+        if (hold.past()) r.busy(Held::PastTheRetry);
+        {
+            qv::testsupport::WaitWatch watch(r.d, {{r.path(), 1, 4096, hold.given_up_at}}, {"FORM4"});
+            r.d.close("FORM4");
+            EXPECT_EQ(watch.waits(), hold.waits) << "the one retry";
+            EXPECT_TRUE(watch.paused()) << "the form paused, with the wait pointer, while the release waits";
+        }
+        EXPECT_EQ(r.d.dialogs_shown().size(), dialogs + (hold.past() ? 2 : 1)) << "the question, and ＢＵＳＹ if held";
+        EXPECT_TRUE(r.d.started().empty()) << "the entry form's close starts no menu";
+        const auto changed = changes(before, r.files());
+        if (hold.past()) {
+            EXPECT_TRUE(changed.empty()) << "nothing written, the lock as it was";
+            EXPECT_FALSE(r.d.ended()) << "labedit stays, with its lock";
+            ASSERT_TRUE(qv::is_window(r.d.rt().find_form("FORM4")));
+            EXPECT_EQ(texts(r.d.form("FORM4")), typed) << "the form as typed";
+            EXPECT_EQ(r.d.form("FORM4").pointer(), qv::Pointer::Arrow);
+        } else {
+            EXPECT_EQ(changed.size(), 1u) << "the lock alone";
+            EXPECT_EQ(lock_text(r), "     ") << "the lock freed";
+            EXPECT_TRUE(r.d.ended());
+        }
+    }
+}
+
+// The session's end as the programs meet it: the model's log-off, or SIGTERM through the Qt front.
+enum class SessionEnd { LogOff, Sigterm };
+
+void end_session(Running& r, SessionEnd how) {
+    if (how == SessionEnd::LogOff) {
+        r.d.log_off();
+        return;
+    }
+    qv::testsupport::use_qt_application();
+    qv::QtFront front(r.d.rt());
+    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    for (int i = 0; i < 500 && !r.d.ended(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A log-off or SIGTERM while a file the program's leave writes is held (its lock record, a sheet program's default
+// texts, the menu's facility name): the leave stores what it stores without the hold but the held file, on the one
+// retry and with no message, and the program ends whatever the retry answered, a lock still held left for the
+// menu's lock release, the menu started as at any leave.
+TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsTheProgram) {
+    const auto labfile = [](std::string_view name) { return "LABFILES/" + std::string(name); };
+    struct Row {
+        Write write;       // the held file, and what is typed before the session's end
+        std::string lock;  // the program's lock record, where it has one
+    };
+    const auto sheetwork = [&](std::string file) {
+        return Row{{&kSheetwork,
+                    "log-off",
+                    std::move(file),
+                    1,
+                    4096,
+                    [](Running& r) { r.d.control("EDIT29").set_text("LEFT"); },
+                    {}},
+                   labfile(qv::lock_files::SHEETWORK)};
+    };
+    const Row rows[] = {
+        // The person at the entry form: its question is not asked at the session's end.
+        {{&kLabedit, "log-off", labfile(qv::lock_files::LABEDIT), 1, 4096, open_entry, {}},
+         labfile(qv::lock_files::LABEDIT)},
+        sheetwork(labfile(qv::lock_files::SHEETWORK)),
+        // The texts held: the check-up choice is stored and the lock freed all the same.
+        sheetwork(labfile(qv::dantaimei_5::FILE_NAME)),
+        {{&kMenuhub,
+          "log-off",
+          setting(qv::settings::SISETUMEI),
+          1,
+          4096,
+          [](Running& r) { r.d.control("EDIT2").set_text("新しい施設"); },
+          {}},
+         ""},
+    };
+    for (const Row& row : rows) {
+        const Write& w = row.write;
+        const auto lock_of = [&](const Running& r) {
+            return qv::testsupport::get_bytes(r.tmp.path / row.lock).substr(0, 5);
+        };
+        for (const SessionEnd how : {SessionEnd::LogOff, SessionEnd::Sigterm}) {
+            Running plain(w);
+            const auto plain_before = plain.files();
+            end_session(plain, how);
+            const auto stored = changes(plain_before, plain.files());
+            // A sheet program's pause after starting the menu is as long as a wait of the retry.
+            const auto& plain_sleeps = plain.d.sleeps();
+            const auto own_waits = std::count(plain_sleeps.begin(), plain_sleeps.end(), qv::kBusyWait);
+            for (const LockHold& hold : kLockHolds) {
+                SCOPED_TRACE(trace(w) + (how == SessionEnd::LogOff ? ", log-off, " : ", SIGTERM, ") + hold.what);
+                ASSERT_TRUE(stored.contains(w.file)) << "the leave writes the file";
+                Running r(w);
+                if (!row.lock.empty()) {
+                    ASSERT_EQ(lock_of(r), "CHECH");
+                }
+                const auto before = r.files();
+                const auto dialogs = r.d.dialogs_shown().size();
+                {
+                    qv::testsupport::WaitWatch watch(r.d, {{r.path(), 1, 4096, hold.given_up_at}}, {w.program->main});
+                    end_session(r, how);
+                    EXPECT_EQ(watch.waits(), own_waits + hold.waits) << "the one retry, beside the leave's own pause";
+                }
+                EXPECT_TRUE(r.d.ended());
+                EXPECT_EQ(r.d.dialogs_shown().size(), dialogs) << "no message";
+                auto expected = stored;
+                if (hold.past()) expected.erase(w.file);
+                EXPECT_EQ(changes(before, r.files()), expected) << "stored as without the hold, but the held file";
+                if (!row.lock.empty()) {
+                    EXPECT_EQ(lock_of(r), hold.past() && w.file == row.lock ? "CHECH" : "     ")
+                        << "a lock still held is left for the menu's lock release, and only then";
+                }
+                ASSERT_EQ(r.d.started().size(), row.lock.empty() ? 0u : 1u);
+                if (!row.lock.empty()) {
+                    EXPECT_EQ(r.d.started()[0].program, "menuhub");
+                }
+            }
+        }
     }
 }
 

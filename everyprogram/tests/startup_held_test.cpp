@@ -153,9 +153,9 @@ std::string windows_of(TestDriver& d) {
     for (const qv::Form* form : d.rt().open_forms()) {
         shown += form->name() + "\n";
         for (const auto& c : form->controls()) {
-            shown += c->name() + " '" + c->text() + "' " + std::to_string(c->value()) + (c->enabled() ? " on" : " off") +
-                     (c->visible() ? " shown" : " hidden") + (c->font().bold ? " bold" : "") +
-                     " @" + std::to_string(c->list_index()) + "\n";
+            shown += c->name() + " '" + c->text() + "' " + std::to_string(c->value()) +
+                     (c->enabled() ? " on" : " off") + (c->visible() ? " shown" : " hidden") +
+                     (c->font().bold ? " bold" : "") + " @" + std::to_string(c->list_index()) + "\n";
             for (const qv::ListItem& item : c->items()) shown += "  " + item.text + "\n";
         }
     }

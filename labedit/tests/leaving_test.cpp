@@ -134,6 +134,21 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     EXPECT_LE(waited, 5.1) << "bounded";
 }
 
+// A record another workstation holds where labedit has no handling of its own for the refusal (the mode read at
+// start-up): the error handler's ＢＵＳＹ names the file, and the menu is started.
+TEST(Leaving, TheErrorHandlerNamesTheHeldFile) {
+    Folder f;
+    f.visits({Visit{}});
+    f.setting(qv::settings::IN_DATA, "1");
+    qv::testsupport::HeldRecord held(f.file("IN_DATA"), 1, qv::settings::IN_DATA.record_length);
+    Session s;
+    s.d.expect_message("ＢＵＳＹ",
+                       "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nIN_DATA");
+    s.start(f);
+    EXPECT_TRUE(s.d.ended());
+    EXPECT_EQ(s.last_started(), "menuhub.EXE");
+}
+
 TEST(Leaving, ListRebuildGivesUpOnAHeldFileWithoutEndingAndRebuildsOnceFree) {
     Running r;
     {

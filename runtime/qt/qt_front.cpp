@@ -103,19 +103,22 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
     for (Form* form : runtime_.open_forms()) form_opened(*form);
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        // The handlers may ask the person something; a session that allows no questions still
-        // lets them run, but cannot be cancelled.
+        // The program ends with the session, whatever its handlers do; a session that lets the program ask
+        // is given back its turn once it has.
         const bool may_ask = session.allowsInteraction();
-        if (!session_ending() && may_ask) session.cancel();
+        session_ending();
         if (may_ask) session.release();
     });
 #endif
 }
 
-bool QtFront::session_ending() {
-    bool may_end = true;
-    act([&] { may_end = runtime_.log_off(); });
-    return may_end;
+void QtFront::session_ending() {
+    // A log-off or shutdown cannot wait for a person: a form that a handler kept goes with the program all the
+    // same, so that the session's end is never spent on a program that runs on.
+    act([&] {
+        runtime_.log_off();
+        if (!runtime_.ended()) runtime_.end();
+    });
 }
 
 QtFront::~QtFront() {

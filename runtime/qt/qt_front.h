@@ -74,9 +74,9 @@ public:
     // them through the window do.
     void drive_events_of(SystemClock& clock);
 
-    // The desktop session ends (log-off, shutdown): every open form's _QUERYCLOSE, with the log-off
-    // reason; false when a handler kept its form, which asks the session to cancel.
-    bool session_ending();
+    // The desktop session ends (log-off, shutdown, SIGTERM): every open form's _QUERYCLOSE, with the log-off
+    // reason, and then the program has ended, even where a handler kept its form.
+    void session_ending();
 
     // Called once when the program has ended (every form gone), with the exit status.
     void set_on_end(std::function<void(int)> on_end) { on_end_ = std::move(on_end); }

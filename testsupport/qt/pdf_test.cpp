@@ -3,18 +3,11 @@
 #include "runtime/qt/pdf_printer.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/pdf_page_check.h"
-
-#include <QGuiApplication>
+#include "testsupport/qt/qt_application.h"
 
 namespace qv::testsupport {
 
-void PdfTest::SetUpTestSuite() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "pdf_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void PdfTest::SetUpTestSuite() { use_qt_application(); }
 
 void PdfTest::build_demo(long examinees) { build_demo_folder(tmp, examinees); }
 

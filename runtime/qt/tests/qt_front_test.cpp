@@ -707,17 +707,18 @@ TEST_F(QtFrontTest, AnErrorNoHandlerTakesEndsTheProgram) {
     EXPECT_EQ(front->window(form), nullptr);
 }
 
-TEST_F(QtFrontTest, TheSessionsEndAsksEveryFormWhichMayKeepIt) {
-    bool keep = true;
+// A log-off is never cancelled: a form its handler keeps goes with the program all the same.
+TEST_F(QtFrontTest, TheSessionsEndAsksEveryFormAndEndsTheProgramWhateverItAnswers) {
+    std::vector<qv::CloseReason> reasons;
     app->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) {
-        EXPECT_EQ(e.reason, qv::CloseReason::LogOff);
-        e.cancel = keep;
+        reasons.push_back(e.reason);
+        e.cancel = true;
     };
-    EXPECT_FALSE(front->session_ending());
-    EXPECT_TRUE(main->isVisible());
-    keep = false;
-    EXPECT_TRUE(front->session_ending());
+    qv::Form& form = d.form("MAINFORM");
+    front->session_ending();
+    EXPECT_EQ(reasons, std::vector<qv::CloseReason>{qv::CloseReason::LogOff});
     EXPECT_TRUE(d.ended());
+    EXPECT_EQ(front->window(form), nullptr);
 }
 
 TEST_F(QtFrontTest, SigtermEndsTheSessionAsALogOffDoes) {
