@@ -63,22 +63,36 @@ template <class F>
     return detail::written(windows, [&](BusyAction& action) { action.retry(step); });
 }
 
-// The writes of one action into several files, one after the other on the action's deadline: a record still held
-// stops the action there, and ＢＵＳＹ names its file (those written before it stay written).
-class FileWrites {
+// The steps of one action over several files, one after the other on the action's deadline, each naming the file it
+// takes: a record still held stops the action there, and ＢＵＳＹ names that file (the steps before it stay done).
+class FileSteps {
 public:
     template <class F>
-    void write(std::string_view file, F&& step) {
+    void take(std::string_view file, F&& step) {
         held_ = {std::string(file)};
         action_.retry(std::forward<F>(step));
     }
 
+protected:
+    FileSteps(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
+
 private:
-    FileWrites(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
-    template <class F>
-    friend bool files_written_or_told(std::initializer_list<Form*> windows, F&& work);
     BusyAction& action_;
     std::vector<std::string>& held_;
+};
+
+// The writes of one action into several files (those written before a held one stay written).
+class FileWrites : public FileSteps {
+public:
+    template <class F>
+    void write(std::string_view file, F&& step) {
+        take(file, std::forward<F>(step));
+    }
+
+private:
+    using FileSteps::FileSteps;
+    template <class F>
+    friend bool files_written_or_told(std::initializer_list<Form*> windows, F&& work);
 };
 
 // Runs work(writes) as one action of `windows`: true when every write was stored.

@@ -20,26 +20,19 @@ inline FileRead read_at_once() {
     return [](std::string_view, const std::function<void()>& read) { read(); };
 }
 
-// The steps of one start, on the start's one deadline.
-class StartSteps {
+// The steps of one start, on the start's one deadline: take(file, step) runs the start's read or write of `file`
+// again while its record is held.
+class StartSteps : public FileSteps {
 public:
-    // Runs `step`, the start's read or write of `file`, again while its record is held.
-    template <class F>
-    void take(std::string_view file, F&& step) {
-        held_ = {std::string(file)};
-        action_.retry(std::forward<F>(step));
-    }
-    // The same for a step that also runs outside a start; valid while the start runs.
+    // take() for a step that also runs outside a start; valid while the start runs.
     FileRead reads() {
         return [this](std::string_view file, const std::function<void()>& read) { take(file, read); };
     }
 
 private:
-    StartSteps(BusyAction& action, std::vector<std::string>& held) : action_(action), held_(held) {}
+    using FileSteps::FileSteps;
     template <class F>
     friend bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work);
-    BusyAction& action_;
-    std::vector<std::string>& held_;
 };
 
 // Runs work(steps) as one action of `window`, the program's main window, drawn or not yet. A record still held at
