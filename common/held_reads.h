@@ -24,6 +24,10 @@ public:
 class HeldRecordReads {
 public:
     HeldRecordReads(const std::filesystem::path& folder, const BusyRetry& retry) : folder_(folder), retry_(retry) {}
+    // A temporary would be gone before the reads.
+    HeldRecordReads(std::filesystem::path&&, const BusyRetry&) = delete;
+    HeldRecordReads(const std::filesystem::path&, BusyRetry&&) = delete;
+    HeldRecordReads(std::filesystem::path&&, BusyRetry&&) = delete;
 
     // `read` of a record of `file`.
     template <class Read>

@@ -25,9 +25,7 @@ namespace {
     throw RuntimeError(code, path.string() + ": " + what, path);
 }
 
-[[noreturn]] void fail_held(const std::filesystem::path& path, std::size_t n) {
-    fail(err::access_refused, path, "record " + std::to_string(n) + " is held by another program");
-}
+[[noreturn]] void fail_held(const std::filesystem::path& path, std::size_t n) { throw RecordHeld(path, n); }
 
 bool set_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
     struct flock fl {};
@@ -219,6 +217,11 @@ constexpr auto kEndHoldStretch = std::chrono::milliseconds(60);
 constexpr auto kPauseBetweenHolds = 3 * kEndLockPoll;
 
 }  // namespace
+
+RecordHeld::RecordHeld(const std::filesystem::path& file, std::size_t record)
+    : RuntimeError(err::access_refused,
+                   file.string() + ": record " + std::to_string(record) + " is held by another program", file),
+      record_(record) {}
 
 LockPatienceCount::LockPatienceCount() : outer_(std::exchange(patiences_begun, &waits_)) {}
 

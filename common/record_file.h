@@ -11,6 +11,7 @@
 // next append of blank records completes one that is the start of its blank record and stays so for a while. Files
 // under a data folder (data_path.h, open_beneath) are opened beneath it.
 #include "common/layout.h"
+#include "common/runtime_error.h"
 
 #include <chrono>
 #include <cstdint>
@@ -38,6 +39,17 @@ enum class OpenMode {
 };
 
 inline constexpr std::size_t default_record_length = 256;
+
+// A record that another program holds (75), named by its file and number: what follows an action can tell a record
+// the action has already waited for from one it never met.
+class RecordHeld : public RuntimeError {
+public:
+    RecordHeld(const std::filesystem::path& file, std::size_t record);
+    std::size_t record() const { return record_; }
+
+private:
+    std::size_t record_;
+};
 
 // How long a record lock is asked for again before the record counts as held by another program (75): far
 // longer than another reader's or writer's transfer lasts.

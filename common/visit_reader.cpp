@@ -3,6 +3,7 @@
 #include "common/data_path.h"
 #include "common/layouts_visit.h"
 #include "common/numbers.h"
+#include "common/roster_files.h"
 #include "common/sjis_text.h"
 
 #include <sys/stat.h>
@@ -91,10 +92,10 @@ struct VisitReader::Together {
     std::optional<UnreadableRecord> refused;                            // keeps every file as it was
 };
 
-void VisitReader::take(std::span<const MarkWrite> marks, Together& done, WriteFiles& files) {
+void VisitReader::take(std::span<const MarkWrite* const> marks, Together& done, WriteFiles& files) {
     if (marks.empty() || done.refused) return;
-    const MarkWrite& mark = marks.front();
-    const std::span<const MarkWrite> rest = marks.subspan(1);
+    const MarkWrite& mark = *marks.front();
+    const std::span<const MarkWrite* const> rest = marks.subspan(1);
     if (mark.missing != MissingRecord::Added && !find_existing(path(mark.file->name))) {
         done.passed.emplace_back(&mark, UnreadableRecord({err::file_not_found, "no file"}, path(mark.file->name)));
         take(rest, done, files);
@@ -123,8 +124,15 @@ void VisitReader::take(std::span<const MarkWrite> marks, Together& done, WriteFi
 
 std::vector<const MarkWrite*> VisitReader::write_together(std::span<const MarkWrite> marks, const MarkFailed& failed,
                                                           WriteFiles& files) {
+    // Every writer of ours takes a mark's records in one order, the status file's (TOKU_2, TOKU) before SIND2's and
+    // any other by name, whatever order its marks come in: two writers of one visit's mark never hold one each.
+    std::vector<const MarkWrite*> order;
+    for (const MarkWrite& mark : marks) order.push_back(&mark);
+    std::ranges::stable_sort(order, {}, [](const MarkWrite* mark) {
+        return std::pair<bool, std::string_view>(mark->file->name == sind2::FILE_NAME, mark->file->name);
+    });
     Together done;
-    take(marks, done, files);
+    take(order, done, files);
     for (const MarkWrite& mark : marks) {
         if (std::ranges::find(done.written, &mark) != done.written.end()) continue;
         const auto passed = std::ranges::find(done.passed, &mark, [](const auto& p) { return p.first; });
@@ -139,7 +147,8 @@ void VisitReader::write_together(std::span<const MarkWrite> marks, const MarkFai
     write_together(marks, failed, files);
 }
 
-void VisitReader::write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed) {
+void VisitReader::write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed,
+                            const std::function<void(std::size_t visit)>& before_visit) {
     // What each mark not written met, told at the end: a visit written again is told as it went then.
     std::map<const MarkWrite*, UnreadableRecord> failures;
     const MarkFailed keep = [&](const UnreadableRecord& e, const MarkWrite& mark) {
@@ -147,17 +156,17 @@ void VisitReader::write_all(const std::vector<std::vector<MarkWrite>>& visits, c
     };
     // A backup restored or a folder synced over a mark file during the run leaves the marks written into
     // the old file unlinked: their visits go again, whole, so that the two halves of a mark still agree.
-    std::vector<const std::vector<MarkWrite>*> pending;
-    for (const std::vector<MarkWrite>& visit : visits) pending.push_back(&visit);
-    std::vector<const MarkWrite*> replaced = write_batch(pending, keep);
+    std::vector<std::size_t> pending;
+    for (std::size_t k = 0; k < visits.size(); ++k) pending.push_back(k);
+    std::vector<const MarkWrite*> replaced = write_batch(visits, pending, keep, before_visit);
     if (!replaced.empty()) {
-        std::erase_if(pending, [&](const std::vector<MarkWrite>* visit) {
+        std::erase_if(pending, [&](std::size_t k) {
             return std::ranges::none_of(
-                *visit, [&](const MarkWrite& mark) { return std::ranges::find(replaced, &mark) != replaced.end(); });
+                visits[k], [&](const MarkWrite& mark) { return std::ranges::find(replaced, &mark) != replaced.end(); });
         });
-        for (const std::vector<MarkWrite>* visit : pending)
-            for (const MarkWrite& mark : *visit) failures.erase(&mark);
-        replaced = write_batch(pending, keep);
+        for (const std::size_t k : pending)
+            for (const MarkWrite& mark : visits[k]) failures.erase(&mark);
+        replaced = write_batch(visits, pending, keep, before_visit);
     }
     for (const MarkWrite* mark : replaced)
         keep(UnreadableRecord({err::system_call, "replaced while its marks were written"}, path(mark->file->name)),
@@ -169,8 +178,9 @@ void VisitReader::write_all(const std::vector<std::vector<MarkWrite>>& visits, c
     }
 }
 
-std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const std::vector<MarkWrite>*>& visits,
-                                                       const MarkFailed& failed) {
+std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<std::vector<MarkWrite>>& visits,
+                                                       std::span<const std::size_t> pending, const MarkFailed& failed,
+                                                       const std::function<void(std::size_t visit)>& before_visit) {
     struct Written {
         const MarkWrite* mark;
         dev_t device;
@@ -180,8 +190,9 @@ std::vector<const MarkWrite*> VisitReader::write_batch(const std::vector<const s
     std::vector<Written> written;
     {
         WriteFiles files;
-        for (const std::vector<MarkWrite>* visit : visits) {
-            for (const MarkWrite* mark : write_together(*visit, failed, files)) {
+        for (const std::size_t k : pending) {
+            if (before_visit) before_visit(k);
+            for (const MarkWrite* mark : write_together(visits[k], failed, files)) {
                 const auto f = files.find(mark->file->name);
                 struct stat st {};
                 if (f != files.end() && ::fstat(f->second.fd(), &st) == 0)

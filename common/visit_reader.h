@@ -39,7 +39,15 @@ using BusyRetry = std::function<void(const std::function<void()>& step)>;
 class UnreadableRecord : public RuntimeError {
 public:
     UnreadableRecord(const RuntimeError& cause, std::filesystem::path file)
-        : RuntimeError(cause.code(), cause.what(), std::move(file)) {}
+        : RuntimeError(cause.code(), cause.what(), std::move(file)) {
+        if (const auto* held = dynamic_cast<const RecordHeld*>(&cause)) held_.emplace(*held);
+        else if (const auto* unreadable = dynamic_cast<const UnreadableRecord*>(&cause)) held_ = unreadable->held_;
+    }
+    // The record that another program held, where that was the failure.
+    const std::optional<RecordHeld>& held() const { return held_; }
+
+private:
+    std::optional<RecordHeld> held_;
 };
 
 // What a read found.
@@ -103,10 +111,10 @@ public:
     // What a mark that could not be written is told with: the failure, naming its file, and the mark.
     using MarkFailed = std::function<void(const UnreadableRecord&, const MarkWrite&)>;
     // The marks of one visit kept in several files (one mark a file), as `write` writes each, written
-    // together: every record is taken (read under its lock) in the order given before any is written, the
-    // last taken written first, so that another writer that takes them in the same order waits for all of
-    // them or for none. Every writer of such a mark gives its files in one order, the status file (TOKU_2,
-    // TOKU) before SIND2. A record still held after the retry, or one that cannot be read or written, leaves
+    // together: every record is taken (read under its lock) before any is written, the last taken written
+    // first, in one order whatever order the marks come in (the status file, TOKU_2 or TOKU, before SIND2), so
+    // that another writer of ours waits for all of them or for none. A record still held after the retry, or one
+    // that cannot be read or written, leaves
     // every file as it was: each mark goes to `failed` with that failure, which names the file refused. A
     // file that cannot take its mark, missing where its rule does not make it (53) or ending inside a
     // record (54), goes to `failed` with its own failure, and the others are still written. Marks are told
@@ -117,7 +125,10 @@ public:
     // the rest are still written. A file replaced at its path meanwhile (renamed over, or removed) would keep
     // the marks written into it unlinked: the visits of those marks are written again into the files now at
     // the paths, and each mark of a file replaced once more during that goes to `failed`. A mark is told once.
-    void write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed);
+    // `before_visit(k)` is called before the records of visit k are taken, each time they are: the retry that
+    // waits for them can give each visit its own deadline.
+    void write_all(const std::vector<std::vector<MarkWrite>>& visits, const MarkFailed& failed,
+                   const std::function<void(std::size_t visit)>& before_visit = {});
 
 private:
     // The files of a run of writes, opened for locking at their first write.
@@ -129,14 +140,15 @@ private:
     // What a write together has done so far.
     struct Together;
     // Takes the record of the first mark and, while holding it, the rest; then writes its own.
-    void take(std::span<const MarkWrite> marks, Together& done, WriteFiles& files);
+    void take(std::span<const MarkWrite* const> marks, Together& done, WriteFiles& files);
     // Writes the marks together through `files`; gives back those written.
     std::vector<const MarkWrite*> write_together(std::span<const MarkWrite> marks, const MarkFailed& failed,
                                                  WriteFiles& files);
-    // Writes the visits' marks through files opened once; gives back those written into a file that is no
-    // longer the one at its path.
-    std::vector<const MarkWrite*> write_batch(const std::vector<const std::vector<MarkWrite>*>& visits,
-                                              const MarkFailed& failed);
+    // Writes the marks of the `pending` visits through files opened once; gives back those written into a file
+    // that is no longer the one at its path.
+    std::vector<const MarkWrite*> write_batch(const std::vector<std::vector<MarkWrite>>& visits,
+                                              std::span<const std::size_t> pending, const MarkFailed& failed,
+                                              const std::function<void(std::size_t visit)>& before_visit);
     std::optional<RecordFile>& file(const Layout& layout);
     void run(const std::function<void()>& step) const;
 

@@ -1,28 +1,117 @@
 #include "programbase/busy_retry.h"
 
+#include "common/record_file.h"
+
+#include <optional>
+
 namespace qv {
 
-void BusyTime::Step::count() {
-    const std::chrono::nanoseconds now = time_.clock_.steady();
-    time_.taken_ += now - counted_to_;
-    counted_to_ = now;
+namespace {
+
+// The handler's holds that the retries of this thread note into; none outside an ActionHolds.
+thread_local ActionHolds* holds_of_the_action = nullptr;
+
+// One step tried again while its record is held, from its first attempt on, its time counted into what the
+// retries on its deadline have taken (`taken`), read on the runtime's clock (which a test drives). Only a step that
+// met a held record counts, so the action's other work (a long scan, the steps that got their records at once)
+// costs none of the retry's time.
+class Tried {
+public:
+    Tried(Clock& clock, std::chrono::nanoseconds& taken)
+        : clock_(clock), taken_(taken), counted_to_(clock.steady()), attempt_since_(counted_to_) {}
+    // A step that was refused adds its time as it goes (so a step retried inside it counts it too), and the rest
+    // when it ends, taken or refused for good.
+    ~Tried() {
+        if (refused_) count();
+    }
+    // After an attempt refused: whether a wait and another attempt as long as this one would end at or past the
+    // deadline, the time of the earlier refused steps on it counted with this one's.
+    bool spent() {
+        refused_ = true;
+        count();
+        return taken_ + kBusyPause + (counted_to_ - attempt_since_) >= kBusyDeadline;
+    }
+    void wait(Runtime& rt) {
+        rt.sleep(kBusyWait);
+        count();
+        attempt_since_ = counted_to_;
+    }
+    Tried(const Tried&) = delete;
+    Tried& operator=(const Tried&) = delete;
+
+private:
+    void count() {
+        const std::chrono::nanoseconds now = clock_.steady();
+        taken_ += now - counted_to_;
+        counted_to_ = now;
+    }
+    Clock& clock_;
+    std::chrono::nanoseconds& taken_;
+    std::chrono::nanoseconds counted_to_;
+    std::chrono::nanoseconds attempt_since_;
+    bool refused_ = false;
+};
+
+}  // namespace
+
+// The one busy retry: `step` run again kBusyPause apart while it is refused, until the next try would end past the
+// deadline whose time `taken` holds, `before_wait` run before each wait. The last refusal, a record the action has
+// already given up on, and every other failure pass to the caller at once.
+struct BusyRetries {
+    static std::optional<ActionHolds::Key> key_of(const RuntimeError& e) {
+        const RecordHeld* held = dynamic_cast<const RecordHeld*>(&e);
+        if (const auto* unreadable = dynamic_cast<const UnreadableRecord*>(&e); unreadable && unreadable->held())
+            held = &*unreadable->held();
+        if (!held) return std::nullopt;
+        return ActionHolds::Key{held->file().lexically_normal(), held->record()};
+    }
+    static ActionHolds* holds() {
+        ActionHolds* holds = holds_of_the_action;
+        return holds && holds->joined_ ? holds->joined_ : holds;
+    }
+    static void retry_on(std::chrono::nanoseconds& taken, Runtime& rt, const std::function<void()>& step,
+                         const std::function<void()>& before_wait) {
+        Tried tried(rt.clock(), taken);
+        for (;;) {
+            try {
+                step();
+                return;
+            } catch (const RuntimeError& e) {
+                if (e.code() != err::access_refused) throw;
+                ActionHolds* const noted = holds();
+                if (noted && noted->met(e)) throw;
+                if (tried.spent()) {
+                    if (const auto key = key_of(e); noted && key) noted->given_up_.insert(*key);
+                    throw;
+                }
+            }
+            if (before_wait) before_wait();
+            tried.wait(rt);
+        }
+    }
+};
+
+ActionHolds::ActionHolds() : joined_(holds_of_the_action) {
+    if (!joined_) holds_of_the_action = this;
 }
 
-bool BusyTime::Step::spent() {
-    refused_ = true;
-    count();
-    return time_.taken_ + kBusyPause + (counted_to_ - attempt_since_) >= kBusyDeadline;
+ActionHolds::~ActionHolds() {
+    if (!joined_) holds_of_the_action = nullptr;
 }
 
-void BusyTime::Step::wait(Runtime& rt) {
-    rt.sleep(kBusyWait);
-    count();
-    attempt_since_ = counted_to_;
+bool ActionHolds::met(const RuntimeError& error) const {
+    const ActionHolds& noted = joined_ ? *joined_ : *this;
+    const auto key = BusyRetries::key_of(error);
+    return key && noted.given_up_.contains(*key);
 }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)
-    : rt_(windows.begin()[0]->runtime()), pause_(pause), time_(rt_.clock()) {
+    : rt_(windows.begin()[0]->runtime()), pause_(pause) {
     for (Form* window : windows) pointers_.emplace_back(window, window->pointer());
+}
+
+void BusyAction::retry(const std::function<void()>& step) {
+    BusyRetries::retry_on(taken_, rt_, step, [this] { waiting(); });
 }
 
 void BusyAction::waiting() {
@@ -38,11 +127,10 @@ BusyAction::~BusyAction() {
         if (window->is_window()) window->set_pointer(pointer);
 }
 
-BusyRetry run_busy_retry(Runtime& rt) {
-    return [&rt](const std::function<void()>& step) {
-        BusyTime time(rt.clock());
-        retry_on(time, rt, step, [] {});
-    };
+RunRetry::RunRetry(InputPause& pause) : rt_(pause.runtime()), visit_(&taken_[0]) { pause.begin(); }
+
+BusyRetry RunRetry::hook() {
+    return [this](const std::function<void()>& step) { BusyRetries::retry_on(*visit_, rt_, step, {}); };
 }
 
 void tell_network_busy(Runtime& rt, std::span<const std::string> files) {

@@ -7,9 +7,13 @@
 #include "runtime/runtime.h"
 
 #include <chrono>
+#include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -23,59 +27,27 @@ inline constexpr std::chrono::milliseconds kBusyPause{100};
 inline constexpr double kBusyWait = static_cast<double>(kBusyPause.count()) / 1000;  // in seconds
 inline constexpr std::chrono::milliseconds kBusyDeadline{5000};
 
-// The time the retries of one action have taken, their waits and their steps alike, read on the runtime's clock
-// (which a test drives). Only a step that met a held record counts, from its first attempt on: the action's other
-// work (a long scan, the steps that got their records at once) costs none of the retry's time.
-class BusyTime {
+// The records that one handler's action gave up on at the deadline, for what follows the action in the same handler
+// (the rebuild after a print run or a mark): while it lives, each busy retry of this thread notes a record that it
+// gives up on, and refuses a record noted here at once, without waiting for it again, since the action has already
+// waited its retry for it and tells it. One made while another lives joins that one. Kept on the handler's stack,
+// around the action and what follows it.
+class ActionHolds {
 public:
-    explicit BusyTime(Clock& clock) : clock_(clock) {}
+    ActionHolds();
+    ~ActionHolds();
+    ActionHolds(const ActionHolds&) = delete;
+    ActionHolds& operator=(const ActionHolds&) = delete;
 
-    // One step tried again while its record is held, from its first attempt on.
-    class Step {
-    public:
-        explicit Step(BusyTime& time) : time_(time), counted_to_(time.clock_.steady()), attempt_since_(counted_to_) {}
-        // A step that was refused adds its time to the action's as it goes (so a step retried inside it counts it
-        // too), and the rest when it ends, taken or refused for good.
-        ~Step() {
-            if (refused_) count();
-        }
-        // After an attempt refused: whether a wait and another attempt as long as this one would end at or past
-        // the deadline, the time of the action's earlier refused steps counted with this one's.
-        bool spent();
-        void wait(Runtime& rt);
-        Step(const Step&) = delete;
-        Step& operator=(const Step&) = delete;
-
-    private:
-        void count();  // the time since it was last counted, to the action's
-        BusyTime& time_;
-        std::chrono::nanoseconds counted_to_;
-        std::chrono::nanoseconds attempt_since_;
-        bool refused_ = false;
-    };
+    // Whether `error` refuses a record noted here (a RecordHeld, or an UnreadableRecord with one).
+    bool met(const RuntimeError& error) const;
 
 private:
-    Clock& clock_;
-    std::chrono::nanoseconds taken_{};  // by the steps of the action that met a held record
+    friend struct BusyRetries;  // the retries, which note and refuse
+    using Key = std::pair<std::filesystem::path, std::size_t>;
+    ActionHolds* joined_;  // the one this joins, or none
+    std::set<Key> given_up_;
 };
-
-// Runs `step`; while it fails with a refused access it runs again after kBusyPause, until the next try would
-// end past the deadline of `time`, `before_wait` run before each wait. The last refusal, and every other failure
-// at once, pass to the caller.
-template <class F, class W>
-void retry_on(BusyTime& time, Runtime& rt, F&& step, W&& before_wait) {
-    BusyTime::Step tried(time);
-    for (;;) {
-        try {
-            step();
-            return;
-        } catch (const RuntimeError& e) {
-            if (e.code() != err::access_refused || tried.spent()) throw;
-        }
-        before_wait();
-        tried.wait(rt);
-    }
-}
 
 // Where an action's pause begins: at its first wait for a held record, or with the action (a scan that lets
 // its events run).
@@ -112,10 +84,7 @@ public:
     }
 
     // Runs `step`, again while a record it takes is refused, on the action's deadline.
-    template <class F>
-    void retry(F&& step) {
-        retry_on(time_, rt_, std::forward<F>(step), [this] { waiting(); });
-    }
+    void retry(const std::function<void()>& step);
     // The same retry as a visit reader or a scan takes it; valid while the action runs.
     BusyRetry retry_hook() {
         return [this](const std::function<void()>& step) { retry(step); };
@@ -133,7 +102,7 @@ private:
 
     Runtime& rt_;
     InputPause& pause_;
-    BusyTime time_;
+    std::chrono::nanoseconds taken_{};                 // by the steps of the action that met a held record
     std::vector<std::pair<Form*, Pointer>> pointers_;  // each window and the pointer it showed before the wait
     bool waited_ = false;
 };
@@ -144,9 +113,26 @@ void retry_in(Form& window, F&& step) {
     BusyAction::run({&window}, [&](BusyAction& action) { action.retry(step); });
 }
 
-// The retry of a print run, whose window is paused for the whole run: every record it takes is tried again on a
-// deadline of its own, and one still held fails that visit alone.
-BusyRetry run_busy_retry(Runtime& rt);
+// The retry of a print run, whose window `pause` holds for the whole run: the records of one visit (those its sheet
+// reads, and after the run those of its mark) are tried again on one deadline, so that a visit waits one retry at
+// most, and a record still held there fails that visit alone. What the run reads before its first visit has a
+// deadline of its own.
+class RunRetry {
+public:
+    explicit RunRetry(InputPause& pause);
+    // The steps from now on take the records of the visit of DATA record `record`.
+    void visit(long record) { visit_ = &taken_[record]; }
+    // The retry as a visit reader takes it; valid while this lives.
+    BusyRetry hook();
+
+    RunRetry(const RunRetry&) = delete;
+    RunRetry& operator=(const RunRetry&) = delete;
+
+private:
+    Runtime& rt_;
+    std::map<long, std::chrono::nanoseconds> taken_;  // by each visit's steps that met a held record; 0: the run's
+    std::chrono::nanoseconds* visit_;
+};
 
 // The message of a file that another workstation holds: the network is busy. The files named, each on a
 // line of its own, are those a click could not reach.

@@ -11,6 +11,7 @@
 #include <exception>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,14 @@ namespace qv {
 
 class InputPause {
 public:
-    // Runs work() with `form` paused from the start.
+    // Runs work() with `form` paused from the start; work(pause) where the work waits in the pause (a print run's
+    // retry).
     template <class F>
     static decltype(auto) run(Form& form, F&& work) {
         InputPause pause({&form});
         pause.begin();
-        return std::forward<F>(work)();
+        if constexpr (std::is_invocable_v<F, InputPause&>) return std::forward<F>(work)(pause);
+        else return std::forward<F>(work)();
     }
     // Runs work(pause) with `forms` paused only once the work calls pause.begin(), if ever (at its first wait):
     // work done at the first try leaves the windows as they are.
@@ -47,6 +50,7 @@ public:
         }
     }
     bool begun() const { return begun_; }
+    Runtime& runtime() const { return forms_.front()->runtime(); }
 
     // The end of the work, when the pause goes out of scope: the windows are drawn taking input again, and then
     // what the person did since the events last ran (while a document was delivered or a mark written), and

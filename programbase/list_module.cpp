@@ -31,6 +31,11 @@ void ListModule::on_error(const RuntimeError& error) {
     in_error_ = false;
 }
 
+void ListModule::went_on_after_held_scan() {
+    for (Form* form : rt().open_forms()) form->set_pointer(Pointer::Arrow);
+    after_held_scan();
+}
+
 // The action that met the held record ends here; the list and the lock stay as they were. Rows a look-up
 // prepared for the rebuild it could not finish are not shown by a later one.
 void ListModule::after_held_scan() {

@@ -35,6 +35,9 @@ public:
     // ON_ERROR_HANDLER: a failure inside the handler itself ends the program (it was ending, or cannot
     // tell the user). A list scan's held record is told and the program goes on (told_held_in_scan).
     void on_error(const RuntimeError& error) final;
+    // A list scan that ended at a record the person has already been told of (by the action before the rebuild):
+    // the program goes on as after a held scan that was told, nothing told again.
+    void went_on_after_held_scan();
 
     Form& mainform() const { return rt().main_form(); }
     Control& ctl(std::string_view name) const { return mainform().control(std::string(name)); }

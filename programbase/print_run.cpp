@@ -81,14 +81,18 @@ bool PrintRun::print(const std::vector<long>& records, RunProblems& problems) {
     PrintDialogAnswer answer;
     const std::shared_ptr<Printer> printer = choose_printer(problems, answer);
     if (!printer) return false;
+    // A record one visit gave up on is not waited for again by a later visit of the run.
+    const ActionHolds holds;
     // The run lets the window's events run between visits: what the person clicks meanwhile is not run,
     // nor what was clicked while the document was delivered and the marks written (the pause's end).
-    return InputPause::run(setup_.window, [&] { return run(*printer, answer, records, problems); });
+    return InputPause::run(setup_.window,
+                           [&](InputPause& pause) { return run(pause, *printer, answer, records, problems); });
 }
 
-bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
-                   RunProblems& problems) {
-    VisitReader reader(setup_.database_folder, run_busy_retry(rt_));
+bool PrintRun::run(InputPause& pause, Printer& printer, const PrintDialogAnswer& answer,
+                   const std::vector<long>& records, RunProblems& problems) {
+    RunRetry retry(pause);
+    VisitReader reader(setup_.database_folder, retry.hook());
     // Every file the run opens in the data folder is opened beneath one descriptor of it.
     const DataFolderHeld held(setup_.database_folder / data_file::FILE_NAME);
     try {
@@ -111,6 +115,7 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
     };
     bool stopped = false;
     std::vector<std::vector<MarkWrite>> marks;  // each visit's
+    std::vector<long> marked;                   // the visits of `marks`
     try {
         // A document that cannot begin (a print folder that cannot be written, a queue that refuses the
         // job) is this run's failure, told with the rest: the program and its files stay as they were.
@@ -124,7 +129,8 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
                 stopped = true;
                 break;
             }
-            if (!print_visit(printer, reader, *at, problems, marks)) {
+            retry.visit(*at);
+            if (!print_visit(printer, reader, *at, problems, marks, marked)) {
                 // The document ends here: this visit and every one after it are told as not printed.
                 for (; at != records.end(); ++at) problems.add_visit(*at);
                 break;
@@ -143,15 +149,19 @@ bool PrintRun::run(Printer& printer, const PrintDialogAnswer& answer, const std:
     if (!stopped && !sound.empty()) rt_.sound().play(sound);
     // A mark left unwritten because another file's record was refused names that file, and its own file
     // with the visit.
-    reader.write_all(marks, [&problems, &reader](const UnreadableRecord& e, const MarkWrite& mark) {
-        problems.add(e.file());
-        problems.add_unmarked(reader.path(mark.file->name), mark.record);
-    });
+    // Each visit's mark waits on the deadline of the visit's reads.
+    reader.write_all(
+        marks,
+        [&problems, &reader](const UnreadableRecord& e, const MarkWrite& mark) {
+            problems.add(e.file());
+            problems.add_unmarked(reader.path(mark.file->name), mark.record);
+        },
+        [&](std::size_t visit) { retry.visit(marked[visit]); });
     return stopped;
 }
 
 bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
-                           std::vector<std::vector<MarkWrite>>& marks) {
+                           std::vector<std::vector<MarkWrite>>& marks, std::vector<long>& marked) {
     try {
         sheet_.load(reader, record, problems);
     } catch (const RunEnded& e) {
@@ -193,7 +203,10 @@ bool PrintRun::print_visit(Printer& printer, VisitReader& reader, long record, R
         return false;
     }
     problems.visit_printed(record);
-    if (!drawn.empty()) marks.push_back(std::move(drawn));
+    if (!drawn.empty()) {
+        marks.push_back(std::move(drawn));
+        marked.push_back(record);
+    }
     return true;
 }
 

@@ -26,6 +26,7 @@ namespace qv {
 
 class Runtime;
 class Form;
+class InputPause;
 
 // Makes the printer that the print dialog chose; none prints nothing.
 using ReportPrinterFactory =
@@ -115,8 +116,7 @@ public:
         return shown == 0 || shown == record;
     }
     // Draws the visit loaded last from its first page on and leaves its last page open; gives the
-    // marks that its printing sets, written together, a mark kept in two files in the order its boards
-    // take them (VisitReader::write_together).
+    // marks that its printing sets, written together (VisitReader::write_together), in any order.
     virtual std::vector<MarkWrite> draw(Printer& printer) = 0;
     // The sound file of the program folder played once the document is delivered; none: a beep. A run
     // stopped with Esc makes no sound.
@@ -147,11 +147,12 @@ public:
 private:
     std::shared_ptr<Printer> choose_printer(RunProblems& problems, PrintDialogAnswer& answer);
     // The run on the printer chosen: the visits, the document's end, the sound and the marks.
-    bool run(Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
+    bool run(InputPause& pause, Printer& printer, const PrintDialogAnswer& answer, const std::vector<long>& records,
              RunProblems& problems);
-    // False: the document ends with this visit (a page of it left half drawn, or the visit file emptied).
+    // False: the document ends with this visit (a page of it left half drawn, or the visit file emptied). The
+    // marks of a visit printed go to `marks`, the visit to `marked`.
     bool print_visit(Printer& printer, VisitReader& reader, long record, RunProblems& problems,
-                     std::vector<std::vector<MarkWrite>>& marks);
+                     std::vector<std::vector<MarkWrite>>& marks, std::vector<long>& marked);
 
     Runtime& rt_;
     ReportSheet& sheet_;

@@ -66,6 +66,8 @@ void ReportPrint::run() {
     }
     m_.busy(true);
     RunProblems problems;
+    // A record the run gave up on, and named in its message, is not waited for again by the refresh.
+    const ActionHolds holds;
     const bool stopped = PrintRun(m_.rt(), sheet_,
                                   {m_.state().DB_FOLDER, m_.env().program_folder(), m_.config().program, make_printer_,
                                    RunStop::OnEsc, m_.mainform()})

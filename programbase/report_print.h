@@ -1,7 +1,8 @@
 #pragma once
 // The list window's print button over the print run: the selection, the confirmation, the run, then
 // the list refresh (printed rows shown as done, the window rebuilt from the record files), the run's
-// one message, and then a record the refresh found held, told as a rebuild's.
+// one message, and then a record the refresh found held, told as a rebuild's (one the run gave up on refused at
+// once, without a second wait).
 #include "programbase/print_run.h"
 
 #include <exception>

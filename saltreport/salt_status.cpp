@@ -1,8 +1,10 @@
 // The printed-status change: the reported mark of the selected rows' visits set or cleared by hand.
 #include "common/data_path.h"
 #include "common/runtime_error.h"
-#include "programbase/busy_retry.h"
+#include "programbase/action_write.h"
 #include "saltreport/saltreport_module.h"
+
+#include <optional>
 
 namespace qv::saltreport {
 
@@ -34,27 +36,40 @@ void SaltStatus::BUTTON33_ON() {
     // The file must be there: a moved database is the error handler's.
     const std::filesystem::path file = m_.db_file(tuke_2021::FILE_NAME);
     if (!std::filesystem::exists(file)) throw RuntimeError(err::file_not_found, file.string());
-    RunProblems problems;
-    // One action: the records held elsewhere wait one retry in all.
-    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
-        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
-        for (const long record : records) {
-            try {
-                reader.write(
-                    {&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1, answer == Answer::Yes ? "1" : "", record});
-            } catch (const UnreadableRecord& e) {
-                problems.add(e.file());
+    RunProblems problems;  // what the change could not write but for a record held elsewhere
+    // A record the change gave up on, and told, is neither waited for nor told again by the rebuild after it.
+    const ActionHolds holds;
+    bool written = false;
+    // One person's write: the records held elsewhere wait one retry in all, and one still held then is told once,
+    // naming the file, once the others are written. What follows goes by whether any was written, not all.
+    static_cast<void>(written_or_told(
+        {&m_.mainform()}, std::vector<std::string>{std::string(tuke_2021::FILE_NAME)}, [&](BusyAction& action) {
+            VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+            std::optional<UnreadableRecord> held;
+            for (const long record : records) {
+                try {
+                    written |= reader.write(
+                        {&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1, answer == Answer::Yes ? "1" : "", record});
+                } catch (const UnreadableRecord& e) {
+                    if (e.code() != err::access_refused) problems.add(e.file());
+                    else if (!held) held.emplace(e);
+                }
+                rt.sleep(0.02);
             }
-            rt.sleep(0.02);
+            if (held) throw *held;
+        }));
+    // A change that wrote nothing leaves the list as it was, the rows still chosen for another try.
+    if (written) {
+        deselect();
+        try {
+            m_.list().MAINFORM_START();
+        } catch (const HeldInScan& e) {
+            // The rebuild ends at a record held elsewhere: the marks it could not write are still told first.
+            tell_problems(rt, problems, &m_.mainform());
+            if (!holds.met(e)) throw;
+            m_.went_on_after_held_scan();
+            return;
         }
-    });
-    deselect();
-    try {
-        m_.list().MAINFORM_START();
-    } catch (const HeldInScan&) {
-        // The rebuild ends at a record held elsewhere: the marks it could not write are still told first.
-        tell_problems(rt, problems, &m_.mainform());
-        throw;
     }
     tell_problems(rt, problems, &m_.mainform());
 }

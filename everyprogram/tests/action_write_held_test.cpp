@@ -6,6 +6,7 @@
 #include "common/layouts_sheet.h"
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
+#include "common/record_file.h"
 #include "common/runtime_support.h"
 #include "common/settings_files.h"
 #include "labedit/labedit_module.h"
@@ -38,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -350,6 +352,33 @@ Write salt_targets(const SaltClose& way) {
         });
 }
 
+// saltreport's printed-status change, はい: the listed visits chosen (the newest alone, or every one), the newest
+// visit's record the one held. The list shows what TUKE_2021 holds once a change is stored and rebuilt.
+enum class Chosen { Newest, Every };
+Write salt_status(Chosen chosen = Chosen::Newest) {
+    return {&kSaltreport,
+            "BUTTON33",
+            "LABFILES/" + std::string(qv::tuke_2021::FILE_NAME),
+            0,
+            qv::companion::RECORD_LENGTH,
+            [chosen](Running& r) {
+                if (chosen == Chosen::Every) r.d.click("BUTTON58");
+                else r.d.choose("LIST1", 0);
+                r.record = r.d.control("LIST1").items().at(0).data;
+            },
+            [](Running& r, Held held) {
+                r.d.expect_message("報告済みステータス(PRESENT)の変更", qv::piece("報告済(DONE)にする場合は「はい」"),
+                                   Answer::Yes);
+                r.busy(held);
+                r.d.click("BUTTON33");
+            },
+            [](Running& r) {
+                std::string rows;
+                for (const qv::ListItem& row : r.d.control("LIST1").items()) rows += row.text + "\n";
+                return rows;
+            }};
+}
+
 std::vector<Write> writes() {
     std::vector<Write> rows = {
         list_count(kLabedit, setting(qv::settings::LABEDIT_KENSUU), "BUTTON57"),
@@ -367,6 +396,7 @@ std::vector<Write> writes() {
         rows.push_back(report_mark(*p));
     }
     rows.push_back(list_count(kSaltreport, setting(qv::settings::KENSUU_EN), "BUTTON16"));
+    rows.push_back(salt_status());
     for (const auto& [p, count, choice, texts] :
          {std::tuple{&kSheetwork, &qv::settings::KENSUU_JIG, qv::checkup_choice::KENSIN_JIG.name,
                      qv::dantaimei_5::FILE_NAME},
@@ -789,6 +819,62 @@ TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsT
                 }
             }
         }
+    }
+}
+
+// saltreport's status change on a record held past the retry, the newest visit's: ＢＵＳＹ naming TUKE_2021 once, no
+// print message, after one retry's waits (49 of 0.1 s on the test clock). Chosen alone, nothing is written and the
+// list is not rebuilt: the held record is read by the change's attempts alone, and the row stays chosen for another
+// try. Chosen with every other visit, the others are marked and the rebuild after the change refuses the held record
+// at once, without a second wait or a second ＢＵＳＹ, and keeps the list as it was.
+TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryIsToldOnce) {
+    for (const Chosen chosen : {Chosen::Newest, Chosen::Every}) {
+        SCOPED_TRACE(chosen == Chosen::Newest ? "the held visit chosen alone" : "every visit chosen");
+        const Write w = salt_status(chosen);
+        Running r(w);
+        const auto before = r.files();
+        const std::string shown = w.shown(r);
+        const std::size_t dialogs = r.d.dialogs_shown().size();
+        const std::size_t slept = r.d.sleeps().size();
+        std::unique_ptr<HeldRecord> held = r.hold();
+        std::optional<qv::LockPatienceCount> patiences;
+        patiences.emplace();
+        w.act(r, Held::PastTheRetry);
+        const int patiences_waited = patiences->waits();
+        patiences.reset();
+        const auto waits =
+            std::count(r.d.sleeps().begin() + static_cast<long>(slept), r.d.sleeps().end(), qv::kBusyWait);
+        EXPECT_EQ(waits, kRetryWaits) << "one retry in all";
+        ASSERT_EQ(r.d.dialogs_shown().size(), dialogs + 2) << "the question, then one ＢＵＳＹ";
+        EXPECT_EQ(r.d.dialogs_shown().back().title, "ＢＵＳＹ");
+        EXPECT_EQ(r.d.dialogs_shown().back().text, kBusy + "TUKE_2021");
+        const auto after = r.files();
+        const auto changed = changes(before, after);
+        // The mark of a visit in TUKE_2021 as the files hold it.
+        const auto mark = [&](const std::map<std::string, std::string>& files, long record) {
+            return files.at(w.file).substr(static_cast<std::size_t>(record - 1) * qv::companion::RECORD_LENGTH +
+                                               qv::tuke_2021::SALT_REPORTED.offset,
+                                           qv::tuke_2021::SALT_REPORTED.width);
+        };
+        EXPECT_EQ(mark(after, r.record), mark(before, r.record)) << "the held record as it was";
+        if (chosen == Chosen::Newest) {
+            EXPECT_TRUE(changed.empty()) << "nothing written";
+            EXPECT_EQ(patiences_waited, waits + 1) << "the change's attempts alone read the held record: no rebuild";
+            EXPECT_TRUE(r.d.control("LIST1").items().at(0).selected) << "the row still chosen";
+        } else {
+            EXPECT_EQ(changed.size(), 1u) << "TUKE_2021 alone written";
+            for (const qv::ListItem& row : r.d.control("LIST1").items())
+                if (row.data != r.record) {
+                    EXPECT_EQ(mark(after, row.data), "1         ") << "visit " << row.data;
+                }
+            EXPECT_GT(patiences_waited, waits + 1) << "the rebuild met the held record, and waited no more for it";
+        }
+        EXPECT_EQ(w.shown(r), shown) << "the list as it was";
+        held.reset();
+        EXPECT_FALSE(r.d.ended());
+        EXPECT_TRUE(r.d.started().empty()) << "no program started";
+        EXPECT_TRUE(r.d.form("MAINFORM").enabled());
+        EXPECT_EQ(r.d.form("MAINFORM").pointer(), qv::Pointer::Arrow);
     }
 }
 

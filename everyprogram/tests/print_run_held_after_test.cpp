@@ -4,6 +4,8 @@
 // file, as every rebuild tells it; the program goes on with the list the run showed.
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "common/visit_reader.h"
+#include "programbase/busy_retry.h"
 #include "reportone/a4_sheet.h"
 #include "reportone/reportone_module.h"
 #include "reportwide/b4_sheet.h"
@@ -107,6 +109,16 @@ struct Printing {
         EXPECT_NE(other, items().end()) << "a listed visit outside the printed one's chain";
         return other == items().end() ? 0 : other->data;
     }
+    // The visit before the printed one in its chain, whose DATA record the run reads for the sheet's second column.
+    long chain_visit() {
+        const qv::Record data =
+            qv::RecordFile(labfiles / qv::data_file::FILE_NAME, qv::data_file::LAYOUT, qv::OpenMode::read_only)
+                .read(static_cast<std::size_t>(printed()), qv::data_file::LAYOUT);
+        for (const long link : qv::visit_chain(data.view(), qv::ChainStop::DownSkippingZeros))
+            if (link != printed()) return link;
+        ADD_FAILURE() << "an earlier visit in the printed visit's chain";
+        return 0;
+    }
     // The newest visit chosen and its run confirmed, the print dialog answered.
     void ask(const ReportProgram& program) {
         d.choose("MAINFORM.LIST1", 0);
@@ -166,6 +178,36 @@ TEST(EveryReportProgram, ARecordHeldAfterThePrintRunIsToldBusyAfterTheRunsOwnMes
             }
         }
     }
+}
+
+// The run reads a DATA record of the printed visit's chain that another workstation holds past the retry: the
+// visit is not printed, and the run's message names DATA and the visit. The rebuild after the run meets the same
+// record and refuses it at once: one retry's waits in all, then one ＢＵＳＹ naming DATA, the list as it was.
+TEST(EveryReportProgram, TheRebuildAfterARunDoesNotWaitAgainForARecordTheRunGaveUpOn) {
+    const ReportProgram& program = kPrograms[0];
+    Printing p(program, Printer::Takes);
+    const std::vector<std::string> rows = p.d.rows("MAINFORM.LIST1");
+    const qv::testsupport::HeldRecord held(p.labfiles / qv::data_file::FILE_NAME, p.chain_visit(),
+                                           qv::data_file::RECORD_LENGTH);
+    p.ask(program);
+    const std::vector<Shown> expected = {{"印刷",
+                                          "次のファイルを開く、読む、または書くことができませんでした。\r\nDATA\r\n\r\n"
+                                          "次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
+                                              std::to_string(p.printed())},
+                                         {"ＢＵＳＹ", kBusy + "\r\nDATA"}};
+    for (const Shown& s : expected) p.d.expect_message(s.title, s.text);
+    const std::size_t asked = p.d.dialogs_shown().size() + 2;
+    const std::size_t slept = p.d.sleeps().size();
+    p.d.click("MAINFORM.BUTTON57");
+    EXPECT_EQ(p.shown(asked), expected) << "the run's message, then one ＢＵＳＹ";
+    EXPECT_EQ(std::count(p.d.sleeps().begin() + static_cast<long>(slept), p.d.sleeps().end(), qv::kBusyWait), 49)
+        << "one retry in all: the rebuild did not wait again";
+    EXPECT_TRUE(p.printer->document().pages.empty()) << "the visit not printed";
+    EXPECT_EQ(p.d.rows("MAINFORM.LIST1"), rows) << "the list as it was";
+    EXPECT_FALSE(p.d.ended());
+    EXPECT_TRUE(p.d.started().empty()) << "no menu started";
+    EXPECT_TRUE(p.d.form("MAINFORM").enabled());
+    EXPECT_EQ(p.d.form("MAINFORM").pointer(), qv::Pointer::Arrow);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
 #include "demo/demo_builder.h"
+#include "programbase/busy_retry.h"
 #include "runtime/recording_printer.h"
 #include "runtime/test_driver.h"
 #include "sheetspec/sheetspec_module.h"
@@ -165,6 +166,37 @@ TEST(SheetRunMarks, ARecordHeldPastTheRetryLeavesBothFilesAsTheyWere) {
             EXPECT_EQ(run.stored(run.status_half("")), "1") << "once the record is free, the run marks both files";
             EXPECT_EQ(run.stored(run.sind2_half("")), program.sind2_value);
         }
+    }
+}
+
+// The visit's status record held 4.5 s and its SIND2 record held past the retry, from the document's delivery on:
+// the two records wait on the visit's one deadline, so the run gives the mark up after one retry in all (49 waits
+// of 0.1 s on the test clock), not a retry for each record, and both files stay as they were.
+TEST(SheetRunMarks, AVisitsTwoHeldRecordsWaitOneRetryInAll) {
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        MarkRun run(program);
+        const std::string status_before = qv::testsupport::get_bytes(run.file(*program.status));
+        const std::string sind2_before = qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT));
+        std::optional<qv::testsupport::HeldRecord> status_held, sind2_held;
+        run.printer->while_delivering([&] {
+            status_held.emplace(run.file(*program.status), run.record, program.status->record_length);
+            sind2_held.emplace(run.file(qv::sind2::LAYOUT), run.record, qv::sind2::RECORD_LENGTH);
+        });
+        int waits = 0;
+        run.d.platform().clock.set_on_sleep([&](int) {
+            if (run.d.sleeps().back() == qv::kBusyWait && ++waits == 45) status_held.reset();
+        });
+        const std::string visit = "REC.No. " + std::to_string(run.record);
+        run.print(
+            "次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2\r\n\r\n"
+            "次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。\r\nSIND2：" +
+            visit + "\r\n" + std::string(program.status->name) + "：" + visit);
+        run.d.platform().clock.set_on_sleep({});
+        EXPECT_EQ(waits, 49) << "one retry for the visit's two records";
+        EXPECT_TRUE(qv::testsupport::get_bytes(run.file(*program.status)) == status_before)
+            << "the status file as it was";
+        EXPECT_TRUE(qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT)) == sind2_before) << "SIND2 as it was";
     }
 }
 

@@ -1,14 +1,18 @@
 // One person's action as it meets records another workstation holds: one retry in all on the runtime's clock,
 // however many records it takes, its window paused only while it waits.
+#include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "programbase/busy_retry.h"
 #include "runtime/test_driver.h"
 #include "runtime/tests/sample_module.h"
+#include "testsupport/held_record.h"
+#include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +95,52 @@ TEST(BusyAction, WaitsOneRetryInAllOnTheDrivenClockItsWindowPausedOnlyWhileItWai
             continue;
         }
         EXPECT_EQ(taken, std::optional<bool>(false)) << "a click during the wait delivered, and refused, at its end";
+    }
+}
+
+// While a handler keeps its ActionHolds, a record that one action gave up on at its deadline is refused at once by
+// the action after it (the rebuild after a run), with no wait; a record it never met is still waited for, and
+// without the holds every action waits a retry of its own.
+TEST(ActionHolds, ARecordAnActionGaveUpOnIsRefusedAtOnceByTheActionAfterIt) {
+    struct Case {
+        const char* what;
+        bool holds;
+        long read_after;  // the record the action after reads
+        int waits_after;
+    };
+    const Case cases[] = {
+        {"the record given up", true, 2, 0},
+        {"another record held", true, 3, 49},
+        {"the record given up, without the holds", false, 2, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qv::testsupport::ScratchFolder dir;
+        const std::filesystem::path file = dir.path / "TUKE_2021";
+        qv::testsupport::put_bytes(file, std::string(3 * 100, ' '));
+        const qv::testsupport::HeldRecord second(file, 2, 100), third(file, 3, 100);
+        qv::TestDriver d;
+        d.start<sample::Module>();
+        qv::Form& form = d.form("MAINFORM");
+        // An action reading `record`: true when it was refused, as the record still held.
+        const auto action = [&](long record) {
+            try {
+                qv::BusyAction::run({&form}, [&](qv::BusyAction& a) {
+                    a.retry([&] { qv::RecordFile(file, 100, qv::OpenMode::read_only).read_bytes(record); });
+                });
+            } catch (const qv::RuntimeError& e) {
+                return e.code() == qv::err::access_refused;
+            }
+            return false;
+        };
+        std::optional<qv::ActionHolds> holds;
+        if (c.holds) holds.emplace();
+        EXPECT_TRUE(action(2));
+        const auto waited = std::ranges::count(d.sleeps(), qv::kBusyWait);
+        EXPECT_EQ(waited, 49) << "the action's retry";
+        EXPECT_TRUE(action(c.read_after)) << "refused";
+        EXPECT_EQ(std::ranges::count(d.sleeps(), qv::kBusyWait) - waited, c.waits_after) << "waits of the action after";
+        EXPECT_EQ(form.pointer(), qv::Pointer::Arrow);
     }
 }
 

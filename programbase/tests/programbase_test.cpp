@@ -5,11 +5,13 @@
 #include "common/record_file.h"
 #include "common/runtime_error.h"
 #include "programbase/busy_retry.h"
+#include "programbase/input_pause.h"
 #include "programbase/leaving.h"
 #include "programbase/list_count.h"
 #include "programbase/program_environment.h"
 #include "programbase/roster_pick.h"
 #include "runtime/test_driver.h"
+#include "runtime/tests/sample_module.h"
 #include "testsupport/held_record.h"
 #include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
@@ -17,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -87,9 +91,18 @@ TEST(Leaving, ASecondCopyIsToldAndTheFirstHoldsTheGuard) {
     EXPECT_EQ(d.last_dialog()->icon, Icon::Information);
 }
 
+// The print run's retry as a run takes it, the started program's window paused for the whole run.
+void run_retry(TestDriver& d, const std::function<void()>& step) {
+    InputPause::run(d.form("MAINFORM"), [&](InputPause& pause) {
+        RunRetry retry(pause);
+        retry.hook()(step);
+    });
+}
+
 // A held file is tried a tenth of a second apart until the next try would end past five seconds, the attempts'
 // own time counted with the waits, as the runtime's clock measures them: steps refused at once take 50 attempts,
 // steps that take 30 ms each (a record lock's patience) 39: 39 x 30 ms + 38 waits, and a 40th would end past 5 s.
+// Attempts of 2 s end at 4.1 s: a third, begun at 4.2 s, would end at 6.2 s.
 TEST(BusyRetry, AHeldFileIsTriedATenthOfASecondApartUntilFiveSecondsAndOtherFailuresPassAtOnce) {
     struct Case {
         int refusals;    // how often the step is refused before it succeeds
@@ -107,14 +120,17 @@ TEST(BusyRetry, AHeldFileIsTriedATenthOfASecondApartUntilFiveSecondsAndOtherFail
         {38, 0, 30, 39, 0},
         {39, 0, 30, 39, err::access_refused},
         {99, 0, 4900, 1, err::access_refused},
+        {99, 0, 2000, 2, err::access_refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.refusals) + " refusals, " + std::to_string(c.attempt_ms) + " ms each");
         TestDriver d;
         int attempts = 0;
         int thrown = 0;
+        d.start<sample::Module>();
+        const std::chrono::nanoseconds began = d.platform().clock.steady();
         try {
-            run_busy_retry(d.rt())([&] {
+            run_retry(d, [&] {
                 ++attempts;
                 d.platform().clock.advance(std::chrono::milliseconds(c.attempt_ms));
                 if (attempts <= c.refusals) throw RuntimeError(err::access_refused, "held");
@@ -126,6 +142,9 @@ TEST(BusyRetry, AHeldFileIsTriedATenthOfASecondApartUntilFiveSecondsAndOtherFail
         EXPECT_EQ(attempts, c.attempts);
         EXPECT_EQ(thrown, c.thrown);
         EXPECT_EQ(d.sleeps(), std::vector<double>(static_cast<std::size_t>(c.attempts - 1), 0.1));
+        EXPECT_EQ(d.platform().clock.steady() - began,
+                  std::chrono::milliseconds(c.attempts * c.attempt_ms + (c.attempts - 1) * 100))
+            << "ended after the attempts and the waits between them";
     }
 }
 
@@ -135,10 +154,11 @@ TEST(BusyRetry, ARecordHeldThroughTheRetryIsRefusedToTheCaller) {
     testsupport::put_bytes(dir / "TOKU_2", std::string(3 * 100, ' '));
     const testsupport::HeldRecord held(dir / "TOKU_2", 2, 100);
     TestDriver d;
+    d.start<sample::Module>();
     int attempts = 0;
     int thrown = 0;
     try {
-        run_busy_retry(d.rt())([&] {
+        run_retry(d, [&] {
             ++attempts;
             RecordFile(dir / "TOKU_2", 100, OpenMode::locking).read_bytes(2);
         });
