@@ -58,9 +58,9 @@ void SaltStatus::BUTTON33_ON() {
             }
             if (held) throw *held;
         }));
-    // A change that wrote nothing leaves the list as it was, the rows still chosen for another try.
+    deselect();
+    // A change that wrote nothing leaves the list as it was: there is nothing new to show.
     if (written) {
-        deselect();
         try {
             m_.list().MAINFORM_START();
         } catch (const HeldInScan& e) {

@@ -824,9 +824,9 @@ TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsT
 
 // saltreport's status change on a record held past the retry, the newest visit's: ＢＵＳＹ naming TUKE_2021 once, no
 // print message, after one retry's waits (49 of 0.1 s on the test clock). Chosen alone, nothing is written and the
-// list is not rebuilt: the held record is read by the change's attempts alone, and the row stays chosen for another
-// try. Chosen with every other visit, the others are marked and the rebuild after the change refuses the held record
-// at once, without a second wait or a second ＢＵＳＹ, and keeps the list as it was.
+// list is not rebuilt: the held record is read by the change's attempts alone, and the rows are deselected as after
+// any change. Chosen with every other visit, the others are marked and the rebuild after the change refuses the held
+// record at once, without a second wait or a second ＢＵＳＹ, and keeps the list as it was.
 TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryIsToldOnce) {
     for (const Chosen chosen : {Chosen::Newest, Chosen::Every}) {
         SCOPED_TRACE(chosen == Chosen::Newest ? "the held visit chosen alone" : "every visit chosen");
@@ -860,7 +860,7 @@ TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryI
         if (chosen == Chosen::Newest) {
             EXPECT_TRUE(changed.empty()) << "nothing written";
             EXPECT_EQ(patiences_waited, waits + 1) << "the change's attempts alone read the held record: no rebuild";
-            EXPECT_TRUE(r.d.control("LIST1").items().at(0).selected) << "the row still chosen";
+            EXPECT_FALSE(r.d.control("LIST1").items().at(0).selected) << "the rows deselected, as after any change";
         } else {
             EXPECT_EQ(changed.size(), 1u) << "TUKE_2021 alone written";
             for (const qv::ListItem& row : r.d.control("LIST1").items())
