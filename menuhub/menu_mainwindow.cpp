@@ -12,7 +12,6 @@
 #include "menuhub/menu_context.h"
 #include "menuhub/menu_files.h"
 #include "menuhub/menuhub_module.h"
-#include "programbase/action_write.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
 #include "programbase/window_scan.h"
@@ -221,9 +220,8 @@ void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
         // A log-off cannot be answered and is never cancelled: the name is stored on the one retry, told to no one,
         // and every window is let go, so that each open sub-menu's close runs too and the menu ends with the last.
         cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
-        static_cast<void>(written_on_the_way_out({&window()}, [&] {
-            write_setting(cx_.program.folder_of(settings::SISETUMEI), settings::SISETUMEI, cx_.state.FACILITY_NAME);
-        }));
+        static_cast<void>(
+            cx_.program.write_setting_on_the_way_out(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME));
         return;
     }
     // The window stays when saving the name fails: the name is told, or the error handler reports it.

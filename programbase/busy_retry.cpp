@@ -65,10 +65,8 @@ struct BusyRetries {
         if (!held) return std::nullopt;
         return ActionHolds::Key{held->file().lexically_normal(), held->record()};
     }
-    static ActionHolds* holds() {
-        ActionHolds* holds = holds_of_the_action;
-        return holds && holds->joined_ ? holds->joined_ : holds;
-    }
+    // The outermost holds of the handler: one made inside it joins it and is never current itself.
+    static ActionHolds* holds() { return holds_of_the_action; }
     static void retry_on(std::chrono::nanoseconds& taken, Runtime& rt, const std::function<void()>& step,
                          const std::function<void()>& before_wait) {
         Tried tried(rt.clock(), taken);

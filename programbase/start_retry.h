@@ -41,15 +41,11 @@ private:
 template <class F>
 [[nodiscard]] bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work) {
     std::vector<std::string> held;
-    try {
-        BusyAction::run({&window}, [&](BusyAction& action) {
+    if (detail::written({&window}, [&](BusyAction& action) {
             StartSteps steps(action, held);
             work(steps);
-        });
+        }))
         return true;
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::access_refused) throw;
-    }
     // Freed before the message, so that no other workstation is kept out while it is read.
     if (release_lock) static_cast<void>(release_lock());
     tell_network_busy(window.runtime(), held);
