@@ -114,7 +114,11 @@ void EntryForm::FORM4_START() {
             write_page0_captions();
             e().loaded = false;
             opening = load_visit(action, held);
-            if (opening == Opening::Whole) read_exam_day(action);
+            if (opening != Opening::Whole) return;
+            // A visit whose exam day is still held is not opened: its save would write the day's fields blank.
+            opening = Opening::Busy;
+            read_exam_day(action, held);
+            opening = Opening::Whole;
         });
     } catch (const RuntimeError& error) {
         if (error.code() != err::access_refused) throw;

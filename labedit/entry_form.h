@@ -105,7 +105,7 @@ private:
     void read_columns(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
-    void read_exam_day(BusyAction& opening);
+    void read_exam_day(BusyAction& opening, std::vector<std::string>& held);
     void place_result_lines();
     // What the loaded visit shows (entry_show.cpp).
     void show_report_status();

@@ -247,20 +247,25 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
     }
 }
 
-void EntryForm::read_exam_day(BusyAction& opening) {
+void EntryForm::read_exam_day(BusyAction& opening, std::vector<std::string>& held) {
     EntryState& st = e();
     st.MEAL_TIMING.clear();
     st.KENS_TEXT_15.clear();
-    skip_failure([&] {
-        opening.retry([&] {
-            auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
-            Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
-            const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
-            if (!read_or_blank(kens_f, n, k)) return;
-            st.MEAL_TIMING = k.get(kens::MEAL_TIMING);
-            st.KENS_TEXT_15 = k.get(kens::KENS_TEXT_15);
+    try {
+        skip_failure([&] {
+            opening.retry([&] {
+                auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
+                Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
+                const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
+                if (!read_or_blank(kens_f, n, k)) return;
+                st.MEAL_TIMING = k.get(kens::MEAL_TIMING);
+                st.KENS_TEXT_15 = k.get(kens::KENS_TEXT_15);
+            });
         });
-    });
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) held = {std::string(kens::FILE_NAME)};
+        throw;
+    }
     Control& meals = ctl("COMBO17");
     const std::optional<std::size_t> index =
         code_entry(st.MEAL_TIMING, static_cast<std::size_t>(std::max(meals.item_count(), 0)));

@@ -31,7 +31,7 @@ void LabeditContext::drop_always_on_top() const {
 // with its lock, for another try. A log-off cannot be answered and is never cancelled: the lock still held is
 // told to no one and stays for the menu's lock release.
 void LabeditContext::leave_to_menu(CloseReason reason) {
-    if (reason == CloseReason::LogOff) static_cast<void>(RELEASE_USE_LOCK_AT_END());
+    if (reason == CloseReason::LogOff) RELEASE_USE_LOCK_AT_END();
     else if (!RELEASE_USE_LOCK(rt_.main_form())) return;
     qv::leave_to_menu(rt_, {.file = kMenuFileBlank});
 }

@@ -45,11 +45,11 @@ public:
     // naming LBQ_CHE, and the lock stays taken. True when freed.
     [[nodiscard]] bool RELEASE_USE_LOCK(Form& window);
     // The release on a road that ends labedit whatever it answers (a log-off, a start that cannot go on): the one
-    // busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed.
-    [[nodiscard]] bool RELEASE_USE_LOCK_AT_END();
+    // busy retry; a lock record still held stays for the menu's lock release, told to no one.
+    void RELEASE_USE_LOCK_AT_END();
     // The lock released, the menu started, the program ended: the main window's close and end button. A close
     // the person asked for returns where the lock could not be freed (told); a log-off leaves all the same.
-    void leave_to_menu(CloseReason reason = CloseReason::User);
+    void leave_to_menu(CloseReason reason);
 
 private:
     void write_free_lock();  // the lock record blanked, on no retry: only through the two releases above

@@ -59,7 +59,7 @@ void ListWindow::MAINFORM_QUERYCLOSE(Event& event) {
     cx_.leave_to_menu(event.reason);
     event.cancel = true;  // the lock still taken: labedit stays
 }
-void ListWindow::BUTTON56_ON() { cx_.leave_to_menu(); }
+void ListWindow::BUTTON56_ON() { cx_.leave_to_menu(CloseReason::User); }
 
 std::optional<std::string> ListWindow::entered_key(Control& field) {
     std::string text = field.text();

@@ -35,8 +35,8 @@ bool LabeditContext::RELEASE_USE_LOCK(Form& window) {
     return written_or_told(window, lock_files::LABEDIT, [&] { write_free_lock(); });
 }
 
-bool LabeditContext::RELEASE_USE_LOCK_AT_END() {
-    return written_on_the_way_out({&rt_.main_form()}, [&] { write_free_lock(); });
+void LabeditContext::RELEASE_USE_LOCK_AT_END() {
+    written_on_the_way_out({&rt_.main_form()}, [&] { write_free_lock(); });
 }
 
 }  // namespace qv::labedit

@@ -133,7 +133,7 @@ void CheckupSubmenu::FORM3_QUERYCLOSE(Event& event) {
         close_once_stored();
         return;
     }
-    skip_failure([&] { static_cast<void>(written_on_the_way_out({&form()}, [&] { write_targets(); })); });
+    written_on_the_way_out({&form()}, [&] { write_targets(); });
     form().close();
 }
 

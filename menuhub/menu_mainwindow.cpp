@@ -220,8 +220,7 @@ void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
         // A log-off cannot be answered and is never cancelled: the name is stored on the one retry, told to no one,
         // and every window is let go, so that each open sub-menu's close runs too and the menu ends with the last.
         cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
-        static_cast<void>(
-            cx_.program.write_setting_on_the_way_out(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME));
+        cx_.program.write_setting_on_the_way_out(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
         return;
     }
     // The window stays when saving the name fails: the name is told, or the error handler reports it.

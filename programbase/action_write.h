@@ -5,8 +5,10 @@
 // what the files hold and the person can try again once the other workstation lets go.
 #include "programbase/busy_retry.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,11 +59,17 @@ template <class F>
 // A write on a road that ends the program whatever it answers (a log-off, a start-up that cannot go on, an error
 // handler's way out): the same one busy retry, its windows paused while it waits, but a record still held there is
 // told to no one, since no one may be there to answer, and stays as it is (a lock for the menu's lock release).
-// True when written; any other failure passes on.
+// No one reads its answer: any failure of the write is taken here, and the road goes on to its end.
 template <class F>
-[[nodiscard]] bool written_on_the_way_out(std::initializer_list<Form*> windows, F&& step) {
-    return detail::written(windows, [&](BusyAction& action) { action.retry(step); });
+void written_on_the_way_out(std::initializer_list<Form*> windows, F&& step) {
+    try {
+        static_cast<void>(detail::written(windows, [&](BusyAction& action) { action.retry(step); }));
+    } catch (const RuntimeError&) {}
 }
+
+// How a step reads `file`: on the retry of the action it belongs to (FileSteps::reads), whichever that is (a start,
+// a window's build or rebuild, a dialog's opening).
+using FileRead = std::function<void(std::string_view file, const std::function<void()>& read)>;
 
 // The steps of one action over several files, one after the other on the action's deadline, each naming the file it
 // takes: a record still held stops the action there, and ＢＵＳＹ names that file (the steps before it stay done).
@@ -71,6 +79,10 @@ public:
     void take(std::string_view file, F&& step) {
         held_ = {std::string(file)};
         action_.retry(std::forward<F>(step));
+    }
+    // take() for a step that is written once for every action that makes it; valid while the action runs.
+    FileRead reads() {
+        return [this](std::string_view file, const std::function<void()>& read) { take(file, read); };
     }
 
 protected:
@@ -102,6 +114,27 @@ template <class F>
     return written_or_told(windows, held, [&](BusyAction& action) {
         FileWrites writes(action, held);
         work(writes);
+    });
+}
+
+// The reads of one action that builds what a window or a dialog shows (a list's rebuild, a window's or a dialog's
+// opening), each naming its file.
+class FileReads : public FileSteps {
+private:
+    using FileSteps::FileSteps;
+    template <class F>
+    friend bool files_read_or_told(std::initializer_list<Form*> windows, F&& work);
+};
+
+// Runs work(reads) as one action of `windows`: true when every read was made. A record still held at the deadline is
+// told ＢＵＳＹ naming its file, and false: the caller shows and keeps what it showed before, and decides nothing from
+// the reads (a dialog not opened, a box not filled, nothing written back).
+template <class F>
+[[nodiscard]] bool files_read_or_told(std::initializer_list<Form*> windows, F&& work) {
+    std::vector<std::string> held;
+    return written_or_told(windows, held, [&](BusyAction& action) {
+        FileReads reads(action, held);
+        work(reads);
     });
 }
 

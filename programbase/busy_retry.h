@@ -138,21 +138,30 @@ private:
 // line of its own, are those a click could not reach.
 void tell_network_busy(Runtime& rt, std::span<const std::string> files = {});
 
-// Runs `step` and passes over a file or platform failure. Ending the program passes through.
+// Whether `e` is a record or file that another workstation holds (error 75): never a failure to pass over, since
+// the record is there and could be read a moment later.
+inline bool held_elsewhere(const RuntimeError& e) { return e.code() == err::access_refused; }
+
+// Runs `step` and passes over a file or platform failure. A record another workstation holds passes on, to the
+// action's busy retry and its ＢＵＳＹ, so that nothing is decided from what was not read; ending the program
+// passes through.
 template <class F>
 void skip_failure(F&& step) {
     try {
         step();
-    } catch (const RuntimeError&) {}
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
+    }
 }
 
 // Runs `step`; a failure goes to `on_failure` (the program's error handler, which decides whether the
-// run goes on), and the next step runs when it returns.
+// run goes on), and the next step runs when it returns. A held record passes on as above.
 template <class F, class H>
 void skip_failure(F&& step, H&& on_failure) {
     try {
         step();
     } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
         on_failure(e);
     }
 }

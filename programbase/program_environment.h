@@ -50,9 +50,8 @@ public:
     };
     [[nodiscard]] bool write_settings(Form& window, std::initializer_list<SettingValue> values) const;
     // The write of a setting on a road that ends the program whatever it answers (a log-off): the same retry, a
-    // record still held told to no one. True when stored.
-    [[nodiscard]] bool write_setting_on_the_way_out(Form& window, const SettingsFile& file,
-                                                    std::string_view value) const;
+    // record still held, or any other failure of the write, told to no one.
+    void write_setting_on_the_way_out(Form& window, const SettingsFile& file, std::string_view value) const;
 
 private:
     std::filesystem::path program_folder_;

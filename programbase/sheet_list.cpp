@@ -121,13 +121,14 @@ void SheetList::MAINFORM_START() {
     main.surface().line(3, 2, right + 1, 2, 15);
     ++s.LIST_START_COUNT;
     bool chosen = false;
-    m_.startup().window_settings([&](const FileRead& read) {
-        m_.options().read(read);
-        main.set_focus();
-        m_.defaults().load(read);
-        draw_option_labels();
-        chosen = read_checkup_choice(read);
-    });
+    if (!m_.startup().window_settings([&](const FileRead& read) {
+            m_.options().read(read);
+            main.set_focus();
+            m_.defaults().load(read);
+            draw_option_labels();
+            chosen = read_checkup_choice(read);
+        }))
+        return;
     Control& list = m_.ctl("LIST1");
     if (!chosen) {
         if (warns()) m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");

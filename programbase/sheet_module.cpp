@@ -85,7 +85,7 @@ void SheetModule::handle_error(int code) {
         rt().msgbox("エラーが発生しました。        \r\n発生原因を確認して下さい。      ", "エラー");
         // A folder that refuses the write (a read-only share), or a lock record still held after the retry, keeps
         // the lock for the menu's lock release; the road to the menu holds.
-        skip_failure([&] { static_cast<void>(startup_->RELEASE_USE_LOCK_AT_END()); });
+        startup_->RELEASE_USE_LOCK_AT_END();
         break;
     }
     start_menu(rt());

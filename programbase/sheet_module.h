@@ -103,12 +103,11 @@ public:
     void BUTTON56_ON();
     void MAINFORM_QUERYCLOSE(Event& event);
     // The release on a road that ends the program whatever it answers (a log-off, a start that cannot go on): the
-    // one busy retry; a lock record still held stays for the menu's lock release, told to no one. True when freed
-    // (or when the program has no lock).
-    [[nodiscard]] bool RELEASE_USE_LOCK_AT_END();
-    // The window's first build reads its settings (read(reads)) as the last steps of the start, on a retry of its
-    // own; a later build reads them at once.
-    void window_settings(const std::function<void(const FileRead&)>& read);
+    // one busy retry; a lock record still held, or a failing write, stays for the menu's lock release, told to no one.
+    void RELEASE_USE_LOCK_AT_END();
+    // The window's first build reads its settings (read(reads)) as the last steps of the start; a later build on a
+    // retry of its own, a record held past it told ＢＵＳＹ: false, and the window keeps what it showed.
+    [[nodiscard]] bool window_settings(const std::function<void(const FileRead&)>& read);
 
 private:
     bool leave(CloseReason reason);
@@ -143,7 +142,7 @@ public:
     void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
 
     // Reads the chosen check-ups and sets the six lists; false when none is chosen.
-    bool read_checkup_choice(const FileRead& read = read_at_once());
+    bool read_checkup_choice(const FileRead& read);
     bool show_checkup_choice();  // the lists as CHECKUP_CHOICE holds them
     // Stores the positions of the six lists as the chosen check-ups, among the writes of an action.
     void store_checkup_choice(FileWrites& writes);

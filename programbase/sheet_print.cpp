@@ -103,7 +103,8 @@ void SheetPrint::reload() {
                 s.ROW_SWITCH[i] = record->get(*m_.config().row_switch, i);
         }
     }
-    m_.list().read_checkup_choice();
+    static_cast<void>(files_read_or_told(
+        {&dialog()}, [&](FileReads& reads) { static_cast<void>(m_.list().read_checkup_choice(reads.reads())); }));
 }
 
 void SheetPrint::fill_years() {

@@ -69,16 +69,17 @@ void SheetStartup::draw_fixed_texts() {
 void SheetStartup::start(const std::function<void(StartSteps&)>& steps) {
     start_or_leave(
         m_.mainform(), {ShowMode::NoActivate, kMenuFileBlank, 0.1},
-        [this] { return !lock_written_ || RELEASE_USE_LOCK_AT_END(); }, steps);
+        [this] {
+            if (lock_written_) RELEASE_USE_LOCK_AT_END();
+        },
+        steps);
 }
 
-void SheetStartup::window_settings(const std::function<void(const FileRead&)>& read) {
-    if (window_started_) {
-        read(read_at_once());
-        return;
-    }
+bool SheetStartup::window_settings(const std::function<void(const FileRead&)>& read) {
+    if (window_started_) return files_read_or_told({&m_.mainform()}, [&](FileReads& reads) { read(reads.reads()); });
     window_started_ = true;
     start([&](StartSteps& steps) { read(steps.reads()); });
+    return true;
 }
 
 // The lock is checked and taken in one step under the record's lock, so that two starts at the same
@@ -111,8 +112,8 @@ void SheetStartup::write_free_lock() {
     file.write_bytes(1, lock_record::record(false));
 }
 
-bool SheetStartup::RELEASE_USE_LOCK_AT_END() {
-    return written_on_the_way_out({&m_.mainform()}, [&] { write_free_lock(); });
+void SheetStartup::RELEASE_USE_LOCK_AT_END() {
+    written_on_the_way_out({&m_.mainform()}, [&] { write_free_lock(); });
 }
 
 void SheetStartup::read_masters() {

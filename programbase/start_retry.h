@@ -14,32 +14,20 @@
 
 namespace qv {
 
-// How a step reads `file`: at once (a rebuild of the window), or on the start's retry (StartSteps::reads).
-using FileRead = std::function<void(std::string_view file, const std::function<void()>& read)>;
-inline FileRead read_at_once() {
-    return [](std::string_view, const std::function<void()>& read) { read(); };
-}
-
 // The steps of one start, on the start's one deadline: take(file, step) runs the start's read or write of `file`
 // again while its record is held.
 class StartSteps : public FileSteps {
-public:
-    // take() for a step that also runs outside a start; valid while the start runs.
-    FileRead reads() {
-        return [this](std::string_view file, const std::function<void()>& read) { take(file, read); };
-    }
-
 private:
     using FileSteps::FileSteps;
     template <class F>
-    friend bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work);
+    friend bool started_or_told(Form& window, const std::function<void()>& release_lock, F&& work);
 };
 
 // Runs work(steps) as one action of `window`, the program's main window, drawn or not yet. A record still held at
 // the deadline: `release_lock` frees the lock the start wrote (on a road that ends the program: still held, it stays
 // for the menu's lock release), ＢＵＳＹ names the file, and false. Any other failure passes on.
 template <class F>
-[[nodiscard]] bool started_or_told(Form& window, const std::function<bool()>& release_lock, F&& work) {
+[[nodiscard]] bool started_or_told(Form& window, const std::function<void()>& release_lock, F&& work) {
     std::vector<std::string> held;
     if (detail::written({&window}, [&](BusyAction& action) {
             StartSteps steps(action, held);
@@ -47,14 +35,14 @@ template <class F>
         }))
         return true;
     // Freed before the message, so that no other workstation is kept out while it is read.
-    if (release_lock) static_cast<void>(release_lock());
+    if (release_lock) release_lock();
     tell_network_busy(window.runtime(), held);
     return false;
 }
 
 // The same, and a start told ＢＵＳＹ leaves by the menu as the program's busy road does (`leave`).
 template <class F>
-void start_or_leave(Form& window, const MenuStart& leave, const std::function<bool()>& release_lock, F&& work) {
+void start_or_leave(Form& window, const MenuStart& leave, const std::function<void()>& release_lock, F&& work) {
     if (!started_or_told(window, release_lock, std::forward<F>(work))) leave_to_menu(window.runtime(), leave);
 }
 

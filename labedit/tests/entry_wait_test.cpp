@@ -53,7 +53,7 @@ TEST(EntryWait, TheActionsWindowsArePausedAClickMeanwhileDoesNothingAndOneRetryI
          49,
          "ＢＵＳＹ",
          "\r\nTUKETA"},
-        // The columns' TUKETA given up at the 20th wait, the exam day's KENS held all through.
+        // The columns' TUKETA given up at the 20th wait, the exam day's KENS held all through: no form.
         {"the form's opening, two files held",
          false,
          {{"TUKETA", qv::tuketa::LAYOUT.record_length, 20}, {"KENS", qv::kens::LAYOUT.record_length, 0}},
@@ -61,8 +61,8 @@ TEST(EntryWait, TheActionsWindowsArePausedAClickMeanwhileDoesNothingAndOneRetryI
          rebuild_click,
          [](Session& s) { open_visit(s, 1); },
          49,
-         nullptr,
-         nullptr},
+         "ＢＵＳＹ",
+         "\r\nKENS"},
         {"the registration, two files held",
          true,
          {{"KENS", qv::kens::LAYOUT.record_length, 0}, {"KAIGO_DAT", qv::kaigo_dat::LAYOUT.record_length, 0}},
