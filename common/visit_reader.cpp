@@ -33,6 +33,15 @@ void VisitReader::run(const std::function<void()>& step) const {
     else step();
 }
 
+void VisitReader::read_table(const std::filesystem::path& file, const std::function<void()>& read) const {
+    try {
+        run(read);
+    } catch (const RuntimeError& e) {
+        if (e.code() != err::access_refused || dynamic_cast<const UnreadableRecord*>(&e)) throw;
+        throw UnreadableRecord(e, file);
+    }
+}
+
 std::optional<RecordFile>& VisitReader::file(const Layout& layout) {
     const auto at = files_.find(layout.name);
     if (at != files_.end()) return at->second;

@@ -95,6 +95,11 @@ public:
     // number below 1): UnreadableRecord.
     Found read(const Layout& layout, long n, Record& into, PartRecord part = PartRecord::Fails);
 
+    // A table of the run's (a master, a setting, a companion of the program folder) read by `read`, on the reader's
+    // retry like the visits: a record of it still held after the retry fails as UnreadableRecord naming `file`, so
+    // that nothing is printed in place of what it holds. Any other failure passes on as it is.
+    void read_table(const std::filesystem::path& file, const std::function<void()>& read) const;
+
     // Puts the mark's value into its field of its record, as the record is on disk at the write (read and
     // written under the record's lock), when `when` holds for the field's stored text (trimmed); the file
     // must exist and hold the record unless the mark adds it. The record as written goes to `written`.
