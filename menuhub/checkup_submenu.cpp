@@ -50,7 +50,19 @@ constexpr const char* kForm3Notes[] = {
     "　」などの基本設定事項を事前に設定してから実行して下さい。",
 };
 
+Form& checkup_form(const MenuContext& cx) { return cx.rt.form("FORM3"); }
+
+void write_targets(const MenuContext& cx) {
+    Form& form = checkup_form(cx);
+    const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
+    RecordFile(cx.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
+}
+
 }  // namespace
+
+bool salt_targets_stored(const MenuContext& cx) {
+    return written_or_told(checkup_form(cx), vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx); });
+}
 
 CheckupSubmenu::CheckupSubmenu(MenuModule& module, MenuContext& cx) : cx_(cx) {
     module.bind(*this, {
@@ -67,7 +79,7 @@ CheckupSubmenu::CheckupSubmenu(MenuModule& module, MenuContext& cx) : cx_(cx) {
                        });
 }
 
-Form& CheckupSubmenu::form() const { return cx_.rt.form("FORM3"); }
+Form& CheckupSubmenu::form() const { return checkup_form(cx_); }
 
 void CheckupSubmenu::BUTTON72_ON() {
     cx_.state.GUIDE_FACILITY_NAME = trimmed(cx_.main_window()["EDIT2"].text());
@@ -87,11 +99,31 @@ void CheckupSubmenu::FORM3_START() {
         s.set_text_colour_number(0);
         s.print_at(t.x, t.y, t.text);
     }
-    std::string men, women;
-    if (const auto record =
-            read_record_one(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT.record_length)) {
-        men = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_1);
-        women = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_2);
+    // What the window shows and writes back at its close is read on the opening's one retry. Still held after it:
+    // ＢＵＳＹ names the file and the window does not open; any other failure does not open it either, and goes to
+    // the error handler. Either way the main window is usable again.
+    std::string men, women, option;
+    bool read = false;
+    try {
+        read = files_read_or_told({&form, &cx_.main_window()}, [&](FileReads& reads) {
+            reads.take(vorer_mokuhyo::FILE_NAME, [&] {
+                men.clear();
+                women.clear();
+                if (const auto record = read_record_one(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME),
+                                                        vorer_mokuhyo::LAYOUT.record_length)) {
+                    men = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_1);
+                    women = field_bytes::get(*record, vorer_mokuhyo::SALT_TARGET_2);
+                }
+            });
+            reads.take(settings::KENSIN_MIKA.name, [&] { option = cx_.program.read_setting(settings::KENSIN_MIKA); });
+        });
+    } catch (const RuntimeError&) {
+        cx_.CLOSE_SUBMENU("FORM3");
+        throw;
+    }
+    if (!read) {
+        cx_.CLOSE_SUBMENU("FORM3");
+        return;
     }
     form["EDIT9"].set_font(Font{kGothic, 18});
     form["EDIT10"].set_font(Font{kGothic, 18});
@@ -100,7 +132,7 @@ void CheckupSubmenu::FORM3_START() {
     std::string notes;
     for (const char* line : kForm3Notes) notes.append(line).append("\r\n");
     form["EDIT5"].set_text(notes + "  ");
-    cx_.state.GUIDE_FACILITY_OPTION = cx_.program.read_setting(settings::KENSIN_MIKA);
+    cx_.state.GUIDE_FACILITY_OPTION = option;
     form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
 }
 
@@ -109,18 +141,12 @@ void CheckupSubmenu::FORM3_START() {
 // all the same and goes to the menu's error handler.
 void CheckupSubmenu::close_once_stored() {
     try {
-        if (!written_or_told(form(), vorer_mokuhyo::FILE_NAME, [&] { write_targets(); })) return;
+        if (!salt_targets_stored(cx_)) return;
     } catch (const RuntimeError&) {
         cx_.CLOSE_SUBMENU("FORM3");
         throw;
     }
     cx_.CLOSE_SUBMENU("FORM3");
-}
-
-void CheckupSubmenu::write_targets() {
-    Form& form = this->form();
-    const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
-    RecordFile(cx_.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
 }
 
 void CheckupSubmenu::BUTTON71_ON() { close_once_stored(); }
@@ -133,7 +159,7 @@ void CheckupSubmenu::FORM3_QUERYCLOSE(Event& event) {
         close_once_stored();
         return;
     }
-    written_on_the_way_out({&form()}, [&] { write_targets(); });
+    written_on_the_way_out({&form()}, [&] { write_targets(cx_); });
     form().close();
 }
 

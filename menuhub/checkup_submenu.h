@@ -11,6 +11,10 @@ namespace qv::menuhub {
 class MenuContext;
 class MenuModule;
 
+// Stores the salt targets typed in the open check-up window, on a person's action of that window: false after
+// ＢＵＳＹ naming VORER_MOKUHYO, nothing written and the window as typed.
+[[nodiscard]] bool salt_targets_stored(const MenuContext& cx);
+
 class CheckupSubmenu {
 public:
     CheckupSubmenu(MenuModule& module, MenuContext& cx);
@@ -28,7 +32,6 @@ public:
 
 private:
     void close_once_stored();
-    void write_targets();
     void salt_box_change(const char* box, const char* other);
     void salt_box_focus(const char* box);
     Form& form() const;

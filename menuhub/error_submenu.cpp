@@ -8,6 +8,7 @@
 #include "common/sjis_text.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/action_write.h"
 #include "programbase/busy_retry.h"
 
 #include <string>
@@ -122,7 +123,14 @@ void ErrorSubmenu::BUTTON17_ON() {
         kRoutineTitle, Buttons::YesNo, Icon::Question, &form);
     if (answer != Answer::Yes) return;
     form.set_pointer(Pointer::Busy);
-    const std::string current = cx_.program.read_setting(settings::DATA_T);
+    // The dialog opens at the folder stored: read on the click's one retry, and not opened after ＢＵＳＹ.
+    std::string current;
+    if (!files_read_or_told({&form}, [&](FileReads& reads) {
+            reads.take(settings::DATA_T.name, [&] { current = cx_.program.read_setting(settings::DATA_T); });
+        })) {
+        form.set_pointer(Pointer::Arrow);
+        return;
+    }
     FileOpenRequest request;
     request.title = kRoutineDialogTitle;
     request.folder = current;

@@ -8,6 +8,7 @@
 #include "common/runtime_error.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "runtime/page_model.h"
 #include "runtime/font.h"
 #include "runtime/page_items.h"
@@ -150,7 +151,8 @@ CriteriaTable read_criteria(const std::filesystem::path& path) {
         for (std::size_t i = 1; i <= hantei::CRITERIA; ++i)
             for (std::size_t k = 1; k <= hantei::LIMITS; ++k)
                 table[i - 1][k - 1] = field_bytes::get(record, hantei::CRITERION, hantei::element(i, k));
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
         return CriteriaTable(hantei::CRITERIA);
     }
     return table;

@@ -14,7 +14,8 @@ class Printer;
 namespace menuhub {
 
 // The six values of each of the 54 criteria items, trimmed; all blank when the file is missing,
-// empty or unreadable. The file is only read: printing never creates it.
+// empty or unreadable. A record another workstation holds is no blank: its refusal passes on, to the
+// print's retry. The file is only read: printing never creates it.
 using CriteriaTable = std::vector<std::array<std::string, 6>>;
 CriteriaTable read_criteria(const std::filesystem::path& path);
 

@@ -48,10 +48,10 @@ private:
     void SHOW_OS_VERSION();
 
     // Steps of the window's handlers.
-    void read_entry_mode();
-    void show_entry_mode();
+    void read_start_files();
     void write_entry_mode(std::string_view mode);
     void read_facility_name();
+    bool facility_name_to_store() const;
     void CHECK_RUNTIME_DLLS();
     void EXTEND_TUKE_2021();
     bool SAVE_FACILITY_NAME();
@@ -59,7 +59,6 @@ private:
     Form& window() const;
 
     MenuContext& cx_;
-    std::string entry_mode_;  // IN_DATA as last read or written
 };
 
 }  // namespace qv::menuhub

@@ -1,8 +1,11 @@
 // The services that every window of the menu shares.
 #include "menuhub/menu_context.h"
 
+#include "common/numbers.h"
 #include "common/runtime_error.h"
+#include "common/settings_files.h"
 #include "menuhub/forms.h"
+#include "programbase/action_write.h"
 
 namespace qv::menuhub {
 
@@ -72,6 +75,27 @@ void MenuContext::MENU_EVENT_LOOP() {
     // The arrow on every window: a launch from a sub-menu that failed left the hourglass there.
     for (Form* form : rt.open_forms()) form->set_pointer(Pointer::Arrow);
     main_window().set_always_on_top(false);
+}
+
+void MenuContext::show_entry_mode() const {
+    Form& window = main_window();
+    const double value = state.ENTRY_MODE ? val(*state.ENTRY_MODE) : 0;
+    window["RADIO1"].set_value(value == 1 ? 1 : 0);
+    window["RADIO2"].set_value(value == 2 ? 1 : 0);
+    if (value == 1 || value == 2) window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
+}
+
+bool MenuContext::entry_mode_known(Form& owner) {
+    if (state.ENTRY_MODE) return true;
+    std::string mode;
+    if (!files_read_or_told({&owner}, [&](FileReads& reads) {
+            reads.take(settings::IN_DATA.name,
+                       [&] { skip_failure([&] { mode = program.read_setting(settings::IN_DATA); }); });
+        }))
+        return false;
+    state.ENTRY_MODE = mode;
+    show_entry_mode();
+    return true;
 }
 
 void MenuContext::report_error(int code, Form* owner, ClosingLine closing) const {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,12 @@ struct MenuState {
     std::string OS_TEXT;
     int SCREEN_WIDTH = 0;
     int SCREEN_HEIGHT = 0;
+    // IN_DATA as last read or written; none while it is not read (held elsewhere past the start's retry), so that
+    // no program is chosen by a mode the radios only seem to show.
+    std::optional<std::string> ENTRY_MODE;
     std::string FACILITY_NAME;
+    // EDIT2 holds what SISETUMEI holds: read at the start (a failure other than a hold passed over) or stored since.
+    bool FACILITY_NAME_READ = false;
     std::string GUIDE_FACILITY_NAME;    // taken from the main window when the check-up sub-menu opens
     std::string GUIDE_FACILITY_OPTION;  // "1" prints the facility line on the guide
 };
@@ -77,6 +83,11 @@ public:
     // waits for the user.
     void MENU_EVENT_LOOP();
     void end_menu() { rt.end(); }
+    // The radios and BUTTON6's caption as ENTRY_MODE says: neither radio chosen for a mode of no known value.
+    void show_entry_mode() const;
+    // Whether ENTRY_MODE is known, reading IN_DATA first on an action of `owner` where the start could not: false
+    // after ＢＵＳＹ naming it.
+    [[nodiscard]] bool entry_mode_known(Form& owner);
     // The menu's message for a failure: the file message for 63 and 53, the general one otherwise.
     void report_error(int code, Form* owner, ClosingLine closing) const;
 

@@ -7,6 +7,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "menuhub/checkup_submenu.h"
 #include "menuhub/forms.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
@@ -120,8 +121,14 @@ void Launchers::run_launch_entry(const LaunchEntry& entry, Form& owner) {
     if (entry.confirm_title && cx_.rt.msgbox(entry.confirm_text, entry.confirm_title, Buttons::OkCancel,
                                              Icon::Information, &owner) != Answer::Ok)
         return;
+    // A launch from the check-up window ends the menu without closing it: the targets typed there are stored first,
+    // as every close stores them, so that the program started grades by them.
+    if (std::string_view(entry.form) == "FORM3" && !salt_targets_stored(cx_)) return;
     std::string program = entry.program;
-    if (entry.manual_program && cx_.main_window()["RADIO1"].value() != 1) program = entry.manual_program;
+    if (entry.manual_program) {
+        if (!cx_.entry_mode_known(owner)) return;
+        if (cx_.main_window()["RADIO1"].value() != 1) program = entry.manual_program;
+    }
     if (entry.refusal == Refusal::Reported) {
         LAUNCH_PROGRAM(owner, program, entry.pause);
         return;

@@ -14,6 +14,7 @@
 #include "menuhub/menuhub_module.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
+#include "programbase/start_retry.h"
 #include "programbase/window_scan.h"
 #include "runtime/program_start.h"
 
@@ -70,7 +71,6 @@ void MainWindow::MAINFORM_START() {
         window["RADIO1"].set_caption("オンライン");
         window["RADIO2"].set_caption("マニュアル");
     });
-    skip_failure([&] { read_entry_mode(); });
     window.set_pointer(Pointer::Busy);
     Surface& s = window.surface();
     s.set_font(Font{kMincho, 20});
@@ -91,26 +91,31 @@ void MainWindow::MAINFORM_START() {
     window.set_pointer(Pointer::Arrow);  // a refusal's message under the normal pointer
     if (second_instance_refused(cx_.rt, "MENUHUB")) cx_.end_menu();
     window.set_pointer(Pointer::Busy);
-    skip_failure([&] { read_facility_name(); });
+    read_start_files();
     window.set_pointer(Pointer::Arrow);
     CHECK_RUNTIME_DLLS();
-    skip_failure([&] { EXTEND_TUKE_2021(); });
     window.set_pointer(Pointer::Arrow);
     window.set_focus();
 }
 
-void MainWindow::read_entry_mode() {
-    entry_mode_ = cx_.program.read_setting(settings::IN_DATA);
-    show_entry_mode();
-}
-
-// The radios show the mode stored: neither chosen for a mode of no known value.
-void MainWindow::show_entry_mode() {
-    Form& window = this->window();
-    const double value = val(entry_mode_);
-    window["RADIO1"].set_value(value == 1 ? 1 : 0);
-    window["RADIO2"].set_value(value == 2 ? 1 : 0);
-    if (value == 1 || value == 2) window["BUTTON6"].set_caption(value == 1 ? kOnlineCaption : kManualCaption);
+// The files of the start, after the second-instance check, on the start's one retry (the entry mode, the facility
+// name, the companion file's extension): a record held a moment is waited for. One still held past it is told and
+// leaves its value not read (ENTRY_MODE none, FACILITY_NAME_READ false) and the steps after it not made; any other
+// failure of a step is passed over, its value unset.
+void MainWindow::read_start_files() {
+    static_cast<void>(started_or_told(window(), {}, [this](StartSteps& steps) {
+        steps.take(settings::IN_DATA.name, [this] {
+            std::string mode;
+            skip_failure([&] { mode = cx_.program.read_setting(settings::IN_DATA); });
+            cx_.state.ENTRY_MODE = mode;
+            cx_.show_entry_mode();
+        });
+        steps.take(settings::SISETUMEI.name, [this] {
+            skip_failure([this] { read_facility_name(); });
+            cx_.state.FACILITY_NAME_READ = true;
+        });
+        steps.take(tuke_2021::FILE_NAME, [this] { skip_failure([this] { EXTEND_TUKE_2021(); }); });
+    }));
 }
 
 void MainWindow::read_facility_name() {
@@ -195,6 +200,12 @@ void MainWindow::EDIT2_CHANGE() {
     SAVE_FACILITY_NAME();
 }
 
+// The box is written back only where it shows the name stored or one typed there: a box never filled from
+// SISETUMEI, and left empty, is not written over the name the file holds.
+bool MainWindow::facility_name_to_store() const {
+    return cx_.state.FACILITY_NAME_READ || !right_trimmed(window()["EDIT2"].text()).empty();
+}
+
 void MainWindow::EDIT2_SETFOCUS() {
     window()["TIMER1"].set_enabled(false);
     window().set_ime_mode(ImeMode::Hiragana);
@@ -204,13 +215,17 @@ void MainWindow::EDIT2_KILLFOCUS() { window()["TIMER1"].set_enabled(true); }
 
 // A name still held elsewhere is told and stays in the box as typed, for another try.
 bool MainWindow::SAVE_FACILITY_NAME() {
-    return cx_.program.write_setting(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
+    if (!cx_.program.write_setting(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME)) return false;
+    cx_.state.FACILITY_NAME_READ = true;
+    return true;
 }
 
 // The menu ends once the name is stored; a name that could not be stored keeps the menu open.
 void MainWindow::BUTTON5_ON() {
-    cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
-    if (!SAVE_FACILITY_NAME()) return;
+    if (facility_name_to_store()) {
+        cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
+        if (!SAVE_FACILITY_NAME()) return;
+    }
     cx_.rt.sleep(0.02);
     cx_.end_menu();
 }
@@ -219,6 +234,7 @@ void MainWindow::MAINFORM_QUERYCLOSE(Event& event) {
     if (event.reason == CloseReason::LogOff) {
         // A log-off cannot be answered and is never cancelled: the name is stored on the one retry, told to no one,
         // and every window is let go, so that each open sub-menu's close runs too and the menu ends with the last.
+        if (!facility_name_to_store()) return;
         cx_.state.FACILITY_NAME = right_trimmed(window()["EDIT2"].text());
         cx_.program.write_setting_on_the_way_out(window(), settings::SISETUMEI, cx_.state.FACILITY_NAME);
         return;
@@ -236,8 +252,8 @@ void MainWindow::MAINFORM_RESIZE() {
 }
 
 void MainWindow::write_entry_mode(std::string_view mode) {
-    if (cx_.program.write_setting(window(), settings::IN_DATA, mode)) entry_mode_ = mode;
-    else show_entry_mode();
+    if (cx_.program.write_setting(window(), settings::IN_DATA, mode)) cx_.state.ENTRY_MODE = std::string(mode);
+    else cx_.show_entry_mode();
 }
 
 void MainWindow::RADIO1_ON() {

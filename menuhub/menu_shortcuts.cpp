@@ -57,6 +57,7 @@ Shortcuts::Shortcuts(MenuModule& module, MenuContext& cx) : cx_(cx) {
 }
 
 void Shortcuts::MAKE_DESKTOP_SHORTCUT(const ShortcutEntry& entry, Form& form) {
+    if ((entry.manual_link_name || entry.manual_target) && !cx_.entry_mode_known(form)) return;
     const bool online = cx_.main_window()["RADIO1"].value() == 1;
     const std::string link_name = !online && entry.manual_link_name ? entry.manual_link_name : entry.link_name;
     const char* target = !online && entry.manual_target ? entry.manual_target : entry.target;

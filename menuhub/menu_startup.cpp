@@ -83,13 +83,11 @@ void MainWindow::MODULE_MAIN() {
     Surface& s = form.surface();
     for (const Panel& p : kPanels) DRAW_PANEL_HEADING(s, p);
     s.set_font(Font{kMincho, 36});
-    // A prefix held past the retry is told, and the menu waits with the rest of its start skipped, as after any
-    // failing step of it.
-    if (!started_or_told(
-            form, {}, [this](StartSteps& steps) { steps.take(settings::DDRR.name, [this] { READ_DATA_DRIVE(); }); })) {
-        cx_.MENU_EVENT_LOOP();
-        return;
-    }
+    // A prefix held past the retry is told and the menu ends, to be started again: without it the menu could name
+    // no file of the data folder, and would read and write the program folder's own in their place.
+    if (!started_or_told(form, {},
+                         [this](StartSteps& steps) { steps.take(settings::DDRR.name, [this] { READ_DATA_DRIVE(); }); }))
+        cx_.end_menu();
     MAKE_DATA_FOLDERS();
     COPY_MISSING_MASTERS();
     upgrade_masters();

@@ -5,6 +5,7 @@
 #include "common/settings_files.h"
 #include "menuhub/menu_context.h"
 #include "menuhub/menuhub_module.h"
+#include "programbase/action_write.h"
 
 namespace qv::menuhub {
 
@@ -21,11 +22,18 @@ Form& PrintSubmenu::form() const { return cx_.rt.form("FORM2"); }
 void PrintSubmenu::FORM2_START() {
     Form& form = this->form();
     cx_.start_submenu(form);
+    // The paper choice is read on the opening's one retry; the window opens only on what the file holds. Still held
+    // after it, ＢＵＳＹ names the file; any other failure is the menu's message; either way the window does not open.
     std::string paper;
+    bool read = false;
     try {
-        paper = cx_.program.read_setting(settings::INSATU_MAIN);
+        read = files_read_or_told({&form, &cx_.main_window()}, [&](FileReads& reads) {
+            reads.take(settings::INSATU_MAIN.name, [&] { paper = cx_.program.read_setting(settings::INSATU_MAIN); });
+        });
     } catch (const RuntimeError& e) {
         cx_.report_error(e.code(), &form, ClosingLine::Without);
+    }
+    if (!read) {
         cx_.CLOSE_SUBMENU("FORM2");
         return;
     }

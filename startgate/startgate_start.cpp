@@ -3,8 +3,10 @@
 #include "common/data_folders.h"
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
+#include "common/settings_files.h"
 #include "programbase/busy_retry.h"
 #include "programbase/leaving.h"
+#include "programbase/start_retry.h"
 #include "runtime/program_start.h"
 #include "startgate/startgate_module.h"
 
@@ -55,12 +57,17 @@ void Startgate::CHECK_RUNTIME_DLLS() {
 }
 
 void Startgate::ENSURE_DATA_DRIVE_FILE() {
-    // A file that cannot be read counts as blank, and the blank rewrite is still tried.
-    std::string prefix;
-    skip_failure([&] { prefix = program_.read_data_drive(); });
-    if (!prefix.empty()) return;  // a prefix that is set stays as it is
-    skip_failure([&] { ensure_folder(program_.program_folder() / data_folder_names[0]); });
-    skip_failure([&] { write_data_drive(program_.program_folder(), ""); });
+    // DDRR is read, and rewritten blank where it holds no prefix, on the start's one retry: a prefix another
+    // workstation holds a moment is waited for, and one still held is told and left as it is, never taken as
+    // blank. A read that fails otherwise is passed over with the rest of the step, and nothing is written.
+    static_cast<void>(started_or_told(window(), {}, [&](StartSteps& steps) {
+        std::string prefix;
+        steps.take(settings::DDRR.name, [&] { prefix = program_.read_data_drive(); });
+        if (!prefix.empty()) return;  // a prefix that is set stays as it is
+        skip_failure([&] { ensure_folder(program_.program_folder() / data_folder_names[0]); });
+        steps.take(settings::DDRR.name,
+                   [&] { skip_failure([&] { write_data_drive(program_.program_folder(), ""); }); });
+    }));
 }
 
 void Startgate::CHECK_SCREEN_SIZE() {

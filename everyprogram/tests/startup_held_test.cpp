@@ -39,7 +39,7 @@ const std::string kBusy = "現在ネットワークがビジー状態です。\r
 struct Program {
     const char* name;
     std::function<void(TestDriver&, const fs::path&)> start;
-    // The program is the menu: a start told ＢＵＳＹ waits there, with the rest of its start skipped.
+    // The program is the menu: a start told ＢＵＳＹ ends it, to be started again, and starts nothing.
     bool is_menu = false;
     const char* lock = nullptr;  // its lock file in the data folder
 };
@@ -260,7 +260,7 @@ TEST_P(EveryProgramsStart, AHoldGivenUpDuringTheRetryIsWaitedForAndTheProgramSta
 }
 
 // Held past the retry: ＢＵＳＹ naming the file after one retry, nothing written (the lock as found), and the program
-// leaves by the menu; the menu itself waits, its start's other steps skipped.
+// leaves by the menu; the menu itself ends, since it could name no file of its data folder.
 TEST_P(EveryProgramsStart, AHoldPastTheRetryIsToldAndTheProgramLeavesByTheMenuWithItsLockAsFound) {
     for (const StartFile& row : rows()) {
         SCOPED_TRACE(trace(row));
@@ -276,7 +276,7 @@ TEST_P(EveryProgramsStart, AHoldPastTheRetryIsToldAndTheProgramLeavesByTheMenuWi
             << "nothing written, the lock as found";
         EXPECT_NEAR(busy_waits(d) - plain.waits, 4.95, 0.1) << "one retry of the start";
         if (row.program->is_menu) {
-            EXPECT_FALSE(d.ended()) << "the menu waits";
+            EXPECT_TRUE(d.ended()) << "the menu ends, to be started again";
             EXPECT_TRUE(d.started().empty());
         } else {
             EXPECT_TRUE(d.ended()) << "the program ended";

@@ -2,14 +2,17 @@
 // a scratch system root, and the dialogs, program starts and clipboard of the headless runtime.
 #include "common/runtime_error.h"
 #include "common/runtime_support.h"
+#include "programbase/busy_retry.h"
 #include "runtime/test_driver.h"
 #include "runtime/test_handler_check.h"
 #include "startgate/startgate_module.h"
+#include "testsupport/held_record.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,6 +194,51 @@ TEST_F(StartgateTest, DdrrWithoutAPrefixIsRewrittenBlankAndAPrefixIsKept) {
         EXPECT_EQ(get_bytes(folder / "DDRR"), c.expected);
         EXPECT_TRUE(fs::is_directory(folder / "LABFILES" / "JOUHOU"));
         EXPECT_TRUE(run.dialogs_shown().empty());
+    }
+}
+
+// DDRR held by another workstation at the start: a hold given up during the retry is waited for and the start is as
+// without it; one held past the retry is told ＢＵＳＹ naming DDRR and left as it is, set or blank, and the start goes
+// on with its next step.
+TEST_F(StartgateTest, DdrrHeldIsWaitedForAndPastTheRetryIsToldAndLeftAsItIs) {
+    const std::string server = "//server/share/" + std::string(35, ' ') + std::string(206, '\0');
+    const std::string blank = std::string(50, ' ') + std::string(206, 'z');
+    struct Case {
+        const char* what;
+        const std::string& bytes;
+        bool past;
+        const std::string& expected;
+    };
+    const Case cases[] = {
+        {"prefix held a moment", server, false, server},
+        {"prefix held past the retry", server, true, server},
+        {"blank held a moment", blank, false, kBlankDdrr},
+        {"blank held past the retry", blank, true, blank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = program / c.what;
+        fs::create_directories(folder);
+        put_bytes(folder / "DDRR", c.bytes);
+        TestDriver run;
+        auto held = std::make_unique<testsupport::HeldRecord>(folder / "DDRR", 1, 256);
+        if (c.past) {
+            run.set_screen_size(1024, 768);  // the screen check after the step still warns
+            run.expect_message(
+                "ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nDDRR");
+            run.expect_message("Bad PC-system for this program", piece("1280×1024"));
+        } else {
+            run.platform().clock.set_on_sleep([&](int) { held.reset(); });
+        }
+        run.start<Startgate>(StartgateSetup{folder, root});
+        run.platform().clock.set_on_sleep({});
+        held.reset();
+        EXPECT_EQ(get_bytes(folder / "DDRR"), c.expected);
+        EXPECT_EQ(run.dialogs_shown().size(), c.past ? 2U : 0U);
+        EXPECT_NEAR(testsupport::busy_waiting(run.sleeps(), kBusyWait), c.past ? 4.9 : 0.1, 0.1) << "one retry";
+        EXPECT_FALSE(run.ended());
+        EXPECT_TRUE(run.form("MAINFORM").visible());
+        EXPECT_TRUE(run.form("MAINFORM").enabled());
     }
 }
 
