@@ -1,10 +1,15 @@
 // The printed check-up result guide on the recording printer.
 #include "common/masters_criteria.h"
+#include "common/settings_files.h"
 #include "menuhub/guide_print.h"
 #include "menuhub/tests/menu_fixture.h"
 #include "menuhub/tests/recorded_page.h"
 #include "runtime/recording_printer.h"
+#include "testsupport/busy_wait.h"
 #include "testsupport/reference_file.h"
+
+#include <optional>
+#include <vector>
 
 namespace qv::menuhub::test {
 namespace {
@@ -168,6 +173,54 @@ TEST_F(Guide, MissingCriteriaFilesPrintEmptyCellsAndAreNotCreated) {
     EXPECT_EQ(page.text_at(250, 589), nullptr);
     EXPECT_EQ(text_at(page, 241, 174), "（－）");
     EXPECT_EQ(text_at(page, 225, 821), " 7.5 未満");
+}
+
+// The criteria held by another workstation when the guide is printed: held a moment, the page as without the hold;
+// past the retry, ＢＵＳＹ naming the file and nothing printed, rather than empty cells.
+TEST_F(Guide, CriteriaHeldAreWaitedForAndPastTheRetryPrintNothing) {
+    start();
+    put_bytes(lab / "HANTEI", criteria({{1, "", "129"}}));
+    put_bytes(lab / "HANTEI_2", criteria({{1, "", "139"}}));
+    d->click("BUTTON72");
+    for (const char* file : {"HANTEI", "HANTEI_2"})
+        for (const int given_up_at : {1, 0}) {
+            SCOPED_TRACE(std::string(file) + (given_up_at ? ", held a moment" : ", held past the retry"));
+            printer.reset();
+            const testsupport::WaitWatch watch(*d, {{lab / file, 1, hantei::RECORD_LENGTH, given_up_at}}, {});
+            if (given_up_at) {
+                const RecordedPage page = print();
+                EXPECT_EQ(text_at(page, 260, 130), " 129 以下");
+                EXPECT_EQ(text_at(page, 250, 589), " 139 以下");
+                EXPECT_EQ(watch.waits(), 1) << "the print met the hold";
+            } else {
+                d->expect_message("健診結果の見方", piece("印刷します。"), Answer::Yes);
+                d->expect_message("ＢＵＳＹ", piece(std::string("アクセスして下さい。\r\n") + file));
+                d->click("BUTTON105");
+                EXPECT_EQ(printer, nullptr) << "nothing printed";
+                EXPECT_TRUE(d->form("FORM3").visible());
+            }
+        }
+}
+
+// A facility name the menu's start could not read is read by the guide that prints it: the name stored, or ＢＵＳＹ
+// and nothing printed while it is still held.
+TEST_F(Guide, AFacilityNameTheStartCouldNotReadIsReadByTheGuide) {
+    write_setting(folder, settings::SISETUMEI, "さくら健診センター");
+    const std::string busy_sisetumei = "アクセスして下さい。\r\nSISETUMEI";
+    std::optional<testsupport::WaitWatch> watch;
+    watch.emplace(*d, std::vector<testsupport::Hold>{{folder / "SISETUMEI", 1, 256, 0}}, std::vector<std::string>{});
+    d->expect_message("ＢＵＳＹ", piece(busy_sisetumei));
+    start();
+    EXPECT_EQ(d->text("EDIT2"), "");
+    d->click("BUTTON72");
+    d->click("CHECK1");
+    d->expect_message("健診結果の見方", piece("印刷します。"), Answer::Yes);
+    d->expect_message("ＢＵＳＹ", piece(busy_sisetumei));
+    d->click("BUTTON105");
+    EXPECT_EQ(printer, nullptr);
+    watch.reset();
+    const RecordedPage page = print();
+    EXPECT_EQ(text_at(page, 35, 1104), "健診機関： さくら健診センター");
 }
 
 TEST_F(Guide, FacilityLineCarriesTheNameTakenWhenTheSubMenuOpened) {
