@@ -69,7 +69,8 @@ TEST_F(HeldReads, TheStartsFilesAreWaitedForAndOneNotReadIsNeverWrittenBack) {
     for (const fs::path& file : files)
         for (const Held held : kHolds)
             for (const Leave how : kLeaves) {
-                SCOPED_TRACE(file.filename().string() + ", " + what(held) + (how == Leave::Exit ? ", 終了" : ", log-off"));
+                SCOPED_TRACE(file.filename().string() + ", " + what(held) +
+                             (how == Leave::Exit ? ", 終了" : ", log-off"));
                 const std::string mode = get_bytes(lab / "IN_DATA"), stored_name = get_bytes(folder / "SISETUMEI");
                 d = std::make_unique<TestDriver>();
                 hold(file, held);
@@ -163,8 +164,10 @@ TEST_F(HeldReads, ASubWindowOpensOnWhatItReadOrNotAtAllAndALogOffWritesNothingIt
     const Opening openings[] = {
         {"BUTTON72", "FORM3", lab / "VORER_MOKUHYO",
          [](TestDriver& t) { return t.text("FORM3.EDIT9") == "7.0" && t.text("FORM3.EDIT10") == "6.0"; }},
-        {"BUTTON72", "FORM3", lab / "KENSIN_MIKA", [](TestDriver& t) { return t.control("FORM3.CHECK1").value() == 1; }},
-        {"BUTTON42", "FORM2", lab / "INSATU_MAIN", [](TestDriver& t) { return t.control("FORM2.RADIO3").value() == 1; }},
+        {"BUTTON72", "FORM3", lab / "KENSIN_MIKA",
+         [](TestDriver& t) { return t.control("FORM3.CHECK1").value() == 1; }},
+        {"BUTTON42", "FORM2", lab / "INSATU_MAIN",
+         [](TestDriver& t) { return t.control("FORM2.RADIO3").value() == 1; }},
     };
     for (const Opening& o : openings)
         for (const Held held : kHolds) {
@@ -212,9 +215,9 @@ TEST_F(HeldReads, ASubWindowRefusedOpensAgainInTheSameRunOnceTheHoldIsGone) {
 // Every entry of 健診業務 that starts a program stores the targets typed there first: held a moment, stored and the
 // program started; past the retry, ＢＵＳＹ naming VORER_MOKUHYO, no program started and the window as typed.
 TEST_F(HeldReads, ALaunchFromTheCheckupWindowStoresTheTypedTargetsFirst) {
-    const char* entries[][2] = {{"BUTTON4", "sheetgen"},           {"BUTTON43", "sheetspec"},
-                                {"BUTTON78", "sheetwork"},         {"BUTTON32", "frailtysheet"},
-                                {"BUTTON80", "checkupcriteria"},   {"BUTTON82", "metabocriteria"}};
+    const char* entries[][2] = {{"BUTTON4", "sheetgen"},         {"BUTTON43", "sheetspec"},
+                                {"BUTTON78", "sheetwork"},       {"BUTTON32", "frailtysheet"},
+                                {"BUTTON80", "checkupcriteria"}, {"BUTTON82", "metabocriteria"}};
     const fs::path targets = lab / "VORER_MOKUHYO";
     const std::string stored = get_bytes(targets);
     for (const auto& [entry, program] : entries)
@@ -242,6 +245,29 @@ TEST_F(HeldReads, ALaunchFromTheCheckupWindowStoresTheTypedTargetsFirst) {
                 EXPECT_EQ(d->text("FORM3.EDIT9"), "8.0") << "as typed";
             }
         }
+}
+
+// The routine destination's dialog opens at the folder stored: DATA_T held a moment, it opens there; past the retry,
+// ＢＵＳＹ and no dialog, the destination as stored.
+TEST_F(HeldReads, TheRoutineDestinationDialogOpensOnlyAtTheFolderStored) {
+    write_setting(folder, settings::DATA_T, "/srv/qc/");
+    const std::string stored = get_bytes(folder / "DATA_T");
+    start();
+    d->click("BUTTON69");
+    for (const Held held : kHolds) {
+        SCOPED_TRACE(what(held));
+        hold(folder / "DATA_T", held);
+        d->expect_message("ﾙｰﾃｨﾝ運用ﾌｧｲﾙの転送先の再設定", piece("実行してよろしいですか？"), Answer::Yes);
+        expect_busy(folder / "DATA_T", held);
+        if (held == Held::AMoment) d->expect_open_file("ﾙｰﾃｨﾝ運用ﾌｧｲﾙ の転送先の再設定", cancelled_text);
+        d->click("FORM5.BUTTON17");
+        release();
+        if (held == Held::AMoment) {
+            EXPECT_EQ(d->dialogs_shown().back().text, "/srv/qc/") << "opened at the folder stored";
+        }
+        EXPECT_EQ(get_bytes(folder / "DATA_T"), stored);
+        EXPECT_EQ(d->form("FORM5").pointer(), Pointer::Arrow);
+    }
 }
 
 }  // namespace
