@@ -10,6 +10,7 @@
 #include "common/roster_files.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,20 +58,36 @@ void read_visit(VisitRecords& records, long n, std::span<const SheetVisit::File>
     for (const SheetVisit::File f : companions) read(f, PartRecord::Blank);
 }
 
-// A settings-like file of the data folder read for a sheet; a file that cannot be read is named.
+// A settings-like file of the data folder read for a sheet on the run's retry (read_run_table): nothing where it
+// cannot be read.
 template <class Read>
-auto read_named(const std::filesystem::path& file, RunProblems& problems, Read read) -> decltype(read(file)) {
-    try {
-        auto got = read(file);
-        if (!got) problems.add(file);
-        return got;
-    } catch (const RuntimeError&) {
-        problems.add(file);
-        return {};
-    }
+auto read_on_retry(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems, Read read)
+    -> decltype(read(file)) {
+    decltype(read(file)) got;
+    read_run_table(reader, file, problems, [&] { got = read(file); });
+    return got;
+}
+
+// The same, and a file that gives nothing (missing, or holding no record) is named too.
+template <class Read>
+auto read_named(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems, Read read)
+    -> decltype(read(file)) {
+    auto got = read_on_retry(reader, file, problems, read);
+    if (!got) problems.add(file);
+    return got;
 }
 
 }  // namespace
+
+void read_run_table(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems,
+                    const std::function<void()>& read) {
+    try {
+        reader.read_table(file, read);
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
+        if (e.code() != err::file_not_found) problems.add(file);
+    }
+}
 
 const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems, Found* found,
                            PartRecord part) {
@@ -169,23 +186,21 @@ metabolic::VisitMeasures metabolic_measures(const SheetVisit& visit) {
 void CheckupSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     tables_ = SheetRunTables{};
     tables_.doctors.emplace_back();
-    try {
+    read_run_table(reader, reader.path(names_list::HAN_ISI), problems, [&] {
         const auto lines = read_master(reader.path(names_list::HAN_ISI), MasterFormat{names_list::HAN_ISI, 2, 0});
+        tables_.doctors.resize(1);
         for (std::string& name : names_from_lines(lines)) tables_.doctors.push_back(trimmed(name));
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::file_not_found) problems.add(reader.path(names_list::HAN_ISI));
-    }
-    try {
+    });
+    read_run_table(reader, reader.path(files_.ecg_master), problems, [&] {
         const auto lines = read_master(reader.path(files_.ecg_master), MasterFormat{files_.ecg_master, 2, kEcgLines});
+        tables_.ecg.clear();
         // Every line read is looked up, also past a line without a code.
         for (std::size_t k = 0; k < std::min(lines.size(), kEcgLines); ++k) {
             if (!trimmed(value(lines[k], ekg::ECG_CODE)).empty()) {
                 tables_.ecg.push_back({value(lines[k], ekg::ECG_CODE), value(lines[k], ekg::ECG_TEXT)});
             }
         }
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::file_not_found) problems.add(reader.path(files_.ecg_master));
-    }
+    });
     begin_run_tables(reader, problems);
 }
 
@@ -193,7 +208,7 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
     SheetCriteria& c = reading_.criteria;
     // Each file read afresh for the sheet, unless it is as it was when the sheet before read it.
     const auto read_kept = [&reader, &problems](auto& kept, std::string_view name, auto read) {
-        return read_named(reader.path(name), problems,
+        return read_named(reader, reader.path(name), problems,
                           [&](const std::filesystem::path& file) { return kept.read(file, read); });
     };
     if (auto set = read_kept(kept_->hantei, hantei::FILE_NAME, grading::read_criteria)) {
@@ -221,17 +236,15 @@ void CheckupSheet::read_criteria(VisitReader& reader, RunProblems& problems) {
         reading_.choices = CheckupChoices::every_checkup();
         return;
     }
-    try {
-        if (const auto r =
-                kept_->choices.read(reader.path(files_.checkup_choices->name), first_record(*files_.checkup_choices))) {
-            CheckupChoices::Positions positions;
-            for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
-                positions[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
-            }
-            reading_.choices = held_choices_.with_positions(positions);
+    const std::filesystem::path choices = reader.path(files_.checkup_choices->name);
+    if (const auto r = read_on_retry(reader, choices, problems, [&](const std::filesystem::path& file) {
+            return kept_->choices.read(file, first_record(*files_.checkup_choices));
+        })) {
+        CheckupChoices::Positions positions;
+        for (std::size_t k = 1; k <= checkup_choice::CHOICES; ++k) {
+            positions[k] = trimmed(r->get(checkup_choice::CHECKUP_CHOICE, k));
         }
-    } catch (const RuntimeError&) {
-        problems.add(reader.path(files_.checkup_choices->name));
+        reading_.choices = held_choices_.with_positions(positions);
     }
 }
 

@@ -338,7 +338,7 @@ void SheetBoard::back_to_main(int row, bool select_row) {
     main.enable();
     m_.bring_to_front();
     m_.s().PERSON_LIST_MODE = 0;
-    m_.list().MAINFORM_START();
+    if (!m_.list().build()) return;
     Control& list = m_.ctl("LIST1");
     if (row >= 0 && row < list.item_count()) {
         if (select_row) list.set_list_index(row);

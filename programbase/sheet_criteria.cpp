@@ -85,6 +85,19 @@ void SheetMetabolicCriteria::BUTTON38_ON() {
     main.set_ime_mode(ImeMode::Off);
     m_.board().close();
     if (rt.find_form("FORM6")) return;
+    // The dialog opens only on the limits as stored: one whose file is still held would show empty fields that
+    // its ＯＫ writes back. A missing file is created empty, so that the first use shows nine empty fields.
+    const std::filesystem::path file = m_.lab_file(metabo_h::FILE_NAME);
+    std::optional<Record> stored;
+    if (!files_read_or_told({&main}, [&](FileReads& reads) {
+            reads.take(metabo_h::FILE_NAME, [&] {
+                read_record_one(file, metabo_h::RECORD_LENGTH, OpenMode::create);
+                stored = read_first_record(file, metabo_h::LAYOUT);
+            });
+        }))
+        return;
+    for (std::size_t k = 0; k < metabo_h::LIMITS; ++k)
+        opening_[k] = stored ? trimmed(stored->get(metabo_h::LIMIT, k + 1)) : std::string();
     Form& dialog = rt.load_form("form6");
     dialog.show();
     dialog.set_always_on_top(true);
@@ -108,10 +121,6 @@ void SheetMetabolicCriteria::FORM6_START(Event&) {
         dialog[button].set_font(Font{kMincho, 18});
         dialog[button].set_text(caption);
     }
-    // A missing file is created empty, so that the first use shows nine empty fields.
-    const std::filesystem::path file = m_.lab_file(metabo_h::FILE_NAME);
-    read_record_one(file, metabo_h::RECORD_LENGTH, OpenMode::create);
-    const std::optional<Record> stored = read_first_record(file, metabo_h::LAYOUT);
     for (std::size_t k = 0; k < metabo_h::LIMITS; ++k) {
         const CriteriaRow& row = kRows[k];
         for (const auto& [box, text] : {std::pair{row.label_box, row.label}, std::pair{row.unit_box, row.unit}}) {
@@ -119,7 +128,7 @@ void SheetMetabolicCriteria::FORM6_START(Event&) {
             dialog[box].set_text(text);
         }
         dialog[row.edit_box].set_font(Font{kMincho, 20});
-        dialog[row.edit_box].set_text(stored ? trimmed(stored->get(metabo_h::LIMIT, k + 1)) : std::string());
+        dialog[row.edit_box].set_text(opening_[k]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/sjis_text.h"
+#include "programbase/action_write.h"
 #include "programbase/leaving.h"
 #include "programbase/sheet_module.h"
 #include "runtime/program_start.h"
@@ -52,13 +53,19 @@ void SheetHandOver::LIST1_DBLCLICK() {
     }
     // Texts still held elsewhere are told, and the visit is not handed over: the window stays as it was.
     if (config.hand_over_stores_defaults && !m_.defaults().store()) return;
+    // The visit's record still held elsewhere is told, and nothing is handed over in place of what it holds.
     std::string patient_id, checkup;
-    if (auto data = open_existing(m_.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
-        data && static_cast<std::size_t>(record) <= data->record_count()) {
-        const Record visit = data->read(static_cast<std::size_t>(record), data_file::LAYOUT);
-        patient_id = visit.get(data_file::PATIENT_ID);
-        checkup = trimmed(visit.get(data_file::CHECKUP_INDEX));
-    }
+    if (!files_read_or_told({&main}, [&](FileReads& reads) {
+            reads.take(data_file::FILE_NAME, [&] {
+                if (auto data = open_existing(m_.lab_file(data_file::FILE_NAME), data_file::RECORD_LENGTH);
+                    data && static_cast<std::size_t>(record) <= data->record_count()) {
+                    const Record visit = data->read(static_cast<std::size_t>(record), data_file::LAYOUT);
+                    patient_id = visit.get(data_file::PATIENT_ID);
+                    checkup = trimmed(visit.get(data_file::CHECKUP_INDEX));
+                }
+            });
+        }))
+        return;
     Clipboard& clipboard = rt.clipboard();
     const std::string entry(config.list.entry_program);
     if (s.PERSON_LIST_MODE > 0) {

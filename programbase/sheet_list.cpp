@@ -54,19 +54,25 @@ SheetList::SheetList(SheetModule& m) : m_(m) {
         m.bind(*this, {{std::string(label) + "_SETFOCUS", &SheetList::LABEL_SETFOCUS}});
 }
 
-bool SheetList::read_checkup_choice(const FileRead& read) {
+std::optional<CheckupChoices::Positions> SheetList::read_checkup_choice(const FileRead& read) const {
+    if (!m_.config().checkup_choice) return std::nullopt;
+    const Layout& file = *m_.config().checkup_choice;
+    std::optional<Record> record;
+    read(file.name, [&] { record = read_first_record(m_.lab_file(file.name), file); });
+    if (!record) return std::nullopt;
+    CheckupChoices::Positions positions;
+    for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
+        positions[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
+    return positions;
+}
+
+bool SheetList::show_checkup_choice(const std::optional<CheckupChoices::Positions>& stored) {
     SheetState& s = m_.s();
     if (!m_.config().checkup_choice) {
         s.CHOSEN_CHECKUPS = CheckupChoices::every_checkup();
         return true;
     }
-    const Layout& file = *m_.config().checkup_choice;
-    std::optional<Record> record;
-    read(file.name, [&] { record = read_first_record(m_.lab_file(file.name), file); });
-    if (record) {
-        for (std::size_t n = 1; n <= checkup_choice::CHOICES; ++n)
-            s.CHECKUP_CHOICE[n] = trimmed(record->get(checkup_choice::CHECKUP_CHOICE, n));
-    }
+    if (stored) s.CHECKUP_CHOICE = *stored;
     return show_checkup_choice();
 }
 
@@ -113,33 +119,40 @@ bool SheetList::warns() const {
     return m_.config().list_warnings == ListWarnings::EveryRun || m_.state().LIST_START_COUNT == 1;
 }
 
-void SheetList::MAINFORM_START() {
+bool SheetList::build() {
     SheetState& s = m_.s();
     Form& main = m_.mainform();
     const int right = m_.config().rule_right;
     main.surface().line(2, 1, right, 1, 1);
     main.surface().line(3, 2, right + 1, 2, 15);
-    ++s.LIST_START_COUNT;
-    bool chosen = false;
+    // Every setting is read before any is shown: one still held leaves the window as it was.
+    std::vector<std::string> options, texts;
+    std::optional<CheckupChoices::Positions> stored_choice;
     if (!m_.startup().window_settings([&](const FileRead& read) {
-            m_.options().read(read);
-            main.set_focus();
-            m_.defaults().load(read);
-            draw_option_labels();
-            chosen = read_checkup_choice(read);
-        }))
-        return;
+            options = m_.options().read(read);
+            texts = m_.defaults().read(read);
+            stored_choice = read_checkup_choice(read);
+        })) {
+        m_.went_on_after_held_scan();
+        return false;
+    }
+    ++s.LIST_START_COUNT;
+    m_.options().show(std::move(options));
+    main.set_focus();
+    m_.defaults().show(texts);
+    draw_option_labels();
+    const bool chosen = show_checkup_choice(stored_choice);
     Control& list = m_.ctl("LIST1");
     if (!chosen) {
         if (warns()) m_.rt().msgbox("健診名が選択されていません。   ", "NOT SELECT!");
         list.clear_items();
-        return;
+        return true;
     }
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
     if (trimmed(s.ROW_LIMIT).empty()) {
         if (warns()) m_.rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
-        return;
+        return true;
     }
     m_.busy(true);
     // One pass from the newest visit down gives the date list and, unless a caller prepared the rows,
@@ -163,7 +176,7 @@ void SheetList::MAINFORM_START() {
         m_.strip().erase();
         m_.show_kept_rows();
         m_.busy(false);
-        return;
+        return true;
     }
     m_.show_rows(m_.rows_of(result.visits, m_.config().list.rebuild_rows));
     m_.strip().note_esc_stop(result);
@@ -173,6 +186,7 @@ void SheetList::MAINFORM_START() {
         m_.rt().msgbox(std::string(notice), kNoDataTitle);
     }
     finish_build();
+    return true;
 }
 
 void SheetList::finish_build() {
@@ -193,7 +207,7 @@ void SheetList::rebuild_afresh() {
     Form& main = m_.mainform();
     m_.s().PERSON_LIST_MODE = 0;
     m_.busy(true);
-    MAINFORM_START();
+    if (!build()) return;
     m_.strip().erase();
     m_.empty_search_boxes();
     main.set_focus();
@@ -257,7 +271,7 @@ void SheetList::CHECKUP_SEARCH_CHANGE() {
     const int chosen = names.list_index();
     const auto full_list = [&] {
         m_.busy(false);
-        MAINFORM_START();
+        if (!build()) return;
         m_.strip().erase();
         m_.first_date();
         m_.empty_search_boxes(SheetModule::KeepCheckupSearch::Yes);
@@ -357,7 +371,7 @@ void SheetList::no_hits(const ListSearch& search) {
         search.key == SearchKey::KanaName && !notice.empty()) {
         m_.rt().msgbox(std::string(notice), kNoDataTitle);
         s.PERSON_LIST_MODE = 0;
-        MAINFORM_START();
+        if (!build()) return;
         if (s.ROW_COUNT != 0) {
             m_.strip().erase();
             return;

@@ -61,7 +61,7 @@ void SheetLookup::BUTTON17_ON() {
     m_.board().close();
     s.PERSON_LIST_MODE = 1;
     m_.busy(true);
-    m_.rebuild();
+    if (!m_.list().build()) return;
     const std::optional<std::string> chosen = m_.pick_examinee();
     if (!chosen || chosen->empty() || val(*chosen) == 0) return;
     m_.busy(true);

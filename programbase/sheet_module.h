@@ -5,6 +5,7 @@
 // dialog that feeds the print run. A sheet program is a SheetModule with its SheetConfig and its main
 // form; each window or subsystem is one handler class below, over the one SheetModule that holds the
 // shared state.
+#include "common/layouts_sheet.h"
 #include "common/runtime_error.h"
 #include "common/sheet_files.h"
 #include "common/sheet_grading.h"
@@ -46,7 +47,6 @@ struct SheetRun {
     std::vector<std::pair<std::string, std::string>> options;  // by value name: "1" on, "0" off
     CheckupChoices choices;                                    // the chosen check-ups as the window holds them
     grading::RowSwitches row_switches{};
-    std::vector<std::string> doctors;                 // the judging doctors: doctor n is entry n - 1
     std::shared_ptr<SheetCriteriaReadings> criteria;  // the criteria as the program's runs read them
     std::string option(std::string_view name) const;
     const ListedVisit* visit(long record) const;
@@ -127,7 +127,11 @@ private:
 class SheetList {
 public:
     explicit SheetList(SheetModule& m);
-    void MAINFORM_START();
+    void MAINFORM_START() { static_cast<void>(build()); }
+    // The list rebuilt with the window's settings as stored. False where a settings record was still held after
+    // the build's retry: told, and the window keeps the list, boxes and ticks it showed (the caller's steps after
+    // the build are left out).
+    [[nodiscard]] bool build();
     void BUTTON57_ON();
     void COMBO1_CHANGE();
     void SEARCH_CHANGE(Event& event);    // EDIT3_CHANGE, EDIT5_CHANGE
@@ -141,8 +145,10 @@ public:
     void EDIT336_SETFOCUS();
     void LABEL_SETFOCUS();  // the label boxes give the focus back to the window
 
-    // Reads the chosen check-ups and sets the six lists; false when none is chosen.
-    bool read_checkup_choice(const FileRead& read);
+    // The chosen check-ups as stored, on `read`; none where the file holds none (the positions in force stay).
+    std::optional<CheckupChoices::Positions> read_checkup_choice(const FileRead& read) const;
+    // The positions read made the ones in force, and the six lists set: false when none is chosen.
+    bool show_checkup_choice(const std::optional<CheckupChoices::Positions>& stored);
     bool show_checkup_choice();  // the lists as CHECKUP_CHOICE holds them
     // Stores the positions of the six lists as the chosen check-ups, among the writes of an action.
     void store_checkup_choice(FileWrites& writes);
@@ -165,7 +171,9 @@ private:
 class SheetOptions {
 public:
     explicit SheetOptions(SheetModule& m);
-    void read(const FileRead& read);
+    // The stored values by row of the configuration, each file on `read`; show() gives them to the boxes.
+    std::vector<std::string> read(const FileRead& read) const;
+    void show(std::vector<std::string> values);
     void CHECK_ON(Event& event);  // CHECK1_ON ... CHECK5_ON
 
 private:
@@ -176,7 +184,9 @@ private:
 class SheetDefaults {
 public:
     explicit SheetDefaults(SheetModule& m);
-    void load(const FileRead& read);
+    // The stored texts by row of the configuration, each file on `read`; show() puts them into their boxes.
+    std::vector<std::string> read(const FileRead& read) const;
+    void show(const std::vector<std::string>& texts);
     // Stores every text on a person's action: false when a record held elsewhere was told. The writes of a
     // larger action go into its `writes`.
     bool store();
@@ -298,7 +308,7 @@ public:
 private:
     enum class Variant { Opening, Reset, Year, Checkup };
     int checkup_choice() const;
-    void reload();
+    [[nodiscard]] bool reload(Form& window);
     void fill_years();
     void give_main_back();
     void FILL_PRINT_LIST(Variant variant);
@@ -325,6 +335,7 @@ public:
 private:
     void back_to_main();
     SheetModule& m_;
+    std::array<std::string, metabo_h::LIMITS> opening_;  // the limits as stored, read as the dialog opens
 };
 
 // Registers FORM3, FORM4, FORM6 and FORM7, the windows that every sheet program shares, with the controls

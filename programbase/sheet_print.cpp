@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/action_write.h"
 #include "programbase/checkup_sheet.h"
 #include "programbase/esc_stop.h"
 #include "programbase/leaving.h"
@@ -84,6 +85,8 @@ void SheetPrint::BUTTON58_ON() {
     if (rt.msgbox(std::string(texts.print_caution), "caution", Buttons::OkCancel, texts.print_caution_icon) !=
         Answer::Ok)
         return;
+    // The dialog opens only on what it lists with.
+    if (!reload(main)) return;
     Form& form = rt.load_form("form4");
     form.show();
     form.set_always_on_top(true);
@@ -93,18 +96,28 @@ void SheetPrint::BUTTON58_ON() {
     main.hide();
 }
 
-// The row switches and the chosen check-ups, read again for every list.
-void SheetPrint::reload() {
-    SheetState& s = m_.s();
-    s.ROW_SWITCH.fill(" ");
-    if (const Layout* switches = m_.config().row_switches) {
-        if (const auto record = read_first_record(m_.lab_file(switches->name), *switches)) {
-            for (std::size_t i = 1; i < s.ROW_SWITCH.size(); ++i)
-                s.ROW_SWITCH[i] = record->get(*m_.config().row_switch, i);
-        }
-    }
-    static_cast<void>(files_read_or_told(
-        {&dialog()}, [&](FileReads& reads) { static_cast<void>(m_.list().read_checkup_choice(reads.reads())); }));
+// The row switches and the chosen check-ups, read again for every list on a retry of `window` (the main window
+// at the dialog's opening, the dialog at a filter or RESET), and made the ones in force once both are read. False
+// where a record was still held after the retry: told, and nothing of either changed.
+bool SheetPrint::reload(Form& window) {
+    grading::RowSwitches switches;
+    switches.fill(" ");
+    std::optional<CheckupChoices::Positions> choice;
+    if (!files_read_or_told({&window}, [&](FileReads& reads) {
+            if (const Layout* file = m_.config().row_switches) {
+                reads.take(file->name, [&] {
+                    if (const auto record = read_first_record(m_.lab_file(file->name), *file)) {
+                        for (std::size_t i = 1; i < switches.size(); ++i)
+                            switches[i] = record->get(*m_.config().row_switch, i);
+                    }
+                });
+            }
+            choice = m_.list().read_checkup_choice(reads.reads());
+        }))
+        return false;
+    m_.s().ROW_SWITCH = switches;
+    static_cast<void>(m_.list().show_checkup_choice(choice));
+    return true;
 }
 
 void SheetPrint::fill_years() {
@@ -131,7 +144,6 @@ void SheetPrint::FORM4_START(Event&) {
     form.set_back_colour(kWindowColour);
     form.surface().clear();
     form.set_caption(std::string(m_.config().texts.print_caption));
-    reload();
     draw_headings(form, m_.config().print_heading);
     fill_years();
     form["LIST4"].clear_items();
@@ -201,19 +213,20 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     }
 }
 
+// A filter or RESET whose settings are still held keeps the list the dialog showed.
 void SheetPrint::CHECKUP_CHANGE() {
     Form& form = dialog();
     form.set_focus();
+    if (!reload(form)) return;
     form["LIST4"].clear_items();
-    reload();
     FILL_PRINT_LIST(Variant::Checkup);
 }
 
 void SheetPrint::COMBO3_CHANGE() {
     Form& form = dialog();
     form.set_focus();
+    if (!reload(form)) return;
     form["LIST4"].clear_items();
-    reload();
     m_.s().YEAR_CHOICE = sjis_left(form["COMBO3"].text(), 4);
     FILL_PRINT_LIST(Variant::Year);
 }
@@ -221,8 +234,8 @@ void SheetPrint::COMBO3_CHANGE() {
 void SheetPrint::RESET_ON() {
     Form& form = dialog();
     form.set_focus();
+    if (!reload(form)) return;
     form["LIST4"].clear_items();
-    reload();
     fill_years();
     FILL_PRINT_LIST(Variant::Reset);
 }
@@ -249,7 +262,7 @@ void SheetPrint::give_main_back() {
     main.show();
     main.enable();
     m_.s().PERSON_LIST_MODE = 0;
-    m_.list().MAINFORM_START();
+    if (!m_.list().build()) return;
     m_.strip().erase();
     m_.empty_search_boxes();
     main.set_focus();
@@ -270,7 +283,6 @@ SheetRun SheetPrint::run_of(const std::vector<long>& records) const {
     }
     run.choices = s.CHOSEN_CHECKUPS;
     run.row_switches = s.ROW_SWITCH;
-    run.doctors = m_.doctors().read_doctors();
     run.criteria = criteria_;
     return run;
 }

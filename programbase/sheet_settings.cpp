@@ -17,14 +17,20 @@ SheetOptions::SheetOptions(SheetModule& m) : m_(m) {
         m.bind(*this, {{std::string(option.check) + "_ON", &SheetOptions::CHECK_ON}});
 }
 
-void SheetOptions::read(const FileRead& read) {
+std::vector<std::string> SheetOptions::read(const FileRead& read) const {
+    std::vector<std::string> values;
+    for (const SheetOption& option : m_.config().options)
+        read(option.file.name, [&] { values.emplace_back(m_.env().read_setting(option.file)); });
+    return values;
+}
+
+void SheetOptions::show(std::vector<std::string> values) {
     const SheetConfig& config = m_.config();
+    m_.s().OPTION_VALUES = std::move(values);
     for (std::size_t i = 0; i < config.options.size(); ++i) {
         const SheetOption& option = config.options[i];
-        std::string& value = m_.s().OPTION_VALUES[i];
-        read(option.file.name, [&] { value = m_.env().read_setting(option.file); });
         Control& box = m_.ctl(option.check);
-        box.set_value(val(value) > 0 ? 1 : 0);
+        box.set_value(val(m_.s().OPTION_VALUES[i]) > 0 ? 1 : 0);
         if (option.check == config.bold_caption_check) box.set_text(std::string(config.bold_caption));
         if (option.bold == BoldWhenTicked::Yes) box.set_bold(box.value() == 1);
     }
@@ -61,13 +67,20 @@ const Layout& SheetDefaults::file_of(const DefaultText& row) const {
     return row.file ? *row.file : *m_.config().default_texts;
 }
 
-void SheetDefaults::load(const FileRead& read) {
+std::vector<std::string> SheetDefaults::read(const FileRead& read) const {
+    std::vector<std::string> texts;
     for (const DefaultText& row : m_.config().defaults) {
         const Layout& file = file_of(row);
-        std::optional<Record> record;
-        read(file.name, [&] { record = read_first_record(m_.lab_file(file.name), file); });
-        m_.ctl(row.box).set_text(record ? trimmed(record->get(*row.field)) : std::string());
+        read(file.name, [&] {
+            const std::optional<Record> record = read_first_record(m_.lab_file(file.name), file);
+            texts.push_back(record ? trimmed(record->get(*row.field)) : std::string());
+        });
     }
+    return texts;
+}
+
+void SheetDefaults::show(const std::vector<std::string>& texts) {
+    for (std::size_t k = 0; k < texts.size(); ++k) m_.ctl(m_.config().defaults[k].box).set_text(texts[k]);
 }
 
 // The text of one box into its field, the rest of its file's record kept; a missing file is created

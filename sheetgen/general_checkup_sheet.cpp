@@ -22,20 +22,11 @@ constexpr std::size_t kMostCarriers = 10000;
 
 constexpr std::size_t kLines = 300;
 
-// A read that fails names its file and leaves what it would have read blank.
-template <typename Read>
-void read_or_name(const std::filesystem::path& file, RunProblems& problems, Read read) {
-    try {
-        read();
-    } catch (const RuntimeError& e) {
-        if (e.code() != err::file_not_found) problems.add(file);
-    }
-}
-
-std::vector<std::string> master_values(const std::filesystem::path& file, const MasterFormat& format,
-                                       std::size_t value_no, RunProblems& problems) {
+std::vector<std::string> master_values(const VisitReader& reader, const MasterFormat& format, std::size_t value_no,
+                                       RunProblems& problems) {
+    const std::filesystem::path file = reader.path(format.name);
     std::vector<std::string> values(kLines + 1);
-    read_or_name(file, problems, [&] {
+    read_run_table(reader, file, problems, [&] {
         const std::vector<MasterLine> lines = read_master(file, format);
         for (std::size_t k = 1; k <= kLines && k <= lines.size(); ++k)
             values[k] = trimmed(value(lines[k - 1], value_no));
@@ -144,33 +135,35 @@ std::optional<std::filesystem::path> course_file(const std::filesystem::path& da
     }
 }
 
-RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& problems) {
+RunTables read_run_tables(const VisitReader& reader, RunProblems& problems) {
     RunTables run;
-    run.checkup_names = master_values(folder / irai_da::FORMAT.name, irai_da::FORMAT, irai_da::CHECKUP_NAME, problems);
-    run.area_names = master_values(folder / kijun_da::FORMAT.name, kijun_da::FORMAT, kijun_da::AREA_NAME, problems);
+    run.checkup_names = master_values(reader, irai_da::FORMAT, irai_da::CHECKUP_NAME, problems);
+    run.area_names = master_values(reader, kijun_da::FORMAT, kijun_da::AREA_NAME, problems);
     // The area names run from line 1 to the first line without one; a name after that gap is not used.
     const auto gap = std::find_if(run.area_names.begin() + 1, run.area_names.end(),
                                   [](const std::string& name) { return name.empty(); });
     std::fill(gap, run.area_names.end(), std::string());
-    read_or_name(folder / sido::FILE_NAME, problems, [&] {
-        if (const auto r = read_first_record(folder / sido::FILE_NAME, sido::LAYOUT)) {
-            for (std::size_t i = 1; i <= sido::TEXTS; ++i) run.guidance_texts[i] = r->get(sido::GUIDANCE_TEXT, i);
-        }
+    const auto first_record = [&](const Layout& layout, const auto& take) {
+        const std::filesystem::path file = reader.path(layout.name);
+        read_run_table(reader, file, problems, [&] {
+            if (const auto r = read_first_record(file, layout)) take(*r);
+        });
+    };
+    first_record(sido::LAYOUT, [&](const Record& r) {
+        for (std::size_t i = 1; i <= sido::TEXTS; ++i) run.guidance_texts[i] = r.get(sido::GUIDANCE_TEXT, i);
     });
-    read_or_name(folder / vorer_mokuhyo::FILE_NAME, problems, [&] {
-        if (const auto r = read_first_record(folder / vorer_mokuhyo::FILE_NAME, vorer_mokuhyo::LAYOUT)) {
-            const std::string men = trimmed(r->get(vorer_mokuhyo::SALT_TARGET_1));
-            const std::string women = trimmed(r->get(vorer_mokuhyo::SALT_TARGET_2));
-            if (!men.empty()) run.salt_target_men = men;
-            if (!women.empty()) run.salt_target_women = women;
-        }
+    first_record(vorer_mokuhyo::LAYOUT, [&](const Record& r) {
+        const std::string men = trimmed(r.get(vorer_mokuhyo::SALT_TARGET_1));
+        const std::string women = trimmed(r.get(vorer_mokuhyo::SALT_TARGET_2));
+        if (!men.empty()) run.salt_target_men = men;
+        if (!women.empty()) run.salt_target_women = women;
     });
-    read_or_name(folder / hbs_che::FILE_NAME, problems, [&] {
-        if (const auto r = read_first_record(folder / hbs_che::FILE_NAME, hbs_che::LAYOUT))
-            run.hbs_check_option = trimmed(r->get(hbs_che::HBS_CHECK_OPTION));
-    });
-    read_or_name(folder / b_kan_hantei::FILE_NAME, problems, [&] {
-        auto file = open_existing(folder / b_kan_hantei::FILE_NAME, b_kan_hantei::RECORD_LENGTH);
+    first_record(hbs_che::LAYOUT,
+                 [&](const Record& r) { run.hbs_check_option = trimmed(r.get(hbs_che::HBS_CHECK_OPTION)); });
+    const std::filesystem::path carriers = reader.path(b_kan_hantei::FILE_NAME);
+    read_run_table(reader, carriers, problems, [&] {
+        run.carriers.clear();
+        auto file = open_existing(carriers, b_kan_hantei::RECORD_LENGTH);
         if (!file) return;
         for (std::size_t n = 1; n <= file->whole_record_count() && run.carriers.size() < kMostCarriers; ++n) {
             const Record r = file->read(n, b_kan_hantei::LAYOUT);
@@ -178,6 +171,8 @@ RunTables read_run_tables(const std::filesystem::path& folder, RunProblems& prob
             if (!name.empty()) run.carriers.push_back({name, trimmed(r.get(b_kan_hantei::CARRIER_DATE))});
         }
     });
+    first_record(kikanmei_1::LAYOUT,
+                 [&](const Record& r) { run.institution = trimmed(r.get(kikanmei_1::INSTITUTION_NAME)); });
     return run;
 }
 
@@ -188,7 +183,8 @@ GeneralCheckupSheet::GeneralCheckupSheet()
                                      .companion_files = kCompanionFilesButToku2}) {}
 
 void GeneralCheckupSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
-    run_ = read_run_tables(reader.folder(), problems);
+    run_ = read_run_tables(reader, problems);
+    options_.institution = run_.institution;
     options_.area_names = run_.area_names;
     options_.guidance_texts = run_.guidance_texts;
 }
@@ -210,7 +206,7 @@ void GeneralCheckupSheet::load_sheet(VisitReader& reader, RunProblems& problems)
     // with a name that is no plain file name, no item is graded.
     if (checkup >= 1 && checkup < static_cast<double>(run_.checkup_names.size())) {
         if (const auto file = course_file(reader.folder(), run_.checkup_names[static_cast<std::size_t>(checkup)])) {
-            read_or_name(*file, problems, [&] {
+            read_run_table(reader, *file, problems, [&] {
                 if (const auto record = read_first_record(*file, checkup_course::LAYOUT)) {
                     for (std::size_t i = 1; i <= checkup_course::ITEMS; ++i)
                         settings.course[i] = record->get(checkup_course::ITEM_FLAG, i);

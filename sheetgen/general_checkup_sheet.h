@@ -14,7 +14,8 @@
 namespace qv::sheetgen {
 
 // What the run reads once besides the visits (the program's start-up tables): the check-up and area
-// names, the guidance texts, the salt targets and the hepatitis B carrier list.
+// names, the guidance texts, the salt targets, the hepatitis B carrier list and the institution's name, each on the
+// run's retry (read_run_table).
 struct RunTables {
     std::vector<std::string> checkup_names;  // IRAI.DA value 3 by line (entry 0 empty)
     std::vector<std::string> area_names;     // KIJUN.DA value 6 by line, trimmed (entry 0 empty)
@@ -22,8 +23,9 @@ struct RunTables {
     std::string salt_target_men = "7.5", salt_target_women = "6.5";
     std::string hbs_check_option = "0";
     std::vector<CarrierEntry> carriers;
+    std::string institution;  // KIKANMEI_1, trimmed
 };
-RunTables read_run_tables(const std::filesystem::path& data_folder, RunProblems& problems);
+RunTables read_run_tables(const VisitReader& reader, RunProblems& problems);
 
 // The course file of a check-up: its name checked as one plain file name of the data folder (no
 // separator, no "..", no leading dot, no control character); nothing for a name refused.

@@ -239,7 +239,7 @@ constexpr StatusMark kReportedMarks[] = {
     {&sind2::LAYOUT, &sind2::NOTE_B, sind2::REPORT_MARK, sind2::REPORTED_BY_SHEETGEN, ReportedWhen::AboveZero},
 };
 
-// The print run's sheet with the run's answers, the entry-fields option and the institution's name.
+// The print run's sheet with the run's answers and the entry-fields option (the run reads the institution's name).
 std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
     auto sheet = std::make_unique<GeneralCheckupSheet>();
     SheetOptions options;
@@ -247,9 +247,6 @@ std::unique_ptr<ReportSheet> make_general_sheet(const SheetRun& run) {
     options.opinion_choice =
         options.mode == PrintMode::JudgementEntry ? std::stoi(run.option("OPINION_FORM_CHOICE")) : 0;
     options.entry_fields_option = run.option("INSATU_SAIKATU_FLAG");
-    if (const std::optional<Record> name =
-            read_first_record(run.data_folder / kikanmei_1::FILE_NAME, kikanmei_1::LAYOUT))
-        options.institution = trimmed(name->get(kikanmei_1::INSTITUTION_NAME));
     sheet->set_options(std::move(options));
     sheet->keep_criteria_in(run.criteria);
     return sheet;

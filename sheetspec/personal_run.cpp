@@ -34,14 +34,12 @@ void PersonalSheet::begin_run_tables(VisitReader& reader, RunProblems& problems)
     run_.ecg = tables().ecg;
     run_.doctors = tables().doctors;
     const std::filesystem::path file = reader.path(dantaimei_4::FILE_NAME);
-    try {
+    read_run_table(reader, file, problems, [&] {
         if (const auto r = read_first_record(file, dantaimei_4::LAYOUT)) {
             run_.defaults = {r->get(dantaimei_5::DEFAULT_GROUP_NAME), r->get(dantaimei_5::DEFAULT_TITLE),
                              r->get(dantaimei_5::DEFAULT_DOCTOR_NAME), r->get(dantaimei_5::DEFAULT_INSTITUTION)};
         }
-    } catch (const RuntimeError&) {
-        problems.add(file);
-    }
+    });
 }
 
 void PersonalSheet::load_sheet(VisitReader& reader, RunProblems& problems) {

@@ -6,6 +6,7 @@
 #include "common/settings_files.h"
 #include "common/sheet_body_measures.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
 #include "runtime/page_model.h"
 #include "sheetwork/workplace_criteria.h"
 #include "sheetwork/workplace_frame.h"
@@ -21,16 +22,21 @@ namespace {
 
 using File = SheetVisit::File;
 
-// Each option is the first 20 bytes of record 1 of its file; a missing or empty file is off.
+// Each option is the first 20 bytes of record 1 of its file, read on the run's retry; a missing or empty file, or
+// one that cannot be read, is off. One still held after the retry fails the run, naming it: never off in its place.
 constexpr std::size_t kOptionRecord = 256, kOptionBytes = 20;
 
-std::string option(const std::filesystem::path& file) {
+std::string option(const VisitReader& reader, const std::filesystem::path& file) {
+    std::string value = "0";
     try {
-        const std::optional<std::string> r = read_record_one(file, kOptionRecord);
-        return r ? trimmed(r->substr(0, kOptionBytes)) : "0";
-    } catch (const RuntimeError&) {
-        return "0";
+        reader.read_table(file, [&] {
+            const std::optional<std::string> r = read_record_one(file, kOptionRecord);
+            value = r ? trimmed(r->substr(0, kOptionBytes)) : "0";
+        });
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
     }
+    return value;
 }
 
 // The sheet reads its measures without any blank in them.
@@ -86,9 +92,9 @@ struct Questionnaire {
 
 }  // namespace
 
-SheetOptions read_sheet_options(const std::filesystem::path& program_folder) {
-    return {option(program_folder / "HANDA_ISI_JIG"), option(program_folder / "SOUGOU_INS_JIG"),
-            option(program_folder / "HANDA_SAN_JIG"), option(program_folder / "HANTEIKIJUN_JIG")};
+SheetOptions read_sheet_options(const VisitReader& reader, const std::filesystem::path& program_folder) {
+    return {option(reader, program_folder / "HANDA_ISI_JIG"), option(reader, program_folder / "SOUGOU_INS_JIG"),
+            option(reader, program_folder / "HANDA_SAN_JIG"), option(reader, program_folder / "HANTEIKIJUN_JIG")};
 }
 
 WorkplaceSheet::WorkplaceSheet(std::filesystem::path program_folder)
@@ -101,15 +107,14 @@ DocumentSetup WorkplaceSheet::document() const {
 
 void WorkplaceSheet::begin_run_tables(VisitReader& reader, RunProblems& problems) {
     defaults_ = DefaultTexts{};
-    try {
-        if (const auto r = read_first_record(reader.path(dantaimei_5::FILE_NAME), dantaimei_5::LAYOUT)) {
+    const std::filesystem::path file = reader.path(dantaimei_5::FILE_NAME);
+    read_run_table(reader, file, problems, [&] {
+        if (const auto r = read_first_record(file, dantaimei_5::LAYOUT)) {
             defaults_ = {r->get(dantaimei_5::DEFAULT_GROUP_NAME), r->get(dantaimei_5::DEFAULT_TITLE),
                          r->get(dantaimei_5::DEFAULT_DOCTOR_NAME), r->get(dantaimei_5::DEFAULT_INSTITUTION)};
         }
-    } catch (const RuntimeError&) {
-        problems.add(reader.path(dantaimei_5::FILE_NAME));
-    }
-    options_ = read_sheet_options(program_folder_);
+    });
+    options_ = read_sheet_options(reader, program_folder_);
 }
 
 std::vector<MarkWrite> WorkplaceSheet::draw(Printer& printer) {

@@ -18,7 +18,7 @@ struct SheetOptions {
     std::string opinion_doctor;  // HANDA_SAN_JIG
     std::string criteria_table;  // HANTEIKIJUN_JIG
 };
-SheetOptions read_sheet_options(const std::filesystem::path& program_folder);
+SheetOptions read_sheet_options(const VisitReader& reader, const std::filesystem::path& program_folder);
 
 class WorkplaceSheet : public CheckupSheet {
 public:

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -196,6 +197,46 @@ TEST(SheetRunMarks, AVisitsTwoHeldRecordsWaitOneRetryInAll) {
         EXPECT_EQ(waits, 49) << "one retry for the visit's two records";
         EXPECT_TRUE(qv::testsupport::get_bytes(run.file(*program.status)) == status_before)
             << "the status file as it was";
+        EXPECT_TRUE(qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT)) == sind2_before) << "SIND2 as it was";
+    }
+}
+
+// Three visits printed in one run, each one's SIND2 record held past the retry from the document's delivery on: each
+// visit's mark waits on that visit's own deadline, so each is given up after a retry of its own (49 waits of 0.1 s
+// on the test clock, three times), none of them cut short by the visit before it, and SIND2 stays as it was.
+TEST(SheetRunMarks, EachVisitsHeldMarkWaitsOnItsOwnVisitsDeadline) {
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        MarkRun run(program);
+        std::vector<long> records;
+        for (int row = 0; row < 3; ++row) {
+            if (row > 0) run.d.choose("FORM4.LIST4", row);
+            records.push_back(run.d.control("FORM4.LIST4").items()[static_cast<std::size_t>(row)].data);
+        }
+        const std::string sind2_before = qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT));
+        std::vector<std::unique_ptr<qv::testsupport::HeldRecord>> held;
+        run.printer->while_delivering([&] {
+            for (const long record : records)
+                held.push_back(std::make_unique<qv::testsupport::HeldRecord>(run.file(qv::sind2::LAYOUT), record,
+                                                                             qv::sind2::RECORD_LENGTH));
+        });
+        int waits = 0;
+        run.d.platform().clock.set_on_sleep([&](int) {
+            if (run.d.sleeps().back() == qv::kBusyWait) ++waits;
+        });
+        run.d.expect_print_dialog({true, "", 1, ""});
+        run.d.expect_message("印刷",
+                             qv::piece("次のファイルを開く、読む、または書くことができませんでした。\r\nSIND2"));
+        run.d.click("FORM4.BUTTON32");
+        run.d.platform().clock.set_on_sleep({});
+        held.clear();
+        EXPECT_EQ(run.printer->document().pages.size(), 3u) << "the three visits printed";
+        EXPECT_EQ(waits, 3 * 49) << "a retry for each visit's mark";
+        for (const long record : records) {
+            EXPECT_NE(run.d.dialogs_shown().back().text.find("SIND2：REC.No. " + std::to_string(record)),
+                      std::string::npos)
+                << "visit " << record << " told unmarked";
+        }
         EXPECT_TRUE(qv::testsupport::get_bytes(run.file(qv::sind2::LAYOUT)) == sind2_before) << "SIND2 as it was";
     }
 }
