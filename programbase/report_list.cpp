@@ -7,6 +7,8 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
+#include "programbase/print_run.h"
 #include "programbase/report_module.h"
 #include "programbase/storable_text.h"
 
@@ -210,6 +212,49 @@ void ReportList::SEARCH_SETFOCUS(Event& event) {
     m_.strip().erase();
     m_.empty_other_boxes(search);
     m_.first_date();
+}
+
+// One action over the rows: the window paused while it waits for a held record, one retry in all; the first record
+// still held is thrown once every row is shown.
+void ReportList::show_marks(RunProblems& problems) {
+    const list_row::Source* done = list_row::report_done_source(m_.config().list.rows);
+    if (!done) return;
+    const Layout& layout = *done->file;
+    const Field& status = *done->field;
+    std::vector<ReportRow> rows;
+    Record r(layout);
+    std::optional<HeldInScan> held;
+    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+        for (const ListItem& item : m_.ctl("LIST1").items()) {
+            ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
+            try {
+                if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record)
+                    row.text = with_report_mark(item.text, stored_val(r.get(status)) > 0);
+            } catch (const UnreadableRecord& e) {
+                if (e.code() != err::access_refused) problems.add(e.file());
+                else if (!held) held.emplace(e, e.file());
+            }
+        }
+    });
+    m_.show_rows(std::move(rows));
+    if (held) throw *held;
+}
+
+std::optional<HeldInScan> ReportList::refresh_marks(RunProblems& problems) {
+    try {
+        show_marks(problems);
+        MAINFORM_START();
+    } catch (const HeldInScan& e) {
+        return e;
+    } catch (const RuntimeError& e) {
+        // The file that the failure names at the start of its text; DATA, whose visits the list shows, when none.
+        const std::string_view what = e.what();
+        const std::size_t colon = what.find(": ");
+        const std::filesystem::path file(what.substr(0, colon == std::string_view::npos ? 0 : colon));
+        problems.add(file.has_filename() ? file : m_.db_file(data_file::FILE_NAME));
+    }
+    return std::nullopt;
 }
 
 void ReportList::BUTTON58_ON() {

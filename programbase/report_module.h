@@ -3,6 +3,7 @@
 // and its searches, the lookup of one examinee, the print options, the name lists and the names
 // window. A report program is a ReportModule with its ReportConfig and its main form; each window or
 // subsystem is one handler class below, over the one ReportModule that holds the shared state.
+#include "common/held_reads.h"
 #include "common/settings_files.h"
 #include "common/visit_columns.h"
 #include "common/visit_scan.h"
@@ -72,6 +73,7 @@ struct ReportState : ListState {
 };
 
 class ReportModule;
+class RunProblems;
 class StartSteps;
 class ReportCarried;
 class ReportCarriedRows;
@@ -108,7 +110,14 @@ public:
     // A scan of the visits that the window's lists take, collecting the values of its rows.
     ScanSpec list_spec() const;
 
+    // After an action that wrote reported marks (a print run, the status change): each row shows its visit's mark as
+    // stored now, then the list is rebuilt from the record files. A row whose status record the file does not hold
+    // keeps its text. A record still held after the retry keeps its row's text and ends the refresh, the list as far
+    // as it was shown, and is given back to be told; any other failure is named in `problems`.
+    std::optional<HeldInScan> refresh_marks(RunProblems& problems);
+
 private:
+    void show_marks(RunProblems& problems);
     // The rebuild's scan and the chosen date's: where the program says so, they let the window's
     // events run as `events` says and Esc stops them.
     ScanResult list_scan(ScanSpec spec, ScanEvents events);
