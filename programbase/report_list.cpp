@@ -28,23 +28,19 @@ ReportList::ReportList(ReportModule& m) : m_(m) {
     }
 }
 
-void ReportList::read_options() {
-    ReportState& s = m_.s();
-    const std::filesystem::path program = m_.env().program_folder();
-    struct Option {
-        SettingsFile file;
-        std::filesystem::path folder;
-        std::string* value;
-        const char* check;
-    };
-    const Option options[] = {
-        {report_option_file("LDH_INS", SettingsPlace::ProgramFolder), program, &s.LDH_INS, "CHECK1"},
-        {report_option_file("SAIK_MK", SettingsPlace::DataFolder), s.DB_FOLDER, &s.SAIK_MK, "CHECK2"},
-        {report_option_file("ZERO_INS", SettingsPlace::ProgramFolder), program, &s.ZERO_INS, "CHECK3"},
-    };
-    for (const Option& o : options) {
-        *o.value = read_setting(o.folder, o.file);
-        m_.ctl(o.check).set_value(val(*o.value) > 0 ? 1 : 0);
+ReportOptionValues ReportList::read_options(const FileRead& read) {
+    ReportOptionValues values;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const ReportOption& o = kReportOptions[k];
+        read(o.file.name, [&] { values[k] = read_setting(m_.option_folder(o), o.file); });
+    }
+    return values;
+}
+
+void ReportList::show_options(const ReportOptionValues& values) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        m_.s().*kReportOptions[k].value = values[k];
+        m_.ctl(kReportOptions[k].check).set_value(val(values[k]) > 0 ? 1 : 0);
     }
 }
 
@@ -59,8 +55,16 @@ void ReportList::MAINFORM_START() {
     font.size = 20;
     list.set_font(font);
     if (m_.config().windows == ReportWindows::Full) {
-        read_options();
-        m_.names().fill_choice_lists();
+        // Every file read before any box shows it: a record held past the retry leaves them as they were.
+        ReportOptionValues options;
+        ReportNames::Choices choices;
+        if (!m_.startup().window_reads([&](const FileRead& read) {
+                options = read_options(read);
+                choices = m_.names().read_choice_lists(read);
+            }))
+            return;
+        show_options(options);
+        m_.names().fill_choice_lists(choices);
     }
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
