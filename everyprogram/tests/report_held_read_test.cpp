@@ -56,8 +56,8 @@ const Program kReportwide{"reportwide",
                           start<qv::reportwide::Reportwide>,
                           qv::reportwide::B4Sheet::kConfirmation,
                           {qv::piece("(生化学検査報告書)"), qv::piece("(血液･凝固･免疫検査報告書)")}};
-const Program kSaltreport{"saltreport", start<qv::saltreport::Saltreport>, qv::saltreport::SaltSheet::kConfirmation,
-                          {}};
+const Program kSaltreport{
+    "saltreport", start<qv::saltreport::Saltreport>, qv::saltreport::SaltSheet::kConfirmation, {}};
 
 // How long another workstation holds the record: given up at the retry's first wait, or past the retry.
 enum class Hold { AMoment, PastTheRetry };
@@ -125,8 +125,8 @@ struct BuildFile {
 // what it showed before, the program running. The build after the hold shows the change.
 TEST(ReportWindowsLaterBuild, AHeldOptionOrChoiceRecordIsWaitedForOrToldWithTheWindowAsItShowed) {
     const std::string choices = "2         2         2         2";  // each section's second name
-    const BuildFile files[] = {{"LDH_INS", "1"},  {"LABFILES/SAIK_MK", "1"}, {"ZERO_INS", "1"},
-                               {"TANTOU_B", choices}, {"KENSAS_B", choices}};
+    const BuildFile files[] = {
+        {"LDH_INS", "1"}, {"LABFILES/SAIK_MK", "1"}, {"ZERO_INS", "1"}, {"TANTOU_B", choices}, {"KENSAS_B", choices}};
     for (const Program* program : {&kReportone, &kReportwide}) {
         for (const BuildFile& f : files) {
             for (const Hold hold : {Hold::AMoment, Hold::PastTheRetry}) {
@@ -232,9 +232,10 @@ TEST(ReportRunFollowedByARefresh, TwoHeldRecordsOfThePrintedVisitCostOneRetryInA
     const fs::path labfiles = r.tmp.path / "LABFILES";
     const HeldRecord tuketa(labfiles / qv::tuketa::LAYOUT.name, visit, qv::tuketa::LAYOUT.record_length);
     const HeldRecord tuketa_2(labfiles / qv::tuketa_2::LAYOUT.name, visit, qv::tuketa_2::LAYOUT.record_length);
-    r.d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\nTUKETA_2\r\n\r\n"
-                               "次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
-                                   std::to_string(visit));
+    r.d.expect_message("印刷",
+                       "次のファイルを開く、読む、または書くことができませんでした。\r\nTUKETA_2\r\n\r\n"
+                       "次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
+                           std::to_string(visit));
     r.d.expect_message("ＢＵＳＹ", kBusy + "TUKETA");
     const long waited = r.waits();
     r.d.click("MAINFORM.BUTTON57");
