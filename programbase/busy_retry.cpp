@@ -97,10 +97,17 @@ ActionHolds::~ActionHolds() {
     if (!joined_) holds_of_the_action = nullptr;
 }
 
+ActionHolds& ActionHolds::noted() { return joined_ ? *joined_ : *this; }
+const ActionHolds& ActionHolds::noted() const { return joined_ ? *joined_ : *this; }
+
+void ActionHolds::follow() { noted().following_ = true; }
+
 bool ActionHolds::met(const RuntimeError& error) const {
-    const ActionHolds& noted = joined_ ? *joined_ : *this;
+    if (error.code() != err::access_refused) return false;
+    const ActionHolds& holds = noted();
+    if (holds.following_ && !holds.given_up_.empty()) return true;
     const auto key = BusyRetries::key_of(error);
-    return key && noted.given_up_.contains(*key);
+    return key && holds.given_up_.contains(*key);
 }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)

@@ -30,8 +30,10 @@ inline constexpr std::chrono::milliseconds kBusyDeadline{5000};
 // The records that one handler's action gave up on at the deadline, for what follows the action in the same handler
 // (the rebuild after a print run or a mark): while it lives, each busy retry of this thread notes a record that it
 // gives up on, and refuses a record noted here at once, without waiting for it again, since the action has already
-// waited its retry for it and tells it. One made while another lives joins that one. Kept on the handler's stack,
-// around the action and what follows it.
+// waited its retry for it and tells it. Once follow() is called, what runs from then on follows the action: if the
+// action gave up on any record, every held record is refused at once, so that the person waits one retry in all and
+// hears of it in one message. Until then (the later visits of a run) a record not noted is still waited for. One made
+// while another lives joins that one. Kept on the handler's stack, around the action and what follows it.
 class ActionHolds {
 public:
     ActionHolds();
@@ -39,14 +41,20 @@ public:
     ActionHolds(const ActionHolds&) = delete;
     ActionHolds& operator=(const ActionHolds&) = delete;
 
-    // Whether `error` refuses a record noted here (a RecordHeld, or an UnreadableRecord with one).
+    // The action's own work has ended: what runs from now on follows it.
+    void follow();
+    // Whether a held record that `error` refuses is refused at once: one noted here (a RecordHeld, or an
+    // UnreadableRecord with one), or any once what follows an action that gave up on one runs.
     bool met(const RuntimeError& error) const;
 
 private:
     friend struct BusyRetries;  // the retries, which note and refuse
     using Key = std::pair<std::filesystem::path, std::size_t>;
+    ActionHolds& noted();
+    const ActionHolds& noted() const;
     ActionHolds* joined_;  // the one this joins, or none
     std::set<Key> given_up_;
+    bool following_ = false;
 };
 
 // Where an action's pause begins: at its first wait for a held record, or with the action (a scan that lets

@@ -7,6 +7,8 @@
 #include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
+#include "programbase/busy_retry.h"
+#include "programbase/print_run.h"
 #include "programbase/report_module.h"
 #include "programbase/storable_text.h"
 
@@ -26,23 +28,19 @@ ReportList::ReportList(ReportModule& m) : m_(m) {
     }
 }
 
-void ReportList::read_options() {
-    ReportState& s = m_.s();
-    const std::filesystem::path program = m_.env().program_folder();
-    struct Option {
-        SettingsFile file;
-        std::filesystem::path folder;
-        std::string* value;
-        const char* check;
-    };
-    const Option options[] = {
-        {report_option_file("LDH_INS", SettingsPlace::ProgramFolder), program, &s.LDH_INS, "CHECK1"},
-        {report_option_file("SAIK_MK", SettingsPlace::DataFolder), s.DB_FOLDER, &s.SAIK_MK, "CHECK2"},
-        {report_option_file("ZERO_INS", SettingsPlace::ProgramFolder), program, &s.ZERO_INS, "CHECK3"},
-    };
-    for (const Option& o : options) {
-        *o.value = read_setting(o.folder, o.file);
-        m_.ctl(o.check).set_value(val(*o.value) > 0 ? 1 : 0);
+ReportOptionValues ReportList::read_options(const FileRead& read) {
+    ReportOptionValues values;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const ReportOption& o = kReportOptions[k];
+        read(o.file.name, [&] { values[k] = read_setting(m_.option_folder(o), o.file); });
+    }
+    return values;
+}
+
+void ReportList::show_options(const ReportOptionValues& values) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        m_.s().*kReportOptions[k].value = values[k];
+        m_.ctl(kReportOptions[k].check).set_value(val(values[k]) > 0 ? 1 : 0);
     }
 }
 
@@ -57,8 +55,16 @@ void ReportList::MAINFORM_START() {
     font.size = 20;
     list.set_font(font);
     if (m_.config().windows == ReportWindows::Full) {
-        read_options();
-        m_.names().fill_choice_lists();
+        // Every file read before any box shows it: a record held past the retry leaves them as they were.
+        ReportOptionValues options;
+        ReportNames::Choices choices;
+        if (!m_.startup().window_reads([&](const FileRead& read) {
+                options = read_options(read);
+                choices = m_.names().read_choice_lists(read);
+            }))
+            return;
+        show_options(options);
+        m_.names().fill_choice_lists(choices);
     }
     Control& dates = m_.ctl("COMBO1");
     dates.clear_items();
@@ -210,6 +216,49 @@ void ReportList::SEARCH_SETFOCUS(Event& event) {
     m_.strip().erase();
     m_.empty_other_boxes(search);
     m_.first_date();
+}
+
+// One action over the rows: the window paused while it waits for a held record, one retry in all; the first record
+// still held is thrown once every row is shown.
+void ReportList::show_marks(RunProblems& problems) {
+    const list_row::Source* done = list_row::report_done_source(m_.config().list.rows);
+    if (!done) return;
+    const Layout& layout = *done->file;
+    const Field& status = *done->field;
+    std::vector<ReportRow> rows;
+    Record r(layout);
+    std::optional<HeldInScan> held;
+    BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
+        VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
+        for (const ListItem& item : m_.ctl("LIST1").items()) {
+            ReportRow& row = rows.emplace_back(ReportRow{item.text, item.data});
+            try {
+                if (item.data > 0 && reader.read(layout, item.data, r) == Found::Record)
+                    row.text = with_report_mark(item.text, stored_val(r.get(status)) > 0);
+            } catch (const UnreadableRecord& e) {
+                if (e.code() != err::access_refused) problems.add(e.file());
+                else if (!held) held.emplace(e, e.file());
+            }
+        }
+    });
+    m_.show_rows(std::move(rows));
+    if (held) throw *held;
+}
+
+std::optional<HeldInScan> ReportList::refresh_marks(RunProblems& problems) {
+    try {
+        show_marks(problems);
+        MAINFORM_START();
+    } catch (const HeldInScan& e) {
+        return e;
+    } catch (const RuntimeError& e) {
+        // The file that the failure names at the start of its text; DATA, whose visits the list shows, when none.
+        const std::string_view what = e.what();
+        const std::size_t colon = what.find(": ");
+        const std::filesystem::path file(what.substr(0, colon == std::string_view::npos ? 0 : colon));
+        problems.add(file.has_filename() ? file : m_.db_file(data_file::FILE_NAME));
+    }
+    return std::nullopt;
 }
 
 void ReportList::BUTTON58_ON() {

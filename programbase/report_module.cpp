@@ -9,6 +9,7 @@
 #include "programbase/report_carried.h"
 #include "programbase/report_carried_rows.h"
 #include "programbase/storable_text.h"
+#include "programbase/window_scan.h"
 
 namespace qv {
 
@@ -83,6 +84,11 @@ void ReportModule::handle_error(int code) {
                 startup_->DBFILE_ON();
                 return;
             } catch (const RuntimeError& again) {
+                // A record another workstation holds in the choice's rebuild is told as every rebuild's is.
+                if (told_held_in_scan(rt(), again)) {
+                    went_on_after_held_scan();
+                    return;
+                }
                 in_error_ = true;
                 code = again.code();
             }

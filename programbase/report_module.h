@@ -3,9 +3,11 @@
 // and its searches, the lookup of one examinee, the print options, the name lists and the names
 // window. A report program is a ReportModule with its ReportConfig and its main form; each window or
 // subsystem is one handler class below, over the one ReportModule that holds the shared state.
+#include "common/held_reads.h"
 #include "common/settings_files.h"
 #include "common/visit_columns.h"
 #include "common/visit_scan.h"
+#include "programbase/action_write.h"
 #include "programbase/list_module.h"
 #include "programbase/report_config.h"
 #include "programbase/report_row.h"
@@ -71,7 +73,22 @@ struct ReportState : ListState {
     int CRYSTAL_ROW_FLAG = 0, GRAM_ROW_FLAG = 0, STOOL_STATE_ROW_FLAG = 0, STOOL_COLOUR_ROW_FLAG = 0;
 };
 
+// The print options: each box, its file (SAIK_MK with the database, shared by its workstations; the others in the
+// program folder), and the value the state keeps of it, the one stored.
+struct ReportOption {
+    const char* check;
+    SettingsFile file;
+    std::string ReportState::*value;
+};
+inline constexpr ReportOption kReportOptions[] = {
+    {"CHECK1", report_option_file("LDH_INS", SettingsPlace::ProgramFolder), &ReportState::LDH_INS},
+    {"CHECK2", report_option_file("SAIK_MK", SettingsPlace::DataFolder), &ReportState::SAIK_MK},
+    {"CHECK3", report_option_file("ZERO_INS", SettingsPlace::ProgramFolder), &ReportState::ZERO_INS},
+};
+using ReportOptionValues = std::array<std::string, std::size(kReportOptions)>;
+
 class ReportModule;
+class RunProblems;
 class StartSteps;
 class ReportCarried;
 class ReportCarriedRows;
@@ -82,14 +99,20 @@ public:
     explicit ReportStartup(ReportModule& m);
     void main_line();
     void READ_SETTINGS(StartSteps& steps);
+    // The reads of a build of the list window (its option boxes, the section choices), each naming its file: the
+    // first build's on the start's retry, where a record still held is a start that cannot go on; every later one's
+    // on a retry of its own, false after ＢＵＳＹ naming the file, the window left as it showed.
+    [[nodiscard]] bool window_reads(const std::function<void(const FileRead&)>& read);
     void MAINFORM_QUERYCLOSE();
     void KENSUU_ON();
     void DBFILE_ON();
     void BUTTON16_ON();
 
 private:
+    void start(const std::function<void(StartSteps&)>& steps);
     void draw_captions();
     ReportModule& m_;
+    bool window_started_ = false;  // the window's first build has read its files
 };
 
 // The visit list, its rebuild and the searches.
@@ -108,11 +131,20 @@ public:
     // A scan of the visits that the window's lists take, collecting the values of its rows.
     ScanSpec list_spec() const;
 
+    // After an action that wrote reported marks (a print run, the status change): each row shows its visit's mark as
+    // stored now, then the list is rebuilt from the record files. A row whose status record the file does not hold
+    // keeps its text. A record still held after the retry keeps its row's text and ends the refresh, the list as far
+    // as it was shown, and is given back to be told; any other failure is named in `problems`.
+    std::optional<HeldInScan> refresh_marks(RunProblems& problems);
+
 private:
+    void show_marks(RunProblems& problems);
     // The rebuild's scan and the chosen date's: where the program says so, they let the window's
     // events run as `events` says and Esc stops them.
     ScanResult list_scan(ScanSpec spec, ScanEvents events);
-    void read_options();
+    // The print options' values as their files hold them, by box (CHECK1 to CHECK3), and the boxes showing them.
+    ReportOptionValues read_options(const FileRead& read);
+    void show_options(const ReportOptionValues& values);
     void nothing_found(std::string_view field, const std::string& message, const std::string& title);
     ReportModule& m_;
 };
@@ -138,8 +170,15 @@ private:
 class ReportNames {
 public:
     explicit ReportNames(ReportModule& m);
-    // Part of the rebuild: both lists into their choice lists, the saved choices restored.
-    void fill_choice_lists();
+    // Part of the rebuild: both lists and their saved choices as read, then into their choice lists, the saved
+    // choices restored.
+    struct ChoiceFiles {
+        std::vector<std::string> names;
+        std::optional<Record> saved;
+    };
+    using Choices = std::array<ChoiceFiles, 2>;  // the doctors', the examiners'
+    Choices read_choice_lists(const FileRead& read) const;
+    void fill_choice_lists(const Choices& choices);
     void BUTTON30_ON();
     void BUTTON33_ON();
     // The names window in the mode it had last (none before either names button was used); bound by a
@@ -220,6 +259,10 @@ public:
     void main() override;
     void rebuild() override;
     std::filesystem::path db_file(std::string_view name) const { return s_.DB_FOLDER / name; }
+    // Where a print option's file lies.
+    std::filesystem::path option_folder(const ReportOption& option) const {
+        return option.file.place == SettingsPlace::DataFolder ? s_.DB_FOLDER : env().program_folder();
+    }
 
     ReportStartup& startup() { return *startup_; }
     ReportList& list() { return *list_; }

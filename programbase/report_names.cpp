@@ -76,15 +76,29 @@ ReportNames::ReportNames(ReportModule& m) : m_(m) {
                    {"COMBO9_CHANGE", &ReportNames::DOCTOR_CHOICE_CHANGE}});
 }
 
-void ReportNames::fill_choice_lists() {
+ReportNames::Choices ReportNames::read_choice_lists(const FileRead& read) const {
+    Choices choices;
+    for (std::size_t r = 0; r < choices.size(); ++r) {
+        const ChoiceRow& row = r == 0 ? kDoctors : kExaminers;
+        ChoiceFiles& files = choices[r];
+        read(row.names_file, [&] {
+            if (const auto file = read_names_file(m_.db_file(row.names_file))) files.names = file->names;
+        });
+        read(row.saved->name,
+             [&] { files.saved = read_first_record(m_.env().program_file(row.saved->name), *row.saved); });
+    }
+    return choices;
+}
+
+void ReportNames::fill_choice_lists(const Choices& choices) {
     ReportState& s = m_.s();
     for (const ChoiceRow* row : {&kDoctors, &kExaminers}) {
+        const ChoiceFiles& files = choices[row == &kDoctors ? 0 : 1];
         std::vector<std::string>& names = row == &kDoctors ? s.DOCTOR_NAMES : s.EXAMINER_NAMES;
-        if (const auto file = read_names_file(m_.db_file(row->names_file))) names = file->names;
-        else names.clear();
+        names = files.names;
         std::vector<ListItem> entries{{kBlanks42, 0, false}};
         for (const std::string& name : names) entries.push_back({" " + name + kBlanks42, 0, false});
-        const std::optional<Record> saved = read_first_record(m_.env().program_file(row->saved->name), *row->saved);
+        const std::optional<Record>& saved = files.saved;
         for (std::size_t k = 0; k < 4; ++k) {
             Control& combo = m_.ctl(row->combos[k]);
             combo.set_items(entries);

@@ -20,28 +20,16 @@ ReportOptions::ReportOptions(ReportModule& m) : m_(m) {
         m.bind(*this, {{std::string(box) + "_SETFOCUS", &ReportOptions::FOCUS_GUARD}});
 }
 
-// Each box, its file and where the file lies (SAIK_MK with the database, shared by its workstations).
 void ReportOptions::store(std::string_view check) {
     ReportState& s = m_.s();
-    struct Option {
-        std::string_view check, file;
-        bool in_database;
-        std::string* value;
-    };
-    const Option options[] = {
-        {"CHECK1", "LDH_INS", false, &s.LDH_INS},
-        {"CHECK2", "SAIK_MK", true, &s.SAIK_MK},
-        {"CHECK3", "ZERO_INS", false, &s.ZERO_INS},
-    };
-    for (const Option& o : options) {
+    for (const ReportOption& o : kReportOptions) {
         if (o.check != check) continue;
         Control& box = m_.ctl(std::string(check));
         const std::string value(1, box.value() == 1 ? '1' : '0');
-        const SettingsFile file = report_option_file(o.file, SettingsPlace::ProgramFolder);
-        const std::filesystem::path folder = o.in_database ? s.DB_FOLDER : m_.env().program_folder();
         // The print reads the value held, which is the one stored; a refused click shows it again.
-        if (written_or_told(m_.mainform(), file.name, [&] { write_setting(folder, file, value); })) *o.value = value;
-        else box.set_value(val(*o.value) > 0 ? 1 : 0);
+        if (written_or_told(m_.mainform(), o.file.name, [&] { write_setting(m_.option_folder(o), o.file, value); }))
+            s.*o.value = value;
+        else box.set_value(val(s.*o.value) > 0 ? 1 : 0);
     }
     m_.mainform().set_focus();
 }

@@ -3,9 +3,10 @@
 // the list refresh (printed rows shown as done, the window rebuilt from the record files), the run's
 // one message, and then a record the refresh found held, told as a rebuild's (one the run gave up on refused at
 // once, without a second wait).
+#include "common/held_reads.h"
 #include "programbase/print_run.h"
 
-#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,8 @@ public:
 
 private:
     void run();
-    void show_done(RunProblems& problems);
-    // A record held past the retry after the run: none, or the held record to tell (HeldInScan).
-    std::exception_ptr refresh_list(RunProblems& problems);
+    // A record held past the retry after the run: none, or the held record to tell.
+    std::optional<HeldInScan> refresh_list(RunProblems& problems);
 
     ReportModule& m_;
     ReportSheet& sheet_;

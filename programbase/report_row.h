@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -35,6 +36,10 @@ constexpr std::array<list_row::Column, 8> report_row(const Layout& done_file, co
 }
 inline constexpr auto kReportRowB4 = report_row(tuketa::LAYOUT, tuketa::REPORTED_B4);
 inline constexpr auto kReportRowA4 = report_row(tuketa_2::LAYOUT, tuketa_2::REPORTED_A4);
+
+// A row's text with its report-done mark as a visit's stored mark shows it (`reported`: a value above 0), the columns
+// before it kept: how a listed row shows a mark read or written after the list was built.
+std::string with_report_mark(std::string_view row, bool reported);
 
 // The rows of a scan's visits, numbered from 1 by visit, each date compared with the row above.
 std::vector<ReportRow> report_rows(const std::vector<CollectedVisit>& visits, list_row::RowLayout layout,

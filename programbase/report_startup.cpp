@@ -58,8 +58,7 @@ void ReportStartup::main_line() {
     main.set_back_colour(kWindowColour);
     main.surface().clear();
     ReportState& s = m_.s();
-    // The program takes no lock; a settings record held past the retry leaves by the menu as the close does.
-    start_or_leave(main, {ShowMode::Normal, kMenuFileBlank, 0.3}, {}, [&](StartSteps& steps) {
+    start([&](StartSteps& steps) {
         steps.take(settings::DDRR.name, [&] { s.DATA_DRIVE = m_.env().read_data_drive(); });
         s.DB_FOLDER = m_.env().data_folder();
         ensure_data_folders(m_.env().program_folder());
@@ -76,6 +75,18 @@ void ReportStartup::main_line() {
         READ_SETTINGS(steps);
     });
     m_.busy(false);
+}
+
+// The program takes no lock; a record held past the retry leaves by the menu as the close does.
+void ReportStartup::start(const std::function<void(StartSteps&)>& steps) {
+    start_or_leave(m_.mainform(), {ShowMode::Normal, kMenuFileBlank, 0.3}, {}, steps);
+}
+
+bool ReportStartup::window_reads(const std::function<void(const FileRead&)>& read) {
+    if (window_started_) return files_read_or_told({&m_.mainform()}, [&](FileReads& reads) { read(reads.reads()); });
+    window_started_ = true;
+    start([&](StartSteps& steps) { read(steps.reads()); });
+    return true;
 }
 
 void ReportStartup::draw_captions() {

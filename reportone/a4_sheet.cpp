@@ -68,12 +68,9 @@ DocumentSetup A4Sheet::document() const {
 void A4Sheet::begin_run(VisitReader& reader, RunProblems& problems) {
     const DateTime now = m_.rt().clock().now();
     OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
-    try {
-        FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
-    } catch (const RuntimeError&) {
-        FACILITY_NAME.clear();
-        problems.add(m_.env().program_file(settings::SISETUMEI.name));
-    }
+    FACILITY_NAME.clear();
+    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+                   [&] { FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
     // The added items' names and limits, and the blood-picture option as its file holds it now.
     added_ = read_run_settings(m_, reader, problems);
 }

@@ -79,8 +79,11 @@ DocumentSetup B4Sheet::document() const {
 
 void B4Sheet::begin_run(VisitReader& reader, RunProblems& problems) {
     added_ = read_run_settings(m_, reader, problems);
-    PANEL_DOCTOR = m_.names().chosen_doctors();
-    PANEL_EXAMINER = m_.names().chosen_examiners();
+    // The names chosen for the sections, as their choice records hold them now.
+    reader.read_table(m_.env().program_file(section_choice::TANTOU_B.name),
+                      [&] { PANEL_DOCTOR = m_.names().chosen_doctors(); });
+    reader.read_table(m_.env().program_file(section_choice::KENSAS_B.name),
+                      [&] { PANEL_EXAMINER = m_.names().chosen_examiners(); });
 }
 
 void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
@@ -96,11 +99,8 @@ void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
     v.RETEST_FLAG_CHEM = any_mark(v.column, kChemistryMarks);
     v.RETEST_FLAG_BLOOD_A = any_mark(v.column, kBloodMarksA);
     v.RETEST_FLAG_BLOOD_B = any_mark(v.column, kBloodMarksB);
-    try {
-        v.FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
-    } catch (const RuntimeError&) {
-        problems.add(m_.env().program_file(settings::SISETUMEI.name));
-    }
+    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+                   [&] { v.FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
 }
 
 std::vector<MarkWrite> B4Sheet::draw(Printer& printer) {

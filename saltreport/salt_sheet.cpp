@@ -27,14 +27,11 @@ DocumentSetup SaltSheet::document() const {
     return setup;
 }
 
-void SaltSheet::begin_run(VisitReader&, RunProblems& problems) {
+void SaltSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     OUTPUT_DATE = m_.rt().clock().now().date_text();
-    try {
-        FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI);
-    } catch (const RuntimeError&) {
-        FACILITY_NAME.clear();
-        problems.add(m_.env().program_file(settings::SISETUMEI.name));
-    }
+    FACILITY_NAME.clear();
+    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+                   [&] { FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
 }
 
 void SaltSheet::load(VisitReader& reader, long record, RunProblems& problems) {

@@ -1,10 +1,14 @@
 // The printed-status change: the reported mark of the selected rows' visits set or cleared by hand.
 #include "common/data_path.h"
 #include "common/runtime_error.h"
-#include "programbase/action_write.h"
+#include "programbase/busy_retry.h"
+#include "programbase/print_run.h"
 #include "saltreport/saltreport_module.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qv::saltreport {
 
@@ -37,13 +41,15 @@ void SaltStatus::BUTTON33_ON() {
     const std::filesystem::path file = m_.db_file(tuke_2021::FILE_NAME);
     if (!std::filesystem::exists(file)) throw RuntimeError(err::file_not_found, file.string());
     RunProblems problems;  // what the change could not write but for a record held elsewhere
-    // A record the change gave up on, and told, is neither waited for nor told again by the rebuild after it.
-    const ActionHolds holds;
+    // Once the change has given up on a record, the refresh after it waits for no held record: one retry in all, and
+    // the files held told in one ＢＵＳＹ after it.
+    ActionHolds holds;
+    std::vector<std::string> held_files;
     bool written = false;
-    // One person's write: the records held elsewhere wait one retry in all, and one still held then is told once,
-    // naming the file, once the others are written. What follows goes by whether any was written, not all.
-    static_cast<void>(written_or_told(
-        {&m_.mainform()}, std::vector<std::string>{std::string(tuke_2021::FILE_NAME)}, [&](BusyAction& action) {
+    // One person's write: the records held elsewhere wait one retry in all, and one still held then is given up
+    // once the others are written. What follows goes by whether any was written, not all.
+    try {
+        BusyAction::run({&m_.mainform()}, [&](BusyAction& action) {
             VisitReader reader(m_.state().DB_FOLDER, action.retry_hook());
             std::optional<UnreadableRecord> held;
             for (const long record : records) {
@@ -57,21 +63,24 @@ void SaltStatus::BUTTON33_ON() {
                 rt.sleep(0.02);
             }
             if (held) throw *held;
-        }));
+        });
+    } catch (const RuntimeError& e) {
+        if (!held_elsewhere(e)) throw;
+        held_files.emplace_back(tuke_2021::FILE_NAME);
+    }
+    holds.follow();
     deselect();
-    // A change that wrote nothing leaves the list as it was: there is nothing new to show.
+    // A change that wrote nothing leaves the list as it was: there is nothing new to show. Otherwise the rows show
+    // the marks stored, those it could not write as they were.
     if (written) {
-        try {
-            m_.list().MAINFORM_START();
-        } catch (const HeldInScan& e) {
-            // The rebuild ends at a record held elsewhere: the marks it could not write are still told first.
-            tell_problems(rt, problems, &m_.mainform());
-            if (!holds.met(e)) throw;
+        if (const std::optional<HeldInScan> held = m_.list().refresh_marks(problems)) {
+            const std::string name = held->file().filename().string();
+            if (std::ranges::find(held_files, name) == held_files.end()) held_files.push_back(name);
             m_.went_on_after_held_scan();
-            return;
         }
     }
     tell_problems(rt, problems, &m_.mainform());
+    if (!held_files.empty()) tell_network_busy(rt, held_files);
 }
 
 }  // namespace qv::saltreport

@@ -825,8 +825,8 @@ TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsT
 // saltreport's status change on a record held past the retry, the newest visit's: ＢＵＳＹ naming TUKE_2021 once, no
 // print message, after one retry's waits (49 of 0.1 s on the test clock). Chosen alone, nothing is written and the
 // list is not rebuilt: the held record is read by the change's attempts alone, and the rows are deselected as after
-// any change. Chosen with every other visit, the others are marked and the rebuild after the change refuses the held
-// record at once, without a second wait or a second ＢＵＳＹ, and keeps the list as it was.
+// any change. Chosen with every other visit, the others are marked and the refresh after the change refuses the held
+// record at once, without a second wait or a second ＢＵＳＹ: the rows stored show done, the held one as it was.
 TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryIsToldOnce) {
     for (const Chosen chosen : {Chosen::Newest, Chosen::Every}) {
         SCOPED_TRACE(chosen == Chosen::Newest ? "the held visit chosen alone" : "every visit chosen");
@@ -834,6 +834,9 @@ TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryI
         Running r(w);
         const auto before = r.files();
         const std::string shown = w.shown(r);
+        const std::vector<qv::ListItem> listed = r.d.control("LIST1").items();
+        // A row's columns before its report-done mark, which follows the last separator's blank.
+        const auto before_mark = [](const std::string& row) { return row.substr(0, row.rfind('|') + 2); };
         const std::size_t dialogs = r.d.dialogs_shown().size();
         const std::size_t slept = r.d.sleeps().size();
         std::unique_ptr<HeldRecord> held = r.hold();
@@ -867,9 +870,28 @@ TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryI
                 if (row.data != r.record) {
                     EXPECT_EQ(mark(after, row.data), "1         ") << "visit " << row.data;
                 }
-            EXPECT_GT(patiences_waited, waits + 1) << "the rebuild met the held record, and waited no more for it";
+            EXPECT_GT(patiences_waited, waits + 1) << "the refresh met the held record, and waited no more for it";
+            // The rows stored show the mark stored; the held one shows what it showed.
+            const std::vector<qv::ListItem> rows = r.d.control("LIST1").items();
+            ASSERT_EQ(rows.size(), listed.size());
+            EXPECT_TRUE(std::ranges::any_of(listed, [&](const qv::ListItem& row) {
+                return row.data != r.record && !row.text.ends_with("DONE      ");
+            })) << "a visit stored that was not done before";
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                SCOPED_TRACE("visit " + std::to_string(rows[k].data));
+                EXPECT_FALSE(rows[k].selected) << "deselected";
+                if (rows[k].data == r.record) {
+                    EXPECT_EQ(rows[k].text, listed[k].text) << "as it was";
+                } else {
+                    EXPECT_EQ(before_mark(rows[k].text), before_mark(listed[k].text));
+                    EXPECT_EQ(rows[k].text.substr(before_mark(rows[k].text).size()), " DONE      ")
+                        << "done, as stored";
+                }
+            }
         }
-        EXPECT_EQ(w.shown(r), shown) << "the list as it was";
+        if (chosen == Chosen::Newest) {
+            EXPECT_EQ(w.shown(r), shown) << "the list as it was";
+        }
         held.reset();
         EXPECT_FALSE(r.d.ended());
         EXPECT_TRUE(r.d.started().empty()) << "no program started";

@@ -85,7 +85,17 @@ std::vector<StartFile> start_files() {
                    {"LABFILES/VORER_MOKUHYO", ""},
                    {"LABFILES/ZOU_TUKETA", ""},
                    {"LABFILES/ZOU_TUKE_KIJUN", ""}});
-    for (const Program* p : {&kReportone, &kReportwide}) add(*p, {{"DDRR", ""}, {"KENSUU", "100"}});
+    // The report pair: the prefix, the list count, then the window's first build: its option boxes and the section
+    // choices of its name lists.
+    for (const Program* p : {&kReportone, &kReportwide}) {
+        add(*p, {{"DDRR", ""},
+                 {"KENSUU", "100"},
+                 {"LDH_INS", ""},
+                 {"LABFILES/SAIK_MK", "1"},
+                 {"ZERO_INS", ""},
+                 {"TANTOU_B", ""},
+                 {"KENSAS_B", ""}});
+    }
     add(kSaltreport, {{"DDRR", ""}, {"KENSUU_EN", "50"}});
     // The sheets: the prefix, the lock, the list count, then the window's first build: its option boxes, its
     // default texts and its chosen check-ups.

@@ -99,19 +99,22 @@ TEST(BusyAction, WaitsOneRetryInAllOnTheDrivenClockItsWindowPausedOnlyWhileItWai
 }
 
 // While a handler keeps its ActionHolds, a record that one action gave up on at its deadline is refused at once by
-// the action after it (the rebuild after a run), with no wait; a record it never met is still waited for, and
-// without the holds every action waits a retry of its own.
+// the action after it (a later visit of a run), with no wait; a record it never met is still waited for until what
+// follows the action runs (the rebuild after a run), which refuses any held record at once; without the holds every
+// action waits a retry of its own.
 TEST(ActionHolds, ARecordAnActionGaveUpOnIsRefusedAtOnceByTheActionAfterIt) {
     struct Case {
         const char* what;
         bool holds;
+        bool follows;     // the action after follows the first (the holds told so)
         long read_after;  // the record the action after reads
         int waits_after;
     };
     const Case cases[] = {
-        {"the record given up", true, 2, 0},
-        {"another record held", true, 3, 49},
-        {"the record given up, without the holds", false, 2, 49},
+        {"the record given up", true, false, 2, 0},
+        {"another record held", true, false, 3, 49},
+        {"another record held, by what follows the action", true, true, 3, 0},
+        {"the record given up, without the holds", false, false, 2, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +141,7 @@ TEST(ActionHolds, ARecordAnActionGaveUpOnIsRefusedAtOnceByTheActionAfterIt) {
         EXPECT_TRUE(action(2));
         const auto waited = std::ranges::count(d.sleeps(), qv::kBusyWait);
         EXPECT_EQ(waited, 49) << "the action's retry";
+        if (c.follows) holds->follow();
         EXPECT_TRUE(action(c.read_after)) << "refused";
         EXPECT_EQ(std::ranges::count(d.sleeps(), qv::kBusyWait) - waited, c.waits_after) << "waits of the action after";
         EXPECT_EQ(form.pointer(), qv::Pointer::Arrow);
