@@ -126,6 +126,8 @@ void EntryForm::FORM4_START() {
         back_to_list(opening == Opening::Busy ? ListShown::AsItStands : ListShown::Rebuilt);
         return;
     }
+    // Only now: a control of the form takes no focus while the opening waits for a held record.
+    ctl("VSCROLL1").set_focus();
     show_exam_day();
     place_result_lines();
     derive_results(Recalc::All);

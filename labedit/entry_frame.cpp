@@ -248,7 +248,6 @@ void EntryForm::format_controls() {
     for (const auto& [name, text] : kLabels) ctl(name).set_text(text);
     // The questionnaire label.
     draw_fixed<kQuestionnaire>(form().surface());
-    ctl("VSCROLL1").set_focus();
     Control& meals = ctl("COMBO17");
     std::vector<ListItem> items;
     for (const char* entry : meal_timing_texts()) items.push_back(ListItem{entry});  // by the stored code
