@@ -3,8 +3,8 @@
 // lists and the page-0 captions.
 #include "common/dates.h"
 #include "common/numbers.h"
-#include "common/runtime_error.h"
 #include "common/result_rules.h"
+#include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_buttons.h"
