@@ -99,26 +99,22 @@ void EntryForm::FORM4_START() {
     check_screen();
     form().set_pointer(Pointer::Busy);
     // The opening is one action: the records it reads wait one retry in all, the form and the list behind it
-    // paused meanwhile. A record of the columns still held is told once the pause has ended.
+    // paused meanwhile. A record still held is told once the pause has ended, and the form does not open: what it
+    // would show in place of that record, its save would write over it.
     Opening opening = Opening::Busy;
     std::vector<std::string> held;
     try {
         BusyAction::run({&form(), &rt().main_form()}, [&](BusyAction& action) {
-            read_option_flags(action);
+            read_option_flags(action, held);
             e().EXAM_DATE_CURRENT.clear();
             draw_frame_rest();
-            show_mode_title(action);
+            show_mode_title(action, held);
             draw_header_labels();
             format_controls();
             fill_option_lists();
             write_page0_captions();
             e().loaded = false;
             opening = load_visit(action, held);
-            if (opening != Opening::Whole) return;
-            // A visit whose exam day is still held is not opened: its save would write the day's fields blank.
-            opening = Opening::Busy;
-            read_exam_day(action, held);
-            opening = Opening::Whole;
         });
     } catch (const RuntimeError& error) {
         if (error.code() != err::access_refused) throw;
@@ -130,6 +126,9 @@ void EntryForm::FORM4_START() {
         back_to_list(opening == Opening::Busy ? ListShown::AsItStands : ListShown::Rebuilt);
         return;
     }
+    // Only now: a control of the form takes no focus while the opening waits for a held record.
+    ctl("VSCROLL1").set_focus();
+    show_exam_day();
     place_result_lines();
     derive_results(Recalc::All);
     show_report_status();

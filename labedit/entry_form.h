@@ -11,7 +11,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -87,17 +89,21 @@ private:
     // Frame and controls (entry_frame.cpp).
     void draw_frame_first();
     void check_screen();
-    void read_option_flags(BusyAction& opening);
+    // One read of the opening on its retry, a failure other than a held record passed over; a record still held
+    // after the retry names `file` in `held` and passes on.
+    void read_on_opening(BusyAction& opening, std::vector<std::string>& held, std::string_view file,
+                         const std::function<void()>& read);
+    void read_option_flags(BusyAction& opening, std::vector<std::string>& held);
     void draw_frame_rest();
-    void show_mode_title(BusyAction& opening);
+    void show_mode_title(BusyAction& opening, std::vector<std::string>& held);
     void draw_header_labels();
     void format_controls();
     void fill_option_lists();
     void write_page0_captions();
     void draw_birth_year();
     // Opening a visit (entry_loading.cpp): the record chosen, its columns read, all in the one action of the
-    // opening, whose records wait one retry in all. A record of the columns still held after it passes on, `held`
-    // naming the files the last attempt met held.
+    // opening, whose records wait one retry in all. A record of the columns (their companions, the visit's exam day
+    // and added items among them) still held after it passes on, `held` naming the files the last attempt met held.
     enum class Opening { Whole, Refused, Busy };
     Opening load_visit(BusyAction& opening, std::vector<std::string>& held);
     void choose_visit(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
@@ -105,7 +111,7 @@ private:
     void read_columns(VisitData& data, BusyAction& opening, std::vector<std::string>& held);
     void fill_column(int c, const Record& data, const Record& t1, const Record& t2, const Record& t3,
                      const std::vector<std::string>& wbcc);
-    void read_exam_day(BusyAction& opening, std::vector<std::string>& held);
+    void show_exam_day();
     void place_result_lines();
     // What the loaded visit shows (entry_show.cpp).
     void show_report_status();
@@ -152,7 +158,8 @@ private:
     Unwritten write_visit_files(long record, BusyAction& registration);
     void tell_unwritten(const Unwritten& files);
     void move(After after);
-    long data_record_count();
+    // The records of DATA for the move to the next visit; nothing where DATA is held past the retry (told).
+    std::optional<long> data_record_count();
     // The list rebuilt from the files, or shown as it stands (a file held elsewhere would hold it up again).
     enum class ListShown { Rebuilt, AsItStands };
     void back_to_list(ListShown list = ListShown::Rebuilt);

@@ -4,6 +4,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/result_rules.h"
+#include "common/runtime_error.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
 #include "labedit/entry_buttons.h"
@@ -194,23 +195,33 @@ void EntryForm::check_screen() {
     }
 }
 
-void EntryForm::read_option_flags(BusyAction& opening) {
+void EntryForm::read_on_opening(BusyAction& opening, std::vector<std::string>& held, std::string_view file,
+                                const std::function<void()>& read) {
+    try {
+        skip_failure([&] { opening.retry(read); });
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) held = {std::string(file)};
+        throw;
+    }
+}
+
+void EntryForm::read_option_flags(BusyAction& opening, std::vector<std::string>& held) {
     ctl("CHECK2").set_font(Font{kMincho, 12});
     ctl("CHECK3").set_font(Font{kMincho, 12});
     // A flag that cannot be read counts as 0: its box stays without a tick.
     std::string confirm = "0";
-    skip_failure([&] { opening.retry([&] { confirm = cx_.env.read_setting(LBQ_F_DIA); }); });
+    read_on_opening(opening, held, LBQ_F_DIA.name, [&] { confirm = cx_.env.read_setting(LBQ_F_DIA); });
     ctl("CHECK2").set_value(val(confirm) > 0 ? 1 : 0);
     e().LIPID_EDIT_FLAG = "0";
-    skip_failure([&] { opening.retry([&] { e().LIPID_EDIT_FLAG = cx_.env.read_setting(MESSE_OT); }); });
+    read_on_opening(opening, held, MESSE_OT.name, [&] { e().LIPID_EDIT_FLAG = cx_.env.read_setting(MESSE_OT); });
     ctl("CHECK3").set_value(val(e().LIPID_EDIT_FLAG) > 0 ? 1 : 0);
 }
 
 void EntryForm::draw_frame_rest() { draw_fixed<kFrameRest>(form().surface()); }
 
-void EntryForm::show_mode_title(BusyAction& opening) {
+void EntryForm::show_mode_title(BusyAction& opening, std::vector<std::string>& held) {
     std::string mode;
-    skip_failure([&] { opening.retry([&] { mode = cx_.env.read_setting(settings::IN_DATA); }); });
+    read_on_opening(opening, held, settings::IN_DATA.name, [&] { mode = cx_.env.read_setting(settings::IN_DATA); });
     // A mode that cannot be read leaves the title as it was.
     const double m = trimmed(mode).empty() ? 0 : val(mode);
     if (m == 1) s_.MODE_CAPTION = "Quorvale_検査データ編集";
@@ -237,7 +248,6 @@ void EntryForm::format_controls() {
     for (const auto& [name, text] : kLabels) ctl(name).set_text(text);
     // The questionnaire label.
     draw_fixed<kQuestionnaire>(form().surface());
-    ctl("VSCROLL1").set_focus();
     Control& meals = ctl("COMBO17");
     std::vector<ListItem> items;
     for (const char* entry : meal_timing_texts()) items.push_back(ListItem{entry});  // by the stored code

@@ -198,8 +198,9 @@ void EntryForm::read_columns(VisitData& data, BusyAction& opening, std::vector<s
             auto tuketa_f = open_visit_file(cx_.labfile(tuketa::FILE_NAME), companion::RECORD_LENGTH);
             auto tuketa_2f = open_visit_file(cx_.labfile(tuketa_2::FILE_NAME), companion::RECORD_LENGTH);
             auto tuke_2021f = open_visit_file(cx_.labfile(tuke_2021::FILE_NAME), companion::RECORD_LENGTH);
+            auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
             // Each read fills its record, or leaves it blank.
-            Record t1(tuketa::LAYOUT, {}), t2(tuketa_2::LAYOUT, {}), t3(tuke_2021::LAYOUT, {});
+            Record t1(tuketa::LAYOUT, {}), t2(tuketa_2::LAYOUT, {}), t3(tuke_2021::LAYOUT, {}), k(kens::LAYOUT, {});
             for (int c = 1; c <= kColumns; ++c) {
                 const long n = records[static_cast<std::size_t>(c)];
                 // A column whose visit record cannot be read shows nothing.
@@ -209,10 +210,28 @@ void EntryForm::read_columns(VisitData& data, BusyAction& opening, std::vector<s
                     if (!unless_held(record->layout().name, [&] { return read_or_blank(*file, n, *record); }))
                         record->clear();
                 std::vector<std::string> wbcc(wbcc::VALUE_COUNT);
-                const std::filesystem::path wbcc_path = cx_.labfile(wbcc::relative_path(n));
-                if (std::filesystem::exists(wbcc_path)) skip_failure([&] { wbcc = wbcc::read_values(wbcc_path); });
+                const std::string wbcc_file = wbcc::relative_path(n);
+                const std::filesystem::path wbcc_path = cx_.labfile(wbcc_file);
+                bool wbcc_read = true;
+                if (std::filesystem::exists(wbcc_path))
+                    unless_held(wbcc_file, [&] {
+                        try {
+                            wbcc = wbcc::read_values(wbcc_path);
+                        } catch (const RuntimeError& e) {
+                            if (held_elsewhere(e)) throw;
+                            wbcc_read = false;
+                        }
+                        return true;
+                    });
                 fill_column(c, *d, t1, t2, t3, wbcc);
-                if (c == kCurrent) e().loaded = n == s_.CURRENT_RECORD;
+                if (c != kCurrent) continue;
+                e().loaded = n == s_.CURRENT_RECORD;
+                e().added_items_unread = !wbcc_read;
+                // The exam day of the visit being entered.
+                if (unless_held(kens::FILE_NAME, [&] { return read_or_blank(kens_f, n, k); })) {
+                    e().MEAL_TIMING = k.get(kens::MEAL_TIMING);
+                    e().KENS_TEXT_15 = k.get(kens::KENS_TEXT_15);
+                }
             }
             if (refused) std::rethrow_exception(refused);
         });
@@ -247,25 +266,8 @@ void EntryForm::fill_column(int c, const Record& data, const Record& t1, const R
     }
 }
 
-void EntryForm::read_exam_day(BusyAction& opening, std::vector<std::string>& held) {
+void EntryForm::show_exam_day() {
     EntryState& st = e();
-    st.MEAL_TIMING.clear();
-    st.KENS_TEXT_15.clear();
-    try {
-        skip_failure([&] {
-            opening.retry([&] {
-                auto kens_f = open_visit_file(cx_.labfile(kens::FILE_NAME), kens::RECORD_LENGTH);
-                Record k(kens::LAYOUT, {});  // the read fills it, or leaves it blank
-                const long n = kens_f ? record_of(st.VREC[kCurrent], kens_f->record_count()) : 0;
-                if (!read_or_blank(kens_f, n, k)) return;
-                st.MEAL_TIMING = k.get(kens::MEAL_TIMING);
-                st.KENS_TEXT_15 = k.get(kens::KENS_TEXT_15);
-            });
-        });
-    } catch (const RuntimeError& e) {
-        if (held_elsewhere(e)) held = {std::string(kens::FILE_NAME)};
-        throw;
-    }
     Control& meals = ctl("COMBO17");
     const std::optional<std::size_t> index =
         code_entry(st.MEAL_TIMING, static_cast<std::size_t>(std::max(meals.item_count(), 0)));

@@ -11,10 +11,12 @@
 #include "common/visit_columns.h"
 #include "labedit/entry_form.h"
 #include "labedit/reference_popup.h"
+#include "programbase/action_write.h"
 #include "programbase/busy_retry.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace qv::labedit {
 
@@ -180,7 +182,11 @@ EntryForm::Unwritten EntryForm::write_visit_files(long record, BusyAction& regis
             (records && lacks_record(*records) ? unwritten.without_record : unwritten.failed).emplace_back(name);
         }
     };
-    section("WBCC", nullptr, [&] {
+    const auto added_items = [&](const std::function<void()>& step) {
+        if (st.added_items_unread) unwritten.failed.emplace_back("WBCC");
+        else section("WBCC", nullptr, step);
+    };
+    added_items([&] {
         const std::filesystem::path path = cx_.labfile(wbcc::relative_path(record));
         std::vector<std::string> values(wbcc::VALUE_COUNT);
         if (std::filesystem::exists(path)) values = wbcc::read_values(path);
@@ -275,15 +281,18 @@ void EntryForm::tell_unwritten(const Unwritten& files) {
     rt().msgbox(text, "登録できません", Buttons::Ok, Icon::Exclamation, FORM4);
 }
 
-long EntryForm::data_record_count() {
+std::optional<long> EntryForm::data_record_count() {
     long count = 0;
-    skip_failure([&] {
-        retry_in(form(), [&] {
-            const std::filesystem::path path = cx_.labfile(data_file::FILE_NAME);
-            if (!std::filesystem::exists(path)) return;
-            count = static_cast<long>(RecordFile(path, data_file::LAYOUT, OpenMode::read_only).record_count());
-        });
-    });
+    if (!files_read_or_told({&form()}, [&](FileReads& reads) {
+            reads.take(data_file::FILE_NAME, [&] {
+                skip_failure([&] {
+                    const std::filesystem::path path = cx_.labfile(data_file::FILE_NAME);
+                    if (!std::filesystem::exists(path)) return;
+                    count = static_cast<long>(RecordFile(path, data_file::LAYOUT, OpenMode::read_only).record_count());
+                });
+            });
+        }))
+        return std::nullopt;
     return count;
 }
 
@@ -293,7 +302,9 @@ void EntryForm::register_visit(After after) {
     if (after == After::Next) {
         ctl("COMBO3").set_visible(false);
         ctl("EDIT317").set_visible(false);
-        count = data_record_count();
+        const std::optional<long> counted = data_record_count();
+        if (!counted) return;
+        count = *counted;
     }
     bool write = true;
     if (ctl("CHECK2").value() != 1) {

@@ -73,6 +73,9 @@ struct EntryState : VisitColumns {
     // True once the visit of column 4 was read whole; a visit whose loading failed is never registered,
     // which would write blanks over its stored results.
     bool loaded = false;
+    // The added items of column 4 could not be read from a WBCC file that is there: the registration leaves
+    // that file as it is, rather than write the empty items over what it holds.
+    bool added_items_unread = false;
 };
 
 }  // namespace qv::labedit

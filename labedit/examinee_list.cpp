@@ -10,12 +10,17 @@
 #include "common/sjis_text.h"
 #include "common/text_file.h"
 #include "labedit/list_window.h"
+#include "programbase/action_write.h"
 #include "programbase/busy_retry.h"
 #include "programbase/exam_dates.h"
 #include "programbase/leaving.h"
+#include "programbase/start_retry.h"
 #include "programbase/window_scan.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv::labedit {
 
@@ -41,30 +46,63 @@ void ListWindow::MAINFORM_START() {
         s.set_text_colour_number(0);
         s.line(2, 1, 1261, 1, 1);
         s.line(3, 2, 1262, 2, 15);
-        ctl("COMBO1").clear_items();
         if (s_.LIST_START_COUNT == 1 && trimmed(s_.settings.ROW_LIMIT).empty()) {
+            ctl("COMBO1").clear_items();
             rt().msgbox("リスト表示件数が設定されていません。\r\n確認して下さい。", "リスト表示件数未設定");
             return;
         }
         busy(true);
-        for (const char* radio : {"RADIO5", "RADIO6"}) ctl(radio).set_font(Font{kMincho, 14});
-        read_paper_choice();
-        Control& chosen = ctl(report_b4() ? "RADIO5" : "RADIO6");
-        chosen.set_value(1);
-        chosen.set_bold(true);
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
         busy(false);
         return;
     }
+    // The paper choice and the comment master are read before the window changes: held past the retry, the window
+    // keeps the list, dates and radios it showed. Another failure of either takes its own stage's road.
+    std::string paper;
+    std::vector<std::string> comments;
+    std::optional<int> paper_failed, comments_failed;
+    const auto noted = [](std::optional<int>& code) { return [&code](const RuntimeError& e) { code = e.code(); }; };
+    if (!read_build_records([&](const FileRead& read) {
+            read(settings::INSATU_MAIN.name, [&] {
+                skip_failure([&] { paper = cx_.env.read_setting(settings::INSATU_MAIN); }, noted(paper_failed));
+            });
+            read(kome_da::FILE_NAME, [&] {
+                skip_failure([&] { comments = comment_entries(read_comment_file(cx_.labfile(kome_da::FILE_NAME))); },
+                             noted(comments_failed));
+            });
+        })) {
+        busy(false);
+        return;
+    }
+    ctl("COMBO1").clear_items();
+    if (paper_failed) {
+        busy(false);
+        return;
+    }
+    s_.PAPER_CHOICE = paper;
+    for (const char* radio : {"RADIO5", "RADIO6"}) ctl(radio).set_font(Font{kMincho, 14});
+    Control& chosen = ctl(report_b4() ? "RADIO5" : "RADIO6");
+    chosen.set_value(1);
+    chosen.set_bold(true);
+    if (comments_failed) {
+        LIST_BUILD_FAILED(*comments_failed);
+        return;
+    }
+    const std::size_t n = std::min(comments.size(), LabeditState::kCommentEntries);
+    for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
     run_list_stages();
 }
 
-void ListWindow::read_paper_choice() { s_.PAPER_CHOICE = cx_.env.read_setting(settings::INSATU_MAIN); }
-
-void ListWindow::read_comment_master() {
-    const std::vector<std::string> comments = comment_entries(read_comment_file(cx_.labfile(kome_da::FILE_NAME)));
-    const std::size_t n = std::min(comments.size(), LabeditState::kCommentEntries);
-    for (std::size_t i = 0; i < n; ++i) s_.COMMENT_MASTER[i + 1] = comments[i];
+// The first build is the last step of the start: a record held past the retry sends the person back to the menu as
+// a start that cannot go on, the lock freed. A later build keeps the window as it was, told.
+bool ListWindow::read_build_records(const std::function<void(const FileRead&)>& read) {
+    if (s_.LIST_START_COUNT > 1)
+        return files_read_or_told({&mainform()}, [&](FileReads& reads) { read(reads.reads()); });
+    start_or_leave(
+        mainform(), {.pause = 0.3}, [this] { cx_.release_taken_lock_at_end(); },
+        [&](StartSteps& steps) { read(steps.reads()); });
+    return true;
 }
 
 ScanSpec ListWindow::ordinary_list_scan() const {
@@ -133,9 +171,8 @@ void ListWindow::run_list_stages() {
             build_ordinary_list(std::move(scanned));
         }
     };
-    // A failure takes the failure path, which ends this run. The comment master is read again while another
-    // program holds it, for a bounded time; the scan reads a held record again itself, and one still held
-    // goes to the error handler, which tells it and leaves the list as it was.
+    // A failure takes the failure path, which ends this run. The scan reads a held record again itself, and one
+    // still held goes to the error handler, which tells it and leaves the list as it was.
     auto run_stage = [&](auto&& stage) {
         try {
             stage();
@@ -143,17 +180,11 @@ void ListWindow::run_list_stages() {
         } catch (const HeldInScan&) {
             throw;
         } catch (const RuntimeError& e) {
-            if (e.code() != err::access_refused) {
-                LIST_BUILD_FAILED(e.code());
-                return false;
-            }
-            busy(false);
-            const std::string held[] = {std::string(kome_da::FILE_NAME)};
-            tell_network_busy(rt(), held);
+            if (held_elsewhere(e)) throw;
+            LIST_BUILD_FAILED(e.code());
             return false;
         }
     };
-    if (!run_stage([&] { retry_in(mainform(), [&] { read_comment_master(); }); })) return;
     if (!run_stage([&] { dates = collect_exam_dates(scanned); })) return;
     run_stage(list_stage);
 }

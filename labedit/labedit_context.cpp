@@ -36,4 +36,8 @@ void LabeditContext::leave_to_menu(CloseReason reason) {
     qv::leave_to_menu(rt_, {.file = kMenuFileBlank});
 }
 
+void LabeditContext::release_taken_lock_at_end() {
+    if (s.LOCK_TAKEN) RELEASE_USE_LOCK_AT_END();
+}
+
 }  // namespace qv::labedit

@@ -47,6 +47,9 @@ public:
     // The release on a road that ends labedit whatever it answers (a log-off, a start that cannot go on): the one
     // busy retry; a lock record still held stays for the menu's lock release, told to no one.
     void RELEASE_USE_LOCK_AT_END();
+    // The same for a lock this labedit took only (a start that cannot go on, the error handler): a failure before
+    // the check-in never frees the lock of the labedit that holds it.
+    void release_taken_lock_at_end();
     // The lock released, the menu started, the program ended: the main window's close and end button. A close
     // the person asked for returns where the lock could not be freed (told); a log-off leaves all the same.
     void leave_to_menu(CloseReason reason);

@@ -47,7 +47,7 @@ void Labedit::on_error(const RuntimeError& error) {
         // The lock record is blanked only when this labedit wrote it: a failure before the check-in
         // (or in an unlocked run) must not free the lock of the labedit that holds it. The program ends either
         // way: a lock it could not free stays for the menu's lock release.
-        if (cx_.s.LOCK_TAKEN) cx_.RELEASE_USE_LOCK_AT_END();
+        cx_.release_taken_lock_at_end();
         start_menu(rt(), {.show = ShowMode::Normal});
     }
     rt().sleep(0.3);

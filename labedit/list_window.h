@@ -7,10 +7,12 @@
 #include "labedit/examinee_row.h"
 #include "labedit/labedit_context.h"
 #include "labedit/memo_board.h"
+#include "programbase/action_write.h"
 #include "programbase/progress_strip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,8 +105,9 @@ private:
     ProgressStrip strip() const;
     // Examinee list (examinee_list.cpp).
     void run_list_stages();
-    void read_paper_choice();
-    void read_comment_master();
+    // The build's records on the build's one retry (the first build's on a retry of the start's road); false when
+    // one was still held after it (told).
+    bool read_build_records(const std::function<void(const FileRead&)>& read);
     ScanSpec ordinary_list_scan() const;
     int collect_exam_dates(ScanResult& rows);
     void build_ordinary_list(ScanResult scanned);

@@ -625,7 +625,7 @@ TEST(SaltTargets, ALogOffWritesTheTargetsOnTheOneRetryWithoutAMessageAndEnds) {
 // --- labedit's visit opening --------------------------------------------------------------------------------------
 
 // The opening meets the visit's records held past the retry: one retry in all, and ＢＵＳＹ names each file it waited
-// for (not the exam day's KENS, which it reads only once the columns are read).
+// for, the exam day's KENS with the columns' files.
 TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
     // The visit's companion records, and its DATA record, which the opening reads first to choose the visit (and
     // which the double click's first click, opening the row's memo board, meets first as an action of its own).
@@ -637,7 +637,7 @@ TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
         int actions;  // each told once after one retry
     };
     for (const auto& [files, told, actions] :
-         {Case{companions, "TUKETA\r\nTUKETA_2\r\nTUKE_2021", 1}, Case{{&qv::data_file::LAYOUT}, "DATA", 2}}) {
+         {Case{companions, "TUKETA\r\nTUKETA_2\r\nTUKE_2021\r\nKENS", 1}, Case{{&qv::data_file::LAYOUT}, "DATA", 2}}) {
         SCOPED_TRACE(told);
         const Write opening{&kLabedit, "LIST1", "LABFILES/TUKETA"};
         Running r(opening);

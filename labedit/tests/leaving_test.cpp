@@ -134,19 +134,24 @@ TEST(Leaving, HeldFileGivesTheBusyMessageAndKeepsTheLock) {
     EXPECT_LE(waited, 5.1) << "bounded";
 }
 
-// A record another workstation holds where labedit has no handling of its own for the refusal (the mode read at
-// start-up): the error handler's ＢＵＳＹ names the file, and the menu is started.
+// A file another workstation holds where the window has no road of its own for the refusal: the comment master's new
+// line meets another workstation's append to KOME.DA. The error handler's ＢＵＳＹ names the file, the menu is
+// started, and labedit ends with its lock kept for the menu's lock release.
 TEST(Leaving, TheErrorHandlerNamesTheHeldFile) {
-    Folder f;
-    f.visits({Visit{}});
-    f.setting(qv::settings::IN_DATA, "1");
-    qv::testsupport::HeldRecord held(f.file("IN_DATA"), 1, qv::settings::IN_DATA.record_length);
-    Session s;
-    s.d.expect_message("ＢＵＳＹ",
-                       "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nIN_DATA");
-    s.start(f);
-    EXPECT_TRUE(s.d.ended());
-    EXPECT_EQ(s.last_started(), "menuhub.EXE");
+    Running r;
+    qv::write_lines(r.f.file("KOME.DA"), {"old"});
+    r.s.d.click("BUTTON3");
+    // The other workstation's append holds the end of the file.
+    qv::testsupport::HeldRecord appending(r.f.file("KOME.DA"), 1, 1 << 20);
+    r.s.d.expect_message("ＢＵＳＹ",
+                         "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\nKOME.DA");
+    r.s.d.type("EDIT16", "new");
+    r.s.d.click("BUTTON4");
+    EXPECT_TRUE(r.s.d.ended());
+    EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
+    EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
+    EXPECT_FALSE(r.f.lock_is_free());
+    EXPECT_EQ(qv::read_lines(r.f.file("KOME.DA")), std::vector<std::string>{"old"});
 }
 
 TEST(Leaving, ListRebuildGivesUpOnAHeldFileWithoutEndingAndRebuildsOnceFree) {
