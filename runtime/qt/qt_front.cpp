@@ -113,12 +113,22 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
 }
 
 void QtFront::session_ending() {
+    // During the start the program's leave would store what the start has not read yet: the end is only marked,
+    // for the start's waits to see (after the start, started() takes a mark they did not see).
+    if (runtime_.starting()) {
+        runtime_.mark_session_ending();
+        return;
+    }
     // A log-off or shutdown cannot wait for a person: a form that a handler kept goes with the program all the
     // same, so that the session's end is never spent on a program that runs on.
     act([&] {
         runtime_.log_off();
         if (!runtime_.ended()) runtime_.end();
     });
+}
+
+void QtFront::started() {
+    if (runtime_.session_ending() && !runtime_.ended()) session_ending();
 }
 
 QtFront::~QtFront() {
