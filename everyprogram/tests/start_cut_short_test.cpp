@@ -74,9 +74,12 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {&kLabedit, "LABFILES/KENSUU", ""},        {&kSheetwork, "LABFILES/KENSUU_JIG", "50"},
-    {&kSheetwork, "LABFILES/DANTAIMEI_5", ""}, {&kSheetspec, "LABFILES/DANTAIMEI_4", ""},
-    {&kReportone, "KENSUU", "100"},            {&kMenuhub, "DDRR", ""},
+    {&kLabedit, "LABFILES/KENSUU", ""},
+    {&kSheetwork, "LABFILES/KENSUU_JIG", "50"},
+    {&kSheetwork, "LABFILES/DANTAIMEI_5", ""},
+    {&kSheetspec, "LABFILES/DANTAIMEI_4", ""},
+    {&kReportone, "KENSUU", "100"},
+    {&kMenuhub, "DDRR", ""},
 };
 
 std::string trace(const Row& row) { return std::string(row.program->name) + ", " + row.file; }
@@ -236,9 +239,9 @@ TEST(TheSessionEndingInAStartsWait, EndsTheStartTheLockFreedNothingElseWrittenTh
                 // After the wait the signal came in: the release's waits and the leave's own, no more of the start's.
                 std::vector<double> expected(static_cast<std::size_t>(lock_hold.release_waits), qv::kBusyWait);
                 if (p.leave_wait > 0) expected.push_back(p.leave_wait);
-                EXPECT_EQ(std::vector<double>(d.sleeps().begin() + static_cast<std::ptrdiff_t>(ended_at),
-                                              d.sleeps().end()),
-                          expected);
+                EXPECT_EQ(
+                    std::vector<double>(d.sleeps().begin() + static_cast<std::ptrdiff_t>(ended_at), d.sleeps().end()),
+                    expected);
             }
         }
     }
