@@ -11,6 +11,14 @@ namespace {
 // The handler's holds that the retries of this thread note into; none outside an ActionHolds.
 thread_local ActionHolds* holds_of_the_action = nullptr;
 
+// Whether the busy waits of this thread are a start's (StartWaits).
+thread_local bool waits_of_a_start = false;
+
+// A start's wait ends the start once the session is ending.
+void end_the_start_if_the_session_ends(const Runtime& rt) {
+    if (waits_of_a_start && rt.session_ending()) throw StartCutShort{};
+}
+
 // One step tried again while its record is held, from its first attempt on, its time counted into what the
 // retries on its deadline have taken (`taken`), read on the runtime's clock (which a test drives). Only a step that
 // met a held record counts, so the action's other work (a long scan, the steps that got their records at once)
@@ -83,8 +91,10 @@ struct BusyRetries {
                     throw;
                 }
             }
+            end_the_start_if_the_session_ends(rt);
             if (before_wait) before_wait();
             tried.wait(rt);
+            end_the_start_if_the_session_ends(rt);
         }
     }
 };
@@ -109,6 +119,10 @@ bool ActionHolds::met(const RuntimeError& error) const {
     const auto key = BusyRetries::key_of(error);
     return key && holds.given_up_.contains(*key);
 }
+
+StartWaits::StartWaits() : outer_(waits_of_a_start) { waits_of_a_start = true; }
+
+StartWaits::~StartWaits() { waits_of_a_start = outer_; }
 
 BusyAction::BusyAction(InputPause& pause, std::initializer_list<Form*> windows)
     : rt_(windows.begin()[0]->runtime()), pause_(pause) {

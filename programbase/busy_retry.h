@@ -57,6 +57,24 @@ private:
     bool following_ = false;
 };
 
+// Thrown by a busy wait of a program's start (one made while a StartWaits lives) once the desktop session is ending
+// (Runtime::session_ending): the start ends there by its own road (start_retry.h) rather than wait out its retry.
+// Deliberately no RuntimeError, so that no step passes it over nor takes it for a held record.
+struct StartCutShort {};
+
+// While it lives, the busy waits of this thread are a start's steps', which the session's end cuts short. The
+// start's way out after it (its lock release) waits its retry whole.
+class StartWaits {
+public:
+    StartWaits();
+    ~StartWaits();
+    StartWaits(const StartWaits&) = delete;
+    StartWaits& operator=(const StartWaits&) = delete;
+
+private:
+    bool outer_;
+};
+
 // Where an action's pause begins: at its first wait for a held record, or with the action (a scan that lets
 // its events run).
 enum class BusyPause { AtFirstWait, FromStart };

@@ -48,6 +48,11 @@ static void guarded(Module& module, F&& body) {
 }
 
 void Runtime::start(Module& module, const std::string& main_resource) {
+    struct Starting {
+        bool& on;
+        explicit Starting(bool& flag) : on(flag) { on = true; }
+        ~Starting() { on = false; }
+    } starting(starting_);
     module_ = &module;
     const FormSpec* spec = resources_.find(main_resource);
     if (!spec) throw RuntimeError(err::illegal_call, "no form resource " + main_resource);

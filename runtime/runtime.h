@@ -110,6 +110,13 @@ public:
     // The session ends (log-off or shutdown): _QUERYCLOSE with CloseReason::LogOff on every open
     // form; false when a handler cancelled.
     bool log_off();
+    // While start() runs (the main line and the main form's _START), the program is not yet one that a log-off can
+    // leave: what its leave stores is not read. The front then only marks the session's end, which the start's
+    // waits see and end the start by its own road; a start that returns without meeting it is then left as a
+    // running program is.
+    bool starting() const { return starting_; }
+    void mark_session_ending() { session_ending_ = true; }
+    bool session_ending() const { return session_ending_; }
 
     // --- time, input and platform -----------------------------------------------------------
     const Platform& platform() const { return platform_; }
@@ -175,6 +182,8 @@ private:
     std::deque<Event> queue_;
     int depth_ = 0;
     bool ended_ = false;
+    bool starting_ = false;
+    bool session_ending_ = false;
     struct KeyState {
         bool held = false;
         long presses = 0;  // times the key went down

@@ -110,6 +110,11 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         QCoreApplication::exit(code);
     });
 
+    // A desktop log-out or `kill` (SIGTERM) ends the session as the log-off does: every form's
+    // _QUERYCLOSE runs with the log-off reason, so that the program releases what its close box releases.
+    // Taken from before the start, whose waits let the event loop run: one that comes while the program
+    // starts ends the start, so that the lock it wrote is freed (QtFront::session_ending).
+    TerminationSignal termination([&front] { front.session_ending(); });
     std::unique_ptr<Module> module;
     try {
         module = make_module(runtime);
@@ -119,10 +124,8 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         report_fatal(QtFront::error_report(e));
         return 1;
     }
+    front.started();
     if (runtime.ended()) return status;
-    // A desktop log-out or `kill` (SIGTERM) ends the session as the log-off does: every form's
-    // _QUERYCLOSE runs with the log-off reason, so that the program releases what its close box releases.
-    TerminationSignal termination([&front] { front.session_ending(); });
     app.exec();
     return status;
 }

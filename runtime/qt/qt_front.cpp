@@ -9,6 +9,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -113,12 +114,25 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
 }
 
 void QtFront::session_ending() {
+    // During the start the program's leave would store what the start has not read yet: the end is only marked,
+    // for the start's waits to see (after the start, started() takes a mark they did not see). A message the start
+    // shows meanwhile (its ＢＵＳＹ) goes as its Esc would take it, so that the start goes on to its end rather than
+    // wait for a person who is logging off.
+    if (runtime_.starting()) {
+        runtime_.mark_session_ending();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        return;
+    }
     // A log-off or shutdown cannot wait for a person: a form that a handler kept goes with the program all the
     // same, so that the session's end is never spent on a program that runs on.
     act([&] {
         runtime_.log_off();
         if (!runtime_.ended()) runtime_.end();
     });
+}
+
+void QtFront::started() {
+    if (runtime_.session_ending() && !runtime_.ended()) session_ending();
 }
 
 QtFront::~QtFront() {

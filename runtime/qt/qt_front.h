@@ -75,8 +75,12 @@ public:
     void drive_events_of(SystemClock& clock);
 
     // The desktop session ends (log-off, shutdown, SIGTERM): every open form's _QUERYCLOSE, with the log-off
-    // reason, and then the program has ended, even where a handler kept its form.
+    // reason, and then the program has ended, even where a handler kept its form. While the program starts, only
+    // marked (Runtime::mark_session_ending): the start's waits end the start.
     void session_ending();
+    // The program's start has returned: a session's end marked during it that did not end it ends it now, as
+    // above.
+    void started();
 
     // Called once when the program has ended (every form gone), with the exit status.
     void set_on_end(std::function<void(int)> on_end) { on_end_ = std::move(on_end); }

@@ -1,0 +1,72 @@
+// SIGTERM while the program starts, as the programs take it from before their start: the programs' clock lets the
+// events run while it waits, so the signal reaches the front inside the start, which only marks the session's end
+// there (the start's waits end the start); a start that returns without taking the mark is ended then, as a log-off
+// ends a running program.
+#include "runtime/qt/qt_termination.h"
+#include "runtime/qt/qt_dialogs.h"
+#include "runtime/qt/qt_front.h"
+#include "runtime/qt/qt_services.h"
+#include "runtime/qt/tests/qt_sample.h"
+#include "runtime/qt/tests/qt_test_support.h"
+
+#include <QTimer>
+#include <csignal>
+#include <optional>
+
+namespace {
+
+TEST(SessionEndDuringTheStart, IsMarkedInTheStartsWaitAndEndsTheProgramOnceTheStartHasReturned) {
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qtest::Sample app(d.rt());
+    std::optional<bool> marked_before_the_wait, marked_after_it;
+    std::optional<qv::CloseReason> closed_for;
+    app.hooks["MAINFORM_START"] = [&](qv::Event&) {
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        marked_before_the_wait = d.rt().session_ending();
+        qv::QtClock().sleep(0.05);
+        marked_after_it = d.rt().session_ending();
+    };
+    app.hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) { closed_for = e.reason; };
+    d.start(app);
+    EXPECT_EQ(marked_before_the_wait, false) << "the signal waits for the events to run";
+    EXPECT_EQ(marked_after_it, true) << "taken in the wait";
+    EXPECT_FALSE(closed_for) << "no leave inside the start";
+    EXPECT_FALSE(d.ended());
+    front.started();
+    EXPECT_EQ(closed_for, qv::CloseReason::LogOff);
+    EXPECT_TRUE(d.ended());
+}
+
+// A message the start shows when the signal comes (its ＢＵＳＹ) goes as Esc takes it, and the start goes on to its
+// end: the person is logging off.
+TEST(SessionEndDuringTheStart, TakesTheMessageTheStartShowsAsItsEscWould) {
+    qv::TestDriver d;
+    qv::QtFront front(d.rt());
+    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qtest::Sample app(d.rt());
+    std::optional<qv::Answer> answer;
+    bool answered_by_the_test = false;
+    QObject this_test;  // the fallback below goes with the test
+    app.hooks["MAINFORM_START"] = [&](qv::Event&) {
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        // No person answers: a box still up after a while is answered here, and the test fails.
+        QTimer::singleShot(5000, &this_test, [&] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                answered_by_the_test = true;
+                box->close();
+            }
+        });
+        answer = qv::QtDialogs().message_box(
+            qv::MessageRequest{"現在ネットワークがビジー状態です。", "ＢＵＳＹ", qv::Buttons::Ok});
+    };
+    d.start(app);
+    EXPECT_EQ(answer, qv::Answer::Ok);
+    EXPECT_FALSE(answered_by_the_test);
+    EXPECT_TRUE(d.rt().session_ending());
+    front.started();
+    EXPECT_TRUE(d.ended());
+}
+
+}  // namespace
