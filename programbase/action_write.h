@@ -93,6 +93,21 @@ private:
     std::vector<std::string>& held_;
 };
 
+namespace detail {
+
+// Runs work(steps) as one action of `windows`, its steps `Steps` (FileWrites, FileReads): true when every step was
+// made; a record still held at the deadline is told ＢＵＳＹ naming its file, and false.
+template <class Steps, class F>
+bool steps_or_told(std::initializer_list<Form*> windows, F&& work) {
+    std::vector<std::string> held;
+    return written_or_told(windows, held, [&](BusyAction& action) {
+        Steps steps(action, held);
+        work(steps);
+    });
+}
+
+}  // namespace detail
+
 // The writes of one action into several files (those written before a held one stay written).
 class FileWrites : public FileSteps {
 public:
@@ -103,39 +118,31 @@ public:
 
 private:
     using FileSteps::FileSteps;
-    template <class F>
-    friend bool files_written_or_told(std::initializer_list<Form*> windows, F&& work);
+    template <class Steps, class F>
+    friend bool detail::steps_or_told(std::initializer_list<Form*> windows, F&& work);
 };
-
-// Runs work(writes) as one action of `windows`: true when every write was stored.
-template <class F>
-[[nodiscard]] bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
-    std::vector<std::string> held;
-    return written_or_told(windows, held, [&](BusyAction& action) {
-        FileWrites writes(action, held);
-        work(writes);
-    });
-}
 
 // The reads of one action that builds what a window or a dialog shows (a list's rebuild, a window's or a dialog's
 // opening), each naming its file.
 class FileReads : public FileSteps {
 private:
     using FileSteps::FileSteps;
-    template <class F>
-    friend bool files_read_or_told(std::initializer_list<Form*> windows, F&& work);
+    template <class Steps, class F>
+    friend bool detail::steps_or_told(std::initializer_list<Form*> windows, F&& work);
 };
+
+// Runs work(writes) as one action of `windows`: true when every write was stored.
+template <class F>
+[[nodiscard]] bool files_written_or_told(std::initializer_list<Form*> windows, F&& work) {
+    return detail::steps_or_told<FileWrites>(windows, std::forward<F>(work));
+}
 
 // Runs work(reads) as one action of `windows`: true when every read was made. A record still held at the deadline is
 // told ＢＵＳＹ naming its file, and false: the caller shows and keeps what it showed before, and decides nothing from
 // the reads (a dialog not opened, a box not filled, nothing written back).
 template <class F>
 [[nodiscard]] bool files_read_or_told(std::initializer_list<Form*> windows, F&& work) {
-    std::vector<std::string> held;
-    return written_or_told(windows, held, [&](BusyAction& action) {
-        FileReads reads(action, held);
-        work(reads);
-    });
+    return detail::steps_or_told<FileReads>(windows, std::forward<F>(work));
 }
 
 }  // namespace qv

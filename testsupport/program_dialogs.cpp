@@ -6,8 +6,6 @@ void expect_second_instance(TestDriver& d) {
     d.expect_message("PREVINSTANCE !", "既に同じアプリケ－ションが起動されています。");
 }
 
-void expect_network_busy(TestDriver& d) {
-    d.expect_message("ＢＵＳＹ", "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。");
-}
+void expect_network_busy(TestDriver& d) { d.expect_message("ＢＵＳＹ", kNetworkBusyText); }
 
 }  // namespace qv::testsupport

@@ -5,6 +5,10 @@
 
 namespace qv::testsupport {
 
+// The text of "ＢＵＳＹ" before the files it names, each on a line of its own.
+inline constexpr const char* kNetworkBusyText =
+    "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。";
+
 // "PREVINSTANCE !": another copy of the program runs.
 void expect_second_instance(TestDriver& d);
 // "ＢＵＳＹ": a file stayed held by another workstation.

@@ -1,8 +1,17 @@
 #include "testsupport/program_folder.h"
 
 #include "common/data_drive.h"
+#include "common/runtime_support.h"
 
 namespace qv::testsupport {
+
+void install_runtime_support(const std::filesystem::path& system) {
+    for (const auto& support : runtime_support::files()) {
+        const std::filesystem::path file = runtime_support::candidates(support, system).front();
+        std::filesystem::create_directories(file.parent_path());
+        put_bytes(file, "");
+    }
+}
 
 ProgramFolder::ProgramFolder() {
     std::filesystem::create_directories(labfiles());

@@ -10,6 +10,9 @@
 
 namespace qv::testsupport {
 
+// The run-time files that the menu's start looks for, made (empty) under `system`, so that it starts as installed.
+void install_runtime_support(const std::filesystem::path& system);
+
 class ProgramFolder {
 public:
     ProgramFolder();

@@ -7,7 +7,6 @@
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/record_file.h"
-#include "common/runtime_support.h"
 #include "common/settings_files.h"
 #include "labedit/labedit_module.h"
 #include "menuhub/menuhub_module.h"
@@ -25,7 +24,9 @@
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/busy_wait.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/folder_state.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_folder.h"
 #include "testsupport/qt/qt_application.h"
 #include "testsupport/scratch_folder.h"
 
@@ -68,11 +69,7 @@ qv::Module& start(TestDriver& d, const fs::path& folder) {
 }
 
 qv::Module& start_menu(TestDriver& d, const fs::path& folder) {
-    for (const auto& support : qv::runtime_support::files()) {
-        const fs::path file = qv::runtime_support::candidates(support, folder / "system").front();
-        fs::create_directories(file.parent_path());
-        qv::testsupport::put_bytes(file, "");
-    }
+    qv::testsupport::install_runtime_support(folder / "system");
     return d.start<qv::menuhub::MenuModule>(qv::menuhub::MenuEnvironment{folder, {}, folder / "system"});
 }
 
@@ -129,31 +126,10 @@ struct Running {
     M& as() {
         return dynamic_cast<M&>(*module);
     }
-    // Every file of the folder, the folder's own path in them written as "<folder>", so that two runs compare.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> files;
-        const std::string folder = tmp.path.string();
-        for (const auto& entry : fs::recursive_directory_iterator(tmp.path)) {
-            if (!entry.is_regular_file()) continue;
-            std::string bytes = qv::testsupport::get_bytes(entry.path());
-            for (std::size_t at = bytes.find(folder); at != std::string::npos; at = bytes.find(folder, at))
-                bytes.replace(at, folder.size(), "<folder>");
-            files[fs::relative(entry.path(), tmp.path).string()] = std::move(bytes);
-        }
-        return files;
-    }
+    qv::testsupport::FolderFiles files() const { return qv::testsupport::folder_files(tmp.path); }
 };
 
 // The files an action changed, and what they hold after it.
-std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
-                                           const std::map<std::string, std::string>& after) {
-    std::map<std::string, std::string> changed;
-    for (const auto& [name, bytes] : after) {
-        const auto was = before.find(name);
-        if (was == before.end() || was->second != bytes) changed[name] = bytes;
-    }
-    return changed;
-}
 
 // Where a settings file lies, from the program folder.
 std::string setting(const qv::SettingsFile& file) {
@@ -517,7 +493,7 @@ TEST_P(EveryPersonsWrite, AHoldGivenUpDuringTheRetryIsWaitedForAndTheWriteStored
         Running plain(w);
         const auto plain_before = plain.files();
         w.act(plain, Held::No);
-        const auto stored = changes(plain_before, plain.files());
+        const auto stored = qv::testsupport::changes(plain_before, plain.files());
         EXPECT_TRUE(stored.contains(w.file)) << "the action writes its file";
 
         Running r(w);
@@ -531,7 +507,7 @@ TEST_P(EveryPersonsWrite, AHoldGivenUpDuringTheRetryIsWaitedForAndTheWriteStored
         w.act(r, Held::No);
         r.d.platform().clock.set_on_sleep({});
         EXPECT_GE(waits, 1) << "the action met the hold";
-        EXPECT_EQ(changes(before, r.files()), stored) << "stored as without the hold";
+        EXPECT_EQ(qv::testsupport::changes(before, r.files()), stored) << "stored as without the hold";
         EXPECT_EQ(r.d.ended(), plain.d.ended());
     }
 }
@@ -547,7 +523,7 @@ TEST_P(EveryPersonsWrite, AHoldPastTheRetryIsToldAndNothingIsWrittenNorShown) {
         const auto dialogs = r.d.dialogs_shown().size();
         std::unique_ptr<HeldRecord> held = r.hold();
         w.act(r, Held::PastTheRetry);
-        const auto changed = changes(before, r.files());
+        const auto changed = qv::testsupport::changes(before, r.files());
         if (w.after_other_writes) {
             EXPECT_FALSE(changed.contains(w.file)) << "the held file as it was";
         } else {
@@ -711,7 +687,7 @@ TEST(LeavingWithTheLockHeld, TheEntryFormsCloseFreesTheLockOnTheRetryOrStaysWith
         }
         EXPECT_EQ(r.d.dialogs_shown().size(), dialogs + (hold.past() ? 2 : 1)) << "the question, and ＢＵＳＹ if held";
         EXPECT_TRUE(r.d.started().empty()) << "the entry form's close starts no menu";
-        const auto changed = changes(before, r.files());
+        const auto changed = qv::testsupport::changes(before, r.files());
         if (hold.past()) {
             EXPECT_TRUE(changed.empty()) << "nothing written, the lock as it was";
             EXPECT_FALSE(r.d.ended()) << "labedit stays, with its lock";
@@ -786,7 +762,7 @@ TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsT
             Running plain(w);
             const auto plain_before = plain.files();
             end_session(plain, how);
-            const auto stored = changes(plain_before, plain.files());
+            const auto stored = qv::testsupport::changes(plain_before, plain.files());
             // A sheet program's pause after starting the menu is as long as a wait of the retry.
             const auto& plain_sleeps = plain.d.sleeps();
             const auto own_waits = std::count(plain_sleeps.begin(), plain_sleeps.end(), qv::kBusyWait);
@@ -808,7 +784,8 @@ TEST(LeavingWithTheLockHeld, TheSessionsEndLeavesOnTheRetryWithNoMessageAndEndsT
                 EXPECT_EQ(r.d.dialogs_shown().size(), dialogs) << "no message";
                 auto expected = stored;
                 if (hold.past()) expected.erase(w.file);
-                EXPECT_EQ(changes(before, r.files()), expected) << "stored as without the hold, but the held file";
+                EXPECT_EQ(qv::testsupport::changes(before, r.files()), expected)
+                    << "stored as without the hold, but the held file";
                 if (!row.lock.empty()) {
                     EXPECT_EQ(lock_of(r), hold.past() && w.file == row.lock ? "CHECH" : "     ")
                         << "a lock still held is left for the menu's lock release, and only then";
@@ -852,7 +829,7 @@ TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryI
         EXPECT_EQ(r.d.dialogs_shown().back().title, "ＢＵＳＹ");
         EXPECT_EQ(r.d.dialogs_shown().back().text, kBusy + "TUKE_2021");
         const auto after = r.files();
-        const auto changed = changes(before, after);
+        const auto changed = qv::testsupport::changes(before, after);
         // The mark of a visit in TUKE_2021 as the files hold it.
         const auto mark = [&](const std::map<std::string, std::string>& files, long record) {
             return files.at(w.file).substr(static_cast<std::size_t>(record - 1) * qv::companion::RECORD_LENGTH +

@@ -9,7 +9,6 @@
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/roster_files.h"
-#include "common/runtime_support.h"
 #include "common/sjis_text.h"
 #include "menuhub/menuhub_module.h"
 #include "reportone/a4_sheet.h"
@@ -25,6 +24,7 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/program_folder.h"
 #include "testsupport/qt/pdf_test.h"
 #include "testsupport/required_environment.h"
 #include "testsupport/sheet_fixture.h"
@@ -137,11 +137,7 @@ const Program kPrograms[] = {
     {"menuhub",
      [](TestDriver& d, const fs::path& folder, const Factory& make) {
          // The run-time files that the menu's start looks for.
-         for (const auto& support : qv::runtime_support::files()) {
-             const fs::path file = qv::runtime_support::candidates(support, folder / "system").front();
-             fs::create_directories(file.parent_path());
-             qv::testsupport::put_bytes(file, "");
-         }
+         qv::testsupport::install_runtime_support(folder / "system");
          d.start<qv::menuhub::MenuModule>(qv::menuhub::MenuEnvironment{folder, make, folder / "system"});
          d.click("BUTTON72");
      },

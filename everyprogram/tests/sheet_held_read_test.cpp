@@ -17,7 +17,9 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/folder_state.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
 
 struct Program {
     const char* name;
@@ -63,7 +65,7 @@ struct Action {
     const char* what;
     std::function<void(Running&)> open;
     std::function<void(Running&, Held)> act;
-    bool prints = false;     // a print run: past the retry its closing box names the file
+    bool prints = false;  // a print run: past the retry its closing box names the file
     // What the person's own click changes whatever the build reads: a window it closes ("FORM4"), or a list it sets
     // ("FORM4.COMBO3").
     const char* own = "";
@@ -85,7 +87,8 @@ struct Running {
     explicit Running(const Read& r) : read(r) {
         qv::testsupport::build_demo_folder(tmp, 12);
         // The file held is there to be held: where the folder has none, a blank record (read as a missing one is).
-        if (!fs::exists(path()) || fs::file_size(path()) == 0) qv::testsupport::put_bytes(path(), std::string(4096, ' '));
+        if (!fs::exists(path()) || fs::file_size(path()) == 0)
+            qv::testsupport::put_bytes(path(), std::string(4096, ' '));
         r.program->start(d, tmp.path, printer);
         another_workstation_changes_the_settings();
         if (r.action->open) r.action->open(*this);
@@ -118,19 +121,7 @@ struct Running {
         }
     }
 
-    // Every file of the folder, the folder's own path in them written as "<folder>", so that two runs compare.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> files;
-        const std::string folder = tmp.path.string();
-        for (const auto& entry : fs::recursive_directory_iterator(tmp.path)) {
-            if (!entry.is_regular_file()) continue;
-            std::string bytes = qv::testsupport::get_bytes(entry.path());
-            for (std::size_t at = bytes.find(folder); at != std::string::npos; at = bytes.find(folder, at))
-                bytes.replace(at, folder.size(), "<folder>");
-            files[fs::relative(entry.path(), tmp.path).string()] = std::move(bytes);
-        }
-        return files;
-    }
+    qv::testsupport::FolderFiles files() const { return qv::testsupport::folder_files(tmp.path); }
 
     // What every open window shows (but `own`, a window or a control): its controls' texts, values, looks and rows,
     // and whether it is shown and takes input, where `state` asks for it.
@@ -139,7 +130,8 @@ struct Running {
         for (const qv::Form* form : d.rt().open_forms()) {
             if (form->name() == own) continue;
             shown += form->name();
-            if (state) shown += std::string(form->visible() ? " shown" : " hidden") + (form->enabled() ? " on" : " off");
+            if (state)
+                shown += std::string(form->visible() ? " shown" : " hidden") + (form->enabled() ? " on" : " off");
             shown += "\n";
             for (const auto& c : form->controls()) {
                 if (form->name() + "." + c->name() == own) continue;
@@ -169,16 +161,6 @@ struct Running {
     }
 };
 
-std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
-                                           const std::map<std::string, std::string>& after) {
-    std::map<std::string, std::string> changed;
-    for (const auto& [name, bytes] : after) {
-        const auto was = before.find(name);
-        if (was == before.end() || was->second != bytes) changed[name] = bytes;
-    }
-    return changed;
-}
-
 // --- the actions --------------------------------------------------------------------------------------------------
 
 void open_print_window(Running& r) {
@@ -195,16 +177,15 @@ const Action kPrintWindowReturn{"the return from the print window", open_print_w
                                     r.busy(held);
                                     r.d.click("FORM4.BUTTON31");
                                 },
-                                false,
-                                "FORM4"};
+                                false, "FORM4"};
 const Action kBoardClose{"a board's close", [](Running& r) { r.d.choose("LIST1", 0); },
                          [](Running& r, Held held) {
                              r.busy(held);
                              r.d.click("FORM3.BUTTON16");
                          },
-                         false,
-                         "FORM3"};
-const Action kEmptyDate{"an empty date search", {},
+                         false, "FORM3"};
+const Action kEmptyDate{"an empty date search",
+                        {},
                         [](Running& r, Held held) {
                             r.busy(held);
                             r.d.choose("COMBO1", 0);
@@ -220,16 +201,16 @@ const Action kPrintWindowReset{"the print window's RESET", open_print_window, []
                                    r.busy(held);
                                    r.d.click("FORM4." + std::string(r.config().print_reset_button));
                                }};
-const Action kPrintWindowYear{"the print window's year", open_print_window, [](Running& r, Held held) {
-                                  r.busy(held);
-                                  // The oldest year listed, which no visit has: the dialog tells so, where it tells by a message.
-                                  if (held == Held::Moment &&
-                                      r.config().print_list_sound != qv::PrintListSound::AfterEveryYear)
-                                      r.d.expect_message("NOT EXIST DATA", qv::piece("健診が実施されていません。"));
-                                  r.d.choose("FORM4.COMBO3", r.d.control("FORM4.COMBO3").item_count() - 1);
-                              },
-                              false,
-                              "FORM4.COMBO3"};
+const Action kPrintWindowYear{
+    "the print window's year", open_print_window,
+    [](Running& r, Held held) {
+        r.busy(held);
+        // The oldest year listed, which no visit has: the dialog tells so, where it tells by a message.
+        if (held == Held::Moment && r.config().print_list_sound != qv::PrintListSound::AfterEveryYear)
+            r.d.expect_message("NOT EXIST DATA", qv::piece("健診が実施されていません。"));
+        r.d.choose("FORM4.COMBO3", r.d.control("FORM4.COMBO3").item_count() - 1);
+    },
+    false, "FORM4.COMBO3"};
 const Action kCriteriaOpening{"the criteria dialog's opening", {}, [](Running& r, Held held) {
                                   r.busy(held);
                                   r.d.click("BUTTON38");
@@ -245,8 +226,8 @@ const Action kPrintRun{"a print run",
                                    r.d.expect_message(std::string(q.title), qv::piece(""), qv::Answer::Yes);
                            r.d.expect_print_dialog({true, "", 1, ""});
                            if (held == Held::PastTheRetry)
-                               r.d.expect_message("印刷",
-                                                  qv::piece("次のファイルを開く、読む、または書くことができませんでした。"));
+                               r.d.expect_message(
+                                   "印刷", qv::piece("次のファイルを開く、読む、または書くことができませんでした。"));
                            r.d.click("FORM4.BUTTON32");
                        },
                        true};
@@ -313,7 +294,7 @@ Plain plain(const Read& read) {
     Running r(read);
     const auto before = r.files();
     r.act(Held::Moment);
-    return {changes(before, r.files()), r.windows(), r.dialogs(), r.pages()};
+    return {qv::testsupport::changes(before, r.files()), r.windows(), r.dialogs(), r.pages()};
 }
 
 // Held a moment (given up at the retry's first wait): the action waits for it and is the action without the hold.
@@ -336,7 +317,7 @@ TEST_P(SheetHeldRead, AHoldGivenUpDuringTheRetryIsWaitedForAndTheActionIsAsWitho
         EXPECT_EQ(r.windows(), without.windows) << "the windows as without the hold";
         EXPECT_EQ(r.dialogs(), without.dialogs) << "no message but the action's own";
         EXPECT_EQ(r.pages(), without.pages) << "the pages as without the hold";
-        EXPECT_EQ(changes(before, r.files()), without.changed) << "the files as without the hold";
+        EXPECT_EQ(qv::testsupport::changes(before, r.files()), without.changed) << "the files as without the hold";
         EXPECT_FALSE(r.d.ended());
     }
 }
@@ -358,10 +339,11 @@ TEST_P(SheetHeldRead, AHoldPastTheRetryIsToldAndTheWindowsKeepWhatTheyShowed) {
         if (read.action->prints) {
             EXPECT_NE(r.dialogs().back().find(read.told()), std::string::npos) << "the closing box names the file";
             EXPECT_EQ(r.pages().size(), 0u) << "no page printed without what the file holds";
-            EXPECT_TRUE(changes(before, r.files()).empty()) << "no visit marked";
+            EXPECT_TRUE(qv::testsupport::changes(before, r.files()).empty()) << "no visit marked";
         } else {
             EXPECT_EQ(r.windows(false, read.action->own), windows) << "the windows as they were, none opened";
-            EXPECT_EQ(changes(before, r.files()), without.changed) << "the files as the action leaves them anyway";
+            EXPECT_EQ(qv::testsupport::changes(before, r.files()), without.changed)
+                << "the files as the action leaves them anyway";
         }
         EXPECT_EQ(r.d.form("MAINFORM").pointer(), qv::Pointer::Arrow);
     }

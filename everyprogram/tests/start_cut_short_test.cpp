@@ -4,7 +4,6 @@
 // there, the lock it wrote freed on its one retry and told to no one, nothing else written, the menu started where
 // the program's leave starts it, and the program gone without waiting out the start's retry.
 #include "common/lock_records.h"
-#include "common/runtime_support.h"
 #include "labedit/labedit_module.h"
 #include "menuhub/menuhub_module.h"
 #include "programbase/busy_retry.h"
@@ -15,7 +14,10 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/folder_state.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
+#include "testsupport/program_folder.h"
 #include "testsupport/qt/qt_application.h"
 #include "testsupport/scratch_folder.h"
 
@@ -38,7 +40,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
 
 struct Program {
     const char* name;
@@ -89,11 +91,7 @@ struct Folder {
     qv::testsupport::ScratchFolder tmp{"qv-start-cut-short"};
     explicit Folder(const Row& row) {
         qv::testsupport::build_demo_folder(tmp, 12);
-        for (const auto& support : qv::runtime_support::files()) {
-            const fs::path file = qv::runtime_support::candidates(support, tmp.path / "system").front();
-            fs::create_directories(file.parent_path());
-            qv::testsupport::put_bytes(file, "");
-        }
+        qv::testsupport::install_runtime_support(tmp.path / "system");
         for (const Program* p : {&kLabedit, &kSheetwork, &kSheetspec})
             qv::testsupport::put_bytes(tmp.path / "LABFILES" / p->lock, qv::lock_record::record(false));
         const fs::path held = tmp.path / row.file;
@@ -109,30 +107,8 @@ struct Folder {
     std::string lock(const Row& row) const {
         return qv::testsupport::get_bytes(tmp.path / "LABFILES" / row.program->lock).substr(0, 5);
     }
-    // Every file, the folder's own path in them written as "<folder>".
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> files;
-        const std::string name = tmp.path.string();
-        for (const auto& entry : fs::recursive_directory_iterator(tmp.path)) {
-            if (!entry.is_regular_file()) continue;
-            std::string bytes = qv::testsupport::get_bytes(entry.path());
-            for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at))
-                bytes.replace(at, name.size(), "<folder>");
-            files[fs::relative(entry.path(), tmp.path).string()] = std::move(bytes);
-        }
-        return files;
-    }
+    qv::testsupport::FolderFiles files() const { return qv::testsupport::folder_files(tmp.path); }
 };
-
-std::vector<std::string> differing(const std::map<std::string, std::string>& a,
-                                   const std::map<std::string, std::string>& b) {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : a)
-        if (!b.contains(name) || b.at(name) != bytes) names.push_back(name);
-    for (const auto& [name, bytes] : b)
-        if (!a.contains(name)) names.push_back(name);
-    return names;
-}
 
 // Held past the retry: while ＢＵＳＹ stands, the lock this start wrote is already free.
 TEST(AStartThatCannotGoOn, FreesTheLockItWroteBeforeItsBusyIsShown) {
@@ -224,7 +200,7 @@ TEST(TheSessionEndingInAStartsWait, EndsTheStartTheLockFreedNothingElseWrittenTh
                     EXPECT_EQ(folder.lock(row), lock_hold.past ? "CHECH" : "     ")
                         << "the lock freed on the one retry, one still held left for the menu's lock release";
                 }
-                const auto changed = differing(before, folder.files());
+                const auto changed = qv::testsupport::differing(before, folder.files());
                 EXPECT_EQ(changed, lock_hold.past ? std::vector<std::string>{"LABFILES/" + std::string(p.lock)}
                                                   : std::vector<std::string>{})
                     << "nothing else written";

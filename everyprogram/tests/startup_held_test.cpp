@@ -3,7 +3,6 @@
 // retry is waited for: the program starts as without it. A hold past the retry is told ＢＵＳＹ naming the file,
 // nothing is written (a lock this start took is freed again), and the program leaves by the menu, after one retry.
 #include "common/lock_records.h"
-#include "common/runtime_support.h"
 #include "labedit/labedit_module.h"
 #include "menuhub/menuhub_module.h"
 #include "programbase/busy_retry.h"
@@ -15,7 +14,10 @@
 #include "sheetspec/sheetspec_module.h"
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
+#include "testsupport/folder_state.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
+#include "testsupport/program_folder.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
 
 struct Program {
     const char* name;
@@ -131,32 +133,6 @@ std::vector<StartFile> start_files() {
     return rows;
 }
 
-// Every file of the folder, by its path from the folder, the folder's own path in them written as "<folder>" so
-// that two folders compare.
-std::map<std::string, std::string> files_of(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    const std::string name = folder.string();
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::string bytes = qv::testsupport::get_bytes(entry.path());
-        for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at))
-            bytes.replace(at, name.size(), "<folder>");
-        files[fs::relative(entry.path(), folder).string()] = std::move(bytes);
-    }
-    return files;
-}
-
-// The files that differ between two states of a folder, by name.
-std::vector<std::string> differing(const std::map<std::string, std::string>& a,
-                                   const std::map<std::string, std::string>& b) {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : a)
-        if (!b.contains(name) || b.at(name) != bytes) names.push_back(name);
-    for (const auto& [name, bytes] : b)
-        if (!a.contains(name)) names.push_back(name);
-    return names;
-}
-
 // What the windows show: every open window's controls, their texts, rows, values and looks.
 std::string windows_of(TestDriver& d) {
     std::string shown;
@@ -188,11 +164,7 @@ struct Folder {
     explicit Folder(const StartFile& row) {
         qv::testsupport::build_demo_folder(tmp, 12);
         // The runtime the menu looks for, so that it starts as installed.
-        for (const auto& support : qv::runtime_support::files()) {
-            const fs::path file = qv::runtime_support::candidates(support, tmp.path / "system").front();
-            fs::create_directories(file.parent_path());
-            qv::testsupport::put_bytes(file, "");
-        }
+        qv::testsupport::install_runtime_support(tmp.path / "system");
         // The locks free, as the last program that held them left them.
         for (const Program* p : {&kLabedit, &kSheetwork, &kSheetspec, &kSheetgen})
             qv::testsupport::put_bytes(tmp.path / "LABFILES" / p->lock, qv::lock_record::record(false));
@@ -222,7 +194,12 @@ Plain plain_start(const StartFile& row) {
     Folder folder(row);
     TestDriver d;
     row.program->start(d, folder.tmp.path);
-    return {files_of(folder.tmp.path), windows_of(d), dialogs_of(d), d.ended(), d.started().size(), busy_waits(d)};
+    return {qv::testsupport::folder_files(folder.tmp.path),
+            windows_of(d),
+            dialogs_of(d),
+            d.ended(),
+            d.started().size(),
+            busy_waits(d)};
 }
 
 std::string trace(const StartFile& row) { return std::string(row.program->name) + ", " + row.file; }
@@ -260,7 +237,8 @@ TEST_P(EveryProgramsStart, AHoldGivenUpDuringTheRetryIsWaitedForAndTheProgramSta
         row.program->start(d, folder.tmp.path);
         d.platform().clock.set_on_sleep({});
         EXPECT_GE(waits, 1) << "the start met the hold";
-        EXPECT_EQ(differing(files_of(folder.tmp.path), plain.files), std::vector<std::string>{})
+        EXPECT_EQ(qv::testsupport::differing(qv::testsupport::folder_files(folder.tmp.path), plain.files),
+                  std::vector<std::string>{})
             << "the files as the start without the hold leaves them";
         EXPECT_EQ(windows_of(d), plain.windows) << "the windows as without the hold";
         EXPECT_EQ(dialogs_of(d), plain.dialogs) << "no message";
@@ -276,13 +254,14 @@ TEST_P(EveryProgramsStart, AHoldPastTheRetryIsToldAndTheProgramLeavesByTheMenuWi
         SCOPED_TRACE(trace(row));
         const Plain plain = plain_start(row);
         Folder folder(row);
-        const auto before = files_of(folder.tmp.path);
+        const auto before = qv::testsupport::folder_files(folder.tmp.path);
         TestDriver d;
         std::unique_ptr<HeldRecord> held = folder.hold(row);
         d.expect_message("ＢＵＳＹ", kBusy + row.told());
         row.program->start(d, folder.tmp.path);
         held.reset();
-        EXPECT_EQ(differing(files_of(folder.tmp.path), before), std::vector<std::string>{})
+        EXPECT_EQ(qv::testsupport::differing(qv::testsupport::folder_files(folder.tmp.path), before),
+                  std::vector<std::string>{})
             << "nothing written, the lock as found";
         EXPECT_NEAR(busy_waits(d) - plain.waits, 4.95, 0.1) << "one retry of the start";
         if (row.program->is_menu) {
