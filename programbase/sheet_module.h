@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -309,6 +310,7 @@ private:
     enum class Variant { Opening, Reset, Year, Checkup };
     int checkup_choice() const;
     [[nodiscard]] bool reload(Form& window);
+    [[nodiscard]] bool refiltered(Form& form);
     void fill_years();
     void give_main_back();
     void FILL_PRINT_LIST(Variant variant);
@@ -319,6 +321,8 @@ private:
     ReportPrinterFactory make_printer_;
     std::shared_ptr<SheetCriteriaReadings> criteria_;
     bool running_ = false;
+    // The check-up and year chosen when the dialog's list was last filled.
+    std::array<std::pair<const char*, int>, 2> listed_for_{{{"COMBO2", 0}, {"COMBO3", 0}}};
 };
 
 // The metabolic-syndrome criteria dialog FORM6 and its file METABO_H.

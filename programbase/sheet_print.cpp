@@ -158,6 +158,7 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     Runtime& rt = m_.rt();
     SheetState& s = m_.s();
     Form& form = dialog();
+    for (auto& [name, index] : listed_for_) index = form[name].list_index();
     form.set_pointer(Pointer::Busy);
     ScanSpec spec;
     spec.window = ScanWindow::RowLimit;
@@ -213,11 +214,19 @@ void SheetPrint::FILL_PRINT_LIST(Variant variant) {
     }
 }
 
+// A filter whose settings are still held keeps the list the dialog showed, and its lists show again the choices
+// that list was made for.
+bool SheetPrint::refiltered(Form& form) {
+    if (reload(form)) return true;
+    for (const auto& [name, index] : listed_for_) form[name].set_list_index(index);
+    return false;
+}
+
 // A filter or RESET whose settings are still held keeps the list the dialog showed.
 void SheetPrint::CHECKUP_CHANGE() {
     Form& form = dialog();
     form.set_focus();
-    if (!reload(form)) return;
+    if (!refiltered(form)) return;
     form["LIST4"].clear_items();
     FILL_PRINT_LIST(Variant::Checkup);
 }
@@ -225,7 +234,7 @@ void SheetPrint::CHECKUP_CHANGE() {
 void SheetPrint::COMBO3_CHANGE() {
     Form& form = dialog();
     form.set_focus();
-    if (!reload(form)) return;
+    if (!refiltered(form)) return;
     form["LIST4"].clear_items();
     m_.s().YEAR_CHOICE = sjis_left(form["COMBO3"].text(), 4);
     FILL_PRINT_LIST(Variant::Year);

@@ -330,7 +330,10 @@ TEST_P(SheetHeldRead, AHoldPastTheRetryIsToldAndTheWindowsKeepWhatTheyShowed) {
         const Plain without = plain(read);
         Running r(read);
         const auto before = r.files();
-        const std::string windows = r.windows(false, read.action->own);
+        // A list the click set shows again the choice its rows were listed for; only a window the click closes goes.
+        const std::string_view own = read.action->own;
+        const std::string_view closed = own.find('.') == std::string_view::npos ? own : "";
+        const std::string windows = r.windows(false, closed);
         auto held = std::make_unique<HeldRecord>(r.path(), 1, 4096);
         r.act(Held::PastTheRetry);
         held.reset();
@@ -341,7 +344,7 @@ TEST_P(SheetHeldRead, AHoldPastTheRetryIsToldAndTheWindowsKeepWhatTheyShowed) {
             EXPECT_EQ(r.pages().size(), 0u) << "no page printed without what the file holds";
             EXPECT_TRUE(qv::testsupport::changes(before, r.files()).empty()) << "no visit marked";
         } else {
-            EXPECT_EQ(r.windows(false, read.action->own), windows) << "the windows as they were, none opened";
+            EXPECT_EQ(r.windows(false, closed), windows) << "the windows as they were, none opened";
             EXPECT_EQ(qv::testsupport::changes(before, r.files()), without.changed)
                 << "the files as the action leaves them anyway";
         }
