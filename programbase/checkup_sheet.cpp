@@ -79,16 +79,6 @@ auto read_named(const VisitReader& reader, const std::filesystem::path& file, Ru
 
 }  // namespace
 
-void read_run_table(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems,
-                    const std::function<void()>& read) {
-    try {
-        reader.read_table(file, read);
-    } catch (const RuntimeError& e) {
-        if (held_elsewhere(e)) throw;
-        if (e.code() != err::file_not_found) problems.add(file);
-    }
-}
-
 const Record& sheet_record(VisitRecords& records, const Layout& layout, long n, RunProblems& problems, Found* found,
                            PartRecord part) {
     Found got = Found::Record;

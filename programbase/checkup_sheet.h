@@ -116,13 +116,6 @@ struct SheetReading {
     const SheetVisit& column(std::size_t k) const { return columns.at(k - 1); }
 };
 
-// A table of the run's (a master, a setting, a criteria file) read by `read` on the run's retry: a file that fails
-// otherwise than missing is named, and what `read` fills stays as it was; a record still held after the retry fails
-// as UnreadableRecord naming the file, so that nothing is printed in place of what it holds (at the run's start no
-// visit is printed, at a sheet's reading that visit is not). `read` may run more than once: it fills afresh.
-void read_run_table(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems,
-                    const std::function<void()>& read);
-
 // Whether a visit of the chain goes on the sheet: not deleted, not recorded after the visit printed, of
 // a chosen check-up (any number but 0 where every check-up is printed), and of the same check-up as the
 // visit printed.

@@ -13,6 +13,16 @@
 
 namespace qv {
 
+void read_run_table(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems,
+                    const std::function<void()>& read) {
+    try {
+        reader.read_table(file, read);
+    } catch (const RuntimeError& e) {
+        if (held_elsewhere(e)) throw;
+        if (e.code() != err::file_not_found) problems.add(file);
+    }
+}
+
 void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
     if (problems.empty()) return;
     std::string text;

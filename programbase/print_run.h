@@ -94,6 +94,14 @@ public:
     using UnreadableRecord::UnreadableRecord;
 };
 
+// A table of the run's (a master, a setting, a criteria file, the added items) read by `read` on the run's retry: a
+// file that fails otherwise than missing is named, and what `read` fills stays as it was (blank where the caller starts
+// blank); a record still held after the retry fails as UnreadableRecord naming the file, so that nothing is printed in
+// place of what it holds (at the run's start no visit is printed, at a sheet's reading that visit is not). `read` may
+// run more than once: it fills afresh.
+void read_run_table(const VisitReader& reader, const std::filesystem::path& file, RunProblems& problems,
+                    const std::function<void()>& read);
+
 // What a sheet gives the run.
 class ReportSheet {
 public:

@@ -34,27 +34,17 @@ std::string fact(const Record& r, const Field& f) {
 
 }  // namespace
 
-void read_run_table(VisitReader& reader, RunProblems& problems, const std::filesystem::path& file,
-                    const std::function<void()>& read) {
-    try {
-        reader.read_table(file, read);
-    } catch (const RuntimeError& e) {
-        if (held_elsewhere(e)) throw;
-        problems.add(file);
-    }
-}
-
 AddedItemTexts read_run_settings(ReportModule& module, VisitReader& reader, RunProblems& problems) {
     AddedItemTexts added;
     const std::filesystem::path names_file = reader.path(zou_tuketa::FILE_NAME);
-    read_run_table(reader, problems, names_file, [&] {
+    read_run_table(reader, names_file, problems, [&] {
         if (const std::optional<Record> names = read_first_record(names_file, zou_tuketa::LAYOUT)) {
             for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k)
                 added.name[k] = names->get(zou_tuketa::EXTRA_NAME, k);
         }
     });
     const std::filesystem::path limits_file = reader.path(zou_tuke_kijun::FILE_NAME);
-    read_run_table(reader, problems, limits_file, [&] {
+    read_run_table(reader, limits_file, problems, [&] {
         if (const std::optional<Record> limits = read_first_record(limits_file, zou_tuke_kijun::LAYOUT)) {
             for (std::size_t k = 1; k <= zou_tuketa::ITEM_COUNT; ++k) {
                 added.low[k] = limits->get(zou_tuke_kijun::EXTRA_LOW, k);
@@ -63,7 +53,7 @@ AddedItemTexts read_run_settings(ReportModule& module, VisitReader& reader, RunP
         }
     });
     const SettingsFile zero_ins = report_option_file("ZERO_INS", SettingsPlace::ProgramFolder);
-    read_run_table(reader, problems, module.env().program_folder() / zero_ins.name,
+    read_run_table(reader, module.env().program_folder() / zero_ins.name, problems,
                    [&] { module.s().ZERO_INS = read_setting(module.env().program_folder(), zero_ins); });
     return added;
 }

@@ -21,12 +21,6 @@ struct AddedItemTexts {
     AddedItems items() const { return {name, low, high}; }
 };
 
-// A table of a run (a setting, a master, the added items) read by `read` on the run's retry: a file that fails
-// otherwise is named and leaves what `read` had not set (blank where the caller starts blank). A record still held
-// after the retry fails as UnreadableRecord naming `file`, so that no page prints a blank in place of what it holds.
-void read_run_table(VisitReader& reader, RunProblems& problems, const std::filesystem::path& file,
-                    const std::function<void()>& read);
-
 // The added items from the database folder and the ZERO_INS option into the program's state, each file read as
 // read_run_table reads it.
 AddedItemTexts read_run_settings(ReportModule& module, VisitReader& reader, RunProblems& problems);

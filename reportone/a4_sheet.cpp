@@ -69,7 +69,7 @@ void A4Sheet::begin_run(VisitReader& reader, RunProblems& problems) {
     const DateTime now = m_.rt().clock().now();
     OUTPUT_TIME = now.date_text() + " " + now.time_text().substr(0, 5);
     FACILITY_NAME.clear();
-    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+    read_run_table(reader, m_.env().program_file(settings::SISETUMEI.name), problems,
                    [&] { FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
     // The added items' names and limits, and the blood-picture option as its file holds it now.
     added_ = read_run_settings(m_, reader, problems);

@@ -99,7 +99,7 @@ void B4Sheet::load(VisitReader& reader, long record, RunProblems& problems) {
     v.RETEST_FLAG_CHEM = any_mark(v.column, kChemistryMarks);
     v.RETEST_FLAG_BLOOD_A = any_mark(v.column, kBloodMarksA);
     v.RETEST_FLAG_BLOOD_B = any_mark(v.column, kBloodMarksB);
-    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+    read_run_table(reader, m_.env().program_file(settings::SISETUMEI.name), problems,
                    [&] { v.FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
 }
 

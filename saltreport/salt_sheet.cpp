@@ -30,7 +30,7 @@ DocumentSetup SaltSheet::document() const {
 void SaltSheet::begin_run(VisitReader& reader, RunProblems& problems) {
     OUTPUT_DATE = m_.rt().clock().now().date_text();
     FACILITY_NAME.clear();
-    read_run_table(reader, problems, m_.env().program_file(settings::SISETUMEI.name),
+    read_run_table(reader, m_.env().program_file(settings::SISETUMEI.name), problems,
                    [&] { FACILITY_NAME = m_.env().read_setting(settings::SISETUMEI); });
 }
 
