@@ -97,12 +97,11 @@ void ListWindow::MAINFORM_START() {
 // The first build is the last step of the start: a record held past the retry sends the person back to the menu as
 // a start that cannot go on, the lock freed. A later build keeps the window as it was, told.
 bool ListWindow::read_build_records(const std::function<void(const FileRead&)>& read) {
-    if (s_.LIST_START_COUNT > 1)
-        return files_read_or_told({&mainform()}, [&](FileReads& reads) { read(reads.reads()); });
-    start_or_leave(
-        mainform(), {.pause = 0.3}, [this] { cx_.release_taken_lock_at_end(); },
-        [&](StartSteps& steps) { read(steps.reads()); });
-    return true;
+    const auto start = [this](const auto& steps) {
+        start_or_leave(
+            mainform(), {.pause = 0.3}, [this] { cx_.release_taken_lock_at_end(); }, steps);
+    };
+    return build_read(mainform(), s_.LIST_START_COUNT <= 1, start, read);
 }
 
 ScanSpec ListWindow::ordinary_list_scan() const {

@@ -12,6 +12,7 @@
 #include "programbase/start_retry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -83,10 +84,9 @@ void ReportStartup::start(const std::function<void(StartSteps&)>& steps) {
 }
 
 bool ReportStartup::window_reads(const std::function<void(const FileRead&)>& read) {
-    if (window_started_) return files_read_or_told({&m_.mainform()}, [&](FileReads& reads) { read(reads.reads()); });
-    window_started_ = true;
-    start([&](StartSteps& steps) { read(steps.reads()); });
-    return true;
+    const bool first = !std::exchange(window_started_, true);
+    return build_read(
+        m_.mainform(), first, [this](const auto& steps) { start(steps); }, read);
 }
 
 void ReportStartup::draw_captions() {

@@ -10,6 +10,8 @@
 #include "programbase/list_count.h"
 #include "programbase/sheet_module.h"
 
+#include <utility>
+
 namespace qv {
 
 SheetStartup::SheetStartup(SheetModule& m) : m_(m) {
@@ -76,10 +78,9 @@ void SheetStartup::start(const std::function<void(StartSteps&)>& steps) {
 }
 
 bool SheetStartup::window_settings(const std::function<void(const FileRead&)>& read) {
-    if (window_started_) return files_read_or_told({&m_.mainform()}, [&](FileReads& reads) { read(reads.reads()); });
-    window_started_ = true;
-    start([&](StartSteps& steps) { read(steps.reads()); });
-    return true;
+    const bool first = !std::exchange(window_started_, true);
+    return build_read(
+        m_.mainform(), first, [this](const auto& steps) { start(steps); }, read);
 }
 
 // The lock is checked and taken in one step under the record's lock, so that two starts at the same

@@ -76,4 +76,16 @@ void start_or_leave(Form& window, const MenuStart& leave, const std::function<vo
     if (!detail::started(window, release_lock, &leave, std::forward<F>(work))) leave_to_menu(window.runtime(), leave);
 }
 
+// The reads of a build of `window` (read(reads)). The first build is the last step of the program's start: `start`
+// runs the reads as its steps, so that a record held past the retry is a start that cannot go on. A later build is
+// an action of its own: a record held past its retry is told ＢＵＳＹ naming the file, and false, so that the window
+// keeps what it showed.
+template <class Start>
+[[nodiscard]] bool build_read(Form& window, bool first, Start&& start,
+                              const std::function<void(const FileRead&)>& read) {
+    if (!first) return files_read_or_told({&window}, [&](FileReads& reads) { read(reads.reads()); });
+    start([&](StartSteps& steps) { read(steps.reads()); });
+    return true;
+}
+
 }  // namespace qv
