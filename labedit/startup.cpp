@@ -19,10 +19,7 @@ void Labedit::main() {
     // The files of the start on one retry; a record held past it sends the person back to the menu as the error
     // handler's busy road does, the lock freed where this start took it.
     start_or_leave(
-        rt().main_form(), {.pause = 0.3},
-        [this] {
-            if (cx_.s.LOCK_TAKEN) cx_.RELEASE_USE_LOCK_AT_END();
-        },
+        rt().main_form(), {.pause = 0.3}, [this] { cx_.release_taken_lock_at_end(); },
         [this](StartSteps& steps) {
             READ_DATA_DRIVE(steps);
             cx_.USE_LOCK_CHECK(steps);
