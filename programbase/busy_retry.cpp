@@ -14,9 +14,10 @@ thread_local ActionHolds* holds_of_the_action = nullptr;
 // Whether the busy waits of this thread are a start's (StartWaits).
 thread_local bool waits_of_a_start = false;
 
-// A start's wait ends the start once the session is ending.
+// A start's wait ends the start once the session is ending, while the start has not yet read what the leave stores
+// (after that, the wait itself takes the session's end by the leave).
 void end_the_start_if_the_session_ends(const Runtime& rt) {
-    if (waits_of_a_start && rt.session_ending()) throw StartCutShort{};
+    if (waits_of_a_start && rt.starting() && rt.session_ending()) throw StartCutShort{};
 }
 
 // One step tried again while its record is held, from its first attempt on, its time counted into what the

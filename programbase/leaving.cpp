@@ -12,6 +12,8 @@ namespace qv {
 bool start_menu(Runtime& rt, const MenuStart& how) { return start_program(rt, std::string(how.file), false, how.show); }
 
 void leave_to_menu(Runtime& rt, const MenuStart& how) {
+    // The program's leave: a session's end from now on runs no other, and the menu is the leave's own.
+    rt.begin_leave();
     start_menu(rt, how);
     if (how.pause > 0) rt.sleep(how.pause);
     rt.end();

@@ -47,7 +47,8 @@ bool started(Form& window, const std::function<void()>& release_lock, const Menu
             }))
             return true;
     } catch (const StartCutShort&) {
-        // Told to no one: the session is ending, and no one may be there to read it.
+        // Told to no one: the session is ending, and no one may be there to read it. This is the program's leave.
+        rt.begin_leave();
         if (release_lock) release_lock();
         if (leave) leave_to_menu(rt, *leave);
         rt.end();
@@ -85,6 +86,9 @@ template <class Start>
                               const std::function<void(const FileRead&)>& read) {
     if (!first) return files_read_or_told({&window}, [&](FileReads& reads) { read(reads.reads()); });
     start([&](StartSteps& steps) { read(steps.reads()); });
+    // What the leave stores is read: a session's end from now on leaves the program as a running one, at the next
+    // wait (the list's scan), once the caller has shown what was read.
+    window.runtime().start_read();
     return true;
 }
 

@@ -12,6 +12,16 @@ const char* answer_name(Answer a) {
     return "?";
 }
 
+Answer esc_answer(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel: return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
 const char* buttons_name(Buttons b) {
     switch (b) {
     case Buttons::Ok: return "OK";

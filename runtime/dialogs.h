@@ -11,6 +11,8 @@ enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 
 const char* answer_name(Answer answer);
+// What Esc (or the close box) answers for these buttons: OK, No, or Cancel.
+Answer esc_answer(Buttons buttons);
 const char* buttons_name(Buttons buttons);
 const char* icon_name(Icon icon);
 

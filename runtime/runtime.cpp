@@ -4,6 +4,7 @@
 #include "runtime/names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -17,7 +18,6 @@ struct DepthGuard {
 
 }  // namespace
 
-Runtime::Runtime(Platform platform) : platform_(platform) {}
 Runtime::~Runtime() { observer_ = nullptr; }
 
 Module& Runtime::module() const {
@@ -31,22 +31,117 @@ Form& Runtime::main_form() const {
 }
 
 // Runs `body` as one event's handler chain: errors go to the module's error handler, an end of the
-// program stops it quietly. An error handler that rethrows passes the error to the caller.
+// program stops it quietly. An error handler that rethrows passes the error to the caller. An error that comes
+// once the program has ended (a window it was giving back has gone with it) goes to no handler: nothing of the
+// program acts after its end.
 template <class F>
-static void guarded(Module& module, F&& body) {
+static void guarded(Module& module, const bool& ended, F&& body) {
     try {
         try {
             body();
         } catch (const RuntimeError& e) {
-            module.on_error(e);
+            if (!ended) module.on_error(e);
         } catch (const std::exception& e) {
-            module.on_unexpected(e);
+            if (!ended) module.on_unexpected(e);
         }
     } catch (const ProgramEnd&) {
         // end() has already closed everything.
     }
 }
 
+// The program's waits and its "let the events run" as the clock gives them, each a place where the session's end
+// is taken: the handler that waits is left once the program has ended, meanwhile too.
+class Runtime::SessionClock : public Clock {
+public:
+    SessionClock(Runtime& rt, Clock& clock) : rt_(rt), clock_(clock) {}
+    DateTime now() override { return clock_.now(); }
+    std::chrono::nanoseconds steady() override { return clock_.steady(); }
+    void sleep(double seconds) override {
+        waited([&] { clock_.sleep(seconds); });
+    }
+    void process_pending() override {
+        waited([&] { clock_.process_pending(); });
+    }
+    void process_pending_in_scan() override {
+        waited([&] { clock_.process_pending_in_scan(); });
+    }
+    void process_pending_synced() override {
+        waited([&] { clock_.process_pending_synced(); });
+    }
+
+private:
+    template <class F>
+    void waited(F&& wait) {
+        rt_.at_wait();
+        wait();
+        rt_.at_wait();
+    }
+    Runtime& rt_;
+    Clock& clock_;
+};
+
+// Every message and dialog of the program, the Qt front's and a test's alike: once the session is ending, none is
+// shown, and each is answered as its Esc answers it; one that stood when the session's end came is answered so too.
+class Runtime::SessionDialogs : public Dialogs {
+public:
+    SessionDialogs(Runtime& rt, Dialogs& dialogs) : rt_(rt), dialogs_(dialogs) {}
+    Answer message_box(const MessageRequest& request) override {
+        return asked(esc_answer(request.buttons), [&] { return dialogs_.message_box(request); });
+    }
+    std::string input_box(const InputRequest& request) override {
+        return asked(cancelled_text, [&] { return dialogs_.input_box(request); });
+    }
+    std::string open_file(const FileOpenRequest& request) override {
+        return asked(cancelled_text, [&] { return dialogs_.open_file(request); });
+    }
+    std::string save_file(const FileSaveRequest& request) override {
+        return asked(cancelled_text, [&] { return dialogs_.save_file(request); });
+    }
+    PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override {
+        PrintDialogAnswer cancelled;
+        cancelled.copies = request.copies;
+        return asked(cancelled, [&] { return dialogs_.print_dialog(request); });
+    }
+
+private:
+    template <class R, class F>
+    R asked(const R& unanswered, F&& ask) {
+        rt_.at_wait();
+        if (rt_.session_ending()) return unanswered;
+        R answer = ask();
+        rt_.at_wait();
+        return rt_.session_ending() ? unanswered : answer;
+    }
+    Runtime& rt_;
+    Dialogs& dialogs_;
+};
+
+// Program starts: once the session is ending, no program starts but the leave's (its menu).
+class Runtime::SessionStarter : public ProgramStarter {
+public:
+    SessionStarter(Runtime& rt, ProgramStarter& programs) : rt_(rt), programs_(programs) {}
+    void start(const std::string& file_name, bool wait, ShowMode show) override {
+        rt_.at_wait();
+        if (rt_.session_ending() && !rt_.leave_begun()) return;
+        programs_.start(file_name, wait, show);
+        if (wait) rt_.at_wait();
+    }
+    void open_document(const std::string& path) override {
+        rt_.at_wait();
+        if (!rt_.session_ending()) programs_.open_document(path);
+    }
+
+private:
+    Runtime& rt_;
+    ProgramStarter& programs_;
+};
+
+Runtime::Runtime(Platform platform)
+    : clock_gate_(std::make_unique<SessionClock>(*this, platform.clock)),
+      dialogs_gate_(std::make_unique<SessionDialogs>(*this, platform.dialogs)),
+      starter_gate_(std::make_unique<SessionStarter>(*this, platform.programs)),
+      platform_{*clock_gate_,   *dialogs_gate_,    *starter_gate_,  platform.clipboard,
+                platform.sound, platform.instance, platform.desktop} {}
 void Runtime::start(Module& module, const std::string& main_resource) {
     struct Starting {
         bool& on;
@@ -61,7 +156,7 @@ void Runtime::start(Module& module, const std::string& main_resource) {
     if (observer_) observer_->form_opened(*main_form_);
     {
         DepthGuard depth(depth_);
-        guarded(module, [&] { module.main(); });
+        guarded(module, ended_, [&] { module.main(); });
     }
     if (ended_) return;
     if (main_form_->is_window()) {
@@ -69,6 +164,9 @@ void Runtime::start(Module& module, const std::string& main_resource) {
         post(Event{main_form_->name() + "_" + ev::start, main_form_});
     }
     run_pending();
+    // A session's end that the start marked and did not meet: the start has read what the leave stores.
+    starting.on = false;
+    if (leave_due()) leave();
 }
 
 Form& Runtime::load_form(const std::string& resource) {
@@ -137,16 +235,19 @@ void Runtime::run_pending() {
 void Runtime::do_events() {
     platform_.clock.process_pending();
     run_queue();
+    at_wait();
 }
 
 void Runtime::do_events_in_scan() {
     platform_.clock.process_pending_in_scan();
     run_queue();
+    at_wait();
 }
 
 void Runtime::do_events_synced() {
     platform_.clock.process_pending_synced();
     run_queue();
+    at_wait();
 }
 
 void Runtime::run_queue() {
@@ -169,37 +270,58 @@ void Runtime::dispatch(Event& event, bool boundary) {
     const Handler* handler = module_->find_handler(event.handler);
     if (!handler) return;
     DepthGuard depth(depth_);
-    if (boundary) guarded(*module_, [&] { (*handler)(event); });
+    if (boundary) guarded(*module_, ended_, [&] { (*handler)(event); });
     else (*handler)(event);
 }
 
 // --- ending -------------------------------------------------------------------------------------
 
 void Runtime::end() {
-    if (!ended_) {
-        ended_ = true;
-        queue_.clear();
-        for (Form* f : open_forms()) f->mark_closed();
-        if (observer_) observer_->program_ended();
-    }
+    finish();
     throw ProgramEnd{};
 }
 
-bool Runtime::log_off() {
+void Runtime::finish() {
+    if (ended_) return;
+    ended_ = true;
+    queue_.clear();
+    for (Form* f : open_forms()) f->mark_closed();
+    if (observer_) observer_->program_ended();
+}
+
+void Runtime::log_off() {
+    session_ending_ = true;
+    if (leave_due()) leave();
+}
+
+void Runtime::at_wait() {
+    if (leave_due()) leave();
+    if (ended_) throw ProgramEnd{};
+}
+
+void Runtime::leave() {
+    begin_leave();
+    // Each form as its close box would ask it, with the log-off's reason, its errors to the module's error handler;
+    // one that cancels keeps nothing: the session's end is never spent on a program that runs on.
+    bool cancelled = false;
     for (Form* f : open_forms()) {
+        if (ended_ || cancelled) break;
         if (!f->is_window()) continue;  // closed by an earlier form's handler
         Event query{f->name() + "_" + ev::queryclose, f};
         query.reason = CloseReason::LogOff;
-        try {
-            call_now(query);
-        } catch (const ProgramEnd&) {
-            return true;
-        }
-        if (ended_) return true;
-        if (query.cancel) return false;
+        dispatch(query, true);
+        cancelled = query.cancel;
     }
-    for (Form* f : open_forms()) f->close();
-    return true;
+    if (!ended_ && !cancelled) {
+        try {
+            for (Form* f : open_forms())
+                if (f->is_window()) f->close();
+        } catch (const ProgramEnd&) {
+        } catch (const std::exception&) {
+            // A form's _END that fails as the session ends: the program ends all the same, and no one is there.
+        }
+    }
+    finish();
 }
 
 void Runtime::form_closed(Form& form) {

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -107,18 +108,32 @@ public:
     // Ends the program: every form goes without events, and the running handler is left.
     [[noreturn]] void end();
     bool ended() const { return ended_; }
-    // The session ends (log-off or shutdown): _QUERYCLOSE with CloseReason::LogOff on every open
-    // form; false when a handler cancelled.
-    bool log_off();
-    // While start() runs (the main line and the main form's _START), the program is not yet one that a log-off can
-    // leave: what its leave stores is not read. The front then only marks the session's end, which the start's
-    // waits see and end the start by its own road; a start that returns without meeting it is then left as a
-    // running program is.
+    // The session ends (log-off, shutdown, SIGTERM), whoever tells it (the front, a test): marked where every wait
+    // and dialog of the program sees it, and the program's leave run once, at once, wherever the program is: every
+    // open form's _QUERYCLOSE with CloseReason::LogOff, and the program ends even where a handler kept its form.
+    // Nothing that the leave interrupted acts after it: the wait or dialog it came in leaves the running handler as
+    // end() does, and so does every wait, dialog and program start once the program has ended. A second session's
+    // end, or one that comes once the leave has begun, only marks.
+    // While the program starts, what its leave stores is not read yet: the end is only marked, and the start's
+    // waits end the start by its own road (StartCutShort); once the start has read it (start_read), or has
+    // returned without meeting the mark, the leave runs at the next wait or dialog, where what was read is shown.
+    void log_off();
+    // While start() runs (the main line and the main form's _START) until start_read(), the program is not yet one
+    // that a log-off can leave.
     bool starting() const { return starting_; }
+    // The start has read what the program's leave stores: from now on the session's end leaves the program as it
+    // leaves a running one.
+    void start_read() { starting_ = false; }
     void mark_session_ending() { session_ending_ = true; }
     bool session_ending() const { return session_ending_; }
+    // The program's leave begins (the log-off's, a close, a leave to the menu): true the first time. From then on a
+    // session's end runs no leave of its own, and once the session is ending only the leave starts a program (its
+    // menu).
+    bool begin_leave() { return !std::exchange(leave_begun_, true); }
+    bool leave_begun() const { return leave_begun_; }
 
     // --- time, input and platform -----------------------------------------------------------
+    // The platform as the program reaches it: its waits, dialogs and program starts through the session's gates.
     const Platform& platform() const { return platform_; }
     Clock& clock() const { return platform_.clock; }
     Dialogs& dialogs() const { return platform_.dialogs; }
@@ -171,9 +186,22 @@ public:
     void notify_surface(Form& form, const DrawOp& drawn);
 
 private:
+    class SessionClock;
+    class SessionDialogs;
+    class SessionStarter;
+
     void dispatch(Event& event, bool boundary);
     void run_queue();  // runs the queued events, inside a running handler too
+    // Where the program waits or asks: once it has ended, the running handler is left (ProgramEnd); a session's end
+    // that came while nothing could take it runs the leave here, and then the handler is left.
+    void at_wait();
+    bool leave_due() const { return session_ending_ && !starting_ && !leave_begun_ && !ended_; }
+    void finish();  // end() without leaving the running handler
+    void leave();   // the session's end: every form's _QUERYCLOSE with the log-off reason, then the end
 
+    std::unique_ptr<SessionClock> clock_gate_;
+    std::unique_ptr<SessionDialogs> dialogs_gate_;
+    std::unique_ptr<SessionStarter> starter_gate_;
     Platform platform_;
     FormResources resources_;
     Module* module_ = nullptr;
@@ -184,6 +212,7 @@ private:
     bool ended_ = false;
     bool starting_ = false;
     bool session_ending_ = false;
+    bool leave_begun_ = false;
     struct KeyState {
         bool held = false;
         long presses = 0;  // times the key went down

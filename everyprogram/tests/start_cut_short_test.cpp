@@ -189,7 +189,6 @@ TEST(TheSessionEndingInAStartsWait, EndsTheStartTheLockFreedNothingElseWrittenTh
                         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                 });
                 p.start(d, folder.tmp.path);
-                if (front) front->started();
                 d.platform().clock.set_on_sleep({});
                 lock_held.reset();
                 held.reset();

@@ -68,8 +68,12 @@ namespace {
 
 using QtPlatform = SystemPlatform<QtDialogs, QtClock>;
 
-void report_fatal(const std::string& message) {
+// Once the session is ending no one is there to read it: the box is not shown then.
+enum class FatalBox { Shown, NotShown };
+
+void report_fatal(const std::string& message, FatalBox box_shown = FatalBox::Shown) {
     std::fprintf(stderr, "%s\n", message.c_str());
+    if (box_shown == FatalBox::NotShown) return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), qtext(message), QMessageBox::Ok);
     box.exec();
 }
@@ -103,7 +107,8 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
     services.dialogs.set_before_dialog([&front] { front.apply_visibility(); });
     front.drive_events_of(services.clock);
-    front.set_on_fatal(report_fatal);
+    const auto fatal_box = [&runtime] { return runtime.session_ending() ? FatalBox::NotShown : FatalBox::Shown; };
+    front.set_on_fatal([&](const std::string& message) { report_fatal(message, fatal_box()); });
     int status = 0;
     front.set_on_end([&status](int code) {
         status = code;
@@ -113,7 +118,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     // A desktop log-out or `kill` (SIGTERM) ends the session as the log-off does: every form's
     // _QUERYCLOSE runs with the log-off reason, so that the program releases what its close box releases.
     // Taken from before the start, whose waits let the event loop run: one that comes while the program
-    // starts ends the start, so that the lock it wrote is freed (QtFront::session_ending).
+    // starts ends the start, so that the lock it wrote is freed (Runtime::log_off).
     TerminationSignal termination([&front] { front.session_ending(); });
     std::unique_ptr<Module> module;
     try {
@@ -121,10 +126,9 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
         runtime.start(*module, main_resource);
     } catch (const ProgramEnd&) {
     } catch (const std::exception& e) {
-        report_fatal(QtFront::error_report(e));
+        report_fatal(QtFront::error_report(e), fatal_box());
         return 1;
     }
-    front.started();
     if (runtime.ended()) return status;
     app.exec();
     return status;

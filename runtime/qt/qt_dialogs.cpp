@@ -178,10 +178,7 @@ Answer QtDialogs::message_box(const MessageRequest& request) {
     exec_with_arrow(box);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (box.clickedButton() == buttons[i]) return rows[i].answer;
-    // Closed without a button: what Esc means for these buttons.
-    return request.buttons == Buttons::Ok      ? Answer::Ok
-           : request.buttons == Buttons::YesNo ? Answer::No
-                                               : Answer::Cancel;
+    return esc_answer(request.buttons);  // closed without a button
 }
 
 std::string QtDialogs::input_box(const InputRequest& request) {

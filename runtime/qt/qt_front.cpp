@@ -114,25 +114,11 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
 }
 
 void QtFront::session_ending() {
-    // During the start the program's leave would store what the start has not read yet: the end is only marked,
-    // for the start's waits to see (after the start, started() takes a mark they did not see). A message the start
-    // shows meanwhile (its ＢＵＳＹ) goes as its Esc would take it, so that the start goes on to its end rather than
-    // wait for a person who is logging off.
-    if (runtime_.starting()) {
-        runtime_.mark_session_ending();
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        return;
-    }
-    // A log-off or shutdown cannot wait for a person: a form that a handler kept goes with the program all the
-    // same, so that the session's end is never spent on a program that runs on.
-    act([&] {
-        runtime_.log_off();
-        if (!runtime_.ended()) runtime_.end();
-    });
-}
-
-void QtFront::started() {
-    if (runtime_.session_ending() && !runtime_.ended()) session_ending();
+    // No one is there to answer a message that stands: it goes as its Esc would take it once the runtime has taken
+    // the session's end, which leaves the program at once (or, while it starts, marks the end for the start's waits).
+    const QPointer<QDialog> standing = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    act([&] { runtime_.log_off(); });
+    if (standing) standing->reject();
 }
 
 QtFront::~QtFront() {
@@ -163,6 +149,7 @@ void QtFront::act(const std::function<void()>& action) {
     if (ended_ && runtime_.ended()) return;
     const auto end_program = [this](const std::string& report) {
         exit_code_ = 1;
+        if (runtime_.ended()) return;  // an error as the program's leave unwound what it interrupted
         if (on_fatal_) on_fatal_(report);
         try {
             runtime_.end();

@@ -74,17 +74,13 @@ public:
     // them through the window do.
     void drive_events_of(SystemClock& clock);
 
-    // The desktop session ends (log-off, shutdown, SIGTERM): every open form's _QUERYCLOSE, with the log-off
-    // reason, and then the program has ended, even where a handler kept its form. While the program starts, only
-    // marked (Runtime::mark_session_ending): the start's waits end the start.
+    // The desktop session ends (log-off, shutdown, SIGTERM): the runtime's log-off (Runtime::log_off), which leaves
+    // the program at once wherever it is, or marks the end while it starts; a message standing then goes as its Esc.
     void session_ending();
-    // The program's start has returned: a session's end marked during it that did not end it ends it now, as
-    // above.
-    void started();
 
     // Called once when the program has ended (every form gone), with the exit status.
     void set_on_end(std::function<void(int)> on_end) { on_end_ = std::move(on_end); }
-    // Shows an error no handler took, as the last thing the program does.
+    // Shows an error no handler took, as the last thing the program does (the session's end shows none).
     void set_on_fatal(std::function<void(const std::string&)> on_fatal) { on_fatal_ = std::move(on_fatal); }
 
     // RuntimeObserver

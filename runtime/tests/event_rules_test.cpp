@@ -101,14 +101,16 @@ TEST_F(EventRules, QueryCloseMayCancelAndAProgramCloseAsksNothing) {
     EXPECT_FALSE(qv::is_window(&again));
 }
 
-TEST_F(EventRules, LogOffAsksEveryFormWithItsReason) {
+// A log-off never cancels: a form that a handler keeps goes with the program all the same, and a second session's
+// end runs no second leave.
+TEST_F(EventRules, LogOffAsksEveryFormWithItsReasonOnceAndEndsTheProgram) {
     d.rt().load_form("form3").show();
     m->cancel_close = true;
-    EXPECT_FALSE(d.rt().log_off());
+    d.rt().log_off();
     EXPECT_EQ(m->log, (Log{"FORM3_START", "MAINFORM_QUERYCLOSE (log-off)"}));
-    m->cancel_close = false;
-    EXPECT_TRUE(d.rt().log_off());
     EXPECT_TRUE(d.ended());
+    d.rt().log_off();
+    EXPECT_EQ(m->log, (Log{"FORM3_START", "MAINFORM_QUERYCLOSE (log-off)"}));
 }
 
 TEST_F(EventRules, LogOffAsksNoFormThatAnEarlierOneClosed) {
@@ -116,7 +118,7 @@ TEST_F(EventRules, LogOffAsksNoFormThatAnEarlierOneClosed) {
     sub.show();
     m->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event&) { sub.close(); };
     m->log.clear();
-    EXPECT_TRUE(d.rt().log_off());
+    d.rt().log_off();
     EXPECT_EQ(m->log, (Log{"MAINFORM_QUERYCLOSE (log-off)", "FORM3_END"}));
     EXPECT_TRUE(d.ended());
 }

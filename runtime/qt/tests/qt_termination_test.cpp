@@ -22,19 +22,19 @@ TEST(SessionEndDuringTheStart, IsMarkedInTheStartsWaitAndEndsTheProgramOnceTheSt
     qtest::Sample app(d.rt());
     std::optional<bool> marked_before_the_wait, marked_after_it;
     std::optional<qv::CloseReason> closed_for;
+    bool left_in_the_start = false;
     app.hooks["MAINFORM_START"] = [&](qv::Event&) {
         ASSERT_EQ(std::raise(SIGTERM), 0);
         marked_before_the_wait = d.rt().session_ending();
         qv::QtClock().sleep(0.05);
         marked_after_it = d.rt().session_ending();
+        left_in_the_start = closed_for.has_value() || d.ended();
     };
     app.hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) { closed_for = e.reason; };
     d.start(app);
     EXPECT_EQ(marked_before_the_wait, false) << "the signal waits for the events to run";
     EXPECT_EQ(marked_after_it, true) << "taken in the wait";
-    EXPECT_FALSE(closed_for) << "no leave inside the start";
-    EXPECT_FALSE(d.ended());
-    front.started();
+    EXPECT_FALSE(left_in_the_start) << "no leave inside the start";
     EXPECT_EQ(closed_for, qv::CloseReason::LogOff);
     EXPECT_TRUE(d.ended());
 }
@@ -65,7 +65,6 @@ TEST(SessionEndDuringTheStart, TakesTheMessageTheStartShowsAsItsEscWould) {
     EXPECT_EQ(answer, qv::Answer::Ok);
     EXPECT_FALSE(answered_by_the_test);
     EXPECT_TRUE(d.rt().session_ending());
-    front.started();
     EXPECT_TRUE(d.ended());
 }
 
