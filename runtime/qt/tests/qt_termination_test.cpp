@@ -8,10 +8,13 @@
 #include "runtime/qt/qt_services.h"
 #include "runtime/qt/tests/qt_sample.h"
 #include "runtime/qt/tests/qt_test_support.h"
+#include "runtime/test_platform.h"
 
 #include <QTimer>
 #include <csignal>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,42 @@ TEST(SessionEndDuringTheStart, TakesTheMessageTheStartShowsAsItsEscWould) {
     EXPECT_FALSE(answered_by_the_test);
     EXPECT_TRUE(d.rt().session_ending());
     EXPECT_TRUE(d.ended());
+}
+
+// After the start, SIGTERM while a real message box stands over a handler: the box goes with no key pressed, the
+// leave runs once, and the handler that showed the box does nothing after it; the fatal box is not shown either.
+TEST(SessionEndAfterTheStart, ClosesTheBoxThatStandsRunsTheLeaveAndNothingOfTheHandlerAfterIt) {
+    qv::TestPlatform test;
+    qv::QtDialogs real;  // the front's own boxes, behind the runtime's gate
+    qv::Runtime rt(
+        qv::Platform{test.clock, real, test.programs, test.clipboard, test.sound, test.instance, test.desktop});
+    qv::QtFront front(rt);
+    std::optional<std::string> fatal;
+    front.set_on_fatal([&](const std::string& report) { fatal = report; });
+    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qtest::Sample app(rt);
+    std::vector<std::string> log;
+    app.hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event&) { log.emplace_back("leave"); };
+    QObject this_test;
+    bool answered_by_the_test = false;
+    app.hooks["BUTTON1_ON"] = [&](qv::Event&) {
+        QTimer::singleShot(50, &this_test, [] { std::raise(SIGTERM); });
+        QTimer::singleShot(5000, &this_test, [&] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                answered_by_the_test = true;
+                box->close();
+            }
+        });
+        rt.msgbox("現在ネットワークがビジー状態です。", "ＢＵＳＹ");
+        log.emplace_back("after the box");
+        rt.msgbox("second", "second");
+    };
+    rt.start(app);
+    front.act([&] { rt.main_form()["BUTTON1"].user_click(); });
+    EXPECT_FALSE(answered_by_the_test);
+    EXPECT_EQ(log, std::vector<std::string>{"leave"});
+    EXPECT_TRUE(rt.ended());
+    EXPECT_FALSE(fatal);
 }
 
 }  // namespace
