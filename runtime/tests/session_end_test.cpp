@@ -81,8 +81,8 @@ TEST_F(SessionEnd, NoDialogIsShownOnceTheSessionEndsEachAnsweredAsItsEsc) {
     std::vector<std::string> answers;
     m->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event&) {
         auto& dialogs = d.rt().dialogs();
-        for (const qv::Buttons buttons : {qv::Buttons::Ok, qv::Buttons::YesNo, qv::Buttons::OkCancel,
-                                          qv::Buttons::YesNoCancel})
+        for (const qv::Buttons buttons :
+             {qv::Buttons::Ok, qv::Buttons::YesNo, qv::Buttons::OkCancel, qv::Buttons::YesNoCancel})
             answers.emplace_back(qv::answer_name(d.rt().msgbox("終了しますか？", "CAUTION!", buttons)));
         answers.push_back(d.rt().input_box("パスワード", "PASSWORD"));
         answers.push_back(dialogs.open_file({.title = "DATA"}));
@@ -91,8 +91,8 @@ TEST_F(SessionEnd, NoDialogIsShownOnceTheSessionEndsEachAnsweredAsItsEsc) {
         d.rt().end();
     };
     d.log_off();
-    EXPECT_EQ(answers, (std::vector<std::string>{"OK", "No", "Cancel", "Cancel", qv::cancelled_text,
-                                                 qv::cancelled_text, qv::cancelled_text, "not printed"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"OK", "No", "Cancel", "Cancel", qv::cancelled_text, qv::cancelled_text,
+                                                 qv::cancelled_text, "not printed"}));
     EXPECT_TRUE(d.dialogs_shown().empty());
     EXPECT_TRUE(d.ended());
 }
@@ -159,8 +159,8 @@ TEST(SessionEndDuringAStart, IsMarkedUntilTheStartHasReadWhatItsLeaveStores) {
         EXPECT_TRUE(d.started().empty()) << "no program started while the session ends but by the leave";
         const Log expected = row.read_in_the_start
                                  ? Log{"MAIN", "MAINFORM_START", "still starting", "MAINFORM_QUERYCLOSE (log-off)"}
-                                 : Log{"MAIN", "MAINFORM_START", "still starting", "after the wait",
-                                       "MAINFORM_START returns", "MAINFORM_QUERYCLOSE (log-off)"};
+                                 : Log{"MAIN",           "MAINFORM_START",         "still starting",
+                                       "after the wait", "MAINFORM_START returns", "MAINFORM_QUERYCLOSE (log-off)"};
         EXPECT_EQ(m.log, expected);
     }
 }
