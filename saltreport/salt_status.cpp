@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 #include "programbase/busy_retry.h"
 #include "programbase/print_run.h"
+#include "programbase/report_row.h"
 #include "saltreport/saltreport_module.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void SaltStatus::BUTTON33_ON() {
     // the files held told in one ＢＵＳＹ after it.
     ActionHolds holds;
     std::vector<std::string> held_files;
-    bool written = false;
+    std::vector<long> stored;  // the visits whose mark the change wrote
     // One person's write: the records held elsewhere wait one retry in all, and one still held then is given up
     // once the others are written. What follows goes by whether any was written, not all.
     try {
@@ -54,8 +55,9 @@ void SaltStatus::BUTTON33_ON() {
             std::optional<UnreadableRecord> held;
             for (const long record : records) {
                 try {
-                    written |= reader.write(
-                        {&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1, answer == Answer::Yes ? "1" : "", record});
+                    if (reader.write({&tuke_2021::LAYOUT, &tuke_2021::SALT_REPORTED, 1,
+                                      answer == Answer::Yes ? "1" : "", record}))
+                        stored.push_back(record);
                 } catch (const UnreadableRecord& e) {
                     if (e.code() != err::access_refused) problems.add(e.file());
                     else if (!held) held.emplace(e);
@@ -72,7 +74,14 @@ void SaltStatus::BUTTON33_ON() {
     deselect();
     // A change that wrote nothing leaves the list as it was: there is nothing new to show. Otherwise the rows show
     // the marks stored, those it could not write as they were.
-    if (written) {
+    if (!stored.empty()) {
+        // A row whose record the refresh is refused keeps its text: it shows the mark the change stored.
+        std::vector<ReportRow> rows;
+        for (const ListItem& row : list.items()) {
+            const bool changed = std::ranges::find(stored, row.data) != stored.end();
+            rows.push_back({changed ? with_report_mark(row.text, answer == Answer::Yes) : row.text, row.data});
+        }
+        m_.show_rows(std::move(rows));
         if (const std::optional<HeldInScan> held = m_.list().refresh_marks(problems)) {
             const std::string name = held->file().filename().string();
             if (std::ranges::find(held_files, name) == held_files.end()) held_files.push_back(name);

@@ -1,11 +1,13 @@
 // The sheet programs' reads after their start, on the demonstration folder while another workstation holds the record
 // read: every later build of the list window (RESET, the return from the print window, a board's close, an empty
 // date search), the print window's opening, RESET and year filter, the criteria dialog's opening, and a print run's
-// tables and criteria. Another workstation has changed every window setting before the action, so that a build that
-// shows anything of what it read shows it. A hold given up during the retry is waited for: the windows, pages and
-// files as without it. A hold past the retry is told ＢＵＳＹ naming the file (a print run names it in its closing
-// box and prints no page), nothing is written, and the windows show what they showed before, none opened.
+// tables and criteria, and a row's hand-over, which reads the row's visit in DATA. Another workstation has changed
+// every window setting before the action, so that a build that shows anything of what it read shows it. A hold given up
+// during the retry is waited for: the windows, pages and files as without it. A hold past the retry is told ＢＵＳＹ
+// naming the file (a print run names it in its closing box and prints no page), nothing is written, and the windows
+// show what they showed before, none opened and no program started.
 #include "common/layouts_sheet.h"
+#include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/settings_files.h"
 #include "common/sjis_text.h"
@@ -21,9 +23,11 @@
 #include "testsupport/held_record.h"
 #include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/sheet_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,6 +73,7 @@ struct Action {
     // What the person's own click changes whatever the build reads: a window it closes ("FORM4"), or a list it sets
     // ("FORM4.COMBO3").
     const char* own = "";
+    bool ends = false;  // the action's road ends the program (a hand-over to the entry program)
 };
 
 struct Read {
@@ -83,6 +88,8 @@ struct Running {
     TestDriver d;
     std::shared_ptr<qv::RecordingPrinter> printer = std::make_shared<qv::RecordingPrinter>();
     const Read& read;
+    long visit = 0;                    // the DATA record held, where the window chose it (else the first bytes)
+    qv::testsupport::HandOver handed;  // what a hand-over gave the program it started
 
     explicit Running(const Read& r) : read(r) {
         qv::testsupport::build_demo_folder(tmp, 12);
@@ -94,6 +101,10 @@ struct Running {
         if (r.action->open) r.action->open(*this);
     }
     fs::path path() const { return tmp.path / read.file; }
+    std::unique_ptr<HeldRecord> hold() const {
+        return visit > 0 ? std::make_unique<HeldRecord>(path(), visit, qv::data_file::RECORD_LENGTH)
+                         : std::make_unique<HeldRecord>(path(), 1, 4096);
+    }
     fs::path labfiles() const { return tmp.path / "LABFILES"; }
     const qv::SheetConfig& config() const { return read.program->config(); }
 
@@ -232,6 +243,36 @@ const Action kPrintRun{"a print run",
                        },
                        true};
 
+// A double-click on the list's first row, its visit the record held: on the list the window starts with (through the
+// examinee picker, which cancels) and on the list of one examinee's visits that the ID box looks up (straight to the
+// entry program, which ends the program). The double-click's first click has opened the row's board, which the
+// hand-over closes.
+enum class Listed { AtTheStart, ByTheIdBox };
+template <Listed listed>
+void choose_first_row(Running& r) {
+    const auto first_row = [&r] { return r.d.control("MAINFORM.LIST1").items().at(0).data; };
+    if (listed == Listed::ByTheIdBox) {
+        qv::RecordFile data(r.labfiles() / qv::data_file::FILE_NAME, qv::data_file::LAYOUT, qv::OpenMode::read_only);
+        r.d.type_line("MAINFORM.EDIT316",
+                      qv::trimmed(data.read(static_cast<std::size_t>(first_row()), qv::data_file::LAYOUT)
+                                      .get(qv::data_file::PATIENT_ID)));
+    }
+    r.d.choose("MAINFORM.LIST1", 0);
+    r.visit = first_row();
+}
+void hand_over(Running& r, Held held) {
+    r.busy(held);
+    r.handed = qv::testsupport::hand_over_row(r.d, r.config());
+}
+const Action kHandOverToThePicker{"a row's hand-over to the picker", choose_first_row<Listed::AtTheStart>, hand_over,
+                                  false, "FORM3"};
+const Action kHandOverToTheEntry{"a looked-up row's hand-over to the entry program",
+                                 choose_first_row<Listed::ByTheIdBox>,
+                                 hand_over,
+                                 false,
+                                 "FORM3",
+                                 true};
+
 std::vector<Read> reads() {
     std::vector<Read> rows;
     const auto add = [&](const Program& p, const Action& a, std::vector<std::string> files) {
@@ -264,6 +305,8 @@ std::vector<Read> reads() {
     add(kSheetgen, kPrintRun,
         {"LABFILES/SIDO", "LABFILES/VORER_MOKUHYO", "LABFILES/HBS_CHE", "LABFILES/B_KAN_HANTEI",
          "LABFILES/KIKANMEI_1"});
+    for (const Program* p : {&kSheetwork, &kSheetspec, &kSheetgen})
+        for (const Action* a : {&kHandOverToThePicker, &kHandOverToTheEntry}) add(*p, *a, {"LABFILES/DATA"});
     return rows;
 }
 
@@ -288,13 +331,21 @@ struct Plain {
     std::string windows;
     std::vector<std::string> dialogs;
     std::vector<std::vector<std::string>> pages;
+    qv::testsupport::HandOver handed;
+    long pauses;  // the action's own waits of the retry's length (a hand-over's pause)
 };
+
+long pauses(const TestDriver& d, std::size_t from) {
+    return std::count(d.sleeps().begin() + static_cast<long>(from), d.sleeps().end(), qv::kBusyWait);
+}
 
 Plain plain(const Read& read) {
     Running r(read);
     const auto before = r.files();
+    const std::size_t slept = r.d.sleeps().size();
     r.act(Held::Moment);
-    return {qv::testsupport::changes(before, r.files()), r.windows(), r.dialogs(), r.pages()};
+    return {
+        qv::testsupport::changes(before, r.files()), r.windows(), r.dialogs(), r.pages(), r.handed, pauses(r.d, slept)};
 }
 
 // Held a moment (given up at the retry's first wait): the action waits for it and is the action without the hold.
@@ -304,7 +355,7 @@ TEST_P(SheetHeldRead, AHoldGivenUpDuringTheRetryIsWaitedForAndTheActionIsAsWitho
         const Plain without = plain(read);
         Running r(read);
         const auto before = r.files();
-        auto held = std::make_unique<HeldRecord>(r.path(), 1, 4096);
+        auto held = r.hold();
         int waits = 0;
         r.d.platform().clock.set_on_sleep([&](int) {
             if (r.d.sleeps().back() != qv::kBusyWait) return;
@@ -313,12 +364,13 @@ TEST_P(SheetHeldRead, AHoldGivenUpDuringTheRetryIsWaitedForAndTheActionIsAsWitho
         });
         r.act(Held::Moment);
         r.d.platform().clock.set_on_sleep({});
-        EXPECT_EQ(waits, 1) << "the action met the hold";
+        EXPECT_EQ(waits, without.pauses + 1) << "the action met the hold";
         EXPECT_EQ(r.windows(), without.windows) << "the windows as without the hold";
         EXPECT_EQ(r.dialogs(), without.dialogs) << "no message but the action's own";
         EXPECT_EQ(r.pages(), without.pages) << "the pages as without the hold";
         EXPECT_EQ(qv::testsupport::changes(before, r.files()), without.changed) << "the files as without the hold";
-        EXPECT_FALSE(r.d.ended());
+        EXPECT_EQ(r.handed, without.handed) << "the program started, and what it was given, as without the hold";
+        EXPECT_EQ(r.d.ended(), read.action->ends);
     }
 }
 
@@ -334,7 +386,7 @@ TEST_P(SheetHeldRead, AHoldPastTheRetryIsToldAndTheWindowsKeepWhatTheyShowed) {
         const std::string_view own = read.action->own;
         const std::string_view closed = own.find('.') == std::string_view::npos ? own : "";
         const std::string windows = r.windows(false, closed);
-        auto held = std::make_unique<HeldRecord>(r.path(), 1, 4096);
+        auto held = r.hold();
         r.act(Held::PastTheRetry);
         held.reset();
         EXPECT_FALSE(r.d.ended()) << "the program runs";

@@ -67,6 +67,7 @@ TEST(Leaving, DataEntryFormCloseAsksAndYesEndsWithoutTheMenu) {
         EXPECT_EQ(r.s.d.ended(), answer == Answer::Yes);
         EXPECT_EQ(r.f.lock_is_free(), answer == Answer::Yes);
         EXPECT_TRUE(r.s.d.started().empty()) << "the menu is not started";
+        ASSERT_FALSE(r.s.d.dialogs_shown().empty());
         EXPECT_EQ(r.s.d.dialogs_shown().back().buttons, qv::Buttons::YesNo);
     }
 }
@@ -92,8 +93,10 @@ TEST(Leaving, GeneralErrorReleasesOnlyALockThisLabeditTook) {
         s.d.expect_message("エラー(ERR:54)", "エラーが発生しました。        \r\n発生原因を確認して下さい。      ");
         s.d.click("BUTTON76");
         EXPECT_TRUE(s.d.ended());
+        ASSERT_EQ(s.d.started().size(), 1u);
         EXPECT_EQ(s.last_started(), "menuhub.EXE");
         EXPECT_EQ(s.d.started().back().show, ShowMode::Normal);
+        ASSERT_FALSE(s.d.platform().clock.sleeps().empty());
         EXPECT_EQ(s.d.platform().clock.sleeps().back(), 0.3) << "the menu gets 0.3 s before labedit ends";
         if (locked) EXPECT_TRUE(f.lock_is_free());
         else EXPECT_FALSE(fs::exists(f.file("LBQ_CHE"))) << "no lock to release, none made";
@@ -108,8 +111,10 @@ TEST(Leaving, LostDataFolderGivesTheNetworkMessageAndKeepsTheLock) {
                          "( 場合によっては「データ・ドライブの設定」を再度行って下さい )");
     r.s.d.click("BUTTON76");
     EXPECT_TRUE(r.s.d.ended());
+    ASSERT_EQ(r.s.d.started().size(), 1u);
     EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
     EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
+    ASSERT_FALSE(r.s.d.platform().clock.sleeps().empty());
     EXPECT_EQ(r.s.d.platform().clock.sleeps().back(), 0.3);
     fs::rename(r.f.program() / "away", r.f.labfiles());
     EXPECT_FALSE(r.f.lock_is_free());
@@ -148,6 +153,7 @@ TEST(Leaving, TheErrorHandlerNamesTheHeldFile) {
     r.s.d.type("EDIT16", "new");
     r.s.d.click("BUTTON4");
     EXPECT_TRUE(r.s.d.ended());
+    ASSERT_EQ(r.s.d.started().size(), 1u);
     EXPECT_EQ(r.s.last_started(), "menuhub.EXE");
     EXPECT_EQ(r.s.d.started().back().show, ShowMode::NoActivate);
     EXPECT_FALSE(r.f.lock_is_free());
