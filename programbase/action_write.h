@@ -4,6 +4,7 @@
 // changes what it holds (a value, a box's look) only when the write is stored, so the program goes on with
 // what the files hold and the person can try again once the other workstation lets go.
 #include "programbase/busy_retry.h"
+#include "programbase/kept_messages.h"
 
 #include <functional>
 #include <initializer_list>
@@ -33,15 +34,15 @@ bool written(std::initializer_list<Form*> windows, F&& write) {
 
 // Runs write(action) as one action of `windows`, the first the action's own (every record it takes waits on the
 // action's deadline). A record still held there is told ＢＵＳＹ over `files` (those the action writes) once the
-// pause has delivered (`files` as the write left them: it may name the file it met); any other failure passes
-// on. True when written. `write` takes every record it needs before it writes any, or writes one: a refusal
-// leaves the files as they were.
+// pause has delivered (`files` as the write left them: it may name the file it met), or kept for the action that the
+// steps follow (kept_messages); any other failure passes on. True when written. `write` takes every record it needs
+// before it writes any, or writes one: a refusal leaves the files as they were.
 template <class F>
 [[nodiscard]] bool written_or_told(std::initializer_list<Form*> windows, const std::vector<std::string>& files,
                                    F&& write) {
     Runtime& rt = windows.begin()[0]->runtime();
     if (detail::written(windows, std::forward<F>(write))) return true;
-    tell_network_busy(rt, files);
+    tell_or_keep([&rt, files] { tell_network_busy(rt, files); });
     return false;
 }
 

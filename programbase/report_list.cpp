@@ -102,7 +102,8 @@ void ReportList::MAINFORM_START() {
         return;
     }
     const auto notice = [this](const ListNotice& n) {
-        if (!n.text.empty()) m_.rt().msgbox(std::string(n.text), std::string(n.title));
+        if (n.text.empty()) return;
+        tell_or_keep([&rt = m_.rt(), n] { rt.msgbox(std::string(n.text), std::string(n.title)); });
     };
     if (result.bounded) notice(config.rebuild_bounded);
     if (result.visits.empty() && !(result.bounded && !config.rebuild_bounded.text.empty()))
@@ -248,20 +249,23 @@ void ReportList::show_marks(RunProblems& problems) {
     if (held) throw *held;
 }
 
-std::optional<HeldInScan> ReportList::refresh_marks(RunProblems& problems) {
-    try {
-        show_marks(problems);
-        MAINFORM_START();
-    } catch (const HeldInScan& e) {
-        return e;
-    } catch (const RuntimeError& e) {
-        // The file that the failure names at the start of its text; DATA, whose visits the list shows, when none.
-        const std::string_view what = e.what();
-        const std::size_t colon = what.find(": ");
-        const std::filesystem::path file(what.substr(0, colon == std::string_view::npos ? 0 : colon));
-        problems.add(file.has_filename() ? file : m_.db_file(data_file::FILE_NAME));
-    }
-    return std::nullopt;
+RefreshTold ReportList::refresh_marks(RunProblems& problems) {
+    RefreshTold told;
+    told.messages = kept_messages([&] {
+        try {
+            show_marks(problems);
+            MAINFORM_START();
+        } catch (const HeldInScan& e) {
+            told.held.emplace(e);
+        } catch (const RuntimeError& e) {
+            // The file that the failure names at the start of its text; DATA, whose visits the list shows, when none.
+            const std::string_view what = e.what();
+            const std::size_t colon = what.find(": ");
+            const std::filesystem::path file(what.substr(0, colon == std::string_view::npos ? 0 : colon));
+            problems.add(file.has_filename() ? file : m_.db_file(data_file::FILE_NAME));
+        }
+    });
+    return told;
 }
 
 void ReportList::BUTTON58_ON() {

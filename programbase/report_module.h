@@ -8,6 +8,7 @@
 #include "common/visit_columns.h"
 #include "common/visit_scan.h"
 #include "programbase/action_write.h"
+#include "programbase/kept_messages.h"
 #include "programbase/list_module.h"
 #include "programbase/report_config.h"
 #include "programbase/report_row.h"
@@ -115,6 +116,13 @@ private:
     bool window_started_ = false;  // the window's first build has read its files
 };
 
+// What a refresh after an action has to tell once the action has told its own: what its rebuild told (ＢＵＳＹ naming a
+// file of the window's build, the list's notices), and a record still held after the retry, which ended it.
+struct RefreshTold {
+    KeptMessages messages;
+    std::optional<HeldInScan> held;
+};
+
 // The visit list, its rebuild and the searches.
 class ReportList {
 public:
@@ -134,8 +142,9 @@ public:
     // After an action that wrote reported marks (a print run, the status change): each row shows its visit's mark as
     // stored now, then the list is rebuilt from the record files. A row whose status record the file does not hold
     // keeps its text. A record still held after the retry keeps its row's text and ends the refresh, the list as far
-    // as it was shown, and is given back to be told; any other failure is named in `problems`.
-    std::optional<HeldInScan> refresh_marks(RunProblems& problems);
+    // as it was shown; it and what the rebuild told are given back, to be told after the action's own message. Any
+    // other failure is named in `problems`.
+    RefreshTold refresh_marks(RunProblems& problems);
 
 private:
     void show_marks(RunProblems& problems);

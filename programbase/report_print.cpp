@@ -5,8 +5,6 @@
 #include "programbase/esc_stop.h"
 #include "programbase/report_module.h"
 
-#include <optional>
-
 namespace qv {
 
 ReportPrint::ReportPrint(ReportModule& module, ReportSheet& sheet, std::string_view confirmation,
@@ -53,21 +51,22 @@ void ReportPrint::run() {
                                    RunStop::OnEsc, m_.mainform()})
                              .print(records, problems);
     holds.follow();
-    const std::optional<HeldInScan> held = refresh_list(problems);
+    const RefreshTold refreshed = refresh_list(problems);
     if (stopped) show_esc_stop(m_.mainform().surface(), 450, 30);
     m_.busy(false);
     tell_problems(m_.rt(), problems, &m_.mainform());
-    // A record held after the run is no failure of the run: it is told after the run's message, as every
+    // What the refresh met is no failure of the run: it is told after the run's message, a held record as every
     // rebuild's is, and the list stays as the run showed it.
-    if (held) throw *held;
+    refreshed.messages.tell();
+    if (refreshed.held) throw *refreshed.held;
 }
 
-// Then the window is refreshed from the record files; a record still held is told after the run's message.
-std::optional<HeldInScan> ReportPrint::refresh_list(RunProblems& problems) {
-    std::optional<HeldInScan> held = m_.list().refresh_marks(problems);
+// Then the window is refreshed from the record files; what it tells waits for the run's message.
+RefreshTold ReportPrint::refresh_list(RunProblems& problems) {
+    RefreshTold refreshed = m_.list().refresh_marks(problems);
     m_.mainform().surface().filled_box(399, 27, 1092, 61, kWindowColour);
     m_.empty_search_boxes();
-    return held;
+    return refreshed;
 }
 
 }  // namespace qv

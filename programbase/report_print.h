@@ -1,12 +1,10 @@
 #pragma once
 // The list window's print button over the print run: the selection, the confirmation, the run, then
 // the list refresh (printed rows shown as done, the window rebuilt from the record files), the run's
-// one message, and then a record the refresh found held, told as a rebuild's (one the run gave up on refused at
+// one message, and then what the refresh met, told as a rebuild tells it (a record the run gave up on refused at
 // once, without a second wait).
-#include "common/held_reads.h"
 #include "programbase/print_run.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +12,7 @@ namespace qv {
 
 class ReportModule;
 class RunProblems;
+struct RefreshTold;
 
 class ReportPrint {
 public:
@@ -24,8 +23,8 @@ public:
 
 private:
     void run();
-    // A record held past the retry after the run: none, or the held record to tell.
-    std::optional<HeldInScan> refresh_list(RunProblems& problems);
+    // What the refresh after the run has to tell once the run has told its own.
+    RefreshTold refresh_list(RunProblems& problems);
 
     ReportModule& m_;
     ReportSheet& sheet_;

@@ -74,6 +74,7 @@ void SaltStatus::BUTTON33_ON() {
     deselect();
     // A change that wrote nothing leaves the list as it was: there is nothing new to show. Otherwise the rows show
     // the marks stored, those it could not write as they were.
+    RefreshTold refreshed;
     if (!stored.empty()) {
         // A row whose record the refresh is refused keeps its text: it shows the mark the change stored.
         std::vector<ReportRow> rows;
@@ -82,14 +83,16 @@ void SaltStatus::BUTTON33_ON() {
             rows.push_back({changed ? with_report_mark(row.text, answer == Answer::Yes) : row.text, row.data});
         }
         m_.show_rows(std::move(rows));
-        if (const std::optional<HeldInScan> held = m_.list().refresh_marks(problems)) {
-            const std::string name = held->file().filename().string();
+        refreshed = m_.list().refresh_marks(problems);
+        if (refreshed.held) {
+            const std::string name = refreshed.held->file().filename().string();
             if (std::ranges::find(held_files, name) == held_files.end()) held_files.push_back(name);
             m_.went_on_after_held_scan();
         }
     }
     tell_problems(rt, problems, &m_.mainform());
     if (!held_files.empty()) tell_network_busy(rt, held_files);
+    refreshed.messages.tell();
 }
 
 }  // namespace qv::saltreport

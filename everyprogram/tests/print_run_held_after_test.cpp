@@ -1,7 +1,8 @@
 // Every report program's print run on the demonstration folder, while another workstation holds a record that
-// only the steps after the run read (the list's status step, or its rebuild): the run prints and marks its visit,
-// its closing message is the one it gives without the hold, and then the held record is told ＢＵＳＹ naming its
-// file, as every rebuild tells it; the program goes on with the list the run showed.
+// only the steps after the run read (the list's status step, its rebuild's scan, or a file of the window's build):
+// the run prints and marks its visit, its closing message is the one it gives without the hold, and only then is
+// the held record told ＢＵＳＹ naming its file, as every rebuild tells it; the program goes on with the list the run
+// showed.
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
 #include "common/visit_reader.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +45,7 @@ struct ReportProgram {
     std::string_view confirmation;
     const qv::Layout* status_file;             // where the list's rows find a visit reported
     std::vector<qv::Piece> shown_while_drawn;  // the sheet's own notices as it draws
+    std::vector<fs::path> built;  // files of the window's build (an option, a choice) the run does not read
 };
 
 template <class M>
@@ -52,16 +55,23 @@ void start(TestDriver& d, const fs::path& folder, const Factory& make) {
 }
 
 const ReportProgram kPrograms[] = {
-    {"reportone", start<qv::reportone::Reportone>, qv::reportone::A4Sheet::kConfirmation, &qv::tuketa_2::LAYOUT, {}},
+    {"reportone",
+     start<qv::reportone::Reportone>,
+     qv::reportone::A4Sheet::kConfirmation,
+     &qv::tuketa_2::LAYOUT,
+     {},
+     {"LABFILES/SAIK_MK", "TANTOU_B"}},
     {"reportwide",
      start<qv::reportwide::Reportwide>,
      qv::reportwide::B4Sheet::kConfirmation,
      &qv::tuketa::LAYOUT,
-     {qv::piece("(生化学検査報告書)"), qv::piece("(血液･凝固･免疫検査報告書)")}},
+     {qv::piece("(生化学検査報告書)"), qv::piece("(血液･凝固･免疫検査報告書)")},
+     {"LABFILES/SAIK_MK", "LDH_INS"}},
     {"saltreport",
      start<qv::saltreport::Saltreport>,
      qv::saltreport::SaltSheet::kConfirmation,
      &qv::tuke_2021::LAYOUT,
+     {},
      {}},
 };
 
@@ -72,6 +82,7 @@ struct Shown {
     std::string title;
     std::string text;
     friend bool operator==(const Shown&, const Shown&) = default;
+    friend void PrintTo(const Shown& s, std::ostream* os) { *os << s.title << ": " << s.text; }
 };
 
 // How the run's printer takes the document: whole, or refused at its first page (the run's own failure,
@@ -88,6 +99,8 @@ struct Printing {
     Printing(const ReportProgram& program, Printer how) {
         qv::testsupport::build_demo_folder(tmp, 12);
         labfiles = tmp.path / "LABFILES";
+        for (const fs::path& file : program.built)
+            if (!fs::exists(tmp.path / file)) qv::testsupport::put_bytes(tmp.path / file, std::string(2000, ' '));
         if (how == Printer::Refuses) {
             printer->refuse(qv::PrinterFault::AtFirstPage,
                             qv::PrintFailure(qv::err::system_call, "Desk", qv::kPrinterRefusedCause));
@@ -134,12 +147,22 @@ struct Printing {
     }
 };
 
+// A record that only the steps after the run read: of a listed visit that the run does not read, or a setting.
+struct Hold {
+    fs::path file;  // from the program folder
+    long record;    // 0: the visit that the run does not read
+    std::size_t record_length;
+};
+
+std::vector<Hold> holds_of(const ReportProgram& program) {
+    const fs::path labfiles = "LABFILES";
+    std::vector<Hold> holds = {{labfiles / program.status_file->name, 0, program.status_file->record_length},
+                               {labfiles / qv::data_file::FILE_NAME, 0, qv::data_file::RECORD_LENGTH}};
+    for (const fs::path& file : program.built) holds.push_back({file, 1, 4096});
+    return holds;
+}
+
 TEST(EveryReportProgram, ARecordHeldAfterThePrintRunIsToldBusyAfterTheRunsOwnMessage) {
-    struct Hold {
-        const char* step;
-        bool in_status_file;  // else in DATA
-    };
-    const Hold holds[] = {{"the status step", true}, {"the rebuild", false}};
     for (const ReportProgram& program : kPrograms) {
         for (const Printer how : {Printer::Takes, Printer::Refuses}) {
             // The run without a hold: what it tells once the print dialog is answered, and the list it leaves.
@@ -155,16 +178,16 @@ TEST(EveryReportProgram, ARecordHeldAfterThePrintRunIsToldBusyAfterTheRunsOwnMes
             const std::vector<Shown> told = free.shown(asked);
             const std::vector<std::string> rows = free.d.rows("MAINFORM.LIST1");
 
-            for (const Hold& hold : holds) {
+            for (const Hold& hold : holds_of(program)) {
                 SCOPED_TRACE(std::string(program.name) + (how == Printer::Takes ? ", printed" : ", refused") +
-                             ", held in " + hold.step);
+                             ", held in " + hold.file.string());
                 Printing p(program, how);
                 ASSERT_EQ(p.printed(), free.printed());
-                const qv::Layout& file = hold.in_status_file ? *program.status_file : qv::data_file::LAYOUT;
-                const qv::testsupport::HeldRecord held(p.labfiles / file.name, p.unread_visit(), file.record_length);
+                const qv::testsupport::HeldRecord held(
+                    p.tmp.path / hold.file, hold.record == 0 ? p.unread_visit() : hold.record, hold.record_length);
                 p.ask(program);
                 std::vector<Shown> expected = told;
-                expected.push_back({"ＢＵＳＹ", kBusy + "\r\n" + std::string(file.name)});
+                expected.push_back({"ＢＵＳＹ", kBusy + "\r\n" + hold.file.filename().string()});
                 for (const Shown& s : expected) p.d.expect_message(s.title, s.text);
                 const std::size_t asked_here = p.d.dialogs_shown().size() + 2;
                 p.d.click("MAINFORM.BUTTON57");

@@ -165,8 +165,8 @@ TEST(ReportRunTables, AHeldTableIsWaitedForOrTheRunPrintsNoPageAndNamesIt) {
     struct Table {
         const Program* program;
         std::string file;
-        // The list window's build reads it too: the refresh after the run refuses it at once and tells it ＢＵＳＹ
-        // as it meets it, before the run's message.
+        // The list window's build reads it too: the refresh after the run refuses it at once, and ＢＵＳＹ names it
+        // after the run's message.
         bool built = false;
     };
     std::vector<Table> tables;
@@ -194,12 +194,12 @@ TEST(ReportRunTables, AHeldTableIsWaitedForOrTheRunPrintsNoPageAndNamesIt) {
                 r.d.platform().clock.set_on_sleep([&](int) { held.reset(); });
                 for (const qv::Piece& caution : program.shown_while_drawn) r.d.expect_message("CAUTION!", caution);
             } else {
-                if (t.built) r.d.expect_message("ＢＵＳＹ", kBusy + t.file);
                 r.d.expect_message("印刷", "次のファイルを開く、読む、または書くことができませんでした。\r\n" +
                                                fs::path(t.file).filename().string() +
                                                "\r\n\r\n次の受診は印刷できませんでした。印刷済みにもしていません。"
                                                "\r\nREC.No. " +
                                                std::to_string(visit));
+                if (t.built) r.d.expect_message("ＢＵＳＹ", kBusy + t.file);
             }
             const auto dialogs = r.d.dialogs_shown().size();
             const long waited = r.waits();
@@ -214,7 +214,7 @@ TEST(ReportRunTables, AHeldTableIsWaitedForOrTheRunPrintsNoPageAndNamesIt) {
                 EXPECT_EQ(r.waits() - waited, kRetryWaits) << "one retry";
                 EXPECT_TRUE(r.pages().empty()) << "no page without what the file holds";
                 EXPECT_EQ(r.d.dialogs_shown().size(), dialogs + (t.built ? 4 : 3))
-                    << "the question, the print dialog, then the refresh's ＢＵＳＹ and the run's message";
+                    << "the question, the print dialog, then the run's message and the refresh's ＢＵＳＹ";
             }
             EXPECT_FALSE(r.d.ended());
             EXPECT_EQ(r.d.form("MAINFORM").pointer(), qv::Pointer::Arrow);

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace saltreport_test {
 namespace {
@@ -329,6 +332,46 @@ TEST(Print, APrinterFailureIsToldAndMarksNothing) {
     s.d.expect_message("印刷", qv::piece("PRINTER"));
     s.d.click("BUTTON57");
     EXPECT_EQ(reported(f, 1), "          ") << "a report that did not print is not reported";
+}
+
+// A run that could not print, followed by a rebuild that tells the list's own notice (the list bounded, or nothing
+// left to list once another workstation cleared the visit's salt value): the run's message first, then the notice.
+TEST(Print, TheRunsMessageComesBeforeTheNoticeOfTheRebuildAfterIt) {
+    struct Case {
+        const char* name;
+        std::vector<Visit> visits;
+        long printed;
+        std::optional<std::string> at_start;  // the rebuild's notice at the start too
+        std::string title;
+    };
+    std::vector<Visit> bounded(2500, qv::testsupport::visit_on("2024/05/01"));
+    bounded[501].salt = "8.5";
+    Visit one = salt_on("2024/05/01");
+    one.chain = {1};
+    const std::string bound = "直近過去一定期間の測定実施者を検索できませんでした！";
+    const Case cases[] = {
+        {"bounded", bounded, 502, bound, bound},
+        {"nothing listed", {one}, 1, std::nullopt, "NOT EXIST DATA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.visits(c.visits);
+        f.setting(qv::settings::KENSUU_EN, "2000");
+        PrintSession s;
+        s.printer = std::make_shared<FailingPrinter>();
+        if (c.at_start) s.d.expect_message(*c.at_start, qv::piece("更に過去にさかのぼって"));
+        s.start(f);
+        ASSERT_EQ(s.records(), std::vector<long>{c.printed});
+        if (!c.at_start) put_result(f, c.printed, 92, "");
+        s.d.click("BUTTON58");
+        s.d.expect_message("印刷", kConfirm, Answer::Yes);
+        s.d.expect_print_dialog({true, "", 1, ""});
+        s.d.expect_message("印刷", qv::piece("印刷できませんでした。"));
+        s.d.expect_message(c.title, qv::piece("推定塩分摂取量測定実施者"));
+        s.d.click("BUTTON57");
+        EXPECT_FALSE(s.d.ended());
+    }
 }
 
 }  // namespace
