@@ -54,15 +54,19 @@ void ReportList::MAINFORM_START() {
     font.face = kMincho;
     font.size = 20;
     list.set_font(font);
-    if (m_.config().windows == ReportWindows::Full) {
-        // Every file read before any box shows it: a record held past the retry leaves them as they were.
-        ReportOptionValues options;
-        ReportNames::Choices choices;
-        if (!m_.startup().window_reads([&](const FileRead& read) {
-                options = read_options(read);
-                choices = m_.names().read_choice_lists(read);
-            }))
-            return;
+    // Every file read before any box shows it: a record held past the retry leaves them as they were. A window
+    // without option boxes reads none, and its first build still ends the start, so that a session's end during
+    // the list's scan leaves at once.
+    const bool full = m_.config().windows == ReportWindows::Full;
+    ReportOptionValues options;
+    ReportNames::Choices choices;
+    if (!m_.startup().window_reads([&](const FileRead& read) {
+            if (!full) return;
+            options = read_options(read);
+            choices = m_.names().read_choice_lists(read);
+        }))
+        return;
+    if (full) {
         show_options(options);
         m_.names().fill_choice_lists(choices);
     }
