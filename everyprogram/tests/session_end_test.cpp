@@ -162,9 +162,7 @@ struct Folder {
     long newest_visit() const {
         return static_cast<long>(fs::file_size(labfile(qv::data_file::FILE_NAME)) / qv::data_file::RECORD_LENGTH);
     }
-    std::string lock(const Program& p) const {
-        return qv::testsupport::get_bytes(labfile(p.lock)).substr(0, 5);
-    }
+    std::string lock(const Program& p) const { return qv::testsupport::get_bytes(labfile(p.lock)).substr(0, 5); }
     qv::testsupport::FolderFiles files() const { return qv::testsupport::folder_files(tmp.path); }
 };
 
@@ -222,9 +220,8 @@ struct ScanHold {
 const ScanHold kScanHolds[] = {
     {&kLabedit, &qv::tuketa::LAYOUT},       {&kLabedit, &qv::data_file::LAYOUT},
     {&kReportone, &qv::tuketa_2::LAYOUT},   {&kReportwide, &qv::tuketa::LAYOUT},
-    {&kSaltreport, &qv::data_file::LAYOUT},
-    {&kSheetwork, &qv::data_file::LAYOUT},  {&kSheetspec, &qv::data_file::LAYOUT},
-    {&kSheetgen, &qv::data_file::LAYOUT},
+    {&kSaltreport, &qv::data_file::LAYOUT}, {&kSheetwork, &qv::data_file::LAYOUT},
+    {&kSheetspec, &qv::data_file::LAYOUT},  {&kSheetgen, &qv::data_file::LAYOUT},
 };
 
 TEST(TheSessionEndingInTheFirstScansWait, LeavesAtThatWaitUntoldWithTheLockFreedAndTheMenuOnce) {
@@ -235,8 +232,7 @@ TEST(TheSessionEndingInTheFirstScansWait, LeavesAtThatWaitUntoldWithTheLockFreed
             SCOPED_TRACE(std::string(hold.program->name) + ", " + std::string(hold.file->name) + ", " +
                          r.session.trace());
             const auto before = r.folder.files();
-            const HeldRecord held(r.folder.labfile(hold.file->name), r.folder.newest_visit(),
-                                  hold.file->record_length);
+            const HeldRecord held(r.folder.labfile(hold.file->name), r.folder.newest_visit(), hold.file->record_length);
             r.d.platform().clock.set_on_sleep([&](int) {
                 if (r.session.ended() || r.d.sleeps().back() != qv::kBusyWait) return;
                 EXPECT_FALSE(r.d.rt().starting()) << "the start's steps done: the scan waits";
@@ -263,9 +259,12 @@ struct StartHold {
     std::string value;
 };
 const StartHold kStartHolds[] = {
-    {&kLabedit, "LABFILES/KENSUU", ""},       {&kSheetwork, "LABFILES/KENSUU_JIG", "50"},
-    {&kSheetspec, "LABFILES/DANTAIMEI_4", ""}, {&kSheetgen, "LABFILES/DANTAIMEI", ""},
-    {&kReportone, "KENSUU", "100"},           {&kMenuhub, "DDRR", ""},
+    {&kLabedit, "LABFILES/KENSUU", ""},
+    {&kSheetwork, "LABFILES/KENSUU_JIG", "50"},
+    {&kSheetspec, "LABFILES/DANTAIMEI_4", ""},
+    {&kSheetgen, "LABFILES/DANTAIMEI", ""},
+    {&kReportone, "KENSUU", "100"},
+    {&kMenuhub, "DDRR", ""},
     {&kStartgate, "DDRR", ""},
 };
 
@@ -343,8 +342,7 @@ std::vector<ErrorBox> error_boxes() {
     std::vector<ErrorBox> rows = {
         // The comment master's new line meets another workstation's append to KOME.DA: ＢＵＳＹ from the error
         // handler, which would start the menu after it.
-        {&kLabedit,
-         [](Running& r) { qv::write_lines(r.folder.labfile("KOME.DA"), {"old"}); },
+        {&kLabedit, [](Running& r) { qv::write_lines(r.folder.labfile("KOME.DA"), {"old"}); },
          [](Running& r) {
              r.d.click("BUTTON3");
              const HeldRecord appending(r.folder.labfile("KOME.DA"), 1, 1 << 20);
