@@ -26,6 +26,7 @@
 #include "testsupport/demo_folder.h"
 #include "testsupport/folder_state.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/qt/qt_application.h"
 #include "testsupport/scratch_folder.h"
@@ -52,7 +53,7 @@ using qv::Answer;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 struct Running;
 
@@ -120,7 +121,7 @@ struct Running {
         return std::make_unique<HeldRecord>(path(), record > 0 ? record : write.record, write.length);
     }
     void busy(Held held) {
-        if (held == Held::PastTheRetry) d.expect_message("ＢＵＳＹ", kBusy + write.told());
+        if (held == Held::PastTheRetry) d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + write.told());
     }
     template <class M>
     M& as() {
@@ -623,7 +624,7 @@ TEST(LabeditOpening, RecordsHeldPastTheRetryAreToldNamingEveryFileItWaitedFor) {
             held.push_back(
                 std::make_unique<HeldRecord>(r.tmp.path / "LABFILES" / layout->name, visit, layout->record_length));
         const auto sleeps = r.d.sleeps().size();
-        for (int k = 0; k < actions; ++k) r.d.expect_message("ＢＵＳＹ", kBusy + told);
+        for (int k = 0; k < actions; ++k) r.d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + told);
         open_entry(r);
         held.clear();
         EXPECT_EQ(waits_since(r, sleeps), kRetryWaits * actions) << "one retry an action";
@@ -827,7 +828,7 @@ TEST(EveryPersonsWriteOfAMark, SaltreportsStatusChangeOnARecordHeldPastTheRetryI
         EXPECT_EQ(waits, kRetryWaits) << "one retry in all";
         ASSERT_EQ(r.d.dialogs_shown().size(), dialogs + 2) << "the question, then one ＢＵＳＹ";
         EXPECT_EQ(r.d.dialogs_shown().back().title, "ＢＵＳＹ");
-        EXPECT_EQ(r.d.dialogs_shown().back().text, kBusy + "TUKE_2021");
+        EXPECT_EQ(r.d.dialogs_shown().back().text, kNetworkBusyBeforeFiles + "TUKE_2021");
         const auto after = r.files();
         const auto changed = qv::testsupport::changes(before, after);
         // The mark of a visit in TUKE_2021 as the files hold it.

@@ -21,6 +21,7 @@
 #include "sheetwork/sheetwork_module.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ const ListProgram kPrograms[] = {
     {"sheetgen", start<qv::sheetgen::Sheetgen>, &qv::sind2::LAYOUT, "BUTTON57", qv::lock_files::SHEETGEN},
 };
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 // Every file of a folder, byte for byte.
 std::map<std::string, std::string> files_of(const fs::path& folder) {
@@ -121,7 +122,7 @@ struct Running {
         return {};
     }
     void expect_busy(std::string_view held_file) {
-        d.expect_message("ＢＵＳＹ", kBusy + "\r\n" + std::string(held_file));
+        d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + std::string(held_file));
     }
     // The program runs on: not ended, no menu started, the window taking clicks with the arrow pointer.
     void expect_running() {

@@ -18,6 +18,7 @@
 #include "saltreport/saltreport_module.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ const ReportProgram kPrograms[] = {
      {}},
 };
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 // What a dialog showed, as the person read it.
 struct Shown {
@@ -187,7 +188,7 @@ TEST(EveryReportProgram, ARecordHeldAfterThePrintRunIsToldBusyAfterTheRunsOwnMes
                     p.tmp.path / hold.file, hold.record == 0 ? p.unread_visit() : hold.record, hold.record_length);
                 p.ask(program);
                 std::vector<Shown> expected = told;
-                expected.push_back({"ＢＵＳＹ", kBusy + "\r\n" + hold.file.filename().string()});
+                expected.push_back({"ＢＵＳＹ", kNetworkBusyBeforeFiles + hold.file.filename().string()});
                 for (const Shown& s : expected) p.d.expect_message(s.title, s.text);
                 const std::size_t asked_here = p.d.dialogs_shown().size() + 2;
                 p.d.click("MAINFORM.BUTTON57");
@@ -217,7 +218,7 @@ TEST(EveryReportProgram, TheRebuildAfterARunDoesNotWaitAgainForARecordTheRunGave
                                           "次のファイルを開く、読む、または書くことができませんでした。\r\nDATA\r\n\r\n"
                                           "次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
                                               std::to_string(p.printed())},
-                                         {"ＢＵＳＹ", kBusy + "\r\nDATA"}};
+                                         {"ＢＵＳＹ", kNetworkBusyBeforeFiles + "DATA"}};
     for (const Shown& s : expected) p.d.expect_message(s.title, s.text);
     const std::size_t asked = p.d.dialogs_shown().size() + 2;
     const std::size_t slept = p.d.sleeps().size();

@@ -15,6 +15,7 @@
 #include "saltreport/saltreport_module.h"
 #include "testsupport/demo_folder.h"
 #include "testsupport/held_record.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 using Factory = std::function<std::shared_ptr<qv::Printer>(const qv::PrintDialogAnswer&, const qv::PrintSettings&)>;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 constexpr int kRetryWaits = 49;  // of kBusyWait, on the test clock
 
 struct Program {
@@ -139,7 +140,7 @@ TEST(ReportWindowsLaterBuild, AHeldOptionOrChoiceRecordIsWaitedForOrToldWithTheW
                 const long waited = r.waits();
                 std::unique_ptr<HeldRecord> held = r.hold(f.file);
                 if (hold == Hold::AMoment) r.d.platform().clock.set_on_sleep([&](int) { held.reset(); });
-                else r.d.expect_message("ＢＵＳＹ", kBusy + fs::path(f.file).filename().string());
+                else r.d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + fs::path(f.file).filename().string());
                 r.d.click("BUTTON16");
                 r.d.platform().clock.set_on_sleep({});
                 held.reset();
@@ -199,7 +200,7 @@ TEST(ReportRunTables, AHeldTableIsWaitedForOrTheRunPrintsNoPageAndNamesIt) {
                                                "\r\n\r\n次の受診は印刷できませんでした。印刷済みにもしていません。"
                                                "\r\nREC.No. " +
                                                std::to_string(visit));
-                if (t.built) r.d.expect_message("ＢＵＳＹ", kBusy + t.file);
+                if (t.built) r.d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + t.file);
             }
             const auto dialogs = r.d.dialogs_shown().size();
             const long waited = r.waits();
@@ -236,7 +237,7 @@ TEST(ReportRunFollowedByARefresh, TwoHeldRecordsOfThePrintedVisitCostOneRetryInA
                        "次のファイルを開く、読む、または書くことができませんでした。\r\nTUKETA_2\r\n\r\n"
                        "次の受診は印刷できませんでした。印刷済みにもしていません。\r\nREC.No. " +
                            std::to_string(visit));
-    r.d.expect_message("ＢＵＳＹ", kBusy + "TUKETA");
+    r.d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + "TUKETA");
     const long waited = r.waits();
     r.d.click("MAINFORM.BUTTON57");
     EXPECT_EQ(r.waits() - waited, kRetryWaits) << "one retry in all: the refresh did not wait again";

@@ -50,7 +50,7 @@ using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 using Factory = std::function<std::shared_ptr<qv::Printer>(const qv::PrintDialogAnswer&, const qv::PrintSettings&)>;
 
-const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 constexpr int kRetryWaits = 49;  // a record held all through the retry, on the test clock
 
 struct Program {
@@ -346,7 +346,7 @@ std::vector<ErrorBox> error_boxes() {
          [](Running& r) {
              r.d.click("BUTTON3");
              const HeldRecord appending(r.folder.labfile("KOME.DA"), 1, 1 << 20);
-             end_in_box(r, "ＢＵＳＹ", qv::piece(kBusy + "KOME.DA"));
+             end_in_box(r, "ＢＵＳＹ", qv::piece(kNetworkBusyBeforeFiles + "KOME.DA"));
              r.d.type("EDIT16", "new");
              r.d.click("BUTTON4");
          }},

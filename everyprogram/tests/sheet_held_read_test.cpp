@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 struct Program {
     const char* name;
@@ -168,7 +168,7 @@ struct Running {
     }
     void act(Held held) { read.action->act(*this, held); }
     void busy(Held held) {
-        if (held == Held::PastTheRetry) d.expect_message("ＢＵＳＹ", kBusy + read.told());
+        if (held == Held::PastTheRetry) d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + read.told());
     }
 };
 

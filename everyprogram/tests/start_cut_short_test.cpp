@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 struct Program {
     const char* name;
@@ -122,7 +122,7 @@ TEST(AStartThatCannotGoOn, FreesTheLockItWroteBeforeItsBusyIsShown) {
         d.platform().clock.set_on_sleep([&](int) {
             if (!written) written = folder.lock(row);
         });
-        d.expect_message("ＢＵＳＹ", kBusy + row.told());
+        d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + row.told());
         d.meanwhile([&] { at_busy = folder.lock(row); });
         row.program->start(d, folder.tmp.path);
         EXPECT_EQ(written, "CHECH") << "the start wrote its lock before its wait";

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 using qv::TestDriver;
 using qv::testsupport::HeldRecord;
 
-const std::string kBusy = std::string(qv::testsupport::kNetworkBusyText) + "\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 struct Program {
     const char* name;
@@ -257,7 +257,7 @@ TEST_P(EveryProgramsStart, AHoldPastTheRetryIsToldAndTheProgramLeavesByTheMenuWi
         const auto before = qv::testsupport::folder_files(folder.tmp.path);
         TestDriver d;
         std::unique_ptr<HeldRecord> held = folder.hold(row);
-        d.expect_message("ＢＵＳＹ", kBusy + row.told());
+        d.expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + row.told());
         row.program->start(d, folder.tmp.path);
         held.reset();
         EXPECT_EQ(qv::testsupport::differing(qv::testsupport::folder_files(folder.tmp.path), before),

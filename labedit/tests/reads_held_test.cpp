@@ -6,6 +6,7 @@
 #include "entry_fixture.h"
 #include "labedit/entry_buttons.h"
 #include "testsupport/busy_wait.h"
+#include "testsupport/program_dialogs.h"
 #include "testsupport/scratch_folder.h"
 
 #include <fstream>
@@ -19,8 +20,6 @@ namespace labedit_test {
 namespace {
 
 using qv::testsupport::Hold;
-
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。";
 
 // Visit 1 with values that a blank read would lose: its meal timing and exam year, its added item, the confirmation
 // and lipid flags ticked, the A4 paper, and the lock file.
@@ -169,7 +168,7 @@ TEST(ReadsHeld, AHoldPastTheRetryIsToldAndNothingIsDecidedFromIt) {
         SCOPED_TRACE(row.what);
         HeldRun r(row, 0);
         const auto files = r.f.files();
-        r.s.d.expect_message("ＢＵＳＹ", kBusy + row.told);
+        r.s.d.expect_message("ＢＵＳＹ", std::string(qv::testsupport::kNetworkBusyText) + row.told);
         r.act(row);
         EXPECT_EQ(r.s.d.dialogs_shown().size(), 1u);
         if (row.action == Action::FirstBuild) {

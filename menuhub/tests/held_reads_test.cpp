@@ -7,6 +7,7 @@
 #include "programbase/busy_retry.h"
 #include "runtime/program_start.h"
 #include "testsupport/busy_wait.h"
+#include "testsupport/program_dialogs.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 using testsupport::Hold;
 using testsupport::WaitWatch;
 
-const std::string kBusy = "現在ネットワークがビジー状態です。\r\n\r\nもう一度あらためてアクセスして下さい。\r\n";
+using qv::testsupport::kNetworkBusyBeforeFiles;
 
 enum class Held { AMoment, PastTheRetry };
 constexpr Held kHolds[] = {Held::AMoment, Held::PastTheRetry};
@@ -52,7 +53,8 @@ protected:
     }
     void release() { watch.reset(); }
     void expect_busy(const fs::path& path, Held held) {
-        if (held == Held::PastTheRetry) d->expect_message("ＢＵＳＹ", kBusy + path.filename().string());
+        if (held == Held::PastTheRetry)
+            d->expect_message("ＢＵＳＹ", kNetworkBusyBeforeFiles + path.filename().string());
     }
     double waited() const { return testsupport::busy_waiting(d->sleeps(), kBusyWait); }
     void leave(Leave how) {
