@@ -36,7 +36,7 @@ bool LabeditContext::RELEASE_USE_LOCK(Form& window) {
 }
 
 void LabeditContext::RELEASE_USE_LOCK_AT_END() {
-    written_on_the_way_out({&rt_.main_form()}, [&] { write_free_lock(); });
+    written_on_the_way_out({&rt_.main_form()}, lock_files::LABEDIT, [&] { write_free_lock(); });
 }
 
 }  // namespace qv::labedit

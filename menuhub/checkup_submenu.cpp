@@ -61,6 +61,7 @@ void write_targets(const MenuContext& cx) {
 }  // namespace
 
 bool salt_targets_stored(const MenuContext& cx) {
+    if (!cx.state.SALT_TARGETS_READ) return true;  // nothing read, nothing typed: nothing to store
     return written_or_told(checkup_form(cx), vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx); });
 }
 
@@ -102,6 +103,7 @@ void CheckupSubmenu::FORM3_START() {
     // What the window shows and writes back at its close is read on the opening's one retry. Still held after it:
     // ＢＵＳＹ names the file and the window does not open; any other failure does not open it either, and goes to
     // the error handler. Either way the main window is usable again.
+    cx_.state.SALT_TARGETS_READ = false;
     std::string men, women, option;
     bool read = false;
     try {
@@ -134,11 +136,12 @@ void CheckupSubmenu::FORM3_START() {
     form["EDIT5"].set_text(notes + "  ");
     cx_.state.GUIDE_FACILITY_OPTION = option;
     form["CHECK1"].set_value(val(cx_.state.GUIDE_FACILITY_OPTION) > 0 ? 1 : 0);
+    cx_.state.SALT_TARGETS_READ = true;
 }
 
-// The targets are written before the window closes, each time it closes: a record another workstation still holds
-// keeps the window open with what was typed, so that the next close stores it. Any other failure closes the window
-// all the same and goes to the menu's error handler.
+// The targets are written before the window closes, each time it closes once its opening has read them: a record
+// another workstation still holds keeps the window open with what was typed, so that the next close stores it. Any
+// other failure closes the window all the same and goes to the menu's error handler.
 void CheckupSubmenu::close_once_stored() {
     try {
         if (!salt_targets_stored(cx_)) return;
@@ -151,15 +154,18 @@ void CheckupSubmenu::close_once_stored() {
 
 void CheckupSubmenu::BUTTON71_ON() { close_once_stored(); }
 
-// The close box closes as キャンセル does. At a log-off no one is there to answer a message: the targets take the one
-// retry and, whatever it answers, the window goes (closed here, so that the session does not ask it again).
+// The close box closes as キャンセル does. At a log-off no one is there to answer a message: the targets read take the
+// one retry and, whatever it answers, the window goes (closed here, so that the session does not ask it again). A
+// window whose opening has not read them (its retry waiting, its ＢＵＳＹ standing) writes nothing and waits for
+// nothing.
 void CheckupSubmenu::FORM3_QUERYCLOSE(Event& event) {
     if (event.reason != CloseReason::LogOff) {
         event.cancel = true;
         close_once_stored();
         return;
     }
-    written_on_the_way_out({&form()}, [&] { write_targets(cx_); });
+    if (cx_.state.SALT_TARGETS_READ)
+        written_on_the_way_out({&form()}, vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx_); });
     form().close();
 }
 

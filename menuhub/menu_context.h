@@ -46,6 +46,9 @@ struct MenuState {
     std::string FACILITY_NAME;
     // EDIT2 holds what SISETUMEI holds: read at the start (a failure other than a hold passed over) or stored since.
     bool FACILITY_NAME_READ = false;
+    // The check-up sub-menu's opening has read both its files and filled both target boxes: until then its boxes hold
+    // nothing read, and no close of it stores them.
+    bool SALT_TARGETS_READ = false;
     std::string GUIDE_FACILITY_NAME;    // taken from the main window when the check-up sub-menu opens
     std::string GUIDE_FACILITY_OPTION;  // "1" prints the facility line on the guide
 };

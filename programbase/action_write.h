@@ -5,6 +5,7 @@
 // what the files hold and the person can try again once the other workstation lets go.
 #include "programbase/busy_retry.h"
 #include "programbase/kept_messages.h"
+#include "runtime/untold.h"
 
 #include <functional>
 #include <initializer_list>
@@ -57,15 +58,18 @@ template <class F>
     return written_or_told({&window}, file, std::forward<F>(step));
 }
 
-// A write on a road that ends the program whatever it answers (a log-off, a start-up that cannot go on, an error
-// handler's way out): the same one busy retry, its windows paused while it waits, but a record still held there is
-// told to no one, since no one may be there to answer, and stays as it is (a lock for the menu's lock release).
-// No one reads its answer: any failure of the write is taken here, and the road goes on to its end.
+// A write of `file` on a road that ends the program whatever it answers (a log-off, a start-up that cannot go on, an
+// error handler's way out): the same one busy retry, its windows paused while it waits, but a record still held there
+// is told to no one, since no one may be there to answer, and stays as it is (a lock for the menu's lock release).
+// No one reads its answer: any failure of the write is written out (report_untold), naming the file, and the road
+// goes on to its end.
 template <class F>
-void written_on_the_way_out(std::initializer_list<Form*> windows, F&& step) {
+void written_on_the_way_out(std::initializer_list<Form*> windows, std::string_view file, F&& step) {
     try {
-        static_cast<void>(detail::written(windows, [&](BusyAction& action) { action.retry(step); }));
-    } catch (const RuntimeError&) {}
+        BusyAction::run(windows, [&](BusyAction& action) { action.retry(step); });
+    } catch (const RuntimeError& e) {
+        report_untold(std::string(file) + " was not written on the way out: " + failure_report(e));
+    }
 }
 
 // How a step reads `file`: on the retry of the action it belongs to (FileSteps::reads), whichever that is (a start,

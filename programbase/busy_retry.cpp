@@ -150,7 +150,15 @@ BusyAction::~BusyAction() {
 RunRetry::RunRetry(InputPause& pause) : rt_(pause.runtime()), visit_(&taken_[0]) { pause.begin(); }
 
 BusyRetry RunRetry::hook() {
-    return [this](const std::function<void()>& step) { BusyRetries::retry_on(*visit_, rt_, step, {}); };
+    return [this](const std::function<void()>& step) {
+        if (!rt_.session_ending()) {
+            BusyRetries::retry_on(*visit_, rt_, step, {});
+            return;
+        }
+        // The deadline from the session's end on: the whole time since it counts, whatever the steps met.
+        since_the_end_ = rt_.clock().steady() - rt_.session_ended_at();
+        BusyRetries::retry_on(since_the_end_, rt_, step, {});
+    };
 }
 
 void tell_network_busy(Runtime& rt, std::span<const std::string> files) {

@@ -7,6 +7,7 @@
 #include "programbase/input_pause.h"
 #include "runtime/print_choice.h"
 #include "runtime/runtime.h"
+#include "runtime/untold.h"
 
 #include <exception>
 #include <utility>
@@ -23,39 +24,60 @@ void read_run_table(const VisitReader& reader, const std::filesystem::path& file
     }
 }
 
-void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
-    if (problems.empty()) return;
-    std::string text;
-    const auto section = [&text](const std::string& lines) {
-        if (!text.empty()) text += "\r\n\r\n";
-        text += lines;
-    };
+namespace {
+
+// One part of the run's message: its heading and what it names, a line each.
+struct ProblemSection {
+    std::string heading;
+    std::vector<std::string> lines;
+};
+
+std::vector<ProblemSection> problem_sections(const RunProblems& problems) {
+    std::vector<ProblemSection> sections;
     if (const auto& failure = problems.printer_failure()) {
-        section("印刷できませんでした。\r\n出力先：" + failure->destination() + "\r\n原因：" + failure->cause());
+        sections.push_back(
+            {"印刷できませんでした。", {"出力先：" + failure->destination(), "原因：" + failure->cause()}});
     }
     if (!problems.names().empty()) {
-        std::string lines = "次のファイルを開く、読む、または書くことができませんでした。";
-        for (const std::string& name : problems.names()) lines += "\r\n" + name;
-        section(lines);
+        sections.push_back({"次のファイルを開く、読む、または書くことができませんでした。",
+                            {problems.names().begin(), problems.names().end()}});
     }
     if (!problems.visits().empty()) {
-        std::string lines = "次の受診は印刷できませんでした。印刷済みにもしていません。";
-        for (const long record : problems.visits()) lines += "\r\nREC.No. " + std::to_string(record);
-        section(lines);
+        ProblemSection section{"次の受診は印刷できませんでした。印刷済みにもしていません。", {}};
+        for (const long record : problems.visits()) section.lines.push_back("REC.No. " + std::to_string(record));
+        sections.push_back(std::move(section));
     }
     // The visits printed, by file: those printed without what the file held, and those it could not mark.
-    const auto visit_section = [&section](const char* heading, const std::map<std::string, std::set<long>>& visits) {
+    const auto visit_section = [&sections](const char* heading, const std::map<std::string, std::set<long>>& visits) {
         if (visits.empty()) return;
-        std::string lines = heading;
+        ProblemSection section{heading, {}};
         for (const auto& [file, records] : visits) {
-            for (const long record : records) lines += "\r\n" + file + "：REC.No. " + std::to_string(record);
+            for (const long record : records) section.lines.push_back(file + "：REC.No. " + std::to_string(record));
         }
-        section(lines);
+        sections.push_back(std::move(section));
     };
     visit_section("次の受診は、次のファイルを読めないまま印刷しました。", problems.printed_cut_short());
     visit_section("次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。",
                   problems.unmarked());
+    return sections;
+}
+
+}  // namespace
+
+void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent) {
+    if (problems.empty()) return;
+    std::string text;
+    for (const ProblemSection& section : problem_sections(problems)) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text += section.heading;
+        for (const std::string& line : section.lines) text += "\r\n" + line;
+    }
     rt.msgbox(text, "印刷", Buttons::Ok, Icon::Exclamation, parent);
+}
+
+void report_problems_untold(const RunProblems& problems) {
+    for (const ProblemSection& section : problem_sections(problems))
+        for (const std::string& line : section.lines) report_untold(section.heading + " " + line);
 }
 
 PrintFailure print_failure_of(const std::exception& e, const PrintDialogAnswer& answer) {
@@ -157,16 +179,22 @@ bool PrintRun::run(InputPause& pause, Printer& printer, const PrintDialogAnswer&
     const std::string sound(sheet_.end_sound());
     if (!stopped && sound.empty()) rt_.sound().beep();
     if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    // A mark left unwritten because another file's record was refused names that file, and its own file
-    // with the visit.
-    // Each visit's mark waits on the deadline of the visit's reads.
-    reader.write_all(
-        marks,
-        [&problems, &reader](const UnreadableRecord& e, const MarkWrite& mark) {
-            problems.add(e.file());
-            problems.add_unmarked(reader.path(mark.file->name), mark.record);
-        },
-        [&](std::size_t visit) { retry.visit(marked[visit]); });
+    // What left the printer cannot be taken back: its marks are written before a leave that comes meanwhile, which
+    // runs once they are (the rest of the run, its message too, does not follow it); the visits left unmarked then,
+    // and whatever else the run would have told, are written out, since no one is there to read the message.
+    rt_.run_before_leave([&] {
+        // A mark left unwritten because another file's record was refused names that file, and its own file
+        // with the visit.
+        // Each visit's mark waits on the deadline of the visit's reads.
+        reader.write_all(
+            marks,
+            [&problems, &reader](const UnreadableRecord& e, const MarkWrite& mark) {
+                problems.add(e.file());
+                problems.add_unmarked(reader.path(mark.file->name), mark.record);
+            },
+            [&](std::size_t visit) { retry.visit(marked[visit]); });
+        if (rt_.session_ending()) report_problems_untold(problems);
+    });
     return stopped;
 }
 

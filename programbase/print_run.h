@@ -86,6 +86,9 @@ PrintFailure print_failure_of(const std::exception& e, const PrintDialogAnswer& 
 
 // The run's one message, when it has something to tell.
 void tell_problems(Runtime& rt, const RunProblems& problems, Form* parent);
+// The same where no one is there to read it (the session is ending): each thing it names a line of the program's
+// standard error.
+void report_problems_untold(const RunProblems& problems);
 
 // What a sheet throws when the visit file that the run prints from holds no record any more (emptied
 // during the run): the document ends with the pages printed so far.

@@ -64,7 +64,7 @@ bool ProgramEnvironment::write_settings(Form& window, std::initializer_list<Sett
 
 void ProgramEnvironment::write_setting_on_the_way_out(Form& window, const SettingsFile& file,
                                                       std::string_view value) const {
-    written_on_the_way_out({&window}, [&] { qv::write_setting(folder_of(file), file, value); });
+    written_on_the_way_out({&window}, file.name, [&] { qv::write_setting(folder_of(file), file, value); });
 }
 
 }  // namespace qv

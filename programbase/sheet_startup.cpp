@@ -114,7 +114,8 @@ void SheetStartup::write_free_lock() {
 }
 
 void SheetStartup::RELEASE_USE_LOCK_AT_END() {
-    written_on_the_way_out({&m_.mainform()}, [&] { write_free_lock(); });
+    if (const std::optional<UseLock>& lock = m_.config().list.lock)
+        written_on_the_way_out({&m_.mainform()}, lock->file, [&] { write_free_lock(); });
 }
 
 void SheetStartup::read_masters() {

@@ -4,7 +4,9 @@
 #include "runtime/clock.h"
 #include "runtime/dialogs.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -21,6 +23,16 @@ public:
     virtual void start(const std::string& file_name, bool wait, ShowMode show = ShowMode::NoActivate) = 0;
     // Opens a document with its associated program (not waited for).
     virtual void open_document(const std::string& path) = 0;
+
+    // A wait for a program started ends early, the program left to end on its own, once `ends` holds (asked while
+    // waiting): the runtime ends them with the session.
+    void set_wait_ends(std::function<bool()> ends) { wait_ends_ = std::move(ends); }
+
+protected:
+    bool wait_ended() const { return wait_ends_ && wait_ends_(); }
+
+private:
+    std::function<bool()> wait_ends_;
 };
 
 // The desktop's program that opens a document with its associated program.

@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "runtime/names.h"
+#include "runtime/untold.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,8 +19,6 @@ struct DepthGuard {
 
 }  // namespace
 
-Runtime::~Runtime() { observer_ = nullptr; }
-
 Module& Runtime::module() const {
     if (!module_) throw RuntimeError(err::illegal_call, "no module is running");
     return *module_;
@@ -34,15 +33,23 @@ Form& Runtime::main_form() const {
 // program stops it quietly. An error handler that rethrows passes the error to the caller. An error that comes
 // once the program has ended (a window it was giving back has gone with it) goes to no handler: nothing of the
 // program acts after its end.
+// Once the session is ending, whatever the handler shows of the error is seen by no one: it is written out first.
 template <class F>
-static void guarded(Module& module, const bool& ended, F&& body) {
+static void guarded(Module& module, const Runtime& rt, F&& body) {
+    const auto untold = [&rt](const std::exception& e) {
+        if (rt.session_ending()) report_untold("failed as the session ended: " + failure_report(e));
+    };
     try {
         try {
             body();
         } catch (const RuntimeError& e) {
-            if (!ended) module.on_error(e);
+            if (rt.ended()) return;
+            untold(e);
+            module.on_error(e);
         } catch (const std::exception& e) {
-            if (!ended) module.on_unexpected(e);
+            if (rt.ended()) return;
+            untold(e);
+            module.on_unexpected(e);
         }
     } catch (const ProgramEnd&) {
         // end() has already closed everything.
@@ -141,7 +148,17 @@ Runtime::Runtime(Platform platform)
       dialogs_gate_(std::make_unique<SessionDialogs>(*this, platform.dialogs)),
       starter_gate_(std::make_unique<SessionStarter>(*this, platform.programs)),
       platform_{*clock_gate_,   *dialogs_gate_,    *starter_gate_,  platform.clipboard,
-                platform.sound, platform.instance, platform.desktop} {}
+                platform.sound, platform.instance, platform.desktop},
+      programs_waited_(platform.programs) {
+    // A wait for another program ends with the session: the program never outlives its leave.
+    programs_waited_.set_wait_ends([this] { return session_ending_; });
+}
+
+Runtime::~Runtime() {
+    observer_ = nullptr;
+    programs_waited_.set_wait_ends({});
+}
+
 void Runtime::start(Module& module, const std::string& main_resource) {
     struct Starting {
         bool& on;
@@ -156,7 +173,7 @@ void Runtime::start(Module& module, const std::string& main_resource) {
     if (observer_) observer_->form_opened(*main_form_);
     {
         DepthGuard depth(depth_);
-        guarded(module, ended_, [&] { module.main(); });
+        guarded(module, *this, [&] { module.main(); });
     }
     if (ended_) return;
     if (main_form_->is_window()) {
@@ -270,7 +287,7 @@ void Runtime::dispatch(Event& event, bool boundary) {
     const Handler* handler = module_->find_handler(event.handler);
     if (!handler) return;
     DepthGuard depth(depth_);
-    if (boundary) guarded(*module_, ended_, [&] { (*handler)(event); });
+    if (boundary) guarded(*module_, *this, [&] { (*handler)(event); });
     else (*handler)(event);
 }
 
@@ -289,9 +306,25 @@ void Runtime::finish() {
     if (observer_) observer_->program_ended();
 }
 
+void Runtime::mark_session_ending() {
+    if (!std::exchange(session_ending_, true)) session_ended_at_ = platform_.clock.steady();
+}
+
 void Runtime::log_off() {
-    session_ending_ = true;
+    mark_session_ending();
     if (leave_due()) leave();
+}
+
+void Runtime::run_before_leave(const std::function<void()>& work) {
+    {
+        ++leave_held_off_;
+        struct HeldOff {
+            int& count;
+            ~HeldOff() { --count; }
+        } held_off{leave_held_off_};
+        work();
+    }
+    at_wait();
 }
 
 void Runtime::at_wait() {
@@ -317,8 +350,9 @@ void Runtime::leave() {
             for (Form* f : open_forms())
                 if (f->is_window()) f->close();
         } catch (const ProgramEnd&) {
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // A form's _END that fails as the session ends: the program ends all the same, and no one is there.
+            report_untold("a window's end failed as the session ended: " + failure_report(e));
         }
     }
     finish();

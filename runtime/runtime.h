@@ -30,6 +30,7 @@
 #include "runtime/module.h"
 #include "runtime/platform.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -124,8 +125,15 @@ public:
     // The start has read what the program's leave stores: from now on the session's end leaves the program as it
     // leaves a running one.
     void start_read() { starting_ = false; }
-    void mark_session_ending() { session_ending_ = true; }
+    void mark_session_ending();
     bool session_ending() const { return session_ending_; }
+    // When the session's end first came, on the clock's steady time (0 while it has not).
+    std::chrono::nanoseconds session_ended_at() const { return session_ended_at_; }
+    // Runs work() with the session's leave held off: what it finishes cannot be taken back (the marks of a document
+    // already delivered), so a session's end meanwhile only marks, and its waits and dialogs go on as the session's
+    // end lets them (no box shown). Once work() has returned, a leave that came runs, and the running handler is left
+    // (ProgramEnd): nothing after the work acts. An error of work() passes on, the leave then due at the next wait.
+    void run_before_leave(const std::function<void()>& work);
     // The program's leave begins (the log-off's, a close, a leave to the menu): true the first time. From then on a
     // session's end runs no leave of its own, and once the session is ending only the leave starts a program (its
     // menu).
@@ -195,7 +203,7 @@ private:
     // Where the program waits or asks: once it has ended, the running handler is left (ProgramEnd); a session's end
     // that came while nothing could take it runs the leave here, and then the handler is left.
     void at_wait();
-    bool leave_due() const { return session_ending_ && !starting_ && !leave_begun_ && !ended_; }
+    bool leave_due() const { return session_ending_ && !starting_ && !leave_begun_ && !ended_ && leave_held_off_ == 0; }
     void finish();  // end() without leaving the running handler
     void leave();   // the session's end: every form's _QUERYCLOSE with the log-off reason, then the end
 
@@ -203,6 +211,7 @@ private:
     std::unique_ptr<SessionDialogs> dialogs_gate_;
     std::unique_ptr<SessionStarter> starter_gate_;
     Platform platform_;
+    ProgramStarter& programs_waited_;  // the platform's own starter, whose waits end with the session
     FormResources resources_;
     Module* module_ = nullptr;
     Form* main_form_ = nullptr;
@@ -213,6 +222,8 @@ private:
     bool starting_ = false;
     bool session_ending_ = false;
     bool leave_begun_ = false;
+    int leave_held_off_ = 0;  // run_before_leave's work running
+    std::chrono::nanoseconds session_ended_at_{};
     struct KeyState {
         bool held = false;
         long presses = 0;  // times the key went down

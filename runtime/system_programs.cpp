@@ -76,12 +76,17 @@ void SystemProgramStarter::start(const std::string& file_name, bool wait, ShowMo
         reap_in_background(pid);
         return;
     }
-    // Waiting keeps the caller's windows painted and responsive.
+    // Waiting keeps the caller's windows painted and responsive. Once the wait is ended (the session's end), the
+    // program is left to end on its own, reaped in the background while this one still runs.
     for (;;) {
         int status = 0;
         pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid || (r < 0 && errno != EINTR)) return;
-        clock_.process_pending();
+        if (!wait_ended()) clock_.process_pending();
+        if (wait_ended()) {
+            reap_in_background(pid);
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

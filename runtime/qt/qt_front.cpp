@@ -4,6 +4,7 @@
 #include "runtime/qt/qt_app_look.h"
 #include "runtime/qt/qt_controls.h"
 #include "runtime/qt/qt_form_window.h"
+#include "runtime/untold.h"
 
 #include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
@@ -140,10 +141,7 @@ QWidget* QtFront::widget(const Control& control) const {
     return v ? v->widget() : nullptr;
 }
 
-std::string QtFront::error_report(const std::exception& error) {
-    if (auto* e = dynamic_cast<const RuntimeError*>(&error)) return "(" + std::to_string(e->code()) + ") " + e->what();
-    return error.what();
-}
+std::string QtFront::error_report(const std::exception& error) { return failure_report(error); }
 
 void QtFront::act(const std::function<void()>& action) {
     if (ended_ && runtime_.ended()) return;
