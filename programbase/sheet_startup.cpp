@@ -165,14 +165,19 @@ void SheetStartup::MAINFORM_QUERYCLOSE(Event& event) { event.cancel = !leave(eve
 // another workstation still holds is told and the program stays, its lock kept, so that what the window holds
 // can be stored at another try; any other failing step is passed over, so that the menu starts and the program
 // ends. A log-off cannot be answered and is never cancelled: there a record still held is passed over too, told to
-// no one, and the writes after it are made on what is left of the one retry, so that the lock is freed wherever
-// it can be (one left taken is for the menu's lock release). False when the program stays.
+// no one but the program's standard error, and the writes after it are made on what is left of the one retry, so
+// that the lock is freed wherever it can be (one left taken is for the menu's lock release). False when the program
+// stays.
 bool SheetStartup::leave(CloseReason reason) {
     const auto pass_over = [reason](auto&& step) {
         try {
             step();
         } catch (const RuntimeError& e) {
-            if (e.code() == err::access_refused && reason != CloseReason::LogOff) throw;
+            if (reason != CloseReason::LogOff) {
+                if (e.code() == err::access_refused) throw;
+                return;
+            }
+            report_untold("not stored as the session ended: " + failure_report(e));
         }
     };
     if (!files_written_or_told({&m_.mainform()}, [&](FileWrites& writes) {

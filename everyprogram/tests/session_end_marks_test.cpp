@@ -35,7 +35,7 @@ struct MarkRun {
     const Program* program;
     std::vector<Mark> marks;
     std::function<std::vector<long>(Running&)> open;  // the visits chosen, in the run's order
-    std::function<void(Running&)> run;               // its questions expected, and the click
+    std::function<void(Running&)> run;                // its questions expected, and the click
 };
 
 std::vector<long> rows_of(Running& r, const std::string& list) {
@@ -95,8 +95,10 @@ std::vector<bool> marks_of(const Folder& folder, const MarkRun& run, long record
     for (const Mark& mark : run.marks) {
         qv::RecordFile file(folder.labfile(mark.file->name), *mark.file, qv::OpenMode::read_only);
         const bool there = static_cast<std::size_t>(record) <= file.size();
-        marked.push_back(there && qv::trimmed(file.read(static_cast<std::size_t>(record), *mark.file)
-                                                  .get(*mark.field, mark.index)) == mark.value);
+        marked.push_back(
+            there &&
+            qv::trimmed(file.read(static_cast<std::size_t>(record), *mark.file).get(*mark.field, mark.index)) ==
+                mark.value);
     }
     return marked;
 }

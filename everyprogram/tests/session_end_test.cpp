@@ -303,4 +303,27 @@ TEST(ASecondSessionEndDuringTheLeave, RunsNoSecondLeave) {
     }
 }
 
+// The leave's own write held past its retry (the lock another workstation holds): the program ends all the same, and
+// the lock not freed is written out naming its file, since no one is there to read ＢＵＳＹ.
+TEST(TheLeavesWriteHeldPastItsRetry, IsWrittenOutNamingTheFile) {
+    for (const Program* p : {&kLabedit, &kSheetwork}) {
+        for (const Road road : kRoads) {
+            Running r(*p, road);
+            SCOPED_TRACE(std::string(p->name) + ", " + r.session.trace());
+            r.start();
+            const HeldRecord held(r.folder.labfile(p->lock), 1, 4096);
+            ::testing::internal::CaptureStderr();
+            r.session.end();
+            const std::string untold = ::testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(r.d.ended());
+            EXPECT_EQ(r.d.dialogs_shown().size(), r.session.dialogs_before()) << "no ＢＵＳＹ shown";
+            EXPECT_EQ(r.session.started_since(), std::vector<std::string>{"menuhub"}) << "the menu once, by the leave";
+            const auto line = untold.find("(75)");
+            ASSERT_NE(line, std::string::npos) << untold;
+            EXPECT_NE(untold.substr(line, untold.find('\n', line) - line).find(p->lock), std::string::npos)
+                << "one line naming the file: " << untold;
+        }
+    }
+}
+
 }  // namespace

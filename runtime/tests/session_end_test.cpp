@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,55 @@ TEST_F(SessionEnd, ComingDuringALeaveThatBeganOtherwiseItRunsNoOther) {
     EXPECT_EQ(m->log, (Log{"BUTTON1_SETFOCUS", "BUTTON1_ON", "the leave's wait is over"}));
     EXPECT_EQ(d.started().size(), 1U);
     EXPECT_TRUE(d.ended());
+}
+
+// The leave ends the program whatever its forms answer, and what fails in it is written out, one line naming it,
+// since no one is there to read a box: a form that cancels, a _QUERYCLOSE that fails (its error handler told as
+// well), a window's _END that fails as the leave closes it.
+TEST_F(SessionEnd, TheLeaveEndsTheProgramWhateverItsFormsDoAndWritesOutWhatFailed) {
+    struct Row {
+        const char* what;
+        std::function<void(Running&)> arrange;
+        std::string line;  // written out; none
+    };
+    const Row rows[] = {
+        {"the main form cancels",
+         [](Running& t) {
+             t.m->hooks.erase("MAINFORM_QUERYCLOSE");
+             t.m->cancel_close = true;
+         },
+         ""},
+        {"its _QUERYCLOSE fails",
+         [](Running& t) {
+             t.m->hooks["MAINFORM_QUERYCLOSE"] = [](qv::Event&) {
+                 throw qv::RuntimeError(qv::err::access_refused, "LBQ_CHE held");
+             };
+         },
+         "failed as the session ended: (75) LBQ_CHE held"},
+        {"a window's _END fails",
+         [](Running& t) {
+             t.m->hooks.erase("MAINFORM_QUERYCLOSE");
+             t.d.rt().load_form("form3");
+             t.m->hooks["FORM3_END"] = [](qv::Event&) { throw qv::RuntimeError(qv::err::file_not_found, "KOME.DA"); };
+         },
+         "(53) KOME.DA"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Running t;
+        row.arrange(t);
+        ::testing::internal::CaptureStderr();
+        t.d.log_off();
+        const std::string untold = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(t.d.ended()) << "the program ends with the session";
+        EXPECT_TRUE(t.d.dialogs_shown().empty());
+        if (row.line.empty()) {
+            EXPECT_EQ(untold, "");
+        } else {
+            EXPECT_NE(untold.find(row.line), std::string::npos) << untold;
+            EXPECT_EQ(std::count(untold.begin(), untold.end(), '\n'), 1) << "one line: " << untold;
+        }
+    }
 }
 
 // While the program starts, its leave would store what it has not read: the end is only marked, no message the start
