@@ -33,23 +33,33 @@ Form& Runtime::main_form() const {
 // program stops it quietly. An error handler that rethrows passes the error to the caller. An error that comes
 // once the program has ended (a window it was giving back has gone with it) goes to no handler: nothing of the
 // program acts after its end.
-// Once the session is ending, whatever the handler shows of the error is seen by no one: it is written out first.
+// Once the session is ending, whatever the handler shows of the error is seen by no one: it is written out, once. An
+// error the handler passes on is the front's fatal report, which writes it out itself.
+template <class E, class H>
+static void handled(const Runtime& rt, const E& error, H&& handler) {
+    const auto untold = [&rt, &error] {
+        if (rt.session_ending()) report_untold("failed as the session ended: " + failure_report(error));
+    };
+    try {
+        handler(error);
+    } catch (const std::exception&) {
+        throw;
+    } catch (...) {
+        untold();  // the handler ended the program
+        throw;
+    }
+    untold();
+}
+
 template <class F>
 static void guarded(Module& module, const Runtime& rt, F&& body) {
-    const auto untold = [&rt](const std::exception& e) {
-        if (rt.session_ending()) report_untold("failed as the session ended: " + failure_report(e));
-    };
     try {
         try {
             body();
         } catch (const RuntimeError& e) {
-            if (rt.ended()) return;
-            untold(e);
-            module.on_error(e);
+            if (!rt.ended()) handled(rt, e, [&](const RuntimeError& error) { module.on_error(error); });
         } catch (const std::exception& e) {
-            if (rt.ended()) return;
-            untold(e);
-            module.on_unexpected(e);
+            if (!rt.ended()) handled(rt, e, [&](const std::exception& error) { module.on_unexpected(error); });
         }
     } catch (const ProgramEnd&) {
         // end() has already closed everything.
