@@ -91,6 +91,40 @@ TEST(Status, TheRefreshAfterAChangeThatGaveUpRefusesEveryHeldRecordAtOnce) {
     EXPECT_FALSE(s.d.ended());
 }
 
+// The change gives up on a record held through its retry and marks the other; the rebuild after it, in a folder past
+// the list's bound, has its notice to tell. The person hears the change's own ＢＵＳＹ first, then the notice, and
+// nothing else: what the change did before what its refresh met.
+TEST(Status, TheChangesBusyComesBeforeTheNoticeOfTheRebuildAfterIt) {
+    Folder f;
+    std::vector<Visit> visits(2500, qv::testsupport::visit_on("2024/05/01"));
+    visits[501].salt = "8.5";  // records 502 and 503, within the bound
+    visits[502].salt = "8.5";
+    f.visits(visits);
+    f.setting(qv::settings::KENSUU_EN, "2000");
+    const std::string bound = "直近過去一定期間の測定実施者を検索できませんでした！";
+    Session s;
+    s.d.expect_message(bound, qv::piece("更に過去にさかのぼって"));
+    s.start(f);
+    const std::vector<long> listed = s.records();
+    ASSERT_EQ(listed.size(), 2u);
+    s.d.click("BUTTON58");
+    // The first row's record is held through the change's retry and let go once it gave up, before the refresh.
+    auto held = hold(f, listed[0]);
+    const std::size_t slept = s.d.sleeps().size();
+    s.d.platform().clock.set_on_sleep([&](int) {
+        if (held && s.d.sleeps().back() != qv::kBusyWait && busy_waits(s, slept) > 0) held.reset();
+    });
+    s.d.expect_message(kTitle, qv::piece("報告済(DONE)にする場合は「はい」"), qv::Answer::Yes);
+    s.d.expect_message("ＢＵＳＹ", kBusyTuke);
+    s.d.expect_message(bound, qv::piece("推定塩分摂取量測定実施者"));
+    s.d.click("BUTTON33");
+    s.d.platform().clock.set_on_sleep({});
+    ASSERT_FALSE(held) << "the record let go before the refresh";
+    EXPECT_EQ(reported(f, listed[0]), "          ");
+    EXPECT_EQ(reported(f, listed[1]), "1         ");
+    EXPECT_FALSE(s.d.ended());
+}
+
 // The refresh after a change is refused the record of a row the change stored (another workstation took it between
 // the two): the row shows the mark stored, not the one it showed before the change. A change that clears a visit's
 // DONE, and one that sets it.

@@ -6,8 +6,14 @@
 #include "runtime/qt/tests/qt_test_support.h"
 #include "testsupport/qt/test_part.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <string>
 
 namespace {
 
@@ -23,6 +29,15 @@ constexpr const char* kModeVariable = "QV_RUN_WITH_QT_MODE";
 TEST(RunWithQt, RunsTheProgramUntilItsLastFormCloses) { EXPECT_TRUE(run_mode("close")); }
 
 TEST(RunWithQt, AnErrorNoHandlerTakesIsReportedAndFailsTheRun) { EXPECT_TRUE(run_mode("error")); }
+
+// Once the session is ending no one reads a box: an error no handler takes then is written to stderr only, and the
+// run fails. The end marked while the program starts, and a SIGTERM whose leave fails in a form's close.
+TEST(RunWithQt, AnErrorAfterTheSessionsEndGoesToStderrWithNoBox) {
+    for (const char* mode : {"ended-start", "ended-leave"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(run_mode(mode));
+    }
+}
 
 // A program whose timer, started by the main form's _START, looks at its window and closes the form.
 class Closer : public qtest::Sample {
@@ -55,6 +70,39 @@ public:
     static inline QString reported;
 };
 
+// A program whose error comes after the session's end: its _START marks the end and fails, or its timer sends the
+// process SIGTERM and the leave's _QUERYCLOSE fails. Every modal widget shown from the start on is recorded and closed,
+// so that a box shown fails the part rather than waiting for a key that never comes.
+class LateFailer : public qtest::Sample {
+public:
+    explicit LateFailer(qv::Runtime& rt) : Sample(rt) {
+        hooks["MAINFORM_START"] = [this](qv::Event&) {
+            auto* watch = new QTimer(qApp);
+            QObject::connect(watch, &QTimer::timeout, [] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (!shown) return;
+                const auto* message = qobject_cast<QMessageBox*>(shown);
+                boxes << (message ? message->text() : shown->windowTitle());
+                if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
+                else shown->close();
+            });
+            watch->start(10);
+            if (!in_leave) {
+                this->rt().mark_session_ending();
+                throw qv::RuntimeError(53, "DATA");
+            }
+            this->rt().main_form()["TIMER1"].set_enabled(true);
+        };
+        hooks["TIMER1_TIMER"] = [this](qv::Event&) {
+            this->rt().main_form()["TIMER1"].set_enabled(false);
+            ::kill(::getpid(), SIGTERM);
+        };
+        hooks["MAINFORM_QUERYCLOSE"] = [](qv::Event&) { throw qv::RuntimeError(53, "DATA"); };
+    }
+    static inline bool in_leave = false;
+    static inline QStringList boxes;
+};
+
 TEST(RunWithQtChild, Runs) {
     const char* mode = std::getenv(kModeVariable);
     if (!mode) GTEST_SKIP() << "runs inside the RunWithQt tests";
@@ -64,6 +112,15 @@ TEST(RunWithQtChild, Runs) {
         EXPECT_EQ(qv::run_with_qt<Closer>(1, argv), 0);
         EXPECT_TRUE(Closer::window_seen);
         EXPECT_STREQ(std::getenv("QT_SCALE_FACTOR"), "1");
+    } else if (std::string(mode).starts_with("ended-")) {
+        LateFailer::in_leave = std::string(mode) == "ended-leave";
+        ::testing::internal::CaptureStderr();
+        const int status = qv::run_with_qt<LateFailer>(1, argv);
+        const std::string written = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(LateFailer::boxes.isEmpty()) << "a box shown: " << LateFailer::boxes.join(u'|').toStdString();
+        // The run's own report, a line of its own.
+        EXPECT_NE(("\n" + written).find("\n(53) DATA\n"), std::string::npos) << "stderr: " << written;
     } else {
         EXPECT_EQ(qv::run_with_qt<Failer>(1, argv), 1);
         EXPECT_TRUE(Failer::reported.contains(QStringLiteral("(53) DATA"))) << Failer::reported.toStdString();
