@@ -88,6 +88,7 @@ void CheckupSubmenu::BUTTON72_ON() {
 }
 
 void CheckupSubmenu::FORM3_START() {
+    cx_.state.SALT_TARGETS_READ = false;  // until this opening has read them, whatever an earlier one read
     Form& form = this->form();
     cx_.start_submenu(form);
     Surface& s = form.surface();
@@ -103,7 +104,6 @@ void CheckupSubmenu::FORM3_START() {
     // What the window shows and writes back at its close is read on the opening's one retry. Still held after it:
     // ＢＵＳＹ names the file and the window does not open; any other failure does not open it either, and goes to
     // the error handler. Either way the main window is usable again.
-    cx_.state.SALT_TARGETS_READ = false;
     std::string men, women, option;
     bool read = false;
     try {
