@@ -81,6 +81,11 @@ void report_fatal(const std::string& message, FatalBox box_shown = FatalBox::Sho
 }  // namespace
 
 int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const std::string& main_resource) {
+    return run_with_qt_in(program_folder(), argc, argv, make_module, main_resource);
+}
+
+int run_with_qt_in(const std::string& folder, int argc, char** argv, const ModuleFactory& make_module,
+                   const std::string& main_resource) {
     prepare_print_allocator();
     prepare_qt_environment();
     QApplication app(argc, argv);
@@ -90,7 +95,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     // message box like any other start-up failure, never a silent abort.
     std::unique_ptr<QtPlatform> platform;
     try {
-        platform = std::make_unique<QtPlatform>(program_folder());
+        platform = std::make_unique<QtPlatform>(folder);
     } catch (const std::exception& e) {
         report_fatal(QtFront::error_report(e));
         return 1;
@@ -102,7 +107,7 @@ int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const s
     ClipboardMirror mirror(services.clipboard);
 
     Runtime runtime(services.platform());
-    QtFront front(runtime, program_folder());
+    QtFront front(runtime, folder);
     services.dialogs.set_owner_lookup(
         [&front](Form* form) -> QWidget* { return form ? front.window(*form) : nullptr; });
     services.dialogs.set_before_dialog([&front] { front.apply_visibility(); });

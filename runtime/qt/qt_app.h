@@ -38,6 +38,10 @@ void prepare_print_allocator();
 // runs its main line from the form resource `main_resource`, and the event loop until the program
 // ends. Returns the exit status: 0, or 1 when an error that no handler took ended the program.
 int run_with_qt(int argc, char** argv, const ModuleFactory& make_module, const std::string& main_resource = "mainform");
+// The same on the program folder `folder` rather than the executable's: a test that runs a program whole, in a
+// process of its own, on a program folder of its own (the programs it starts there, its pictures and sounds).
+int run_with_qt_in(const std::string& folder, int argc, char** argv, const ModuleFactory& make_module,
+                   const std::string& main_resource = "mainform");
 
 template <class M>
 int run_with_qt(int argc, char** argv, const std::string& main_resource = "mainform") {

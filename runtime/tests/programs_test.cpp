@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -77,6 +79,70 @@ TEST_F(Starter, AStartedProgramInheritsNoOpenFile) {
     std::vector<std::string> fds;
     while (in >> fd) fds.push_back(fd);
     EXPECT_EQ(std::count(fds.begin(), fds.end(), std::to_string(leaked)), 0) << "inherited descriptor " << leaked;
+}
+
+// A program that notes its id, then sleeps on; and whether it still runs.
+struct SleepsOn {
+    fs::path pid_file;
+    std::optional<pid_t> pid() const {
+        std::ifstream in(pid_file);
+        long id = 0;
+        if (in >> id && id > 0) return static_cast<pid_t>(id);
+        return std::nullopt;
+    }
+    static bool running(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string id, command, state;
+        return stat >> id >> command >> state && state != "Z";
+    }
+};
+
+// The wait ends once its end holds (the runtime's session ending), asked as it waits: the start returns with the
+// program still running, left to end on its own, and no event is let run after the end came.
+TEST_F(Starter, AWaitEndsOnceItsEndHoldsTheProgramLeftRunning) {
+    const SleepsOn program{folder.path / "installer.pid"};
+    write_program("runtimesetup", "echo $$ > installer.new\nmv installer.new installer.pid\nexec sleep 30\n");
+    qv::SystemProgramStarter starter(folder.str(), clock);
+    bool ending = false;
+    int ended_at = 0;
+    clock.set_on_pending([&](int call) {
+        if (ending || !program.pid()) return;
+        ending = true;  // the session's end, taken while the events run
+        ended_at = call;
+    });
+    starter.set_wait_ends([&] { return ending; });
+    const auto t0 = std::chrono::steady_clock::now();
+    starter.start("runtimesetup", true, qv::ShowMode::NoActivate);
+    const auto waited = std::chrono::steady_clock::now() - t0;
+    ASSERT_TRUE(ending) << "the program started";
+    EXPECT_LT(waited, std::chrono::seconds(5)) << "the wait ended, not the program";
+    EXPECT_EQ(clock.pending_calls(), ended_at) << "no event let run once the end came";
+    const pid_t pid = *program.pid();
+    EXPECT_TRUE(SleepsOn::running(pid)) << "the program left running, not killed";
+    kill(pid, SIGKILL);
+}
+
+// An end that holds before the start: the program starts, and the wait ends at its first look.
+TEST_F(Starter, AWaitWhoseEndHoldsAlreadyReturnsOnceTheProgramIsStarted) {
+    const SleepsOn program{folder.path / "picker.pid"};
+    write_program("workpicker", "echo $$ > picker.pid\nexec sleep 30\n");
+    qv::SystemProgramStarter starter(folder.str(), clock);
+    starter.set_wait_ends([] { return true; });
+    const auto t0 = std::chrono::steady_clock::now();
+    starter.start("workpicker", true, qv::ShowMode::NoActivate);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_EQ(clock.pending_calls(), 0);
+    std::optional<pid_t> pid;
+    for (int i = 0; i < 500 && !(pid = program.pid()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pid) << "it did start";
+    EXPECT_TRUE(SleepsOn::running(*pid));
+    kill(*pid, SIGKILL);
+    // Without an end, a wait is a wait again.
+    starter.set_wait_ends({});
+    write_program("rosterpick", "sleep 0.2\n");
+    const auto t1 = std::chrono::steady_clock::now();
+    starter.start("rosterpick", true, qv::ShowMode::NoActivate);
+    EXPECT_GE(std::chrono::steady_clock::now() - t1, std::chrono::milliseconds(200));
 }
 
 TEST_F(Starter, StartWithoutWaitingReturnsAtOnce) {
