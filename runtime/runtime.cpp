@@ -29,10 +29,6 @@ Form& Runtime::main_form() const {
     return *main_form_;
 }
 
-// Runs `body` as one event's handler chain: errors go to the module's error handler, an end of the
-// program stops it quietly. An error handler that rethrows passes the error to the caller. An error that comes
-// once the program has ended (a window it was giving back has gone with it) goes to no handler: nothing of the
-// program acts after its end.
 // Once the session is ending, whatever the handler shows of the error is seen by no one: it is written out, once. An
 // error the handler passes on is the front's fatal report, which writes it out itself.
 template <class E, class H>
@@ -51,6 +47,10 @@ static void handled(const Runtime& rt, const E& error, H&& handler) {
     untold();
 }
 
+// Runs `body` as one event's handler chain: errors go to the module's error handler, an end of the
+// program stops it quietly. An error handler that rethrows passes the error to the caller. An error that comes
+// once the program has ended (a window it was giving back has gone with it) goes to no handler: nothing of the
+// program acts after its end.
 template <class F>
 static void guarded(Module& module, const Runtime& rt, F&& body) {
     try {
@@ -327,11 +327,7 @@ void Runtime::log_off() {
 
 void Runtime::run_before_leave(const std::function<void()>& work) {
     {
-        ++leave_held_off_;
-        struct HeldOff {
-            int& count;
-            ~HeldOff() { --count; }
-        } held_off{leave_held_off_};
+        const DepthGuard held_off(leave_held_off_);
         work();
     }
     at_wait();

@@ -68,12 +68,8 @@ TEST(List, ListCountBoundsTheNewestSaltVisits) {
 
 TEST(List, TheRebuildReadsThe1999NewestRecordsAndSaysSo) {
     Folder f;
-    std::vector<Visit> visits(2500, qv::testsupport::visit_on("2024/05/01"));
-    visits[0].salt = "8.5";    // behind the bound
-    visits[501].salt = "8.5";  // record 502, the oldest within it
-    f.visits(visits);
-    f.setting(qv::settings::KENSUU_EN, "2000");
-    const std::string title = "直近過去一定期間の測定実施者を検索できませんでした！";
+    past_the_bound(f, {1, 502});  // record 1 behind the bound, 502 the oldest within it
+    const std::string& title = kBoundTitle;
     {
         Session s;
         s.d.expect_message(title, qv::piece("更に過去にさかのぼって"));

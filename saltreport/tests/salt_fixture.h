@@ -2,6 +2,7 @@
 // saltreport driven through the headless runtime on a program folder of its own.
 #include "common/layouts_visit.h"
 #include "common/record_file.h"
+#include "common/settings_files.h"
 #include "runtime/recording_printer.h"
 #include "saltreport/saltreport_module.h"
 #include "testsupport/program_dialogs.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace saltreport_test {
 
@@ -23,6 +26,15 @@ inline Visit salt_on(std::string date, std::string salt = "8.5") {
     Visit v = qv::testsupport::visit_on(std::move(date));
     v.salt = std::move(salt);
     return v;
+}
+
+// A folder past the rebuild's bound: 2,500 visits, the list's count 2000, a salt value on the records given alone.
+inline const std::string kBoundTitle = "直近過去一定期間の測定実施者を検索できませんでした！";
+inline void past_the_bound(Folder& f, std::initializer_list<long> salted) {
+    std::vector<Visit> visits(2500, qv::testsupport::visit_on("2024/05/01"));
+    for (const long record : salted) visits[static_cast<std::size_t>(record - 1)].salt = "8.5";
+    f.visits(visits);
+    f.setting(qv::settings::KENSUU_EN, "2000");
 }
 
 // One field of record `record` of a visit file set as the other suite would, the rest as it stood.

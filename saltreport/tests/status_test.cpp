@@ -96,12 +96,8 @@ TEST(Status, TheRefreshAfterAChangeThatGaveUpRefusesEveryHeldRecordAtOnce) {
 // nothing else: what the change did before what its refresh met.
 TEST(Status, TheChangesBusyComesBeforeTheNoticeOfTheRebuildAfterIt) {
     Folder f;
-    std::vector<Visit> visits(2500, qv::testsupport::visit_on("2024/05/01"));
-    visits[501].salt = "8.5";  // records 502 and 503, within the bound
-    visits[502].salt = "8.5";
-    f.visits(visits);
-    f.setting(qv::settings::KENSUU_EN, "2000");
-    const std::string bound = "直近過去一定期間の測定実施者を検索できませんでした！";
+    past_the_bound(f, {502, 503});  // both within the bound
+    const std::string& bound = kBoundTitle;
     Session s;
     s.d.expect_message(bound, qv::piece("更に過去にさかのぼって"));
     s.start(f);
