@@ -6,7 +6,7 @@ QV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libcups2-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-  poppler-utils xvfb xauth x11-utils openbox libx11-dev libxcb1-dev libxtst-dev
+  poppler-utils xvfb xauth x11-utils openbox libx11-dev libxcb1-dev libxtst-dev libsm-dev libice-dev
 )
 
 qv_install_missing() {

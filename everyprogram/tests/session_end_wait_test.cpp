@@ -6,6 +6,7 @@
 // wait ends at once, the program ends with its leave (its lock freed, the menu started once where the leave starts
 // it) within a second, the program it waited for runs on, and the guard is free for the program's next start.
 #include "everyprogram/tests/session_end_support.h"
+#include "everyprogram/tests/whole_program.h"
 #include "runtime/qt/qt_app.h"
 #include "runtime/system_platform.h"
 #include "testsupport/child_process.h"
@@ -58,13 +59,6 @@ W* widget_of(const qv::Control& control) {
     return nullptr;
 }
 
-// The main window up and taking a person's input.
-bool main_window_takes_input(qv::Runtime& rt) {
-    if (rt.starting() || rt.ended()) return false;
-    qv::Form& main = rt.main_form();
-    return main.is_window() && main.visible() && main.enabled() && main.takes_input();
-}
-
 void mouse(QWidget* w, QEvent::Type type, QPoint at) {
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -94,22 +88,6 @@ bool click_button(qv::Runtime& rt, const char* button) {
 }
 
 // --- the rows ----------------------------------------------------------------------------------------------------
-
-// The row's module, which notes how the program ended as it goes (its runtime still there).
-template <class M>
-class Noted : public M {
-public:
-    template <class... Args>
-    explicit Noted(fs::path note, qv::Runtime& rt, Args&&... args)
-        : M(rt, std::forward<Args>(args)...), note_(std::move(note)) {}
-    ~Noted() override {
-        std::ofstream(note_) << (this->rt().ended() ? "ended" : "running")
-                             << (this->rt().leave_begun() ? ", left" : ", not left") << "\n";
-    }
-
-private:
-    fs::path note_;
-};
 
 using Make = std::function<std::unique_ptr<qv::Module>(qv::Runtime&, const fs::path& folder, const fs::path& system,
                                                        const fs::path& note)>;
@@ -186,13 +164,6 @@ struct Notes {
 
 void append_line(const fs::path& file, const std::string& line) { std::ofstream(file, std::ios::app) << line << "\n"; }
 
-std::vector<std::string> lines_of(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 long long steady_now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
@@ -246,23 +217,11 @@ TEST(SessionEndWaitChild, RunsTheProgramWhole) {
 
 // --- the test ----------------------------------------------------------------------------------------------------
 
-// The stand-ins: the waited-for program notes its id and sleeps on; the menu notes each start.
-void write_stand_in(const fs::path& file, const std::string& script) {
-    std::ofstream(file) << "#!/bin/sh\n" << script;
-    fs::permissions(file, fs::perms::owner_all);
-}
-
 std::optional<pid_t> read_pid(const fs::path& file) {
     std::ifstream in(file);
     long pid = 0;
     if (in >> pid && pid > 0) return static_cast<pid_t>(pid);
     return std::nullopt;
-}
-
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string id, command, state;
-    return stat >> id >> command >> state && state != "Z";
 }
 
 // Whether a new start of the program would get its single-instance guard, asked as the program asks it, from a
@@ -274,31 +233,6 @@ bool guard_free(const Notes& notes, const char* guard) {
     });
     return asker.wait() == 0;
 }
-
-// A started process, stopped by its id when the row is through with it.
-struct Started {
-    pid_t pid = -1;
-    std::optional<int> status;
-    // The exit status once it has ended, polled until `until`.
-    bool ended_by(Clock::time_point until) {
-        while (!status) {
-            int raw = 0;
-            if (waitpid(pid, &raw, WNOHANG) == pid) {
-                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-                break;
-            }
-            if (Clock::now() >= until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-    void stop() {
-        if (pid <= 0 || status) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        status = -1;
-    }
-};
 
 struct Outcome {
     std::optional<double> gone_after;  // seconds from the session's end to the program's exit; none: still there
@@ -322,6 +256,7 @@ Outcome run_row(const Row& row, Road road) {
     std::ofstream(notes.screen()) << R"({"screens": [{"name": "qv", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
                                   << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     const fs::path program_folder = folder.tmp.path;
+    // The stand-ins: the waited-for program notes its id and sleeps on; the menu notes each start.
     write_stand_in(program_folder / row.waited, "echo $$ > '" + notes.waited_pid().string() + ".new'\nmv '" +
                                                     notes.waited_pid().string() + ".new' '" +
                                                     notes.waited_pid().string() + "'\nexec sleep 30\n");
