@@ -20,6 +20,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,20 @@ public:
 private:
     int* outer_;
     int waits_ = 0;
+};
+
+// While it lives, the record locks that this thread asks for wait no patience on a file of `refused`, and a file
+// whose lock stays refused through its patience joins `refused`: once a wait's deadline has passed, a held file costs
+// one patience at most, however many of its records are asked for after it.
+class LockPatienceSpent {
+public:
+    explicit LockPatienceSpent(std::set<std::filesystem::path>& refused);
+    ~LockPatienceSpent();
+    LockPatienceSpent(const LockPatienceSpent&) = delete;
+    LockPatienceSpent& operator=(const LockPatienceSpent&) = delete;
+
+private:
+    std::set<std::filesystem::path>* outer_;
 };
 
 class RecordFile {

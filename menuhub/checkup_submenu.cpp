@@ -52,7 +52,10 @@ constexpr const char* kForm3Notes[] = {
 
 Form& checkup_form(const MenuContext& cx) { return cx.rt.form("FORM3"); }
 
+// The one writer of the targets. A window whose opening has not read them (its retry waiting, its ＢＵＳＹ standing, a
+// read refused) stores nothing, whatever road closes it: what it would write was never read nor typed.
 void write_targets(const MenuContext& cx) {
+    if (!cx.state.SALT_TARGETS_READ) return;
     Form& form = checkup_form(cx);
     const std::string record = vorer_mokuhyo::record(trimmed(form["EDIT9"].text()), trimmed(form["EDIT10"].text()));
     RecordFile(cx.program.lab_file(vorer_mokuhyo::FILE_NAME), vorer_mokuhyo::LAYOUT).write_bytes(1, record);
@@ -61,7 +64,6 @@ void write_targets(const MenuContext& cx) {
 }  // namespace
 
 bool salt_targets_stored(const MenuContext& cx) {
-    if (!cx.state.SALT_TARGETS_READ) return true;  // nothing read, nothing typed: nothing to store
     return written_or_told(checkup_form(cx), vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx); });
 }
 
@@ -164,8 +166,7 @@ void CheckupSubmenu::FORM3_QUERYCLOSE(Event& event) {
         close_once_stored();
         return;
     }
-    if (cx_.state.SALT_TARGETS_READ)
-        written_on_the_way_out({&form()}, vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx_); });
+    written_on_the_way_out({&form()}, vorer_mokuhyo::FILE_NAME, [&] { write_targets(cx_); });
     form().close();
 }
 

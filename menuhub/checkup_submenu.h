@@ -12,7 +12,8 @@ class MenuContext;
 class MenuModule;
 
 // Stores the salt targets typed in the open check-up window, on a person's action of that window: false after
-// ＢＵＳＹ naming VORER_MOKUHYO, nothing written and the window as typed.
+// ＢＵＳＹ naming VORER_MOKUHYO, nothing written and the window as typed. A window whose opening has not read them
+// stores nothing, and true.
 [[nodiscard]] bool salt_targets_stored(const MenuContext& cx);
 
 class CheckupSubmenu {

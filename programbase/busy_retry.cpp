@@ -20,14 +20,22 @@ void end_the_start_if_the_session_ends(const Runtime& rt) {
     if (waits_of_a_start && rt.starting() && rt.session_ending()) throw StartCutShort{};
 }
 
+// Whether the one retry from the session's end is spent at `now`: no wait fits in it any more. From then on nothing
+// that the program still writes waits for a held record, so that a log-off is over within one retry of its signal.
+bool past_the_end_retry(const Runtime& rt, std::chrono::nanoseconds now) {
+    const std::optional<std::chrono::nanoseconds> end = rt.session_end();
+    return end && now + kBusyPause >= *end + kBusyDeadline;
+}
+
 // One step tried again while its record is held, from its first attempt on, its time counted into what the
 // retries on its deadline have taken (`taken`), read on the runtime's clock (which a test drives). Only a step that
 // met a held record counts, so the action's other work (a long scan, the steps that got their records at once)
-// costs none of the retry's time.
+// costs none of the retry's time. Once the session's end has come, the one retry counted from it bounds every step
+// too, whatever deadline its own is.
 class Tried {
 public:
-    Tried(Clock& clock, std::chrono::nanoseconds& taken)
-        : clock_(clock), taken_(taken), counted_to_(clock.steady()), attempt_since_(counted_to_) {}
+    Tried(const Runtime& rt, Clock& clock, std::chrono::nanoseconds& taken)
+        : rt_(rt), clock_(clock), taken_(taken), counted_to_(clock.steady()), attempt_since_(counted_to_) {}
     // A step that was refused adds its time as it goes (so a step retried inside it counts it too), and the rest
     // when it ends, taken or refused for good.
     ~Tried() {
@@ -38,8 +46,11 @@ public:
     bool spent() {
         refused_ = true;
         count();
-        return taken_ + kBusyPause + (counted_to_ - attempt_since_) >= kBusyDeadline;
+        const std::chrono::nanoseconds attempt = counted_to_ - attempt_since_;
+        return taken_ + kBusyPause + attempt >= kBusyDeadline || past_the_end_retry(rt_, counted_to_ + attempt);
     }
+    // Whether the next attempt comes once the session's retry is spent.
+    bool past_the_end() { return past_the_end_retry(rt_, clock_.steady()); }
     void wait(Runtime& rt) {
         rt.sleep(kBusyWait);
         count();
@@ -54,6 +65,7 @@ private:
         taken_ += now - counted_to_;
         counted_to_ = now;
     }
+    const Runtime& rt_;
     Clock& clock_;
     std::chrono::nanoseconds& taken_;
     std::chrono::nanoseconds counted_to_;
@@ -65,7 +77,9 @@ private:
 
 // The one busy retry: `step` run again kBusyPause apart while it is refused, until the next try would end past the
 // deadline whose time `taken` holds, `before_wait` run before each wait. The last refusal, a record the action has
-// already given up on, and every other failure pass to the caller at once.
+// already given up on, and every other failure pass to the caller at once. From the session's end on, every step of
+// every road (a run's marks, a leave's writes, a start's way out) shares the one retry counted from that moment; once
+// it is spent a step is tried once, a file that has refused a record since then without the lock's patience.
 struct BusyRetries {
     static std::optional<ActionHolds::Key> key_of(const RuntimeError& e) {
         const RecordHeld* held = dynamic_cast<const RecordHeld*>(&e);
@@ -78,9 +92,11 @@ struct BusyRetries {
     static ActionHolds* holds() { return holds_of_the_action; }
     static void retry_on(std::chrono::nanoseconds& taken, Runtime& rt, const std::function<void()>& step,
                          const std::function<void()>& before_wait) {
-        Tried tried(rt.clock(), taken);
+        Tried tried(rt, rt.clock(), taken);
         for (;;) {
             try {
+                std::optional<LockPatienceSpent> no_patience;
+                if (tried.past_the_end()) no_patience.emplace(rt.files_refused_past_the_end());
                 step();
                 return;
             } catch (const RuntimeError& e) {
@@ -150,15 +166,7 @@ BusyAction::~BusyAction() {
 RunRetry::RunRetry(InputPause& pause) : rt_(pause.runtime()), visit_(&taken_[0]) { pause.begin(); }
 
 BusyRetry RunRetry::hook() {
-    return [this](const std::function<void()>& step) {
-        if (!rt_.session_ending()) {
-            BusyRetries::retry_on(*visit_, rt_, step, {});
-            return;
-        }
-        // The deadline from the session's end on: the whole time since it counts, whatever the steps met.
-        since_the_end_ = rt_.clock().steady() - rt_.session_ended_at();
-        BusyRetries::retry_on(since_the_end_, rt_, step, {});
-    };
+    return [this](const std::function<void()>& step) { BusyRetries::retry_on(*visit_, rt_, step, {}); };
 }
 
 void tell_network_busy(Runtime& rt, std::span<const std::string> files) {

@@ -63,7 +63,8 @@ private:
 struct StartCutShort {};
 
 // While it lives, the busy waits of this thread are a start's steps', which the session's end cuts short. The
-// start's way out after it (its lock release) waits its retry whole.
+// start's way out after it (its lock release) waits what is left of the one retry from the session's end, as every
+// write after the session's end does.
 class StartWaits {
 public:
     StartWaits();
@@ -143,8 +144,8 @@ void retry_in(Form& window, F&& step) {
 // reads, and after the run those of its mark) are tried again on one deadline, so that a visit waits one retry at
 // most, and a record still held there fails that visit alone. What the run reads before its first visit has a
 // deadline of its own. Once the session is ending (the marks of a delivered document written before the leave), every
-// record still to take shares one deadline counted from the session's end: a record held past it, or met after it, is
-// refused at once, so that the program is gone within one retry of the signal, not one a visit.
+// record still to take shares the one retry counted from the session's end (BusyRetries): a record held past it, or
+// met after it, is refused at once, so that the program is gone within one retry of the signal, not one a visit.
 class RunRetry {
 public:
     explicit RunRetry(InputPause& pause);
@@ -160,7 +161,6 @@ private:
     Runtime& rt_;
     std::map<long, std::chrono::nanoseconds> taken_;  // by each visit's steps that met a held record; 0: the run's
     std::chrono::nanoseconds* visit_;
-    std::chrono::nanoseconds since_the_end_{};  // the time from the session's end, for the step being taken
 };
 
 // The message of a file that another workstation holds: the network is busy. The files named, each on a

@@ -175,14 +175,15 @@ bool PrintRun::run(InputPause& pause, Printer& printer, const PrintDialogAnswer&
         problems.printer_failed(failure);
         return stopped;
     }
-    // A run stopped with Esc ends quietly.
-    const std::string sound(sheet_.end_sound());
-    if (!stopped && sound.empty()) rt_.sound().beep();
-    if (!stopped && !sound.empty()) rt_.sound().play(sound);
-    // What left the printer cannot be taken back: its marks are written before a leave that comes meanwhile, which
-    // runs once they are (the rest of the run, its message too, does not follow it); the visits left unmarked then,
-    // and whatever else the run would have told, are written out, since no one is there to read the message.
+    // What left the printer cannot be taken back: from the delivery's end, its marks are written before a leave that
+    // comes meanwhile, which runs once they are (the rest of the run, its message too, does not follow it); the visits
+    // left unmarked then, and whatever else the run would have told, are written out, since no one is there to read
+    // the message.
     rt_.run_before_leave([&] {
+        // A run stopped with Esc ends quietly.
+        const std::string sound(sheet_.end_sound());
+        if (!stopped && sound.empty()) rt_.sound().beep();
+        if (!stopped && !sound.empty()) rt_.sound().play(sound);
         // A mark left unwritten because another file's record was refused names that file, and its own file
         // with the visit.
         // Each visit's mark waits on the deadline of the visit's reads.

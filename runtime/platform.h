@@ -24,15 +24,15 @@ public:
     // Opens a document with its associated program (not waited for).
     virtual void open_document(const std::string& path) = 0;
 
-    // A wait for a program started ends early, the program left to end on its own, once `ends` holds (asked while
-    // waiting): the runtime ends them with the session.
-    void set_wait_ends(std::function<bool()> ends) { wait_ends_ = std::move(ends); }
+    // Once `ending` holds (the runtime's session ending, asked as it starts and waits), a wait for a program started
+    // ends early, the program left to end on its own, and a program started then does not join the ending session.
+    void set_session_ending(std::function<bool()> ending) { session_ending_ = std::move(ending); }
 
 protected:
-    bool wait_ended() const { return wait_ends_ && wait_ends_(); }
+    bool session_ending() const { return session_ending_ && session_ending_(); }
 
 private:
-    std::function<bool()> wait_ends_;
+    std::function<bool()> session_ending_;
 };
 
 // The desktop's program that opens a document with its associated program.

@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "runtime/names.h"
+#include "runtime/session_signal.h"
 #include "runtime/untold.h"
 
 #include <algorithm>
@@ -160,13 +161,14 @@ Runtime::Runtime(Platform platform)
       platform_{*clock_gate_,   *dialogs_gate_,    *starter_gate_,  platform.clipboard,
                 platform.sound, platform.instance, platform.desktop},
       programs_waited_(platform.programs) {
-    // A wait for another program ends with the session: the program never outlives its leave.
-    programs_waited_.set_wait_ends([this] { return session_ending_; });
+    // A wait for another program ends with the session: the program never outlives its leave. A program started then
+    // (the leave's menu) does not join the ending session.
+    programs_waited_.set_session_ending([this] { return session_ending_; });
 }
 
 Runtime::~Runtime() {
     observer_ = nullptr;
-    programs_waited_.set_wait_ends({});
+    programs_waited_.set_session_ending({});
 }
 
 void Runtime::start(Module& module, const std::string& main_resource) {
@@ -317,7 +319,13 @@ void Runtime::finish() {
 }
 
 void Runtime::mark_session_ending() {
-    if (!std::exchange(session_ending_, true)) session_ended_at_ = platform_.clock.steady();
+    if (std::exchange(session_ending_, true)) return;
+    session_ended_at_ = session_signal::moment().value_or(platform_.clock.steady());
+}
+
+std::optional<std::chrono::nanoseconds> Runtime::session_end() const {
+    if (session_ending_) return session_ended_at_;
+    return session_signal::moment();
 }
 
 void Runtime::log_off() {

@@ -32,8 +32,11 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,8 +130,13 @@ public:
     void start_read() { starting_ = false; }
     void mark_session_ending();
     bool session_ending() const { return session_ending_; }
-    // When the session's end first came, on the clock's steady time (0 while it has not).
-    std::chrono::nanoseconds session_ended_at() const { return session_ended_at_; }
+    // When the session's end came, on the clock's steady time: the moment of its signal (SIGTERM, session_signal.h), or
+    // the moment the program was told (the model's log-off, the session manager's die). A signal that came while the
+    // program has not read it yet counts from its moment already: every wait for a held record is counted from it.
+    std::optional<std::chrono::nanoseconds> session_end() const;
+    // The files that have refused a record since the one retry from the session's end was spent: each is asked once a
+    // record from then on, without the lock's patience (LockPatienceSpent, common/record_file.h).
+    std::set<std::filesystem::path>& files_refused_past_the_end() { return refused_past_the_end_; }
     // Runs work() with the session's leave held off: what it finishes cannot be taken back (the marks of a document
     // already delivered), so a session's end meanwhile only marks, and its waits and dialogs go on as the session's
     // end lets them (no box shown). Once work() has returned, a leave that came runs, and the running handler is left
@@ -224,6 +232,7 @@ private:
     bool leave_begun_ = false;
     int leave_held_off_ = 0;  // run_before_leave's work running
     std::chrono::nanoseconds session_ended_at_{};
+    std::set<std::filesystem::path> refused_past_the_end_;
     struct KeyState {
         bool held = false;
         long presses = 0;  // times the key went down

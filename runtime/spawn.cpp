@@ -7,14 +7,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
+#include <string_view>
 #include <thread>
+
+extern char** environ;
 
 namespace qv {
 
-pid_t spawn_process(const std::string& path, const std::vector<std::string>& args, const std::string& cwd, bool quiet) {
+pid_t spawn_process(const std::string& path, const std::vector<std::string>& args, const std::string& cwd, bool quiet,
+                    SessionManager manager) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The environment is made here: between fork and exec only async-signal-safe calls may run.
+    static constexpr std::string_view kManager = "SESSION_MANAGER=";
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        if (manager == SessionManager::LeftOut && std::string_view(*e).starts_with(kManager)) continue;
+        envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
     // The child reports a failed exec through a pipe that closes on a successful one.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) throw_errno(errno, "start " + path);
@@ -43,7 +55,7 @@ pid_t spawn_process(const std::string& path, const std::vector<std::string>& arg
             (void)!write(report[1], &e, sizeof e);
             _exit(127);
         }
-        execv(path.c_str(), argv.data());
+        execve(path.c_str(), argv.data(), envp.data());
         int e = errno;
         (void)!write(report[1], &e, sizeof e);
         _exit(127);

@@ -71,7 +71,8 @@ std::string SystemProgramStarter::resolve(const std::string& file_name) const {
 void SystemProgramStarter::start(const std::string& file_name, bool wait, ShowMode) {
     std::string path = resolve(file_name);
     std::string name = path.substr(path.rfind('/') + 1);
-    pid_t pid = spawn_process(path, {name}, folder_, false);
+    pid_t pid = spawn_process(path, {name}, folder_, false,
+                              session_ending() ? SessionManager::LeftOut : SessionManager::Inherited);
     if (!wait) {
         reap_in_background(pid);
         return;
@@ -82,8 +83,8 @@ void SystemProgramStarter::start(const std::string& file_name, bool wait, ShowMo
         int status = 0;
         pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid || (r < 0 && errno != EINTR)) return;
-        if (!wait_ended()) clock_.process_pending();
-        if (wait_ended()) {
+        if (!session_ending()) clock_.process_pending();
+        if (session_ending()) {
             reap_in_background(pid);
             return;
         }

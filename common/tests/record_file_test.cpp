@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace qv {
@@ -112,6 +113,37 @@ TEST(RecordFileTest, LockedRecordIsRefusedToEveryOtherOpenFile) {
     writer.write(2, r);  // the write-back releases the lock
     EXPECT_EQ(other.read(2, small).get("NAME"), "更新");
     EXPECT_EQ(second_writer.read(2, small).get("NO"), "2");
+}
+
+// Past a deadline a held file costs one lock patience at most: its first refusal waits the patience, every later
+// record of it is asked once, and a free record of it is still had at once; a file that never refused keeps its
+// patience, and outside the scope every refusal waits again.
+TEST(RecordFileTest, UnderASpentPatienceAFileThatRefusedIsAskedOnceARecord) {
+    testsupport::ScratchFolder dir;
+    make_numbered(dir / "DATA", 3);
+    make_numbered(dir / "OTHER", 3);
+    RecordFile holder(dir / "DATA", small, OpenMode::locking);
+    RecordFile other_holder(dir / "OTHER", small, OpenMode::locking);
+    holder.read(2, small);
+    other_holder.read(2, small);
+    RecordFile data(dir / "DATA", small);
+    RecordFile other(dir / "OTHER", small);
+    std::set<std::filesystem::path> refused;
+    {
+        const LockPatienceCount patiences;
+        const LockPatienceSpent spent(refused);
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(code_of([&] { data.read(2, small); }), err::access_refused);
+            EXPECT_EQ(code_of([&] { data.write(2, Record(small)); }), err::access_refused);
+        }
+        EXPECT_EQ(patiences.waits(), 1) << "the file's first refusal only";
+        EXPECT_EQ(data.read(3, small).get("NO"), "3") << "a free record of it is still read";
+        EXPECT_EQ(code_of([&] { other.read(2, small); }), err::access_refused);
+        EXPECT_EQ(patiences.waits(), 2) << "another file's first refusal waits its own patience";
+    }
+    const LockPatienceCount patiences;
+    EXPECT_EQ(code_of([&] { data.read(2, small); }), err::access_refused);
+    EXPECT_EQ(patiences.waits(), 1) << "outside the scope a refusal waits again";
 }
 
 TEST(RecordFileTest, LockingModeWritesBackOnlyARecordItRead) {

@@ -713,7 +713,7 @@ void end_session(Running& r, SessionEnd how) {
     }
     qv::testsupport::use_qt_application();
     qv::QtFront front(r.d.rt());
-    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qv::TerminationSignal termination(r.d.platform().clock, [&front] { front.session_ending(); });
     ASSERT_EQ(std::raise(SIGTERM), 0);
     for (int i = 0; i < 500 && !r.d.ended(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }

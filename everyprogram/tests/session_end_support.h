@@ -102,7 +102,7 @@ public:
         if (road != Road::Sigterm) return;
         qv::testsupport::use_qt_application();
         front_.emplace(d.rt());
-        termination_.emplace([this] {
+        termination_.emplace(d.platform().clock, [this] {
             front_->session_ending();
             ++taken_;
         });

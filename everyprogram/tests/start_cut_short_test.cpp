@@ -162,7 +162,7 @@ TEST(TheSessionEndingInAStartsWait, EndsTheStartTheLockFreedNothingElseWrittenTh
                 std::optional<qv::TerminationSignal> termination;
                 if (how == Ending::Sigterm) {
                     front.emplace(d.rt());
-                    termination.emplace([&front] { front->session_ending(); });
+                    termination.emplace(d.platform().clock, [&front] { front->session_ending(); });
                 }
                 std::unique_ptr<HeldRecord> held = folder.hold(row.file);
                 std::unique_ptr<HeldRecord> lock_held;

@@ -124,7 +124,7 @@ int run_with_qt_in(const std::string& folder, int argc, char** argv, const Modul
     // _QUERYCLOSE runs with the log-off reason, so that the program releases what its close box releases.
     // Taken from before the start, whose waits let the event loop run: one that comes while the program
     // starts ends the start, so that the lock it wrote is freed (Runtime::log_off).
-    TerminationSignal termination([&front] { front.session_ending(); });
+    TerminationSignal termination(services.clock, [&front] { front.session_ending(); });
     std::unique_ptr<Module> module;
     try {
         module = make_module(runtime);

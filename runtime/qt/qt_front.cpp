@@ -14,7 +14,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSessionManager>
 #include <QToolTip>
 #include <QWidget>
 #include <chrono>
@@ -103,15 +102,9 @@ QtFront::QtFront(Runtime& runtime, std::string image_folder)
     surface_frame_.setTimerType(Qt::PreciseTimer);
     connect(&surface_frame_, &QTimer::timeout, this, &QtFront::paint_held_surfaces);
     for (Form* form : runtime_.open_forms()) form_opened(*form);
-#if QT_CONFIG(sessionmanager)
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        // The program ends with the session, whatever its handlers do; a session that lets the program ask
-        // is given back its turn once it has.
-        const bool may_ask = session.allowsInteraction();
-        session_ending();
-        if (may_ask) session.release();
-    });
-#endif
+    // A session manager's save request (commitDataRequest) is left to Qt, which answers it at once, with no
+    // interaction asked: a save alone (a checkpoint, or a shutdown that another client cancels) ends nothing, and what
+    // the program holds stays as it is. Only the manager's die ends the program (the Quit in eventFilter).
 }
 
 void QtFront::session_ending() {
@@ -232,6 +225,14 @@ void QtFront::drive_events_of(SystemClock& clock) {
 
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Quit:
+        // The session manager's die, which Qt sends the application as a Quit. The program never quits so itself (it
+        // ends by exit() once its last form has closed), so a Quit is the session's end, as SIGTERM is: the log-off's
+        // road at any moment, the start's included. Left to Qt, it would close each window as its close box does,
+        // and do nothing while one stays.
+        if (watched != qApp) break;
+        session_ending();
+        return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -74,8 +74,9 @@ public:
     // them through the window do.
     void drive_events_of(SystemClock& clock);
 
-    // The desktop session ends (log-off, shutdown, SIGTERM): the runtime's log-off (Runtime::log_off), which leaves
-    // the program at once wherever it is, or marks the end while it starts; a message standing then goes as its Esc.
+    // The desktop session ends (log-off, shutdown: SIGTERM, or the session manager's die): the runtime's log-off
+    // (Runtime::log_off), which leaves the program at once wherever it is, or marks the end while it starts; a message
+    // standing then goes as its Esc.
     void session_ending();
 
     // Called once when the program has ended (every form gone), with the exit status.

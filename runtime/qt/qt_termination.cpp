@@ -1,6 +1,7 @@
 #include "runtime/qt/qt_termination.h"
 
 #include "common/runtime_error.h"
+#include "runtime/session_signal.h"
 
 #include <QSocketNotifier>
 
@@ -19,6 +20,7 @@ struct sigaction earlier_action {};
 
 extern "C" void on_sigterm(int) {
     const int saved = errno;
+    session_signal::came();
     const int fd = write_end.load();
     if (fd >= 0) {
         const char byte = 't';
@@ -29,8 +31,10 @@ extern "C" void on_sigterm(int) {
 
 }  // namespace
 
-TerminationSignal::TerminationSignal(std::function<void()> on_terminate) : on_terminate_(std::move(on_terminate)) {
+TerminationSignal::TerminationSignal(Clock& clock, std::function<void()> on_terminate)
+    : on_terminate_(std::move(on_terminate)) {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw_errno(errno, "pipe");
+    session_signal::arm(clock);
     write_end.store(pipe_[1]);
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { received(); });
@@ -44,6 +48,7 @@ TerminationSignal::TerminationSignal(std::function<void()> on_terminate) : on_te
 TerminationSignal::~TerminationSignal() {
     ::sigaction(SIGTERM, &earlier_action, nullptr);
     write_end.store(-1);
+    session_signal::disarm();
     delete notifier_;
     ::close(pipe_[0]);
     ::close(pipe_[1]);

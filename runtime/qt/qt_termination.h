@@ -1,7 +1,7 @@
 #pragma once
-// SIGTERM (a desktop log-out, `kill`) as a request to end the session: the signal handler only writes a
-// byte to a pipe, and the event loop, reading it, runs the request in the program's own thread, where
-// the forms' _QUERYCLOSE handlers may run (the lock releases, saves and questions of a close box).
+// SIGTERM (a desktop log-out, `kill`) as a request to end the session: the signal handler keeps the signal's moment
+// (session_signal.h) and writes a byte to a pipe, and the event loop, reading it, runs the request in the program's
+// own thread, where the forms' _QUERYCLOSE handlers may run (the lock releases of a close box).
 #include <QObject>
 
 #include <functional>
@@ -10,11 +10,13 @@ class QSocketNotifier;
 
 namespace qv {
 
+class Clock;
+
 class TerminationSignal : public QObject {
 public:
     // From now until destruction, SIGTERM runs `on_terminate` from the event loop (once for the signals
-    // that came since it last ran).
-    explicit TerminationSignal(std::function<void()> on_terminate);
+    // that came since it last ran), the first signal's moment read on `clock` (the program's).
+    TerminationSignal(Clock& clock, std::function<void()> on_terminate);
     ~TerminationSignal() override;  // the earlier SIGTERM disposition comes back
     TerminationSignal(const TerminationSignal&) = delete;
     TerminationSignal& operator=(const TerminationSignal&) = delete;

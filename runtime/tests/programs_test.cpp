@@ -110,7 +110,7 @@ TEST_F(Starter, AWaitEndsOnceItsEndHoldsTheProgramLeftRunning) {
         ending = true;  // the session's end, taken while the events run
         ended_at = call;
     });
-    starter.set_wait_ends([&] { return ending; });
+    starter.set_session_ending([&] { return ending; });
     const auto t0 = std::chrono::steady_clock::now();
     starter.start("runtimesetup", true, qv::ShowMode::NoActivate);
     const auto waited = std::chrono::steady_clock::now() - t0;
@@ -127,7 +127,7 @@ TEST_F(Starter, AWaitWhoseEndHoldsAlreadyReturnsOnceTheProgramIsStarted) {
     const SleepsOn program{folder.path / "picker.pid"};
     write_program("workpicker", "echo $$ > picker.pid\nexec sleep 30\n");
     qv::SystemProgramStarter starter(folder.str(), clock);
-    starter.set_wait_ends([] { return true; });
+    starter.set_session_ending([] { return true; });
     const auto t0 = std::chrono::steady_clock::now();
     starter.start("workpicker", true, qv::ShowMode::NoActivate);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
@@ -138,7 +138,7 @@ TEST_F(Starter, AWaitWhoseEndHoldsAlreadyReturnsOnceTheProgramIsStarted) {
     EXPECT_TRUE(SleepsOn::running(*pid));
     kill(*pid, SIGKILL);
     // Without an end, a wait is a wait again.
-    starter.set_wait_ends({});
+    starter.set_session_ending({});
     write_program("rosterpick", "sleep 0.2\n");
     const auto t1 = std::chrono::steady_clock::now();
     starter.start("rosterpick", true, qv::ShowMode::NoActivate);

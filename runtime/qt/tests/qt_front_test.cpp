@@ -725,7 +725,7 @@ TEST_F(QtFrontTest, SigtermEndsTheSessionAsALogOffDoes) {
     std::vector<qv::CloseReason> reasons;
     app->hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event& e) { reasons.push_back(e.reason); };
     {
-        qv::TerminationSignal termination([this] { front->session_ending(); });
+        qv::TerminationSignal termination(d.platform().clock, [this] { front->session_ending(); });
         ASSERT_EQ(std::raise(SIGTERM), 0);  // the handler only writes to its pipe: the process lives on
         EXPECT_TRUE(reasons.empty()) << "the forms are asked from the event loop, not from the handler";
         for (int i = 0; i < 200 && !d.ended(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -21,7 +21,7 @@ namespace {
 TEST(SessionEndDuringTheStart, IsMarkedInTheStartsWaitAndEndsTheProgramOnceTheStartHasReturned) {
     qv::TestDriver d;
     qv::QtFront front(d.rt());
-    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qv::TerminationSignal termination(d.platform().clock, [&front] { front.session_ending(); });
     qtest::Sample app(d.rt());
     std::optional<bool> marked_before_the_wait, marked_after_it;
     std::optional<qv::CloseReason> closed_for;
@@ -47,7 +47,7 @@ TEST(SessionEndDuringTheStart, IsMarkedInTheStartsWaitAndEndsTheProgramOnceTheSt
 TEST(SessionEndDuringTheStart, TakesTheMessageTheStartShowsAsItsEscWould) {
     qv::TestDriver d;
     qv::QtFront front(d.rt());
-    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qv::TerminationSignal termination(d.platform().clock, [&front] { front.session_ending(); });
     qtest::Sample app(d.rt());
     std::optional<qv::Answer> answer;
     bool answered_by_the_test = false;
@@ -81,7 +81,7 @@ TEST(SessionEndAfterTheStart, ClosesTheBoxThatStandsRunsTheLeaveAndNothingOfTheH
     qv::QtFront front(rt);
     std::optional<std::string> fatal;
     front.set_on_fatal([&](const std::string& report) { fatal = report; });
-    qv::TerminationSignal termination([&front] { front.session_ending(); });
+    qv::TerminationSignal termination(test.clock, [&front] { front.session_ending(); });
     qtest::Sample app(rt);
     std::vector<std::string> log;
     app.hooks["MAINFORM_QUERYCLOSE"] = [&](qv::Event&) { log.emplace_back("leave"); };
