@@ -24,12 +24,6 @@ std::vector<SessionManager::Client> SessionManager::clients() const {
     return clients_;
 }
 
-bool SessionManager::wait_until(const std::function<bool(const std::vector<Client>&)>& done,
-                                std::chrono::milliseconds bound) const {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, bound, [&] { return done(clients_); });
-}
-
 #ifdef QV_HAVE_XSMP
 
 namespace {
@@ -72,7 +66,7 @@ struct SessionManager::Connection {
             // One client asks at a time here: the turn is given at once.
             {[](SmsConn c, SmPointer, int) { SmsInteract(c); }, self},
             {[](SmsConn, SmPointer, Bool) {}, self},
-            // A save the client asks for itself: a desktop's manager may refuse it, and this one does.
+            // A save the client asks for itself is not taken up here.
             {[](SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}, self},
             {[](SmsConn c, SmPointer) { SmsSaveYourselfPhase2(c); }, self},
             {[](SmsConn, SmPointer d, Bool) {
@@ -116,10 +110,7 @@ struct SessionManager::Connection {
         c.client = m.clients_.size();
         m.clients_.push_back({id, c.pid});
         // A session that is ending ends every client, one that comes late too.
-        if (m.dying_) {
-            SmsDie(sms);
-            m.clients_.back().told_to_die = true;
-        }
+        if (m.dying_) SmsDie(sms);
         m.changed();
         return 1;
     }
@@ -279,9 +270,7 @@ SessionManager::Shutdown SessionManager::shutdown(std::chrono::milliseconds die_
     run([&] {
         dying_ = true;
         for (Connection& c : connections_) {
-            if (c.client == Connection::kNoClient) continue;
-            SmsDie(c.sms);
-            clients_[c.client].told_to_die = true;
+            if (c.client != Connection::kNoClient) SmsDie(c.sms);
         }
     });
     std::unique_lock lock(mutex_);

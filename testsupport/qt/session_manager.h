@@ -3,14 +3,14 @@
 // ICE socket, registers every client that comes, and does what a desktop's session manager does to them: a session
 // save (a checkpoint) and a log-out (the save round with shutdown, the die round, the wait for the clients to close).
 // It serves its clients from a thread of its own, as a real manager answers at any moment: a Qt program blocks in its
-// application's construction until its registration is answered.
+// application's construction until its registration is answered. One at a time in a process: the library keeps the
+// callbacks of one manager.
 #include <sys/types.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <list>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,7 +25,6 @@ public:
         std::string id;  // the client id the manager gave it
         pid_t pid = -1;  // the process at the other end of its connection
         bool connected = true;
-        bool told_to_die = false;
     };
     // How a log-out went.
     struct Shutdown {
@@ -38,7 +37,7 @@ public:
     SessionManager(const SessionManager&) = delete;
     SessionManager& operator=(const SessionManager&) = delete;
 
-    // Why it does not listen (a fault of the test's machine); empty when it does.
+    // Why it cannot serve here (built without its libraries, or no socket to listen on); empty when it can.
     const std::string& missing() const { return missing_; }
     // What a client's environment names it by: SESSION_MANAGER, and an ICEAUTHORITY file of no entries (under
     // `folder`), so that no cookie of the user's own session decides whether the client is let in.
@@ -46,8 +45,6 @@ public:
 
     // Every client that registered, in the order they did.
     std::vector<Client> clients() const;
-    // Waits until `done` holds for the clients, at most `bound`; whether it did.
-    bool wait_until(const std::function<bool(const std::vector<Client>&)>& done, std::chrono::milliseconds bound) const;
 
     // A desktop's "save session": every client saves, its program going on; the save completed once all answered.
     // Whether every client answered within `bound`.
@@ -74,7 +71,7 @@ private:
     int local_ = -1;             // the one of them on the local socket, the one clients are told of
     int wake_[2] = {-1, -1};     // tells the thread a task is waiting, or to stop
     mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
+    std::condition_variable changed_;
     std::list<Connection> connections_;
     std::vector<Client> clients_;
     std::vector<std::function<void()>> tasks_;
