@@ -194,7 +194,8 @@ bool PrintRun::run(InputPause& pause, Printer& printer, const PrintDialogAnswer&
                 problems.add_unmarked(reader.path(mark.file->name), mark.record);
             },
             [&](std::size_t visit) { retry.visit(marked[visit]); });
-        if (rt_.session_ending()) report_problems_untold(problems);
+        // The session's end may have come while the program read no signal (the marks waited for nothing).
+        if (rt_.session_end()) report_problems_untold(problems);
     });
     return stopped;
 }

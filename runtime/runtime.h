@@ -209,7 +209,8 @@ private:
     void dispatch(Event& event, bool boundary);
     void run_queue();  // runs the queued events, inside a running handler too
     // Where the program waits or asks: once it has ended, the running handler is left (ProgramEnd); a session's end
-    // that came while nothing could take it runs the leave here, and then the handler is left.
+    // that came while nothing could take it (a signal not read yet among them) runs the leave here, and then the
+    // handler is left.
     void at_wait();
     bool leave_due() const { return session_ending_ && !starting_ && !leave_begun_ && !ended_ && leave_held_off_ == 0; }
     void finish();  // end() without leaving the running handler
