@@ -9,6 +9,8 @@
 #include "common/roster_files.h"
 #include "common/sjis_text.h"
 #include "everyprogram/tests/session_end_support.h"
+#include "saltreport/salt_sheet.h"
+#include "testsupport/report_session.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,82 @@ TEST(TheSessionEndingWhileADeliveredRunsMarksWait, MarksEveryFreeVisitFirstThenL
                     << "the marks written before the leave, nothing after its menu";
             }
         }
+    }
+}
+
+// A long run whose mark file another workstation holds whole from the delivery on, SIGTERM raised in a delivery that
+// leaves the marks a second of the retry: past the retry each mark is tried once, and a file that has refused a record
+// since then with no patience, so that twice the visits are gone as soon. The test clock's waits take no wall time:
+// what the wall clock counts from the signal is the tries' own.
+TEST(TheSessionEndingInTheDeliveryOfALongRun, TriesEveryMarkOnceAfterTheRetryWhateverTheRunsLength) {
+    const std::chrono::nanoseconds pause = leave_pause(kSaltreport);
+    for (const std::size_t count : {300U, 600U}) {
+        SCOPED_TRACE(std::to_string(count) + " visits");
+        qv::testsupport::ReportFolder folder;
+        // Each visit its own examinee's one, its column on its page: a page and a mark a visit.
+        std::vector<qv::testsupport::Visit> visits(count, qv::testsupport::visit_on("2024/05/01"));
+        for (std::size_t k = 0; k < count; ++k) {
+            visits[k].salt = "8.5";
+            visits[k].chain = {static_cast<long>(k + 1)};
+        }
+        folder.visits(visits);
+        folder.setting(qv::settings::KENSUU_EN, "2000");
+        TestDriver d;
+        Session session(d, Road::Sigterm);
+        qv::FixedClock& clock = d.platform().clock;
+        auto printer = std::make_shared<qv::RecordingPrinter>();
+        kSaltreport.start(d, folder.program(),
+                          [printer](const qv::PrintDialogAnswer&, const qv::PrintSettings&) { return printer; });
+        d.click("BUTTON58");
+        ASSERT_EQ(static_cast<std::size_t>(d.control("LIST1").item_count()), count);
+        const fs::path marks = folder.file(qv::tuke_2021::LAYOUT.name);
+        const std::string stored = qv::testsupport::get_bytes(marks);
+        std::unique_ptr<HeldRecord> held;
+        std::optional<qv::LockPatienceCount> patiences;
+        std::chrono::nanoseconds raised{};
+        std::chrono::steady_clock::time_point raised_on_the_wall;
+        printer->while_delivering([&] {
+            held = std::make_unique<HeldRecord>(marks, 1, std::size_t{1} << 30);
+            clock.advance(std::chrono::seconds(1));
+            raised = clock.steady();
+            raised_on_the_wall = std::chrono::steady_clock::now();
+            patiences.emplace();
+            session.signal();
+            clock.advance(qv::kBusyDeadline - std::chrono::seconds(1));
+        });
+        // The program reads the signal at its first wait; the waits that end inside the retry are the marks'.
+        int retry_waits = 0;
+        clock.set_on_sleep([&](int) {
+            if (!session.ended()) return;
+            if (!session.signal_read()) QCoreApplication::processEvents();
+            if (d.sleeps().back() == qv::kBusyWait && clock.steady() < raised + qv::kBusyDeadline) ++retry_waits;
+        });
+        d.expect_message("印刷", std::string(qv::saltreport::SaltSheet::kConfirmation), Answer::Yes);
+        d.expect_print_dialog({true, "", 1, ""});
+        ::testing::internal::CaptureStderr();
+        d.click("BUTTON57");
+        const auto wall = std::chrono::steady_clock::now() - raised_on_the_wall;
+        const std::string untold = ::testing::internal::GetCapturedStderr();
+        const int patiences_begun = patiences ? patiences->waits() : 0;
+        patiences.reset();
+        clock.set_on_sleep({});
+        held.reset();
+
+        ASSERT_TRUE(session.ended()) << "the signal raised in the delivery";
+        EXPECT_TRUE(d.ended());
+        EXPECT_EQ(d.dialogs_shown().size(), session.dialogs_before()) << "no box shown after the signal";
+        EXPECT_EQ(session.started_since(), std::vector<std::string>{"menuhub"}) << "the menu once, by the leave";
+        EXPECT_LE(clock.steady() - raised, qv::kBusyDeadline + pause)
+            << "gone within one retry of the signal and the leave's own pause";
+        EXPECT_LT(wall, std::chrono::seconds(1)) << "gone as soon for twice the visits";
+        EXPECT_LE(patiences_begun, retry_waits + 1 + 1)
+            << "the lock's patience waited at each attempt of the retry, and once for the file after it";
+        EXPECT_TRUE(qv::testsupport::get_bytes(marks) == stored) << "no visit marked";
+        std::size_t told = 0;
+        for (auto at = untold.find("TUKE_2021：REC.No. "); at != std::string::npos;
+             at = untold.find("TUKE_2021：REC.No. ", at + 1))
+            ++told;
+        EXPECT_EQ(told, count) << "every visit left unmarked named on stderr";
     }
 }
 
