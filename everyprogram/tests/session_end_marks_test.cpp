@@ -103,6 +103,9 @@ const Case kCases[] = {
      .past = {1},
      .moment = {2},
      .delivered_after = std::chrono::seconds(3)},
+    {.what = "SIGTERM in a delivery that outlasts the retry, one visit's records past everything",
+     .past = {1},
+     .delivered_after = std::chrono::seconds(6)},
 };
 
 constexpr std::string_view kUnmarked = "次の受診は印刷しましたが、次のファイルに印刷済みを書くことができませんでした。";
