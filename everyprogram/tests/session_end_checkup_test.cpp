@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +169,49 @@ TEST(TheSessionEndingOnACheckupWindowThatReadItsTargets, CreatesAMissingTargetsF
         ASSERT_TRUE(fs::exists(targets_file(r))) << "the log-off created it";
         EXPECT_EQ(get_bytes(targets_file(r)),
                   vorer_mokuhyo::record(vorer_mokuhyo::MEN_DEFAULT, vorer_mokuhyo::WOMEN_DEFAULT));
+    }
+}
+
+// --- the leave's two writes held --------------------------------------------------------------------------------
+
+// A facility name typed, and the window's targets read and typed over: another workstation holds SISETUMEI and
+// VORER_MOKUHYO past everything. The leave's two writes share the one retry from the signal, not one each: neither is
+// stored, and each is named on stderr.
+TEST(TheSessionEndingWithTheFacilityNameAndTheTargetsHeld, LeavesWithinOneRetryNamingBoth) {
+    double pause = 0;
+    for (const double sleep : plain_log_off(kMenuhub).leave_sleeps) pause += sleep;
+    for (const Road road : kRoads) {
+        Running r(kMenuhub, road);
+        SCOPED_TRACE(r.session.trace());
+        start_with_clinic_targets(r);
+        r.d.control("EDIT2").set_text("新しい施設");
+        r.d.click("BUTTON72");
+        ASSERT_NE(r.d.rt().find_form("FORM3"), nullptr);
+        ASSERT_EQ(r.d.text("FORM3.EDIT9"), "8.0") << "the targets read";
+        r.d.focus("EDIT9");
+        r.d.type("EDIT9", "8.5");
+        const fs::path files[] = {r.folder.tmp.path / qv::settings::SISETUMEI.name, targets_file(r)};
+        std::vector<std::string> stored;
+        std::vector<std::unique_ptr<HeldRecord>> holds;
+        for (const fs::path& file : files) {
+            stored.push_back(get_bytes(file));
+            holds.push_back(std::make_unique<HeldRecord>(file, 1, std::size_t{1} << 30));
+        }
+        qv::FixedClock& clock = r.d.platform().clock;
+        const std::chrono::nanoseconds ended_at = clock.steady();
+        ::testing::internal::CaptureStderr();
+        r.session.end();
+        const std::string untold = ::testing::internal::GetCapturedStderr();
+        holds.clear();
+        expect_left(r);
+        EXPECT_LE(std::chrono::duration<double>(clock.steady() - ended_at).count(),
+                  std::chrono::duration<double>(qv::kBusyDeadline).count() + pause + 1e-9)
+            << "gone within one retry of the signal and the leave's own pause";
+        for (std::size_t k = 0; k < std::size(files); ++k) {
+            const std::string name = files[k].filename().string();
+            EXPECT_TRUE(get_bytes(files[k]) == stored[k]) << name << " not written";
+            EXPECT_NE(untold.find(name), std::string::npos) << name << " named on stderr:\n" << untold;
+        }
     }
 }
 

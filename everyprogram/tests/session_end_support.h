@@ -121,6 +121,14 @@ public:
         for (int i = 0; i < 500 && taken_ == taken; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_GT(taken_, taken) << "the signal taken";
     }
+    // SIGTERM raised alone, its moment noted as end() notes it: the program reads its byte where it next runs Qt's
+    // events (a row's sleep hook), not here.
+    void signal() {
+        ASSERT_EQ(road_, Road::Sigterm);
+        if (!ended()) at_end_ = At{d_.sleeps().size(), d_.started().size(), d_.dialogs_shown().size()};
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+    }
+    bool signal_read() const { return taken_ > 0; }
     bool ended() const { return at_end_.has_value(); }
     // The waits since the session's end, in seconds.
     std::vector<double> sleeps_since() const {
