@@ -186,7 +186,7 @@ struct Notes {
     fs::path menu_starts() const { return folder / "menu.starts"; }  // a line for each start of the menu
     fs::path boxes() const { return folder / "boxes"; }              // a line for each box the person saw
     fs::path log_off() const { return folder / "log-off"; }          // the test asks the part to end the session
-    fs::path ended_at() const { return folder / "ended.at"; }        // the model's log-off, on the steady clock
+    fs::path ended_at() const { return folder / "ended.at"; }        // the part's session end, on steady time
     fs::path left() const { return folder / "left"; }                // how the program ended
     fs::path output() const { return folder / "output"; }            // what the part printed
     fs::path screen() const { return folder / "screen.json"; }       // the offscreen platform's screen
