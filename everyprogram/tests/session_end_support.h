@@ -1,7 +1,7 @@
 #pragma once
 // What the session-end tests of every program share: the nine programs as the tests start them, the session's end by
-// the model's log-off or by SIGTERM through the Qt front, a program's folder, and what every row checks once the
-// program is gone.
+// the model's log-off, by SIGTERM or by the session manager's die through the Qt front, a program's folder, and what
+// every row checks once the program is gone.
 #include "common/layouts_visit.h"
 #include "common/lock_records.h"
 #include "common/settings_files.h"
@@ -90,22 +90,24 @@ inline const Program kSheetgen{"sheetgen", start_printing<qv::sheetgen::Sheetgen
 inline const Program kMenuhub{"menuhub", start_menu, nullptr, false};
 inline const Program kStartgate{"startgate", start_gate, nullptr, false};
 
-// How the session's end reaches the program: the runtime's log-off as the model takes it, or SIGTERM through the Qt
-// front, which is there from before the program starts.
-enum class Road { LogOff, Sigterm };
-inline constexpr Road kRoads[] = {Road::LogOff, Road::Sigterm};
+// How the session's end reaches the program: the runtime's log-off as the model takes it, or through the Qt front,
+// which is there from before the program starts: SIGTERM, or the session manager's die (which Qt sends the
+// application as a Quit, a window or box open or not).
+enum class Road { LogOff, Sigterm, Die };
+inline constexpr Road kRoads[] = {Road::LogOff, Road::Sigterm, Road::Die};
 
 // The session's end, made at a moment of the program, and what stood when it first came.
 class Session {
 public:
     Session(TestDriver& d, Road road) : d_(d), road_(road) {
-        if (road != Road::Sigterm) return;
+        if (road == Road::LogOff) return;
         qv::testsupport::use_qt_application();
         front_.emplace(d.rt());
-        termination_.emplace(d.platform().clock, [this] {
-            front_->session_ending();
-            ++taken_;
-        });
+        if (road == Road::Sigterm)
+            termination_.emplace(d.platform().clock, [this] {
+                front_->session_ending();
+                ++taken_;
+            });
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -113,6 +115,12 @@ public:
         if (!ended()) at_end_ = At{d_.sleeps().size(), d_.started().size(), d_.dialogs_shown().size()};
         if (road_ == Road::LogOff) {
             d_.log_off();
+            return;
+        }
+        if (road_ == Road::Die) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            ASSERT_TRUE(d_.rt().session_ending()) << "the die taken as the session's end";
             return;
         }
         const int taken = taken_;
@@ -141,7 +149,14 @@ public:
         return started;
     }
     std::size_t dialogs_before() const { return at_end_->dialogs; }
-    std::string trace() const { return road_ == Road::LogOff ? "log-off" : "SIGTERM"; }
+    std::string trace() const {
+        switch (road_) {
+        case Road::LogOff: return "log-off";
+        case Road::Sigterm: return "SIGTERM";
+        case Road::Die: return "the session manager's die";
+        }
+        return "";
+    }
 
 private:
     struct At {

@@ -1,8 +1,9 @@
-// The desktop session ending (a log-off, SIGTERM through the Qt front) wherever a program is: in the first list
-// scan's wait, as a start's own retry runs out, while a handler's box stands, while a person's write waits, between
-// two visits of a print run, and a second time during the leave. The leave runs once, at once: the program ends with
-// no key pressed and no box shown after the signal, its lock freed, nothing written after the leave or over what it
-// did not read, and the menu started once where the leave starts it.
+// The desktop session ending (a log-off; SIGTERM or the session manager's die through the Qt front) wherever a program
+// is: in the first list scan's wait, as a start's own retry runs out, while a handler's box stands, while a person's
+// write waits, with labedit's entry form open, between two visits of a print run, and a second time during the leave.
+// The leave runs once, at once: the program ends with no key pressed and no box shown after the signal, its lock
+// freed, nothing written after the leave or over what it did not read, and the menu started once where the leave
+// starts it.
 #include "everyprogram/tests/session_end_support.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,28 @@ TEST(TheSessionEndingWhileAWriteWaits, LeavesAtTheWaitAndTheWriteIsNeverTriedAga
         EXPECT_EQ(r.session.dialogs_before(), 1u) << "the question alone";
         EXPECT_EQ(qv::testsupport::get_bytes(tuketa), stored) << "the held record's file never written";
         EXPECT_EQ(qv::testsupport::differing(*at_end, r.folder.files()), plain.leave) << "the leave's writes alone";
+    }
+}
+
+// --- with labedit's entry form open ------------------------------------------------------------------------------
+
+// The entry form has no close box on a screen as large as it asks, and the list window behind it takes no input: the
+// session's end leaves from it all the same, as the model's log-off leaves.
+TEST(TheSessionEndingWithLabeditsEntryFormOpen, LeavesAsTheLogOffDoes) {
+    std::optional<std::vector<std::string>> logged_off;  // what the model's log-off writes, the first road
+    for (const Road road : kRoads) {
+        Running r(kLabedit, road);
+        SCOPED_TRACE(r.session.trace());
+        r.start();
+        r.d.double_click_row("LIST1", 0);
+        ASSERT_NE(r.d.rt().find_form("FORM4"), nullptr) << "the entry form open";
+        ASSERT_FALSE(r.d.rt().form("FORM4").close_box());
+        const auto before = r.folder.files();
+        r.session.end();
+        expect_left(r);
+        const auto written = qv::testsupport::differing(before, r.folder.files());
+        if (!logged_off) logged_off = written;
+        EXPECT_EQ(written, *logged_off) << "written as the log-off writes";
     }
 }
 

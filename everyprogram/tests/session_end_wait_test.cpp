@@ -2,9 +2,10 @@
 // through the real program start and a real child: the program runs whole in a process of its own (its windows on
 // the offscreen platform, its single-instance guard a real flock, SIGTERM taken by the Qt front), on a program folder
 // whose waited-for program is a stand-in that sleeps on. Whether the end comes after the start (a picker started
-// from the list) or during it (the installer that the start waits for), by the model's log-off or by SIGTERM: the
-// wait ends at once, the program ends with its leave (its lock freed, the menu started once where the leave starts
-// it) within a second, the program it waited for runs on, and the guard is free for the program's next start.
+// from the list) or during it (the installer that the start waits for), by the model's log-off, by SIGTERM or by the
+// session manager's die (a Quit sent to the application, its main loop running or not yet): the wait ends at once, the
+// program ends with its leave (its lock freed, the menu started once where the leave starts it) within a second, the
+// program it waited for runs on, and the guard is free for the program's next start.
 #include "everyprogram/tests/session_end_support.h"
 #include "everyprogram/tests/whole_program.h"
 #include "runtime/qt/qt_app.h"
@@ -25,6 +26,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -146,7 +148,14 @@ const Row& row_named(const std::string& name) {
     throw std::runtime_error("no row " + name);
 }
 
-const char* road_name(Road road) { return road == Road::LogOff ? "log-off" : "SIGTERM"; }
+const char* road_name(Road road) {
+    switch (road) {
+    case Road::LogOff: return "log-off";
+    case Road::Sigterm: return "SIGTERM";
+    case Road::Die: return "die";
+    }
+    return "";
+}
 
 // What the part and the stand-ins leave in the notes folder.
 struct Notes {
@@ -154,8 +163,8 @@ struct Notes {
     fs::path waited_pid() const { return folder / "waited.pid"; }    // the waited-for program, as it starts
     fs::path menu_starts() const { return folder / "menu.starts"; }  // a line for each start of the menu
     fs::path boxes() const { return folder / "boxes"; }              // a line for each box the person saw
-    fs::path log_off() const { return folder / "log-off"; }          // the test asks the part's person to log off
-    fs::path ended_at() const { return folder / "ended.at"; }        // the model's log-off, on the steady clock
+    fs::path log_off() const { return folder / "log-off"; }          // the test asks the part to end the session
+    fs::path ended_at() const { return folder / "ended.at"; }        // the part's session end, on steady time
     fs::path left() const { return folder / "left"; }                // how the program ended
     fs::path output() const { return folder / "output"; }            // what the part printed
     fs::path screen() const { return folder / "screen.json"; }       // the offscreen platform's screen
@@ -169,12 +178,13 @@ long long steady_now() {
 }
 
 // The part: the program run whole as its executable runs it, on the program folder, with a person who answers
-// the boxes, makes the row's act, and (on the log-off's road) logs off when the test asks it.
+// the boxes, makes the row's act, and (on the log-off's and the die's roads) ends the session when the test asks it.
 TEST(SessionEndWaitChild, RunsTheProgramWhole) {
     const char* row_name = std::getenv(kRowVariable);
     if (!row_name) GTEST_SKIP() << "runs inside the SessionEndWhileAProgramIsWaitedFor tests";
     const Row& row = row_named(row_name);
-    const Road road = std::string(std::getenv(kRoadVariable)) == road_name(Road::LogOff) ? Road::LogOff : Road::Sigterm;
+    const Road road = *std::find_if(std::begin(kRoads), std::end(kRoads),
+                                    [](Road r) { return std::string(std::getenv(kRoadVariable)) == road_name(r); });
     const fs::path folder = std::getenv(kFolderVariable);
     const Notes notes{std::getenv(kNotesVariable)};
     static char name[] = "quorvale";
@@ -202,10 +212,16 @@ TEST(SessionEndWaitChild, RunsTheProgramWhole) {
                     if (row.act(rt)) acted = true;
                 });
             }
-            if (road == Road::LogOff && !ended && fs::exists(notes.log_off())) {
+            if (road != Road::Sigterm && !ended && fs::exists(notes.log_off())) {
                 ended = true;
                 std::ofstream(notes.ended_at()) << steady_now();
-                rt.log_off();
+                if (road == Road::LogOff) {
+                    rt.log_off();
+                    return;
+                }
+                // The session manager's die, as Qt delivers it.
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
             }
         });
         person->start(20);

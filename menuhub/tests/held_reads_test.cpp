@@ -214,6 +214,49 @@ TEST_F(HeldReads, ASubWindowRefusedOpensAgainInTheSameRunOnceTheHoldIsGone) {
     }
 }
 
+// A second opening of 健診業務 on a record held past its retry, after a first that read the targets and stored what was
+// typed there: ＢＵＳＹ, and no way out writes the targets, though the hold has ended by then. The session may end
+// while ＢＵＳＹ stands (the window still loaded, its boxes never filled), or the menu be left after it; the targets
+// keep the bytes the first opening left.
+TEST_F(HeldReads, ASecondCheckupOpeningOnAHeldRecordLeavesTheTargetsAsTheFirstStoredThem) {
+    struct Way {
+        bool while_busy_stands;  // else once ＢＵＳＹ is answered
+        Leave leave;
+        const char* name;
+    };
+    const Way ways[] = {{true, Leave::LogOff, "a log-off while ＢＵＳＹ stands"},
+                        {false, Leave::Exit, "終了 after ＢＵＳＹ"},
+                        {false, Leave::LogOff, "a log-off after ＢＵＳＹ"}};
+    const fs::path targets = lab / "VORER_MOKUHYO";
+    const std::string first = vorer_mokuhyo::record("8.5", "6.0");
+    for (const fs::path& file : {targets, lab / "KENSIN_MIKA"})
+        for (const Way& way : ways) {
+            SCOPED_TRACE(file.filename().string() + ", " + way.name);
+            put_bytes(targets, vorer_mokuhyo::record("7.0", "6.0"));
+            restart();
+            d->click("BUTTON72");
+            d->control("FORM3.EDIT9").set_text("8.5");
+            d->click("FORM3.BUTTON71");
+            ASSERT_EQ(d->rt().find_form("FORM3"), nullptr);
+            ASSERT_EQ(get_bytes(targets), first) << "the first opening read and stored";
+            hold(file, Held::PastTheRetry);
+            expect_busy(file, Held::PastTheRetry);
+            d->meanwhile([&] {
+                release();  // the other workstation is done: nothing stops a write now
+                if (!way.while_busy_stands) return;
+                EXPECT_NE(d->rt().find_form("FORM3"), nullptr) << "loaded while ＢＵＳＹ stands";
+                d->log_off();
+            });
+            d->click("BUTTON72");
+            if (!way.while_busy_stands) {
+                EXPECT_EQ(d->rt().find_form("FORM3"), nullptr) << "not opened";
+                leave(way.leave);
+            }
+            EXPECT_TRUE(d->ended());
+            EXPECT_EQ(get_bytes(targets), first);
+        }
+}
+
 // Every entry of 健診業務 that starts a program stores the targets typed there first: held a moment, stored and the
 // program started; past the retry, ＢＵＳＹ naming VORER_MOKUHYO, no program started and the window as typed.
 TEST_F(HeldReads, ALaunchFromTheCheckupWindowStoresTheTypedTargetsFirst) {

@@ -12,7 +12,11 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,6 +147,41 @@ TEST_F(Starter, AWaitWhoseEndHoldsAlreadyReturnsOnceTheProgramIsStarted) {
     const auto t1 = std::chrono::steady_clock::now();
     starter.start("rosterpick", true, qv::ShowMode::NoActivate);
     EXPECT_GE(std::chrono::steady_clock::now() - t1, std::chrono::milliseconds(200));
+}
+
+// A program started once the session is ending (the menu a leave starts) does not join the ending session: a session
+// manager that has sent its round of ends would wait for it. SESSION_MANAGER is left out of its environment, the rest
+// as this program's; one started before the end gets the environment whole.
+TEST_F(Starter, AProgramStartedOnceTheSessionIsEndingDoesNotJoinItsManager) {
+    const std::string manager = "local/desk:@/tmp/.ICE-unix/4242,unix/desk:/tmp/.ICE-unix/4242";
+    const std::vector<std::pair<const char*, std::string>> variables = {
+        {"SESSION_MANAGER", manager}, {"SESSION_MANAGER_SEEN", "1"},  // a neighbour of the same beginning, kept
+    };
+    for (const auto& [name, value] : variables) ASSERT_EQ(setenv(name, value.c_str(), 1), 0);
+    write_program("menuhub", "env > env.new\nmv env.new env.txt\n");
+    qv::SystemProgramStarter starter(folder.str(), clock);
+    bool ending = false;
+    starter.set_session_ending([&] { return ending; });
+    // The started program's environment, a line a variable.
+    const auto started_with = [&] {
+        fs::remove(folder.path / "env.txt");
+        starter.start("menuhub.EXE", false, qv::ShowMode::Normal);
+        for (int i = 0; i < 500 && !fs::exists(folder.path / "env.txt"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::set<std::string> lines;
+        std::ifstream in(folder.path / "env.txt");
+        for (std::string line; std::getline(in, line);) lines.insert(line);
+        return lines;
+    };
+    const std::set<std::string> before = started_with();
+    ending = true;
+    const std::set<std::string> once_ending = started_with();
+    for (const auto& [name, value] : variables) unsetenv(name);
+    ASSERT_TRUE(before.contains("SESSION_MANAGER_SEEN=1")) << "the program started and wrote its environment";
+    EXPECT_TRUE(before.contains("SESSION_MANAGER=" + manager)) << "inherited before the session's end";
+    std::set<std::string> expected = before;
+    expected.erase("SESSION_MANAGER=" + manager);
+    EXPECT_EQ(once_ending, expected) << "SESSION_MANAGER alone left out";
 }
 
 TEST_F(Starter, StartWithoutWaitingReturnsAtOnce) {

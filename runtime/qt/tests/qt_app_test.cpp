@@ -39,6 +39,18 @@ TEST(RunWithQt, AnErrorAfterTheSessionsEndGoesToStderrWithNoBox) {
     }
 }
 
+// The Quit events the application is sent from its installation on. The program's own end sends none (it ends by
+// exit()): the front takes a Quit for the session manager's die.
+class QuitCount : public QObject {
+public:
+    QuitCount() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == qApp) ++quits;
+        return false;
+    }
+    static inline int quits = 0;
+};
+
 // A program whose timer, started by the main form's _START, looks at its window and closes the form.
 class Closer : public qtest::Sample {
 public:
@@ -52,6 +64,9 @@ public:
         };
     }
     static inline bool window_seen = false;
+
+private:
+    QuitCount quit_count_;  // installed after the front's filter, so asked before it
 };
 
 // A program whose _START fails with an error that its error handler passes on.
@@ -111,6 +126,7 @@ TEST(RunWithQtChild, Runs) {
     if (std::string(mode) == "close") {
         EXPECT_EQ(qv::run_with_qt<Closer>(1, argv), 0);
         EXPECT_TRUE(Closer::window_seen);
+        EXPECT_EQ(QuitCount::quits, 0) << "the program's end sends no Quit";
         EXPECT_STREQ(std::getenv("QT_SCALE_FACTOR"), "1");
     } else if (std::string(mode).starts_with("ended-")) {
         LateFailer::in_leave = std::string(mode) == "ended-leave";
