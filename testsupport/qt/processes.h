@@ -18,10 +18,20 @@ namespace qtest {
 struct Child {
     pid_t pid = -1;
     ~Child() { stop(); }
+    // SIGTERM, then SIGKILL after a grace: a program of the suite takes SIGTERM as the session's end, and one that
+    // hangs in its leave must not hold the test up past its bound.
     void stop() {
         if (pid <= 0) return;
         kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitpid(pid, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= grace) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         pid = -1;
     }
     // The exit status, or -1 when it did not end within the bound (it is then stopped).
