@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace qv {
 
@@ -53,18 +54,41 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
 // Every appender asks for an exclusive lock from the end of the file onwards. Such ranges overlap
 // whatever the end was when each was asked for, so appenders exclude one another; a reader's lock on a
 // whole record never reaches into them.
+namespace {
+
+thread_local std::set<std::filesystem::path>* refused_since_the_deadline = nullptr;
+
+}  // namespace
+
+std::set<std::filesystem::path>* ask_without_patience(std::set<std::filesystem::path>* refused) {
+    return std::exchange(refused_since_the_deadline, refused);
+}
+
+bool patience_spent() { return refused_since_the_deadline != nullptr; }
+
+bool refused_past_the_deadline(const std::filesystem::path& path) {
+    return refused_since_the_deadline && refused_since_the_deadline->contains(path.lexically_normal());
+}
+
+void note_refused_past_the_deadline(const std::filesystem::path& path) {
+    if (refused_since_the_deadline) refused_since_the_deadline->insert(path.lexically_normal());
+}
+
 void lock_end(int fd, const std::filesystem::path& path) {
     constexpr auto kPatience = std::chrono::seconds(2);
+    const bool waits = !refused_past_the_deadline(path);
     auto pause = std::chrono::microseconds(20);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + (patience_spent() ? kEndLockPatienceSpent : kPatience);
     for (;;) {
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_END;
         if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return;
         if (errno != EAGAIN && errno != EACCES) throw_errno(errno, "lock the end of " + path.string());
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (!waits || std::chrono::steady_clock::now() >= deadline) {
+            if (waits) note_refused_past_the_deadline(path);
             throw RuntimeError(err::access_refused, path.string() + ": another program is appending to it", path);
+        }
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, kEndLockPoll);
     }

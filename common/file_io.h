@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -47,8 +48,22 @@ std::uint64_t file_size(int fd, const std::filesystem::path& path);
 // closes, across the write and any cut-back: a failed append (a full disk) removes only its own bytes, never
 // what another appender wrote. The lock is waited for a bounded time, asked for again at least every
 // kEndLockPoll; then 75.
+// Past a deadline (LockPatienceSpent, record_file.h) the end is waited for kEndLockPatienceSpent at most, longer than
+// one stretch of another workstation's extension holds it, and not at all once the file has refused it or a record.
 inline constexpr auto kEndLockPoll = std::chrono::milliseconds(1);
+inline constexpr auto kEndLockPatienceSpent = std::chrono::milliseconds(100);
 void lock_end(int fd, const std::filesystem::path& path);
+
+// The locks of this thread once a deadline has passed (LockPatienceSpent, record_file.h, sets `refused`; none outside
+// it): a file of `refused` is asked once with no patience, and a file whose lock stays refused through its patience
+// joins it. Returns the set it replaces.
+std::set<std::filesystem::path>* ask_without_patience(std::set<std::filesystem::path>* refused);
+// Whether a deadline has passed for this thread's locks (a LockPatienceSpent lives).
+bool patience_spent();
+// Past a deadline: whether `path` has refused a lock since, and so is asked with no patience.
+bool refused_past_the_deadline(const std::filesystem::path& path);
+// Past a deadline: `path` refused a lock through its patience.
+void note_refused_past_the_deadline(const std::filesystem::path& path);
 
 // Moves the lock on the end that `fd` holds (lock_end) on to `offset`, the bytes before it being whole
 // records its appends have finished: they are let go, so that another workstation's lock on one of them is

@@ -42,15 +42,12 @@ bool set_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const 
 // The patiences this thread has begun, while a LockPatienceCount counts them.
 thread_local int* patiences_begun = nullptr;
 
-// The files that this thread asks for locks without patience, while a LockPatienceSpent lives.
-thread_local std::set<std::filesystem::path>* files_without_patience = nullptr;
-
 // Takes a shared (F_RDLCK) or exclusive (F_WRLCK) lock on [start, start + len). Another reader's or
 // writer's transfer lock lasts microseconds, so a refusal is tried again for kRecordLockPatience; false
 // when the bytes stay locked (another program's locking read holds the record).
 bool take_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const std::filesystem::path& path) {
     if (set_lock(fd, type, start, len, path)) return true;
-    if (files_without_patience && files_without_patience->contains(path.lexically_normal())) return false;
+    if (refused_past_the_deadline(path)) return false;
     if (patiences_begun) ++*patiences_begun;
     auto pause = std::chrono::microseconds(20);
     const auto deadline = std::chrono::steady_clock::now() + kRecordLockPatience;
@@ -60,7 +57,7 @@ bool take_lock(int fd, short type, std::uint64_t start, std::uint64_t len, const
         if (set_lock(fd, type, start, len, path)) return true;
         if (std::chrono::steady_clock::now() >= deadline) break;
     }
-    if (files_without_patience) files_without_patience->insert(path.lexically_normal());
+    note_refused_past_the_deadline(path);
     return false;
 }
 
@@ -234,9 +231,9 @@ LockPatienceCount::LockPatienceCount() : outer_(std::exchange(patiences_begun, &
 LockPatienceCount::~LockPatienceCount() { patiences_begun = outer_; }
 
 LockPatienceSpent::LockPatienceSpent(std::set<std::filesystem::path>& refused)
-    : outer_(std::exchange(files_without_patience, &refused)) {}
+    : outer_(ask_without_patience(&refused)) {}
 
-LockPatienceSpent::~LockPatienceSpent() { files_without_patience = outer_; }
+LockPatienceSpent::~LockPatienceSpent() { ask_without_patience(outer_); }
 
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t record_length, OpenMode mode)
     : path_(path), length_(record_length), mode_(mode) {

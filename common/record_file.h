@@ -71,9 +71,10 @@ private:
     int waits_ = 0;
 };
 
-// While it lives, the record locks that this thread asks for wait no patience on a file of `refused`, and a file
-// whose lock stays refused through its patience joins `refused`: once a wait's deadline has passed, a held file costs
-// one patience at most, however many of its records are asked for after it.
+// While it lives, the record locks that this thread asks for (and the end locks of its appends, file_io.h) wait no
+// patience on a file of `refused`, and a file whose lock stays refused through its patience joins `refused`: once a
+// wait's deadline has passed, a held file costs one patience at most, however many of its records are asked for after
+// it.
 class LockPatienceSpent {
 public:
     explicit LockPatienceSpent(std::set<std::filesystem::path>& refused);

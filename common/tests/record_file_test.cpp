@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "testsupport/code_of.h"
+#include "testsupport/held_record.h"
 #include "testsupport/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,23 @@ TEST(RecordFileTest, UnderASpentPatienceAFileThatRefusedIsAskedOnceARecord) {
     const LockPatienceCount patiences;
     EXPECT_EQ(code_of([&] { data.read(2, small); }), err::access_refused);
     EXPECT_EQ(patiences.waits(), 1) << "outside the scope a refusal waits again";
+}
+
+// The same for the end of a file another workstation holds whole: past a deadline an append waits one stretch of
+// another's extension at most, and not at all once the file has refused, however many appends are asked of it.
+TEST(RecordFileTest, UnderASpentPatienceAnAppendToAFileHeldWholeIsRefusedWithoutItsEndsPatience) {
+    testsupport::ScratchFolder dir;
+    make_numbered(dir / "DATA", 3);
+    const testsupport::HeldRecord whole(dir / "DATA", 1, std::size_t{1} << 30);
+    RecordFile data(dir / "DATA", small);
+    std::set<std::filesystem::path> refused;
+    const LockPatienceSpent spent(refused);
+    const auto began = std::chrono::steady_clock::now();
+    for (int append = 0; append < 20; ++append)
+        EXPECT_EQ(code_of([&] { data.append(Record(small)); }), err::access_refused);
+    // Twenty appends that each waited the end's own patience would take forty seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_EQ(data.record_count(), 3U);
 }
 
 TEST(RecordFileTest, LockingModeWritesBackOnlyARecordItRead) {
