@@ -51,9 +51,6 @@ void write_whole(int fd, std::string_view bytes, WriteAt where, std::uint64_t of
     }
 }
 
-// Every appender asks for an exclusive lock from the end of the file onwards. Such ranges overlap
-// whatever the end was when each was asked for, so appenders exclude one another; a reader's lock on a
-// whole record never reaches into them.
 namespace {
 
 thread_local std::set<std::filesystem::path>* refused_since_the_deadline = nullptr;
@@ -74,6 +71,9 @@ void note_refused_past_the_deadline(const std::filesystem::path& path) {
     if (refused_since_the_deadline) refused_since_the_deadline->insert(path.lexically_normal());
 }
 
+// Every appender asks for an exclusive lock from the end of the file onwards. Such ranges overlap
+// whatever the end was when each was asked for, so appenders exclude one another; a reader's lock on a
+// whole record never reaches into them.
 void lock_end(int fd, const std::filesystem::path& path) {
     constexpr auto kPatience = std::chrono::seconds(2);
     const bool waits = !refused_past_the_deadline(path);

@@ -47,9 +47,9 @@ std::uint64_t file_size(int fd, const std::filesystem::path& path);
 // description of the appender's own opened with O_APPEND, before the size is looked at and held until `fd`
 // closes, across the write and any cut-back: a failed append (a full disk) removes only its own bytes, never
 // what another appender wrote. The lock is waited for a bounded time, asked for again at least every
-// kEndLockPoll; then 75.
-// Past a deadline (LockPatienceSpent, record_file.h) the end is waited for kEndLockPatienceSpent at most, longer than
-// one stretch of another workstation's extension holds it, and not at all once the file has refused it or a record.
+// kEndLockPoll; then 75. Past a deadline (LockPatienceSpent, record_file.h) it is waited for
+// kEndLockPatienceSpent at most, longer than one stretch of another workstation's extension holds it, and not at
+// all once the file has refused it or a record.
 inline constexpr auto kEndLockPoll = std::chrono::milliseconds(1);
 inline constexpr auto kEndLockPatienceSpent = std::chrono::milliseconds(100);
 void lock_end(int fd, const std::filesystem::path& path);

@@ -344,7 +344,7 @@ void Runtime::run_before_leave(const std::function<void()>& work) {
 void Runtime::at_wait() {
     // A signal whose byte the program has not read yet (it let no events run since: a delivery, marks that waited for
     // nothing) has ended the session all the same: no box is shown, no wait begun, as if it had been read.
-    if (!session_ending_ && session_signal::moment()) mark_session_ending();
+    if (!session_ending_ && session_end()) mark_session_ending();
     if (leave_due()) leave();
     if (ended_) throw ProgramEnd{};
 }
